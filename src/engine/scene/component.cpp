@@ -1,0 +1,76 @@
+#include "engine/scene/component.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+Routine callLater(float delay, std::function<void()> action) {
+    co_await seconds(delay);
+    action();
+}
+
+Routine callRepeatedly(const Component* owner, float delay, float period, std::function<void()> action) {
+    for (double due = Time::now() + delay;; due += period) {
+        co_await Wait(Wait::Kind::GameTime, due);
+        owner->guard(action);
+    }
+}
+
+}  // namespace
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !dying_ && object_->isActiveInTree();
+}
+
+void Component::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    refresh();
+}
+
+void Component::destroy() {
+    World::current().doomedComponents_.emplace_back(this);
+}
+
+Task Component::run(Routine routine) {
+    if (dying_ || !object_->isActiveInTree()) return {};
+    return World::current().scheduler_.start(*this, Scheduler::Kind::Routine, std::move(routine));
+}
+
+void Component::stopRoutines() {
+    World::current().scheduler_.stopAll(*this, Scheduler::Kind::Routine);
+}
+
+Task Component::after(float delay, std::function<void()> action) {
+    if (dying_) return {};
+    return World::current().scheduler_.start(*this, Scheduler::Kind::Call, callLater(delay, std::move(action)));
+}
+
+Task Component::every(float delay, float period, std::function<void()> action) {
+    if (dying_) return {};
+    return World::current().scheduler_.start(*this, Scheduler::Kind::Call,
+                                             callRepeatedly(this, delay, period, std::move(action)));
+}
+
+void Component::cancelCalls() {
+    World::current().scheduler_.stopAll(*this, Scheduler::Kind::Call);
+}
+
+void Component::refresh() {
+    if (!created_ && !dying_ && object_->isActiveInTree()) {
+        created_ = true;
+        guard([&] { onCreate(); });
+    }
+    if (isActiveAndEnabled() == live_) return;
+    live_ = !live_;
+    if (live_) World::current().enlist(*this);
+    guard([&] { live_ ? onEnable() : onDisable(); });
+}
+
+void Component::report(const std::exception& failure) const {
+    Log::error("on {}: {}", object_->path(), failure.what());
+}
+
+}  // namespace engine
