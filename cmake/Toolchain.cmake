@@ -62,4 +62,4 @@ endfunction()
 
 add_flavour(hot OPTIONS ${OPTIMISE_HOT})
 add_flavour(plain OPTIONS ${OPTIMISE_PLAIN})
-add_flavour(test OPTIONS -O0 HEADERS <gtest/gtest.h> <gmock/gmock.h>)
+add_flavour(test OPTIONS -O0 -DGTEST_HAS_PTHREAD=1 HEADERS <gtest/gtest.h> <gmock/gmock.h>)
