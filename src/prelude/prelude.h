@@ -1,7 +1,7 @@
 #pragma once
 
-// What nearly every file above the engine needs: objects, components, routines, events, maths, time and the log,
-// usable inside namespace funfair without a prefix.
+// What nearly every file above the engine needs: objects, components, routines, tweens, events, maths, time and the
+// log, usable inside namespace funfair without a prefix.
 
 #include "engine/core/event.h"
 #include "engine/core/log.h"
@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
+#include "engine/tween/motion.h"
 
 namespace funfair {
 using namespace engine;
