@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+
+namespace navigation::detail {
+class NavMesh;
+}
+
+/// Makes the colliders on its object and below it walkable for agents. Put it on a map's root.
+///
+/// Solid colliders that are switched on count, unless they belong to a body, a controller or an agent. The mesh is
+/// built when it is first needed, from where they stand then, and a map that was seen before comes from a cache.
+class NavSurface : public Component {
+public:
+    struct Options {
+        /// How far agents keep from walls and edges.
+        float radius = 0.5f;
+        /// The headroom that they need.
+        float height = 1.6f;
+        /// The highest ledge that they walk onto.
+        float step = 0.4f;
+        /// The steepest slope that they walk on, in degrees.
+        float slope = 45;
+        /// Leave out the layers of doors and the like.
+        LayerMask layers = LayerMask::all();
+    };
+
+    NavSurface() : NavSurface(Options{}) {}
+    explicit NavSurface(const Options& options) : options_(options) {}
+
+    /// To be called after the map has changed or moved.
+    void rebuild() { mesh_.reset(); }
+    /// For the navigation module.
+    const std::shared_ptr<navigation::detail::NavMesh>& mesh();
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+
+    Options options_;
+    std::shared_ptr<navigation::detail::NavMesh> mesh_;
+};
+
+namespace navigation {
+
+struct Path {
+    /// From the start to the end. Empty when the start is nowhere near a surface.
+    std::vector<Vec3> corners;
+    /// False when it only leads as near to the goal as one can get.
+    bool complete = false;
+
+    float length() const;
+};
+
+/// The walkable point that is nearest to `point`, if one is within reach.
+std::optional<Vec3> nearestPoint(Vec3 point, float reach = 5);
+/// The way that an agent would take.
+Path findPath(Vec3 from, Vec3 to);
+
+}  // namespace navigation
+}  // namespace engine
