@@ -1,0 +1,62 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "prelude/prelude.h"
+
+namespace engine {
+class Sprite;
+class Texture;
+}  // namespace engine
+
+namespace funfair {
+
+using onLoadImageTexture = Callback<std::shared_ptr<Texture>>;
+using SpriteCallback = Callback<std::shared_ptr<Sprite>>;
+
+/// Loads remote pictures through the file cache, one download at a time in the order asked. The sizes that its
+/// operations take are hints and change nothing.
+class ImageLoader : public Component {
+public:
+    static inline Ref<ImageLoader> Instance;
+
+    /// Calls `cb` in a later frame with the picture, never with null: if it cannot be had, `cb` is not called. Without
+    /// a callback this only fills the cache. Without an instance it does nothing.
+    static void loadImageTexture(const std::string& url, int w, int h, onLoadImageTexture cb = {});
+    /// Answers with the picture of this cache name, or with null if it is missing (at once) or damaged.
+    void loadTexttureFromCache(const std::string& name, int w, int h, onLoadImageTexture cbLoad);
+    /// A player's profile picture from the social network.
+    static void loadImageFB(std::string_view fbId, SpriteCallback s, int w, int h);
+
+    /// The whole texture as a sprite; null for null.
+    static std::shared_ptr<Sprite> CreateSprite(std::shared_ptr<Texture> texture);
+    /// The name under which the cache keeps an address. It is always one plain file name, whatever the address.
+    static std::string url2nameData(std::string_view url, int typeData);
+
+    /// Keeps a picture in the data folder under a plain name, and loads it again if it is there.
+    static void SaveTexture(const std::shared_ptr<Texture>& texture, std::string_view name);
+    static void LoadSprite(std::string_view name, int width, int height, SpriteCallback action);
+    /// As above if there is a name; otherwise downloads `path`, if that looks like a web address, and saves it.
+    static void LoadSprite(const std::string& path, std::string_view name, int width, int height,
+                           SpriteCallback action);
+
+private:
+    struct Object4Imageloadder {
+        std::string url;
+        onLoadImageTexture cbTT;
+    };
+
+    void onCreate() override;
+    void load(Object4Imageloadder request);
+    void download(Object4Imageloadder request);
+    Routine serveFromCache(Object4Imageloadder request);
+    void loadNext();
+
+    bool isloading = false;
+    std::deque<Object4Imageloadder> listLoad;
+};
+
+}  // namespace funfair

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "prelude/prelude.h"
+
+namespace engine {
+class Sprite;
+class Texture;
+}  // namespace engine
+
+namespace funfair {
+
+/// Country flags, which the resource store keeps under "Flags/" and the lower-case code.
+class FlagManager {
+public:
+    static FlagManager& Instance();
+
+    /// Whether the code is one whose flag every build is sure to have.
+    bool hasFlag(std::string_view contrycode) const;
+    std::string getRanDomFlagSuport() const;
+
+    /// The country's flag, or else that of `defaultcode`, or else null.
+    std::shared_ptr<Texture> getFlagTexture(std::string_view countryCode, std::string_view defaultcode) const;
+    std::shared_ptr<Sprite> getFlagSprite(std::string_view countryCode, std::string_view defaultcode) const;
+
+private:
+    std::vector<std::string> listFlagSuport{"us"};
+};
+
+}  // namespace funfair

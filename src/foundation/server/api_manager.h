@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/ordered_map.h"
+#include "prelude/prelude.h"
+
+namespace funfair::Myapi {
+
+class BaseApi;
+
+/// Told whether a request succeeded, with the reply if it did and the error's text if not.
+using ApiResult = Callback<bool, const std::string&>;
+using FormEntries = OrderedMap<std::string, std::string>;
+
+struct RequestOptions {
+    /// Seconds; 0 or less for no limit.
+    int timeout = 0;
+    /// A cached reply answers in place of the server.
+    bool isgetCache = false;
+    /// A successful reply is put in the cache.
+    bool isCache = false;
+};
+
+/// The client of the game's servers. Every request answers once, in a later frame; nothing is retried or thrown.
+class ApiManager : public Component {
+public:
+    static inline Ref<ApiManager> Instance;
+
+    /// Typed requests that SingleTonApi should use instead of making its own.
+    std::vector<Ref<BaseApi>> listApi;
+
+    void getRequest(const std::string& urlget, ApiResult result, RequestOptions options = {});
+    /// A form with no body.
+    void postRequest(const std::string& urlpost, ApiResult result, RequestOptions options = {});
+    /// A form whose whole body is `data`, percent-encoded.
+    void postRequest(const std::string& urlpost, const std::string& data, ApiResult result,
+                     RequestOptions options = {});
+    /// The bytes as they are, labelled as JSON.
+    void postRequest(const std::string& urlpost, const std::vector<std::uint8_t>& bytes, ApiResult result,
+                     RequestOptions options = {});
+    /// A multipart form. `dicfiles` maps field names to the paths of files.
+    void postRequest(const std::string& urlpost, const FormEntries& field, const FormEntries& dicfiles,
+                     ApiResult result, RequestOptions options = {});
+
+    /// The time by a public web site's clock, in milliseconds since 1970 in the device's time zone; or false and -1.
+    void getTimeOnline(Callback<bool, std::int64_t> result);
+
+    /// The cached reply for an address; empty if there is none.
+    static std::string getCache(const std::string& url);
+    static void saveCache(const std::string& url, const std::string& dataurl);
+
+    template <class T>
+    Ref<T> checkApi() const {
+        for (const Ref<BaseApi>& api : listApi) {
+            if (const Ref<T> found = api.as<T>()) return found;
+        }
+        return {};
+    }
+
+private:
+    void onCreate() override;
+};
+
+}  // namespace funfair::Myapi

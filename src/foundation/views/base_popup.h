@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/views/view.h"
+
+namespace funfair::GamePlugins {
+
+/// A dialog that PopupManager stacks over the screens, above a dimming backdrop.
+class BasePopup : public View {
+public:
+    /// Without `overlay` the popups that are up are hidden first. Showing a popup that is up brings it to the front and
+    /// keeps the callbacks that it has.
+    void Show(Callback<> showCompleted = {}, Callback<> hideCompleted = {}, bool overlay = true);
+    /// This callback replaces the one given to `Show`.
+    void Hide(Callback<> hideCompleted = {});
+    /// Runs `onCreatePopup` unless it has run.
+    void callOnCreate();
+
+    virtual void OnCloseClick() { Hide(); }
+
+protected:
+    void onCreate() override;
+
+    virtual void onCreatePopup();
+    virtual void onShowPopup();
+    virtual void onHidePopup();
+    /// When it has left the screen, whether it is then cached or destroyed.
+    virtual void onDestroyPopup();
+    virtual void OnShowFinish();
+
+private:
+    void join();
+    void reshow();
+    /// Returns how long they take to go.
+    float hideOthers();
+    void AnimateShow();
+    void AnimateHide();
+    void DoHide();
+
+    bool isShowed = false;
+    bool joined_ = false;
+};
+
+/// A popup of which there is one. It is set up by its first `Show`.
+template <class T>
+class SingletonPopup : public BasePopup {
+public:
+    static inline Ref<T> Instance;
+
+protected:
+    void onCreate() override { Instance = static_cast<T*>(this); }
+};
+
+}  // namespace funfair::GamePlugins

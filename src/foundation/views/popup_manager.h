@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+#include "foundation/views/base_popup.h"
+#include "foundation/views/view_manager.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace funfair::GamePlugins {
+
+/// Makes, stacks and caches popups by their type. It lasts for the whole run.
+class PopupManager : public ViewManager {
+public:
+    static constexpr std::string_view kTemplatePath = "Popup/PopupManager";
+
+    /// Made from its template at first use.
+    static PopupManager& Instance();
+    /// None if it has not been made.
+    static Ref<PopupManager> CheckInstance() { return mInstance; }
+
+    Ref<Camera> popupCamera;
+    /// The dimming backdrop, a sibling of the popups.
+    Ref<Object> transparent;
+    bool usingDefaultTransparent = true;
+    /// Whether the popups below the top one stay visible.
+    bool isShowOverPop = true;
+    /// The resource folder for popups that are not among `templates`.
+    std::string pathResPopupTemplates;
+
+    /// Shows the T that is up again, or else a new one. None if there is no way to make one.
+    template <class T>
+    Ref<T> showPopup(Callback<> showCompleted = {}, Callback<> hideCompleted = {}, bool overlay = true) {
+        Ref<T> popup = popupStacks.topmost(ViewType::of<T>()).template as<T>();
+        if (!popup) return showNewPopup<T>(std::move(showCompleted), std::move(hideCompleted), overlay);
+        popup->Show(std::move(showCompleted), std::move(hideCompleted), overlay);
+        return popup;
+    }
+    template <class T>
+    Ref<T> showNewPopup(Callback<> showCompleted = {}, Callback<> hideCompleted = {}, bool overlay = true) {
+        const Ref<T> popup = CheckInstancePopupPrebab<T>();
+        if (popup) popup->Show(std::move(showCompleted), std::move(hideCompleted), overlay);
+        return popup;
+    }
+    template <class T>
+    Ref<T> hidePopup() {
+        Ref<T> popup = popupStacks.topmost(ViewType::of<T>()).template as<T>();
+        if (!popup) return hideNewPopup<T>();
+        popup->Hide();
+        return popup;
+    }
+    template <class T>
+    Ref<T> hideNewPopup() {
+        const Ref<T> popup = CheckInstancePopupPrebab<T>();
+        if (popup) popup->Hide();
+        return popup;
+    }
+
+    /// A cached T, or else a new one, not yet shown.
+    template <class T>
+    Ref<T> CheckInstancePopupPrebab() {
+        return obtain(ViewType::of<T>()).template as<T>();
+    }
+    template <class T>
+    static Ref<T> CreateNewInstance() {
+        return Instance().CheckInstancePopupPrebab<T>();
+    }
+
+    /// Whether the top popup is of exactly this type.
+    bool CheckStack(const std::type_info& type) const;
+    void ForceHideAll();
+    /// What a back key would do: hides the top popup. Returns whether any is still up.
+    bool SequenceHidePopup(Callback<> cb = {});
+
+    /// Draws the popups through their own camera, or over everything again.
+    static void ActiveCamera();
+    static void DisableCamera();
+
+    /// These move the backdrop.
+    void onShowPopup(const BasePopup& popup);
+    void onHidePopup(const BasePopup& popup);
+
+private:
+    friend class BasePopup;
+
+    void onCreate() override;
+    Ref<View> obtain(ViewType type);
+
+    static inline Ref<PopupManager> mInstance;
+    ViewList popupStacks;
+    ViewList cachePopup;
+};
+
+}  // namespace funfair::GamePlugins

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "prelude/prelude.h"
+
+namespace engine {
+class Clip;
+class ClipPlayer;
+}  // namespace engine
+
+namespace funfair::GamePlugins {
+
+/// What screens and popups have in common: a place among their siblings, which is their draw order, and the clips that
+/// bring them on and take them off.
+class View : public Component {
+public:
+    /// Optional. They are played by the clip player on this object, if it has one.
+    std::shared_ptr<const Clip> showAnimationClip;
+    std::shared_ptr<const Clip> hideAnimationClip;
+    /// Keeps the object for the next time instead of destroying it.
+    bool isCache = false;
+
+    int SortOrder() const { return mSortOrder; }
+    /// Moves to this place among the siblings; -1 stays.
+    void ChangeSortOrder(int order);
+
+protected:
+    void recordSortOrder() { mSortOrder = object().siblingIndex(); }
+    bool canPlay(const std::shared_ptr<const Clip>& clip) const;
+    /// 0 for a clip that cannot be played.
+    float lengthOf(const std::shared_ptr<const Clip>& clip) const;
+    void play(const std::shared_ptr<const Clip>& clip);
+
+    Callback<> showCompletedCallback;
+    Callback<> hideCompletedCallback;
+    bool isCallOncreate = false;
+
+private:
+    int mSortOrder = 0;
+};
+
+/// A kind of view to look for. Derived kinds match too.
+struct ViewType {
+    const std::type_info& info;
+    bool (*matches)(const View&);
+
+    template <std::derived_from<View> T>
+    static ViewType of() {
+        return {typeid(T), [](const View& view) { return dynamic_cast<const T*>(&view) != nullptr; }};
+    }
+};
+
+/// A template that a manager can find by the kind of view that it builds.
+struct ViewTemplate {
+    /// Belongs to no object. It is only there to be asked what it is.
+    std::shared_ptr<const View> sample;
+    Template build;
+
+    template <std::derived_from<View> T>
+    static ViewTemplate of(Template build) {
+        return {std::make_shared<T>(), std::move(build)};
+    }
+};
+
+/// Views in order; as a stack, the last is the top. Destroyed views drop out by themselves.
+class ViewList {
+public:
+    /// A copy, so the list may change while it is walked.
+    std::vector<Ref<View>> views() const;
+    int size() const { return static_cast<int>(views().size()); }
+    bool empty() const { return size() == 0; }
+    bool contains(const View& view) const;
+    /// None if the list is empty.
+    Ref<View> top() const;
+    Ref<View> first(ViewType type) const;
+    Ref<View> topmost(ViewType type) const;
+
+    void push(View& view);
+    Ref<View> pop();
+    void remove(const View& view);
+    /// Brings the view with this sort order to the top, and numbers all of them afresh from the lowest of the others.
+    void MoveElementToTopStack(int order);
+
+private:
+    std::vector<Ref<View>> views_;
+};
+
+}  // namespace funfair::GamePlugins
