@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/input/input.h"
+#include "engine/ui/box.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace engine::ui {
+
+enum class CanvasMode {
+    /// Covers the screen, above all cameras.
+    Overlay,
+    /// Covers the screen, above what its camera draws and below later cameras. With no active camera, an overlay.
+    Camera,
+    /// Stands in the scene at its object's pose, to be seen looking along its +z, by the cameras that see its layer.
+    World,
+};
+
+struct CanvasOptions {
+    CanvasMode mode = CanvasMode::Overlay;
+    /// A greater order is drawn later and touched first. Equal ones keep the order in which they were made.
+    int order = 0;
+    /// For a world canvas, the camera that touches come through; the main one if none.
+    Ref<Camera> camera;
+    /// The size that a screen canvas was laid out for. Zero: one unit is one virtual pixel, in either orientation.
+    Vec2 referenceSize{0};
+    /// Whether it is scaled to match the reference's width (0) or its height (1).
+    float match = 0;
+    /// While it is active, no other canvas gets pointers unless it is a higher one of this kind, and polled input shows
+    /// no fingers.
+    bool takesAllInput = false;
+    /// A world canvas turns to whichever camera draws it, without its object turning.
+    bool facesCamera = false;
+    /// A world canvas shows through whatever stands before it.
+    bool onTop = false;
+};
+
+/// The root of a tree of boxes. Children are drawn over their parent, and later siblings over earlier ones. A screen
+/// canvas keeps its object fitted to the screen wherever it hangs in the scene, even below another canvas.
+class Canvas final : public Element, public CanvasOptions {
+public:
+    using Options = CanvasOptions;
+
+    explicit Canvas(const Options& options = {});
+
+    /// Virtual pixels for one unit of a screen canvas; 1 for a world canvas.
+    float scaleFactor() const;
+    /// Fits a screen canvas to the screen now. It is done every frame anyway.
+    void fit();
+
+    /// Where a world position on this canvas shows on the screen.
+    Vec2 toScreen(Vec3 position) const;
+    /// The ray, in the world, that a touch at this point sends towards the canvas; none without a camera.
+    std::optional<Ray> rayThrough(Vec2 point) const;
+
+private:
+    friend class Interface;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    int serial_;
+    std::optional<InputCapture> capture_;
+};
+
+}  // namespace engine::ui

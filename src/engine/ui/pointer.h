@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/ui/box.h"
+
+namespace engine::ui {
+
+/// A finger as the interface sees it, in virtual pixels.
+struct Pointer {
+    /// The finger's id in Input.
+    int id = 0;
+    Vec2 position;
+    /// Since the last frame.
+    Vec2 delta;
+    /// Where it came down.
+    Vec2 origin;
+};
+
+/// For a component that answers touches on its object's box, and on whatever below it does not answer them itself:
+/// `class Pad : public Component, public ui::PointerHandler`. Only an active, enabled component is told.
+class PointerHandler {
+public:
+    virtual void onPointerDown(const Pointer&) {}
+    /// The finger that came down here has lifted, anywhere, or has been taken by a drag above or by a canvas that takes
+    /// all input. Also sent if the handler was hidden meanwhile, so that nothing stays held.
+    virtual void onPointerUp(const Pointer&) {}
+    /// After onPointerUp, when it lifted over this handler.
+    virtual void onPointerClick(const Pointer&) {}
+    /// A pressed finger is now over it: by coming down (before onPointerDown), by sliding, or because it appeared.
+    virtual void onPointerEnter(const Pointer&) {}
+    virtual void onPointerExit(const Pointer&) {}
+
+protected:
+    ~PointerHandler() = default;
+};
+
+/// The same for a finger that comes down on it and moves. If a handler below holds the press, the drag takes the finger
+/// from it after a short distance.
+class DragHandler {
+public:
+    virtual void onDragBegin(const Pointer&) {}
+    /// In each frame in which the finger moved.
+    virtual void onDrag(const Pointer&) {}
+    virtual void onDragEnd(const Pointer&) {}
+
+protected:
+    ~DragHandler() = default;
+};
+
+/// An unseen box that reports touches as events.
+class TouchArea final : public Element, public PointerHandler, public DragHandler {
+public:
+    Event<const Pointer&> pressed;
+    Event<const Pointer&> dragged;
+    Event<const Pointer&> released;
+    Event<const Pointer&> clicked;
+
+private:
+    void onPointerDown(const Pointer& pointer) override { pressed(pointer); }
+    void onDrag(const Pointer& pointer) override { dragged(pointer); }
+    void onPointerUp(const Pointer& pointer) override { released(pointer); }
+    void onPointerClick(const Pointer& pointer) override { clicked(pointer); }
+};
+
+/// The objects that would take or swallow a touch at this point, the front one first.
+std::vector<Ref<Object>> objectsAt(Vec2 point);
+std::vector<std::string> namesAt(Vec2 point);
+/// Whether the interface takes a touch at this point.
+bool isOver(Vec2 point);
+/// The same where this finger is; for one that is not down, where the pointer last was.
+bool isPointerOver(int finger = 0);
+
+/// Lets the arrow keys work a stick while `area` is showing and not covered. They come down in the middle of `ring`
+/// (of the area, while the ring is hidden) and push as far as its edge.
+void offerStickToKeys(Box& area, Box& ring);
+
+}  // namespace engine::ui

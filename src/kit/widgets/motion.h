@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/build.h"
+#include "prelude/prelude.h"
+
+// Small, purely cosmetic motions of interface objects. They run on unscaled time and own what they move, so give
+// anything that logic also scales, turns or moves a parent to carry them.
+namespace funfair::kit {
+
+/// Springs up from nothing whenever it is shown, after `delay`.
+void popIn(ui::Parent target, float delay = 0);
+/// Swells and shrinks, to draw the eye.
+void pulse(ui::Parent target, float amount = 0.06f);
+/// Floats up and down by this many units.
+void bob(ui::Parent target, float height = 12);
+/// Turns clockwise.
+void spin(ui::Parent target, float degreesPerSecond = 20);
+/// Jumps whenever its text changes.
+void popOnChange(ui::Label& label, float amount = 0.25f);
+
+}  // namespace funfair::kit

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "kit/widgets/buttons.h"
+
+namespace funfair::kit {
+
+/// A full-screen gradient that swallows touches, for a screen with no scene behind it.
+ui::Image& wallpaper(ui::Parent parent, Colour top = palette::sky, Colour bottom = palette::violet);
+/// Dims all of its parent, fading in whenever it is shown, and swallows touches.
+ui::Image& dimmer(ui::Parent parent);
+/// A thick, outlined board that swallows touches.
+ui::Image& panel(ui::Parent parent, const ui::Place& place, Colour colour = palette::cream);
+/// A flat, sunken patch on a panel, to set a group of things apart.
+ui::Image& well(ui::Parent parent, const ui::Place& place, Colour colour = palette::sand);
+/// A title on a ribbon with folded ends, usually 680 by 160. The ribbon is the label's parent.
+ui::Label& ribbon(ui::Parent parent, std::string title, const ui::Place& place, Colour colour = palette::sky);
+/// Slowly turning rays, to put behind a prize.
+ui::Box& sunburst(ui::Parent parent, const ui::Place& place, Colour colour = palette::sun);
+
+struct PopupOptions {
+    /// No ribbon if empty.
+    std::string title;
+    /// Of the panel, and where its middle lies from the screen's.
+    Vec2 size{860, 800};
+    Vec2 at{0, 100};
+    Colour ribbon = palette::sky;
+    bool closeButton = false;
+    /// False where something else dims the screen already.
+    bool dims = true;
+};
+
+struct Popup {
+    /// Fills the parent. Switch it on and off; the popup pops in each time.
+    Object& root;
+    /// Add the content here. Buttons may hang below it: `ui::bottom({0, -140})`.
+    ui::Image& panel;
+    Ref<ui::Label> title;
+    Ref<ui::Button> close;
+};
+
+/// A titled panel over a dimmed screen. It starts active.
+Popup popup(ui::Parent parent, std::string name, const PopupOptions& options);
+
+struct Card {
+    ui::Button& button;
+    /// Give it a sprite, and a white colour; it is cropped to cover the card. Add further content to its object.
+    ui::Image& picture;
+    ui::Label& title;
+    /// On a dark strip along the bottom, which shows only while there is a caption.
+    ui::Label& caption;
+};
+
+/// A white-framed picture that is a button, usually 980 by 390.
+Card card(ui::Parent parent, std::string name, std::string title, const ui::Place& place,
+          Colour colour = palette::pink);
+
+}  // namespace funfair::kit
