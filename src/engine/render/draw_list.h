@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/quality.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+struct DrawPass;
+
+/// One copy of a mesh.
+struct Instance {
+    Mat4 matrix;
+    /// Multiplies each vertex by its tint weight; the alpha counts everywhere.
+    Colour tint;
+    /// The part of the texture that the mesh's 0..1 stands for.
+    Rect uv{{0, 0}, {1, 1}};
+    bool castsShadow = false;
+};
+
+/// What one camera is about to draw. It culls, sorts and instances whatever it is given, so a Drawable just adds its
+/// copies one by one. Meshes and textures must last until the picture is done; everything else is copied.
+class DrawList {
+public:
+    /// What must be the same for copies to be drawn in one call.
+    struct State {
+        const Mesh* mesh = nullptr;
+        Texture* texture = nullptr;
+        Detail detail = Detail::Fine;
+        Blend blend = Blend::Opaque;
+        float gloss = 0;
+        bool unlit = false;
+        bool doubleSided = false;
+        bool fogged = true;
+        bool onTop = false;
+        bool mirrored = false;
+        /// A solid thing that is fading, whose far parts must not show through its near ones.
+        bool fading = false;
+
+        bool operator==(const State&) const = default;
+    };
+
+    /// What the shaders are told about one copy.
+    struct Attributes {
+        Colour colour;
+        /// The alpha holds the flash.
+        Colour tint;
+        /// Scale, then offset.
+        Vec4 uv;
+        /// Where its matrices begin in `matrixRows`, in matrices, and the highest bone it has.
+        Vec2 matrices;
+    };
+
+    struct Item {
+        State state;
+        Attributes attributes;
+        int order = 0;
+        float distance = 0;
+        /// Set in place of a mesh.
+        std::function<void(const DrawPass&)> custom;
+    };
+
+    /// `sunlit` is the space in which things cast shadows, if there are any.
+    DrawList(const View& view, Tier tier, std::optional<Frustum> sunlit = {});
+
+    const View& view() const { return view_; }
+    Tier tier() const { return tier_; }
+    /// Whether something with these world bounds would be seen or throw a shadow. Saves preparing what would not.
+    bool wants(const Bounds& bounds, bool castsShadow = false) const;
+
+    /// With `bones`, each vertex is first moved by its bone's matrix.
+    void add(const Mesh& mesh, const Material& material, const Instance& instance, std::span<const Mat4> bones = {});
+    /// A rectangle that reaches `right` and `up` to either side of its centre.
+    void addQuad(const Material& material, Vec3 centre, Vec3 right, Vec3 up, Colour tint = {},
+                 const Rect& uv = {{0, 0}, {1, 1}});
+    /// A rectangle that faces the camera, turned anticlockwise by `roll` degrees.
+    void addBillboard(const Material& material, Vec3 centre, Vec2 size, Colour tint = {}, float roll = 0,
+                      const Rect& uv = {{0, 0}, {1, 1}});
+    /// Drawing with a program of one's own, in its turn among the see-through things and against the scene's depth.
+    void addCustom(Vec3 position, int order, std::function<void(const DrawPass&)> draw);
+
+    /// The world box that a mesh may fill. One with bones is given room to move its limbs.
+    static Bounds reach(const Mesh& mesh, const Mat4& matrix, bool hasBones);
+
+    /// Puts the items in the order in which they are drawn, equal states side by side where they may be.
+    void sort();
+    std::span<const Item> solid() const { return solid_; }
+    std::span<const Item> seeThrough() const { return seeThrough_; }
+    std::span<const Item> shadowCasters() const { return casters_; }
+    /// The top three rows of each matrix.
+    std::span<const Vec4> matrixRows() const { return matrixRows_; }
+
+private:
+    Vec2 storeMatrices(const Mat4& matrix, std::span<const Mat4> bones);
+
+    View view_;
+    Tier tier_;
+    std::optional<Frustum> sunlit_;
+    std::vector<Item> solid_;
+    std::vector<Item> seeThrough_;
+    std::vector<Item> casters_;
+    std::vector<Vec4> matrixRows_;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/colour.h"
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal{0, 1, 0};
+    Colour colour;
+    Vec2 uv;
+    /// How much of the renderer's tint it takes: 1 on a figure's suit and 0 on its face lets all colours share a mesh.
+    float tint = 1;
+    /// 1 shows the colour as it is, whatever the light: lamps, glints.
+    float glow = 0;
+    /// Its place in the renderer's BonePalette, if that has one.
+    std::uint8_t bone = 0;
+};
+
+/// Triangles. The front of (a, b, c) is the side from which they run clockwise, where cross(b - a, c - a) points.
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+    Bounds bounds() const;
+    /// Gives each vertex the mean normal of the triangles that use it.
+    void computeNormals();
+    /// Adds a copy of `other`, moved by `matrix`, which may stretch and mirror.
+    void append(const MeshData& other, const Mat4& matrix = Mat4(1));
+};
+
+/// A version of a mesh. It is chosen by how many pixels one unit of the mesh covers, so a builder should give a
+/// large shape more segments than a small one at every level.
+enum class Detail {
+    /// For close-ups. A figure has about 4,000 triangles.
+    Fine,
+    /// A unit covers up to about 150 pixels. A figure has about 1,200.
+    Medium,
+    /// A unit covers up to about 50 pixels. A figure has about 400.
+    Coarse,
+    /// Only casts shadows, so it needs no small parts. A figure has about 150.
+    Silhouette,
+};
+inline constexpr int kDetailCount = 4;
+
+class Mesh;
+using MeshPtr = std::shared_ptr<Mesh>;
+
+/// A shape. Renderers that share one are drawn together.
+class Mesh : public std::enable_shared_from_this<Mesh> {
+public:
+    using Builder = std::function<MeshData(Detail)>;
+
+    /// A mesh with one version.
+    static MeshPtr from(MeshData data = {});
+    /// A mesh whose versions are built when first needed. `bounds` holds all of them, at rest.
+    static MeshPtr lazy(const Bounds& bounds, Builder build);
+    /// A white unit square about the origin, in the xy plane, with its front towards -z.
+    static const MeshPtr& quad();
+
+    const Bounds& bounds() const { return bounds_; }
+    const MeshData& data(Detail detail = Detail::Fine) const;
+    bool hasDetails() const { return static_cast<bool>(build_); }
+
+    /// Replaces the shape with one that has one version. Cheap enough for every frame.
+    void set(MeshData data);
+    /// Changes with each `set`.
+    std::uint32_t revision() const { return revision_; }
+
+private:
+    Mesh() = default;
+
+    Bounds bounds_;
+    Builder build_;
+    mutable std::array<std::optional<MeshData>, kDetailCount> versions_;
+    std::uint32_t revision_ = 0;
+};
+
+}  // namespace engine

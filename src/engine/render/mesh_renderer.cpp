@@ -1,0 +1,32 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+Material& MeshRenderer::ownMaterial() {
+    if (material.use_count() != 1) material = makeMaterial(shownMaterial());
+    return *material;
+}
+
+const Material& MeshRenderer::shownMaterial() const {
+    static const Material plain;
+    return material ? *material : plain;
+}
+
+Bounds MeshRenderer::bounds() const {
+    return mesh ? mesh->bounds().transformed(object().matrix()) : Bounds{};
+}
+
+void MeshRenderer::draw(DrawList& list) {
+    if (!mesh || mergedInto_) return;
+    const Instance instance{.matrix = object().matrix(), .tint = tint, .castsShadow = castsShadow};
+    if (!bones) {
+        list.add(*mesh, shownMaterial(), instance);
+    } else if (list.wants(DrawList::reach(*mesh, instance.matrix, true), castsShadow)) {
+        list.add(*mesh, shownMaterial(), instance, bones->boneMatrices());
+    }
+}
+
+}  // namespace engine

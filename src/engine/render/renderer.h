@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/geometry.h"
+#include "engine/render/image.h"
+#include "engine/render/quality.h"
+
+namespace engine {
+
+/// What a frame cost, shadows and interface included. Portraits, being drawn only once, are left out.
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+struct Shot {
+    Image image;
+    DrawStats stats;
+};
+
+/// Draws the world with one OpenGL ES 3.0 context, which must be current whenever it is made, used or destroyed.
+/// The window needs neither a depth buffer nor multisampling.
+class Renderer {
+public:
+    /// Finds a GL function by name, as SDL_GL_GetProcAddress does.
+    using FunctionFinder = void* (*)(const char* name);
+
+    /// Throws if the context lacks something.
+    explicit Renderer(FunctionFinder find);
+    ~Renderer();
+
+    /// Low on a software driver.
+    Tier suggestedTier() const;
+
+    /// Where the virtual screen lies in a window of this size, in whole pixels, y up.
+    static Rect letterbox(int windowWidth, int windowHeight);
+
+    /// Draws to the window's back buffer, with bars around the virtual screen.
+    DrawStats drawToWindow(int windowWidth, int windowHeight, Tier tier);
+    /// Draws to memory and waits until that is done, for measuring.
+    DrawStats drawOffscreen(int width, int height, Tier tier);
+    Shot drawToImage(int width, int height, Tier tier);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+/// The world's renderer for when there is no display. Its context is made at the first call, before which no GL
+/// library is even loaded, and is current when this returns. Throws if there is no driver.
+Renderer& headlessRenderer();
+
+/// A picture of the whole screen, with no display.
+inline Shot takeShot(int width, int height, Tier tier = Tier::High) {
+    return headlessRenderer().drawToImage(width, height, tier);
+}
+
+}  // namespace engine

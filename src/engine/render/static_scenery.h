@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+/// Draws the solid meshes below its object as a few large ones: `scenery.add<StaticScenery>()`.
+///
+/// They are merged at the first draw. The object may move as a whole. A renderer that later moves, changes, hides or
+/// dies is taken out again and behaves as any other, so merging changes only what a picture costs.
+class StaticScenery : public Drawable {
+public:
+    StaticScenery();
+    ~StaticScenery() override;
+
+    void draw(DrawList& list) override;
+
+private:
+    struct Member;
+    struct Chunk;
+
+    void onDisable() override;
+    void merge();
+    void dropChanged(Chunk& chunk);
+
+    std::vector<Chunk> chunks_;
+    bool merged_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/render/texture.h"
+
+#include "engine/scene/resources.h"
+
+namespace engine {
+
+Texture::Texture(int width, int height, Source source)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), source_(source) {}
+
+Sprite Texture::fromImage(Image image) {
+    const Sprite texture(new Texture(image.width(), image.height(), Source::Pixels));
+    texture->image_ = image.isEmpty() ? Image(1, 1) : std::move(image);
+    return texture;
+}
+
+Sprite Texture::painted(int width, int height, std::function<void(Image&)> paint) {
+    const Sprite texture(new Texture(width, height, Source::Pixels));
+    texture->paint_ = std::move(paint);
+    return texture;
+}
+
+Sprite Texture::generated(int width, int height, std::function<Colour(Vec2 uv)> colourAt) {
+    return painted(width, height, [colourAt = std::move(colourAt)](Image& image) {
+        image = Image::generate(image.width(), image.height(), colourAt);
+    });
+}
+
+Sprite Texture::forCamera(int width, int height) {
+    return Sprite(new Texture(width, height, Source::Camera));
+}
+
+Sprite Texture::portrait(int width, int height, Template scene) {
+    const Sprite texture(new Texture(width, height, Source::Portrait));
+    texture->scene_ = std::move(scene);
+    return texture;
+}
+
+const Image& Texture::image() {
+    if (paint_) {
+        image_ = Image(width_, height_);
+        std::exchange(paint_, {})(image_);
+    }
+    return image_;
+}
+
+void sprites::add(std::string path, Sprite sprite) {
+    sprite->path = path;
+    resources::add<Texture>(std::move(path), [sprite] { return sprite; });
+}
+
+void sprites::addFolder(std::string prefix, std::function<Sprite(std::string_view name)> make) {
+    resources::addFolder<Texture>(prefix, [prefix, make = std::move(make)](std::string_view name) {
+        const Sprite sprite = make(name);
+        if (sprite) sprite->path = prefix + std::string(name);
+        return sprite;
+    });
+}
+
+Sprite sprites::find(std::string_view path) {
+    return resources::find<Texture>(path);
+}
+
+Sprite sprites::load(std::string_view path) {
+    return resources::load<Texture>(path);
+}
+
+}  // namespace engine

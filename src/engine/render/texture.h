@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/image.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+
+class Texture;
+
+/// A shared picture, for materials, sprite renderers and the interface alike.
+using Sprite = std::shared_ptr<Texture>;
+
+/// A picture for drawing. Making one costs nothing: its pixels are worked out when it is first drawn. Texture
+/// coordinate (0, 0) is its bottom left corner.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    enum class Source { Pixels, Camera, Portrait };
+
+    /// Where the resource store keeps it, which is also how records store it. Empty for one made on the fly.
+    std::string path;
+    /// Whether it tiles, or stretches its edge, outside 0..1. Set it before the first draw.
+    bool repeats = false;
+
+    static Sprite fromImage(Image image);
+    /// `paint` is called at the first draw. It must not touch Random or the scene.
+    static Sprite painted(int width, int height, std::function<void(Image&)> paint);
+    /// The same, a pixel at a time; see Image::generate.
+    static Sprite generated(int width, int height, std::function<Colour(Vec2 uv)> colourAt);
+    /// For Camera::target. It is transparent until a camera has drawn to it.
+    static Sprite forCamera(int width, int height);
+    /// A picture of what `scene` builds, taken once, at the first draw. It is seen through the scene's first Camera
+    /// (clear it to `colours::clear` for an icon) under its first Environment. With no camera, the scene is framed
+    /// from the front (+z) on a transparent ground. The scene never becomes active, so no callback runs in it.
+    static Sprite portrait(int width, int height, Template scene);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Vec2 size() const { return {width_, height_}; }
+    Source source() const { return source_; }
+
+    /// The pixels, painted now if they have not been. Empty unless the source is Pixels.
+    const Image& image();
+    /// Empty unless the source is Portrait.
+    const Template& portraitScene() const { return scene_; }
+
+private:
+    Texture(int width, int height, Source source);
+
+    int width_;
+    int height_;
+    Source source_;
+    Image image_;
+    std::function<void(Image&)> paint_;
+    Template scene_;
+};
+
+/// Sprites in the resource store. Those that come out of it know their path.
+namespace sprites {
+
+void add(std::string path, Sprite sprite);
+/// Serves every path that begins with `prefix`. `make` gets the rest of the path, and returns null if it has none.
+void addFolder(std::string prefix, std::function<Sprite(std::string_view name)> make);
+/// The sprite, or null.
+Sprite find(std::string_view path);
+/// The sprite; throws if there is none.
+Sprite load(std::string_view path);
+
+}  // namespace sprites
+}  // namespace engine
