@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ads/ad_state.h"
+#include "engine/core/ordered_map.h"
+
+namespace funfair {
+
+/// One rung of a floor ladder.
+struct AdECPMItem {
+    std::string adsId;
+    bool isLoaded = false;
+    std::int64_t timeShow = 0;
+    std::int64_t time4Count = 0;
+    std::int64_t countTimeShow = 0;
+
+    void coppyFrom(const AdECPMItem& other) { *this = other; }
+};
+
+/// The floor ladder of a placement: ad units from the highest price down. A load walks it from rung 0.
+struct AdECPMs {
+    /// The last rung of high priority; -1 for none.
+    int idxHighPriority = -1;
+    /// The rung being loaded, or last loaded.
+    int idxCurrEcpm = 0;
+    std::vector<AdECPMItem> list;
+
+    /// Appends the ids of a text joined by ";", but none of 3 characters or fewer and none that is there already.
+    void listFromDstring(std::string_view ids);
+    /// Puts these ids first and starts again at rung 0. Rungs keep their state; those not named follow the others.
+    void replaceIds(std::string_view ids);
+    bool isContain(std::string_view id) const;
+    /// Takes the other's indices and ids, as fresh rungs.
+    void coppyIdSFrom(const AdECPMs& other);
+};
+
+/// What an adapter keeps for one configured placement name. It lives as long as the adapter, and never moves.
+class AdPlacementBase : public Tracked {
+public:
+    AdPlacementBase();
+
+    /// Unique, and greater for a later record.
+    const std::int64_t idPl;
+    /// The configured name.
+    std::string placement;
+    /// The name under which it was last asked for.
+    std::string getPlacement;
+    bool isLoading = false;
+    bool isloaded = false;
+    /// Passes over the ladder in the present load.
+    int countLoad = 0;
+    /// The advertisement being loaded or held comes from a rung of high priority.
+    bool isAdHigh = false;
+    AdECPMs adECPM;
+    /// Answer it with `callOnce`.
+    AdCallBack cbLoad;
+
+private:
+    static inline std::int64_t maxid = 0;
+};
+
+/// An app-open, native interstitial, interstitial or rewarded placement.
+class AdPlacementFull : public AdPlacementBase {
+public:
+    AdCallBack cbShow;
+
+    /// Takes the other's name and ladder.
+    void coppyFrom(const AdPlacementFull& other);
+};
+
+class AdPlacementBanner : public AdPlacementBase {
+public:
+    bool isShow = false;
+    bool isRealShow = false;
+    int posBanner = 0;
+};
+
+class AdPlacementNative : public AdPlacementBase {
+public:
+    bool isShow = false;
+
+    /// Takes the other's name, ladder and `isShow`.
+    void coppyFrom(const AdPlacementNative& other);
+};
+
+/// The placements of one format by name, in the order they were configured.
+template <class T>
+using Placements = OrderedMap<std::string, std::unique_ptr<T>>;
+
+/// The record of exactly this name, or null.
+template <class T>
+T* findPlacement(const Placements<T>& placements, std::string_view name) {
+    const auto* found = placements.find(name);
+    return found ? found->get() : nullptr;
+}
+
+/// One entry of a placement text: `full_Next;full_Retry,1,unit01;unit02`. A text joins its entries with "#".
+struct PlacementEntry {
+    /// Those longer than 2 characters. Empty for an entry that has not three fields, or too short a list of ids.
+    std::vector<std::string> names;
+    std::string idxHigh;
+    std::string ids;
+
+    static PlacementEntry parse(std::string_view entry);
+
+    /// Throws std::invalid_argument, changing nothing, if `idxHigh` is not an integer.
+    void applyTo(AdECPMs& ladder, bool isReplaceIds) const;
+};
+
+}  // namespace funfair

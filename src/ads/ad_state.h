@@ -1,0 +1,61 @@
+#pragma once
+
+#include "prelude/prelude.h"
+
+namespace funfair {
+
+/// What a request for an advertisement hears. A load hears one outcome. A show hears a sequence: AD_SHOW, for a
+/// rewarded one AD_REWARD_OK or AD_REWARD_FAIL, then AD_CLOSE; or only AD_SHOW_FAIL. Grant a reward on AD_REWARD_OK
+/// alone, and ignore the states that you have no use for.
+enum class AD_State {
+    AD_NONE = 0,
+    AD_LOAD_FAIL = 1,
+    AD_LOAD_OK = 2,
+    /// Whoever walks networks treats it as AD_LOAD_FAIL.
+    AD_LOAD_OK_WAIT = 3,
+    AD_SHOW_FAIL = 4,
+    AD_SHOW = 5,
+    /// The show started, but no closing state came in time. A late one may still follow.
+    AD_SHOW_MISS_CB = 6,
+    AD_REWARD_FAIL = 7,
+    AD_REWARD_OK = 8,
+    AD_CLOSE = 9,
+    /// A native view holds a used advertisement, hidden, while a new one loads for it.
+    AD_LOAD_FROM_EXIST = 10,
+    // The states of a second interstitial. Only the last close of the two advertisements is delivered.
+    AD_SHOW_FAIL2 = 11,
+    AD_SHOW2 = 12,
+    AD_CLOSE2 = 13,
+};
+using enum AD_State;
+
+/// Always called on the main thread.
+using AdCallBack = Callback<AD_State>;
+
+/// Whether a game that was paused for a full-screen advertisement should go on.
+constexpr bool isEndingState(AD_State state) {
+    return state == AD_SHOW_FAIL || state == AD_CLOSE || state == AD_SHOW_FAIL2 || state == AD_CLOSE2;
+}
+
+enum class AD_BANNER_POS { TOP = 0, BOTTOM = 1, CENTER = 2, TOPDOWN = 3 };
+enum class App_Open_ad_Orien { Orien_Portraid = 0, Orien_Landscape = 1 };
+
+/// The numbers by which configuration names the networks.
+namespace network_id {
+inline constexpr int kAdmob = 0;
+inline constexpr int kIron = 3;
+inline constexpr int kMax = 6;
+inline constexpr int kMyTarget = 8;
+inline constexpr int kYandex = 9;
+inline constexpr int kAdmobLow = 10;
+inline constexpr int kMaxLow = 11;
+inline constexpr int kTopon = 12;
+/// As a second interstitial this id stands for the network's native interstitial.
+inline constexpr int kMaxMy = 60;
+// Other formats of those networks, which an order may list in place of an interstitial.
+inline constexpr int kAdmobNativeFull = 20;
+inline constexpr int kAdmobOpenAd = 21;
+inline constexpr int kMaxMyOpenAd = 61;
+}  // namespace network_id
+
+}  // namespace funfair

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ads/ad_placement.h"
+
+namespace funfair {
+
+class AdsHelper;
+class AdsNativeObject;
+
+/// The base of every network's adapter, and all that the facade knows of one.
+///
+/// A `load...` looks its placement up, keeps the callback and walks the ladder; it does nothing, and never answers, if
+/// the placement is loading or loaded. A `try...` loads the current rung. A `show...` answers whether the show was
+/// started or scheduled, and its states follow in later frames. A `get...Loaded` answers 0 for nothing, 1 for ready,
+/// and in some adapters 2 for ready from a rung of high priority. The formats that an adapter does not override refuse.
+class AdsBase : public Component {
+public:
+    // What each format's look-up falls back to, and the first interstitial of a launch.
+    static constexpr const char* PLOpenDefault = "openad_default";
+    static constexpr const char* PLFullSplash = "full_splash";
+    static constexpr const char* PLBnDefault = "bn_default";
+    static constexpr const char* PLClDefault = "cl_default";
+    static constexpr const char* PLRectDefault = "rect_default";
+    static constexpr const char* PLNtDefault = "nt_default";
+    static constexpr const char* PLFullDefault = "full_default";
+    static constexpr const char* PLFull2Default = "full_2_default";
+    static constexpr const char* PLGiftDefault = "gift_default";
+
+    // Set with the scene.
+    Ref<AdsHelper> advhelper;
+    /// Passes over a whole ladder before a load is reported as failed.
+    int toTryLoad = 1;
+    /// One of `network_id`.
+    int adsType = 0;
+    std::string android_app_id, android_bn_id, android_bncl_id, android_native_id, android_native_full_id,
+        android_full_id, android_gift_id;
+
+    /// The ids in use: the built-in ones above, or those that configuration stored.
+    std::string appId, bannerId, bannerCollapseId, nativeId, nativeFullId, fullId, giftId;
+    /// The facade skips an adapter until it sets this.
+    bool isEnable = false;
+
+    // The last banner requests.
+    int bnWidth = 0;
+    int bnClWidth = 0;
+    float bnRectWidth = 0;
+    bool bnIsCl = false;
+    std::string bnPlCurrShow, clPlCurrShow, rectPlCurrShow;
+
+    // The show under way is a second advertisement.
+    bool isOpenAd2 = false;
+    bool isFullNt2 = false;
+    bool isFull2 = false;
+    /// The reward of the show under way was earned.
+    bool isRewardCom = false;
+    /// Who really serves this adapter's interstitials and rewarded advertisements, such as "admob".
+    std::string fullAdNetwork, giftAdNetwork;
+
+    Placements<AdPlacementFull> dicPLOpenAd, dicPLNtFull, dicPLFull, dicPLGift;
+    Placements<AdPlacementBanner> dicPLBanner, dicPLCl, dicPLRect;
+    Placements<AdPlacementNative> dicPLNative, dicPLNativeCl;
+
+    virtual std::string getname() const = 0;
+    /// Starts the network. The facade calls it once.
+    virtual void InitAds() = 0;
+
+    virtual void loadOpenAd(const std::string& /*placement*/, AdCallBack cb) { cb(AD_LOAD_FAIL); }
+    virtual bool showOpenAd(const std::string& placement, bool isShow2, bool isDelay, AdCallBack cb);
+    virtual int getOpenAdLoaded(const std::string& placement);
+
+    virtual void loadBanner(const std::string& placement, bool isCollapse, AdCallBack cb) = 0;
+    virtual bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallBack cb,
+                            float dxCenter, bool highP = false) = 0;
+    virtual void hideBanner() = 0;
+    virtual void destroyBanner() = 0;
+
+    virtual void loadCollapseBanner(const std::string& /*placement*/, AdCallBack) {}
+    /// True if a loaded one was shown at once; false if there is none, or one is loading.
+    virtual bool showCollapseBanner(const std::string& placement, const std::string& plBnReplace, int pos, int width,
+                                    float dxCenter, AdCallBack cb);
+    virtual void hideCollapseBanner() {}
+    virtual void destroyCollapseBanner() {}
+
+    virtual void loadRectBanner(const std::string& /*placement*/, AdCallBack) {}
+    virtual bool showRectBanner(const std::string& placement, int pos, float width, float dxCenter, float dyVertical,
+                                AdCallBack cb);
+    virtual void hideRectBanner() {}
+    virtual void destroyRectBanner() {}
+
+    /// With no view it preloads into the pool.
+    virtual void loadNative(const std::string& /*placement*/, Ref<AdsNativeObject>, AdCallBack) {}
+    virtual bool showNative(const std::string& placement, Ref<AdsNativeObject> ad, bool isRefresh, AdCallBack cb);
+    virtual void freeNative(Ref<AdsNativeObject>) {}
+    virtual void freeAllNative() {}
+
+    // The native collapsible layer that lies over a banner.
+    virtual void loadNtCl(const std::string& /*placement*/, AdCallBack) {}
+    virtual bool showNtCl(const std::string& placement, int pos, int width, float dxCenter, AdCallBack cb);
+    virtual void hideNtCl() {}
+
+    virtual void loadNativeFull(const std::string& /*placement*/, AdCallBack) {}
+    virtual bool showNativeFull(const std::string& placement, bool isShow2, int timeClose, int timeDelay,
+                                bool isAutoCloseWhenClick, AdCallBack cb);
+    virtual int getNativeFullLoaded(const std::string& placement);
+
+    virtual void clearCurrFull(const std::string& placement) = 0;
+    virtual void loadFull(const std::string& placement, AdCallBack cb) = 0;
+    virtual bool showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallBack cb) = 0;
+    virtual int getFullLoaded(const std::string& placement);
+
+    virtual void clearCurrGift(const std::string& placement) = 0;
+    virtual void loadGift(const std::string& placement, AdCallBack cb) = 0;
+    virtual bool showGift(const std::string& placement, float timeDelay, AdCallBack cb) = 0;
+    virtual int getGiftLoaded(const std::string& placement);
+
+    // What the facade and remote configuration ask of particular networks only.
+    /// AdMob: remote configuration may have changed the ladders.
+    virtual void checkFloorInitRemote() {}
+    /// AdMob and MAX: the click settings of native interstitials.
+    virtual void setCfNtFull(const std::string& /*text*/) {}
+    /// Low-floor AdMob: a new placement text.
+    virtual void initIdLow(const std::string& /*text*/) {}
+    /// myTarget and Yandex: rebuild the format's ladder from the pacing record.
+    virtual void initBanner() {}
+    virtual void initFull() {}
+    virtual void initGift() {}
+    /// Topon: its own app-open advertisement.
+    virtual bool showSplashAds() { return false; }
+
+    // The record of this name, else the format's fallback, else null. It remembers the name in `getPlacement`.
+    AdPlacementFull* getPlOpenAd(const std::string& placement);
+    /// `type` is 0 for the normal banner, 1 for the collapsible one, and anything else for the rectangle.
+    AdPlacementBanner* getPlBanner(const std::string& placement, int type);
+    AdPlacementNative* getPlNt(const std::string& placement);
+    AdPlacementNative* getPlNtCl(const std::string& placement);
+    /// With `is4Show`, the last loaded placement stands in for one that is not loaded.
+    AdPlacementFull* getPlFull(const std::string& placement, bool is4Show);
+    AdPlacementFull* getPlNtFull(const std::string& placement, bool is4Show);
+    AdPlacementFull* getPlGift(const std::string& placement);
+
+    /// These store the id for later launches too. An id of 3 characters or fewer is ignored.
+    void setBannerId(const std::string& adid) { storeId(bannerId, "bn", adid); }
+    void setFullId(const std::string& adid) { storeId(fullId, "full", adid); }
+    void setGiftId(const std::string& adid) { storeId(giftId, "gift", adid); }
+    const std::string& getFullId() const { return fullId; }
+    const std::string& getGiftId() const { return giftId; }
+
+    /// An adapter calls these after a close. They preload the next advertisement if the facade is set to.
+    void onFullClose(const std::string& placement);
+    void onGiftClose(const std::string& placement);
+
+protected:
+    /// The end of the creation step, with the ids loaded. The facade may not have been created yet.
+    virtual void AdsAwake() = 0;
+
+    virtual void tryLoadOpenAd(AdPlacementFull&) {}
+    virtual void tryLoadBanner(AdPlacementBanner& adpl) = 0;
+    virtual void tryLoadCollapseBanner(AdPlacementBanner&) {}
+    virtual void tryLoadRectBanner(AdPlacementBanner&) {}
+    virtual void tryLoadNative(AdPlacementNative&, int /*idxId*/, Ref<AdsNativeObject>, AdCallBack) {}
+    virtual void tryLoadNtCl(AdPlacementNative&, AdCallBack) {}
+    virtual void tryLoadNativeFull(AdPlacementFull&) {}
+    virtual void tryLoadFull(AdPlacementFull& adpl) = 0;
+    virtual void tryloadGift(AdPlacementFull& adpl) = 0;
+
+    /// Adds or updates the placements of one entry of a placement text. With `isReplaceIds` its ids go to the top of a
+    /// known ladder, otherwise to the end. Throws std::invalid_argument if its priority is not an integer.
+    template <class T>
+    static void addAdPlacement(Placements<T>& dic, std::string_view entry, bool isReplaceIds) {
+        const PlacementEntry parsed = PlacementEntry::parse(entry);
+        for (const std::string& name : parsed.names) {
+            std::unique_ptr<T>& record = dic[name];
+            if (!record) {
+                record = std::make_unique<T>();
+                record->placement = name;
+            }
+            parsed.applyTo(record->adECPM, isReplaceIds);
+        }
+    }
+
+private:
+    void onCreate() final;
+    std::string idKey(std::string_view format) const;
+    void storeId(std::string& id, std::string_view format, const std::string& adid);
+};
+
+}  // namespace funfair

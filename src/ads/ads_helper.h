@@ -1,0 +1,242 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "ads/ad_cf_placement.h"
+#include "ads/ad_state.h"
+#include "ads/object_ads_cf.h"
+#include "ads/order_walk.h"
+#include "engine/core/geometry.h"
+#include "engine/core/ordered_map.h"
+
+namespace funfair {
+
+class AdsBase;
+class AdsNativeObject;
+
+/// The one way to ask for an advertisement. It paces the requests, picks a network and drives that network's adapter.
+///
+/// "Full" is an interstitial, "Gift" a rewarded advertisement, "Full2" a second interstitial that follows either. A
+/// placement name gets its format's prefix ("full_", "gift_", "bn_", "cl_", "rect_", "nt_") if it lacks it. A show that
+/// is refused never calls its callback. Each duty below has a file of its own in helper/.
+class AdsHelper : public Component {
+public:
+    /// There for the whole run, in every region.
+    static inline Ref<AdsHelper> Instance;
+
+    // ---- Set with the scene
+
+    /// `adsAdmobMy` is registered only if `adsAdmob` is set too.
+    Ref<AdsBase> adsAdmob, adsAdmobMy, adsAdmobMyLower, adsIron, adsApplovinMax, adsApplovinMaxMy, adsApplovinMaxLow,
+        adsMyTarget, adsMyYandex, adsToponMe;
+    /// The backing of a banner, and the full-screen cover whose first child is its close control.
+    Ref<Object> ImgBgBanner, bgFullGift;
+    std::string OpenAdIdAndroid;
+    /// Whether to preload after start-up, and after each close.
+    bool isFullLoadStart = false;
+    bool isGiftLoadStart = false;
+    bool isFullLoadWhenClose = false;
+    bool isGiftLoadWhenClose = false;
+    int LowPoint4LogVipAds = 15;
+    int StepPoint4LogVipAds = 5;
+
+    // ---- Lifecycle and network order
+
+    ObjectAdsCf currConfig;
+    /// Above 0 an AdMob advertisement of high priority goes before the order.
+    int statusLogicIron = 0;
+    /// 1 lets the first interstitial of a launch try the low-floor network first.
+    int isNewlogFirtOpen = 1;
+
+    /// Starts every network, once in a run.
+    void initAds();
+    /// The same, after the tracking question if one is due.
+    void wrapperInitAds();
+    void reinit();
+    /// Applies or ends a special condition. True if the orders changed.
+    bool checkSpecialCon(bool isForceNew);
+    void checkChangeSpecialCon();
+    /// Takes over and saves a `currConfig` that has been changed.
+    void configWithRegion(bool iSFromFir);
+    /// The enabled adapter that serves this `network_id`, or none.
+    Ref<AdsBase> getAdsFromId(int type) const;
+    void clearCurrAds(const std::string& placement);
+
+    // ---- Interstitials
+
+    int levelCurr4Full = 0;
+
+    /// True if one started. The placement's rule decides the kind, whatever `typeShowImg` says. `typeShowOnPlaying`
+    /// above 0 marks a request during play, and 2 also leaves the gap running. `isShowLoad` shows the wait overlay.
+    bool showFull(std::string_view placement, int level, int typeShowImg, int typeShowOnPlaying, bool isShowLoad,
+                  bool ischecknumover = true, AdCallBack cb = {}, bool isCheckDeltaTime = true,
+                  bool isAllowShow2 = true);
+
+    // The answers of checkShowFull, checkShowFull2 and checkShowGift.
+    static constexpr int kCapReached = -1, kNotYet = 0, kAllowed = 1, kTooSoon = 2, kImageOnly = 3;
+    int checkShowFull(std::string_view placement, bool isSplash, int level, bool isCheckDeltaTime);
+    /// Whether a request would show now. It does not count as one.
+    bool checkFullWillShow(std::string_view placement, bool isSplash, int level, bool isShowOnPlaying,
+                           bool ischecknumover);
+    /// Whether a network of the circle has one loaded; with `isAll`, or an empty circle, the fallback list counts too.
+    bool isFull4Show(std::string_view placement, bool isOpenAds, bool isAll);
+    bool hasFullLoaded(std::string_view placement, bool incluseImg);
+    /// `typeImg` loads other kinds instead: bit 1 the native interstitial, bit 2 the low-floor one.
+    void loadFull4ThisTurn(std::string_view placement, bool isSplash, int level, int typeImg,
+                           bool ischecknumover = true, AdCallBack cb = {});
+    /// Starts the gap between interstitials afresh.
+    void setTimeShowFull();
+
+    // ---- Rewarded advertisements
+
+    int levelCurr4Gift = 0;
+
+    // The answers of showGift.
+    static constexpr int kGiftStarted = 0, kGiftPaced = -1, kGiftNotReady = -2, kGiftBusy = -3, kGiftSwitchedOff = -4;
+    /// 0 if one started, or if the player has bought them off and `cb` has already heard AD_REWARD_OK.
+    int showGift(std::string_view placement, int lv, AdCallBack cb, bool isAllowShow2 = true,
+                 bool isautoClosentfullwhenClick = true);
+    int checkShowGift() const;
+    bool isGift4Show(std::string_view placement, bool isAll);
+    /// A preload that is refused does not answer.
+    void loadGift4ThisTurn(std::string_view placement, int lv, AdCallBack cb = {});
+
+    // ---- The second interstitial
+
+    /// `isFull` tells whether the first advertisement was an interstitial, and `netFG` whose it was.
+    bool showFull2(std::string_view placement, int level, bool isFull, int typeShowOnPlaying, bool isShowLoad,
+                   bool ischecknumover, int timeDelay, std::string netFG, int stateShowAfter,
+                   bool isautoClosentfullwhenClick, AdCallBack cb);
+    void loadFull2(std::string_view placement, int level, AdCallBack cb = {});
+    int checkShowFull2(std::string_view placement, int level, bool is4Load = false);
+    /// The network that would serve one now. Empty for none, and for a native interstitial.
+    std::string full2WillShow(const std::string& placement, int lv);
+    bool isFull24Show(std::string_view placement);
+    /// Whether two names of networks belong to one company.
+    static bool checkAdShowIsSame(std::string_view namefg1, std::string_view fullgiftadnet);
+
+    // ---- Full-screen turns: one request's advertisement and the second interstitial that it may bring
+
+    /// Raised with 1 when an interstitial starts, and with 2 when a rewarded advertisement does.
+    static inline Event<int> CBShowFullGift;
+    /// The on-screen lock: how many full-screen advertisements are believed to be showing.
+    int count4AdShowing = 0;
+    /// An interstitial was shown in this run.
+    bool isShowFulled = false;
+    /// The watch over a show across a pause of the app.
+    enum class Watch { Idle, Watching, AppLeft };
+    Watch statuschekAdsFullErr = Watch::Idle;
+    Watch statuschekAdsGiftErr = Watch::Idle;
+
+    void setIsAdsShowing(bool isshow);
+    /// Hides the cover and starts the gaps. With `isCallCb` it also ends the pending show with AD_SHOW_FAIL.
+    void onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull, bool isfullImgrebytime);
+    void showTransFullGift();
+    // These give AD_SHOW_MISS_CB, at most once, to a show that has not ended.
+    void waitCheckCbFullErr();
+    void waitCheckCbGiftErr();
+    void waitStatusAdsCloseErr() { endWatch(Watch::AppLeft); }
+    void waitStatusAdsShowErr() { endWatch(Watch::Watching); }
+    static void logCountTotal();
+    void checkLogVipAds();
+    /// Adapters report each close here. The facade learns all it needs from the show's callback.
+    void onCloseFullGift(bool /*isFull*/) {}
+
+    // ---- Banners. Widths are in dp; 0 or less asks for the network's own size. A request waits for the networks.
+
+    static inline Event<int, Rect> CBGetHighBanner;
+    /// A normal banner is wanted.
+    bool isShowBanner = false;
+    /// The network that was last asked to show it.
+    int bnCurrShow = -1;
+    App_Open_ad_Orien bnOrien = App_Open_ad_Orien::Orien_Portraid;
+    bool isBannerClExpand = false;
+
+    /// `isCollapse` lays a native collapsible advertisement over it.
+    void showBanner(std::string_view placement, AD_BANNER_POS location, App_Open_ad_Orien orien, bool isCollapse,
+                    int width, float dxCenter = 0);
+    /// False if banners are off, or if the placement's rule shows the normal banner `bnPlReplace` instead.
+    bool showBannerCollapse(std::string_view placement, std::string bnPlReplace, AD_BANNER_POS location,
+                            App_Open_ad_Orien orien, int width, float dxCenter = 0, int dfFlagShow = 1,
+                            int lvShow = -1);
+    void loadBannerCollapse(std::string_view placement, App_Open_ad_Orien orien, int width, float dxCenter = 0,
+                            int dfFlagShow = 1, int lvShow = -1);
+    void showBannerRect(std::string_view placement, AD_BANNER_POS location, float width, float dxCenter,
+                        float dyVertical, int dfFlagShow);
+    void hideBanner(int type = 0);
+    void destroyBanner();
+    void hideBannerCollapse(bool isDestroy = false);
+    void hideBannerRect();
+    /// Pixels for this many dp.
+    static float getBannerSize(int bannersize);
+
+    // Reports of the adapters.
+    void onAdsInitSuc();
+    void onBannerLoadOk(int adsType);
+    void onBannerLoadFail(int adsType);
+    void hideOtherBanner(int typeAdsShow);
+    void onGetBanner(int adType, Rect rect);
+
+    // ---- Native and app-open advertisements
+
+    /// A refusal switches the view off.
+    void showNative(std::string_view placement, Ref<AdsNativeObject> obAds, bool isRefresh, bool stillShowWhenRmAd,
+                    AdCallBack cb, int dfShow = 1);
+    void loadNative(std::string_view placement, bool stillShowWhenRmAd);
+    void loadNative4NextShow(std::string_view placement, bool stillShowWhenRmAd);
+    void freeNative(Ref<AdsNativeObject> ad);
+    /// Above 0 if app-open advertisements apply; for the first of a launch, the configured mode.
+    int isShowOpenAds(bool isShowFirst) const;
+    bool showOpenAds();
+    /// The unit of the device's own app-open advertisement.
+    std::string openAdUnitId() const;
+
+    // ---- What turns advertisements off
+
+    // The remove-ads bits. Only the second and third cover rewarded advertisements.
+    static constexpr int kRemovedForGood = 1, kRemovedAll = 2, kRemovedBySubscription = 4, kRemovedForATime = 8;
+    /// With 1, whether rewarded advertisements are bought off too; otherwise whether any bit is set.
+    static bool isRemoveAds(int flagCheckGift);
+    /// Records a purchase. With hours it is a timed one, from `timeBuy` (Unix seconds) or from now.
+    static void setRemoveAds(int flag, int timeRemoveHours = 0, int timeBuy = 0);
+    /// Unix milliseconds; 0 when no bit is set.
+    static std::int64_t timePurchaseRemoveAdWithTime();
+    void ResetAdsTime();
+    static void resetAdsSub();
+
+    // The arguments of isDisableAds.
+    static constexpr int kBanners = 0, kInterstitials = 1, kRewarded = 2;
+    /// Whether configuration has switched the format off.
+    bool isDisableAds(int flag) const;
+    /// Begins four hours without interstitials and banners.
+    static void setStartTimeNoAds();
+    static bool isNoAdsTime();
+
+    /// A bought interval without interstitials, measured on the online clock. `result` hears whether that answered.
+    void removeAdsWithTimeInterval(int timeIntervalInHour, Callback<bool> result);
+    void checkRemoveAdsInterval();
+    bool isRemoveAdsInterval() const;
+
+    /// Takes advertisements of every kind out of the game for the rest of the run, for a region that gets none.
+    void withdrawAds();
+    static bool areAdsWithdrawn() { return Instance && Instance->withdrawn_; }
+
+    // ---- Placement rules
+
+    /// The rule of exactly this name. If there is none it is made with `dfValue` as its flag, unless that is negative:
+    /// then the answer is null. A rule never moves and is never removed.
+    AdCfPlacement* getCfAdsPlacement(std::string_view pl, int dfValue);
+    /// Merges a JSON text of rules, as far as it is sound.
+    void parserConfigAdsPlacement(std::string_view data);
+    void resetCfAdsPlacement();
+
+private:
+    void onCreate() override;
+    void endWatch(Watch watch);
+    bool withdrawn_ = false;
+};
+
+}  // namespace funfair

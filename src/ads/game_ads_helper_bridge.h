@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ads/ad_state.h"
+
+namespace funfair {
+
+/// Receives the device plug-in's messages about app-open advertisements, consent, and the app leaving and returning.
+/// It renames its object, so it needs one of its own.
+class GameAdsHelperBridge : public Component {
+public:
+    static constexpr const char* kObjectName = "GameAdsHelperBridge";
+    static inline Ref<GameAdsHelperBridge> Instance;
+
+    /// State 0: the consent step is over without a new text. State 1: the consent text. Main thread only.
+    static inline Event<int, const std::string&> CBRequestGDPR;
+
+    /// Remembers that a consent form has been shown.
+    static void onshowCmp();
+    /// No consent form is going to be shown.
+    static void onNotShowCMP();
+
+    void onMessage(std::string_view method, const std::string& description) override;
+
+private:
+    void onCreate() override;
+
+    void showOpenAd(const std::string& description);
+    void showOpenAdsRe(const std::string& description);
+    void onShowOpenNative(const std::string& description);
+    void onOpenAdPaidEvent(const std::string& description);
+    void requestIDFACallBack(const std::string& description);
+    void gameIsResignActive();
+    void gameIsBecomeActive();
+    void waitCheckAdsCloseErr();
+};
+
+}  // namespace funfair
