@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "ads/native/ads_native_object.h"
+
+namespace funfair {
+
+/// Each value's name is the placement's.
+enum class E_PlacementNative {
+    nt_default,
+    nt_choise_langage,
+    nt_splash,
+    nt_main,
+    nt_shop,
+    nt_loading,
+    nt_win,
+    nt_lose,
+    nt_setting,
+    nt_profile,
+    nt_other1,
+    nt_other2,
+    nt_other3,
+};
+
+/// A place on a screen for a native advertisement. It asks for one, refreshes it, and shows one of the maker's other
+/// games while there is none. Of slots on stacked screens, only those of the layer shown last take clicks.
+class AdsNativeWrapper : public Component {
+public:
+    E_PlacementNative placement = E_PlacementNative::nt_default;
+    /// The show flag if the placement has no rule.
+    int defaultShow = 1;
+    MyAdNativeOrient AdOrientation = MyAdNativeOrient::Horizontal;
+    /// Slots with the same positive number share a layer. Any other is a layer of its own.
+    int layerObject = -1;
+    /// Seconds: between refreshes (at least 20), the age at which showing the slot again refreshes it (at least 15),
+    /// and before the first request.
+    int timeRefresh = 45;
+    int timeRefreshWhenEnable = 60;
+    int timeDelayShow = 0;
+    bool stillShowWhenRmAd = true;
+    /// On a child object.
+    Ref<AdsNativeObject> adNativeObject;
+
+private:
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onEnable() override;
+    void onFrame() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    void start();
+    bool isSwitchedOff() const;
+    bool hideIfRemoved();
+    void getAd();
+    void onAnswer(AD_State state);
+    void fetchPromotedGame();
+    void loadPromotedGame();
+    void pushPromotedGame(const PromoGameOb& game, std::shared_ptr<Texture> icon, std::shared_ptr<Texture> content);
+
+    bool isStart = false;
+    /// An advertisement has been shown.
+    bool isLoaed = false;
+    /// The promoted game is showing.
+    bool isShowRoRoru = false;
+    std::optional<PromoGameOb> roRoruPromo;
+    /// The last refresh or show, in Unix milliseconds.
+    std::int64_t tLoadAd = 0;
+    float tCount4CheckRefresh = 0;
+};
+
+}  // namespace funfair

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "analytics/promotion/promo_game.h"
+
+namespace funfair {
+
+/// A button for one promoted game. When it is shown again after 90 seconds, it has moved on to the next.
+class WrapperBtOtherGame : public Component {
+public:
+    /// On a child object, which stays hidden while there is no game with its picture in the cache.
+    Ref<PromoGame> gameOther;
+
+    void showPromoGame();
+
+private:
+    void onFirstFrame() override;
+    void onEnable() override;
+
+    std::optional<PromoGameOb> chooseGame();
+    void present(const PromoGameOb& game, std::shared_ptr<Texture> picture);
+    void presentInPlaceOf(const PromoGameOb& game);
+
+    bool isfirst = true;
+    /// When the game was chosen, in Unix milliseconds.
+    std::int64_t timeShoPromogame = 0;
+    std::optional<PromoGameOb> gameProCurr;
+};
+
+}  // namespace funfair
