@@ -1,0 +1,170 @@
+#include "engine/storage/settings_file.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <sqlite3.h>
+
+#include "engine/core/log.h"
+#include "engine/storage/descriptor.h"
+
+namespace engine::detail {
+namespace {
+
+struct SqlError : std::runtime_error {
+    SqlError(int code, const std::string& text) : std::runtime_error(text), code(code) {}
+
+    /// Our statements are fixed, so a plain error in one means that the tables are not ours.
+    bool showsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+void check(sqlite3* database, int code) {
+    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw SqlError(code, sqlite3_errmsg(database));
+}
+
+void execute(sqlite3* database, const char* sql) {
+    check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : database_(database) {
+        check(database, sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement_); }
+
+    /// Runs a statement that has no rows, with these parameters.
+    void run(const auto&... parameters) {
+        int index = 0;
+        (check(database_, bind(++index, parameters)), ...);
+        nextRow();
+        sqlite3_reset(statement_);
+    }
+
+    bool nextRow() {
+        const int code = sqlite3_step(statement_);
+        check(database_, code);
+        return code == SQLITE_ROW;
+    }
+
+    std::string text(int column) const {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, column)) : std::string();
+    }
+
+    Settings::Value value(int column) const {
+        switch (sqlite3_column_type(statement_, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(statement_, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement_, column));
+            // SQLite stores a float that is not a number as null.
+            case SQLITE_NULL: return NAN;
+            default: return text(column);
+        }
+    }
+
+private:
+    int bind(int index, int number) { return sqlite3_bind_int(statement_, index, number); }
+    int bind(int index, float number) { return sqlite3_bind_double(statement_, index, number); }
+    int bind(int index, const std::string& text) {
+        return sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    sqlite3* database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+/// Closing a database normally folds its log into it, which must not happen to a damaged one.
+void foldLogOnClose(sqlite3* database, bool fold) {
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
+}
+
+}  // namespace
+
+void SettingsFile::Close::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+SettingValues SettingsFile::load() {
+    if (!files::exists(path_)) return {};
+    try {
+        connect();
+        return readAll();
+    } catch (const SqlError& failure) {
+        database_.reset();
+        if (!failure.showsDamage()) throw FileError(fmt::format("cannot read \"{}\": {}", path_, failure.what()));
+        setAside(failure.what());
+        return {};
+    }
+}
+
+void SettingsFile::store(const SettingValues& values, const SettingKeys& changed) {
+    try {
+        if (!database_) connect();
+        sqlite3* database = database_.get();
+        if (!isReadyToWrite_) {
+            // With a write-ahead log a commit need not wait for the disk, and still survives a kill whole.
+            execute(database,
+                    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+            foldLogOnClose(database, true);
+            isReadyToWrite_ = true;
+        }
+
+        Statement put(database, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
+        Statement drop(database, "DELETE FROM settings WHERE key = ?");
+        execute(database, "BEGIN");
+        for (const std::string& key : changed) {
+            if (const auto found = values.find(key); found == values.end()) {
+                drop.run(key);
+            } else {
+                std::visit([&](const auto& value) { put.run(key, value); }, found->second);
+            }
+        }
+        execute(database, "COMMIT");
+    } catch (const SqlError& failure) {
+        if (database_) sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw FileError(fmt::format("cannot write \"{}\": {}", path_, failure.what()));
+    }
+}
+
+void SettingsFile::connect() {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<sqlite3, Close> database(opened);
+    check(opened, code);
+    foldLogOnClose(opened, false);
+    // A sole user needs no shared-memory file, which a full disk would have no room for.
+    execute(opened, "PRAGMA locking_mode = EXCLUSIVE");
+    database_ = std::move(database);
+}
+
+SettingValues SettingsFile::readAll() {
+    sqlite3* database = database_.get();
+    Statement verdict(database, "PRAGMA integrity_check(1)");
+    if (!verdict.nextRow() || verdict.text(0) != "ok") throw SqlError(SQLITE_CORRUPT, "it fails its integrity check");
+
+    SettingValues values;
+    // A kill during the very first write leaves a database without the table.
+    if (!Statement(database, "SELECT 1 FROM sqlite_schema").nextRow()) return values;
+    for (Statement rows(database, "SELECT key, value FROM settings"); rows.nextRow();) {
+        values.emplace(rows.text(0), rows.value(1));
+    }
+    return values;
+}
+
+void SettingsFile::setAside(std::string_view reason) {
+    std::string aside = path_ + ".damaged";
+    for (int number = 2; files::exists(aside); ++number) aside = fmt::format("{}.damaged-{}", path_, number);
+    // The logs go first, so that a kill in between cannot leave one to be replayed into a new file.
+    for (const char* suffix : {"-wal", "-journal", ""}) {
+        const std::string from = path_ + suffix;
+        if (std::rename(from.c_str(), (aside + suffix).c_str()) != 0 && errno != ENOENT) throwFileError("move", from);
+    }
+    Log::warning("the saved settings are damaged ({}); they are kept as \"{}\", and the game starts afresh", reason,
+                 aside);
+}
+
+}  // namespace engine::detail

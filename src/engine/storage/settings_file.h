@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "engine/storage/settings.h"
+
+struct sqlite3;
+
+// For this module's own use.
+namespace engine::detail {
+
+using SettingValues = std::map<std::string, Settings::Value, std::less<>>;
+using SettingKeys = std::set<std::string, std::less<>>;
+
+/// The SQLite database behind Settings.
+class SettingsFile {
+public:
+    explicit SettingsFile(std::string path) : path_(std::move(path)) {}
+
+    /// Needs no room on the disk. A damaged file is set aside and reads as empty; one that cannot be read at all throws
+    /// FileError, since playing on with defaults would overwrite what it holds.
+    SettingValues load();
+
+    /// In one transaction, stores the `changed` keys, removing those that `values` lacks. Throws FileError, and then
+    /// has stored nothing.
+    void store(const SettingValues& values, const SettingKeys& changed);
+
+private:
+    struct Close {
+        void operator()(sqlite3* database) const;
+    };
+
+    void connect();
+    SettingValues readAll();
+    void setAside(std::string_view reason);
+
+    std::string path_;
+    std::unique_ptr<sqlite3, Close> database_;
+    bool isReadyToWrite_ = false;
+};
+
+}  // namespace engine::detail
