@@ -39,7 +39,8 @@ AdOutcomes::AdOutcomes(const Json& selectors) {
     for (const auto& [selector, outcome] : selectors.members()) {
         if (!isSelector(selector)) {
             throw DeviceError(fmt::format("{} is not default, a network ({}), a format ({}) or network.format",
-                                          Json(selector).dump(), fmt::join(kNetworks, ", "), fmt::join(kFormats, ", ")));
+                                          Json(selector).dump(), fmt::join(kNetworks, ", "),
+                                          fmt::join(kFormats, ", ")));
         }
         const auto found = std::ranges::find(kOutcomes, outcome.asText());
         if (found == std::end(kOutcomes)) {

@@ -20,7 +20,8 @@ private:
     void* library_ = open();
 
 public:
-#define CURL_FUNCTION(name) decltype(&curl_##name) name = reinterpret_cast<decltype(&curl_##name)>(symbol("curl_" #name))
+#define CURL_FUNCTION(name) \
+    decltype(&curl_##name) name = reinterpret_cast<decltype(&curl_##name)>(symbol("curl_" #name))
     CURL_FUNCTION(global_init);
     CURL_FUNCTION(easy_init);
     CURL_FUNCTION(easy_setopt);

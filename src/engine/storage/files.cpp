@@ -50,7 +50,8 @@ void write(const std::string& path, std::string_view bytes) {
     // the next write of this file clears away what a killed one left.
     const std::string draft = folder / fmt::format(".{:x}.draft", std::hash<std::string>()(path));
     const Descriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
-    if (file && writeAll(file, bytes) && ::fdatasync(file.number()) == 0 && ::rename(draft.c_str(), path.c_str()) == 0) {
+    if (file && writeAll(file, bytes) && ::fdatasync(file.number()) == 0 &&
+        ::rename(draft.c_str(), path.c_str()) == 0) {
         return;
     }
     const int cause = errno;
