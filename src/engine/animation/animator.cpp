@@ -248,7 +248,8 @@ void Animator::raiseEvents(int index) {
             guard(state->cues_[i].action);
         }
     }
-    if (entry == layer.entries && state->next_ && head.hasReachedEnd()) leaveFor(index, *state->next_, state->nextFade_);
+    if (entry == layer.entries && state->next_ && head.hasReachedEnd())
+        leaveFor(index, *state->next_, state->nextFade_);
 }
 
 void Animator::moveObjects() {

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-/// Plays named states on two layers. Its clocks and events always run, and it moves the objects that its clips key; bones
-/// are posed only when a Skeleton asks.
+/// Plays named states on two layers. Its clocks and events always run, and it moves the objects that its clips key;
+/// bones are posed only when a Skeleton asks.
 ///
 /// The first state added to the base layer is the default one. Deactivating the object rebinds the animator; disabling
 /// the component only freezes it. Asking for a state that it lacks is an error.

@@ -16,8 +16,8 @@ class Object;
 
 enum class Repeat { Once, Loop };
 
-/// Keyframes for the bones of a rig and for objects, and named moments. Keys and marks are placed by phase, 0 to 1, so a
-/// clip can be played at any length.
+/// Keyframes for the bones of a rig and for objects, and named moments. Keys and marks are placed by phase, 0 to 1, so
+/// a clip can be played at any length.
 ///
 ///     Clip("Open", 0.6f).turn("Lid", {{0, {0, 0, 0}}, {1, {-100, 0, 0}, Ease::OutBack}}).mark("creak", 0.1f)
 class Clip {

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Plays one clip at a time on the objects at and below its own: popups, doors, traps. For states and bones see Animator.
+/// Plays one clip at a time on the objects at and below its own: popups, doors, traps. For states and bones see
+/// Animator.
 class ClipPlayer : public Animated {
 public:
     /// Whether the first clip starts each time the player is enabled.

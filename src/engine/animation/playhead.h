@@ -9,7 +9,8 @@ namespace engine {
 /// Where in a clip a player is, and what its last step passed over.
 class Playhead {
 public:
-    explicit Playhead(bool loops = false, float phase = 0) : loops_(loops), from_(phase), to_(phase) {}
+    Playhead() : Playhead(false) {}
+    explicit Playhead(bool loops, float phase = 0) : loops_(loops), from_(phase), to_(phase) {}
 
     /// Moves on by a fraction of the clip.
     void advance(double fraction) {

@@ -10,8 +10,8 @@ namespace engine {
 
 class Animator;
 
-/// The bones of a figure, as an Animator poses them. They are not objects, and are worked out only when they are drawn or
-/// asked for. The renderers that show it, the animator and the skeleton all belong on one object.
+/// The bones of a figure, as an Animator poses them. They are not objects, and are worked out only when they are drawn
+/// or asked for. The renderers that show it, the animator and the skeleton all belong on one object.
 class Skeleton : public BonePalette {
 public:
     Skeleton(std::shared_ptr<const Rig> rig, Animator& animator);
@@ -22,8 +22,8 @@ public:
     Mat4 boneMatrix(int bone) const;
     std::span<const Mat4> boneMatrices() override;
 
-    /// A new child that follows a point of the model, given at rest, in every frame. It turns with the bone but does not
-    /// squash with it.
+    /// A new child that follows a point of the model, given at rest, in every frame. It turns with the bone but does
+    /// not squash with it.
     Object& addSocket(std::string name, int bone, Vec3 point);
     /// A new child at a bone's pivot, for a ragdoll's body. It stays at rest while the animator runs. When the animator
     /// is disabled it takes the bone's pose, and from then on the bone follows it.

@@ -9,8 +9,8 @@
 
 namespace funfair::kit {
 
-/// A list of coloured shapes that becomes one mesh. Listing them is cheap: triangles are made only for the versions that
-/// are drawn, each shape as finely as its size needs.
+/// A list of coloured shapes that becomes one mesh. Listing them is cheap: triangles are made only for the versions
+/// that are drawn, each shape as finely as its size needs.
 ///
 ///     MeshPtr toadstool = kit::model("toadstool", [](Model& m) {
 ///         m.cylinder(0.15f, 0.5f, palette::cream);
@@ -48,7 +48,8 @@ public:
 
     // Between points, with round ends.
     Shape& capsule(Vec3 from, Vec3 to, float radius, Colour colour) { return tube({from, to}, {radius}, colour); }
-    /// Follows a smooth curve through the points. The radii are spread over them: give one, two for a taper, or one each.
+    /// Follows a smooth curve through the points. The radii are spread over them: give one, two for a taper, or one
+    /// each.
     Shape& tube(std::vector<Vec3> path, std::vector<float> radii, Colour colour);
 
     /// Shapes that are posed, mirrored or repeated as one.

@@ -4,8 +4,8 @@
 
 namespace funfair::kit {
 
-/// An ellipsoid or an egg, described apart from any shape so that other shapes can be laid on it. Its points are named by
-/// the direction in which they would lie on a ball.
+/// An ellipsoid or an egg, described apart from any shape so that other shapes can be laid on it. Its points are named
+/// by the direction in which they would lie on a ball.
 struct Ovoid {
     Vec3 centre{0};
     Vec3 radii{1};
@@ -24,9 +24,7 @@ struct Ovoid {
         return glm::normalize(Vec3(direction.x, y * (1 - taper * y) + taper * (1 - y * y), direction.z) / radii);
     }
     /// A point this far above the surface.
-    Vec3 point(float around, float up, float above = 0) const {
-        return grown(above).pointAt(direction(around, up));
-    }
+    Vec3 point(float around, float up, float above = 0) const { return grown(above).pointAt(direction(around, up)); }
     Ovoid grown(float by) const { return {centre, radii + by, taper}; }
 };
 

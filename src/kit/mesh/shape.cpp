@@ -149,7 +149,8 @@ void Shape::addTo(MeshData& mesh, Context context) const {
     if (bottomColour_) {
         const Bounds box = posed.bounds();
         for (Vertex& vertex : posed.vertices) {
-            vertex.colour = bottomColour_->mixed(vertex.colour, maths::inverseLerp(box.min.y, box.max.y, vertex.position.y));
+            vertex.colour =
+                bottomColour_->mixed(vertex.colour, maths::inverseLerp(box.min.y, box.max.y, vertex.position.y));
         }
     }
 

@@ -33,7 +33,8 @@ void addTriangle(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t
     mesh.indices.insert(mesh.indices.end(), {a, b, c});
 }
 
-/// A sheet of quads between the vertices that `vertexAt(row, column)` gives. A closed one joins its last column to its first.
+/// A sheet of quads between the vertices that `vertexAt(row, column)` gives. A closed one joins its last column to its
+/// first.
 template <class F>
 void addSheet(MeshData& mesh, int rows, int columns, bool closed, F vertexAt) {
     const int first = static_cast<int>(mesh.vertices.size());
@@ -129,7 +130,8 @@ void fill(MeshData& mesh, const Outline& outline) {
     std::vector<std::uint32_t> left(outline.size());
     for (std::uint32_t i = 0; i < left.size(); ++i) left[i] = i;
     for (std::size_t i = 0, misses = 0; left.size() >= 3 && misses < left.size(); i %= left.size()) {
-        const std::uint32_t corner[] = {left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]};
+        const std::uint32_t corner[] = {left[(i + left.size() - 1) % left.size()], left[i],
+                                        left[(i + 1) % left.size()]};
         const Vec2 a = outline[corner[0]], b = outline[corner[1]], c = outline[corner[2]];
         const auto isInside = [&](std::uint32_t other) {
             const Vec2 p = outline[other];
@@ -312,7 +314,8 @@ MeshData extrusion(const Cut& cut, Outline outline, float depth, float bevel) {
         });
     }
     for (float side : {-1.0f, 1.0f}) {
-        for (Vec2 point : face) mesh.vertices.push_back({Vec3(point, side * depth / 2), axis::forward * side, cut.colour});
+        for (Vec2 point : face)
+            mesh.vertices.push_back({Vec3(point, side * depth / 2), axis::forward * side, cut.colour});
         fill(mesh, face);
     }
     return mesh;
@@ -327,7 +330,8 @@ MeshData disc(const Cut& cut, Vec2 radii, Colour rim) {
     MeshData mesh;
     addSheet(mesh, rings + 1, sides, true, [&](int ring, int side) {
         const float out = static_cast<float>(ring) / rings;
-        return Vertex{Vec3(onCircle(90 + 360.0f * side / sides) * radii * out, 0), axis::forward, cut.colour.mixed(rim, out * out)};
+        return Vertex{Vec3(onCircle(90 + 360.0f * side / sides) * radii * out, 0), axis::forward,
+                      cut.colour.mixed(rim, out * out)};
     });
     return mesh;
 }

@@ -14,8 +14,8 @@ MeshPtr meshOf(const Model::Description& describe) {
     return shapes.finish();
 }
 
-/// Right only for a closed surface whose triangles all face outwards. It is measured from a point off to one side, so that
-/// a hole shows too.
+/// Right only for a closed surface whose triangles all face outwards. It is measured from a point off to one side, so
+/// that a hole shows too.
 float volumeOf(const MeshData& mesh) {
     float volume = 0;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
@@ -29,17 +29,35 @@ TEST_F(ModelTest, SolidsAreClosedFaceOutwardsAndStayInTheirBounds) {
     const Colour c = palette::coral;
     const Outline ell{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
     const std::tuple<const char*, float, Model::Description> solids[] = {
-        {"sharp box", 6, [&](Model& m) { m.box({1, 2, 3}, c, 0); }},
-        {"rounded block", 5.95f, [&](Model& m) { m.block({1, 2, 3}, c, 0.1f); }},
-        {"ellipsoid", 4 * kPi / 3, [&](Model& m) { m.ball({2, 1, 0.5f}, c); }},
+        {"sharp box", 6,
+         [&](Model& m) {
+             m.box({1, 2, 3}, c, 0);
+         }},
+        {"rounded block", 5.95f,
+         [&](Model& m) {
+             m.block({1, 2, 3}, c, 0.1f);
+         }},
+        {"ellipsoid", 4 * kPi / 3,
+         [&](Model& m) {
+             m.ball({2, 1, 0.5f}, c);
+         }},
         {"cylinder", 2 * kPi, [&](Model& m) { m.cylinder(1, 2, c).turned(30, 0, 60); }},
         {"striped cone", kPi, [&](Model& m) { m.cone(1, 3, c).striped(palette::white, 6); }},
         {"pyramid", 2, [&](Model& m) { m.cone(1, 3, c).sides(4); }},
         {"torus", kPi * kPi / 2, [&](Model& m) { m.torus(1, 0.5f, c); }},
-        {"capsule", 7 * kPi / 3, [&](Model& m) { m.capsule({0, 0, 0}, {0, -1, 0}, 1, c); }},
-        {"lathe", kPi, [&](Model& m) { m.lathe({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, c); }},
+        {"capsule", 7 * kPi / 3,
+         [&](Model& m) {
+             m.capsule({0, 0, 0}, {0, -1, 0}, 1, c);
+         }},
+        {"lathe", kPi,
+         [&](Model& m) {
+             m.lathe({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, c);
+         }},
         {"concave extrusion", 3, [&](Model& m) { m.extrusion(ell, 1, c, 0.02f); }},
-        {"mirrored row", 6, [&](Model& m) { m.box(Vec3(1), c, 0).at(1, 0, 0).repeated(3, {.at = {0, 2, 0}}).mirrored(); }},
+        {"mirrored row", 6,
+         [&](Model& m) {
+             m.box(Vec3(1), c, 0).at(1, 0, 0).repeated(3, {.at = {0, 2, 0}}).mirrored();
+         }},
     };
     for (const auto& [name, volume, describe] : solids) {
         SCOPED_TRACE(name);
