@@ -1,0 +1,228 @@
+// What storage promises when the world turns against it, with real processes and real files.
+
+#include <atomic>
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include <sched.h>
+#include <sys/mman.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "engine/storage/files.h"
+#include "engine/storage/settings.h"
+#include "support/temporary_folder.h"
+#include "support/world_fixture.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Runs `body` in a process of its own, and kills that at the latest when this goes.
+class Child {
+public:
+    enum Exit { Passed, Failed, Skipped };
+
+    explicit Child(const std::function<void()>& body) {
+        std::fflush(nullptr);
+        id_ = fork();
+        if (id_ < 0) throw std::runtime_error("cannot fork");
+        if (id_ > 0) return;
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        EXPECT_NO_THROW(body());
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? Failed : Passed);
+    }
+    ~Child() {
+        if (id_ > 0) kill();
+    }
+
+    /// False if it had ended by itself.
+    bool kill() {
+        ::kill(id_, SIGKILL);
+        return wait() == -SIGKILL;
+    }
+    /// Its exit code, or minus the signal that ended it.
+    int wait() {
+        int status = 0;
+        waitpid(std::exchange(id_, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+
+private:
+    pid_t id_;
+};
+
+class SurvivalTest : public testing::Test, public ErrorTrap {
+protected:
+    ~SurvivalTest() override { munmap(&progress, sizeof progress); }
+
+    void waitForProgressPast(int mark) const {
+        for (int tries = 0; tries < 200'000 && progress <= mark; ++tries) std::this_thread::sleep_for(100us);
+        ASSERT_GT(progress, mark);
+    }
+
+    /// Plays while `setFull` takes the disk's room away and gives it back.
+    void playOnAFullDisk(const std::function<void(bool)>& setFull) {
+        const std::string bulky(200'000, 'x');
+        files::write(folder / "log", "old");
+
+        // The first run finds the disk full before there is a database, the second when there is one.
+        for (int run = 1; run <= 2; ++run) {
+            setFull(true);
+            World world;
+            Settings::open(folder.path());
+            EXPECT_EQ(Settings::getInt("run"), run - 1);
+            Settings::setInt("run", run);
+            for (int frame = 0; frame < 5; ++frame) world.step();
+            EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("settings.db")));
+            EXPECT_EQ(Settings::getInt("run"), run);
+            EXPECT_THROW(files::write(folder / "log", bulky), FileError);
+            setFull(false);
+            world.step();
+        }
+        {
+            // This run ends with the disk still full: its last frame is lost whole, and nothing before it.
+            World world;
+            Settings::open(folder.path());
+            Settings::setInt("run", 3);
+            world.step();
+            setFull(true);
+            Settings::setInt("run", 4);
+            Settings::setString("bulky", bulky);
+            world.step();
+            EXPECT_THAT(takeWarnings(), testing::SizeIs(1));
+        }
+        setFull(false);
+        {
+            World world;
+            Settings::open(folder.path());
+            EXPECT_EQ(Settings::getInt("run"), 3);
+            EXPECT_FALSE(Settings::has("bulky"));
+        }
+        EXPECT_THAT(takeWarnings(), ElementsAre());
+        EXPECT_EQ(files::read(folder / "log"), "old");
+        EXPECT_THAT(folder.names(), testing::Each(testing::AnyOf("log", testing::StartsWith("settings.db"))));
+    }
+
+    TemporaryFolder folder;
+    /// Shared with the children.
+    std::atomic<int>& progress =
+        *new (mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<int>(0);
+};
+
+TEST_F(SurvivalTest, AKillNeverLeavesHalfAPurchaseNorLosesAFinishedFrame) {
+    const auto receiptOf = [](int bought) { return std::string(bought == 0 ? 0 : 20'000, 'a' + bought % 26); };
+    std::mt19937 random(1);
+    for (int round = 0; round < 60; ++round) {
+        // Every third round starts with no data, and the kill is aimed at the making of the database.
+        const bool isFresh = round % 3 == 0;
+        const std::string data = folder / std::to_string(round / 3);
+        if (isFresh) progress = 0;
+        const int before = progress;
+        Child game([&] {
+            World world;
+            Settings::open(data);
+            for (int bought = Settings::getInt("bought") + 1;; ++bought) {
+                Settings::setInt("bought", bought);
+                Settings::setString("receipt", receiptOf(bought));
+                Settings::setInt("wallet", -bought);
+                world.step();
+                progress = bought;
+            }
+        });
+        if (!isFresh) waitForProgressPast(before);
+        std::this_thread::sleep_for(random() % 12'000 * 1us);
+        ASSERT_TRUE(game.kill());
+
+        World world;
+        Settings::open(data);
+        const int bought = Settings::getInt("bought");
+        ASSERT_THAT(bought - progress, testing::AnyOf(0, 1));
+        ASSERT_EQ(Settings::getInt("wallet"), -bought);
+        ASSERT_TRUE(Settings::getString("receipt") == receiptOf(bought));
+        ASSERT_THAT(takeWarnings(), ElementsAre());
+        progress = bought;
+    }
+}
+
+TEST_F(SurvivalTest, AKillLeavesAFileOldOrNewButWhole) {
+    const std::string versions[] = {std::string(300'000, 'a'), std::string(200'000, 'b')};
+    std::mt19937 random(1);
+    for (int round = 0; round < 20; ++round) {
+        const int before = progress;
+        Child writer([&] {
+            for (;; ++progress) files::write(folder / "queue", versions[progress % 2]);
+        });
+        waitForProgressPast(before);
+        std::this_thread::sleep_for(random() % 3000 * 1us);
+        ASSERT_TRUE(writer.kill());
+        const auto found = files::read(folder / "queue");
+        ASSERT_TRUE(found == versions[0] || found == versions[1]);
+    }
+    files::write(folder / "queue", "");
+    EXPECT_THAT(folder.names(), ElementsAre("queue"));
+}
+
+TEST_F(SurvivalTest, ASecondCopyIsRefusedUntilTheFirstIsDead) {
+    Child first([&] {
+        World world;
+        Settings::open(folder.path());
+        Settings::setInt("coins", 5);
+        world.step();
+        progress = 1;
+        pause();
+    });
+    waitForProgressPast(0);
+
+    World world;
+    EXPECT_THAT([&] { Settings::open(folder / "."); }, testing::ThrowsMessage<FileError>(HasSubstr("another copy")));
+    ASSERT_TRUE(first.kill());
+    Settings::open(folder.path());
+    EXPECT_EQ(Settings::getInt("coins"), 5);
+}
+
+TEST_F(SurvivalTest, TheGameGoesOnWhileTheDiskIsFull) {
+    Child game([&] {
+        // In a namespace of its own, a process may mount a small disk without any privilege.
+        const std::string user = fmt::format("0 {} 1", getuid());
+        const std::string group = fmt::format("0 {} 1", getgid());
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(Child::Skipped);
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << user;
+        std::ofstream("/proc/self/gid_map") << group;
+        if (mount("small", folder.path().c_str(), "tmpfs", 0, "size=1m") != 0) _exit(Child::Skipped);
+
+        playOnAFullDisk([&](bool isFull) {
+            files::remove(folder / "ballast");
+            if (isFull) std::ofstream(folder / "ballast") << std::string(2 << 20, 'x');
+        });
+    });
+    const int exit = game.wait();
+    if (exit == Child::Skipped) GTEST_SKIP() << "this system lets no user mount a disk";
+    EXPECT_EQ(exit, Child::Passed);
+}
+
+// The same story on any system, with a limit on the size of files in place of the disk.
+TEST_F(SurvivalTest, TheGameGoesOnWhileNoFileMayGrow) {
+    Child game([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        playOnAFullDisk([](bool isFull) {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = isFull ? 0 : limit.rlim_max;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    });
+    EXPECT_EQ(game.wait(), Child::Passed);
+}
+
+}  // namespace
+}  // namespace engine
