@@ -51,7 +51,7 @@ public:
     /// Null, or the result of a method that has none.
     JavaValue() = default;
     template <std::convertible_to<Variant> T>
-    JavaValue(T value) : value_(std::move(value)) {}
+    JavaValue(const T& value) : value_(value) {}
     JavaValue(std::string_view text) : value_(std::string(text)) {}
 
     const Variant& variant() const { return value_; }

@@ -54,7 +54,7 @@ TEST_F(BridgeTest, AMessageFromAnyThreadArrivesInTheNextFrame) {
         }
         std::string heard;
     };
-    const auto& receiver = world.root().addChild("Helper").add<Receiver>();
+    const auto& receiver = Object::create("Helper").add<Receiver>();
     std::jthread([] {
         postJavaMessage("Nobody", "Lost", "");
         postJavaMessage("Helper", "HandleCountry", "de");

@@ -50,7 +50,7 @@ protected:
     }
 
     LoopbackServer server;
-    Caller& caller = world.root().addChild("caller").add<Caller>();
+    Caller& caller = Object::create("caller").add<Caller>();
 };
 
 TEST_F(HttpTest, GetsTheBodyAndHeadersAtTheEndOfARedirect) {
