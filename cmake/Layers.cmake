@@ -84,7 +84,9 @@ function(add_tests name)
     file(GLOB sources CONFIGURE_DEPENDS *_test.cpp)
     add_executable(test_${name} ${sources})
     use_flavour(test_${name} test)
-    target_link_libraries(test_${name} PRIVATE test_support GTest::gtest_main ${ARG_USES})
+    # With the standard library first, its templates are not taken from the loopback server's object file, which would
+    # make every test load that server's libraries.
+    target_link_libraries(test_${name} PRIVATE stdc++ test_support GTest::gtest_main ${ARG_USES})
     if(ARG_NEEDS)
         add_dependencies(test_${name} ${ARG_NEEDS})
     endif()

@@ -114,8 +114,8 @@ protected:
 
     TemporaryFolder folder;
     /// Shared with the children.
-    std::atomic<int>& progress =
-        *new (mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<int>(0);
+    std::atomic<int>& progress = *new (
+        mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<int>(0);
 };
 
 TEST_F(SurvivalTest, AKillNeverLeavesHalfAPurchaseNorLosesAFinishedFrame) {
