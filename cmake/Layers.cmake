@@ -99,6 +99,19 @@ function(add_tests name)
         PROPERTIES LABELS ${name} TIMEOUT 600)
 endfunction()
 
+# Copies files to bin/assets/<folder>/, where assetPath() finds them, whenever `target` is built.
+function(copy_assets target folder)
+    set(copies "")
+    foreach(file ${ARGN})
+        cmake_path(GET file FILENAME name)
+        set(copy ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/assets/${folder}/${name})
+        add_custom_command(OUTPUT ${copy} DEPENDS ${file} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${copy})
+        list(APPEND copies ${copy})
+    endforeach()
+    add_custom_target(${target}_${folder} DEPENDS ${copies})
+    add_dependencies(${target} ${target}_${folder})
+endfunction()
+
 # Adds every folder below this one that has a CMakeLists.txt.
 function(add_subfolders)
     file(GLOB_RECURSE lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CMakeLists.txt)

@@ -93,7 +93,7 @@ void DrawList::add(const Mesh& mesh, const Material& material, const Instance& i
                           .detail = mesh.hasDetails() ? outline : Detail::Fine,
                           .doubleSided = material.doubleSided,
                           .mirrored = mirrored};
-        casters_.push_back({state, attributes});
+        casters_.push_back({state, attributes, box});
     }
     if (!seen) return;
 
@@ -111,9 +111,9 @@ void DrawList::add(const Mesh& mesh, const Material& material, const Instance& i
                       .fading = fading && !bones.empty()};
     const float distance = glm::dot(box.centre() - view_.position, view_.forward());
     if (state.blend == Blend::Opaque && !state.onTop) {
-        solid_.push_back({state, attributes, 0, distance});
+        solid_.push_back({state, attributes, box, 0, distance});
     } else {
-        seeThrough_.push_back({state, attributes, material.order, distance});
+        seeThrough_.push_back({state, attributes, box, material.order, distance});
     }
 }
 
@@ -141,6 +141,10 @@ void DrawList::sort() {
     groupByState(casters_);
     std::ranges::stable_sort(seeThrough_, {},
                              [](const Item& item) { return std::tuple(item.state.onTop, item.order, -item.distance); });
+}
+
+void DrawList::keepCastersWithin(const Frustum& space) {
+    std::erase_if(casters_, [&](const Item& item) { return !space.touches(item.bounds); });
 }
 
 Vec2 DrawList::storeMatrices(const Mat4& matrix, std::span<const Mat4> bones) {

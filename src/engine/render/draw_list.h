@@ -59,6 +59,7 @@ public:
     struct Item {
         State state;
         Attributes attributes;
+        Bounds bounds;
         int order = 0;
         float distance = 0;
         /// Set in place of a mesh.
@@ -89,6 +90,7 @@ public:
 
     /// Puts the items in the order in which they are drawn, equal states side by side where they may be.
     void sort();
+    void keepCastersWithin(const Frustum& space);
     std::span<const Item> solid() const { return solid_; }
     std::span<const Item> seeThrough() const { return seeThrough_; }
     std::span<const Item> shadowCasters() const { return casters_; }

@@ -86,16 +86,18 @@ StaticScenery::StaticScenery() = default;
 
 StaticScenery::~StaticScenery() = default;
 
-void StaticScenery::draw(DrawList& list) {
+void StaticScenery::prepareFrame() {
     if (!std::exchange(merged_, true)) merge();
-    for (Chunk& chunk : chunks_) {
-        dropChanged(chunk);
+    for (Chunk& chunk : chunks_) dropChanged(chunk);
+}
+
+void StaticScenery::draw(DrawList& list) {
+    for (const Chunk& chunk : chunks_) {
         list.add(*chunk.mesh, chunk.material, {.matrix = object().matrix(), .castsShadow = chunk.castsShadow});
     }
 }
 
 void StaticScenery::onDisable() {
-    if (isEnabled()) return;
     for (const Chunk& chunk : std::exchange(chunks_, {})) {
         for (const Member& member : chunk.members) {
             if (member.renderer) member.renderer->mergedInto_ = nullptr;

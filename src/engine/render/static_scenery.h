@@ -16,6 +16,7 @@ public:
     StaticScenery();
     ~StaticScenery() override;
 
+    void prepareFrame() override;
     void draw(DrawList& list) override;
 
 private:

@@ -137,6 +137,7 @@ public:
 private:
     friend class World;
     friend Object& instantiate(const std::function<void(Object&)>&, Ref<Object>, const struct Placement&);
+    friend void examine(const std::function<void(Object&)>&, const std::function<void(Object&)>&);
 
     explicit Object(std::string name);
     ~Object() override;

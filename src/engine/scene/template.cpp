@@ -1,5 +1,6 @@
 #include "engine/scene/template.h"
 
+#include "engine/core/random.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
@@ -28,6 +29,19 @@ Object& instantiate(std::string_view path, Ref<Object> parent, const Placement& 
         (*build)(root);
     };
     return instantiate(buildNamed, parent, placement);
+}
+
+void examine(const Template& build, const std::function<void(Object&)>& look) {
+    const auto cleanUp = [luck = std::exchange(Random::stream(), RandomStream())](Object* holder) {
+        holder->erase();
+        Random::stream() = luck;
+    };
+    // It stands in for the world's root.
+    const std::unique_ptr<Object, decltype(cleanUp)> holder(new Object(""), cleanUp);
+    holder->activeInTree_ = false;
+    Object& root = holder->addChild("");
+    build(root);
+    look(root);
 }
 
 }  // namespace engine

@@ -25,4 +25,8 @@ Object& instantiate(const Template& build, Ref<Object> parent = {}, const Placem
 /// template names it. Throws if there is none.
 Object& instantiate(std::string_view path, Ref<Object> parent = {}, const Placement& placement = {});
 
+/// Builds an instance outside the scene, shows it to `look` and deletes it, leaving no trace: it is never active, so
+/// no callback runs in it, and it draws on a Random of its own.
+void examine(const Template& build, const std::function<void(Object&)>& look);
+
 }  // namespace engine

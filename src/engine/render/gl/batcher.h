@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/device.h"
+
+namespace engine::gl {
+
+/// Draws the items of a DrawList, a run of equal ones to a call, with whichever program is in use.
+class Batcher {
+public:
+    using Items = std::span<const DrawList::Item>;
+
+    /// The texture unit on which `draw` leaves the matrices, for placement.glsl.
+    static constexpr int kMatricesUnit = 1;
+
+    explicit Batcher(Device& device) : device_(device) {}
+
+    /// Removes the items that can be drawn in one call from the front of `items`, and returns them.
+    static Items takeRun(Items& items);
+
+    void uploadMatrices(std::span<const Vec4> rows);
+    /// Sets the culling of faces, and draws.
+    void draw(Items run);
+
+private:
+    Device& device_;
+    std::optional<Texture2d> matrices_;
+    Buffer copies_;
+    std::vector<DrawList::Attributes> attributes_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,263 @@
+#include "engine/render/gl/painter.h"
+
+#include "engine/render/draw_hooks.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kShadowUnit = 2;
+constexpr int kSamples = 4;
+constexpr int kHighShadowSide = 2048;
+constexpr int kLowShadowSide = 1024;
+/// Shadows fade out over this last share of their distance.
+constexpr float kShadowFade = 0.2f;
+/// Against a surface shading itself: in texels along its normal, and in the depth that a texel spans.
+constexpr float kNormalOffset = 1.2f;
+constexpr float kSlopeBias = 1.5f;
+constexpr float kDepthBias = 4;
+/// An orthographic camera has no horizon, so it is given the sky of one that looks a little upwards.
+const Vec3 kFlatSkyCorner{0, -0.08f, 1};
+const Vec3 kFlatSkyUp{0, 0.45f, 0};
+
+/// The context's programs, each built when first used: building one is a good part of a frame.
+class Programs {
+public:
+    Program& use(const std::string& name, const std::string& defines = {}) {
+        Program& program = built_.try_emplace({name, defines}, name, defines).first->second;
+        program.use();
+        return program;
+    }
+
+private:
+    std::map<std::pair<std::string, std::string>, Program> built_;
+};
+
+Vec3 rgb(Colour colour) {
+    return {colour.r, colour.g, colour.b};
+}
+
+/// The scale and offset that take `from` to 0 and `to` to 1.
+Vec2 ramp(float from, float to) {
+    const float span = std::abs(to - from) < maths::kTiny ? maths::kTiny : to - from;
+    return {1 / span, -from / span};
+}
+
+}  // namespace
+
+/// The buffers in which pictures of one size are drawn.
+struct Painter::Easel {
+    Easel(glm::ivec2 size, Tier tier) : size(size), tier(tier), picture(size.x, size.y), plain(picture) {
+        if (tier == Tier::Low) {
+            plain.addDepth(0);
+            return;
+        }
+        multisampled.emplace(size.x, size.y);
+        multisampled->addColour(kSamples);
+        multisampled->addDepth(kSamples);
+    }
+
+    Target target() const { return (multisampled ? *multisampled : plain).whole(); }
+
+    glm::ivec2 size;
+    Tier tier;
+    Texture2d picture;
+    Framebuffer plain;
+    std::optional<Framebuffer> multisampled;
+    bool used = true;
+};
+
+struct Painter::ShadowMap {
+    explicit ShadowMap(int side) : depths(side, side, GL_DEPTH_COMPONENT16), framebuffer(depths, GL_DEPTH_ATTACHMENT) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    }
+
+    Texture2d depths;
+    Framebuffer framebuffer;
+};
+
+/// What the stages of one picture share.
+struct Painter::Picture {
+    DrawList list;
+    const Atmosphere& atmosphere;
+    std::optional<ShadowFit::Map> shadows;
+    /// The programs that have been given the uniforms of `describeTo`.
+    std::vector<const Program*> told;
+
+    void describeTo(Program& program, int shadowSide) const {
+        const View& view = list.view();
+        program.set("uMatrices", Batcher::kMatricesUnit);
+        program.set("uViewProjection", view.viewProjection);
+        program.set("uEye", view.orthographic ? Vec4(-view.forward(), 0) : Vec4(view.position, 1));
+        program.set("uDepthPlane", Vec4(view.forward(), -glm::dot(view.forward(), view.position)));
+
+        const auto& [sun, ambient, sky, fog] = atmosphere;
+        program.set("uToSun", -maths::normalised(sun.direction));
+        program.set("uSunLight", sun.light);
+        program.set("uSkyLight", ambient.sky);
+        program.set("uEquatorLight", ambient.equator);
+        program.set("uGroundLight", ambient.ground);
+        program.set("uFogColour", rgb(fog.colour));
+
+        const Mat4 clipToTexture = maths::compose(Vec3(0.5f), Quat(), Vec3(0.5f));
+        program.set("uShadowMap", kShadowUnit);
+        program.set("uShadowMatrix", shadows ? clipToTexture * shadows->viewProjection : Mat4(0));
+        program.set("uShadowOffset", shadows ? shadows->texel * kNormalOffset : 0.0f);
+        program.set("uShadowStrength", shadows ? sun.shadowStrength : 0.0f);
+        program.set("uShadowTexel", Vec2(1.0f / shadowSide));
+        program.set("uShadowFade", ramp(sun.shadowDistance, sun.shadowDistance * (1 - kShadowFade)));
+    }
+};
+
+Painter::Painter(Device& device) : device_(device), batcher_(device) {}
+
+Painter::~Painter() = default;
+
+void Painter::paint(const Camera& camera, std::span<const Ref<Drawable>> drawables, const Atmosphere& atmosphere,
+                    Tier tier, const Target& target) {
+    const View view = camera.view(target.viewport.size());
+    const ShadowFit fit(view, atmosphere.sun);
+    Picture picture{DrawList(view, tier, fit.sunlit()), atmosphere};
+    DrawList& list = picture.list;
+    for (const Ref<Drawable>& drawable : drawables) {
+        if (camera.cullingMask.contains(drawable->object().layer())) drawable->guard([&] { drawable->draw(list); });
+    }
+    if (camera.backdrop == Backdrop::None && list.solid().empty() && list.seeThrough().empty()) return target.bind();
+    list.sort();
+
+    batcher_.uploadMatrices(list.matrixRows());
+    drawShadows(picture, fit);
+
+    const Easel& easel = easelFor(view.pixels, tier);
+    easel.target().bind();
+    clear(camera.backdrop == Backdrop::Colour ? camera.background : colours::clear);
+    drawSolid(picture);
+    if (camera.backdrop == Backdrop::Sky) drawSky(picture);
+    drawSeeThrough(picture, camera, easel.target());
+    compose(easel, target, camera.backdrop != Backdrop::None);
+}
+
+void Painter::dropIdleBuffers() {
+    std::erase_if(easels_, [](const auto& easel) { return !std::exchange(easel->used, false); });
+}
+
+Painter::Easel& Painter::easelFor(Vec2 pixels, Tier tier) {
+    const glm::ivec2 size(pixels);
+    const auto found = std::ranges::find_if(easels_, [&](auto& one) { return one->size == size && one->tier == tier; });
+    Easel& easel = found != easels_.end() ? **found : *easels_.emplace_back(std::make_unique<Easel>(size, tier));
+    easel.used = true;
+    return easel;
+}
+
+void Painter::drawShadows(Picture& picture, const ShadowFit& fit) {
+    const int side = picture.list.tier() == Tier::High ? kHighShadowSide : kLowShadowSide;
+    if (!shadowMap_ || shadowMap_->depths.width() != side) shadowMap_ = std::make_unique<ShadowMap>(side);
+    picture.shadows = fit.fit(picture.list, side);
+    if (!picture.shadows) return;
+    picture.list.keepCastersWithin(Frustum(picture.shadows->viewProjection));
+
+    shadowMap_->framebuffer.whole().bind();
+    setPassState(true);
+    clear(colours::clear);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(kSlopeBias, kDepthBias);
+    Program& program = device_.local<Programs>().use("shadow");
+    program.set("uMatrices", Batcher::kMatricesUnit);
+    program.set("uViewProjection", picture.shadows->viewProjection);
+    for (Batcher::Items items = picture.list.shadowCasters(); !items.empty();) batcher_.draw(Batcher::takeRun(items));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Painter::drawSolid(Picture& picture) {
+    setPassState(true);
+    for (Batcher::Items items = picture.list.solid(); !items.empty();) {
+        const Batcher::Items run = Batcher::takeRun(items);
+        dress(picture, run.front().state);
+        glDisable(GL_BLEND);
+        glDepthMask(true);
+        batcher_.draw(run);
+    }
+}
+
+void Painter::drawSky(const Picture& picture) {
+    const View& view = picture.list.view();
+    const Vec3 across = view.rotation * axis::right * (view.halfHeight * view.pixels.x / view.pixels.y);
+    const Vec3 up = view.rotation * axis::up * view.halfHeight;
+    Program& program = device_.local<Programs>().use("sky");
+    program.set("uCornerRay", view.orthographic ? kFlatSkyCorner : view.forward() - across - up);
+    program.set("uAcross", view.orthographic ? Vec3(0) : across * 2.0f);
+    program.set("uUp", view.orthographic ? kFlatSkyUp : up * 2.0f);
+    program.set("uTop", rgb(picture.atmosphere.sky.top));
+    program.set("uHorizon", rgb(picture.atmosphere.sky.horizon));
+    program.set("uBottom", rgb(picture.atmosphere.sky.bottom));
+    setPassState(true);
+    glDisable(GL_BLEND);
+    coverViewport();
+}
+
+void Painter::drawSeeThrough(Picture& picture, const Camera& camera, const Target& target) {
+    const DrawPass pass{device_, target.viewport, picture.list.tier(), &camera, &picture.list.view()};
+    for (Batcher::Items items = picture.list.seeThrough(); !items.empty();) {
+        const Batcher::Items run = Batcher::takeRun(items);
+        const DrawList::Item& first = run.front();
+        setPassState(!first.state.onTop);
+        if (first.custom) {
+            guarded("drawing", [&] { first.custom(pass); });
+            // It may have drawn a portrait, with the same programs.
+            picture.told.clear();
+            continue;
+        }
+        dress(picture, first.state);
+        if (first.state.fading) {
+            glDepthMask(true);
+            glColorMask(false, false, false, false);
+            batcher_.draw(run);
+            glColorMask(true, true, true, true);
+        }
+        batcher_.draw(run);
+    }
+}
+
+void Painter::dress(Picture& picture, const DrawList::State& state) {
+    std::string defines;
+    if (state.texture) {
+        device_.texture(state.texture).bind();
+        defines = "#define TEXTURED\n";
+        if (state.texture->source() == Texture::Source::Portrait) picture.told.clear();
+    }
+    if (!state.unlit) defines += picture.list.tier() == Tier::High ? "#define LIT_PER_PIXEL" : "#define LIT_PER_VERTEX";
+    shadowMap_->depths.bind(kShadowUnit);
+
+    Program& program = device_.local<Programs>().use("mesh", defines);
+    if (std::ranges::count(picture.told, &program) == 0) {
+        picture.describeTo(program, shadowMap_->depths.width());
+        picture.told.push_back(&program);
+    }
+    const Fog& fog = picture.atmosphere.fog;
+    program.set("uFog", fog.enabled && state.fogged ? ramp(fog.start, std::max(fog.start, fog.end)) : Vec2(0));
+    program.set("uCover", Vec2(state.blend == Blend::Opaque, state.blend != Blend::Additive));
+    program.set("uGloss", state.gloss);
+    program.set("uHandedness", state.mirrored ? -1.0f : 1.0f);
+    program.set("uDoubleSided", int{state.doubleSided});
+}
+
+void Painter::compose(const Easel& easel, const Target& target, bool replaces) {
+    setPassState();
+    if (easel.multisampled) {
+        const auto [width, height] = std::pair(easel.size.x, easel.size.y);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, easel.plain.id());
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    target.bind();
+    Program& program = device_.local<Programs>().use("compose", easel.multisampled ? "" : "#define SMOOTH_EDGES");
+    program.set("uTexel", 1.0f / Vec2(easel.size));
+    easel.picture.bind();
+    setEnabled(GL_BLEND, !replaces);
+    coverViewport();
+}
+
+void Painter::coverViewport() {
+    noVertices_.bind();
+    device_.drawArrays(0, 3);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/device.h"
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/gl/mirror.h"
+
+namespace engine::gl {
+
+/// The textures that have been drawn, on the GPU.
+class TextureStore {
+public:
+    /// See Device::texture.
+    const Texture2d& find(Device& device, Texture* texture);
+    /// Where a camera draws to fill this texture; none unless it came from Texture::forCamera.
+    std::optional<Target> targetOf(Device& device, Texture& texture);
+    void dropOrphans() { textures_.dropOrphans(); }
+
+private:
+    struct Copy {
+        std::optional<Texture2d> pixels;
+        std::optional<Framebuffer> framebuffer;
+    };
+
+    static void upload(Copy& copy, Texture& texture);
+    static void makeDrawable(Device& device, Copy& copy, const Texture& texture);
+
+    Sprite white_ = Texture::fromImage(Image(1, 1, colours::white));
+    Mirror<Texture, Copy> textures_;
+};
+
+}  // namespace engine::gl

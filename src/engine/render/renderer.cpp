@@ -1,0 +1,112 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/screen.h"
+#include "engine/render/draw_hooks.h"
+#include "engine/render/gl/mesh_store.h"
+#include "engine/render/gl/painter.h"
+#include "engine/render/gl/texture_store.h"
+#include "engine/render/roster.h"
+
+namespace engine {
+namespace {
+
+/// What shows beside the virtual screen, and on it where nothing is drawn.
+constexpr Colour kBlank = colours::black;
+constexpr std::array<std::string_view, 3> kSoftwareDrivers{"llvmpipe", "softpipe", "SwiftShader"};
+
+void findFunctions(Renderer::FunctionFinder find) {
+    const auto load = [find]<class Function>(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(find(name));
+        if (!function) throw std::runtime_error(fmt::format("the graphics driver has no {}", name));
+    };
+#define ENGINE_GL_LOAD(name) load(name, #name);
+    ENGINE_GL_FUNCTIONS(ENGINE_GL_LOAD)
+#undef ENGINE_GL_LOAD
+}
+
+gl::Target partOf(const gl::Target& screen, const Rect& share) {
+    const Rect& whole = screen.viewport;
+    const Rect part{whole.min + glm::round(share.min * whole.size()), whole.min + glm::round(share.max * whole.size())};
+    return {screen.framebuffer, part.intersection(whole)};
+}
+
+}  // namespace
+
+struct Renderer::Parts {
+    gl::Device device;
+    gl::Painter painter{device};
+    std::optional<gl::Framebuffer> offscreen;
+
+    DrawStats drawFrame(const gl::Target& screen, Tier tier) {
+        device.stats = {};
+        screen.bind();
+        gl::clear(kBlank);
+        if (screen.viewport.isEmpty()) return {};
+
+        const auto drawables = service<Roster<Drawable>>().working();
+        for (const Ref<Drawable>& drawable : drawables) drawable->guard([&] { drawable->prepareFrame(); });
+        for (const Ref<Camera>& camera : Camera::all()) {
+            const auto target = camera->target ? device.local<gl::TextureStore>().targetOf(device, *camera->target)
+                                               : partOf(screen, camera->viewport);
+            if (!target || target->viewport.isEmpty()) continue;
+            painter.paint(*camera, drawables, Environment::current(), tier, *target);
+            const View view = camera->view(target->viewport.size());
+            gl::setPassState();
+            service<DrawHooks>().afterCamera({device, target->viewport, tier, camera.get(), &view});
+        }
+        screen.bind();
+        gl::setPassState();
+        service<DrawHooks>().overScreen({device, screen.viewport, tier});
+
+        painter.dropIdleBuffers();
+        device.local<gl::MeshStore>().dropOrphans();
+        device.local<gl::TextureStore>().dropOrphans();
+        return device.stats;
+    }
+};
+
+Renderer::Renderer(FunctionFinder find) {
+    findFunctions(find);
+    parts_ = std::make_unique<Parts>();
+}
+
+Renderer::~Renderer() = default;
+
+Tier Renderer::suggestedTier() const {
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const auto isNamed = [&](std::string_view name) { return driver.find(name) != driver.npos; };
+    return std::ranges::any_of(kSoftwareDrivers, isNamed) ? Tier::Low : Tier::High;
+}
+
+Rect Renderer::letterbox(int windowWidth, int windowHeight) {
+    const Vec2 window(windowWidth, windowHeight);
+    const Vec2 scales = window / Screen::size();
+    const Vec2 size = glm::round(Screen::size() * std::min(scales.x, scales.y));
+    const Vec2 corner = glm::floor((window - size) / 2.0f);
+    return {corner, corner + size};
+}
+
+DrawStats Renderer::drawToWindow(int windowWidth, int windowHeight, Tier tier) {
+    return parts_->drawFrame({0, letterbox(windowWidth, windowHeight)}, tier);
+}
+
+DrawStats Renderer::drawOffscreen(int width, int height, Tier tier) {
+    auto& offscreen = parts_->offscreen;
+    if (!offscreen || offscreen->whole().viewport.size() != Vec2(width, height)) {
+        offscreen.emplace(width, height).addColour(0);
+    }
+    const DrawStats stats = parts_->drawFrame(offscreen->whole(), tier);
+    glFinish();
+    if (const GLenum error = glGetError()) Log::error("OpenGL reports error {:#x}", error);
+    return stats;
+}
+
+Shot Renderer::drawToImage(int width, int height, Tier tier) {
+    Shot shot{Image(width, height), drawOffscreen(width, height, tier)};
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, shot.image.pixels().data());
+    shot.image.flipVertically();
+    for (Pixel& pixel : shot.image.pixels()) pixel.a = 255;
+    return shot;
+}
+
+}  // namespace engine

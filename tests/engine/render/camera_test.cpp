@@ -1,0 +1,66 @@
+#include "engine/core/screen.h"
+#include "stage.h"
+
+namespace engine {
+namespace {
+
+using CameraTest = WorldTest;
+
+MATCHER_P(IsAt, place, "") {
+    return glm::distance(arg, place) < 0.01f;
+}
+
+TEST_F(CameraTest, MeasuresInVirtualPixelsWithYUp) {
+    auto& camera = Object::create("Eye", {.at = {0, 1, 0}, .turn = {0, 90, 0}}).add<Camera>({.fieldOfView = 90});
+    EXPECT_THAT(camera.worldToScreen({10, 1, 0}), IsAt(Vec3(540, 960, 10)));
+    EXPECT_THAT(camera.worldToScreen({10, 6, -5}), IsAt(Vec3(1020, 1440, 10)));
+    EXPECT_LT(camera.worldToViewport({-1, 1, 0}).z, 0);
+    EXPECT_FALSE(std::isnan(camera.worldToScreen({0, 1, 0}).x));
+
+    Screen::setOrientation(Orientation::Landscape);
+    camera.orthographic = true;
+    EXPECT_THAT(camera.worldToScreen({10, 6, -5}), IsAt(Vec3(1500, 1080, 10)));
+}
+
+TEST_F(CameraTest, RaysAndPointsComeBackToWhereTheyWere) {
+    auto& camera = Object::create("Eye", {.at = {3, 9, -7}, .turn = {40, 20, 5}, .scale = Vec3(3)}).add<Camera>();
+    camera.viewport = {{0.2f, 0.1f}, {0.9f, 0.6f}};
+    const Vec3 point{4, 1, 2};
+    for (bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const Vec3 onScreen = camera.worldToScreen(point);
+        const Ray ray = camera.screenPointToRay(onScreen);
+        EXPECT_THAT(camera.screenToWorld(onScreen), IsAt(point));
+        EXPECT_THAT(ray.at(glm::distance(ray.origin, point)), IsAt(point));
+        EXPECT_NEAR(camera.worldToScreen(ray.origin).z, camera.nearClip, 1e-4);
+    }
+}
+
+TEST_F(CameraTest, MainIsTheNewestTaggedOneOrElseTheFirstOnScreen) {
+    EXPECT_FALSE(Camera::main());
+    const auto add = [](std::string_view tag, Camera::Options options) -> Ref<Camera> {
+        Object& eye = Object::create("Eye");
+        eye.tag = tag;
+        return eye.add<Camera>(options);
+    };
+    add("", {.depth = -5, .target = Texture::forCamera(4, 4)});
+    add("", {.depth = 1});
+    const auto lowest = add("", {});
+    EXPECT_EQ(Camera::main(), lowest);
+
+    const auto menu = add(Camera::kMainTag, {.depth = 3});
+    const auto game = add(Camera::kMainTag, {.depth = 2});
+    EXPECT_EQ(Camera::main(), game);
+    game->setEnabled(false);
+    EXPECT_EQ(Camera::main(), menu);
+}
+
+TEST_F(CameraTest, TheVirtualScreenIsCentredInAnyWindow) {
+    EXPECT_EQ(Renderer::letterbox(1000, 960), (Rect{{230, 0}, {770, 960}}));
+    EXPECT_TRUE(Renderer::letterbox(0, 0).isEmpty());
+    Screen::setOrientation(Orientation::Landscape);
+    EXPECT_EQ(Renderer::letterbox(960, 1000), (Rect{{0, 230}, {960, 770}}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,223 @@
+#include "engine/core/random.h"
+#include "engine/render/draw_hooks.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "stage.h"
+
+namespace engine {
+namespace {
+
+using colours::black, colours::green, colours::red, colours::white;
+
+class Picture : public StageTest {};
+class EachTier : public StageTest, public testing::WithParamInterface<Tier> {};
+INSTANTIATE_TEST_SUITE_P(Picture, EachTier, testing::Values(Tier::High, Tier::Low));
+
+/// The screen colour of `surface` under some linear light.
+Colour lit(Colour surface, Vec3 light) {
+    const Vec3 gain = glm::pow(light, Vec3(1 / 2.2f));
+    return surface * Colour{gain.r, gain.g, gain.b};
+}
+
+TEST_P(EachTier, ShowsTheFrontsOfTheNearestThingsWhereTheCameraSaysTheyAre) {
+    camera.orthographic = false;
+    addSquare(level, {.at = {2, 3, 0}}, flat(red));
+    addSquare(level, {.at = {2, 3, 1}, .scale = Vec3(3)}, flat(green));
+    addSquare(level, {.at = {-2, 0, 0}, .turn = {0, 180, 0}}, flat(red));
+    addSquare(level, {.at = {0, 0, 0}, .turn = {0, 180, 0}}, makeMaterial({.unlit = true, .doubleSided = true}));
+    addSquare(level, {.at = {-2, -3, 0}, .scale = {-1, 1, 1}}, flat(kBlue));
+    addSquare(level, {.at = {2, -3, 0}, .scale = Vec3(0)}, flat(red));
+    shoot(GetParam());
+
+    EXPECT_THAT(shot.image.at(73, 38), Shows(red));
+    EXPECT_THAT(at({2, 3, 0}), Shows(red));
+    EXPECT_THAT(at({1, 2, 1}), Shows(green));
+    EXPECT_THAT(at({-2, 0, 0}), Shows(black)) << "a back";
+    EXPECT_THAT(at({0, 0, 0}), Shows(white)) << "a double-sided back";
+    EXPECT_THAT(at({-2, -3, 0}), Shows(kBlue)) << "a mirrored front";
+    EXPECT_THAT(at({2, -3, 0}), Shows(black));
+}
+
+TEST_P(EachTier, ShadowsLeaveOnlyTheAmbientLight) {
+    camera.object().setLocalPose({.at = {0, 10, 0}, .turn = {90, 0, 0}});
+    auto& air = level.add<Environment>({.sun = {.direction = {1, -1, 0}}});
+    const Colour sand = Colour::hex(0xd0b080);
+    addSquare(level, {.turn = {90, 0, 0}, .scale = Vec3(30)}, makeMaterial({.colour = sand}));
+    addSquare(level, {.at = {-2, 3, 3}, .turn = {90, 0, 0}, .scale = Vec3(2)}, nullptr);
+    addSquare(level, {.at = {-2, 3, -3}, .turn = {90, 0, 0}, .scale = Vec3(2)}, nullptr).castsShadow = false;
+    addSquare(level, {.at = {-9, 9, 0}, .turn = {90, 0, 0}, .scale = Vec3(2)}, nullptr);
+    shoot(GetParam());
+
+    const Colour sunny = lit(sand, air.ambient.sky + air.sun.light);
+    EXPECT_THAT(at({1, 0, 3}), Shows(lit(sand, air.ambient.sky)));
+    EXPECT_THAT(at({0, 0, 0}), Shows(lit(sand, air.ambient.sky))) << "the shadow of something out of sight";
+    EXPECT_THAT(at({1, 0, -3}), Shows(sunny));
+    EXPECT_THAT(at({3, 0, 6}), Shows(sunny));
+
+    air.sun.shadowStrength = 0;
+    shoot(GetParam());
+    EXPECT_THAT(at({1, 0, 3}), Shows(sunny));
+}
+
+TEST_P(EachTier, SmoothsEdges) {
+    addSquare(level, {.turn = {0, 0, 10}, .scale = Vec3(5)}, flat());
+    shoot(GetParam());
+    EXPECT_GT(std::ranges::count_if(shot.image.pixels(), [](Pixel pixel) { return pixel.r > 40 && pixel.r < 215; }),
+              50);
+}
+
+TEST_F(Picture, SkyAndFogLeaveWithTheirLevel) {
+    camera.orthographic = false;
+    camera.backdrop = Backdrop::Sky;
+    Object& night = Object::create("Night");
+    night.add<Environment>({.sky = {red, green, kBlue}, .fog = {.colour = black, .start = 5, .end = 15}});
+    addSquare(level, {.at = {-2, 2, 0}}, flat());
+    addSquare(level, {.at = {2, 2, 0}}, makeMaterial({.unlit = true, .fogged = false}));
+    shoot();
+    EXPECT_THAT(at({0, 5, 0}), Shows(red));
+    EXPECT_GT(at({0, 0, 0}).g, 240);
+    EXPECT_THAT(at({0, -5, 0}), Shows(kBlue));
+    EXPECT_THAT(at({-2, 2, 0}), Shows(white.darker(0.5f)));
+    EXPECT_THAT(at({2, 2, 0}), Shows(white));
+
+    night.setActive(false);
+    shoot();
+    EXPECT_THAT(at({0, 5, 0}), Shows(Sky().top));
+    EXPECT_THAT(at({-2, 2, 0}), Shows(white));
+}
+
+TEST_F(Picture, BlendsByOrderAndThenFromFarToNear) {
+    const auto pair = [&](float y, Material near, Material far) {
+        near.unlit = far.unlit = true;
+        addSquare(level, {.at = {0, y, 0}}, makeMaterial(near));
+        addSquare(level, {.at = {0, y, 1}}, makeMaterial(far));
+    };
+    pair(0, {.colour = red.withAlpha(0.5f)}, {.colour = green.withAlpha(0.5f)});
+    pair(2, {.colour = red.withAlpha(0.5f)}, {.colour = green.withAlpha(0.5f), .order = 1});
+    pair(4, {.colour = red, .blend = Blend::Additive}, {.colour = green});
+    pair(-2, {.colour = red}, {.colour = green.withAlpha(0.5f)});
+    pair(-4, {.colour = red}, {.colour = green, .onTop = true});
+    shoot();
+    EXPECT_THAT(at({0, 0, 0}), Shows(Colour{0.5f, 0.25f, 0}));
+    EXPECT_THAT(at({0, 2, 0}), Shows(Colour{0.25f, 0.5f, 0}));
+    EXPECT_THAT(at({0, 4, 0}), Shows(Colour{1, 1, 0}));
+    EXPECT_THAT(at({0, -2, 0}), Shows(red));
+    EXPECT_THAT(at({0, -4, 0}), Shows(green));
+}
+
+TEST_F(Picture, TexturesStandUprightScrollAndArePaintedOnceWhenFirstSeen) {
+    int paintings = 0;
+    const Sprite flag = Texture::painted(16, 16, [&](Image& image) {
+        ++paintings;
+        image.fillRect({{0, 0}, {16, 16}}, green);
+        image.fillRect({{0, 0}, {8, 8}}, red);
+    });
+    flag->repeats = true;
+    auto& square =
+        addSquare(level, {.at = {50, 0, 0}, .scale = Vec3(4)}, makeMaterial({.texture = flag, .unlit = true}));
+    shoot();
+    EXPECT_EQ(paintings, 0);
+
+    square.object().setPosition({0, 0, 0});
+    shoot();
+    EXPECT_THAT(at({-1, 1, 0}), Shows(red));
+    EXPECT_THAT(at({-1, -1, 0}), Shows(green));
+
+    square.material->textureOffset = {2.5f, 0};
+    shoot();
+    EXPECT_THAT(at({1, 1, 0}), Shows(red));
+    EXPECT_EQ(paintings, 1);
+}
+
+TEST_F(Picture, LinesAndBillboardsFaceTheCameraAndRunTimeMeshesChange) {
+    level.addChild("Line").add<LineRenderer>({.points = {{-3, 5, 0}, {3, 5, 4}}, .width = 1, .colour = red});
+    level.addChild("Sign", {.turn = {0, 90, 0}})
+        .add<SpriteRenderer>({.colour = green, .size = {4, 1}, .billboard = true});
+    level.addChild("Card", {.at = {0, 2, 0}, .turn = {0, 90, 0}}).add<SpriteRenderer>();
+    const MeshPtr cone = Mesh::from();
+    level.add<MeshRenderer>({.mesh = cone, .material = flat(kBlue)});
+    for (float x : {-3.0f, 3.0f}) {
+        MeshData data;
+        data.append(Mesh::quad()->data(), maths::compose({x, -4, 0}, {}, {-1, 1, 1}));
+        cone->set(data);
+        shoot();
+        EXPECT_THAT(at({x, -4, 0}), Shows(kBlue));
+        EXPECT_THAT(at({-x, -4, 0}), Shows(black));
+    }
+    EXPECT_THAT(at({2, 5.3f, 0}), Shows(red));
+    EXPECT_THAT(at({2, 5.8f, 0}), Shows(black));
+    EXPECT_THAT(at({1.7f, 0, 0}), Shows(green));
+    EXPECT_THAT(at({0.2f, 2, 0}), Shows(black));
+}
+
+TEST_F(Picture, CamerasStackByDepthAndFillTexturesFirst) {
+    const Sprite film = Texture::forCamera(32, 32);
+    Object& eye = camera.object();
+    eye.add<Camera>(
+        {.orthographic = true, .orthographicSize = 8, .depth = 1, .cullingMask = {"Over"}, .backdrop = Backdrop::None});
+    eye.add<Camera>({.depth = 2,
+                     .cullingMask = {},
+                     .backdrop = Backdrop::Colour,
+                     .background = white,
+                     .viewport = {{0, 0}, {1, 0.1f}}});
+    eye.add<Camera>({.depth = 9, .cullingMask = {}, .backdrop = Backdrop::Colour, .background = kBlue, .target = film});
+    camera.cullingMask = ~LayerMask{"Over"};
+    addSquare(level, {.scale = Vec3(4)}, makeMaterial({.texture = film, .unlit = true}));
+    addSquare(level, {.at = {0, 0, 5}}, flat(red)).object().setLayer("Over");
+
+    struct Spy : Service {
+        std::vector<float> turns;
+        void note(const DrawPass& pass) { turns.push_back(pass.camera ? pass.camera->depth : -1); }
+    };
+    service<DrawHooks>().afterCamera.add(&service<Spy>(), &Spy::note);
+    service<DrawHooks>().overScreen.add(&service<Spy>(), &Spy::note);
+    shoot();
+    EXPECT_THAT(at({0, 0, 0}), Shows(red));
+    EXPECT_THAT(at({1.5f, 0, 0}), Shows(kBlue));
+    EXPECT_THAT(at({0, -7.5f, 0}), Shows(white));
+    EXPECT_THAT(service<Spy>().turns, testing::ElementsAre(9, 0, 1, 2, -1));
+}
+
+TEST_F(Picture, APortraitIsFramedDrawnOnceAndLeavesNoTrace) {
+    struct Tattler : Component {
+        void onCreate() override { ADD_FAILURE() << "a callback ran in a portrait"; }
+    };
+    int builds = 0;
+    const Sprite icon = Texture::portrait(64, 64, [&](Object& root) {
+        ++builds;
+        Random::value();
+        root.add<Tattler>();
+        addSquare(root, {.at = {40, 7, 0}, .turn = {0, 180, 45}, .scale = Vec3(0.1f)}, flat(red));
+    });
+    camera.background = kBlue;
+    level.add<SpriteRenderer>({.sprite = icon, .size = {8, 8}});
+    level.addChild("Near", {.at = {0, 6, -1}}).add<SpriteRenderer>({.sprite = Texture::fromImage(Image(1, 1, green))});
+    RandomStream luck = Random::stream();
+    const int objects = world.objectCount();
+
+    const DrawStats first = shoot();
+    const Image firstImage = shot.image;
+    EXPECT_THAT(at({0, 2.5f, 0}), Shows(red));
+    EXPECT_THAT(at({3, 3, 0}), Shows(kBlue));
+    EXPECT_THAT(at({0, 6, 0}), Shows(green));
+    EXPECT_EQ(shoot().drawCalls, first.drawCalls);
+    EXPECT_TRUE(shot.image == firstImage);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(world.objectCount(), objects);
+    EXPECT_EQ(Random::stream().bits(), luck.bits());
+}
+
+TEST_F(Picture, FaultyContentIsReportedOnceAndTheRestIsDrawn) {
+    const Sprite broken = Texture::portrait(8, 8, [](Object&) { throw std::runtime_error("no such prop"); });
+    level.add<SpriteRenderer>({.sprite = broken});
+    level.add<MeshRenderer>({.mesh = Mesh::from({.vertices = {{}}, .indices = {0, 1, 2}})});
+    addSquare(level, {.at = {0, 0, 1}}, flat(red));
+    shoot();
+    shoot();
+    EXPECT_THAT(at({0, 0, 0}), Shows(red));
+    EXPECT_EQ(takeErrors().size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine
