@@ -124,7 +124,7 @@ Wave Band::perform(std::span<const Track> tracks, int firstChannel) {
 
     constexpr float kSilence = 1e-5f;
     if (wave.peak() < kSilence) throw std::domain_error("an instrument has no notes, or none that it can reach");
-    wave.fade(1.0 / kSampleRate, kRingSeconds / 2);
+    wave.fadeOut(kRingSeconds / 2);
     return wave;
 }
 

@@ -13,7 +13,8 @@ constexpr double kEffectDecibels = -15;
 constexpr double kMusicDecibels = kEffectDecibels - 10;
 /// Leaves room for the overshoot that compression adds.
 constexpr double kCeilingDecibels = -2.5;
-constexpr double kFadeInSeconds = 0.001;
+/// Compression smears sound in time, and without this silence at each end there would be a step there.
+constexpr double kMarginSeconds = 0.008;
 /// The share of a sound that fades out.
 constexpr double kFadeOutShare = 0.08;
 
@@ -22,7 +23,7 @@ Wave masterOrThrow(const Source& source, const std::string& fontPath) {
     const double level = options.take("level", 0, -20, 6);
     const double reverb = options.take("reverb", source.kind == Kind::Effect ? 0.2 : 0.45, 0, 1);
     const bool loops = source.kind == Kind::Music;
-    double seconds = loops ? 0 : options.take("length", 0, 0.01, 60);
+    double seconds = loops ? 0 : options.take("length", 0, 0.05, 60);
     options.finish();
 
     Wave wave;
@@ -40,8 +41,10 @@ Wave masterOrThrow(const Source& source, const std::string& fontPath) {
         wave.wrap(seconds);
     } else {
         wave.trim();
-        if (seconds > 0) wave.resize(framesIn(seconds));
-        wave.fade(kFadeInSeconds, kFadeOutShare * wave.frames() / kSampleRate);
+        wave.samples.insert(wave.samples.begin(), framesIn(kMarginSeconds) * wave.channels, 0);
+        if (seconds > 0) wave.resize(framesIn(seconds) - framesIn(kMarginSeconds));
+        wave.fadeOut(kFadeOutShare * wave.frames() / kSampleRate);
+        wave.resize(wave.frames() + framesIn(kMarginSeconds));
     }
     const double wanted = gainOf((loops ? kMusicDecibels : kEffectDecibels) + level);
     wave.scale(std::min(wanted / wave.loudness(), gainOf(kCeilingDecibels) / wave.peak()));

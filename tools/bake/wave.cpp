@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
+#include <span>
 
 namespace bake {
 
@@ -21,13 +23,14 @@ double Wave::loudness() const {
     constexpr double kNearLoudest = 0.1;
     const std::size_t stretch = framesIn(kStretchSeconds) * channels;
     std::vector<double> powers(samples.size() / stretch + 1);
-    for (std::size_t i = 0; i < samples.size(); ++i) powers[i / stretch] += samples[i] * samples[i];
+    for (std::size_t i = 0; i < samples.size(); i += stretch) {
+        const auto part = std::span(samples).subspan(i, std::min(stretch, samples.size() - i));
+        powers[i / stretch] = std::inner_product(part.begin(), part.end(), part.begin(), 0.0);
+    }
 
     const double gate = std::ranges::max(powers) * kNearLoudest;
     std::erase_if(powers, [gate](double power) { return power < gate; });
-    double sum = 0;
-    for (const double power : powers) sum += power;
-    return std::sqrt(sum / (powers.size() * stretch));
+    return std::sqrt(std::reduce(powers.begin(), powers.end()) / (powers.size() * stretch));
 }
 
 void Wave::scale(double gain) {
@@ -67,13 +70,9 @@ void Wave::trim() {
     resize((end + channels - 1) / channels);
 }
 
-void Wave::fade(double inSeconds, double outSeconds) {
-    const double in = framesIn(inSeconds);
-    const double out = framesIn(outSeconds);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const std::size_t frame = i / channels;
-        samples[i] *= std::min({1.0, frame / in, (frames() - 1 - frame) / out});
-    }
+void Wave::fadeOut(double seconds) {
+    const std::size_t count = std::min(samples.size(), framesIn(seconds) * channels);
+    for (std::size_t i = 0; i < count; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / count;
 }
 
 void Wave::wrap(double seconds) {

@@ -35,7 +35,7 @@ struct Wave {
     void removeSubsonics();
     /// Cuts off the end from where it has died away.
     void trim();
-    void fade(double inSeconds, double outSeconds);
+    void fadeOut(double seconds);
     /// Lays whatever rings on after `seconds` over the beginning, which makes a loop with no seam.
     void wrap(double seconds);
 };

@@ -6,8 +6,6 @@
 
 namespace engine::audio {
 
-void openDevice() {}
-
 void play(const AudioClipPtr& clip, float volume, float pitch) {
     service<Mixer>().start({.clip = clip, .volumeScale = volume, .pitch = pitch});
 }
