@@ -4,9 +4,9 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "engine/audio/decoder.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -14,21 +14,18 @@ namespace fs = std::filesystem;
 
 class BakeTest : public testing::Test {
 protected:
-    BakeTest() { fs::create_directories(folder); }
-    ~BakeTest() override { fs::remove_all(folder); }
-
     /// The baker's complaint; empty if it succeeded.
     std::string bake(const std::string& text) {
         std::ofstream(folder / "test.sound") << text;
         const std::string command =
-            fmt::format("cd '{}' && '{}' '{}' . ledger test.sound 2>complaint", folder.string(), BAKER, SOUND_FONT);
+            fmt::format("cd '{}' && '{}' '{}' . ledger test.sound 2>complaint", folder.path(), BAKER, SOUND_FONT);
         if (std::system(command.c_str()) == 0) return "";
         std::string complaint = "failed without a word";
         std::getline(std::ifstream(folder / "complaint"), complaint);
         return complaint;
     }
 
-    const fs::path folder = fs::temp_directory_path() / fmt::format("funfair-bake-{}", getpid());
+    engine::TemporaryFolder folder;
 };
 
 TEST_F(BakeTest, SaysWhereAMistakeIs) {
