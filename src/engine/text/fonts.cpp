@@ -109,24 +109,25 @@ DistanceField Fonts::distanceField(std::uint32_t glyph) const {
     return {entry, {bytes + texelsAt + entry.offset, area}};
 }
 
-std::vector<std::uint8_t> Fonts::emojiPixels(std::uint32_t glyph) {
-    std::vector<std::uint8_t> pixels(kEmojiPixels * kEmojiPixels * 4);
+Image Fonts::emojiImage(std::uint32_t glyph) {
+    Image image(kEmojiPixels, kEmojiPixels);
     const FT_Face face = files_->pictureFace();
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return pixels;
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return image;
 
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     const int width = std::min<int>(bitmap.width, kEmojiPixels);
     const int height = std::min<int>(bitmap.rows, kEmojiPixels);
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* from = bitmap.buffer + y * bitmap.pitch;
-        std::uint8_t* to = &pixels[((y + (kEmojiPixels - height) / 2) * kEmojiPixels + (kEmojiPixels - width) / 2) * 4];
-        for (int x = 0; x < width; ++x, from += 4, to += 4) {
-            to[3] = from[3];
+        for (int x = 0; x < width; ++x) {
             // FreeType's pixels are premultiplied BGRA.
-            for (int c = 0; c < 3 && from[3] > 0; ++c) to[c] = std::min(255, from[2 - c] * 255 / from[3]);
+            const std::uint8_t* from = bitmap.buffer + y * bitmap.pitch + x * 4;
+            const float alpha = from[3];
+            if (alpha == 0) continue;
+            image.at(x + (kEmojiPixels - width) / 2, y + (kEmojiPixels - height) / 2) =
+                Pixel::from({from[2] / alpha, from[1] / alpha, from[0] / alpha, alpha / 255});
         }
     }
-    return pixels;
+    return image;
 }
 
 }  // namespace engine::text

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/maths.h"
+#include "engine/render/image.h"
 #include "engine/scene/world.h"
 #include "engine/text/glyph_file.h"
 
@@ -45,8 +45,8 @@ public:
 
     /// Of a letter. Empty for one that has no ink.
     DistanceField distanceField(std::uint32_t glyph) const;
-    /// An emoji in the middle of a square: RGBA with straight alpha, top row first. Clear if the font has no picture.
-    std::vector<std::uint8_t> emojiPixels(std::uint32_t glyph);
+    /// An emoji in the middle of a square. Clear if the font has no picture.
+    Image emojiImage(std::uint32_t glyph);
 
 private:
     struct Files;

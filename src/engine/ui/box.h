@@ -13,7 +13,8 @@ class Canvas;
 /// The rectangle of an interface object, anchored in its parent's. Changes take effect at once, below it too.
 ///
 /// The object's own pose stays in charge: its origin is the pivot, so moving, turning or scaling the object does the
-/// same to the box. On a screen canvas, world positions are virtual pixels of the screen.
+/// same to the box. On a screen canvas, world positions are virtual pixels of the screen. Below an object with no box,
+/// it is anchored as if that object had the rectangle of the nearest box above.
 class Box final : public Component {
 public:
     /// Swallows the touches that land on it. A box whose object handles pointers takes them anyway.
@@ -53,10 +54,10 @@ public:
     Rect screenRect() const;
 
 private:
+    friend class Canvas;
     friend class Interface;
 
     void onEnable() override;
-    void onDisable() override;
 
     /// Catches up with a change of parent.
     void followParent() const;
@@ -73,6 +74,11 @@ private:
     Ref<Object> parent_;
     /// The local position as last seen below `parent_`.
     Vec2 seenAt_{0};
+    bool parentHasBox_ = false;
+    /// A canvas's box has no anchors.
+    bool isRoot_ = false;
+    /// Whether the interface checks its parent every frame.
+    bool watched_ = false;
 };
 
 /// A component that lives in a box.

@@ -40,7 +40,7 @@ Canvas& worldCanvas(Parent parent, std::string name, const Pose& pose, Vec2 size
 /// An empty box, to group others.
 Box& box(Parent parent, std::string name, const Place& place = fill());
 Image& panel(Parent parent, const Place& place, Colour colour, const Shape& shape = {});
-Image& picture(Parent parent, std::shared_ptr<Sprite> sprite, const Place& place);
+Image& picture(Parent parent, Sprite sprite, const Place& place);
 /// The sprite at a path of the resource store, such as "emoji/🪙" or "flag/se".
 Image& picture(Parent parent, std::string_view path, const Place& place);
 Label& label(Parent parent, std::string text, const Place& place = fill(), const TextStyle& style = {});

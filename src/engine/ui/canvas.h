@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/input/input.h"
+#include "engine/render/drawable.h"
 #include "engine/ui/box.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ struct CanvasOptions {
     CanvasMode mode = CanvasMode::Overlay;
     /// A greater order is drawn later and touched first. Equal ones keep the order in which they were made.
     int order = 0;
-    /// For a world canvas, the camera that touches come through; the main one if none.
+    /// A world canvas takes touches only if it has one for them to come through.
     Ref<Camera> camera;
     /// The size that a screen canvas was laid out for. Zero: one unit is one virtual pixel, in either orientation.
     Vec2 referenceSize{0};
@@ -41,29 +42,29 @@ struct CanvasOptions {
 
 /// The root of a tree of boxes. Children are drawn over their parent, and later siblings over earlier ones. A screen
 /// canvas keeps its object fitted to the screen wherever it hangs in the scene, even below another canvas.
-class Canvas final : public Element, public CanvasOptions {
+class Canvas final : public Drawable, public CanvasOptions {
 public:
     using Options = CanvasOptions;
 
     explicit Canvas(const Options& options = {});
 
+    Box& box() const;
     /// Virtual pixels for one unit of a screen canvas; 1 for a world canvas.
     float scaleFactor() const;
     /// Fits a screen canvas to the screen now. It is done every frame anyway.
     void fit();
 
-    /// Where a world position on this canvas shows on the screen.
-    Vec2 toScreen(Vec3 position) const;
-    /// The ray, in the world, that a touch at this point sends towards the canvas; none without a camera.
-    std::optional<Ray> rayThrough(Vec2 point) const;
+    /// Where a world position on this canvas shows on the screen, for a world canvas with no camera through the main
+    /// one. None if it is behind the camera, or there is none.
+    std::optional<Vec2> toScreen(Vec3 position) const;
+    /// Where a touch at this point meets the plane of an object on this canvas, in that object's space.
+    std::optional<Vec2> fromScreen(Vec2 point, const Object& object) const;
 
 private:
-    friend class Interface;
-
+    void draw(DrawList& list) override;
     void onEnable() override;
     void onDisable() override;
 
-    int serial_;
     std::optional<InputCapture> capture_;
 };
 

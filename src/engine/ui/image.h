@@ -1,14 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "engine/core/colour.h"
+#include "engine/render/texture.h"
 #include "engine/ui/box.h"
-
-namespace engine {
-struct Sprite;
-}
 
 namespace engine::ui {
 
@@ -53,7 +49,7 @@ enum class Scaling {
 /// A coloured shape, or a picture tinted by the colour and cut to the shape.
 class Image final : public Graphic {
 public:
-    std::shared_ptr<Sprite> sprite;
+    Sprite sprite;
     Scaling scaling = Scaling::Contain;
     Shape shape;
     Fill fill = Fill::FromLeft;

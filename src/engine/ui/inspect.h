@@ -29,7 +29,7 @@ std::vector<Control> reachableControls();
 /// Where a finger reaches this control now, if anywhere. It may be given by any object on or below it.
 std::optional<Vec2> reachablePoint(const Object& control);
 
-/// Finds a control of this name that a finger can reach, scrolling it into view if that is what it takes.
+/// The front control of this name that a finger can reach once it has been scrolled to the middle of its list.
 std::optional<Control> reach(std::string_view name);
 
 }  // namespace engine::ui

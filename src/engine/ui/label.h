@@ -13,6 +13,11 @@ namespace engine::ui {
 
 enum class Align { Start, Centre, End };
 
+/// 0, a half or 1.
+constexpr float fractionOf(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
 struct TextStyle {
     /// The height of the font, in the units of the box.
     float size = 48;
@@ -42,6 +47,8 @@ class Label final : public Graphic {
 public:
     std::string text;
     TextStyle style;
+    /// Draws a bar after the text.
+    bool showsCaret = false;
 
     Label();
     ~Label() override;
@@ -50,6 +57,8 @@ public:
     Vec2 preferredSize() const;
     /// The text as it is set in its box now.
     const text::Block& block() const;
+    /// Where that lies in the box.
+    Rect textRect() const;
 
 private:
     struct Cache;

@@ -20,16 +20,20 @@ struct LayoutOptions {
 };
 
 /// Lines up the active children that have boxes, in sibling order, at the end of every frame. They keep their sizes.
+/// A child that stretches along the flow is left where it is, and one of no length takes no spacing.
 class Layout final : public Element, public LayoutOptions {
 public:
     Flow flow = Flow::Row;
 
-    /// Does it now, for the layouts below too.
+    Layout();
+
+    /// Does it now, the layouts of the children first.
     void arrange();
 
 private:
-    void onEnable() override;
-    void onDisable() override;
+    /// Where the children were last put. While that stays right, they are free to be animated.
+    std::vector<std::pair<Handle, Vec2>> placed_;
+    Rect placedIn_;
 };
 
 }  // namespace engine::ui

@@ -1,0 +1,88 @@
+#include "engine/ui/draw/canvases.h"
+
+#include "engine/core/screen.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/draw/painter.h"
+#include "engine/ui/draw/submit.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr int kAfterOtherThings = 100;
+
+/// The world canvases of one picture. The picture's list owns it.
+struct WorldQueue {
+    const DrawList* list;
+    std::vector<Ref<Canvas>> canvases;
+};
+
+struct LatestQueue : Service {
+    std::weak_ptr<WorldQueue> queue;
+};
+
+void paintAndSubmit(const DrawPass& pass, const Mat4& toClip, const std::function<void(Painter&)>& paint) {
+    Atlas& atlas = pass.device.local<Atlas>();
+    Drawing drawing;
+    Painter painter(drawing, atlas);
+    paint(painter);
+    if (atlas.hasOverflowed()) {
+        // Starting afresh drops whatever is no longer shown.
+        atlas.clear();
+        drawing = {};
+        paint(painter);
+    }
+    submit(drawing, toClip, pass);
+}
+
+void drawWorldCanvases(std::vector<Ref<Canvas>> canvases, const DrawPass& pass) {
+    const View& view = *pass.view;
+    const auto depthOf = [&](const Ref<Canvas>& canvas) {
+        return glm::dot(canvas->object().position() - view.position, view.forward());
+    };
+    std::ranges::stable_sort(canvases, {}, [&](const Ref<Canvas>& canvas) {
+        return std::tuple(canvas->onTop, canvas->order, -depthOf(canvas));
+    });
+    paintAndSubmit(pass, view.viewProjection, [&](Painter& painter) {
+        for (const Ref<Canvas>& canvas : canvases) {
+            painter.paint(*canvas, {.placement = turnToCamera(*canvas, view.rotation),
+                                    .pixelsPerUnit = view.pixelsPerUnit(depthOf(canvas)),
+                                    .behindThings = !canvas->onTop});
+        }
+    });
+}
+
+}  // namespace
+
+void drawScreenCanvases(const DrawPass& pass) {
+    auto canvases = canvasesInOrder();
+    std::erase_if(canvases, [&](const Ref<Canvas>& canvas) {
+        return canvas->mode == CanvasMode::World || cameraBelow(*canvas) != pass.camera;
+    });
+    if (canvases.empty()) return;
+
+    const Mat4 toClip = maths::compose({-1, -1, 0}, Quat(), {2.0f / Screen::size(), 0});
+    const Surface screen{.pixelsPerUnit = pass.viewport.size().x / Screen::size().x, .window = Rect{{}, Screen::size()}};
+    paintAndSubmit(pass, toClip, [&](Painter& painter) {
+        for (const Ref<Canvas>& canvas : canvases) painter.paint(*canvas, screen);
+    });
+}
+
+void queueWorldCanvas(Canvas& canvas, DrawList& list) {
+    std::weak_ptr<WorldQueue>& latest = service<LatestQueue>().queue;
+    std::shared_ptr<WorldQueue> queue = latest.lock();
+    if (!queue || queue->list != &list) {
+        latest = queue = std::make_shared<WorldQueue>(&list);
+        list.addCustom(list.view().position, kAfterOtherThings,
+                       [queue](const DrawPass& pass) { drawWorldCanvases(queue->canvases, pass); });
+    }
+    queue->canvases.emplace_back(canvas);
+}
+
+Mat4 turnToCamera(const Canvas& canvas, Quat camera) {
+    if (!canvas.facesCamera) return {};
+    const Vec3 pivot = canvas.object().position();
+    const Quat turn = camera * glm::conjugate(canvas.object().rotation());
+    return maths::compose(pivot - turn * pivot, turn, Vec3(1));
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/draw_hooks.h"
+#include "engine/ui/canvas.h"
+
+namespace engine::ui {
+
+/// Draws the screen canvases that lie on the pass's camera, or over all cameras if it has none.
+void drawScreenCanvases(const DrawPass& pass);
+
+/// All the world canvases of one picture are drawn together, after the other see-through things.
+void queueWorldCanvas(Canvas& canvas, DrawList& list);
+
+/// What takes a world canvas from where its object stands to where it is drawn for a camera turned like this.
+Mat4 turnToCamera(const Canvas& canvas, Quat camera);
+
+}  // namespace engine::ui
