@@ -83,7 +83,8 @@ std::vector<ShapedGlyph> Fonts::shape(Face face, std::u32string_view codes) cons
     std::vector<ShapedGlyph> glyphs;
     for (unsigned i = 0; i < count; ++i) {
         const hb_glyph_position_t& at = positions[i];
-        glyphs.push_back({infos[i].codepoint, infos[i].cluster, at.x_advance / em, Vec2(at.x_offset, at.y_offset) / em});
+        glyphs.push_back(
+            {infos[i].codepoint, infos[i].cluster, at.x_advance / em, Vec2(at.x_offset, at.y_offset) / em});
     }
     return glyphs;
 }

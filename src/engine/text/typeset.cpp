@@ -79,7 +79,8 @@ std::vector<Piece> shapePieces(std::string_view text, const Setting& setting) {
             const Character& character = characters[start + shaped.code];
             if (faces[start] == Face::Emoji) {
                 const Vec2 middle = Vec2(kEmojiAdvance, kCapitalHeight) * size * 0.5f;
-                pieces.push_back({{shaped.id, true, middle, kEmojiSide * size}, character.code, kEmojiAdvance * size, size});
+                pieces.push_back(
+                    {{shaped.id, true, middle, kEmojiSide * size}, character.code, kEmojiAdvance * size, size});
             } else {
                 const Glyph glyph{shaped.id, false, shaped.offset * size, size, character.colour};
                 pieces.push_back({glyph, character.code, shaped.advance * size, size});

@@ -105,7 +105,8 @@ std::vector<Control> reachableControls() {
 
 std::optional<Vec2> reachablePoint(const Object& control) {
     const Object* holder = &control;
-    while (holder && !handles<PointerHandler>(*holder) && !handles<DragHandler>(*holder)) holder = holder->parent().get();
+    while (holder && !handles<PointerHandler>(*holder) && !handles<DragHandler>(*holder))
+        holder = holder->parent().get();
     const auto found = holder ? controlOn(*holder) : std::nullopt;
     return found ? std::optional(found->point) : std::nullopt;
 }

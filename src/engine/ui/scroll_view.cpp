@@ -50,7 +50,7 @@ void ScrollView::onLateFrame() {
         velocity_ = maths::lerp(velocity_, (now - std::exchange(lastOffset_, now)) / seconds, kSpeedBlend);
     } else if (now != nearest) {
         const float next = maths::smoothDamp(now, nearest, velocity_, kSpringSeconds, seconds);
-        std::abs(velocity_) < kRestSpeed && std::abs(next - nearest) < 1 ? scrollBy(0) : setOffset(next);
+        std::abs(velocity_) < kRestSpeed&& std::abs(next - nearest) < 1 ? scrollBy(0) : setOffset(next);
     } else if (std::abs(velocity_) >= kRestSpeed) {
         velocity_ *= std::pow(kSpeedKept, seconds);
         setOffset(now + velocity_ * seconds);

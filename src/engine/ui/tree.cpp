@@ -24,7 +24,8 @@ void walk(const Object& object, Inherited state, bool canClip,
     applyGroup(object, state);
     if (Box* box = componentOf<Box>(object)) {
         visit(*box, state);
-        if (box->clips && canClip) state.clip = state.clip ? state.clip->intersection(box->screenRect()) : box->screenRect();
+        if (box->clips && canClip)
+            state.clip = state.clip ? state.clip->intersection(box->screenRect()) : box->screenRect();
     }
     for (const Object* child : object.childView()) {
         if (child->isActive() && !componentOf<Canvas>(*child)) walk(*child, state, canClip, visit);

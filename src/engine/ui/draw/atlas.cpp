@@ -30,8 +30,10 @@ Image prepared(const Image& image, int halvings) {
         for (int x = 0; x < result.width(); ++x) {
             Vec4 sum(0);
             for (int i = 0; i < side * side; ++i) {
-                const Colour c = image.at(std::min(x * side + i % side, image.width() - 1),
-                                          std::min(y * side + i / side, image.height() - 1)).colour();
+                const Colour c = image
+                                     .at(std::min(x * side + i % side, image.width() - 1),
+                                         std::min(y * side + i / side, image.height() - 1))
+                                     .colour();
                 sum += Vec4(c.r, c.g, c.b, 1) * (c.a / (side * side));
             }
             result.at(x, y) = Pixel::from({sum.r, sum.g, sum.b, sum.a});

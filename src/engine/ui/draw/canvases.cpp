@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/device.h"
 #include "engine/ui/draw/painter.h"
 #include "engine/ui/draw/submit.h"
 
@@ -61,7 +62,8 @@ void drawScreenCanvases(const DrawPass& pass) {
     if (canvases.empty()) return;
 
     const Mat4 toClip = maths::compose({-1, -1, 0}, Quat(), {2.0f / Screen::size(), 0});
-    const Surface screen{.pixelsPerUnit = pass.viewport.size().x / Screen::size().x, .window = Rect{{}, Screen::size()}};
+    const Surface screen{.pixelsPerUnit = pass.viewport.size().x / Screen::size().x,
+                         .window = Rect{{}, Screen::size()}};
     paintAndSubmit(pass, toClip, [&](Painter& painter) {
         for (const Ref<Canvas>& canvas : canvases) painter.paint(*canvas, screen);
     });

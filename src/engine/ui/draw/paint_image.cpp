@@ -67,8 +67,11 @@ void Painter::paintImage(const Image& image) {
     if (shape.shadow > 0) {
         const Colour shade = finish(kShadowColour * Colour{1, 1, 1, fade});
         const Vec2 fall(0, shape.shadow);
-        addShape({{piece.rect.min - fall, piece.rect.max - fall}, shade, shade,
-                  {.halfSize = half, .radius = piece.edge.radius, .softness = shape.shadow * kShadowSoftness}}, true);
+        addShape({{piece.rect.min - fall, piece.rect.max - fall},
+                  shade,
+                  shade,
+                  {.halfSize = half, .radius = piece.edge.radius, .softness = shape.shadow * kShadowSoftness}},
+                 true);
     }
     addShape(piece, isRing);
 }

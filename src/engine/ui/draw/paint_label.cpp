@@ -29,7 +29,8 @@ void Painter::paintLabel(const Label& label) {
     for (const text::Glyph& glyph : glyphs) {
         if (glyph.isEmoji) continue;
         const Vec2 pen = corner + glyph.at;
-        if (style.shadow > 0) addLetter(glyph.id, pen - Vec2(0, style.shadow * glyph.size), glyph.size, outline, behind);
+        if (style.shadow > 0)
+            addLetter(glyph.id, pen - Vec2(0, style.shadow * glyph.size), glyph.size, outline, behind);
         if (outline > 0) addLetter(glyph.id, pen, glyph.size, outline, behind);
     }
 
@@ -40,9 +41,13 @@ void Painter::paintLabel(const Label& label) {
             continue;
         }
         const Rect square{at - glyph.size / 2, at + glyph.size / 2};
-        add({.rect = square, .top = finish(fade), .bottom = finish(fade), .edge = {.halfSize = square.size()},
+        add({.rect = square,
+             .top = finish(fade),
+             .bottom = finish(fade),
+             .edge = {.halfSize = square.size()},
              .sampling = state_.greyed ? Sampling::GreyPicture : Sampling::Picture,
-             .uv = atlas_.emoji(glyph.id, glyph.size * pixels_)}, square);
+             .uv = atlas_.emoji(glyph.id, glyph.size * pixels_)},
+            square);
     }
 
     if (label.showsCaret) {
@@ -60,8 +65,13 @@ void Painter::addLetter(std::uint32_t glyph, Vec2 pen, float size, float growth,
     if (rect.isEmpty()) return;
     // Most of the field's margin is empty unless the letter is grown into it.
     const float spare = std::max(0.0f, (kSpread - 1) * texel - growth * size - 1 / pixels_);
-    add({.rect = rect, .top = colour, .bottom = colour, .edge = {.radius = growth * kTexelsPerEm},
-         .sampling = Sampling::Glyph, .uv = atlas_.letter(glyph), .edgeScale = 1 / texel},
+    add({.rect = rect,
+         .top = colour,
+         .bottom = colour,
+         .edge = {.radius = growth * kTexelsPerEm},
+         .sampling = Sampling::Glyph,
+         .uv = atlas_.letter(glyph),
+         .edgeScale = 1 / texel},
         {rect.min + spare, rect.max - spare});
 }
 

@@ -1,0 +1,140 @@
+#include "kit/widgets/buttons.h"
+
+#include "engine/tween/motion.h"
+#include "kit/sound/sound.h"
+#include "kit/widgets/hud.h"
+#include "kit/widgets/style.h"
+
+namespace funfair::kit {
+namespace {
+
+const Vec2 kButtonSize(480, 140);
+const Vec2 kIconButtonSize(124, 124);
+const Vec3 kSquashed(0.96f, 0.87f, 1);
+constexpr float kSquashSeconds = 0.06f;
+constexpr float kReboundSeconds = 0.4f;
+
+/// Squashes, clicks and greys a button. It goes before the Button, to be heard even when the click hides the object.
+class ButtonFeel : public Component, public ui::PointerHandler {
+public:
+    Ref<ui::Button> button;
+    Ref<ui::Group> face;
+
+    void squash(bool held) {
+        if (held) {
+            tween::scale(face->object(), kSquashed, kSquashSeconds).unscaled();
+        } else {
+            tween::scale(face->object(), Vec3(1), kReboundSeconds).ease(Ease::OutElastic).unscaled();
+        }
+    }
+
+private:
+    void onLateFrame() override { face->greyed = !button->interactable; }
+
+    void onPointerClick(const ui::Pointer&) override {
+        if (button->interactable) playSound("click");
+    }
+};
+
+ui::Button& slabButton(ui::Parent parent, std::string name, const ui::Place& place, Role role, float roundness) {
+    ui::Button& made = blankButton(parent, std::move(name), place);
+    made.image = style::slab(face(made), ui::fill(), colourOf(role), made.box().size().y * roundness);
+    return made;
+}
+
+ui::Button& emojiButton(ui::Parent parent, std::string name, std::string emoji, const ui::Place& place, Role role,
+                        float roundness) {
+    ui::Button& made = slabButton(parent, std::move(name), style::orSized(place, kIconButtonSize), role, roundness);
+    made.label = text(made.image, std::move(emoji), style::onSlab(*made.image, 12), made.box().size().y * 0.52f);
+    return made;
+}
+
+}  // namespace
+
+Colour colourOf(Role role) {
+    switch (role) {
+        case Role::Go: return palette::grass.mixed(palette::leaf, 0.5f);
+        case Role::Ad:
+        case Role::Treat: return palette::sun;
+        case Role::Danger: return palette::coral;
+        case Role::Special: return palette::violet;
+        case Role::Neutral: break;
+    }
+    return palette::sky.mixed(palette::blue, 0.3f);
+}
+
+ui::Button& button(ui::Parent parent, std::string name, std::string caption, const ui::Place& place, Role role) {
+    ui::Button& made = slabButton(parent, std::move(name), style::orSized(place, kButtonSize), role, 0.32f);
+    const float height = std::min(made.box().size().y, 170.0f);
+    ui::Place room = style::onSlab(*made.image, height * 0.22f);
+    if (role == Role::Ad) {
+        const float side = height * 0.58f;
+        icon(made.image, "🎬", ui::left({height * 0.2f + side / 2, room.at.y}, Vec2(side)));
+        room.at.x += side / 2;
+        room.size.x -= side;
+    }
+    made.label = text(made.image, std::move(caption), room, height * 0.44f);
+    return made;
+}
+
+ui::Button& iconButton(ui::Parent parent, std::string name, std::string emoji, const ui::Place& place, Role role) {
+    return emojiButton(parent, std::move(name), std::move(emoji), place, role, 0.32f);
+}
+
+ui::Button& roundButton(ui::Parent parent, std::string name, std::string emoji, const ui::Place& place, Role role) {
+    return emojiButton(parent, std::move(name), std::move(emoji), place, role, 0.5f);
+}
+
+ui::Button& textButton(ui::Parent parent, std::string name, std::string caption, const ui::Place& place) {
+    ui::Button& made = blankButton(parent, std::move(name), style::orSized(place, {kButtonSize.x, 120}));
+    made.label = text(face(made), std::move(caption), ui::fill(), 52);
+    return made;
+}
+
+ui::Button& closeButton(ui::Parent parent) {
+    ui::Button& made = slabButton(parent, "close", ui::topRight({-24, -24}, {120, 120}), Role::Danger, 0.5f);
+    auto& cross = ui::box(made.image, "Cross", style::onSlab(*made.image, 0));
+    for (const auto& [colour, size] : {std::pair(palette::ink, Vec2(68, 26)), {palette::white, Vec2(56, 14)}}) {
+        for (const float angle : {45.0f, -45.0f}) {
+            ui::panel(cross, ui::sized(size), colour, {.radius = ui::kRound}).object().setLocalEuler({0, 0, angle});
+        }
+    }
+    return made;
+}
+
+ui::Button& blankButton(ui::Parent parent, std::string name, const ui::Place& place) {
+    Object& object = ui::box(parent, std::move(name), place).object();
+    auto& feel = object.add<ButtonFeel>();
+    feel.face = ui::box(object, "Face").object().add<ui::Group>();
+    feel.button = object.add<ui::Button>();
+    feel.button->onHeld.add(&feel, &ButtonFeel::squash);
+    return *feel.button;
+}
+
+Object& face(const ui::Button& button) {
+    return button.object().get<ButtonFeel>()->face->object();
+}
+
+ui::Slider& slider(ui::Parent parent, std::string name, const ui::Place& place, float min, float max) {
+    auto& made = ui::box(parent, std::move(name), style::orSized(place, {600, 120})).object().add<ui::Slider>();
+    made.min = min;
+    made.max = max;
+    made.bar = bar(made, {{0, 0.5f}, {1, 0.5f}, {}, {40, 48}}, palette::sky);
+    made.bar->fillAmount = 0;
+    made.knob = style::slab(made, ui::left({}, {84, 84}), palette::sun, ui::kRound).box();
+    made.setValue(min);
+    return made;
+}
+
+ui::TextInput& textInput(ui::Parent parent, std::string name, std::string placeholder, const ui::Place& place) {
+    auto& field = ui::panel(parent, style::orSized(place, {700, 120}), palette::white,
+                            {.radius = 32, .outline = style::kOutline, .outlineColour = palette::ink});
+    field.object().name = std::move(name);
+    auto& made = field.object().add<ui::TextInput>();
+    const ui::Place room = ui::inset(36, 10, 36, 10);
+    made.placeholder = ui::label(field, std::move(placeholder), room, inked(48, palette::ink.withAlpha(0.4f))).object();
+    made.label = inkText(field, "", room);
+    return made;
+}
+
+}  // namespace funfair::kit

@@ -1,0 +1,80 @@
+#include "engine/input/input.h"
+#include "kit/widgets/hud.h"
+#include "kit/widgets/motion.h"
+#include "kit/widgets/style.h"
+
+namespace funfair::kit {
+namespace {
+
+constexpr float kHandSize = 170;
+/// Where the fingertip is in the emoji.
+const Vec2 kFingertip(0.4f, 0.93f);
+constexpr float kHandTilt = 22;
+/// How far above its line the fingertip of a hint is.
+constexpr float kHandLift = 240;
+
+struct Act {
+    float seconds;
+    /// The share of that for which the finger is down.
+    float held;
+    /// How far it travels to each side, and how many times it does so vertically for each time sideways.
+    Vec2 reach{0};
+    float verticalRate = 1;
+};
+
+Act actOf(Gesture gesture) {
+    switch (gesture) {
+        case Gesture::Hold: return {1.8f, 0.8f};
+        case Gesture::Sideways: return {1.8f, 1, {190, 0}};
+        case Gesture::UpAndDown: return {1.8f, 1, {0, 70}};
+        case Gesture::Roam: return {2.8f, 1, {170, 60}, 2};
+        case Gesture::Tap: break;
+    }
+    return {0.9f, 0.45f};
+}
+
+class HideOnTouch : public Component {
+    void onFrame() override {
+        if (Input::wasPressed()) object().setActive(false);
+    }
+};
+
+}  // namespace
+
+ui::Box& hand(ui::Parent parent, const ui::Place& place, Gesture gesture) {
+    const Act act = actOf(gesture);
+    auto& whole = ui::box(parent, "Hand", place);
+    if (act.reach != Vec2(0) && act.verticalRate == 1) {
+        ui::panel(whole, ui::sized(act.reach * 2.0f + 36.0f), palette::white.withAlpha(0.55f), {.radius = ui::kRound});
+    }
+    auto& tip = ui::box(whole, "Tip", {});
+    auto& ripple = ui::panel(tip, ui::sized({130, 130}), colours::clear, {.radius = ui::kRound, .outline = 12});
+    auto& glove = icon(tip, "👆", ui::sized(Vec2(kHandSize)).pivoted(kFingertip));
+    glove.object().setLocalEuler({0, 0, kHandTilt});
+
+    tip.object().add<style::Motion>([act, ripple = Ref(ripple), glove = Ref(glove)](Object& self, float seconds) {
+        const float phase = maths::repeat(seconds / act.seconds, 1);
+        const float angle = phase * 2 * maths::kPi;
+        self.setLocalPosition({act.reach * Vec2(std::sin(angle), std::sin(angle * act.verticalRate)), 0});
+
+        const float lift = phase > act.held ? std::sin(maths::inverseLerp(act.held, 1, phase) * maths::kPi) : 0;
+        glove->object().setLocalScale(0.92f + 0.14f * lift);
+        glove->box().setAnchoredPosition(Vec2(14, -22) * lift);
+
+        const float spread = maths::repeat(seconds / actOf(Gesture::Tap).seconds, 1);
+        ripple->object().setLocalScale(0.3f + spread);
+        ripple->shape.outlineColour = palette::white.withAlpha(1 - spread * spread);
+    });
+    return whole;
+}
+
+ui::Label& hint(ui::Parent parent, std::string text, const HintOptions& options) {
+    auto& whole = ui::box(parent, "Hint", style::orSized(options.place, {960, 90}));
+    hand(whole, ui::centre({0, kHandLift + actOf(options.gesture).reach.y}), options.gesture);
+    auto& line = kit::text(whole, std::move(text), ui::fill(), 64);
+    pulse(line, 0.03f);
+    if (options.hidesOnTouch) whole.object().add<HideOnTouch>();
+    return line;
+}
+
+}  // namespace funfair::kit

@@ -1,0 +1,65 @@
+#include "kit/widgets/motion.h"
+
+#include "engine/tween/motion.h"
+#include "kit/widgets/style.h"
+
+namespace funfair::kit {
+namespace {
+
+constexpr float kPulseSeconds = 1.0f;
+constexpr float kBobSeconds = 1.8f;
+constexpr float kJumpSeconds = 0.3f;
+
+float wave(float seconds, float period) {
+    return std::sin(seconds / period * 2 * maths::kPi);
+}
+
+class PopOnChange : public Component {
+public:
+    PopOnChange(ui::Label& label, float amount) : label_(label), amount_(amount) {}
+
+private:
+    void onEnable() override { shown_ = label_->text; }
+
+    void onLateFrame() override {
+        if (label_->text == shown_) return;
+        shown_ = label_->text;
+        object().setLocalScale(1 + amount_);
+        tween::scale(object(), Vec3(1), kJumpSeconds).ease(Ease::OutBack).unscaled();
+    }
+
+    Ref<ui::Label> label_;
+    float amount_;
+    std::string shown_;
+};
+
+}  // namespace
+
+void popIn(ui::Parent target, float delay) {
+    style::springIn(target.object(), 0, delay);
+}
+
+void pulse(ui::Parent target, float amount) {
+    target.object().add<style::Motion>([amount, rest = target.object().localScale()](Object& self, float seconds) {
+        self.setLocalScale(rest * (1 + amount * wave(seconds, kPulseSeconds)));
+    });
+}
+
+void bob(ui::Parent target, float height) {
+    target.object().add<style::Motion>([height, lifted = 0.0f](Object& self, float seconds) mutable {
+        const float lift = height * wave(seconds, kBobSeconds);
+        self.setLocalPosition(self.localPosition() + axis::up * (lift - std::exchange(lifted, lift)));
+    });
+}
+
+void spin(ui::Parent target, float degreesPerSecond) {
+    target.object().add<style::Motion>([degreesPerSecond](Object& self, float seconds) {
+        self.setLocalEuler({0, 0, -degreesPerSecond * seconds});
+    });
+}
+
+void popOnChange(ui::Label& label, float amount) {
+    label.object().add<PopOnChange>(label, amount);
+}
+
+}  // namespace funfair::kit

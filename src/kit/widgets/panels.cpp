@@ -1,0 +1,115 @@
+#include "kit/widgets/panels.h"
+
+#include "kit/widgets/motion.h"
+#include "kit/widgets/style.h"
+
+namespace funfair::kit {
+namespace {
+
+constexpr float kDimness = 0.74f;
+constexpr float kDimSeconds = 0.2f;
+/// Big enough that its buttons can be hit from the first frame.
+constexpr float kPopupStart = 0.8f;
+constexpr int kRays = 12;
+
+/// The left end of a ribbon, with a notch. It is white, to be tinted.
+Colour ribbonEndAt(Vec2 uv) {
+    constexpr float kRim = 0.05f;
+    constexpr float kBlur = 0.012f;
+    const float fromMiddle = std::abs(uv.y - 0.5f);
+    const float toNotch = (uv.x - 0.3f + fromMiddle * 0.6f) * 0.86f;
+    const float inside = std::min(toNotch, 0.44f - fromMiddle);
+    const Colour cloth = palette::white.darker(0.16f + 0.3f * glm::smoothstep(0.45f, 0.9f, uv.x));
+    return palette::ink.mixed(cloth, maths::inverseLerp(kRim, kRim + kBlur, inside))
+        .withAlpha(maths::inverseLerp(0, kBlur, inside));
+}
+
+Colour sunburstAt(Vec2 uv) {
+    const Vec2 point = uv * 2.0f - 1.0f;
+    const float reach = glm::length(point);
+    const float ray = glm::smoothstep(-0.12f, 0.12f, std::sin(std::atan2(point.y, point.x) * kRays));
+    const float glow = 1 - glm::smoothstep(0.0f, 0.6f, reach);
+    return palette::white.withAlpha(std::max(ray * 0.7f, glow) * (1 - glm::smoothstep(0.35f, 1.0f, reach)));
+}
+
+ui::Image& blocking(ui::Image& image, std::string name) {
+    image.object().name = std::move(name);
+    image.box().blocksTouches = true;
+    return image;
+}
+
+}  // namespace
+
+ui::Image& wallpaper(ui::Parent parent, Colour top, Colour bottom) {
+    return blocking(ui::panel(parent, ui::fill(), top, {.bottomColour = bottom}), "Wallpaper");
+}
+
+ui::Image& dimmer(ui::Parent parent) {
+    auto& shade = blocking(ui::panel(parent, ui::fill(), palette::ink.withAlpha(kDimness)), "Dimmer");
+    shade.object().add<style::Motion>([&group = shade.object().add<ui::Group>()](Object&, float seconds) {
+        group.alpha = maths::clamp01(seconds / kDimSeconds);
+    });
+    return shade;
+}
+
+ui::Image& panel(ui::Parent parent, const ui::Place& place, Colour colour) {
+    const ui::Shape shape{
+        .radius = 64, .shading = 0.06f, .lip = 20, .outline = 8, .outlineColour = palette::ink, .shadow = 16};
+    return blocking(ui::panel(parent, place, colour, shape), "Panel");
+}
+
+ui::Image& well(ui::Parent parent, const ui::Place& place, Colour colour) {
+    return ui::panel(parent, place, colour, {.radius = 36, .bottomColour = colour.lighter(0.3f)});
+}
+
+ui::Label& ribbon(ui::Parent parent, std::string title, const ui::Place& place, Colour colour) {
+    auto& whole = ui::box(parent, "Ribbon", style::orSized(place, {680, 160}));
+    const float height = whole.size().y;
+    for (const float side : {-1.0f, 1.0f}) {
+        const ui::Place at =
+            ui::anchored({0.5f + side / 2, 0.5f}, Vec2(side * 0.14f, -0.18f) * height, Vec2(height * 0.88f));
+        auto& end = ui::picture(whole, style::sharedPicture("ribbon_end", 160, ribbonEndAt), at);
+        end.colour = colour;
+        end.object().setLocalScale({-side, 1, 1});
+    }
+    const auto& front = style::slab(whole, ui::fill(), colour, height * 0.2f);
+    return text(whole, std::move(title), style::onSlab(front, 40), height * 0.54f);
+}
+
+ui::Box& sunburst(ui::Parent parent, const ui::Place& place, Colour colour) {
+    auto& rays =
+        ui::picture(parent, style::sharedPicture("sunburst", 256, sunburstAt), style::orSized(place, {560, 560}));
+    rays.colour = colour;
+    spin(rays);
+    return rays.box();
+}
+
+Popup popup(ui::Parent parent, std::string name, const PopupOptions& options) {
+    Object& root = ui::box(parent, std::move(name)).object();
+    if (options.dims) dimmer(root);
+    Popup made{root, panel(root, ui::centre(options.at, options.size))};
+    style::springIn(made.panel.object(), kPopupStart);
+    if (!options.title.empty()) {
+        const float width = std::min(680.0f, options.size.x - (options.closeButton ? 340 : 220));
+        made.title = ribbon(made.panel, options.title, ui::top({0, 10}, {width, 0}), options.ribbon);
+    }
+    if (options.closeButton) made.close = closeButton(made.panel);
+    return made;
+}
+
+Card card(ui::Parent parent, std::string name, std::string title, const ui::Place& place, Colour colour) {
+    ui::Button& button = blankButton(parent, std::move(name), style::orSized(place, {980, 390}));
+    auto& picture = ui::panel(face(button), ui::fill(), colour,
+                              {.radius = 48, .outline = 10, .outlineColour = palette::white, .shadow = 12});
+    picture.scaling = ui::Scaling::Cover;
+    button.image = picture;
+
+    auto& heading = text(picture, std::move(title), {{0, 1}, {1, 1}, {0, -72}, {-84, 80}}, 68);
+    heading.style.align = ui::Align::Start;
+    button.label = heading;
+    const float widest = button.box().size().x - 100;
+    return {button, picture, heading,
+            style::strip(picture, "", ui::bottomLeft({28, 28}).pivoted({0, 0}), kSmallText, widest)};
+}
+
+}  // namespace funfair::kit

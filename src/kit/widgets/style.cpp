@@ -1,0 +1,98 @@
+#include "kit/widgets/style.h"
+
+namespace funfair::kit::style {
+namespace {
+
+constexpr float kSpringSeconds = 0.32f;
+
+class Strip : public ui::Element {
+public:
+    Ref<ui::Label> label;
+    Ref<ui::Image> ground;
+    float widest = 0;
+
+    void hug() {
+        hugged_ = label->text;
+        ground->setEnabled(!hugged_.empty());
+        label->box().setSize({});
+        if (label->preferredSize().x > widest) label->box().setSize({widest, 0});
+        box().setSize(label->preferredSize() + Vec2(1.3f, 0.8f) * label->style.size);
+    }
+
+private:
+    void onLateFrame() override {
+        if (label->text != hugged_) hug();
+    }
+
+    std::string hugged_;
+};
+
+}  // namespace
+
+ui::Place orSized(ui::Place place, Vec2 usual) {
+    for (int i = 0; i < 2; ++i) {
+        if (place.size[i] == 0 && place.anchorMin[i] == place.anchorMax[i]) place.size[i] = usual[i];
+    }
+    return place;
+}
+
+ui::Image& slab(ui::Parent parent, const ui::Place& place, Colour colour, float radius) {
+    auto& face = ui::panel(parent, place, colour);
+    const Vec2 size = face.box().size();
+    radius = std::min(radius, size.y / 2);
+    face.shape = {.radius = radius,
+                  .shading = 0.2f,
+                  .lip = std::clamp(size.y * 0.09f, 6.0f, 14.0f),
+                  .outline = kOutline,
+                  .outlineColour = palette::ink,
+                  .shadow = 9};
+
+    // A disc's highlight is narrower, to stay inside its curve.
+    const bool isDisc = radius * 2 >= size.x;
+    const float margin = isDisc ? size.x * 0.22f : kOutline + std::max(7.0f, radius * 0.24f);
+    const ui::Place upperHalf{{0, 0.56f}, {1, 1}, {0, -kOutline}, {-2 * margin, -2 * kOutline}};
+    ui::panel(face, upperHalf, palette::white.withAlpha(0.36f),
+              {.radius = radius * 0.75f, .bottomColour = palette::white.withAlpha(0.04f)});
+    return face;
+}
+
+ui::Place onSlab(const ui::Image& slab, float margin) {
+    return ui::inset(margin, kOutline, margin, kOutline + slab.shape.lip);
+}
+
+ui::Label& strip(ui::Parent parent, std::string text, const ui::Place& place, float size, float widest) {
+    auto& ground = ui::panel(parent, place, kSmoke, {.radius = size * 0.9f});
+    auto& strip = ground.object().add<Strip>();
+    strip.ground = ground;
+    strip.label = ui::label(ground, std::move(text), {}, {.size = size, .wraps = true});
+    strip.widest = widest;
+    strip.hug();
+    return *strip.label;
+}
+
+Sprite sharedPicture(const std::string& name, int side, std::function<Colour(Vec2 uv)> colourAt) {
+    const std::string path = "widgets/" + name;
+    if (!sprites::find(path)) sprites::add(path, Texture::generated(side, side, std::move(colourAt)));
+    return sprites::load(path);
+}
+
+void Motion::onEnable() {
+    seconds_ = 0;
+    pose_(object(), seconds_);
+}
+
+void Motion::onFrame() {
+    seconds_ += Time::unscaledDelta();
+    pose_(object(), seconds_);
+}
+
+void springIn(Object& object, float from, float delay) {
+    object.add<Motion>([from, delay, full = object.localScale(), done = false](Object& self, float seconds) mutable {
+        const float progress = maths::clamp01((seconds - delay) / kSpringSeconds);
+        // Once it has landed, others may scale it.
+        if (std::exchange(done, progress == 1) && done) return;
+        self.setLocalScale(full * (progress == 1 ? 1 : glm::mix(from, 1.0f, eased(Ease::OutBack, progress))));
+    });
+}
+
+}  // namespace funfair::kit::style

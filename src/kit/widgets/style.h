@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "kit/widgets/text.h"
+
+// What the widgets share among themselves.
+namespace funfair::kit::style {
+
+inline constexpr float kOutline = 6;
+/// What lies behind light text over the play.
+inline constexpr Colour kSmoke = palette::ink.withAlpha(0.62f);
+
+/// The place, with `usual` for each side that has no length and does not stretch.
+ui::Place orSized(ui::Place place, Vec2 usual);
+
+/// A thick, glossy, outlined slab like a boiled sweet: the face of buttons, plates and ribbons.
+ui::Image& slab(ui::Parent parent, const ui::Place& place, Colour colour, float radius);
+/// The part of a slab above its lip, less a margin at the sides.
+ui::Place onSlab(const ui::Image& slab, float margin);
+
+/// A line on a dark strip that hugs it, wraps it at `widest`, and shows only while there is text.
+ui::Label& strip(ui::Parent parent, std::string text, const ui::Place& place, float size, float widest);
+
+/// A picture that is painted once, and only if it is drawn.
+Sprite sharedPicture(const std::string& name, int side, std::function<Colour(Vec2 uv)> colourAt);
+
+/// Poses its object every frame from the unscaled seconds since it was shown.
+class Motion : public Component {
+public:
+    explicit Motion(std::function<void(Object&, float seconds)> pose) : pose_(std::move(pose)) {}
+
+private:
+    void onEnable() override;
+    void onFrame() override;
+
+    std::function<void(Object&, float)> pose_;
+    float seconds_ = 0;
+};
+
+/// Springs up to its full size from a part of it whenever it is shown.
+void springIn(Object& object, float from, float delay = 0);
+
+}  // namespace funfair::kit::style
