@@ -96,6 +96,10 @@ float Time::physicsStep() {
     return game.physicsStep;
 }
 
+float Time::physicsStepFraction() {
+    return std::clamp(static_cast<float>(game.now - game.physicsTime) / game.physicsStep, 0.0f, 1.0f);
+}
+
 std::int64_t Time::unixMillis() {
     if (simulated) return millisAtFrameZero + millisOfFrames();
     return chrono::duration_cast<chrono::milliseconds>(chrono::system_clock::now().time_since_epoch()).count();

@@ -43,6 +43,8 @@ public:
 
     static void setPhysicsStep(float seconds);
     static float physicsStep();
+    /// How far this frame lies from the last physics step towards the next, 0..1.
+    static float physicsStepFraction();
 
     /// Whether a clock that shows `current` has reached `due`, forgiving the rounding of 1/60. Waits and tweens both
     /// use it, so that those of equal length end in the same frame.

@@ -32,7 +32,7 @@ public:
     bool isTrigger() const { return trigger_; }
     void setTrigger(bool trigger);
     PhysicsMaterial material() const { return material_; }
-    void setMaterial(PhysicsMaterial material);
+    void setMaterial(PhysicsMaterial material) { material_ = material; }
     /// In the object's space.
     Vec3 centre() const { return centre_; }
     void setCentre(Vec3 centre);
@@ -55,7 +55,7 @@ protected:
 private:
     friend class physics::detail::Proxy;
 
-    /// Its measures at this world scale, whose parts are never negative.
+    /// Its measures at this world scale.
     virtual physics::detail::Form form(Vec3 scale) const = 0;
 
     Vec3 centre_;

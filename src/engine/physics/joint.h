@@ -10,7 +10,8 @@ namespace physics::detail {
 class Link;
 }
 
-/// Pins its object's Rigidbody to another body, or to the world. The two no longer collide with each other.
+/// Pins its object's Rigidbody to another body, or to the world. Bodies that are joined, directly or through
+/// others, do not collide with each other.
 ///
 /// The limits are measured from the pose that the two have when the joint is first active, so build a ragdoll in its
 /// rest pose. A joint costs nothing while both bodies are kinematic.
@@ -43,10 +44,19 @@ public:
     ~Joint() override;
 
 private:
+    friend class physics::detail::Link;
+
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
 
+    Options options_;
+    /// The joint's frame in the space of each of its ends, as it was at the start.
+    Vec3 otherAnchor_;
+    Quat ownTurn_;
+    Quat otherTurn_;
+    bool toWorld_ = false;
+    /// Null while it is switched off.
     std::unique_ptr<physics::detail::Link> link_;
 };
 

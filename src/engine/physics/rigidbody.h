@@ -99,6 +99,8 @@ private:
     void onDestroy() override;
     /// After a change of options.
     void retune();
+    /// Null while the simulation does not move it.
+    physics::detail::Body* dynamicBody() const;
 
     Options options_;
     Vec3 velocity_{0};

@@ -33,8 +33,13 @@ void Object::destroyChildren() {
     for (Object* child : children_) child->destroy();
 }
 
+void Object::setLayer(Layer layer) {
+    if (std::exchange(layer_, layer) != layer) announceRegrouping();
+}
+
 void Object::setLayerOfTree(Layer layer) {
     walk(Search::IncludeInactive, [layer](Object& object) { object.layer_ = layer; });
+    announceRegrouping();
 }
 
 void Object::setActive(bool active) {
@@ -66,7 +71,13 @@ void Object::setParent(Ref<Object> parent, Keep keep) {
         }
         setLocalScale(scale);
     }
+    announceRegrouping();
     refreshActivity();
+}
+
+void Object::announceRegrouping() {
+    for (PoseWatcher* watcher = watchers_; watcher; watcher = watcher->next_) watcher->onRegrouped();
+    for (Object* child : children_) child->announceRegrouping();
 }
 
 bool Object::isWithin(const Object& ancestor) const {

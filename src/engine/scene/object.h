@@ -37,7 +37,7 @@ public:
 
     bool hasTag(std::string_view other) const { return tag == other; }
     Layer layer() const { return layer_; }
-    void setLayer(Layer layer) { layer_ = layer; }
+    void setLayer(Layer layer);
     void setLayerOfTree(Layer layer);
 
     /// This object's own switch.
@@ -50,6 +50,9 @@ public:
     Ref<Object> parent() const;
     /// Makes this the last child of `parent`, or a top-level object for none. Throws if that would make a loop.
     void setParent(Ref<Object> parent, Keep keep = Keep::WorldPose);
+    /// Tells the watchers of this object and those below it that what they belong to may have changed. A new parent or
+    /// layer does so by itself.
+    void announceRegrouping();
     /// True for the object itself too.
     bool isWithin(const Object& ancestor) const;
     /// The names from the top down to this object, joined by "/".

@@ -4,6 +4,14 @@
 
 namespace engine {
 
+PoseWatcher::PoseWatcher(Transform& watched) : watched_(watched), next_(std::exchange(watched.watchers_, this)) {}
+
+PoseWatcher::~PoseWatcher() {
+    PoseWatcher** link = &watched_.watchers_;
+    while (*link != this) link = &(*link)->next_;
+    *link = next_;
+}
+
 void Transform::setLocal(Vec3 position, Quat rotation, Vec3 scale) {
     if (position == localPosition_ && rotation == localRotation_ && scale == localScale_) return;
     localPosition_ = position;
@@ -58,6 +66,7 @@ void Transform::markStale() {
     // Everything below a stale transform is stale already.
     if (stale_) return;
     stale_ = true;
+    for (PoseWatcher* watcher = watchers_; watcher; watcher = watcher->next_) watcher->onMoved();
     for (Transform* child : children_) child->markStale();
 }
 

@@ -15,6 +15,32 @@ struct Pose {
     Vec3 scale{1};
 };
 
+class Transform;
+
+/// Hears of changes to one object, for a system that has too many objects to ask each for its poseVersion. It must not
+/// outlive the object, and its callbacks may only take note.
+class PoseWatcher {
+public:
+    explicit PoseWatcher(Transform& watched);
+    PoseWatcher(const PoseWatcher&) = delete;
+    PoseWatcher& operator=(const PoseWatcher&) = delete;
+
+protected:
+    ~PoseWatcher();
+
+private:
+    friend class Object;
+    friend class Transform;
+
+    /// The world pose has changed for the first time since it was last read.
+    virtual void onMoved() = 0;
+    /// See Object::announceRegrouping.
+    virtual void onRegrouped() = 0;
+
+    Transform& watched_;
+    PoseWatcher* next_;
+};
+
 /// Where an Object is. Calls without "local" in their name are in world space, which is worked out only when asked for.
 class Transform {
 public:
@@ -70,6 +96,7 @@ protected:
 private:
     // Only objects are transforms, and they keep the tree.
     friend class Object;
+    friend class PoseWatcher;
 
     struct WorldPose {
         Mat4 matrix;
@@ -86,6 +113,7 @@ private:
 
     Transform* above_ = nullptr;
     std::vector<class Object*> children_;
+    PoseWatcher* watchers_ = nullptr;
     Vec3 localPosition_{0};
     Quat localRotation_;
     Vec3 localScale_{1};

@@ -1,0 +1,81 @@
+#include "engine/physics/detail/proxy.h"
+
+#include "engine/physics/character_controller.h"
+#include "engine/physics/detail/body.h"
+#include "engine/physics/detail/obstacle.h"
+#include "engine/physics/detail/simulation.h"
+
+namespace engine::physics::detail {
+namespace {
+
+Ref<Object> nearestMover(Ref<Object> object) {
+    for (; object; object = object->parent()) {
+        for (const auto& component : object->components()) {
+            if (dynamic_cast<const Mover*>(component.get())) return object;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+Proxy::Proxy(Collider& collider)
+    : PoseWatcher(collider.object()),
+      collider(collider),
+      serial(service<Simulation>().nextSerial()),
+      isTrigger(collider.isTrigger()),
+      isController(dynamic_cast<CharacterController*>(&collider) != nullptr),
+      space_(service<Simulation>().space) {
+    ++service<Simulation>().population;
+    onRegrouped();
+}
+
+Proxy::~Proxy() {
+    --service<Simulation>().population;
+    if (body_) body_->disown(*this);
+    space_.remove(*this);
+}
+
+Shape Proxy::shapeOf(const Collider& collider) {
+    const Object& object = collider.object();
+    const Form form = collider.form(object.worldScale());
+    return {form, object.toWorld(collider.centre()), form.upright ? Quat() : object.rotation() * form.turn};
+}
+
+bool Proxy::isDynamic() const {
+    return body_ && body_->isDynamic() && !isController;
+}
+
+void Proxy::onMoved() {
+    if (!std::exchange(stale_, true)) space_.noteStale(*this);
+}
+
+void Proxy::onRegrouped() {
+    regrouped_ = true;
+    onMoved();
+}
+
+bool Proxy::refresh() {
+    stale_ = false;
+    const Shape shape = shapeOf(collider);
+    if (!regrouped_ && shape == shape_) return false;
+    shape_ = shape;
+    bounds_ = grown(shape.bounds(), isController ? kControllerReach : 0);
+    if (std::exchange(regrouped_, false)) regroup();
+    return true;
+}
+
+void Proxy::regroup() {
+    if (layer_ != collider.object().layer()) space_.remove(*this);
+    layer_ = collider.object().layer();
+    mover_ = nearestMover(collider.object());
+
+    const Ref<Rigidbody> owner = mover_ ? mover_->getInParents<Rigidbody>() : nullptr;
+    Body* body = owner ? Body::of(*owner) : nullptr;
+    if (body == body_.get()) return;
+    if (body_) body_->disown(*this);
+    body_ = body;
+    if (body_) body_->own(*this);
+}
+
+}  // namespace engine::physics::detail
