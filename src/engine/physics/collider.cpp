@@ -30,6 +30,15 @@ Bounds Collider::bounds() const {
     return Proxy::shapeOf(*this).bounds();
 }
 
+std::vector<Vec3> Collider::triangles() const {
+    return Proxy::shapeOf(*this).triangles();
+}
+
+bool Collider::isConvex() const {
+    const CollisionMesh* mesh = form(Vec3(1)).mesh;
+    return !mesh || mesh->isConvex();
+}
+
 void Collider::onEnable() {
     proxy_ = std::make_unique<Proxy>(*this);
 }

@@ -41,6 +41,10 @@ public:
     Ref<Rigidbody> body() const;
     /// In world axes. It holds for a collider that is switched off too.
     Bounds bounds() const;
+    /// Its surface in world space, three corners a triangle; a round one is faceted.
+    std::vector<Vec3> triangles() const;
+    /// False only for a mesh that is a surface.
+    bool isConvex() const;
 
 protected:
     Collider(Vec3 centre, bool trigger, PhysicsMaterial material);

@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include "engine/physics/detail/body.h"
 #include "engine/physics/detail/simulation.h"
 
 namespace engine {
@@ -91,6 +92,16 @@ std::vector<Ref<Collider>> overlapBox(Vec3 centre, Vec3 size, Quat rotation, Que
 
 Vec3 gravity() {
     return service<Simulation>().rules.gravity();
+}
+
+Vec3 shownPosition(const Object& object) {
+    for (Ref<Rigidbody> owner = object.getInParents<Rigidbody>(); owner;) {
+        const Body* body = Body::of(*owner);
+        if (body && body->isDynamic()) return object.position() + Smoothing::offsetOf(*body);
+        const Ref<Object> above = owner->object().parent();
+        owner = above ? above->getInParents<Rigidbody>() : nullptr;
+    }
+    return object.position();
 }
 
 int bodyCount() {

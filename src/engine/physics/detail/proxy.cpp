@@ -6,18 +6,6 @@
 #include "engine/physics/detail/simulation.h"
 
 namespace engine::physics::detail {
-namespace {
-
-Ref<Object> nearestMover(Ref<Object> object) {
-    for (; object; object = object->parent()) {
-        for (const auto& component : object->components()) {
-            if (dynamic_cast<const Mover*>(component.get())) return object;
-        }
-    }
-    return {};
-}
-
-}  // namespace
 
 Proxy::Proxy(Collider& collider)
     : PoseWatcher(collider.object()),
@@ -68,7 +56,7 @@ bool Proxy::refresh() {
 void Proxy::regroup() {
     if (layer_ != collider.object().layer()) space_.remove(*this);
     layer_ = collider.object().layer();
-    mover_ = nearestMover(collider.object());
+    mover_ = Mover::nearestTo(collider.object());
 
     const Ref<Rigidbody> owner = mover_ ? mover_->getInParents<Rigidbody>() : nullptr;
     Body* body = owner ? Body::of(*owner) : nullptr;

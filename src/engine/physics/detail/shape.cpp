@@ -6,6 +6,21 @@ namespace {
 /// Nothing is thinner, so that no scale leaves a form without a size.
 constexpr float kThinnest = 1e-4f;
 
+std::vector<Vec3> cubeCorners() {
+    std::vector<Vec3> corners;
+    for (int i = 0; i < 8; ++i) corners.emplace_back(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+    return corners;
+}
+
+/// None is on the equator, so that the halves can be drawn apart into a capsule.
+std::vector<Vec3> ballCorners() {
+    std::vector<Vec3> corners{axis::up, axis::down};
+    for (float pitch : {-45.0f, -5.0f, 5.0f, 45.0f}) {
+        for (float yaw = 0; yaw < 360; yaw += 30) corners.push_back(maths::euler(pitch, yaw, 0) * axis::forward);
+    }
+    return corners;
+}
+
 }  // namespace
 
 Form Form::capsule(float radius, float height) {
@@ -36,6 +51,22 @@ Bounds Shape::bounds() const {
     if (form.kind == Form::Kind::Round) return capsule().bounds();
     const Bounds unit = form.mesh ? form.mesh->bounds() : Bounds{Vec3(-1), Vec3(1)};
     return unit.transformed(maths::compose(centre, rotation, form.measures));
+}
+
+std::vector<Vec3> Shape::triangles() const {
+    static const auto cube = CollisionMesh::hull(cubeCorners());
+    static const auto ball = CollisionMesh::hull(ballCorners());
+    const bool round = form.kind == Form::Kind::Round;
+    const CollisionMesh& mesh = form.mesh ? *form.mesh : round ? *ball : *cube;
+
+    std::vector<Vec3> corners;
+    corners.reserve(mesh.indices().size());
+    for (std::uint32_t index : mesh.indices()) {
+        const Vec3 unit = mesh.vertices()[index];
+        const Vec3 cap = axis::up * std::copysign(form.halfLength(), unit.y);
+        corners.push_back(centre + rotation * (round ? unit * form.radius() + cap : unit * form.measures));
+    }
+    return corners;
 }
 
 Capsule Shape::capsule() const {

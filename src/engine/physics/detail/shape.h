@@ -54,6 +54,7 @@ struct Shape {
     Quat rotation;
 
     Bounds bounds() const;
+    std::vector<Vec3> triangles() const;
     /// For a round form.
     Capsule capsule() const;
     /// A ball that fits inside.

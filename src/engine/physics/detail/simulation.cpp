@@ -16,6 +16,7 @@ bool passedThrough(const Proxy& proxy, Vec3 travel, const Shape& shape) {
 
 Simulation::Simulation() {
     World::current().phase(Phase::Physics).add(this, &Simulation::step);
+    World::current().phase(Phase::Presses).add(this, [this] { presses_.step(); });
 }
 
 Simulation::~Simulation() = default;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/physics/detail/presses.h"
 #include "engine/physics/detail/rules.h"
+#include "engine/physics/detail/smoothing.h"
 #include "engine/physics/detail/space.h"
 #include "engine/physics/detail/touches.h"
 #include "engine/scene/world.h"
@@ -37,6 +39,8 @@ private:
     Touches triggers_{Touches::Kind::Trigger};
     Touches collisions_{Touches::Kind::Collision};
     std::unique_ptr<Dynamics> dynamics_;
+    Presses presses_;
+    Smoothing smoothing_;
     std::uint32_t serial_ = 0;
 };
 
