@@ -12,14 +12,10 @@ namespace navigation::detail {
 class Walker;
 }
 
-/// Walks its object over a NavSurface, around walls and past other agents.
-///
-/// It snaps to the nearest walkable point when it is enabled. Something else may move the object at any time: the agent
-/// follows as far as the surface lets it. While it is disabled, it has no destination and its calls do nothing.
-class NavAgent : public Component, public Mover {
-public:
-    struct Options {
+/// They may be changed at any time.
+struct NavAgentOptions {
         float speed = 3.5f;
+        /// It only gathers speed gradually; slowing down is immediate.
         float acceleration = 40;
         /// Degrees a second; 0 leaves the rotation alone.
         float turnSpeed = 720;
@@ -28,19 +24,19 @@ public:
         float radius = 0.4f;
         /// The height of the object's position above the ground.
         float baseOffset = 0;
-    };
+};
+
+/// Walks its object over a NavSurface, around walls and past other agents.
+///
+/// It snaps to the nearest walkable point when it is enabled. Something else may move the object at any time: the agent
+/// follows as far as the surface lets it. While it is disabled, it has no destination and its calls do nothing.
+class NavAgent : public Component, public Mover, public NavAgentOptions {
+public:
+    using Options = NavAgentOptions;
 
     NavAgent() : NavAgent(Options{}) {}
     explicit NavAgent(const Options& options);
     ~NavAgent() override;
-
-    // As in Options. They may be changed at any time.
-    float speed;
-    float acceleration;
-    float turnSpeed;
-    float stoppingDistance;
-    float radius;
-    float baseOffset;
 
     /// Cheap enough for every frame. A point that cannot be reached is approached as nearly as possible.
     void setDestination(Vec3 point);

@@ -29,6 +29,8 @@ public:
         float slope = 45;
         /// Leave out the layers of doors and the like.
         LayerMask layers = LayerMask::all();
+
+        bool operator==(const Options&) const = default;
     };
 
     NavSurface() : NavSurface(Options{}) {}
