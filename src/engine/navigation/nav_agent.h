@@ -14,16 +14,16 @@ class Walker;
 
 /// They may be changed at any time.
 struct NavAgentOptions {
-        float speed = 3.5f;
-        /// It only gathers speed gradually; slowing down is immediate.
-        float acceleration = 40;
-        /// Degrees a second; 0 leaves the rotation alone.
-        float turnSpeed = 720;
-        float stoppingDistance = 0;
-        /// How much room it keeps from other agents; 0 walks through them.
-        float radius = 0.4f;
-        /// The height of the object's position above the ground.
-        float baseOffset = 0;
+    float speed = 3.5f;
+    /// It only gathers speed gradually; slowing down is immediate.
+    float acceleration = 40;
+    /// Degrees a second; 0 leaves the rotation alone.
+    float turnSpeed = 720;
+    float stoppingDistance = 0;
+    /// How much room it keeps from other agents; 0 walks through them.
+    float radius = 0.4f;
+    /// The height of the object's position above the ground.
+    float baseOffset = 0;
 };
 
 /// Walks its object over a NavSurface, around walls and past other agents.

@@ -91,7 +91,8 @@ void CapsuleCollider::setSize(float radius, float height) {
 Form CapsuleCollider::form(Vec3 scale) const {
     const int along = static_cast<int>(along_);
     scale = glm::abs(scale);
-    Form form = Form::capsule(radius_ * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]), height_ * scale[along]);
+    Form form =
+        Form::capsule(radius_ * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]), height_ * scale[along]);
     if (along_ != Axis::Y) form.turn = maths::angleAxis(90, along_ == Axis::X ? axis::forward : axis::right);
     return form;
 }

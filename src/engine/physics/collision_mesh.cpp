@@ -35,7 +35,8 @@ std::shared_ptr<const CollisionMesh> CollisionMesh::hull(std::span<const Vec3> p
     for (int face = 0; face < hull.faces.size(); ++face) {
         const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[face]];
         const int hub = first->getSourceVertex();
-        for (auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != hub; edge = edge->getNextEdgeOfFace()) {
+        for (auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != hub;
+             edge = edge->getNextEdgeOfFace()) {
             for (int corner : {hub, edge->getSourceVertex(), edge->getTargetVertex()}) indices.push_back(corner);
         }
     }

@@ -129,7 +129,8 @@ DetourMesh convert(const rcConfig& config, rcPolyMesh& polygons, rcPolyMeshDetai
     unsigned char* data = nullptr;
     int size = 0;
     DetourMesh mesh = owned(dtAllocNavMesh(), dtFreeNavMesh);
-    require(dtCreateNavMeshData(&parameters, &data, &size) && dtStatusSucceed(mesh->init(data, size, DT_TILE_FREE_DATA)));
+    require(dtCreateNavMeshData(&parameters, &data, &size) &&
+            dtStatusSucceed(mesh->init(data, size, DT_TILE_FREE_DATA)));
     return mesh;
 }
 

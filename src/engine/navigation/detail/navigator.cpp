@@ -75,7 +75,8 @@ void Navigator::separate() {
         for (auto b = a + 1; b != discs.end() && b->centre.x - a->centre.x < a->radius + widest; ++b) {
             const Vec3 apart = maths::flat(b->centre - a->centre);
             const float room = a->radius + b->radius;
-            if (maths::squaredLength(apart) >= room * room || std::abs(b->centre.y - a->centre.y) > kSameFloor) continue;
+            if (maths::squaredLength(apart) >= room * room || std::abs(b->centre.y - a->centre.y) > kSameFloor)
+                continue;
             const float distance = glm::length(apart);
             const Vec3 away = distance > maths::kTiny ? apart / distance : axis::right;
             a->walker->giveWay(*b->walker, -away, room - distance);

@@ -49,7 +49,8 @@ void Walker::followObject() {
     // A move longer than this is a teleport, which walls do not stop.
     constexpr float kLongestShove = 1.5f;
     const Vec3 feet = objectFeet();
-    if (glm::length(maths::flat(feet - position())) <= kLongestShove && std::abs(feet.y - position().y) < 2 * kLongestShove) {
+    if (glm::length(maths::flat(feet - position())) <= kLongestShove &&
+        std::abs(feet.y - position().y) < 2 * kLongestShove) {
         moveTo(feet);
     } else if (const auto connected = mesh_->nearest(feet, kLongestShove, corridor_.getFirstPoly())) {
         settleAt(*connected);
@@ -113,7 +114,8 @@ void Walker::giveWay(const Walker& other, Vec3 away, float depth) {
     constexpr float kOncoming = -0.3f;
     if (stride_ <= 0) return;
     const Vec3 side = glm::cross(axis::up, heading_);
-    const Vec3 sidestep = side * (glm::dot(away, side) < -1e-3f ? -1.0f : 1.0f) * std::max(0.0f, -glm::dot(away, heading_));
+    const Vec3 sidestep =
+        side * (glm::dot(away, side) < -1e-3f ? -1.0f : 1.0f) * std::max(0.0f, -glm::dot(away, heading_));
     // One that stands or comes the other way only slows it down, or a doorway would hold both for ever.
     const bool blocks = other.stride_ <= 0 || glm::dot(heading_, other.heading_) < kOncoming;
     if (blocks) {
@@ -126,7 +128,8 @@ void Walker::giveWay(const Walker& other, Vec3 away, float depth) {
 void Walker::finish(float elapsed) {
     constexpr float kSoftShare = 0.75f;
     const float stepped = glm::distance(position(), start_);
-    const Vec3 push = maths::clampLength(firmPush_, 1.5f * stride_) + maths::clampLength(softPush_, kSoftShare * stepped);
+    const Vec3 push =
+        maths::clampLength(firmPush_, 1.5f * stride_) + maths::clampLength(softPush_, kSoftShare * stepped);
     if (push != Vec3(0)) moveTo(position() + push);
 
     velocity_ = elapsed > 0 ? (position() - start_) / elapsed : Vec3(0);

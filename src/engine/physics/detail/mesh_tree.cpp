@@ -78,7 +78,8 @@ std::optional<Contact> MeshTree::raycast(const Shape& shape, const Ray& ray, flo
     tree_.performRaycast(&nearest, from, to);
     if (!nearest.normal) return {};
     const float distance = nearest.m_hitFraction * length;
-    return Contact{distance, ray.at(distance), glm::normalize(shape.rotation * (*nearest.normal / shape.form.measures))};
+    return Contact{distance, ray.at(distance),
+                   glm::normalize(shape.rotation * (*nearest.normal / shape.form.measures))};
 }
 
 bool MeshTree::contains(const Shape& shape, Vec3 point) const {

@@ -56,7 +56,8 @@ std::optional<Contact> raycast(const Shape& shape, const Ray& ray, float length)
 
     const Quat inverse = glm::conjugate(shape.rotation);
     const Ray local{inverse * (ray.origin - shape.centre), inverse * ray.direction};
-    const auto hit = shape.form.kind == Form::Kind::Box ? hitBox(shape.form.measures, local) : hitRound(shape.form, local);
+    const auto hit =
+        shape.form.kind == Form::Kind::Box ? hitBox(shape.form.measures, local) : hitRound(shape.form, local);
     if (!hit || hit->distance < -kSurface || hit->distance > length) return {};
     const float distance = std::max(hit->distance, 0.0f);
     return Contact{distance, ray.at(distance), shape.rotation * hit->normal};

@@ -14,8 +14,8 @@ void Smoothing::show(const std::vector<Ref<Body>>& bodies) {
         if (!body || !body->isDynamic() || body->isAsleep()) continue;
         Object& object = body->object();
         const Quat back = maths::slerp(glm::conjugate(body->turning()), Quat(), Time::physicsStepFraction());
-        shifted_.push_back({object, object.localPosition(), object.localRotation(),
-                            object.position() + offsetOf(*body), back * object.rotation()});
+        shifted_.push_back({object, object.localPosition(), object.localRotation(), object.position() + offsetOf(*body),
+                            back * object.rotation()});
     }
     for (const Shifted& shifted : shifted_) {
         shifted.object->setPosition(shifted.shownPosition);

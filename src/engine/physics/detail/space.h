@@ -17,8 +17,8 @@ struct Selection {
     LayerMask triggers;
 };
 
-/// Finds colliders by place. Solids and triggers have a tree for each layer, so a ray for obstacles pays nothing for the
-/// crowd around it. Searches visit in no particular order: sort by serial whatever logic will see.
+/// Finds colliders by place. Solids and triggers have a tree for each layer, so a ray for obstacles pays nothing for
+/// the crowd around it. Searches visit in no particular order: sort by serial whatever logic will see.
 class Space {
 public:
     /// Catches up with the objects that have moved.
