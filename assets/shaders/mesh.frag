@@ -12,7 +12,8 @@ uniform vec3 uFogColour;
 uniform vec2 uCover;
 
 in vec4 vColour;
-in vec4 vShadowAndDepth;
+in vec4 vShadow;
+in float vDepth;
 #ifdef TEXTURED
 in vec2 vUv;
 #endif
@@ -27,11 +28,11 @@ in vec3 vSunlit;
 out vec4 oColour;
 
 float ramp(vec2 scaleAndOffset) {
-    return clamp(vShadowAndDepth.w * scaleAndOffset.x + scaleAndOffset.y, 0.0, 1.0);
+    return clamp(vDepth * scaleAndOffset.x + scaleAndOffset.y, 0.0, 1.0);
 }
 
 float shadowTap(float x, float y) {
-    return texture(uShadowMap, vShadowAndDepth.xyz + vec3(uShadowTexel * vec2(x, y), 0.0));
+    return texture(uShadowMap, vShadow.xyz / vShadow.w + vec3(uShadowTexel * vec2(x, y), 0.0));
 }
 
 // 1 in the sun, less in a shadow.
@@ -40,7 +41,7 @@ float exposure() {
     float open = (shadowTap(0.0, 0.0) + shadowTap(-1.3, 0.5) + shadowTap(1.3, -0.5) + shadowTap(0.5, 1.3) +
                   shadowTap(-0.5, -1.3)) / 5.0;
 #else
-    float open = texture(uShadowMap, vShadowAndDepth.xyz);
+    float open = shadowTap(0.0, 0.0);
 #endif
     return 1.0 - (1.0 - open) * uShadowStrength * ramp(uShadowFade);
 }

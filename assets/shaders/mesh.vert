@@ -17,15 +17,17 @@ uniform vec4 uEye;
 // Gives a point's distance in front of the camera.
 uniform vec4 uDepthPlane;
 uniform mat4 uShadowMatrix;
-// How far along its normal a point looks for its shadow, so that a surface does not shade itself.
-uniform float uShadowOffset;
+// How far along its normal a point looks for its shadow, so that a surface does not shade itself. It grows with
+// the texels of the map; the least allows for a caster being a coarser mesh than the one that is seen.
+uniform vec2 uShadowOffset;
+const float kLeastShadowOffset = 0.015;
 // -1 for a mirrored copy.
 uniform float uHandedness;
 uniform bool uDoubleSided;
 
 out vec4 vColour;
-// The place in the shadow map, and the distance in front of the camera.
-out vec4 vShadowAndDepth;
+out vec4 vShadow;
+out float vDepth;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -47,7 +49,7 @@ void main() {
 
     vColour = aColour * aCopyColour;
     vColour.rgb = mix(vColour.rgb * mix(vec3(1.0), aCopyTint.rgb, aTraits.x), vec3(1.0), aCopyTint.a);
-    vShadowAndDepth = vec4(0.0, 0.0, 0.0, dot(uDepthPlane, world));
+    vDepth = dot(uDepthPlane, world);
 #ifdef TEXTURED
     vUv = aUv * aCopyUv.xy + aCopyUv.zw;
 #endif
@@ -60,7 +62,9 @@ void main() {
     vec3 toEye = uEye.xyz - world.xyz * uEye.w;
     float glow = max(aTraits.y, aCopyTint.a);
     if (uDoubleSided && dot(normal, toEye) < 0.0) normal = -normal;
-    vShadowAndDepth.xyz = (uShadowMatrix * vec4(world.xyz + normal * uShadowOffset, 1.0)).xyz;
+    float w = clamp((uShadowMatrix * world).w, 1.0, 5.0);
+    float offset = max(w * max(uShadowOffset.x, uShadowOffset.y * w), kLeastShadowOffset);
+    vShadow = uShadowMatrix * vec4(world.xyz + normal * offset, 1.0);
 #endif
 
 #ifdef LIT_PER_PIXEL

@@ -11,8 +11,8 @@ struct DetailSteps {
     float fine;
     float medium;
 };
-constexpr DetailSteps kHighSteps{.fine = 110, .medium = 36};
-constexpr DetailSteps kLowSteps{.fine = 190, .medium = 60};
+constexpr DetailSteps kHighSteps{.fine = 130, .medium = 45};
+constexpr DetailSteps kLowSteps{.fine = 220, .medium = 68};
 
 /// How far a pose may take a mesh beyond its bounds, as a share of their longest side.
 constexpr float kRoomForLimbs = 0.6f;
@@ -74,9 +74,11 @@ void DrawList::add(const Mesh& mesh, const Material& material, const Instance& i
                        sunlit_->touches(box);
     if (alpha <= 0 || (!seen && !casts)) return;
 
-    const Bounds atRest = bones.empty() ? box : reach(mesh, instance.matrix, false);
-    const float nearest = glm::distance(glm::clamp(view_.position, atRest.min, atRest.max), view_.position);
-    const Detail detail = detailFor(view_.pixelsPerUnit(nearest) * largestScale(instance.matrix), tier_);
+    // A large mesh is judged by neither its nearest part nor its middle, but halfway between them.
+    const float range = (glm::distance(view_.position, glm::clamp(view_.position, box.min, box.max)) +
+                         glm::distance(view_.position, box.centre())) / 2;
+    const float pixelsPerUnit = view_.pixelsPerUnit(range) * largestScale(instance.matrix);
+    const Detail detail = seen ? detailFor(pixelsPerUnit, tier_) : Detail::Coarse;
     const Attributes attributes{
         .colour = material.colour.withAlpha(std::min(alpha, 1.0f)),
         .tint = instance.tint.withAlpha(material.flash),
@@ -87,8 +89,7 @@ void DrawList::add(const Mesh& mesh, const Material& material, const Instance& i
     const bool mirrored = glm::determinant(glm::mat3(instance.matrix)) < 0;
 
     if (casts) {
-        const bool close = tier_ == Tier::High && detail != Detail::Coarse;
-        const Detail outline = close ? Detail::Coarse : Detail::Silhouette;
+        const auto outline = static_cast<Detail>(static_cast<int>(detail) + 1);
         const State state{.mesh = &mesh,
                           .detail = mesh.hasDetails() ? outline : Detail::Fine,
                           .doubleSided = material.doubleSided,

@@ -100,8 +100,8 @@ struct Painter::Picture {
 
         const Mat4 clipToTexture = maths::compose(Vec3(0.5f), Quat(), Vec3(0.5f));
         program.set("uShadowMap", kShadowUnit);
-        program.set("uShadowMatrix", shadows ? clipToTexture * shadows->viewProjection : Mat4(0));
-        program.set("uShadowOffset", shadows ? shadows->texel * kNormalOffset : 0.0f);
+        program.set("uShadowMatrix", shadows ? clipToTexture * shadows->viewProjection : Mat4(1));
+        program.set("uShadowOffset", shadows ? shadows->texel * kNormalOffset : Vec2(0));
         program.set("uShadowStrength", shadows ? sun.shadowStrength : 0.0f);
         program.set("uShadowTexel", Vec2(1.0f / shadowSide));
         program.set("uShadowFade", ramp(sun.shadowDistance, sun.shadowDistance * (1 - kShadowFade)));
