@@ -21,9 +21,10 @@ void main() {
     float b = brightness(tap(vec2(0.5, -0.5)));
     float c = brightness(tap(vec2(-0.5, 0.5)));
     float d = brightness(tap(vec2(0.5, 0.5)));
+    // The edge runs across the slope of the brightness. Its straightest stretches are blurred furthest, 1.5 pixels.
     vec2 along = vec2(a + b - c - d, b + d - a - c);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -3.0, 3.0) * 0.3;
-    oColour = (tap(along) + tap(-along)) * 0.5;
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.02), -3.4, 3.4) * 0.44;
+    oColour = (tap(along) + tap(vec2(0.0)) + tap(-along)) / 3.0;
 #else
     oColour = tap(vec2(0.0));
 #endif

@@ -89,6 +89,7 @@ void DrawList::add(const Mesh& mesh, const Material& material, const Instance& i
     const bool mirrored = glm::determinant(glm::mat3(instance.matrix)) < 0;
 
     if (casts) {
+        // A shadow is cast by the next coarser version.
         const auto outline = static_cast<Detail>(static_cast<int>(detail) + 1);
         const State state{.mesh = &mesh,
                           .detail = mesh.hasDetails() ? outline : Detail::Fine,

@@ -43,11 +43,11 @@ struct MeshData {
 enum class Detail {
     /// For close-ups. A figure has about 4,000 triangles.
     Fine,
-    /// A unit covers up to about 150 pixels. A figure has about 1,200.
+    /// A unit covers up to about 130 pixels (220 on the low tier). A figure has about 1,200.
     Medium,
-    /// A unit covers up to about 50 pixels. A figure has about 400.
+    /// A unit covers up to about 45 pixels (70 on the low tier). A figure has about 400.
     Coarse,
-    /// Only casts shadows, so it needs no small parts. A figure has about 150.
+    /// Only casts the shadow of the coarse one, so it needs no small parts. A figure has about 150.
     Silhouette,
 };
 inline constexpr int kDetailCount = 4;
@@ -62,7 +62,8 @@ public:
 
     /// A mesh with one version.
     static MeshPtr from(MeshData data = {});
-    /// A mesh whose versions are built when first needed. `bounds` holds all of them, at rest.
+    /// A mesh whose versions are built when first needed. `bounds` holds all of them, at rest. `build` must not
+    /// touch Random or the scene.
     static MeshPtr lazy(const Bounds& bounds, Builder build);
     /// A white unit square about the origin, in the xy plane, with its front towards -z.
     static const MeshPtr& quad();

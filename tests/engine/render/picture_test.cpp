@@ -60,6 +60,25 @@ TEST_P(EachTier, ShadowsLeaveOnlyTheAmbientLight) {
     EXPECT_THAT(at({1, 0, 3}), Shows(sunny));
 }
 
+TEST_P(EachTier, ShadowsFallInTheRightPlaceNearAndFarUnderAnySun) {
+    camera.orthographic = false;
+    camera.object().setLocalPose({.at = {0, 12, -6}, .turn = {40, 0, 0}});
+    auto& air = level.add<Environment>({.fog = {.enabled = false}});
+    addSquare(level, {.turn = {90, 0, 0}, .scale = Vec3(200)}, makeMaterial({.colour = white.darker(0.2f)}));
+    constexpr std::array kDistances{0.0f, 8.0f, 24.0f};
+    for (float z : kDistances) addSquare(level, {.at = {0, 4, z}, .turn = {90, 0, 0}, .scale = Vec3(2)}, flat(red));
+
+    for (Vec3 direction : {Vec3(0, -1, 0), Vec3(0.3f, -1, 0.3f), Vec3(-0.2f, -1, -0.2f)}) {
+        air.sun.direction = direction;
+        shoot(GetParam());
+        for (float z : kDistances) {
+            const Vec3 middle = Vec3(0, 4, z) + direction * 4.0f;
+            EXPECT_THAT(at(middle), Shows(lit(white.darker(0.2f), air.ambient.sky))) << z;
+            EXPECT_GT(at(middle + Vec3(direction.x > 0 ? -1.8f : 1.8f, 0, 0)).r, 200) << z;
+        }
+    }
+}
+
 TEST_P(EachTier, SmoothsEdges) {
     addSquare(level, {.turn = {0, 0, 10}, .scale = Vec3(5)}, flat());
     shoot(GetParam());

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kShadowUnit = 2;
 constexpr int kSamples = 4;
-constexpr int kHighShadowSide = 2048;
 constexpr int kLowShadowSide = 1024;
 /// Shadows fade out over this last share of their distance.
 constexpr float kShadowFade = 0.2f;
@@ -108,7 +107,7 @@ struct Painter::Picture {
     }
 };
 
-Painter::Painter(Device& device) : device_(device), batcher_(device) {}
+Painter::Painter(Device& device, int largestShadowMap) : device_(device), largestShadowMap_(largestShadowMap), batcher_(device) {}
 
 Painter::~Painter() = default;
 
@@ -149,7 +148,7 @@ Painter::Easel& Painter::easelFor(Vec2 pixels, Tier tier) {
 }
 
 void Painter::drawShadows(Picture& picture, const ShadowFit& fit) {
-    const int side = picture.list.tier() == Tier::High ? kHighShadowSide : kLowShadowSide;
+    const int side = picture.list.tier() == Tier::High ? largestShadowMap_ : kLowShadowSide;
     if (!shadowMap_ || shadowMap_->depths.width() != side) shadowMap_ = std::make_unique<ShadowMap>(side);
     picture.shadows = fit.fit(picture.list, side);
     if (!picture.shadows) return;

@@ -14,7 +14,9 @@ namespace engine::gl {
 /// Makes one camera's picture: shadows, solid things, the sky, see-through things, and then smooth edges.
 class Painter {
 public:
-    explicit Painter(Device& device);
+    static constexpr int kLargestShadowMap = 2048;
+
+    explicit Painter(Device& device, int largestShadowMap = kLargestShadowMap);
     ~Painter();
 
     /// Lays the picture over what `target` shows, and leaves that bound.
@@ -40,6 +42,7 @@ private:
     void coverViewport();
 
     Device& device_;
+    int largestShadowMap_;
     Batcher batcher_;
     VertexArray noVertices_;
     std::vector<std::unique_ptr<Easel>> easels_;

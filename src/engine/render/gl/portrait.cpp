@@ -13,6 +13,8 @@ constexpr float kFieldOfView = 24;
 /// The share of the picture that the scene fills.
 constexpr float kFill = 0.92f;
 
+constexpr int kSmallestShadowMap = 256;
+
 std::vector<Vec3> pointsOf(const Object& root) {
     std::vector<Vec3> points;
     for (const Ref<MeshRenderer>& renderer : root.getAllInChildren<MeshRenderer>()) {
@@ -58,11 +60,13 @@ Camera& addFramingCamera(Object& root, float aspect) {
 }  // namespace
 
 void drawPortrait(Device& device, const Template& scene, const Target& target) {
+    const Vec2 size = target.viewport.size();
+    const int shadowSide = std::clamp<int>(2 * std::max(size.x, size.y), kSmallestShadowMap, Painter::kLargestShadowMap);
     examine(scene, [&](Object& root) {
         Atmosphere atmosphere;
         Ref<Camera> camera = root.getInChildren<Camera>();
         if (!camera) {
-            camera = addFramingCamera(root, target.viewport.size().x / target.viewport.size().y);
+            camera = addFramingCamera(root, size.x / size.y);
             atmosphere.sun.direction = kSunDirection;
             atmosphere.fog.enabled = false;
         }
@@ -71,7 +75,7 @@ void drawPortrait(Device& device, const Template& scene, const Target& target) {
         auto drawables = root.getAllInChildren<Drawable>();
         std::erase_if(drawables, [](const Ref<Drawable>& drawable) { return !drawable->isEnabled(); });
         // A painter of its own, because another may be halfway through the picture that shows this one.
-        Painter(device).paint(*camera, drawables, atmosphere, Tier::High, target);
+        Painter(device, shadowSide).paint(*camera, drawables, atmosphere, Tier::High, target);
     });
 }
 
