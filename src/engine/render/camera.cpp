@@ -17,14 +17,16 @@ Ref<Camera> Camera::main() {
     Ref<Camera> first;
     for (const Ref<Camera>& camera : service<Roster<Camera>>().working()) {
         if (camera->object().hasTag(kMainTag)) tagged = camera;
-        if (!camera->target && (!first || camera->depth < first->depth)) first = camera;
+        const bool showsWorld = !camera->target && !camera->overInterface;
+        if (showsWorld && (!first || camera->depth < first->depth)) first = camera;
     }
     return tagged ? tagged : first;
 }
 
 std::vector<Ref<Camera>> Camera::all() {
     auto cameras = service<Roster<Camera>>().working();
-    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& one) { return std::pair(!one->target, one->depth); });
+    std::ranges::stable_sort(
+        cameras, {}, [](const Ref<Camera>& one) { return std::tuple(one->overInterface, !one->target, one->depth); });
     return cameras;
 }
 

@@ -32,6 +32,8 @@ struct CameraOptions {
     float farClip = 1000;
     /// Cameras draw by rising depth.
     float depth = 0;
+    /// Draws after the overlay canvases, for confetti over a popup. It wants Backdrop::None and a layer of its own.
+    bool overInterface = false;
     LayerMask cullingMask = LayerMask::all();
     Backdrop backdrop = Backdrop::Sky;
     Colour background = colours::black;
@@ -52,7 +54,8 @@ public:
 
     /// The newest working camera whose object has kMainTag; failing that, the first to draw to the screen; or none.
     static Ref<Camera> main();
-    /// The cameras that are active and enabled, in the order they draw: to textures first, then by depth and age.
+    /// The cameras that are active and enabled, in the order they draw: to textures, to the screen and over the
+    /// interface, each by depth and age.
     static std::vector<Ref<Camera>> all();
 
     /// What it fills, in virtual pixels or in those of its target.

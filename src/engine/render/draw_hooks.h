@@ -26,11 +26,14 @@ struct DrawPass {
     const View* view = nullptr;
 };
 
-/// Where the interface joins a frame: `service<DrawHooks>().overScreen.add(this, &Canvases::draw)`.
+/// Where other modules join a frame: `service<DrawHooks>().overScreen.add(this, &Canvases::draw)`.
 struct DrawHooks : Service {
+    /// Around each frame that is drawn. What the first changes for show, the second must put back.
+    Event<> beforeFrame;
+    Event<> afterFrame;
     /// When a camera's picture is finished, on the screen or in its texture.
     Event<const DrawPass&> afterCamera;
-    /// After all cameras.
+    /// After all cameras, except those that draw over the interface.
     Event<const DrawPass&> overScreen;
 };
 

@@ -76,7 +76,8 @@ void DrawList::add(const Mesh& mesh, const Material& material, const Instance& i
 
     // A large mesh is judged by neither its nearest part nor its middle, but halfway between them.
     const float range = (glm::distance(view_.position, glm::clamp(view_.position, box.min, box.max)) +
-                         glm::distance(view_.position, box.centre())) / 2;
+                         glm::distance(view_.position, box.centre())) /
+                        2;
     const float pixelsPerUnit = view_.pixelsPerUnit(range) * largestScale(instance.matrix);
     const Detail detail = seen ? detailFor(pixelsPerUnit, tier_) : Detail::Coarse;
     const Attributes attributes{

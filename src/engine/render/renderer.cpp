@@ -14,6 +14,10 @@ namespace {
 constexpr Colour kBlank = colours::black;
 constexpr std::array<std::string_view, 3> kSoftwareDrivers{"llvmpipe", "softpipe", "SwiftShader"};
 
+struct WindowOwner : Service {
+    Ref<Renderer> renderer;
+};
+
 void findFunctions(Renderer::FunctionFinder find) {
     const auto load = [find]<class Function>(Function& function, const char* name) {
         function = reinterpret_cast<Function>(find(name));
@@ -43,25 +47,38 @@ struct Renderer::Parts {
         gl::clear(kBlank);
         if (screen.viewport.isEmpty()) return {};
 
+        DrawHooks& hooks = service<DrawHooks>();
+        hooks.beforeFrame();
         const auto drawables = service<Roster<Drawable>>().working();
         for (const Ref<Drawable>& drawable : drawables) drawable->guard([&] { drawable->prepareFrame(); });
-        for (const Ref<Camera>& camera : Camera::all()) {
-            const auto target = camera->target ? device.local<gl::TextureStore>().targetOf(device, *camera->target)
-                                               : partOf(screen, camera->viewport);
-            if (!target || target->viewport.isEmpty()) continue;
-            painter.paint(*camera, drawables, Environment::current(), tier, *target);
-            const View view = camera->view(target->viewport.size());
-            gl::setPassState();
-            service<DrawHooks>().afterCamera({device, target->viewport, tier, camera.get(), &view});
-        }
+        const auto drawCameras = [&](bool overInterface) {
+            for (const Ref<Camera>& camera : Camera::all()) {
+                if (camera->overInterface == overInterface) drawCamera(*camera, drawables, screen, tier);
+            }
+        };
+        drawCameras(false);
         screen.bind();
         gl::setPassState();
-        service<DrawHooks>().overScreen({device, screen.viewport, tier});
+        hooks.overScreen({device, screen.viewport, tier});
+        drawCameras(true);
+        hooks.afterFrame();
+        screen.bind();
 
         painter.dropIdleBuffers();
         device.local<gl::MeshStore>().dropOrphans();
         device.local<gl::TextureStore>().dropOrphans();
         return device.stats;
+    }
+
+    void drawCamera(const Camera& camera, std::span<const Ref<Drawable>> drawables, const gl::Target& screen,
+                    Tier tier) {
+        const auto target = camera.target ? device.local<gl::TextureStore>().targetOf(device, *camera.target)
+                                          : partOf(screen, camera.viewport);
+        if (!target || target->viewport.isEmpty()) return;
+        painter.paint(camera, drawables, Environment::current(), tier, *target);
+        const View view = camera.view(target->viewport.size());
+        gl::setPassState();
+        service<DrawHooks>().afterCamera({device, target->viewport, tier, &camera, &view});
     }
 };
 
@@ -87,6 +104,7 @@ Rect Renderer::letterbox(int windowWidth, int windowHeight) {
 }
 
 DrawStats Renderer::drawToWindow(int windowWidth, int windowHeight, Tier tier) {
+    service<WindowOwner>().renderer = this;
     return parts_->drawFrame({0, letterbox(windowWidth, windowHeight)}, tier);
 }
 
@@ -107,6 +125,11 @@ Shot Renderer::drawToImage(int width, int height, Tier tier) {
     shot.image.flipVertically();
     for (Pixel& pixel : shot.image.pixels()) pixel.a = 255;
     return shot;
+}
+
+Shot takeShot(int width, int height, Tier tier) {
+    const Ref<Renderer> ofWindow = service<WindowOwner>().renderer;
+    return (ofWindow ? *ofWindow : headlessRenderer()).drawToImage(width, height, tier);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/geometry.h"
+#include "engine/core/ref.h"
 #include "engine/render/image.h"
 #include "engine/render/quality.h"
 
@@ -21,14 +22,14 @@ struct Shot {
 
 /// Draws the world with one OpenGL ES 3.0 context, which must be current whenever it is made, used or destroyed.
 /// The window needs neither a depth buffer nor multisampling.
-class Renderer {
+class Renderer : public Tracked {
 public:
     /// Finds a GL function by name, as SDL_GL_GetProcAddress does.
     using FunctionFinder = void* (*)(const char* name);
 
     /// Throws if the context lacks something.
     explicit Renderer(FunctionFinder find);
-    ~Renderer();
+    ~Renderer() override;
 
     /// Low on a software driver.
     Tier suggestedTier() const;
@@ -51,9 +52,7 @@ private:
 /// library is even loaded, and is current when this returns. Throws if there is no driver.
 Renderer& headlessRenderer();
 
-/// A picture of the whole screen, with no display.
-inline Shot takeShot(int width, int height, Tier tier = Tier::High) {
-    return headlessRenderer().drawToImage(width, height, tier);
-}
+/// A picture of the whole screen, by the renderer that draws to the window or, where there is none, with no display.
+Shot takeShot(int width, int height, Tier tier = Tier::High);
 
 }  // namespace engine

@@ -121,6 +121,13 @@ Tween property(const Tracked& target, Property property, Get get, Set set, T to,
                   [=] { return [=, from = T(get())](float t) { set(blend(from, to, t)); }; });
 }
 
+/// The same for a field of `target`.
+template <class T>
+Tween field(const Tracked& target, Property which, T& member, T to, float seconds) {
+    return property(
+        target, which, [&member] { return member; }, [&member](T value) { member = value; }, to, seconds);
+}
+
 /// Hands `set` a number, vector or colour that runs from `from` to `to`, for as long as `owner` lives.
 template <class T, class Set>
 Tween value(const Tracked* owner, T from, T to, float seconds, Set set) {

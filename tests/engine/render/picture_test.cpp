@@ -175,7 +175,8 @@ TEST_F(Picture, CamerasStackByDepthAndFillTexturesFirst) {
     Object& eye = camera.object();
     eye.add<Camera>(
         {.orthographic = true, .orthographicSize = 8, .depth = 1, .cullingMask = {"Over"}, .backdrop = Backdrop::None});
-    eye.add<Camera>({.depth = 2,
+    eye.add<Camera>({.depth = -2,
+                     .overInterface = true,
                      .cullingMask = {},
                      .backdrop = Backdrop::Colour,
                      .background = white,
@@ -195,7 +196,7 @@ TEST_F(Picture, CamerasStackByDepthAndFillTexturesFirst) {
     EXPECT_THAT(at({0, 0, 0}), Shows(red));
     EXPECT_THAT(at({1.5f, 0, 0}), Shows(kBlue));
     EXPECT_THAT(at({0, -7.5f, 0}), Shows(white));
-    EXPECT_THAT(service<Spy>().turns, testing::ElementsAre(9, 0, 1, 2, -1));
+    EXPECT_THAT(service<Spy>().turns, testing::ElementsAre(9, 0, 1, -1, -2));
 }
 
 TEST_F(Picture, APortraitIsFramedDrawnOnceAndLeavesNoTrace) {

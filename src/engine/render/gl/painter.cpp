@@ -107,7 +107,8 @@ struct Painter::Picture {
     }
 };
 
-Painter::Painter(Device& device, int largestShadowMap) : device_(device), largestShadowMap_(largestShadowMap), batcher_(device) {}
+Painter::Painter(Device& device, int largestShadowMap)
+    : device_(device), largestShadowMap_(largestShadowMap), batcher_(device) {}
 
 Painter::~Painter() = default;
 

@@ -61,7 +61,8 @@ Camera& addFramingCamera(Object& root, float aspect) {
 
 void drawPortrait(Device& device, const Template& scene, const Target& target) {
     const Vec2 size = target.viewport.size();
-    const int shadowSide = std::clamp<int>(2 * std::max(size.x, size.y), kSmallestShadowMap, Painter::kLargestShadowMap);
+    const int shadowSide =
+        std::clamp<int>(2 * std::max(size.x, size.y), kSmallestShadowMap, Painter::kLargestShadowMap);
     examine(scene, [&](Object& root) {
         Atmosphere atmosphere;
         Ref<Camera> camera = root.getInChildren<Camera>();
