@@ -53,7 +53,7 @@ void main() {
     vec4 face = sampling == kNone || sampling == kGlyph ? colour : colour * texel;
     if (lip > 0.0) {
         // Multiplying the colour by itself deepens it, where plain darkening would make it muddy.
-        vec3 deep = 0.84 * face.rgb * mix(vec3(1.0), face.rgb / max(face.a, 0.01), 0.45);
+        vec3 deep = 0.87 * face.rgb * mix(vec3(1.0), face.rgb / max(face.a, 0.01), 0.7);
         face.rgb = mix(deep, face.rgb, coverage(distanceToBox(local - vec2(0.0, lip)) + outline, pixel));
     }
     if (outline > 0.0) face = mix(outlineColour, face, coverage(distance + outline, pixel));

@@ -32,6 +32,8 @@ struct Shape {
     Colour outlineColour = colours::black;
     /// How far below the box a soft shadow falls.
     float shadow = 0;
+    /// A thin dark line around what is opaque in a picture, tinted by the outline's colour.
+    float contour = 0;
 };
 
 /// Where a partly filled image starts from. The round ones start at twelve o'clock.

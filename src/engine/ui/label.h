@@ -31,7 +31,8 @@ struct TextStyle {
     bool wraps = false;
     /// Makes a text that is too big for its box smaller until it fits.
     bool shrinks = true;
-    /// Both as fractions of the size; the outline up to 0.16.
+    /// These three are fractions of the size. `weight` thickens the strokes; with the outline it reaches 0.16 at most.
+    float weight = 0;
     float outline = 0;
     float shadow = 0;
     /// Of the outline and the shadow.

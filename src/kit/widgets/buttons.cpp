@@ -45,7 +45,7 @@ ui::Button& slabButton(ui::Parent parent, std::string name, const ui::Place& pla
 ui::Button& emojiButton(ui::Parent parent, std::string name, std::string emoji, const ui::Place& place, Role role,
                         float roundness) {
     ui::Button& made = slabButton(parent, std::move(name), style::orSized(place, kIconButtonSize), role, roundness);
-    made.label = text(made.image, std::move(emoji), style::onSlab(*made.image, 12), made.box().size().y * 0.52f);
+    made.label = text(made.image, std::move(emoji), style::onSlab(*made.image, 12), made.box().size().y * 0.54f);
     return made;
 }
 
@@ -53,7 +53,7 @@ ui::Button& emojiButton(ui::Parent parent, std::string name, std::string emoji, 
 
 Colour colourOf(Role role) {
     switch (role) {
-        case Role::Go: return palette::grass.mixed(palette::leaf, 0.5f);
+        case Role::Go: return Colour::hex(0x5cd24c);
         case Role::Ad:
         case Role::Treat: return palette::sun;
         case Role::Danger: return palette::coral;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kHandSize = 170;
 /// Where the fingertip is in the emoji.
-const Vec2 kFingertip(0.4f, 0.93f);
+const Vec2 kFingertip(0.37f, 0.92f);
 constexpr float kHandTilt = 22;
 /// How far above its line the fingertip of a hint is.
 constexpr float kHandLift = 240;
@@ -50,6 +50,7 @@ ui::Box& hand(ui::Parent parent, const ui::Place& place, Gesture gesture) {
     auto& tip = ui::box(whole, "Tip", {});
     auto& ripple = ui::panel(tip, ui::sized({130, 130}), colours::clear, {.radius = ui::kRound, .outline = 12});
     auto& glove = icon(tip, "👆", ui::sized(Vec2(kHandSize)).pivoted(kFingertip));
+    glove.shape = {.outlineColour = palette::ink, .contour = style::kOutline};
     glove.object().setLocalEuler({0, 0, kHandTilt});
 
     tip.object().add<style::Motion>([act, ripple = Ref(ripple), glove = Ref(glove)](Object& self, float seconds) {

@@ -6,7 +6,7 @@
 namespace funfair::kit {
 namespace {
 
-constexpr float kDimness = 0.74f;
+constexpr float kDimness = 0.8f;
 constexpr float kDimSeconds = 0.2f;
 /// Big enough that its buttons can be hit from the first frame.
 constexpr float kPopupStart = 0.8f;
@@ -18,7 +18,7 @@ Colour ribbonEndAt(Vec2 uv) {
     constexpr float kBlur = 0.012f;
     const float fromMiddle = std::abs(uv.y - 0.5f);
     const float toNotch = (uv.x - 0.3f + fromMiddle * 0.6f) * 0.86f;
-    const float inside = std::min(toNotch, 0.44f - fromMiddle);
+    const float inside = std::min({toNotch, 0.44f - fromMiddle, 1 - uv.x});
     const Colour cloth = palette::white.darker(0.16f + 0.3f * glm::smoothstep(0.45f, 0.9f, uv.x));
     return palette::ink.mixed(cloth, maths::inverseLerp(kRim, kRim + kBlur, inside))
         .withAlpha(maths::inverseLerp(0, kBlur, inside));
@@ -54,7 +54,7 @@ ui::Image& dimmer(ui::Parent parent) {
 
 ui::Image& panel(ui::Parent parent, const ui::Place& place, Colour colour) {
     const ui::Shape shape{
-        .radius = 64, .shading = 0.06f, .lip = 20, .outline = 8, .outlineColour = palette::ink, .shadow = 16};
+        .radius = 64, .shading = 0.16f, .lip = 20, .outline = 8, .outlineColour = palette::ink, .shadow = 16};
     return blocking(ui::panel(parent, place, colour, shape), "Panel");
 }
 
@@ -67,7 +67,7 @@ ui::Label& ribbon(ui::Parent parent, std::string title, const ui::Place& place, 
     const float height = whole.size().y;
     for (const float side : {-1.0f, 1.0f}) {
         const ui::Place at =
-            ui::anchored({0.5f + side / 2, 0.5f}, Vec2(side * 0.14f, -0.18f) * height, Vec2(height * 0.88f));
+            ui::anchored({0.5f + side / 2, 0.5f}, Vec2(side * 0.1f, -0.27f) * height, Vec2(height * 0.88f));
         auto& end = ui::picture(whole, style::sharedPicture("ribbon_end", 160, ribbonEndAt), at);
         end.colour = colour;
         end.object().setLocalScale({-side, 1, 1});
@@ -90,8 +90,8 @@ Popup popup(ui::Parent parent, std::string name, const PopupOptions& options) {
     Popup made{root, panel(root, ui::centre(options.at, options.size))};
     style::springIn(made.panel.object(), kPopupStart);
     if (!options.title.empty()) {
-        const float width = std::min(680.0f, options.size.x - (options.closeButton ? 340 : 220));
-        made.title = ribbon(made.panel, options.title, ui::top({0, 10}, {width, 0}), options.ribbon);
+        const float width = std::min(680.0f, options.size.x - (options.closeButton ? 340 : 280));
+        made.title = ribbon(made.panel, options.title, ui::top({0, 16}, {width, 0}), options.ribbon);
     }
     if (options.closeButton) made.close = closeButton(made.panel);
     return made;

@@ -41,7 +41,7 @@ ui::Image& slab(ui::Parent parent, const ui::Place& place, Colour colour, float 
     const Vec2 size = face.box().size();
     radius = std::min(radius, size.y / 2);
     face.shape = {.radius = radius,
-                  .shading = 0.2f,
+                  .shading = 0.34f,
                   .lip = std::clamp(size.y * 0.09f, 6.0f, 14.0f),
                   .outline = kOutline,
                   .outlineColour = palette::ink,

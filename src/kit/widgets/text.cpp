@@ -6,11 +6,11 @@
 namespace funfair::kit {
 
 ui::TextStyle outlined(float size, Colour colour) {
-    return {.size = size, .colour = colour, .outline = 0.1f, .shadow = 0.06f, .outlineColour = palette::ink};
+    return {.size = size, .colour = colour, .weight = 0.012f, .outline = 0.095f, .shadow = 0.05f, .outlineColour = palette::ink};
 }
 
 ui::TextStyle inked(float size, Colour colour) {
-    return {.size = size, .colour = colour};
+    return {.size = size, .colour = colour, .weight = 0.005f};
 }
 
 ui::Label& text(ui::Parent parent, std::string text, const ui::Place& place, float size, Colour colour) {

@@ -8,6 +8,7 @@ constexpr Colour kShadowColour{0.08f, 0.05f, 0.2f, 0.3f};
 constexpr float kShadowSoftness = 0.9f;
 /// The real pixels from which the middle of a shape is worth a draw call of its own.
 constexpr float kBigArea = 30000;
+constexpr int kContourCopies = 8;
 /// Far enough that no edge is cut.
 constexpr float kUnbounded = 1e5f;
 
@@ -55,7 +56,7 @@ void Painter::paintImage(const Image& image) {
 
     const Colour bottom = shape.bottomColour.value_or(image.colour);
     const float fade = isRing ? 1 : image.colour.a;
-    piece.top = finish(image.colour.lighter(shape.shading));
+    piece.top = finish(image.colour.lighter(shape.shading / 2));
     piece.bottom = finish(deepened(bottom, shape.shading));
     const Vec2 half = piece.rect.size() / 2.0f;
     piece.edge = {.halfSize = half,
@@ -73,7 +74,20 @@ void Painter::paintImage(const Image& image) {
                   {.halfSize = half, .radius = piece.edge.radius, .softness = shape.shadow * kShadowSoftness}},
                  true);
     }
+    if (shape.contour > 0 && image.sprite) addContour(piece, shape.contour, piece.edge.outlineColour.colour());
     addShape(piece, isRing);
+}
+
+void Painter::addContour(Piece piece, float width, Colour colour) {
+    // The copies overlap, so they must fade faster than the picture does.
+    piece.top = piece.bottom = colour.withAlpha(std::pow(colour.a, 4.0f));
+    const Rect rect = piece.rect;
+    for (int i = 0; i < kContourCopies; ++i) {
+        const float angle = i * 2 * maths::kPi / kContourCopies;
+        const Vec2 shift = Vec2(std::cos(angle), std::sin(angle)) * width;
+        piece.rect = {rect.min + shift, rect.max + shift};
+        add(piece, piece.rect);
+    }
 }
 
 void Painter::setPicture(Piece& piece, const Image& image) {

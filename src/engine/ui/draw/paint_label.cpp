@@ -9,7 +9,9 @@ using text::glyph_file::kSpread;
 using text::glyph_file::kTexelsPerEm;
 
 constexpr float kWidestOutline = (kSpread - 1.5f) / kTexelsPerEm;
-/// As fractions of the font's size.
+/// An emoji's outline is this much thinner than a letter's.
+constexpr float kEmojiOutline = 0.45f;
+/// As a fraction of the font's size.
 constexpr float kCaretWidth = 0.08f;
 
 }  // namespace
@@ -25,29 +27,27 @@ void Painter::paintLabel(const Label& label) {
     // All the outlines go first, so that none covers a neighbouring letter. They overlap, and so fade faster.
     Colour behind = finish(style.outlineColour * fade);
     behind.a *= label.colour.a * state_.alpha;
-    const float outline = std::min(style.outline, kWidestOutline);
+    const float outline = std::min(style.weight + style.outline, kWidestOutline);
     for (const text::Glyph& glyph : glyphs) {
         if (glyph.isEmoji) continue;
         const Vec2 pen = corner + glyph.at;
         if (style.shadow > 0)
             addLetter(glyph.id, pen - Vec2(0, style.shadow * glyph.size), glyph.size, outline, behind);
-        if (outline > 0) addLetter(glyph.id, pen, glyph.size, outline, behind);
+        if (style.outline > 0) addLetter(glyph.id, pen, glyph.size, outline, behind);
     }
 
     for (const text::Glyph& glyph : glyphs) {
         const Vec2 at = corner + glyph.at;
         if (!glyph.isEmoji) {
-            addLetter(glyph.id, at, glyph.size, 0, finish(glyph.colour ? *glyph.colour * fade : label.colour));
+            addLetter(glyph.id, at, glyph.size, style.weight, finish(glyph.colour ? *glyph.colour * fade : label.colour));
             continue;
         }
         const Rect square{at - glyph.size / 2, at + glyph.size / 2};
-        add({.rect = square,
-             .top = finish(fade),
-             .bottom = finish(fade),
-             .edge = {.halfSize = square.size()},
+        const Piece emoji{.rect = square, .top = finish(fade), .bottom = finish(fade), .edge = {.halfSize = square.size()},
              .sampling = state_.greyed ? Sampling::GreyPicture : Sampling::Picture,
-             .uv = atlas_.emoji(glyph.id, glyph.size * pixels_)},
-            square);
+             .uv = atlas_.emoji(glyph.id, glyph.size * pixels_)};
+        if (style.outline > 0) addContour(emoji, style.outline * glyph.size * kEmojiOutline, finish(style.outlineColour * fade));
+        add(emoji, square);
     }
 
     if (label.showsCaret) {

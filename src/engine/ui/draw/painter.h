@@ -61,6 +61,9 @@ private:
     /// A big one goes as a frame that the full shader cuts and a middle for a cheap one. A hollow one has no middle.
     void addShape(Piece piece, bool hollow);
 
+    /// Outlines a picture by laying dark copies of it all around.
+    void addContour(Piece piece, float width, Colour colour);
+
     void paintLabel(const Label& label);
     /// Grown by a fraction of its size. `colour` is final.
     void addLetter(std::uint32_t glyph, Vec2 pen, float size, float growth, Colour colour);

@@ -1,0 +1,92 @@
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "screen_fixture.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr Colour kBlue{0, 0, 1};
+
+class DrawingTest : public ScreenTest {
+protected:
+    DrawingTest() { eye.add<Camera>({.backdrop = Backdrop::Colour}); }
+
+    void shoot() {
+        runFrames();
+        shot = takeShot(540, 960, Tier::Low);
+    }
+
+    /// The colour this far from the middle of the screen, as a digit from 0 to 9 for each channel.
+    std::string seen(float x, float y) const {
+        const Colour colour = shot.image.at(static_cast<int>(270 + x / 2), static_cast<int>(480 - y / 2)).colour();
+        return fmt::format("{:.0f}{:.0f}{:.0f}", colour.r * 9, colour.g * 9, colour.b * 9);
+    }
+
+    Object& eye = Object::create("Eye");
+    Shot shot;
+};
+
+TEST_F(DrawingTest, ShapesFillsClipsAndGroupsGiveTheirPixels) {
+    panel(screen, centre({0, 600}, {800, 600}), colours::red, {.radius = 100, .outline = 20, .outlineColour = kBlue});
+    auto& dial = panel(screen, centre({}, {200, 200}), colours::green);
+    dial.fill = Fill::Clockwise;
+    dial.fillAmount = 0.75f;
+    auto& window = box(screen, "Window", centre({0, -400}, {200, 200}));
+    window.clips = true;
+    window.object().add<Group>().alpha = 1 / 3.0f;
+    panel(window, fill(-100), colours::white);
+    const auto redOverBlue = Texture::generated(16, 16, [](Vec2 uv) { return uv.y > 0.5f ? colours::red : kBlue; });
+    picture(screen, redOverBlue, centre({0, -800}, {200, 200})).fillAmount = 0.5f;
+    shoot();
+
+    const std::tuple<float, float, std::string> expected[] = {
+        {0, 600, "900"},  {-390, 600, "009"}, {-370, 600, "900"}, {-390, 890, "000"},  {50, 50, "090"},
+        {-50, -50, "090"}, {-50, 50, "000"},  {0, -400, "333"},   {150, -400, "000"},  {-50, -750, "900"},
+        {-50, -850, "009"}, {50, -850, "000"}};
+    for (const auto& [x, y, colour] : expected) EXPECT_EQ(seen(x, y), colour) << x << ", " << y;
+}
+
+TEST_F(DrawingTest, TextIsSharpOutlinedAndSharesOneCallWithPanelsAndEmoji) {
+    shoot();
+    const int emptyCalls = shot.stats.drawCalls;
+    label(screen, "<color=red>I</color>", centre(), {.size = 600, .outline = 0.1f, .outlineColour = kBlue});
+    for (int i = 0; i < 20; ++i) label(panel(screen, top({0, -30 * i}, {300, 28}), kBlue, {.radius = 9}), "12 🪙");
+    picture(screen, "emoji/🟩", bottom({0, 100}, {100, 100}));
+    shoot();
+
+    std::map<std::string, int> across;
+    for (int x = 0; x < 200; x += 2) ++across[seen(x, 0)];
+    EXPECT_GT(across["900"], 10);
+    EXPECT_NEAR(across["009"], 30, 2);
+    EXPECT_GE(across["900"] + across["009"] + across["000"], 96);
+    EXPECT_GT(seen(0, -860)[1], '4');
+    EXPECT_EQ(shot.stats.drawCalls, emptyCalls + 1);
+}
+
+TEST_F(DrawingTest, WorldCanvasesFaceTheCameraAndDrawFarToNearInOneCall) {
+    shoot();
+    const int emptyCalls = shot.stats.drawCalls;
+    for (const auto& [distance, colour] : {std::pair(10.0f, colours::red), {20.0f, kBlue}}) {
+        auto& sign = worldCanvas(eye, "Sign", {.at = {0, 0, distance}, .turn = {0, 90, 0}}, Vec2(distance * distance));
+        sign.facesCamera = true;
+        panel(sign, fill(), colour);
+    }
+    shoot();
+    EXPECT_EQ(seen(0, 0), "900");
+    EXPECT_EQ(seen(120, 0), "009");
+    EXPECT_EQ(shot.stats.drawCalls, emptyCalls + 1);
+}
+
+TEST_F(DrawingTest, AFullAtlasMakesRoom) {
+    auto& image = picture(screen, Sprite(), centre({}, {400, 400}));
+    for (int round = 0; round < 4; ++round) {
+        image.object().destroyChildren();
+        const Colour colour = round % 2 ? kBlue : colours::red;
+        for (int i = 0; i < 40; ++i) picture(image, Texture::fromImage({160, 160, colour}), fill());
+        shoot();
+        EXPECT_EQ(seen(0, 0), round % 2 ? "009" : "900");
+    }
+}
+
+}  // namespace
+}  // namespace engine::ui

@@ -1,0 +1,198 @@
+#include "engine/render/camera.h"
+#include "screen_fixture.h"
+
+namespace engine::ui {
+namespace {
+
+using testing::ElementsAre;
+
+struct Recorder : Component, PointerHandler {
+    std::string heard;
+
+    std::string take() { return std::exchange(heard, {}); }
+    void onPointerDown(const Pointer&) override { heard += "down "; }
+    void onPointerUp(const Pointer&) override { heard += "up "; }
+    void onPointerClick(const Pointer&) override { heard += "click "; }
+    void onPointerEnter(const Pointer&) override { heard += "enter "; }
+    void onPointerExit(const Pointer&) override { heard += "exit "; }
+};
+
+class PointerTest : public ScreenTest {
+protected:
+    Recorder& recorder(Parent parent, std::string name, const Place& place = centre({}, {200, 200})) {
+        return box(parent, std::move(name), place).object().add<Recorder>();
+    }
+
+    /// Twenty items of 200 in a window of 1000.
+    ScrollView& list() {
+        auto& view = scrollView(screen, "List", centre({}, {600, 1000}));
+        for (int i = 0; i < 20; ++i) label(recorder(view.content, fmt::format("item{}", i), sized({600, 200})), std::to_string(i));
+        runFrames();
+        return view;
+    }
+};
+
+TEST_F(PointerTest, ClicksOnlyWhereTheFingerCameDownAndLifted) {
+    auto& pad = recorder(screen, "Pad");
+    move(middle);
+    EXPECT_EQ(pad.take(), "");
+
+    press(middle);
+    pad.object().setActive(false);
+    pad.object().setActive(true);
+    release();
+    EXPECT_EQ(pad.take(), "enter down up click exit ");
+
+    press(middle);
+    move({0, 0});
+    release();
+    EXPECT_EQ(pad.take(), "enter down exit up ");
+
+    pad.object().setActive(false);
+    press(middle);
+    pad.object().setActive(true);
+    runFrames();
+    release();
+    EXPECT_EQ(pad.take(), "enter exit ");
+
+    press(middle);
+    pad.object().destroy();
+    runFrames();
+    release();
+}
+
+TEST_F(PointerTest, TheFrontControlTakesTheTouchUnlessItsGroupSaysOtherwise) {
+    auto& front = recorder(canvas(root, "Popups", {.order = 1}), "Front");
+    auto& back = recorder(canvas(root, "Later"), "Back");
+    label(front, "takes nothing", centre({}, {900, 900}));
+    EXPECT_THAT(namesAt(middle), ElementsAre("Front", "Back"));
+    EXPECT_FALSE(isOver(middle + 300.0f));
+
+    auto& group = front.object().add<Group>();
+    group.interactable = false;
+    tap(middle);
+    EXPECT_EQ(front.take() + back.take(), "");
+    group.takesTouches = false;
+    tap(middle);
+    EXPECT_EQ(back.take(), "enter down up click exit ");
+}
+
+TEST_F(PointerTest, ACanvasThatTakesAllInputEndsHeldPressesAndHidesFingers) {
+    auto& pad = recorder(canvas(root, "High", {.order = 99}), "Pad");
+    press(middle);
+    auto& cover = canvas(root, "Cover", {.takesAllInput = true});
+    auto& close = recorder(cover, "Close", topRight({-50, -50}, {100, 100}));
+    runFrames();
+    EXPECT_EQ(pad.take(), "enter down up exit ");
+    release();
+
+    press({1030, 1870});
+    EXPECT_FALSE(Input::isHeld());
+    release();
+    EXPECT_EQ(close.take(), "enter down up click exit ");
+    EXPECT_FALSE(reach("Pad"));
+
+    cover.object().setActive(false);
+    press(middle);
+    EXPECT_TRUE(Input::isHeld());
+    EXPECT_EQ(pad.take(), "enter down ");
+}
+
+TEST_F(PointerTest, ADragTakesTheFingerFromAnItemAndTheListGlidesAndSpringsBack) {
+    auto& view = list();
+    auto& item = *view.content->object().child(2).get<Recorder>();
+    press(middle);
+    move(middle + Vec2(0, 5));
+    release();
+    EXPECT_EQ(item.take(), "enter down up click exit ");
+
+    press(middle);
+    for (int i = 1; i <= 10; ++i) move(middle + Vec2(0, 30 * i));
+    EXPECT_FLOAT_EQ(view.position(), 0.1f);
+    release();
+    EXPECT_EQ(item.take(), "enter down up exit ");
+    runSeconds(4);
+    EXPECT_GT(view.position(), 0.2f);
+
+    input_feed::scroll(100);
+    runFrames();
+    EXPECT_EQ(view.position(), 0);
+    press(middle);
+    move(middle - Vec2(0, 400));
+    EXPECT_LT(view.position(), 0);
+    release();
+    runSeconds(1.5);
+    EXPECT_NEAR(view.position(), 0, 1e-5);
+}
+
+TEST_F(PointerTest, InspectionKnowsWhatIsClippedCoveredOrScrolledAway) {
+    auto& view = list();
+    EXPECT_THAT(visibleTexts(), ElementsAre("0", "1", "2", "3", "4"));
+    EXPECT_FALSE(isOver({540, 300}));
+    const auto last = reach("item19");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->label, "19");
+    EXPECT_THAT(last->point, IsAt(540, 560));
+
+    Box& cover = box(screen, "Cover", region({0, 0}, {0.6f, 1}));
+    cover.blocksTouches = true;
+    EXPECT_GT(reach("item19")->point.x, 648);
+    EXPECT_EQ(reachableControls().size(), 6u);
+
+    cover.setPlace(fill());
+    EXPECT_FALSE(reach("item0"));
+    EXPECT_FLOAT_EQ(view.position(), 1);
+    EXPECT_TRUE(reachableControls().empty());
+}
+
+TEST_F(PointerTest, TheArrowKeysWorkAStickThatIsNotCovered) {
+    auto& area = touchArea(screen, "Stick");
+    offerStickToKeys(area.box(), box(area, "Ring", bottomLeft({300, 300}, {200, 200})));
+    Vec2 pushed;
+    area.dragged.add(&area, [&](const Pointer& pointer) { pushed = pointer.position; });
+    Box& cover = box(screen, "Cover");
+    cover.blocksTouches = true;
+    input_feed::key("right", true);
+    runFrames(3);
+    EXPECT_FALSE(Input::isHeld());
+
+    cover.object().setActive(false);
+    runFrames(3);
+    EXPECT_THAT(pushed, IsAt(400, 300));
+}
+
+TEST_F(PointerTest, AWorldCanvasIsTouchedThroughItsCamera) {
+    auto& sign = worldCanvas(Object::create("Post"), "Sign", {.at = {2, 1, 10}, .turn = {0, 30, 0}}, {100, 100});
+    sign.camera = Object::create("Eye").add<Camera>();
+    auto& pad = recorder(sign, "Pad", fill());
+    EXPECT_FALSE(isOver(middle));
+    tap(sign.camera->worldToScreen({2, 1, 10}));
+    EXPECT_EQ(pad.take(), "enter down up click exit ");
+}
+
+TEST_F(PointerTest, SlidersAndTextInputsReportChanges) {
+    auto& level = box(screen, "Level", centre({}, {400, 100})).object().add<Slider>();
+    level.max = 100;
+    std::vector<int> values;
+    level.onChange.add(&level, [&](float value) { values.push_back(maths::roundHalfAway(value)); });
+    press(middle - Vec2(100, 0));
+    move({1080, 0});
+    move({1070, 0});
+    release();
+    EXPECT_THAT(values, ElementsAre(25, 100));
+
+    auto& name = box(screen, "Name", centre({}, {400, 100})).object().add<TextInput>();
+    name.maxLength = 3;
+    std::vector<std::string> ended;
+    name.onEndEdit.add(&name, [&](const std::string& text) { ended.push_back(text); });
+    input_feed::type("lost");
+    tap(middle);
+    input_feed::type("aé\bö🪙x\nlost");
+    runFrames();
+    tap(middle);
+    tap({0, 0});
+    EXPECT_THAT(ended, ElementsAre("aö🪙", "aö🪙"));
+}
+
+}  // namespace
+}  // namespace engine::ui

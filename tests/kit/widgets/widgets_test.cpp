@@ -1,0 +1,59 @@
+#include "kit/widgets/widgets.h"
+
+#include "engine/audio/audio.h"
+#include "engine/ui/inspect.h"
+#include "support/world_fixture.h"
+
+namespace funfair::kit {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class WidgetsTest : public WorldTest {
+protected:
+    void tap(std::string_view name) {
+        input_feed::press(0, ui::reach(name).value().point);
+        input_feed::release(0);
+        runFrames(2);
+    }
+
+    ui::Canvas& screen = ui::canvas(world.root(), "Screen");
+};
+
+TEST_F(WidgetsTest, APopupCoversTheScreenAndClosesAudiblyFromItsFirstFrameWithTimeStopped) {
+    Time::setScale(0);
+    button(screen, "play", "PLAY", ui::bottom({0, 300}));
+    const Popup gift = popup(screen, "Gift", {.title = "GIFT", .closeButton = true});
+    gift.close->onClick.add(&gift.root, [&] { gift.root.setActive(false); });
+    EXPECT_FALSE(ui::reach("play"));
+
+    tap("close");
+    EXPECT_FALSE(gift.root.isActive());
+    EXPECT_EQ(audio::playingCount(), 1);
+    EXPECT_EQ(ui::reach("play")->label, "PLAY");
+
+    gift.root.setActive(true);
+    EXPECT_LT(gift.panel.object().localScale().x, 1);
+    runSeconds(0.5);
+    EXPECT_EQ(gift.panel.object().localScale(), Vec3(1));
+    EXPECT_EQ(face(*gift.close).localScale(), Vec3(1));
+}
+
+TEST_F(WidgetsTest, AHintGoesAtTheFirstTouchAndAToastLeavesNothingBehind) {
+    hint(screen, "HOLD TO RUN");
+    const int objects = world.objectCount();
+    toast("first");
+    toast("A notice that is far too long for a single line wraps inside the screen");
+    runSeconds(1);
+    EXPECT_THAT(ui::visibleTexts(), ElementsAre("HOLD TO RUN", testing::StartsWith("A notice")));
+    EXPECT_LT(world.root().findBelow("Toast")->child(0).get<ui::Box>()->size().x, 1080);
+
+    input_feed::press(0, {});
+    runSeconds(2);
+    EXPECT_THAT(ui::visibleTexts(), IsEmpty());
+    EXPECT_EQ(world.objectCount(), objects);
+}
+
+}  // namespace
+}  // namespace funfair::kit
