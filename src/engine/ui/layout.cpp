@@ -88,16 +88,17 @@ void Layout::arrange() {
     std::vector<Item> items = gatherItems(object(), along);
     const Vec2 content = flow == Flow::Grid ? packGrid(items, std::max(columns, 1), spacing)
                                             : packLine(items, along, spacing, alignment);
+    const Vec2 needed = content + 2.0f * padding + Vec2(0, footer);
     if (fits) {
         Vec2 size = box().extraSize();
         for (int i = 0; i < 2; ++i) {
-            if (!stretches(box(), i)) size[i] = content[i] + 2 * padding[i];
+            if (!stretches(box(), i)) size[i] = needed[i];
         }
         box().setExtraSize(size);
     }
 
     const Rect room = box().rect();
-    const Vec2 start = padding + (room.size() - 2.0f * padding - content) * alignment;
+    const Vec2 start = padding + (room.size() - needed) * alignment;
     std::vector<std::pair<Handle, Vec2>> places;
     for (const Item& item : items) {
         const Vec2 corner = start + item.corner;

@@ -17,6 +17,8 @@ struct LayoutOptions {
     bool fits = false;
     /// For a grid, whose cells are as big as its biggest child.
     int columns = 2;
+    /// More padding at the bottom only, such as room for a banner at the end of a list.
+    float footer = 0;
 };
 
 /// Lines up the active children that have boxes, in sibling order, at the end of every frame. They keep their sizes.

@@ -6,7 +6,12 @@
 namespace funfair::kit {
 
 ui::TextStyle outlined(float size, Colour colour) {
-    return {.size = size, .colour = colour, .weight = 0.012f, .outline = 0.095f, .shadow = 0.05f, .outlineColour = palette::ink};
+    return {.size = size,
+            .colour = colour,
+            .weight = 0.012f,
+            .outline = 0.095f,
+            .shadow = 0.05f,
+            .outlineColour = palette::ink};
 }
 
 ui::TextStyle inked(float size, Colour colour) {

@@ -16,7 +16,8 @@ std::vector<std::uint32_t> glyphsOf(std::string_view words, const Setting& setti
 }
 
 TEST_F(TextTest, TagsNestAndWhatIsNoTagShows) {
-    const Block block = typeset("a<color=#f00>b<size=50%><color=\"blue\">c</color></size>d</color></color>e", {.size = 40});
+    const Block block =
+        typeset("a<color=#f00>b<size=50%><color=\"blue\">c</color></size>d</color></color>e", {.size = 40});
     ASSERT_EQ(block.glyphs.size(), 5u);
     const std::optional<Colour> colours[] = {{}, colours::red, Colour::hex(0x0000ff), colours::red, {}};
     for (int i = 0; i < 5; ++i) {
@@ -55,7 +56,9 @@ TEST_F(TextTest, EmojiSequencesAreOneGlyph) {
 }
 
 TEST_F(TextTest, DamagedAndUnknownCharactersShowAsQuestionMarks) {
-    EXPECT_EQ(glyphsOf("a\xff" "b\xf0"), glyphsOf("a?b?"));
+    EXPECT_EQ(glyphsOf("a\xff"
+                       "b\xf0"),
+              glyphsOf("a?b?"));
     EXPECT_EQ(glyphsOf("a語"), glyphsOf("a?"));
     EXPECT_EQ(encodeUtf8(decodeUtf8("aé語🪙")), "aé語🪙");
 }

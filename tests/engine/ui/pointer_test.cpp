@@ -26,7 +26,8 @@ protected:
     /// Twenty items of 200 in a window of 1000.
     ScrollView& list() {
         auto& view = scrollView(screen, "List", centre({}, {600, 1000}));
-        for (int i = 0; i < 20; ++i) label(recorder(view.content, fmt::format("item{}", i), sized({600, 200})), std::to_string(i));
+        for (int i = 0; i < 20; ++i)
+            label(recorder(view.content, fmt::format("item{}", i), sized({600, 200})), std::to_string(i));
         runFrames();
         return view;
     }

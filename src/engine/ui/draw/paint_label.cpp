@@ -39,14 +39,19 @@ void Painter::paintLabel(const Label& label) {
     for (const text::Glyph& glyph : glyphs) {
         const Vec2 at = corner + glyph.at;
         if (!glyph.isEmoji) {
-            addLetter(glyph.id, at, glyph.size, style.weight, finish(glyph.colour ? *glyph.colour * fade : label.colour));
+            addLetter(glyph.id, at, glyph.size, style.weight,
+                      finish(glyph.colour ? *glyph.colour * fade : label.colour));
             continue;
         }
         const Rect square{at - glyph.size / 2, at + glyph.size / 2};
-        const Piece emoji{.rect = square, .top = finish(fade), .bottom = finish(fade), .edge = {.halfSize = square.size()},
-             .sampling = state_.greyed ? Sampling::GreyPicture : Sampling::Picture,
-             .uv = atlas_.emoji(glyph.id, glyph.size * pixels_)};
-        if (style.outline > 0) addContour(emoji, style.outline * glyph.size * kEmojiOutline, finish(style.outlineColour * fade));
+        const Piece emoji{.rect = square,
+                          .top = finish(fade),
+                          .bottom = finish(fade),
+                          .edge = {.halfSize = square.size()},
+                          .sampling = state_.greyed ? Sampling::GreyPicture : Sampling::Picture,
+                          .uv = atlas_.emoji(glyph.id, glyph.size * pixels_)};
+        if (style.outline > 0)
+            addContour(emoji, style.outline * glyph.size * kEmojiOutline, finish(style.outlineColour * fade));
         add(emoji, square);
     }
 
