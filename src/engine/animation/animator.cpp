@@ -23,6 +23,11 @@ AnimatorState& Animator::addBlend(std::string name, std::string_view parameter, 
     return state;
 }
 
+void Animator::setDefaultState(std::string_view name) {
+    const auto found = std::ranges::find(states_, require(name, kBaseLayer), &std::unique_ptr<AnimatorState>::get);
+    if (found != states_.end()) std::rotate(states_.begin(), found, found + 1);
+}
+
 AnimatorState& Animator::state(std::string_view name) const {
     AnimatorState* found = find(name);
     if (!found) throw std::out_of_range(fmt::format("there is no animator state \"{}\"", name));

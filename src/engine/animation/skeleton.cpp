@@ -5,26 +5,26 @@
 
 namespace engine {
 
-Skeleton::Skeleton(std::shared_ptr<const Rig> rig, Animator& animator) : rig_(std::move(rig)), animator_(animator) {
+Skeleton::Skeleton(Rig rig, Animator& animator) : rig_(std::move(rig)), animator_(animator) {
     animator.skeleton_ = *this;
 }
 
 Mat4 Skeleton::boneMatrix(int bone) const {
     if (const auto matrix = limbMatrix(bone)) return *matrix;
-    const int parent = rig_->bones[bone].parent;
-    const Mat4 local = rig_->matrixOf(bone, localPose(bone));
+    const int parent = rig_.bones[bone].parent;
+    const Mat4 local = rig_.matrixOf(bone, localPose(bone));
     return parent == Rig::kNoParent ? local : boneMatrix(parent) * local;
 }
 
 std::span<const Mat4> Skeleton::boneMatrices() {
-    matrices_.resize(rig_->bones.size());
-    for (int bone = 0; bone < rig_->boneCount(); ++bone) {
-        const int parent = rig_->bones[bone].parent;
+    matrices_.resize(rig_.bones.size());
+    for (int bone = 0; bone < rig_.boneCount(); ++bone) {
+        const int parent = rig_.bones[bone].parent;
         if (const auto matrix = limbMatrix(bone)) {
             matrices_[bone] = *matrix;
             continue;
         }
-        matrices_[bone] = rig_->matrixOf(bone, localPose(bone));
+        matrices_[bone] = rig_.matrixOf(bone, localPose(bone));
         if (parent != Rig::kNoParent) matrices_[bone] = matrices_[parent] * matrices_[bone];
     }
     return matrices_;
@@ -37,7 +37,7 @@ Object& Skeleton::addSocket(std::string name, int bone, Vec3 point) {
 }
 
 Object& Skeleton::addLimb(int bone) {
-    const Rig::Bone& rest = rig_->bones[bone];
+    const Rig::Bone& rest = rig_.bones[bone];
     Object& limb = object().addChild(rest.name, {.at = rest.pivot});
     limbs_.push_back({limb, bone, rest.pivot});
     return limb;
@@ -48,7 +48,7 @@ void Skeleton::onLateFrame() {
 }
 
 BonePose Skeleton::localPose(int bone) const {
-    BonePose pose = rig_->restPose(bone);
+    BonePose pose = rig_.restPose(bone);
     if (animator_) pose = animator_->sample(bone, pose);
     retouch(bone, pose);
     return pose;
@@ -58,7 +58,7 @@ std::optional<Mat4> Skeleton::limbMatrix(int bone) const {
     if (!limp_) return {};
     const auto limb = std::ranges::find(limbs_, bone, &Attachment::bone);
     if (limb == limbs_.end() || !limb->object) return {};
-    return rig_->matrixOf(bone, {limb->object->localPosition() - limb->point, limb->object->localRotation()});
+    return rig_.matrixOf(bone, {limb->object->localPosition() - limb->point, limb->object->localRotation()});
 }
 
 void Skeleton::follow(const Attachment& attachment) const {

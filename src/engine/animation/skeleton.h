@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "engine/animation/rig.h"
@@ -14,9 +13,11 @@ class Animator;
 /// or asked for. The renderers that show it, the animator and the skeleton all belong on one object.
 class Skeleton : public BonePalette {
 public:
-    Skeleton(std::shared_ptr<const Rig> rig, Animator& animator);
+    Skeleton(Rig rig, Animator& animator);
 
-    const Rig& rig() const { return *rig_; }
+    const Rig& rig() const { return rig_; }
+    /// For new proportions: it must have the same bones.
+    void setRig(Rig rig) { rig_ = std::move(rig); }
 
     /// What the present pose does to the points of the model that belong to a bone.
     Mat4 boneMatrix(int bone) const;
@@ -54,7 +55,7 @@ private:
     void moveSockets() const;
     void setLimp(bool limp);
 
-    std::shared_ptr<const Rig> rig_;
+    Rig rig_;
     Ref<Animator> animator_;
     std::vector<Attachment> sockets_;
     std::vector<Attachment> limbs_;

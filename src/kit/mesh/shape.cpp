@@ -103,6 +103,11 @@ Shape& Shape::downTo(Detail coarsest) {
     return *this;
 }
 
+Shape& Shape::upTo(Detail finest) {
+    finest_ = finest;
+    return *this;
+}
+
 Bounds Shape::bounds() const {
     Bounds box = box_;
     for (const Shape& member : members_) box.include(member.bounds());
@@ -137,10 +142,11 @@ void Shape::addTo(MeshData& mesh, Context context) const {
     if (dyed_) context.tint = 1;
     if (wrap_) context.bendRadius = largest(wrap_->surface.radii);
     if (coarsest_) context.smallest = 0;
-    if (context.detail > coarsest_.value_or(Detail::Silhouette) || context.scale == 0) return;
+    if (context.detail > coarsest_.value_or(Detail::Silhouette) || context.detail < finest_) return;
+    if (context.scale == 0) return;
     if (surface_ && largest(box_.size()) * context.scale < context.smallest) return;
     // A sticker adds nothing to a shadow.
-    if (wrap_ && context.detail == Detail::Silhouette && !coarsest_) return;
+    if (wrap_ && context.detail == Detail::Silhouette && coarsest_ != Detail::Silhouette) return;
 
     MeshData posed;
     posed.append(build(context), matrixOf(pose_));

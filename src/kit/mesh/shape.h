@@ -56,6 +56,8 @@ public:
     Shape& fineness(float factor);
     /// The coarsest version that has it. Without this, it is left out once it is only a few pixels across.
     Shape& downTo(Detail coarsest);
+    /// The finest version that has it, for a cheap stand-in for finer shapes.
+    Shape& upTo(Detail finest);
 
 private:
     friend class Model;
@@ -106,6 +108,7 @@ private:
     int sides_ = 0;
     float fineness_ = 1;
     std::optional<Detail> coarsest_;
+    Detail finest_ = Detail::Fine;
 };
 
 }  // namespace funfair::kit

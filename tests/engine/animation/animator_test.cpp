@@ -27,9 +27,7 @@ protected:
     Callback<> note(std::string text) {
         return {&animator, [this, text] { notes.push_back(text); }};
     }
-    Skeleton& addSkeleton() {
-        return figure.add<Skeleton>(std::make_shared<Rig>(Rig{{{"Body"}, {"Arm", kBody, {1, 1, 0}}}}), animator);
-    }
+    Skeleton& addSkeleton() { return figure.add<Skeleton>(Rig{{{"Body"}, {"Arm", kBody, {1, 1, 0}}}}, animator); }
 
     Object& figure = Object::create("Figure");
     Animator& animator = figure.add<Animator>();

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
+#include "kit/figures/anatomy.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/look.h"
+
+namespace funfair::kit {
+
+/// A toy animal. Its object also holds its Animator, whose default state is "Idle", and its one MeshRenderer.
+///
+///     auto& hero = kit::playerFigure(root);
+///     hero.movesBy("speed");
+///     hero.addStates({{"Die", clips::death()}, {"Victory", clips::cheer()}});
+///     hero.addAction("Attack", clips::punch()).on("impact", {&fighter, &Fighter::strike});
+///     fighter.animator = hero.animator();
+class Figure : public Skeleton {
+public:
+    /// While this is set, the head turns towards it as far as a neck can.
+    Ref<Object> watching;
+
+    /// Use `figure` or `boss`.
+    Figure(const Anatomy& anatomy, Animator& animator, MeshRenderer& renderer);
+
+    Animator& animator() const { return *animator_; }
+    /// Its `tint` is the colour of the fur.
+    MeshRenderer& renderer() const { return *renderer_; }
+    const Anatomy& anatomy() const { return anatomy_; }
+    /// Takes effect at once, and leaves the animation running.
+    void setLook(const Look& look);
+
+    /// Makes the default state one that stands when a float parameter is 0, and moves when it is 1.
+    AnimatorState& movesBy(std::string_view parameter, std::string state = "Idle", SharedClip moving = clips::run());
+    /// States that loop, or hold their last pose.
+    void addStates(std::initializer_list<std::pair<std::string, SharedClip>> states);
+    /// A state that plays once and goes back to the default one.
+    AnimatorState& addAction(std::string state, SharedClip clip);
+
+    /// Where to put what it holds. A thing that stands upright and faces +z does so in a hand that is held out
+    /// forwards.
+    Object& hand();
+    Object& leftHand();
+    /// The top of its head.
+    Object& crown();
+
+private:
+    void retouch(int bone, BonePose& pose) const override;
+    Object& socket(Ref<Object>& made, std::string name, int bone, Vec3 point, Vec3 turn);
+    float eyeOpening() const;
+
+    Anatomy anatomy_;
+    Ref<Animator> animator_;
+    Ref<MeshRenderer> renderer_;
+    Ref<Object> hand_;
+    Ref<Object> leftHand_;
+    Ref<Object> crown_;
+};
+
+/// A new child "Figure", 1.65 tall without its ears, that stands on its origin and faces +z.
+Figure& figure(Object& parent, const Look& look = {}, const Pose& pose = {});
+/// The same as the player has dressed it, with the player's marker.
+Figure& playerFigure(Object& parent, const Pose& pose = {});
+/// A new child "Figure" that plays the same clips, about 4 tall at a scale of 1.
+Figure& boss(Object& parent, Boss kind, const Pose& pose = {});
+
+/// A new child "Marker" that tells the player which figure is theirs: a ring on the floor and an arrow at this height.
+Object& addMarker(Object& parent, float height = 2.45f, Colour colour = palette::sun);
+
+}  // namespace funfair::kit
