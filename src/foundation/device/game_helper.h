@@ -47,6 +47,8 @@ public:
     static void rate() { appReview(); }
     /// Starts the store's review flow; false if that failed.
     static bool appReview();
+    /// The app's own identifier in the store.
+    static std::string packageId();
     static void gotoStore(std::string_view idapp);
     /// Opens an http, https or market address. Any other is refused with a warning: links come from remote text.
     static void gotoLink(std::string_view url);
@@ -62,6 +64,8 @@ public:
     static void configAppOpenAd(int typeShow, int showat, int isShowFirstOpen, int deltime, const std::string& adid);
     static void setRemoveAds4OpenAds(int isRemove);
     static void setAllowShowOpenAd(bool allow);
+    /// Tells the plug-in and sets `isAlowShowOpen` too.
+    static void permitOpenAd(bool allow);
     /// Allows the plug-in's app-open advertisement only while no other is on screen and `isAlowShowOpen` holds.
     void setFlagAdShowing();
     static bool isOpenAdLoaded();

@@ -5,6 +5,10 @@
 
 #include "prelude/prelude.h"
 
+namespace engine {
+struct HttpReply;
+}
+
 namespace funfair {
 
 /// Told 1 when the file is there, -1 when the download or the write failed.
@@ -43,8 +47,8 @@ private:
 
     void onCreate() override;
     static void request(Object4DownloadUtil download);
-    void doDownloadData(Object4DownloadUtil download);
-    void finish(const Object4DownloadUtil& download, bool succeeded, const std::string& reply);
+    void downloadNext();
+    static bool store(const Object4DownloadUtil& download, const HttpReply& reply);
 
     bool isloading = false;
     std::deque<Object4DownloadUtil> listLoad;

@@ -8,7 +8,7 @@
 #include "prelude/prelude.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 class Texture;
 }  // namespace engine
 

@@ -8,15 +8,17 @@
 #include "prelude/prelude.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 class Texture;
 }  // namespace engine
 
 namespace funfair {
 
-/// Country flags, which the resource store keeps under "Flags/" and the lower-case code.
+/// Country flags, which the resource store keeps under `kFolder` and the lower-case code.
 class FlagManager {
 public:
+    static constexpr std::string_view kFolder = "Flags/";
+
     static FlagManager& Instance();
 
     /// Whether the code is one whose flag every build is sure to have.

@@ -7,6 +7,10 @@
 #include "engine/core/ordered_map.h"
 #include "prelude/prelude.h"
 
+namespace engine {
+class HttpRequest;
+}
+
 namespace funfair::Myapi {
 
 class BaseApi;
@@ -62,6 +66,7 @@ public:
 
 private:
     void onCreate() override;
+    void send(HttpRequest request, ApiResult result, RequestOptions options);
 };
 
 }  // namespace funfair::Myapi

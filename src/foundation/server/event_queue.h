@@ -46,6 +46,8 @@ private:
     std::vector<Record> records_;
     /// The file's last line was cut short, so the next record must not be joined to it.
     bool endsMidLine_ = false;
+    /// The file could not be read, so writing it afresh would lose what it holds.
+    bool isFileUnread_ = false;
 };
 
 }  // namespace funfair::Myapi

@@ -31,13 +31,13 @@ public:
     void logSessionMode(int lv, std::string_view mode, std::int64_t startTime, std::int64_t endTime, int duration);
     /// `where` is the placement.
     void LogAds(AdsTypeLog typeLog, std::string_view where);
-    /// Sends a ready JSON body. Write its text values with `quoted`.
+    /// Sends a ready JSON body, which must be one line. Write its text values with `quoted`.
     void LogEvent(MyEventLog eventLog, const std::string& jsonData, bool isFoceLog = false);
 
     /// Sends the queue again, oldest first, for as long as the server accepts.
     void pushMemLog();
 
-    /// `text` as a JSON string, quotes included, that is also safe in a line of the queue's file.
+    /// `text` as a JSON string, quotes included.
     static std::string quoted(std::string_view text);
 
 private:

@@ -1,0 +1,86 @@
+// GameHelper's steering of the app-open advertisement.
+
+#include "ads/ads_base.h"
+#include "ads/ads_helper.h"
+#include "engine/storage/settings.h"
+#include "foundation/device/first_ad.h"
+#include "foundation/device/game_helper.h"
+#include "foundation/device/game_helper_android.h"
+#include "foundation/settings/game_res.h"
+#include "foundation/startup/sdk_manager.h"
+
+namespace funfair {
+namespace {
+
+int storedOpenAdType() {
+    return Settings::getInt("cf_open_ad_type");
+}
+
+bool isFirstAdDue() {
+    return AdsHelper::Instance && AdsHelper::Instance->isShowOpenAds(true) >= 1;
+}
+
+void onFirstAdState(AD_State state) {
+    if (state == AD_SHOW || isEndingState(state)) SDKManager::Instance->PopupShowFirstAds->setActive(false);
+    if (isEndingState(state)) SDKManager::Instance->resumeAfterAd();
+}
+
+}  // namespace
+
+void GameHelper::configAppOpenAd(int typeShow, int showat, int isShowFirstOpen, int deltime, const std::string& adid) {
+    GameHelperAndroid::configAppOpenAd(typeShow, showat, isShowFirstOpen, deltime, adid);
+}
+
+void GameHelper::setRemoveAds4OpenAds(int isRemove) {
+    GameHelperAndroid::setRemoveAds4OpenAds(isRemove);
+}
+
+void GameHelper::setAllowShowOpenAd(bool allow) {
+    GameHelperAndroid::setAllowShowOpen(allow);
+}
+
+void GameHelper::setFlagAdShowing() {
+    setAllowShowOpenAd(!AdsHelper::Instance || (AdsHelper::Instance->count4AdShowing <= 0 && isAlowShowOpen));
+}
+
+void GameHelper::permitOpenAd(bool allow) {
+    setAllowShowOpenAd(allow);
+    if (Instance) Instance->isAlowShowOpen = allow;
+}
+
+bool GameHelper::isOpenAdLoaded() {
+    return GameHelperAndroid::isOpenAdLoaded();
+}
+
+bool GameHelper::showAppOpenAdFirst() {
+    Log::debug("mysdk: ads open showAppOpenAdFirst isAlowShowOpen={}", isAlowShowOpen);
+    if (!isAlowShowOpen || !isFirstAdDue()) {
+        isAlowShowOpen = true;
+        return false;
+    }
+    const int type = storedOpenAdType();
+    if (first_ad::startsWithPlugin(type)) {
+        GameHelperAndroid::showAppOpenAd(true);
+        return false;
+    }
+
+    AdsHelper& ads = *AdsHelper::Instance;
+    const AdCallBack onState(this, onFirstAdState);
+    if (ads.isNewlogFirtOpen == 1 && ads.adsAdmobMyLower &&
+        ads.adsAdmobMyLower->showFull(first_ad::kPlacement, /*isShow2=*/false, /*timeDelay=*/0, onState)) {
+        return true;
+    }
+    const bool started = ads.showFull(first_ad::kPlacement, first_ad::kAnyLevel, /*typeShowImg=*/0,
+                                      /*typeShowOnPlaying=*/0, /*isShowLoad=*/false, /*ischecknumover=*/false, onState,
+                                      /*isCheckDeltaTime=*/false, /*isAllowShow2=*/false);
+    if (!started && type == first_ad::kInterstitialThenPlugin) GameHelperAndroid::showAppOpenAd(true);
+    return started;
+}
+
+void GameHelper::loadAppOpenAdFull4First() {
+    if (!isFirstAdDue() || storedOpenAdType() == 0) return;
+    AdsHelper::Instance->loadFull4ThisTurn(first_ad::kPlacement, /*isSplash=*/true, GameRes::LevelCommon(),
+                                           /*typeImg=*/0, /*ischecknumover=*/false);
+}
+
+}  // namespace funfair

@@ -1,0 +1,11 @@
+#include "foundation/server/gift_code_api.h"
+
+#include "foundation/device/game_helper.h"
+
+namespace funfair::Myapi {
+
+void GiftCodeAPI::check(std::string_view /*code*/, ReplyCallback cb) {
+    PostRequest(addQueueCallback(GameHelper::CurrentTimeMilisReal(), std::move(cb)), "");
+}
+
+}  // namespace funfair::Myapi

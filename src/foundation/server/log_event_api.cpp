@@ -1,0 +1,153 @@
+#include "foundation/server/log_event_api.h"
+
+#include <initializer_list>
+
+#include "engine/core/strings.h"
+#include "engine/net/http_message.h"
+#include "engine/storage/json.h"
+#include "engine/storage/settings.h"
+#include "foundation/device/game_helper.h"
+#include "foundation/server/api_manager.h"
+#include "foundation/settings/game_res.h"
+#include "foundation/util/saturating.h"
+#include "foundation/util/sdk_util.h"
+#include "platform/device.h"
+
+namespace funfair::Myapi {
+namespace {
+
+constexpr int kGameId = 4827;
+constexpr std::string_view kPlatform = "ANDROID";
+
+/// A value that has no name, as a stored one may not, goes by its number.
+std::string nameAmong(auto value, std::initializer_list<std::string_view> names) {
+    const int number = static_cast<int>(value);
+    return number >= 0 && number < std::ssize(names) ? std::string(names.begin()[number]) : std::to_string(number);
+}
+
+std::string nameOf(MyEventLog event) {
+    return nameAmong(event, {"login", "logLevel", "logInApp", "logResource", "logSessionMode", "logAd", "logDie",
+                             "AdsMaxConversionData"});
+}
+
+std::string nameOf(LevelPassStatus status) {
+    return nameAmong(
+        status, {"Play", "PlayRe", "PlayAgain", "Win", "WinAgain", "Lose", "LoseAgain", "Skip", "End4Re", "EndOther"});
+}
+
+std::string nameOf(TypeDif difficulty) {
+    return nameAmong(difficulty, {"Easy", "Normal", "Hard"});
+}
+
+std::string nameOf(AdsTypeLog type) {
+    return nameAmong(type, {"Interstitial", "Reward"});
+}
+
+std::string serverAddress() {
+    return Settings::getString("mem_url_log", Device::description().eventLogUrl);
+}
+
+std::string addressOf(MyEventLog event) {
+    const GameHelper& device = *GameHelper::Instance;
+    const std::string& id = device.AdsIdentify.size() > 2 ? device.AdsIdentify : device.deviceid;
+    return fmt::format("{}/{}?gameid={}&deviceid={}&version={}&platform={}&country={}&createTime={}", serverAddress(),
+                       nameOf(event), kGameId, percentEncoded(id), kAppVersion, kPlatform,
+                       percentEncoded(device.countryCode), GameHelper::CurrentTimeMilisReal() / 1000);
+}
+
+bool isDelivered(bool succeeded, const std::string& reply) {
+    return succeeded && strings::contains(reply, "\"status\":1");
+}
+
+}  // namespace
+
+std::string LogEventApi::quoted(std::string_view text) {
+    return Json(text).dump();
+}
+
+void LogEventApi::logLogin() {
+    LogEvent(MyEventLog::login, fmt::format(R"({{"country":{}}})", quoted(GameHelper::Instance->countryCode)));
+}
+
+void LogEventApi::logLevel(int lv, std::string_view gameMode, TypeDif typeDif, LevelPassStatus passLevelStatus, int dua,
+                           std::string_view where) {
+    const Json body = Json::object({{"level", lv},
+                                    {"mode", gameMode},
+                                    {"levelDifficulty", nameOf(typeDif)},
+                                    {"duration", std::to_string(dua)},
+                                    {"passLevelStatus", nameOf(passLevelStatus)},
+                                    {"where", where}});
+    LogEvent(MyEventLog::logLevel, body.dump());
+}
+
+void LogEventApi::logInApp(std::string_view productId, std::string_view transactionId,
+                           std::string_view /*purchaseToken*/, std::string_view currencyCode, float price,
+                           std::string_view where) {
+    // Formatted by hand, because the server expects a whole price without a fraction.
+    LogEvent(MyEventLog::logInApp,
+             fmt::format(R"({{"level":{},"productId":{},"transactionId":{},"purchaseToken":"purchaseToken",)"
+                         R"("currencyCode":{},"price":{},"where":{}}})",
+                         GameRes::LevelCommon(), quoted(productId), quoted(transactionId), quoted(currencyCode), price,
+                         quoted(where)));
+}
+
+void LogEventApi::logResource(int lv, std::string_view flowtype, std::string_view itemtype, int itemid,
+                              std::string_view currency, int amount, int vaB, int vaA, std::string_view des) {
+    const Json body = Json::object({{"level", lv},
+                                    {"flowType", flowtype},
+                                    {"itemType", itemtype},
+                                    {"itemId", itemid},
+                                    {"currency", currency},
+                                    {"amount", amount},
+                                    {"valueBefore", vaB},
+                                    {"valueAfter", vaA},
+                                    {"dictionaryDetail", des}});
+    LogEvent(MyEventLog::logResource, body.dump());
+}
+
+void LogEventApi::logSessionMode(int lv, std::string_view mode, std::int64_t startTime, std::int64_t endTime,
+                                 int duration) {
+    const Json body = Json::object(
+        {{"level", lv}, {"mode", mode}, {"startTime", startTime}, {"endTime", endTime}, {"duration", duration}});
+    LogEvent(MyEventLog::logSessionMode, body.dump());
+}
+
+void LogEventApi::LogAds(AdsTypeLog typeLog, std::string_view where) {
+    constexpr std::string_view kCountKey = "gameResCountAds";
+    const int count = Settings::getInt(kCountKey, 1);
+    const Json body = Json::object(
+        {{"level", GameRes::LevelCommon()}, {"typeAd", nameOf(typeLog)}, {"where", where}, {"count", count}});
+    LogEvent(MyEventLog::logAd, body.dump());
+    Settings::setInt(kCountKey, saturatingAdd(count, 1));
+}
+
+void LogEventApi::LogEvent(MyEventLog eventLog, const std::string& jsonData, bool /*isFoceLog*/) {
+    if (serverAddress().empty() || Settings::getInt("mem_flag_log", 1) != 1) return;
+
+    // The queue's separator would break the event's line. In JSON it can only stand inside a text.
+    const std::string url = strings::replaced(addressOf(eventLog), ObjectLog::kSeparator, ";s%3B");
+    const std::string body = strings::replaced(jsonData, ObjectLog::kSeparator, ";s\\u003b");
+    const auto onReply = [this, url, body](bool succeeded, const std::string& reply) {
+        if (isDelivered(succeeded, reply)) {
+            pushMemLog();
+        } else {
+            listQueueLog.saveLog(url, body);
+        }
+    };
+    ApiManager::Instance->postRequest(url, body, {this, onReply});
+}
+
+void LogEventApi::pushMemLog() {
+    if (serverAddress().empty()) return;
+    const EventQueue::Record record = listQueueLog.beginRetry();
+    if (!record) return;
+
+    const auto onReply = [this, record](bool succeeded, const std::string& reply) {
+        if (!isDelivered(succeeded, reply)) return;
+        listQueueLog.remove(record);
+        pushMemLog();
+    };
+    ApiManager::Instance->postRequest(record->url, record->jsonData, {this, onReply});
+}
+
+}  // namespace funfair::Myapi

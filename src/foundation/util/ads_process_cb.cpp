@@ -1,0 +1,79 @@
+#include "foundation/util/ads_process_cb.h"
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "foundation/util/sdk_util.h"
+
+namespace funfair {
+namespace {
+
+struct AdsCBPro {
+    Callback<> cb;
+    /// Milliseconds, counted from `tAddCb` on the wall clock.
+    std::int64_t timeDelay;
+    std::int64_t tAddCb;
+
+    bool isDue(std::int64_t now) const { return timeDelay <= 0 || now - tAddCb >= timeDelay; }
+};
+
+std::mutex queueLock;
+std::vector<AdsCBPro> _executionQueue;
+// Not a Ref, because only the main thread may look at one.
+std::atomic<AdsProcessCB*> _instance;
+
+bool isQueueEmpty() {
+    const std::scoped_lock lock(queueLock);
+    return _executionQueue.empty();
+}
+
+/// Takes out the first due action at or after `position`, and leaves `position` where it was found.
+std::optional<Callback<>> takeDue(std::size_t& position, std::int64_t now) {
+    const std::scoped_lock lock(queueLock);
+    for (; position < _executionQueue.size(); ++position) {
+        if (!_executionQueue[position].isDue(now)) continue;
+        Callback<> action = std::move(_executionQueue[position].cb);
+        _executionQueue.erase(_executionQueue.begin() + static_cast<std::ptrdiff_t>(position));
+        return action;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool AdsProcessCB::Exists() {
+    return _instance != nullptr;
+}
+
+AdsProcessCB& AdsProcessCB::Instance() {
+    AdsProcessCB* instance = _instance;
+    if (!instance) throw std::logic_error("the AdsProcessCB object is missing: add it to the first scene");
+    return *instance;
+}
+
+void AdsProcessCB::Enqueue(Callback<> action, float time) {
+    const std::scoped_lock lock(queueLock);
+    _executionQueue.push_back({std::move(action), static_cast<std::int64_t>(time * 1000), SdkUtil::CurrentTimeMilis()});
+}
+
+void AdsProcessCB::onCreate() {
+    if (!Exists()) _instance = this;
+}
+
+void AdsProcessCB::onFrame() {
+    if (isQueueEmpty()) return;
+    const std::int64_t tcurr = SdkUtil::CurrentTimeMilis();
+    std::size_t position = 0;
+    while (const auto action = takeDue(position, tcurr)) (*action)();
+}
+
+void AdsProcessCB::onDestroy() {
+    if (_instance != this) return;
+    _instance = nullptr;
+    const std::scoped_lock lock(queueLock);
+    _executionQueue.clear();
+}
+
+}  // namespace funfair
