@@ -50,3 +50,9 @@ std::shared_ptr<void> find(std::type_index type, std::string_view path) {
 }
 
 }  // namespace engine::resources::detail
+
+void engine::resources::releaseUnused() {
+    for (auto& [type, shelf] : service<detail::Store>().shelves) {
+        std::erase_if(shelf.made, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
+}

@@ -55,4 +55,7 @@ std::shared_ptr<T> load(std::string_view path) {
     throw std::out_of_range("there is no resource \"" + std::string(path) + "\"");
 }
 
+/// Lets go of what has been made and is held by nobody else. It is made again when it is next asked for.
+void releaseUnused();
+
 }  // namespace engine::resources

@@ -59,6 +59,11 @@ void write(const std::string& path, std::string_view bytes) {
     throwFileError("write", path, cause);
 }
 
+void append(const std::string& path, std::string_view bytes) {
+    const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+    if (!file || !writeAll(file, bytes)) throwFileError("append to", path);
+}
+
 void remove(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) throwFileError("remove", path);
 }

@@ -21,6 +21,8 @@ bool exists(const std::string& path);
 std::optional<std::string> read(const std::string& path);
 /// Writes beside the target and renames, so the file is always the old one or the new one, whole. Makes its folder.
 void write(const std::string& path, std::string_view bytes);
+/// Adds to the end of a file, making it if need be. Unlike `write`, a kill or a full disk can cut this short.
+void append(const std::string& path, std::string_view bytes);
 /// Does nothing if there is no such file.
 void remove(const std::string& path);
 /// Makes the folder, and those above it, where they are missing.

@@ -5,17 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/texture.h"
 #include "prelude/prelude.h"
-
-namespace engine {
-struct Sprite;
-class Texture;
-}  // namespace engine
 
 namespace funfair {
 
 using onLoadImageTexture = Callback<std::shared_ptr<Texture>>;
-using SpriteCallback = Callback<std::shared_ptr<Sprite>>;
+using SpriteCallback = Callback<Sprite>;
 
 /// Loads remote pictures through the file cache, one download at a time in the order asked. The sizes that its
 /// operations take are hints and change nothing.
@@ -32,7 +28,7 @@ public:
     static void loadImageFB(std::string_view fbId, SpriteCallback s, int w, int h);
 
     /// The whole texture as a sprite; null for null.
-    static std::shared_ptr<Sprite> CreateSprite(std::shared_ptr<Texture> texture);
+    static Sprite CreateSprite(std::shared_ptr<Texture> texture) { return texture; }
     /// The name under which the cache keeps an address. It is always one plain file name, whatever the address.
     static std::string url2nameData(std::string_view url, int typeData);
 
@@ -50,10 +46,8 @@ private:
     };
 
     void onCreate() override;
-    void load(Object4Imageloadder request);
-    void download(Object4Imageloadder request);
-    Routine serveFromCache(Object4Imageloadder request);
     void loadNext();
+    void download(const Object4Imageloadder& request);
 
     bool isloading = false;
     std::deque<Object4Imageloadder> listLoad;

@@ -5,12 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/texture.h"
 #include "prelude/prelude.h"
-
-namespace engine {
-struct Sprite;
-class Texture;
-}  // namespace engine
 
 namespace funfair {
 
@@ -26,8 +22,10 @@ public:
     std::string getRanDomFlagSuport() const;
 
     /// The country's flag, or else that of `defaultcode`, or else null.
-    std::shared_ptr<Texture> getFlagTexture(std::string_view countryCode, std::string_view defaultcode) const;
-    std::shared_ptr<Sprite> getFlagSprite(std::string_view countryCode, std::string_view defaultcode) const;
+    Sprite getFlagSprite(std::string_view countryCode, std::string_view defaultcode) const;
+    std::shared_ptr<Texture> getFlagTexture(std::string_view countryCode, std::string_view defaultcode) const {
+        return getFlagSprite(countryCode, defaultcode);
+    }
 
 private:
     std::vector<std::string> listFlagSuport{"us"};

@@ -47,8 +47,7 @@ public:
     Ref<Object> CanvasLoading;
     /// The wait overlay, whose second child is the waiting indicator. The other popups become its siblings.
     Ref<Object> PopupShowFirstAds;
-    /// The font for languages that the usual one cannot write, and the factor on text sizes that goes with it.
-    std::string fontReplace;
+    /// The factor on text sizes for languages that need the replacement font.
     float fontSize = 1;
 
     // This launch.
@@ -81,8 +80,12 @@ public:
     // Start-up.
 
     void onSplashFinishLoding(bool isSetAllowShowFirstOpen);
-    /// Puts up the age gate. The language gate leads to it.
-    void showAgeGate();
+    /// Whether `CBFinishloadDing` has been raised.
+    bool hasFinishedLoading() const { return hasFinishedLoading_; }
+    /// The language gate has closed: goes on to the age gate, if that is wanted, or else ends the gates.
+    void onCloseLanguageGate();
+    /// The last gate has closed: shows the gates' interstitial and ends them.
+    void onCloseLastGate();
     void onCloseLangAge();
     void checkShowCMP();
     void ShowCMPiOS();
@@ -134,21 +137,25 @@ public:
 
     /// Hands `cb` a picture of the screen as it is at the end of this frame.
     void Screenshot(Callback<std::shared_ptr<Texture>> cb);
+    /// Also reached by a message of this name.
     void OnLowMemory();
     bool isDeviceTest() const;
     void changeFrameRate() {}
 
 private:
+    /// A time scale below this counts as standing still.
+    static constexpr float kFrozenScale = 0.00001f;
+
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
     void onPause(bool paused) override;
+    void onMessage(std::string_view method, const std::string& text) override;
 
-    void countLaunch();
     void startSplash();
     Routine logIn();
+    void preloadGateAd();
     void showGates();
-    void showGate(std::string_view path);
     /// An instance of a template beside the wait overlay, filling their parent.
     Object& createPopup(std::string_view path);
 
@@ -157,13 +164,15 @@ private:
     void waitForFirstAd();
     void checkForPluginAd(int type, bool atDeadline);
     void checkForInterstitial(int type, bool atDeadline);
-    void showFirstAdNow(int reason);
+    /// Ends the wait with `doShowFirst`. `reason` tells the callers apart in the log.
+    bool showFirstAdNow(int reason);
+    void liftOverlay();
     void countDownToFirstAd();
     void releaseStuckFreeze();
 
-    Routine endClickBlockIfStillInFront();
-    Routine endClickBlockAfterReturn();
     Routine captureScreen(Callback<std::shared_ptr<Texture>> cb);
+
+    bool hasFinishedLoading_ = false;
 
     /// Seconds waited for the first advertisement, and their count at the last check.
     float tcheckFirstShow = 0;

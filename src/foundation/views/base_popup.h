@@ -14,6 +14,7 @@ public:
     void Hide(Callback<> hideCompleted = {});
     /// Runs `onCreatePopup` unless it has run.
     void callOnCreate();
+    float hideSeconds() const { return lengthOf(hideAnimationClip); }
 
     virtual void OnCloseClick() { Hide(); }
 
@@ -30,8 +31,7 @@ protected:
 private:
     void join();
     void reshow();
-    /// Returns how long they take to go.
-    float hideOthers();
+    void trace(std::string_view step) const;
     void AnimateShow();
     void AnimateHide();
     void DoHide();

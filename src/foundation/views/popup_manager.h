@@ -70,8 +70,8 @@ public:
     }
 
     /// Whether the top popup is of exactly this type.
-    bool CheckStack(const std::type_info& type) const;
-    void ForceHideAll();
+    bool CheckStack(const std::type_info& type) const { return popupStacks.isTopOfType(type); }
+    void ForceHideAll() { hideAll(); }
     /// What a back key would do: hides the top popup. Returns whether any is still up.
     bool SequenceHidePopup(Callback<> cb = {});
 
@@ -88,6 +88,8 @@ private:
 
     void onCreate() override;
     Ref<View> obtain(ViewType type);
+    /// Returns how long the popups take to go, one after another.
+    float hideAll();
 
     static inline Ref<PopupManager> mInstance;
     ViewList popupStacks;

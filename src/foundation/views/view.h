@@ -4,22 +4,20 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/animation/clip.h"
 #include "prelude/prelude.h"
 
-namespace engine {
-class Clip;
-class ClipPlayer;
-}  // namespace engine
-
 namespace funfair::GamePlugins {
+
+class ViewList;
 
 /// What screens and popups have in common: a place among their siblings, which is their draw order, and the clips that
 /// bring them on and take them off.
 class View : public Component {
 public:
     /// Optional. They are played by the clip player on this object, if it has one.
-    std::shared_ptr<const Clip> showAnimationClip;
-    std::shared_ptr<const Clip> hideAnimationClip;
+    SharedClip showAnimationClip;
+    SharedClip hideAnimationClip;
     /// Keeps the object for the next time instead of destroying it.
     bool isCache = false;
 
@@ -29,10 +27,16 @@ public:
 
 protected:
     void recordSortOrder() { mSortOrder = object().siblingIndex(); }
-    bool canPlay(const std::shared_ptr<const Clip>& clip) const;
+    bool canPlay(const SharedClip& clip) const;
     /// 0 for a clip that cannot be played.
-    float lengthOf(const std::shared_ptr<const Clip>& clip) const;
-    void play(const std::shared_ptr<const Clip>& clip);
+    float lengthOf(const SharedClip& clip) const;
+    /// False, doing nothing, for such a clip.
+    bool play(const SharedClip& clip);
+    /// Leaves the screen for good: into `cache`, or out of the scene. False if it was cached already.
+    bool retireTo(ViewList& cache);
+
+    /// A show is over this long after its clip.
+    static constexpr float kSettleSeconds = 0.1f;
 
     Callback<> showCompletedCallback;
     Callback<> hideCompletedCallback;
@@ -81,8 +85,9 @@ public:
     void push(View& view);
     Ref<View> pop();
     void remove(const View& view);
-    /// Brings the view with this sort order to the top, and numbers all of them afresh from the lowest of the others.
-    void MoveElementToTopStack(int order);
+    /// Brings one of the views to the top, and numbers all of them afresh from the lowest of the others.
+    void MoveElementToTopStack(View& view);
+    bool isTopOfType(const std::type_info& type) const;
 
 private:
     std::vector<Ref<View>> views_;

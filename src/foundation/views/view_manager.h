@@ -30,13 +30,15 @@ public:
     void ResetOrder() { SetSortingOrder(defaultSortingOrder); }
 
 protected:
-    /// Makes the manager from its template in the resource store. Throws if there is none.
-    static Object& loadManager(std::string_view path);
-    void onCreate() override;
+    /// Makes a manager from its template in the resource store. Throws if there is none.
+    static void loadManager(std::string_view path);
+    /// For the creation step of the first manager of its kind.
+    void takeCharge();
 
     const ViewTemplate* findTemplate(ViewType type) const;
     /// A new view that fills `parent`: from `templates`, or else from the resource folder. None if neither has one.
     Ref<View> makeView(ViewType type, const std::string& resourceFolder);
+    static void fillParent(Object& object);
 
 private:
     int defaultSortingOrder = 0;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "prelude/prelude.h"
+
+namespace funfair {
+
+/// A popup that stands between the splash and the game. It closes once, and is then destroyed.
+class StartUpGate : public Component {
+public:
+    Ref<ui::Button> btClose;
+
+    void onClose();
+
+protected:
+    void onFirstFrame() override;
+
+private:
+    virtual void goOn() = 0;
+
+    bool isCallAction = false;
+};
+
+class WrapperChoiseLang : public StartUpGate {
+private:
+    void goOn() override;
+};
+
+/// Marks the list of languages, whose choices are wired by the template.
+class ChooseLanguageCtr : public Component {};
+
+class WrapperChoiseAge : public StartUpGate {
+public:
+    /// Above 5, the gate closes by itself after this many seconds.
+    int TimeAutoClose = -1;
+
+private:
+    void onFirstFrame() override;
+    void goOn() override;
+};
+
+/// The age picker. The age is neither stored nor sent anywhere.
+class ChooseAgeCtr : public Component {
+public:
+    Ref<ui::Label> Agetxt;
+    Ref<ui::Button> LeftBtn;
+    Ref<ui::Button> RightBtn;
+    int minValue = 0;
+    int maxValue = 0;
+
+    void PreClick() { choose(currValue - 1); }
+    void NextClick() { choose(currValue + 1); }
+
+private:
+    void onFirstFrame() override;
+    void choose(int age);
+
+    int currValue = 18;
+};
+
+}  // namespace funfair

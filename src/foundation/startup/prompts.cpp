@@ -1,0 +1,68 @@
+#include "foundation/startup/prompts.h"
+
+#include "analytics/fir_helper.h"
+#include "foundation/device/game_helper.h"
+#include "foundation/settings/player_prefs_util.h"
+#include "foundation/util/sdk_util.h"
+
+namespace funfair {
+namespace {
+
+constexpr int kOptionalUpdate = 1;
+constexpr int kForcedUpdate = 2;
+
+bool isGiven(const std::string& text) {
+    return text.size() > 3;
+}
+
+}  // namespace
+
+void PopupRateCtl::onCreate() {
+    for (int i = 0; i < kStars; ++i) starButtons[i]->onClick.add(this, [this, i] { onclickStar(i + 1); });
+    Rate->onClick.add(this, &PopupRateCtl::onClickRate);
+    Close->onClick.add(this, &PopupRateCtl::onClose);
+}
+
+void PopupRateCtl::onclickStar(int count) {
+    countStar = count;
+    for (int i = 0; i < kStars; ++i) stars[i]->setActive(i < count);
+}
+
+void PopupRateCtl::onClickRate() {
+    constexpr int kStarsForTheStore = 4;
+    if (countStar > 0) FIRhelper::logEvent(fmt::format("game_rate_{}", countStar));
+    if (countStar >= kStarsForTheStore) GameHelper::rate();
+    PlayerPrefsUtil::isShowRate.set(1);
+    onClose();
+}
+
+void UpdateGameController::showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
+                                      const std::string& title, const std::string& des) {
+    if (verup < kAppVersion) return;
+    btClose->setActive(status != kForcedUpdate);
+    setShown(true);
+    if (isGiven(title)) txtTitle->text = title;
+    if (isGiven(des)) txtDes->text = des;
+    statusUpdate = status;
+    gameidUpdate = gameid;
+    linkUpdate = link;
+}
+
+void UpdateGameController::onClickUpdate() {
+    if (statusUpdate == kOptionalUpdate) onclickClose();
+    isGiven(linkUpdate) ? GameHelper::gotoLink(linkUpdate) : GameHelper::gotoStore(gameidUpdate);
+}
+
+void UpdateGameController::setShown(bool shown) {
+    object().setActive(shown);
+    object().parent()->setActive(shown);
+}
+
+void PopupNoConnectionCtr::show(const std::string& ti, const std::string& msg) {
+    constexpr std::size_t kShortest = 6;
+    title->text = ti.size() >= kShortest ? ti : "Warning!";
+    msgtxt->text =
+        msg.size() >= kShortest ? msg : "Can't load new levels from server. Please check the connection and try again";
+}
+
+}  // namespace funfair

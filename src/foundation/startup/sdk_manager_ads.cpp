@@ -1,0 +1,200 @@
+// SDKManager's part in advertising: the first advertisement of a launch, the wait overlay and the block after a click.
+
+#include "ads/ads_helper.h"
+#include "engine/input/input.h"
+#include "foundation/device/first_ad.h"
+#include "foundation/device/game_helper.h"
+#include "foundation/settings/player_prefs_util.h"
+#include "foundation/startup/sdk_manager.h"
+
+namespace funfair {
+namespace {
+
+/// As the time waited for the first advertisement, this ends the wait.
+constexpr float kWaitOver = 10000;
+/// The configured mode in which the first advertisement may still come after the splash.
+constexpr int kKeepsTrying = 2;
+constexpr int kIndicatorChild = 1;
+
+bool isInterstitialReady() {
+    return AdsHelper::Instance->isFull4Show(first_ad::kPlacement, /*isOpenAds=*/true, /*isAll=*/true);
+}
+
+}  // namespace
+
+void SDKManager::decideFirstAdWait() {
+    const bool waits =
+        AdsHelper::Instance && !AdsHelper::isRemoveAds(0) && AdsHelper::Instance->isShowOpenAds(true) >= kKeepsTrying;
+    if (!waits) tcheckFirstShow = kWaitOver;
+}
+
+void SDKManager::tryFirstAdAfterSplash() {
+    const int isFirst = StoredInt{"cf_show_first_open", 1}.get();
+    Log::debug("mysdk: SdkManager checShowFirst onfn loading isfirst={}, counSessionGame={}", isFirst, counSessionGame);
+    if (counSessionGame > 1 || isFirst == 1) doShowFirst(false, false);
+    if (AdsHelper::Instance && AdsHelper::Instance->currConfig.OpenAdIsShowFirstOpen != kKeepsTrying) {
+        isAllowShowFirstOpen = false;
+    }
+}
+
+bool SDKManager::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
+    Log::debug("mysdk: doShowFirst isSetAllowShowFirst={}, isAllow={}, isAdsShowFirsted={}", isSetAllowShowFirst,
+               isAllow, isAdsShowFirsted);
+    if (AdsHelper::isRemoveAds(0)) {
+        isAllowShowFirstOpen = false;
+        return false;
+    }
+    if (isAdsShowFirsted && AdsHelper::Instance && !AdsHelper::Instance->isShowFulled) {
+        if (isSetAllowShowFirst) isAllowShowFirstOpen = isAllow;
+        if (GameHelper::Instance->showAppOpenAdFirst()) {
+            Log::debug("mysdk: doShowFirst show");
+            tcheckFirstShow = kWaitOver;
+            freezeForAd();
+            return true;
+        }
+        Log::debug("mysdk: doShowFirst not show");
+        flagTimeScale = 0;
+    }
+    if (isAdsShowFirsted) liftOverlay();
+    return false;
+}
+
+void SDKManager::onFirstAdShow() {
+    tcheckFirstShow = kWaitOver;
+    isAdsShowFirsted = false;
+}
+
+void SDKManager::waitForFirstAd() {
+    constexpr float kCheckPeriod = 0.5f;
+    if (!AdsHelper::Instance || tcheckFirstShow >= kWaitOver) return;
+    const ObjectAdsCf& config = AdsHelper::Instance->currConfig;
+    const auto deadline = static_cast<float>(config.OpenAdTimeWaitShowFirst);
+    if (tcheckFirstShow >= deadline) return;
+
+    tcheckFirstShow += Time::scale() <= kFrozenScale ? Time::unscaledDelta() : Time::delta();
+    if (AdsHelper::Instance->isShowFulled) {
+        tcheckFirstShow = kWaitOver;
+        return;
+    }
+    const bool atDeadline = tcheckFirstShow >= deadline;
+    if (tcheckFirstShow - tpreCheck < kCheckPeriod && !atDeadline) return;
+    tpreCheck = tcheckFirstShow;
+    if (!isAllowShowFirstOpen) return;
+
+    if (first_ad::startsWithPlugin(config.OpenAdShowtype)) {
+        checkForPluginAd(config.OpenAdShowtype, atDeadline);
+    } else {
+        checkForInterstitial(config.OpenAdShowtype, atDeadline);
+    }
+}
+
+void SDKManager::checkForPluginAd(int type, bool atDeadline) {
+    constexpr float kPatience = 12;
+    const bool fallsBack = type == first_ad::kPluginThenInterstitial;
+    if (GameHelper::isOpenAdLoaded()) {
+        showFirstAdNow(1);
+    } else if (fallsBack && atDeadline) {
+        showFirstAdNow(2);
+    } else if (fallsBack && tcheckFirstShow >= kPatience && isInterstitialReady()) {
+        showFirstAdNow(3);
+    }
+}
+
+void SDKManager::checkForInterstitial(int type, bool atDeadline) {
+    if (isInterstitialReady()) {
+        Log::debug("mysdk: sdkmanager wait show first ok");
+        tcheckFirstShow = kWaitOver;
+        stateShowFirstAds = true;
+        timeCount4ShowFirstAds = 0;
+        PopupShowFirstAds->setActive(true);
+        Time::setScale(0);
+    } else if (atDeadline && type == first_ad::kInterstitialThenPlugin) {
+        showFirstAdNow(4);
+    }
+}
+
+void SDKManager::countDownToFirstAd() {
+    constexpr float kOverlaySeconds = 1;
+    if (!stateShowFirstAds) return;
+    timeCount4ShowFirstAds += Time::unscaledDelta();
+    // Whatever has come in the way during that second, the game must not stay frozen under the overlay.
+    if (Time::hasReached(timeCount4ShowFirstAds, kOverlaySeconds) && !showFirstAdNow(5)) liftOverlay();
+}
+
+bool SDKManager::showFirstAdNow(int reason) {
+    Log::debug("mysdk: SdkManager doShowFirst Update{}", reason);
+    tcheckFirstShow = kWaitOver;
+    stateShowFirstAds = false;
+    return doShowFirst(false, false);
+}
+
+void SDKManager::freezeForAd() {
+    flagTimeScale = 1;
+    Time::setScale(0);
+    CBPauseGame(true);
+}
+
+void SDKManager::resumeAfterAd() {
+    flagTimeScale = 0;
+    Time::setScale(1);
+    CBPauseGame(false);
+}
+
+void SDKManager::liftOverlay() {
+    PopupShowFirstAds->setActive(false);
+    Time::setScale(1);
+}
+
+void SDKManager::releaseStuckFreeze() {
+    constexpr int kPatienceFrames = 200;
+    if (flagTimeScale <= 0 || Time::scale() != 0) return;
+    if (++flagTimeScale <= kPatienceFrames || !Input::isHeld()) return;
+    flagTimeScale = 0;
+    liftOverlay();
+}
+
+bool SDKManager::isShowSplash() const {
+    if (PlayerPrefsBase::Instance().getInt("cf_open_ad_showat", 0) == 1) return true;
+    return !AdsHelper::isRemoveAds(0) && AdsHelper::Instance->isShowOpenAds(true) <= 0;
+}
+
+void SDKManager::showWait4ShowFull() {
+    constexpr int kOverlayFrames = 90;
+    isShowWaitShowfull = kOverlayFrames;
+    PopupShowFirstAds->child(kIndicatorChild).setActive(true);
+    PopupShowFirstAds->setActive(true);
+}
+
+void SDKManager::closeWaitShowFull() {
+    if (std::exchange(isShowWaitShowfull, 0) > 0) PopupShowFirstAds->setActive(false);
+}
+
+void SDKManager::showWaitCommon() {
+    PopupShowFirstAds->child(kIndicatorChild).setActive(false);
+    PopupShowFirstAds->setActive(true);
+}
+
+void SDKManager::onClickAd() {
+    constexpr float kSecondsToLeave = 2.5f;
+    isClickAd = statusClickAd = true;
+    GameHelper::permitOpenAd(false);
+    after(kSecondsToLeave, [this] {
+        if (!statusClickAd) return;
+        isClickAd = statusClickAd = false;
+        GameHelper::permitOpenAd(true);
+        Log::debug("mysdk: sdkmanager ad click but not openLink");
+    });
+}
+
+void SDKManager::onPause(bool paused) {
+    // Long enough for the plug-in to have seen the return and let it pass.
+    constexpr float kSecondsAfterReturn = 0.35f;
+    closeWaitShowFull();
+    if (!isClickAd) return;
+    statusClickAd = false;
+    if (paused) return;
+    isClickAd = false;
+    after(kSecondsAfterReturn, [] { GameHelper::permitOpenAd(true); });
+}
+
+}  // namespace funfair

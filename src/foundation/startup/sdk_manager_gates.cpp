@@ -1,0 +1,79 @@
+// SDKManager's language and age gates. Each is shown at most once for an install.
+
+#include "ads/ads_helper.h"
+#include "foundation/device/first_ad.h"
+#include "foundation/settings/player_prefs_util.h"
+#include "foundation/startup/popup_paths.h"
+#include "foundation/startup/sdk_manager.h"
+#include "foundation/util/ads_process_cb.h"
+
+namespace funfair {
+namespace {
+
+constexpr StoredInt kWantedGates{"cf_show_langage", 0};
+constexpr int kLanguageBit = 1;
+constexpr int kAgeBit = 2;
+
+constexpr StoredInt kProgress{"mem_show_langage", 0};
+constexpr int kNothingShown = 0;
+constexpr int kLanguageShown = 1;
+constexpr int kAllDone = 2;
+
+constexpr std::string_view kPlacement = "full_chooseage";
+
+/// The kind of interstitial that follows the gates; negative for none.
+int interstitialKind() {
+    constexpr int kDefaultFlag = 3;
+    if (!AdsHelper::Instance) return -1;
+    return std::max(AdsHelper::Instance->getCfAdsPlacement(kPlacement, kDefaultFlag)->flagShow, 0) - 1;
+}
+
+}  // namespace
+
+void SDKManager::preloadGateAd() {
+    constexpr float kDelay = 3;
+    if (kWantedGates.get() <= 0 || !AdsHelper::Instance) return;
+    AdsProcessCB::Enqueue({this, [] { AdsHelper::Instance->loadNative("nt_chose_langage", true); }}, kDelay);
+}
+
+void SDKManager::showGates() {
+    const int wanted = kWantedGates.get();
+    if (wanted <= 0) {
+        kProgress.set(kAllDone);
+        return onCloseLangAge();
+    }
+
+    if ((wanted & kLanguageBit) && kProgress.get() == kNothingShown) {
+        createPopup(popup_path::kLanguage);
+        kProgress.set(kLanguageShown);
+    } else if ((wanted & kAgeBit) && kProgress.get() <= kLanguageShown) {
+        createPopup(popup_path::kAge);
+        kProgress.set(kAllDone);
+    } else {
+        return onCloseLangAge();
+    }
+    if (const int kind = interstitialKind(); kind >= 0) {
+        AdsHelper::Instance->loadFull4ThisTurn(kPlacement, /*isSplash=*/false, first_ad::kAnyLevel, kind);
+    }
+}
+
+void SDKManager::onCloseLanguageGate() {
+    if (!(kWantedGates.get() & kAgeBit)) return onCloseLastGate();
+    createPopup(popup_path::kAge);
+    kProgress.set(kAllDone);
+}
+
+void SDKManager::onCloseLastGate() {
+    if (const int kind = interstitialKind(); kind >= 0) {
+        AdsHelper::Instance->showFull(kPlacement, first_ad::kAnyLevel, kind, /*typeShowOnPlaying=*/0,
+                                      /*isShowLoad=*/false, /*ischecknumover=*/false, {}, /*isCheckDeltaTime=*/false,
+                                      /*isAllowShow2=*/false);
+    }
+    onCloseLangAge();
+}
+
+void SDKManager::onCloseLangAge() {
+    CBFinishShowLanAge(0);
+}
+
+}  // namespace funfair

@@ -1,0 +1,98 @@
+#include "foundation/startup/splash_loading_ctr.h"
+
+#include "engine/scene/scenes.h"
+#include "foundation/startup/sdk_manager.h"
+
+namespace funfair {
+namespace {
+
+// The bar covers this much of its way in this much of its time, and then crawls.
+constexpr float kQuickFill = 0.9f;
+constexpr float kQuickTime = 0.75f;
+
+constexpr int kLoadAtPercent = 20;
+constexpr int kActivateAtPercent = 85;
+constexpr float kSpeedWhileActivating = 0.75f;
+
+}  // namespace
+
+void SplashLoadingCtr::showLoading(float time) {
+    SDKManager::Instance->isAllowShowFirstOpen = false;
+    toTimeWait = std::max(time, kShortestSeconds);
+    timeRun = 0;
+    kTime = 1;
+    load_ = Load::NotYet;
+    imgFill->fillAmount = 0;
+    showPercent(0);
+}
+
+void SplashLoadingCtr::onFrame() {
+    if (load_ == Load::Activating && kTime != kSpeedWhileActivating) {
+        kTime = kSpeedWhileActivating;
+        Log::debug("mysdk: splash loading 10");
+    }
+    timeRun += Time::delta() * kTime;
+    imgFill->fillAmount = fillNow();
+    const int percent = std::min(static_cast<int>(imgFill->fillAmount * 100), isLoading() ? 99 : 100);
+    showPercent(percent);
+
+    if (timeRun >= toTimeWait) {
+        endBar();
+    } else if (load_ == Load::NotYet && percent >= kLoadAtPercent) {
+        beginLoad();
+    } else if (load_ == Load::HeldBack && percent >= kActivateAtPercent) {
+        Log::debug("mysdk: splash loading 1");
+        allowActivation();
+    }
+}
+
+float SplashLoadingCtr::fillNow() const {
+    const float progress = std::min(timeRun / toTimeWait, 1.0f);
+    if (progress <= kQuickTime) return progress / kQuickTime * kQuickFill;
+    return kQuickFill + (progress - kQuickTime) / (1 - kQuickTime) * (1 - kQuickFill);
+}
+
+void SplashLoadingCtr::showPercent(int percent) {
+    txtFill->text = fmt::format("{}%", percent);
+}
+
+void SplashLoadingCtr::endBar() {
+    showPercent(isLoading() ? 99 : 100);
+    SDKManager::Instance->isAllowShowFirstOpen = true;
+    setEnabled(false);
+    if (!isLoading()) return finish();
+    Log::debug("mysdk: splash loading 2");
+    allowActivation();
+}
+
+void SplashLoadingCtr::beginLoad() {
+    load_ = SDKManager::Instance->IndexSceneLoading > 0 ? Load::HeldBack : Load::NotWanted;
+    if (!isLoading()) return;
+    Log::debug("mysdk: splash loading 0");
+    scenes::loadHeldBack(SDKManager::kGameScene);
+    SDKManager::Instance->run(awaitScene(this));
+}
+
+void SplashLoadingCtr::allowActivation() {
+    load_ = Load::Activating;
+    scenes::allowActivation();
+}
+
+Routine SplashLoadingCtr::awaitScene(Ref<SplashLoadingCtr> splash) {
+    co_await until([] { return scenes::current() == SDKManager::kGameScene; });
+    Log::debug("mysdk: splash loading 3");
+    splash->setEnabled(false);
+    splash->imgFill->fillAmount = 1;
+    splash->showPercent(100);
+    // The new scene gets its first frame before it hears that loading has finished.
+    co_await seconds(0.01f);
+    splash->finish();
+}
+
+void SplashLoadingCtr::finish() {
+    object().setActive(false);
+    object().destroy();
+    SDKManager::Instance->onSplashFinishLoding(true);
+}
+
+}  // namespace funfair

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/label.h"
+#include "prelude/prelude.h"
+
+namespace funfair {
+
+/// The splash: a progress bar behind which the game scene loads. It ends as soon as that scene is in place, or with the
+/// bar if there is none to load.
+class SplashLoadingCtr : public Component {
+public:
+    Ref<ui::Image> imgFill;
+    Ref<ui::Label> txtFill;
+
+    /// Starts a bar that takes this many seconds, but at least two.
+    void showLoading(float time);
+
+private:
+    enum class Load { NotYet, NotWanted, HeldBack, Activating };
+
+    static constexpr float kShortestSeconds = 2;
+
+    void onFrame() override;
+    bool isLoading() const { return load_ == Load::HeldBack || load_ == Load::Activating; }
+    float fillNow() const;
+    void showPercent(int percent);
+    void endBar();
+    void beginLoad();
+    void allowActivation();
+    static Routine awaitScene(Ref<SplashLoadingCtr> splash);
+    void finish();
+
+    float toTimeWait = kShortestSeconds;
+    float timeRun = 0;
+    /// How fast the bar runs.
+    float kTime = 1;
+    Load load_ = Load::NotYet;
+};
+
+}  // namespace funfair

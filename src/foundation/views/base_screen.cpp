@@ -1,0 +1,168 @@
+#include "foundation/views/base_screen.h"
+
+#include "foundation/views/screen_manager.h"
+
+namespace funfair::GamePlugins {
+
+using enum ScreenStatus;
+
+void BaseScreen::trace(std::string_view step) const {
+    Log::debug("mysdk: Screen base {} {}", step, object().name);
+}
+
+void BaseScreen::onCreateScreen() {
+    trace("onCreateScreen of");
+}
+
+void BaseScreen::onShowScreen() {
+    trace("onShowScreen of");
+}
+
+void BaseScreen::onHideScreen() {
+    trace("onHideScreen of");
+}
+
+void BaseScreen::onDestroyScreen() {
+    trace("onDestroyScreen of");
+}
+
+void BaseScreen::onEnableControl() {
+    trace("onEnableControl of");
+}
+
+void BaseScreen::onDisableControl() {
+    trace("onDisableControl of");
+}
+
+void BaseScreen::onCreate() {
+    ++flagCheckFollow;
+    initScreen();
+}
+
+void BaseScreen::onEnable() {
+    ++flagCheckFollow;
+    screenStatusInLifecycle = ScreenStatus_Foreground;
+}
+
+void BaseScreen::onDisable() {
+    screenStatusInLifecycle = ScreenStatus_Background;
+}
+
+void BaseScreen::onFirstFrame() {
+    ++flagCheckFollow;
+    checkFlowScreen();
+    if (!isCallShow) Show();
+}
+
+void BaseScreen::initScreen() {
+    recordSortOrder();
+    callOnCreate();
+}
+
+void BaseScreen::callOnCreate() {
+    if (!std::exchange(isCallOncreate, true)) onCreateScreen();
+}
+
+void BaseScreen::checkFlowScreen() const {
+    constexpr int kBaseSteps = 3;
+    if (flagCheckFollow >= kBaseSteps) return;
+    throw std::logic_error("the screen flow is incorrect: onCreate and onEnable must call those of BaseScreen");
+}
+
+void BaseScreen::Show(bool isAni, Callback<> showCompleted, Callback<> hideCompleted) {
+    trace("show");
+    ScreenManager& manager = ScreenManager::Instance();
+    if (manager.currentScreen == this) return Log::debug("mysdk: Screen base show curr is this");
+
+    leaving_.stop();
+    initScreen();
+    isCallShow = true;
+    isAniShow = isAni || isAniHide;
+    object().setActive(true);
+    screenStatus = ScreenStatus_Foreground;
+    showCompletedCallback = std::move(showCompleted);
+    hideCompletedCallback = std::move(hideCompleted);
+
+    ViewList& stack = manager.screenStacks;
+    // One that is finishing is on its way out already.
+    const Ref<BaseScreen> previous = std::exchange(manager.currentScreen, this);
+    if (previous && previous->screenStatus != ScreenStatus_Destroy) previous->Hide();
+    if (!stack.contains(*this)) {
+        manager.cacheScreen.remove(*this);
+        stack.push(*this);
+    } else if (stack.top() != this) {
+        Log::debug("mysdk: Screen base MoveElementToTopStack {}, order={}", object().name, SortOrder());
+        stack.MoveElementToTopStack(*this);
+    }
+    ChangeSortOrder(SortOrder() + 1);
+
+    if (isAniShow && play(showAnimationClip)) {
+        after(lengthOf(showAnimationClip) + kSettleSeconds, [this] { OnShowFinish(); });
+    } else {
+        OnShowFinish();
+    }
+    onShowScreen();
+}
+
+void BaseScreen::OnShowFinish() {
+    constexpr float kFlowCheckDelay = 0.5f;
+    trace("OnShowFinish");
+    onEnableControl();
+    showCompletedCallback();
+    // A screen that was hidden again within its first frame has not had all its steps yet.
+    after(kFlowCheckDelay, [this] {
+        if (isActiveAndEnabled()) checkFlowScreen();
+    });
+}
+
+void BaseScreen::GotoForeground() {
+    if (play(showAnimationClip)) after(lengthOf(showAnimationClip), [this] { OnShowFinish(); });
+}
+
+void BaseScreen::Hide(Callback<> hideCompleted) {
+    screenStatus = ScreenStatus_Background;
+    hideCompletedCallback = std::move(hideCompleted);
+    onDisableControl();
+    if (std::exchange(isCallShow, false) || object().isActiveInTree()) AnimateHide(false, false);
+}
+
+void BaseScreen::Finish(bool isAni, Callback<> hideCompleted) {
+    screenStatus = ScreenStatus_Destroy;
+    hideCompletedCallback = std::move(hideCompleted);
+    onDisableControl();
+    if (std::exchange(isCallShow, false)) AnimateHide(isAni, true);
+}
+
+void BaseScreen::AnimateHide(bool isAni, bool isFinish) {
+    Log::debug("mysdk: Screen base {} AnimateHide, isAni={}, isFinish={}", object().name, isAni, isFinish);
+    const auto leave = [this, isFinish] { isFinish ? Destroy() : gotoBackground(); };
+    leaving_.stop();
+    isAniHide = isAniShow && play(hideAnimationClip);
+    if (isAniHide) onHideScreen();
+    if (isAniHide && Time::scale() != 0) {
+        leaving_ = after(lengthOf(hideAnimationClip), leave);
+    } else {
+        leave();
+    }
+}
+
+void BaseScreen::gotoBackground() {
+    object().setActive(false);
+    hideCompletedCallback();
+    ScreenManager::Instance().ResetOrder();
+}
+
+void BaseScreen::Destroy() {
+    ScreenManager& manager = ScreenManager::Instance();
+    manager.screenStacks.remove(*this);
+    if (manager.currentScreen == this) {
+        manager.currentScreen = nullptr;
+        if (const Ref<BaseScreen> below = manager.screenStacks.top().as<BaseScreen>()) below->Show();
+    }
+    if (!retireTo(manager.cacheScreen)) Log::debug("mysdk: Screen base Destroy {}, cache follow err", object().name);
+    hideCompletedCallback();
+    manager.ResetOrder();
+    onDestroyScreen();
+}
+
+}  // namespace funfair::GamePlugins

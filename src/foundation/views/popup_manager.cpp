@@ -1,0 +1,82 @@
+#include "foundation/views/popup_manager.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+
+namespace funfair::GamePlugins {
+
+PopupManager& PopupManager::Instance() {
+    if (!mInstance) loadManager(kTemplatePath);
+    return *mInstance;
+}
+
+void PopupManager::onCreate() {
+    if (mInstance) return object().destroy();
+    mInstance = this;
+    if (const Ref<Camera> main = Camera::main()) popupCamera->orthographicSize = main->orthographicSize;
+    for (const Ref<Object>& child : parent->children()) {
+        const Ref<BasePopup> popup = child->get<BasePopup>();
+        if (!popup) continue;
+        child->setActive(false);
+        cachePopup.push(*popup);
+    }
+    takeCharge();
+}
+
+Ref<View> PopupManager::obtain(ViewType type) {
+    if (const Ref<View> cached = cachePopup.first(type)) {
+        fillParent(cached->object());
+        return cached;
+    }
+    if (!findTemplate(type) && pathResPopupTemplates.size() > 1) {
+        Log::debug("mysdk: Popupmanager CheckInstancePopupPrebab pathre={}", pathResPopupTemplates);
+    }
+    return makeView(type, pathResPopupTemplates);
+}
+
+float PopupManager::hideAll() {
+    float duration = 0;
+    while (const Ref<BasePopup> popup = popupStacks.pop().as<BasePopup>()) {
+        duration += popup->hideSeconds();
+        popup->Hide();
+    }
+    return duration;
+}
+
+bool PopupManager::SequenceHidePopup(Callback<> cb) {
+    if (const Ref<BasePopup> top = popupStacks.top().as<BasePopup>()) {
+        top->Hide(std::move(cb));
+    } else {
+        transparent->setActive(false);
+    }
+    return !popupStacks.empty();
+}
+
+void PopupManager::ActiveCamera() {
+    PopupManager& manager = Instance();
+    manager.popupCamera->object().setActive(true);
+    manager.canvas->camera = manager.popupCamera;
+}
+
+void PopupManager::DisableCamera() {
+    PopupManager& manager = Instance();
+    manager.popupCamera->object().setActive(false);
+    manager.canvas->camera = nullptr;
+}
+
+void PopupManager::onShowPopup(const BasePopup& popup) {
+    // Out of the way first, so that the popup's position is the same wherever the backdrop was.
+    transparent->moveToLastSibling();
+    transparent->setSiblingIndex(popup.object().siblingIndex());
+    transparent->setActive(usingDefaultTransparent);
+}
+
+void PopupManager::onHidePopup(const BasePopup& popup) {
+    if (popupStacks.size() > 1) {
+        transparent->setSiblingIndex(popup.object().siblingIndex() - 2);
+    } else {
+        transparent->setActive(false);
+    }
+}
+
+}  // namespace funfair::GamePlugins

@@ -1,0 +1,42 @@
+#include "foundation/views/screen_manager.h"
+
+namespace funfair::GamePlugins {
+
+ScreenManager& ScreenManager::Instance() {
+    if (!mInstance) loadManager(kTemplatePath);
+    return *mInstance;
+}
+
+void ScreenManager::onCreate() {
+    if (mInstance) return object().destroy();
+    mInstance = this;
+    bool isOneActive = false;
+    for (const Ref<Object>& child : parent->children()) {
+        const Ref<BaseScreen> screen = child->get<BaseScreen>();
+        if (!screen) continue;
+        ExistScreen.push(*screen);
+        if (isOneActive) child->setActive(false);
+        isOneActive = isOneActive || child->isActive();
+    }
+    takeCharge();
+}
+
+Ref<View> ScreenManager::takeExisting(ViewType type) {
+    for (ViewList* list : {&ExistScreen, &cacheScreen}) {
+        if (const Ref<View> screen = list->first(type)) {
+            list->remove(*screen);
+            return screen;
+        }
+    }
+    return {};
+}
+
+void ScreenManager::showPopup() {
+    if (currentScreen) currentScreen->onDisableControl();
+}
+
+void ScreenManager::hidePopup() {
+    if (currentScreen) currentScreen->onEnableControl();
+}
+
+}  // namespace funfair::GamePlugins

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+#include "foundation/views/base_screen.h"
+#include "foundation/views/view_manager.h"
+
+namespace funfair::GamePlugins {
+
+/// Makes, stacks and caches screens by their type. It lasts for the whole run.
+class ScreenManager : public ViewManager {
+public:
+    static constexpr std::string_view kTemplatePath = "Prefabs/ScreenManager";
+
+    /// Made from its template at first use.
+    static ScreenManager& Instance();
+    /// None if it has not been made.
+    static Ref<ScreenManager> CheckInstance() { return mInstance; }
+
+    /// The one in front.
+    Ref<BaseScreen> currentScreen;
+    /// The resource folder for screens that are not among `templates`.
+    std::string pathResScreenTemplates;
+
+    /// Hands over a T that came with the manager's template or has been cached; none if there is no such screen.
+    template <class T>
+    Ref<T> CheckExistScreen() {
+        return takeExisting(ViewType::of<T>()).template as<T>();
+    }
+    /// A new T; none if there is no way to make one.
+    template <class T>
+    Ref<T> CheckInstanceScreen() {
+        return makeView(ViewType::of<T>(), pathResScreenTemplates).template as<T>();
+    }
+
+    /// Whether the top screen is of exactly this type.
+    bool CheckStack(const std::type_info& type) const { return screenStacks.isTopOfType(type); }
+
+    /// The first popup has opened over the current screen, or the last has closed.
+    void showPopup();
+    void hidePopup();
+
+private:
+    friend class BaseScreen;
+
+    void onCreate() override;
+    Ref<View> takeExisting(ViewType type);
+
+    static inline Ref<ScreenManager> mInstance;
+    ViewList screenStacks;
+    ViewList cacheScreen;
+    ViewList ExistScreen;
+};
+
+/// A screen of which there is one.
+template <class T>
+class SingletonScreen : public BaseScreen {
+public:
+    /// Makes it if need be.
+    static Ref<T> Instance() {
+        if (!CheckInstance()) instance = ScreenManager::Instance().CheckInstanceScreen<T>();
+        return instance;
+    }
+    /// Never makes it.
+    static Ref<T> CheckInstance() {
+        if (!instance) instance = ScreenManager::Instance().CheckExistScreen<T>();
+        return instance;
+    }
+
+private:
+    static inline Ref<T> instance;
+};
+
+/// A screen with nothing on it.
+class TmpScreen : public SingletonScreen<TmpScreen> {};
+
+}  // namespace funfair::GamePlugins
