@@ -1,11 +1,10 @@
 #include "engine/core/ref.h"
 
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
-#include <cxxabi.h>
 #include <fmt/format.h>
+
+#include "engine/core/type_name.h"
 
 namespace engine {
 namespace {
@@ -26,9 +25,7 @@ Slots& slots() {
 std::uint32_t* detail::generations = nullptr;
 
 void detail::throwEmptyRef(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
-    throw EmptyRefError(fmt::format("used an empty handle ({})", name ? name.get() : type.name()));
+    throw EmptyRefError(fmt::format("used an empty handle ({})", typeName(type)));
 }
 
 Tracked::Tracked() {
