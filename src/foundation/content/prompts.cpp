@@ -1,0 +1,80 @@
+#include "foundation/startup/prompts.h"
+
+#include "foundation/content/templates.h"
+#include "kit/widgets/widgets.h"
+
+namespace funfair::foundation_content {
+namespace {
+
+struct Prompt {
+    kit::Popup popup;
+    ui::Label& message;
+};
+
+/// A picture over a few lines of text. The root is the dimmer itself, which leaves the popup as its first child, to be
+/// scaled on a tablet without the dimmer shrinking too.
+Prompt buildPrompt(Object& root, std::string title, Colour ribbon, std::string_view emoji, std::string message,
+                   bool hasCross) {
+    ui::place(root).blocksTouches = true;
+    root.add<ui::Image>().colour = palette::ink.withAlpha(0.75f);
+    const kit::Popup popup = kit::popup(
+        root, "Popup",
+        {.title = std::move(title), .size = {880, 760}, .at = {0, 30}, .ribbon = ribbon, .closeButton = hasCross, .dims = false});
+    kit::bob(kit::icon(popup.panel, emoji, ui::top({0, -240}, {230, 230})));
+    return {popup, kit::paragraph(popup.panel, std::move(message), ui::bottom({0, 235}, {740, 260}), 48)};
+}
+
+ui::Button& addMainButton(const Prompt& prompt, std::string name, std::string caption) {
+    return kit::button(prompt.popup.panel, std::move(name), std::move(caption), ui::bottom());
+}
+
+void addDismissButton(const Prompt& prompt, Object& root) {
+    addMainButton(prompt, "close", "OK").onClick.add(&root, [&root] { root.setActive(false); });
+}
+
+}  // namespace
+
+void buildRatePopup(Object& root) {
+    const Prompt prompt = buildPrompt(root, "HAVING FUN?", palette::pink, "🎡", "How many stars do we get?", true);
+    prompt.message.box().setPlace(ui::bottom({0, 335}, {740, 80}));
+
+    auto& rate = root.add<PopupRateCtl>();
+    auto& row = ui::row(prompt.popup.panel, ui::bottom({0, 190}, {780, 150}), {.spacing = 8});
+    for (int i = 0; i < PopupRateCtl::kStars; ++i) {
+        auto& button = kit::blankButton(row, fmt::format("star{}", i + 1), ui::sized({146, 146}));
+        kit::icon(kit::face(button), "⭐", ui::fill(12)).colour = palette::ink.withAlpha(0.25f);
+        auto& lit = kit::icon(kit::face(button), "⭐", ui::fill());
+        kit::popIn(lit);
+        rate.starButtons[i] = button;
+        rate.stars[i] = lit.object();
+    }
+    rate.Rate = addMainButton(prompt, "rate", "RATE");
+    rate.Close = prompt.popup.close;
+}
+
+void buildUpdatePopup(Object& root) {
+    const Prompt prompt = buildPrompt(root, "NEW VERSION", palette::violet, "🎁",
+                                      "A bigger, brighter Funfair is waiting for you in the store.", true);
+    auto& update = root.add<UpdateGameController>();
+    update.txtTitle = prompt.popup.title;
+    update.txtDes = prompt.message;
+    update.btClose = prompt.popup.close->object();
+    prompt.popup.close->onClick.add(&update, &UpdateGameController::onclickClose);
+    addMainButton(prompt, "update", "UPDATE").onClick.add(&update, &UpdateGameController::onClickUpdate);
+}
+
+void buildNoConnectionPopup(Object& root) {
+    const Prompt prompt = buildPrompt(root, "Warning!", palette::coral, "📡", "", false);
+    auto& warning = root.add<PopupNoConnectionCtr>();
+    warning.title = prompt.popup.title;
+    warning.msgtxt = prompt.message;
+    addDismissButton(prompt, root);
+}
+
+void buildNoPurchasesPopup(Object& root) {
+    const Prompt prompt =
+        buildPrompt(root, "SHOP CLOSED", palette::orange, "🛒", "Purchases are not available on this device.", false);
+    addDismissButton(prompt, root);
+}
+
+}  // namespace funfair::foundation_content

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "prelude/prelude.h"
+
+/// The foundation's templates. Each popup fills its parent.
+namespace funfair::foundation_content {
+
+void buildSplash(Object& root);
+void buildLanguageGate(Object& root);
+void buildAgeGate(Object& root);
+void buildRatePopup(Object& root);
+void buildUpdatePopup(Object& root);
+void buildNoConnectionPopup(Object& root);
+void buildNoPurchasesPopup(Object& root);
+
+}  // namespace funfair::foundation_content
