@@ -1,11 +1,13 @@
 #include "desktop/stand_ins/stand_ins.h"
 
 #include "desktop/stand_ins/activity.h"
+#include "desktop/stand_ins/device_plugin.h"
 
 namespace funfair::desktop {
 
 void installStandIns() {
     installActivity();
+    installDevicePlugin();
 }
 
 }  // namespace funfair::desktop

@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
+#include "engine/text/emoji.h"
 #include "foundation/content/templates.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/device/social_helper.h"
@@ -93,6 +94,7 @@ void registerFoundationContent() {
     for (const auto& [path, build] : templates) resources::addTemplate(std::string(path), build);
 
     resources::addValue(std::string(NotifyObject::kPath), std::string(kNotifications));
+    text::addEmojiSprites();
     sprites::addFolder(std::string(FlagManager::kFolder),
                        [](std::string_view code) { return sprites::find("flag/" + strings::lower(code)); });
 }

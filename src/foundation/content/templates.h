@@ -6,6 +6,8 @@
 namespace funfair::foundation_content {
 
 void buildSplash(Object& root);
+/// The scenery of the splash, with its own camera.
+void addSplashFair(Object& root);
 void buildLanguageGate(Object& root);
 void buildAgeGate(Object& root);
 void buildRatePopup(Object& root);
