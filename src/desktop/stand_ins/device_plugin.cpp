@@ -1,7 +1,7 @@
 #include "desktop/stand_ins/device_plugin.h"
 
-#include "desktop/stand_ins/java_stand_in.h"
 #include "desktop/stand_ins/ad_screen.h"
+#include "desktop/stand_ins/java_stand_in.h"
 #include "engine/core/strings.h"
 #include "platform/device.h"
 
@@ -58,7 +58,8 @@ private:
     void showAppOpenAd(bool isFirst) {
         const bool opens = openAdOutcome() == AdOutcome::Fill || openAdOutcome() == AdOutcome::Skip;
         if (!opens || !isOpenAdAllowed_ || areAdsRemoved_ || screen_) return;
-        screen_ = showAdScreen("admob", AdFormat::AppOpen, {this, [](bool) { postJavaMessage(kAdReceiver, "onShowOpenNative", "onAdClose"); }});
+        screen_ = showAdScreen("admob", AdFormat::AppOpen,
+                               {this, [](bool) { postJavaMessage(kAdReceiver, "onShowOpenNative", "onAdClose"); }});
         if (isFirst) postJavaMessage(kAdReceiver, "onShowOpenNative", "onFirstAdOpen");
         postJavaMessage(kAdReceiver, "onAdImpressionOpenNative", "onAdImpression");
         // The precision, the currency and the value in millionths.

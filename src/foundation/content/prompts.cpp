@@ -17,9 +17,13 @@ Prompt buildPrompt(Object& root, std::string title, Colour ribbon, std::string_v
                    bool hasCross) {
     ui::place(root).blocksTouches = true;
     root.add<ui::Image>().colour = palette::ink.withAlpha(0.75f);
-    const kit::Popup popup = kit::popup(
-        root, "Popup",
-        {.title = std::move(title), .size = {880, 760}, .at = {0, 30}, .ribbon = ribbon, .closeButton = hasCross, .dims = false});
+    const kit::Popup popup = kit::popup(root, "Popup",
+                                        {.title = std::move(title),
+                                         .size = {880, 760},
+                                         .at = {0, 30},
+                                         .ribbon = ribbon,
+                                         .closeButton = hasCross,
+                                         .dims = false});
     kit::bob(kit::icon(popup.panel, emoji, ui::top({0, -240}, {230, 230})));
     return {popup, kit::paragraph(popup.panel, std::move(message), ui::bottom({0, 235}, {740, 260}), 48)};
 }

@@ -15,8 +15,9 @@ public:
             Colour colour;
         };
         constexpr Letter kLetters[] = {
-            {"F", -385, palette::coral}, {"U", -245, palette::sun},   {"N", -80, palette::grass}, {"F", 75, palette::pink},
-            {"A", 195, palette::orange}, {"I", 305, palette::white}, {"R", 410, palette::violet},
+            {"F", -385, palette::coral}, {"U", -245, palette::sun},   {"N", -80, palette::grass},
+            {"F", 75, palette::pink},    {"A", 195, palette::orange}, {"I", 305, palette::white},
+            {"R", 410, palette::violet},
         };
         for (const auto& [text, x, colour] : kLetters) {
             auto& slot = ui::box(*this, "Letter", ui::centre({x, -x * x / 2600}));

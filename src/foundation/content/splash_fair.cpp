@@ -42,7 +42,9 @@ void describeWheel(Model& m) {
     m.group([](Model& wheel) {
          wheel.torus(kWheelRadius, 0.13f, palette::white).fineness(2);
          wheel.torus(kWheelRadius * 0.55f, 0.09f, palette::pink).fineness(2);
-         wheel.capsule({0, 0, 0}, {0, 0, kWheelRadius}, 0.07f, palette::white).around(kFestiveCount).downTo(Detail::Coarse);
+         wheel.capsule({0, 0, 0}, {0, 0, kWheelRadius}, 0.07f, palette::white)
+             .around(kFestiveCount)
+             .downTo(Detail::Coarse);
          wheel.ball(0.15f, palette::sun).at(0, -0.12f, kWheelRadius).around(3 * kFestiveCount).glowing();
      }).turned(90, 0, 0);
     m.extrusion(kit::outlines::star(1), 0.4f, palette::sun, 0.1f).at(0, 0, -0.5f).glowing(0.5f);
@@ -56,9 +58,13 @@ void describeGondola(Model& m) {
 }
 
 void addBigWheel(Object& fair, Vec3 at) {
-    Object& frame = kit::place(fair, "BigWheel", kit::model("splash/frame", [](Model& m) {
-        m.capsule({0, kHubHeight, 0.6f}, {2.6f, 0, 0.6f}, 0.2f, palette::blue).mirrored();
-    }), {.at = at});
+    Object& frame =
+        kit::place(fair, "BigWheel",
+                   kit::model("splash/frame",
+                              [](Model& m) {
+                                  m.capsule({0, kHubHeight, 0.6f}, {2.6f, 0, 0.6f}, 0.2f, palette::blue).mirrored();
+                              }),
+                   {.at = at});
     Object& wheel = kit::place(frame, "Wheel", kit::model("splash/wheel", describeWheel), {.at = {0, kHubHeight, 0}});
     for (int i = 0; i < kFestiveCount; ++i) {
         const Vec3 rim = maths::euler({0, 0, 360.0f * i / kFestiveCount}) * Vec3(0, kWheelRadius, -0.7f);
@@ -101,7 +107,7 @@ void describeGrounds(Model& m) {
 
     m.group([](Model& tent) { describeTent(tent, palette::coral); }).at(-4.3f, 0, 9);
     m.group([](Model& tent) { describeTent(tent, palette::violet); }).at(4.5f, 0, 10);
-    for (const Vec3 hill : {Vec3(-14, 5, 44), Vec3(13, 6.5f, 50), Vec3(0, 3, 40)}) {
+    for (const Vec3& hill : {Vec3(-14, 5, 44), Vec3(13, 6.5f, 50), Vec3(0, 3, 40)}) {
         m.dome({15, hill.y, 8}, palette::leaf.lighter(0.15f)).at(hill.x, 0, hill.z);
     }
     for (const float x : {-8.0f, -5.2f, -1.6f, 1.8f, 5.4f, 8.2f}) {
@@ -139,11 +145,11 @@ void addSplashFair(Object& root) {
     kit::place(fair, "Grounds", kit::model("splash/grounds", describeGrounds));
     addBigWheel(fair, {0, 0, 16});
     addToys(fair);
-    for (const Vec3 at : {Vec3(-11, 15, 40), Vec3(12, 20, 42), Vec3(-8, 27, 44)}) {
+    for (const Vec3& at : {Vec3(-11, 15, 40), Vec3(12, 20, 42), Vec3(-8, 27, 44)}) {
         kit::place(fair, "Cloud", kit::model("splash/cloud", describeCloud), {.at = at});
     }
     int colour = 0;
-    for (const Vec3 at : {Vec3(-2.7f, 4.2f, 4), Vec3(2.9f, 5, 5), Vec3(-3.5f, 6.6f, 7), Vec3(3.2f, 2.6f, 6)}) {
+    for (const Vec3& at : {Vec3(-2.7f, 4.2f, 4), Vec3(2.9f, 5, 5), Vec3(-3.5f, 6.6f, 7), Vec3(3.2f, 2.6f, 6)}) {
         kit::place(fair, "Balloon", kit::model("splash/balloon", describeBalloon), {.at = at}, kFestive[colour++])
             .add<Balloon>();
     }

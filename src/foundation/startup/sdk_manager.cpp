@@ -38,7 +38,8 @@ bool noteNewDay() {
     constexpr StoredInt kMonth{"mem_month_4new", -1};
     constexpr StoredInt kDay{"mem_day_4new", -1};
     const Calendar today = Time::local();
-    if (std::tuple(today.year, today.month, today.day) <= std::tuple(kYear.get(), kMonth.get(), kDay.get())) return false;
+    if (std::tuple(today.year, today.month, today.day) <= std::tuple(kYear.get(), kMonth.get(), kDay.get()))
+        return false;
     kYear.set(today.year);
     kMonth.set(today.month);
     kDay.set(today.day);

@@ -53,14 +53,14 @@ Ref<View> ViewList::top() const {
 
 Ref<View> ViewList::first(ViewType type) const {
     for (const Ref<View>& view : views_) {
-        if (view && type.matches(*view)) return view;
+        if (type.matches(view.get())) return view;
     }
     return {};
 }
 
 Ref<View> ViewList::topmost(ViewType type) const {
     for (auto view = views_.rbegin(); view != views_.rend(); ++view) {
-        if (*view && type.matches(**view)) return *view;
+        if (type.matches(view->get())) return *view;
     }
     return {};
 }

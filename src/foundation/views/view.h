@@ -49,11 +49,12 @@ private:
 /// A kind of view to look for. Derived kinds match too.
 struct ViewType {
     const std::type_info& info;
-    bool (*matches)(const View&);
+    /// False for null.
+    bool (*matches)(const View*);
 
     template <std::derived_from<View> T>
     static ViewType of() {
-        return {typeid(T), [](const View& view) { return dynamic_cast<const T*>(&view) != nullptr; }};
+        return {typeid(T), [](const View* view) { return dynamic_cast<const T*>(view) != nullptr; }};
     }
 };
 

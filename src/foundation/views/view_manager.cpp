@@ -23,7 +23,7 @@ void ViewManager::SetSortingOrder(int order) {
 
 const ViewTemplate* ViewManager::findTemplate(ViewType type) const {
     for (const ViewTemplate& candidate : templates) {
-        if (type.matches(*candidate.sample)) return &candidate;
+        if (type.matches(candidate.sample.get())) return &candidate;
     }
     return nullptr;
 }
