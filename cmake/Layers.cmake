@@ -65,6 +65,7 @@ endfunction()
 # A game: its rules see the shell, its content sees the kit too, and neither sees another game.
 function(add_minigame name)
     add_layer(${name} USES shell ${ARGN} CONTENT_USES shell_content kit)
+    target_link_libraries(games INTERFACE ${name}_content)
 endfunction()
 
 # add_program(name SOURCES ... USES ...)

@@ -73,6 +73,16 @@ void World::step() {
     phase(Phase::Commit)();
 }
 
+void World::idle() {
+    const TimeHalt halt;
+    Time::beginFrame();
+}
+
+void World::changeScene(Template scene) {
+    nextScene_ = std::move(scene);
+    if (Time::frameCount() == 0) switchScene();
+}
+
 void World::setPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
     for (const Ref<Object>& object : activeObjects()) object->notify(&Component::onPause, paused);

@@ -52,6 +52,8 @@ public:
 
     /// Runs one frame of 1/60 s.
     void step();
+    /// Lets the time of one frame pass with nothing running, as it does for an app in the background.
+    void idle();
 
     /// A service joins a phase in its constructor: `World::current().phase(Phase::Tweens).add(this, &Tweens::step)`.
     Event<>& phase(Phase phase) { return phases_[static_cast<std::size_t>(phase)]; }
@@ -68,7 +70,8 @@ public:
     /// The hidden parent of all top-level objects.
     Object& root() const { return *root_; }
     /// At the end of the frame, destroys the top-level objects that are not kept and instantiates `scene`.
-    void changeScene(Template scene) { nextScene_ = std::move(scene); }
+    /// Before the first frame it does so at once.
+    void changeScene(Template scene);
     /// Moves an object to the top level, where it survives changes of scene.
     void keepAcrossScenes(Object& object);
 

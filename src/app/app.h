@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/catalogue.h"
+
+/// Funfair itself, put together. The game and the playtest driver differ only in who feeds it input and frames.
+namespace funfair::app {
+
+/// Installs the stand-ins, registers all content and loads the first scene into the current world. The device must be
+/// described, the settings opened and the generator seeded before this.
+void boot();
+
+/// Whether start-up has got as far as the menu.
+bool isStartUpOver();
+
+/// Loads a game with no transition, whether or not the menu offers it. Start-up must be over.
+void open(const CatalogueEntry& game);
+
+/// The game that is loaded, however it was opened; null in the menu.
+const CatalogueEntry* runningGame();
+
+}  // namespace funfair::app

@@ -1,0 +1,102 @@
+#include "desktop/host/window.h"
+
+#include <SDL.h>
+
+#include "engine/render/renderer.h"
+
+namespace funfair::desktop {
+namespace {
+
+[[noreturn]] void fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+glm::ivec2 sizeOnDisplay(int display, int longestSide) {
+    // The rest is left for the title bar and panels.
+    constexpr float kShareOfDisplay = 0.9f;
+    float scale = static_cast<float>(longestSide) / Screen::kLongSide;
+    if (SDL_Rect room; SDL_GetDisplayUsableBounds(display, &room) == 0) {
+        const Vec2 fit = Vec2(room.w, room.h) * kShareOfDisplay / Screen::size();
+        scale = std::min({scale, fit.x, fit.y});
+    }
+    return glm::round(Screen::size() * scale);
+}
+
+SDL_Window* openWindow(const std::string& title) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const glm::ivec2 size = sizeOnDisplay(0, Screen::kLongSide);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) fail("cannot open a window");
+    return window;
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    // Fingers and the mouse each arrive as themselves, once.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    // Left to itself SDL falls back to a driver that shows nothing, and the game would seem to hang.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11", SDL_HINT_DEFAULT);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot reach the display");
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const std::string& title)
+    : window_(openWindow(title), SDL_DestroyWindow), context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
+    if (!context_) fail("cannot start OpenGL ES 3.0");
+    SDL_GL_SetSwapInterval(1);
+}
+
+void Window::fitToDisplay(int longestSide) {
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    const glm::ivec2 wanted = sizeOnDisplay(display, longestSide);
+    if (Vec2(wanted) == size()) return;
+    const int middle = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    SDL_SetWindowSize(window_.get(), wanted.x, wanted.y);
+    SDL_SetWindowPosition(window_.get(), middle, middle);
+}
+
+void Window::followOrientation() {
+    if (std::exchange(orientation_, Screen::orientation()) == Screen::orientation()) return;
+    if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    fitToDisplay(static_cast<int>(std::max(size().x, size().y)));
+}
+
+glm::ivec2 Window::drawableSize() const {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
+    return glm::max(pixels, 1);
+}
+
+Vec2 Window::size() const {
+    glm::ivec2 points;
+    SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+    return glm::max(points, 1);
+}
+
+Vec2 Window::toVirtual(Vec2 fraction) const {
+    const glm::ivec2 pixels = drawableSize();
+    const Rect shown = Renderer::letterbox(pixels.x, pixels.y);
+    const Vec2 point = Vec2(fraction.x, 1 - fraction.y) * Vec2(pixels);
+    return (point - shown.min) / glm::max(shown.size(), 1.0f) * Screen::size();
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+}  // namespace funfair::desktop

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "playtest/hands.h"
+
+namespace funfair::playtest {
+
+/// Plays one game the way a person could. It may look at anything, and touches only the screen: it never calls the
+/// game's operations, moves an object, writes a field or draws from Random. A new one is made for each command, and is
+/// asked once before each frame.
+class Pilot {
+public:
+    virtual ~Pilot() = default;
+
+    /// Makes the touches that begin play. True once it has begun, whoever began it.
+    virtual bool start(Hands& hands) = 0;
+    /// Plays to win, from wherever the level stands. Only called once `start` has answered true.
+    virtual void play(Hands& hands) = 0;
+};
+
+/// What the driver knows of how a game is played.
+struct PilotEntry {
+    /// How many are authored.
+    int levels = 0;
+    /// Stores what makes the game play this level, from 1.
+    std::function<void(int level)> storeLevel;
+    std::function<std::unique_ptr<Pilot>()> make;
+};
+
+/// Throws if the game has none.
+const PilotEntry& pilotOf(std::string_view game);
+void addPilot(std::string game, PilotEntry entry);
+
+/// Define one in the pilot's file. T has `static constexpr int kLevels` and `static void storeLevel(int level)`.
+///
+///     const PilotRegistration<RedLightPilot> kRegistration("redlight");
+template <std::derived_from<Pilot> T>
+struct PilotRegistration {
+    explicit PilotRegistration(std::string game) {
+        addPilot(std::move(game), {T::kLevels, &T::storeLevel, [] { return std::make_unique<T>(); }});
+    }
+};
+
+}  // namespace funfair::playtest
