@@ -15,7 +15,8 @@ const CatalogueEntry& findGame(std::string_view name) {
         if (game.name == name) return game;
         names.emplace_back(game.name);
     }
-    throw std::invalid_argument(fmt::format("there is no game \"{}\" (there are: {})", name, strings::join(names, ", ")));
+    throw std::invalid_argument(
+        fmt::format("there is no game \"{}\" (there are: {})", name, strings::join(names, ", ")));
 }
 
 }  // namespace funfair

@@ -33,10 +33,12 @@ void play(int argc, char** argv) {
     std::uint64_t seed = std::random_device()();
     bool debugKeys = false;
 
-    desktop::CommandLine line("funfair", "A fairground of short games. Play with the mouse; the arrow keys work a stick.");
+    desktop::CommandLine line("funfair",
+                              "A fairground of short games. Play with the mouse; the arrow keys work a stick.");
     line.option("--data", "DIR", data, "Where progress is kept (default: funfair, in your data folder)");
     line.option("--device", "FILE", device, "A JSON description of the device and its outside services");
-    line.choice("--ads", {"all", "rewarded", "none"}, ads, "Which stand-in advertisements are served (default: rewarded)");
+    line.choice("--ads", {"all", "rewarded", "none"}, ads,
+                "Which stand-in advertisements are served (default: rewarded)");
     line.option("--game", "NAME", game, "Open this game straight after start-up");
     line.option("--seed", "N", seed, "The seed of all luck (default: a new one each time)");
     line.choice("--quality", {"high", "low"}, quality, "How well to draw (default: low only without a GPU)");

@@ -1,20 +1,14 @@
 #include "journey_support/journey.h"
 
-#include <filesystem>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/strings.h"
-#include "engine/storage/files.h"
 
 namespace funfair {
 
-Journey::Journey() : folder_(files::makeTemporaryFolder()) {}
-
 Journey::~Journey() {
     quit();
-    std::filesystem::remove_all(folder_);
 }
 
 Json Journey::play(std::string_view commands) {
@@ -32,7 +26,7 @@ Json Journey::play(std::string_view commands) {
 }
 
 Json Journey::attempt(std::string_view command) {
-    if (!driver_) driver_.emplace(playtest::SimulationOptions{.dataFolder = folder_, .seed = seed});
+    if (!driver_) driver_.emplace(playtest::SimulationOptions{.dataFolder = dataFolder(), .seed = seed});
     return driver_->execute(command).value_or(nullptr);
 }
 
@@ -73,7 +67,8 @@ Json::Items Journey::journal(std::string_view kind) {
     const Json news = play("journal");
     std::ranges::copy(news["entries"].items(), std::back_inserter(journal_));
     Json::Items entries;
-    std::ranges::copy_if(journal_, std::back_inserter(entries), [&](const Json& entry) { return entry["kind"] == kind; });
+    std::ranges::copy_if(journal_, std::back_inserter(entries),
+                         [&](const Json& entry) { return entry["kind"] == kind; });
     return entries;
 }
 

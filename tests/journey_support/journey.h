@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "playtest/driver.h"
+#include "support/temporary_folder.h"
 
 namespace funfair {
 
@@ -18,7 +19,6 @@ namespace funfair {
 ///     EXPECT_THAT(controls(), Contains("close"));
 class Journey : public testing::Test {
 protected:
-    Journey();
     ~Journey() override;
 
     /// Read when the first command runs.
@@ -43,12 +43,12 @@ protected:
     std::vector<std::string> journalNames(std::string_view kind = "event");
     void forgetJournal();
 
-    const std::string& dataFolder() const { return folder_; }
+    const std::string& dataFolder() const { return folder_.path(); }
 
 private:
     void quit();
 
-    std::string folder_;
+    TemporaryFolder folder_;
     std::optional<playtest::Driver> driver_;
     Json::Items journal_;
 };

@@ -36,7 +36,8 @@ std::string Arguments::oneOf(std::initializer_list<std::string_view> choices) {
 int Arguments::integer(std::string_view what, int lowest, int highest) {
     const std::string found = word(what);
     const auto value = strings::toInt(found);
-    if (!value || *value < lowest || *value > highest) reject(fmt::format("{} from {} to {}", what, lowest, highest), found);
+    if (!value || *value < lowest || *value > highest)
+        reject(fmt::format("{} from {} to {}", what, lowest, highest), found);
     return *value;
 }
 

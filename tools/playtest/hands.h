@@ -23,7 +23,8 @@ public:
     void letGo();
     bool isDown(int finger = 0) const { return down_.contains(finger); }
 
-    /// A press and a release. Like a person's, taps are a moment apart: false, doing nothing, if the last was too recent.
+    /// A press and a release. Like a person's, taps are a moment apart: false, doing nothing, if the last was too
+    /// recent.
     bool tap(Vec2 point, int finger = 0);
     /// The same for the control of this name; false too if no finger can reach it now.
     bool tap(std::string_view control, int finger = 0);

@@ -25,7 +25,8 @@ void Monkey::act() {
 Monkey::Gesture Monkey::invent() {
     Gesture gesture{.point = Vec2{random_.value(), random_.value()} * Screen::size()};
     if (random_.chance(0.5f)) {
-        if (const auto controls = ui::reachableControls(); !controls.empty()) gesture.point = random_.pick(controls).point;
+        if (const auto controls = ui::reachableControls(); !controls.empty())
+            gesture.point = random_.pick(controls).point;
     }
     const float kind = random_.value();
     const bool isTap = kind < 0.6f;

@@ -20,8 +20,9 @@ Simulation::Simulation(const SimulationOptions& options) {
     if (!options.dataFolder.empty()) Settings::open(options.dataFolder);
     Random::seed(options.seed);
     Journal::start();
-    audio::onPlay().add(Callback<const AudioClip&>::unowned(
-        [](const AudioClip& clip) { Journal::add("sound", {{"name", clip.name()}}); }));
+    audio::onPlay().add(Callback<const AudioClip&>::unowned([](const AudioClip& clip) {
+        Journal::add("sound", {{"name", clip.name()}});
+    }));
     previousSink_ = Log::setSink([this](LogLevel level, std::string_view text) {
         Log::print(level, text);
         if (level != LogLevel::Error) return;

@@ -22,7 +22,9 @@ void CommandLine::option(std::string name, std::string placeholder, std::uint64_
 void CommandLine::choice(std::string name, std::vector<std::string> choices, std::string& value, std::string help) {
     std::string placeholder;
     for (const std::string& choice : choices) placeholder += (placeholder.empty() ? "" : "|") + choice;
-    parser_->add_option(std::move(name), value, std::move(help))->check(CLI::IsMember(choices))->option_text(placeholder);
+    parser_->add_option(std::move(name), value, std::move(help))
+        ->check(CLI::IsMember(choices))
+        ->option_text(placeholder);
 }
 
 void CommandLine::flag(std::string name, bool& value, std::string help) {

@@ -12,7 +12,8 @@ void UserInput::take(const SDL_Event& event) {
     const auto pointAt = [this](int x, int y) { return window_.toVirtual(Vec2(x, y) / window_.size()); };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) input_feed::press(kMouse, pointAt(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input_feed::press(kMouse, pointAt(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) input_feed::release(kMouse);

@@ -47,7 +47,8 @@ Window::Video::Video() {
         throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     }
     // Left to itself SDL falls back to a driver that shows nothing, and the game would seem to hang.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                            SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot reach the display");
 }
 
@@ -56,7 +57,8 @@ Window::Video::~Video() {
 }
 
 Window::Window(const std::string& title)
-    : window_(openWindow(title), SDL_DestroyWindow), context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
+    : window_(openWindow(title), SDL_DestroyWindow),
+      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
     if (!context_) fail("cannot start OpenGL ES 3.0");
     SDL_GL_SetSwapInterval(1);
 }

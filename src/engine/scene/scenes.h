@@ -13,7 +13,8 @@ namespace engine::scenes {
 /// Says what builds scene `index`.
 void define(int index, Template build);
 
-/// Replaces the current scene at the end of the frame, or at once before the first frame. Throws if there is no such scene.
+/// Replaces the current scene at the end of the frame, or at once before the first frame. Throws if there is no such
+/// scene.
 void load(int index);
 /// Begins to load a scene but keeps the current one running until `allowActivation`.
 void loadHeldBack(int index);
