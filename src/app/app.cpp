@@ -2,6 +2,7 @@
 
 #include "desktop/stand_ins/stand_ins.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/emoji.h"
 
 namespace funfair::app {
 namespace {
@@ -13,6 +14,7 @@ constexpr int kGameScene = 1;
 
 void boot() {
     desktop::installStandIns();
+    text::addEmojiSprites();
     for (const CatalogueEntry& game : catalogue()) game.registerContent();
     scenes::define(kBootScene, [](engine::Object&) {});
     scenes::define(kGameScene, [](engine::Object&) {});
