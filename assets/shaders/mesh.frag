@@ -41,7 +41,7 @@ float exposure() {
     float open = (shadowTap(0.0, 0.0) + shadowTap(-1.3, 0.5) + shadowTap(1.3, -0.5) + shadowTap(0.5, 1.3) +
                   shadowTap(-0.5, -1.3)) / 5.0;
 #else
-    float open = shadowTap(0.0, 0.0);
+    float open = (shadowTap(0.0, 0.8) + shadowTap(-0.7, -0.4) + shadowTap(0.7, -0.4)) / 3.0;
 #endif
     return 1.0 - (1.0 - open) * uShadowStrength * ramp(uShadowFade);
 }

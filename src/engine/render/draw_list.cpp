@@ -12,7 +12,7 @@ struct DetailSteps {
     float medium;
 };
 constexpr DetailSteps kHighSteps{.fine = 130, .medium = 45};
-constexpr DetailSteps kLowSteps{.fine = 220, .medium = 68};
+constexpr DetailSteps kLowSteps{.fine = 220, .medium = 58};
 
 /// How far a pose may take a mesh beyond its bounds, as a share of their longest side.
 constexpr float kRoomForLimbs = 0.6f;

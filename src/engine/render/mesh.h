@@ -45,7 +45,7 @@ enum class Detail {
     Fine,
     /// A unit covers up to about 130 pixels (220 on the low tier). A figure has about 1,200.
     Medium,
-    /// A unit covers up to about 45 pixels (70 on the low tier). A figure has about 400.
+    /// A unit covers up to about 45 pixels (58 on the low tier). A figure has about 400.
     Coarse,
     /// Only casts the shadow of the coarse one, so it needs no small parts. A figure has about 150.
     Silhouette,
