@@ -100,6 +100,7 @@ void Figure::retouch(int bone, BonePose& pose) const {
 }
 
 float Figure::eyeOpening() const {
+    if (!blinks) return 1;
     const float gap = maths::lerp(kShortestBlinkGap, kLongestBlinkGap, animator_->stagger);
     const float sinceBlink = static_cast<float>(std::fmod(Time::sinceStart() + kShortestBlinkGap / 2, gap));
     return std::clamp(std::abs(2 * sinceBlink / kBlinkSeconds - 1), 0.12f, 1.0f);

@@ -19,6 +19,8 @@ class Figure : public Skeleton {
 public:
     /// While this is set, the head turns towards it as far as a neck can.
     Ref<Object> watching;
+    /// Switch it off for a portrait, or for a stare that matters to the game.
+    bool blinks = true;
 
     /// Use `figure` or `boss`.
     Figure(const Anatomy& anatomy, Animator& animator, MeshRenderer& renderer);
