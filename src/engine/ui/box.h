@@ -87,6 +87,9 @@ public:
     /// The object's box. One that has none gets one that fills its parent.
     Box& box() const;
 
+protected:
+    void onCreate() override { box(); }
+
 private:
     mutable Ref<Box> box_;
 };
@@ -100,6 +103,10 @@ public:
     bool interactable = true;
     /// While false, touches pass through everything below.
     bool takesTouches = true;
+
+private:
+    // It needs no box, so it can also sit on an object of the scene that has canvases below it.
+    void onCreate() override {}
 };
 
 }  // namespace engine::ui

@@ -20,12 +20,6 @@ Tween ofBox(const Tracked& target, Box& box, Property which, Vec2 (Box::*get)() 
     return property(target, which, std::bind_front(get, &box), std::bind_front(set, &box), to, seconds).ownedBy(&box);
 }
 
-template <class T>
-Tween ofField(const Component& owner, Property which, T& field, T to, float seconds) {
-    return property(
-        owner, which, [&field] { return field; }, [&field](T value) { field = value; }, to, seconds);
-}
-
 }  // namespace
 
 Tween anchoredPosition(Box& box, Vec2 to, float seconds) {
@@ -54,19 +48,19 @@ Tween size(Box& box, Vec2 to, float seconds) {
 }
 
 Tween colour(ui::Graphic& graphic, Colour to, float seconds) {
-    return ofField(graphic, Tint, graphic.colour, to, seconds);
+    return field(graphic, Tint, graphic.colour, to, seconds);
 }
 
 Tween alpha(ui::Graphic& graphic, float to, float seconds) {
-    return ofField(graphic, Alpha, graphic.colour.a, to, seconds);
+    return field(graphic, Alpha, graphic.colour.a, to, seconds);
 }
 
 Tween alpha(ui::Group& group, float to, float seconds) {
-    return ofField(group, Alpha, group.alpha, to, seconds);
+    return field(group, Alpha, group.alpha, to, seconds);
 }
 
 Tween fill(ui::Image& image, float to, float seconds) {
-    return ofField(image, Amount, image.fillAmount, to, seconds);
+    return field(image, Amount, image.fillAmount, to, seconds);
 }
 
 }  // namespace engine::tween

@@ -34,9 +34,14 @@ Act actOf(Gesture gesture) {
 }
 
 class HideOnTouch : public Component {
+    void onEnable() override { shownIn_ = Time::frameCount(); }
+
     void onFrame() override {
-        if (Input::wasPressed()) object().setActive(false);
+        // The touch that brought the hint up does not count.
+        if (Input::wasPressed() && Time::frameCount() > shownIn_) object().setActive(false);
     }
+
+    std::int64_t shownIn_ = 0;
 };
 
 }  // namespace
