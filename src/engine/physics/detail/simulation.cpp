@@ -2,6 +2,7 @@
 
 #include "engine/physics/detail/body.h"
 #include "engine/physics/detail/dynamics.h"
+#include "engine/render/draw_hooks.h"
 
 namespace engine::physics::detail {
 namespace {
@@ -30,6 +31,8 @@ Simulation* Simulation::synced() {
 Dynamics& Simulation::dynamics() {
     if (!dynamics_) {
         dynamics_ = std::make_unique<Dynamics>(space, rules, collisions_);
+        service<DrawHooks>().beforeFrame.add(this, [this] { smoothing_.show(dynamics_->moving()); });
+        service<DrawHooks>().afterFrame.add(this, [this] { smoothing_.restore(); });
         reconsiderAll();
     }
     return *dynamics_;
