@@ -23,4 +23,9 @@ MATCHER_P3(IsAt, x, y, z, "") {
     return glm::distance(Vec3(arg), Vec3(x, y, z)) < 1e-3f;
 }
 
+/// A Vec3 no further than `tolerance` from another.
+MATCHER_P2(IsNear, expected, tolerance, "") {
+    return glm::distance(arg, Vec3(expected)) <= tolerance;
+}
+
 }  // namespace engine

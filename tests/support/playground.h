@@ -6,16 +6,12 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "support/near.h"
 #include "support/world_fixture.h"
 
 // Small pieces for the tests of physics and navigation.
 
 namespace engine {
-
-MATCHER_P2(IsNear, expected, tolerance, "") {
-    *result_listener << fmt::format("({}, {}, {})", arg.x, arg.y, arg.z);
-    return glm::distance(arg, Vec3(expected)) <= tolerance;
-}
 
 inline Object& addBlock(const std::string& name, Vec3 at, Vec3 size, Vec3 turn = {}) {
     Object& block = Object::create(name, {.at = at, .turn = turn});

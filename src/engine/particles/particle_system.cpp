@@ -5,6 +5,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/stamps.h"
 
 namespace engine {
 
@@ -77,7 +79,7 @@ void ParticleSystem::forEachParticle(Quat view, const std::function<void(const P
 }
 
 void ParticleSystem::draw(DrawList& list) {
-    if (emissions_.empty()) return;
+    if (emissions_.empty() || inInterface_) return;
     Material surface = material;
     surface.doubleSided = surface.doubleSided || !mesh;
     const Mesh& shape = mesh ? *mesh : *Mesh::quad();
@@ -112,7 +114,20 @@ void ParticleSystem::start() {
 
 void ParticleSystem::joinClock() {
     played_ = true;
-    if (!std::exchange(onClock_, true)) service<ParticleClock>().add(*this);
+    if (std::exchange(onClock_, true)) return;
+    service<ParticleClock>().add(*this);
+    const Ref<ui::Canvas> canvas = object().getInParents<ui::Canvas>();
+    if (canvas && canvas->mode != ui::CanvasMode::World) joinInterface();
+}
+
+void ParticleSystem::joinInterface() {
+    inInterface_ = true;
+    object().getOrAdd<ui::Box>();
+    ui::Stamps& stamps = object().getOrAdd<ui::Stamps>();
+    stamps.sprite = material.texture;
+    stamps.source = {this, [this](const ui::Stamps::Stamp& stamp) {
+        forEachParticle({}, [&](const Particle& particle) { stamp(particle.matrix, particle.colour * material.colour); });
+    }};
 }
 
 bool ParticleSystem::advance() {

@@ -13,6 +13,9 @@ namespace engine {
 ///
 ///     puff.add<ParticleSystem>({.mesh = ball, .burst = 12, .speed = {2, 4}, .drag = 3, .life = 0.5f}).play();
 ///
+/// Below a screen canvas it is drawn in the interface, in tree order and in the units of its box; every particle is then
+/// a square with the material's colour and texture.
+///
 /// It keeps only when and where it emitted, and works the particles out from that when they are drawn. So the options
 /// may be changed at any time, but those about looks and motion change the living particles too.
 class ParticleSystem : public Drawable, public ParticleOptions {
@@ -48,6 +51,7 @@ private:
     std::vector<Ref<ParticleSystem>> family() const;
     void start();
     void joinClock();
+    void joinInterface();
     /// False once it needs no more frames.
     bool advance();
     void emitFor(float elapsed);
@@ -60,6 +64,7 @@ private:
     bool emitting_ = false;
     bool burstDue_ = false;
     bool onClock_ = false;
+    bool inInterface_ = false;
     /// Since it was enabled. Being switched off is not being done.
     bool played_ = false;
     /// The fraction of a particle that the rates have come to.

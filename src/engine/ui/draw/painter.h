@@ -7,6 +7,7 @@
 #include "engine/ui/draw/atlas.h"
 #include "engine/ui/draw/drawing.h"
 #include "engine/ui/label.h"
+#include "engine/ui/stamps.h"
 #include "engine/ui/tree.h"
 
 namespace engine::ui {
@@ -67,6 +68,8 @@ private:
     void paintLabel(const Label& label);
     /// Grown by a fraction of its size. `colour` is final.
     void addLetter(std::uint32_t glyph, Vec2 pen, float size, float growth, Colour colour);
+
+    void paintStamps(const Stamps& stamps);
 
     /// What the groups above make of a colour.
     Colour finish(Colour colour) const;
