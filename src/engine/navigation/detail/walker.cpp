@@ -112,13 +112,20 @@ void Walker::walk(float elapsed) {
 
 void Walker::giveWay(const Walker& other, Vec3 away, float depth) {
     constexpr float kOncoming = -0.3f;
+    constexpr float kSameGoal = 2;
     if (stride_ <= 0) return;
-    const Vec3 side = glm::cross(axis::up, heading_);
-    const Vec3 sidestep =
-        side * (glm::dot(away, side) < -1e-3f ? -1.0f : 1.0f) * std::max(0.0f, -glm::dot(away, heading_));
+    const bool stands = other.stride_ <= 0;
+    // Those with one goal gather round it; stepping aside would set them circling.
+    if (!stands && glm::distance(*destination_, *other.destination_) < kSameGoal) {
+        firmPush_ += away * depth / 2.0f;
+        return;
+    }
+
+    const Vec3 right = glm::cross(axis::up, heading_);
+    const float inFront = std::max(0.0f, -glm::dot(away, heading_));
+    const Vec3 sidestep = (glm::dot(away, right) < -1e-3f ? -right : right) * inFront;
     // One that stands or comes the other way only slows it down, or a doorway would hold both for ever.
-    const bool blocks = other.stride_ <= 0 || glm::dot(heading_, other.heading_) < kOncoming;
-    if (blocks) {
+    if (stands || glm::dot(heading_, other.heading_) < kOncoming) {
         softPush_ += (away + sidestep) * depth;
     } else {
         firmPush_ += away * depth / 2.0f + sidestep * std::min(depth / 2, stride_ / 4);
