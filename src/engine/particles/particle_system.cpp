@@ -126,8 +126,10 @@ void ParticleSystem::joinInterface() {
     ui::Stamps& stamps = object().getOrAdd<ui::Stamps>();
     stamps.sprite = material.texture;
     stamps.source = {this, [this](const ui::Stamps::Stamp& stamp) {
-        forEachParticle({}, [&](const Particle& particle) { stamp(particle.matrix, particle.colour * material.colour); });
-    }};
+                         forEachParticle({}, [&](const Particle& particle) {
+                             stamp(particle.matrix, particle.colour * material.colour);
+                         });
+                     }};
 }
 
 bool ParticleSystem::advance() {

@@ -13,8 +13,8 @@ namespace engine {
 ///
 ///     puff.add<ParticleSystem>({.mesh = ball, .burst = 12, .speed = {2, 4}, .drag = 3, .life = 0.5f}).play();
 ///
-/// Below a screen canvas it is drawn in the interface, in tree order and in the units of its box; every particle is then
-/// a square with the material's colour and texture.
+/// Below a screen canvas it is drawn in the interface, in tree order and in the units of its box; every particle is
+/// then a square with the material's colour and texture.
 ///
 /// It keeps only when and where it emitted, and works the particles out from that when they are drawn. So the options
 /// may be changed at any time, but those about looks and motion change the living particles too.

@@ -14,11 +14,11 @@ using testing::ElementsAre;
 /// table, and a ramp up to a stage.
 Object& buildRoom() {
     Object& room = Object::create("room");
-    for (Object* part : {&addFloor(40), &addBlock("wall", {-3, 1.5f, 0}, {34.2f, 3, 0.2f}),
-                         &addBlock("wall", {18, 1.5f, 0}, {4.2f, 3, 0.2f}),
-                         &addBlock("cupboard", {-10, 2, -10}, {6, 4, 6}), &addBlock("table", {0, 0.4f, -15}, {4, 0.8f, 4}),
-                         &addBlock("stage", {14, 1, -17}, {6, 2, 6}),
-                         &addBlock("ramp", {14, 0.9f, -11}, {4, 0.2f, 6.32f}, {18.43f, 0, 0})}) {
+    for (Object* part :
+         {&addFloor(40), &addBlock("wall", {-3, 1.5f, 0}, {34.2f, 3, 0.2f}),
+          &addBlock("wall", {18, 1.5f, 0}, {4.2f, 3, 0.2f}), &addBlock("cupboard", {-10, 2, -10}, {6, 4, 6}),
+          &addBlock("table", {0, 0.4f, -15}, {4, 0.8f, 4}), &addBlock("stage", {14, 1, -17}, {6, 2, 6}),
+          &addBlock("ramp", {14, 0.9f, -11}, {4, 0.2f, 6.32f}, {18.43f, 0, 0})}) {
         part->setParent(room);
     }
     room.add<NavSurface>();
@@ -182,7 +182,8 @@ std::vector<float> playMelee(bool drawn) {
     }
     std::vector<float> record;
     for (int frame = 0; frame < 240; ++frame) {
-        if (const auto agent = Random::pick(cast)->get<NavAgent>()) agent->setDestination(Random::pick(cast)->position());
+        if (const auto agent = Random::pick(cast)->get<NavAgent>())
+            agent->setDestination(Random::pick(cast)->position());
         if (frame % 20 == 0) Random::pick(cast)->setActive(frame % 40 == 0);
         world.step();
         if (drawn) {
@@ -190,7 +191,8 @@ std::vector<float> playMelee(bool drawn) {
             service<DrawHooks>().afterFrame();
             physics::raycast({});
         }
-        for (const Ref<Object>& object : cast) record.insert(record.end(), &object->matrix()[0].x, &object->matrix()[3].w);
+        for (const Ref<Object>& object : cast)
+            record.insert(record.end(), &object->matrix()[0].x, &object->matrix()[3].w);
     }
     return record;
 }

@@ -69,8 +69,12 @@ TEST_F(ParticleTest, AnEffectPlaysUntilItsLastLayerHasDiedAndThenDeactivates) {
 }
 
 TEST_F(ParticleTest, ALoopRunsUntilStoppedAndSwitchingOffIsNotBeingDone) {
-    const Ref system = addSystem(
-        {.burst = 2, .duration = 0.5f, .loop = true, .life = 0.9f, .playOnEnable = true, .whenDone = WhenDone::Destroy});
+    const Ref system = addSystem({.burst = 2,
+                                  .duration = 0.5f,
+                                  .loop = true,
+                                  .life = 0.9f,
+                                  .playOnEnable = true,
+                                  .whenDone = WhenDone::Destroy});
     runSeconds(3.2);
     system->play();
     runFrames();

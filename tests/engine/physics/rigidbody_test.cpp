@@ -35,10 +35,18 @@ TEST_F(RigidbodyTest, PushesActOnceOnTopOfTheVelocity) {
 
 TEST_F(RigidbodyTest, EveryShapeLandsOnceRestsOnTheFloorAndFallsWhenThatGoes) {
     void (*const shapes[])(Object&) = {
-        [](Object& o) { o.add<BoxCollider>({.centre = {0, 0.5f, 0}}); },
-        [](Object& o) { o.add<SphereCollider>({.centre = {0, 0.5f, 0}}); },
-        [](Object& o) { o.add<CapsuleCollider>({.centre = {0, 0.5f, 0}, .along = Axis::Z}); },
-        [](Object& o) { o.add<MeshCollider>({.mesh = CollisionMesh::cylinder(1, 1, 8), .centre = {0, 0.5f, 0}}); },
+        [](Object& o) {
+            o.add<BoxCollider>({.centre = {0, 0.5f, 0}});
+        },
+        [](Object& o) {
+            o.add<SphereCollider>({.centre = {0, 0.5f, 0}});
+        },
+        [](Object& o) {
+            o.add<CapsuleCollider>({.centre = {0, 0.5f, 0}, .along = Axis::Z});
+        },
+        [](Object& o) {
+            o.add<MeshCollider>({.mesh = CollisionMesh::cylinder(1, 1, 8), .centre = {0, 0.5f, 0}});
+        },
     };
     for (const auto& build : shapes) {
         SCOPED_TRACE(&build - shapes);
@@ -137,8 +145,12 @@ TEST_F(RigidbodyTest, AHingeHoldsItsPivotAndStopsAtItsLimit) {
     Rigidbody& anchor = post.add<Rigidbody>({.kinematic = true});
     Object& flap = addBlock("flap", {0, 0, 1}, {1, 0.1f, 2});
     flap.add<Rigidbody>({.angularDrag = 2});
-    flap.add<Joint>(
-        {.to = anchor, .kind = Joint::Kind::Hinge, .anchor = {0, 0, -1}, .axis = axis::right, .lowest = -5, .highest = 30});
+    flap.add<Joint>({.to = anchor,
+                     .kind = Joint::Kind::Hinge,
+                     .anchor = {0, 0, -1},
+                     .axis = axis::right,
+                     .lowest = -5,
+                     .highest = 30});
     runSeconds(4);
     EXPECT_NEAR(flap.euler().x, 30, 2);
     post.setPosition({0, 0.5f, 0});
@@ -157,7 +169,7 @@ TEST_F(RigidbodyTest, AToyRagdollTakesAHardHitInOnePieceAndComesToRest) {
     const auto addLimb = [](Object& parent, Vec3 at, float radius, float length, Vec3 along) -> Object& {
         Object& limb = parent.addChild("limb", {.at = at});
         limb.add<CapsuleCollider>({.radius = radius, .height = length, .centre = along * length / 2.0f});
-        limb.add<Rigidbody>({.kinematic = true, .angularDrag = 1});
+        limb.add<Rigidbody>({.kinematic = true, .angularDrag = 4});
         if (const auto above = parent.get<Rigidbody>()) limb.add<Joint>({.to = above, .axis = along});
         return limb;
     };

@@ -25,7 +25,8 @@ TEST_F(TriggerTest, BothSidesHearEnterStayAndExitWhateverMovesTheVisitor) {
         {"dynamic", [](Object& o) { o.add<SphereCollider>(), o.add<Rigidbody>({.gravity = false}); }},
         {"kinematic", [](Object& o) { o.add<BoxCollider>(), o.add<Rigidbody>({.kinematic = true}); }},
         {"controller", [](Object& o) { o.add<CharacterController>(); }},
-        {"trigger", [](Object& o) { o.add<CapsuleCollider>({.trigger = true}), o.add<Rigidbody>({.kinematic = true}); }},
+        {"trigger",
+         [](Object& o) { o.add<CapsuleCollider>({.trigger = true}), o.add<Rigidbody>({.kinematic = true}); }},
         {"hull",
          [](Object& o) {
              o.add<MeshCollider>({.mesh = CollisionMesh::cylinder(0.2f, 0.2f)});

@@ -118,6 +118,8 @@ BulletParts::BulletParts(const Rules& rules)
     : configuration(smallPools()),
       roundContacts(std::make_unique<RoundContacts::Maker>()),
       dispatcher(std::make_unique<Dispatcher>(configuration, rules)) {
+    // A hull that lands flat finds all its corners at once, and does not tip over the first.
+    configuration.setConvexConvexMultipointIterations();
     for (int other : {CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE}) {
         dispatcher->registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, other, roundContacts.get());
         dispatcher->registerCollisionCreateFunc(other, CAPSULE_SHAPE_PROXYTYPE, roundContacts.get());

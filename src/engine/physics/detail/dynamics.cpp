@@ -59,6 +59,7 @@ void Dynamics::step() {
 
 void Dynamics::listMoving() {
     dropDead(bodies_);
+    dropDead(links_);
     moving_.clear();
     anyDynamic_ = false;
     for (const Ref<Body>& body : bodies_) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/detail/body.h"
+#include "engine/physics/detail/dynamics.h"
 #include "engine/physics/detail/obstacle.h"
 #include "engine/physics/detail/simulation.h"
 
@@ -60,6 +61,8 @@ void Proxy::regroup() {
 
     const Ref<Rigidbody> owner = mover_ ? mover_->getInParents<Rigidbody>() : nullptr;
     Body* body = owner ? Body::of(*owner) : nullptr;
+    // Its body may have a new parent, which changes the order that bodies are placed in.
+    if (body && body->isDynamic()) service<Simulation>().dynamics().noteChange();
     if (body == body_.get()) return;
     if (body_) body_->disown(*this);
     body_ = body;
