@@ -234,9 +234,193 @@ public:
     void resetCfAdsPlacement();
 
 private:
+    /// What an interstitial's show callback and start have to know of the request.
+    struct FullRequest {
+        std::string placement;
+        int typeShowOnPlaying = 0;
+        bool isShowLoad = false;
+        bool ischecknumover = false;
+        bool mayAddSecond = false;
+        /// An image stands in because the gap has not passed, and that gap keeps running.
+        bool isFullImgReTime = false;
+
+        bool startsGap() const { return typeShowOnPlaying != 2; }
+    };
+    /// The moments at which a second interstitial can be added.
+    enum class Moment { FullStart, GiftStart, FullClose, GiftClose };
+    /// High enough for the first request to pass every gate that counts requests.
+    static constexpr int kManyRequests = 100;
+    /// The seconds that an advertisement holds back when a second interstitial has to get in beneath it, and the delay
+    /// that such a one is given if it is native.
+    static constexpr float kDelayForSecond = 0.1f;
+    static constexpr int kSecondShowDelayMillis = 2000;
+
     void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+
+    // Lifecycle and network order.
+    static std::int64_t now();
+    void registerAdapters();
+    Routine preloadAtStart();
+    void startDailyCounters();
+    void spendFullOfDay();
+    void spendGiftOfDay();
+    /// Since the app was first opened. A clock that was set back makes now the first opening.
+    std::int64_t millisSinceFirstOpen();
+    bool isServing(int id) const;
+    void buildOrders();
+    void buildBannerOrder();
+    void buildFullOrder();
+    void buildFull2Order();
+    void buildGiftOrder();
+    void prune(std::vector<int>& ids, std::initializer_list<int> otherFormats) const;
+    void fillIfEmpty(std::vector<int>& circle) const;
+    NetworkOrder bannerOrder() const { return {listStepShowBNCircle, listStepShowBNRe}; }
+    NetworkOrder fullOrder() const { return {currConfig.fullStepShowCircle, currConfig.fullStepShowRe}; }
+    NetworkOrder full2Order() const { return {currConfig.full2StepShowCircle, currConfig.full2StepShowRe}; }
+    NetworkOrder giftOrder() const { return {currConfig.giftStepShowCircle, currConfig.giftStepShowRe}; }
+    /// The first serving network of these that answers `loaded` with more than 0, or none.
+    Ref<AdsBase> firstLoaded(std::span<const int> ids, int (AdsBase::*loaded)(const std::string&),
+                             const std::string& placement) const;
+
+    OrderedMap<int, Ref<AdsBase>> listAds;
+    std::vector<int> listStepShowBNCircle, listStepShowBNRe;
+    OrderWalk walkBN, walkFull, walkFull2, walkGift;
+    bool isinitCall = false;
+    // Times are Unix milliseconds.
+    std::int64_t timeOpenGame = 0;
+    std::int64_t timeOpenSession = 0;
+    /// How many may still be shown today.
+    int countFullShowOfDay = 0;
+    int countGiftShowOfDay = 0;
+    /// The bounds of the special condition last met, and whether it has replaced an order.
+    int specialStartCurr = 0;
+    int specialEndCurr = 0;
+    bool isApplySpec = false;
+    /// The gap between interstitials that is in force.
+    int fullDeltalTimeCurr = 0;
+
+    // Interstitials.
+    int everyNthFull(int level) const;
+    bool hasReachedFullStart(int level, std::int64_t elapsed) const;
+    const StepLevelShowfull* levelRule(int level) const;
+    NetworkOrder enterFullOrder(int level);
+    std::string fullWillShow(const std::string& placement, int level);
+    bool startFull(const FullRequest& request, int level, int kind, AdCallBack cb);
+    bool showFullCircle(const FullRequest& request, int level, int kind, float delay);
+    bool showFullOn(int id, const FullRequest& request, float delay);
+    void onFullState(const FullRequest& request, AD_State state);
+    void loadNextFull(const std::string& placement, int level);
+
+    /// When the gap between interstitials began, and the one between interstitials of any kind.
+    std::int64_t tFullShow = 0;
+    std::int64_t tFullImgShow = 0;
+    int deltaloverCountFull = kManyRequests;
+    /// The bounds of the level order last used.
+    int lvFullStepStart = -1;
+    int lvFullStepEnd = -1;
+    AdCallBack _cbFullLoad;
+
+    // Rewarded advertisements.
+    bool hasHighPriorityGift(const std::string& placement) const;
+    std::string giftWillShow(const std::string& placement) const;
+    bool showGiftCircle(const std::string& placement, float delay, const AdCallBack& onState);
+    void onGiftState(const std::string& placement, bool isAllowShow2, bool isAutoClose, AD_State state);
+    void loadNextGift(const std::string& placement);
+
+    std::int64_t tGiftShow = 0;
+    AdCallBack _cbGiftLoad;
+
+    // The second interstitial.
+    bool addsSecondAt(Moment moment) const;
+    std::optional<int> showFull2Circle(const std::function<bool(int)>& serve);
+    bool showFull2On(int id, const std::string& placement, int timeDelay, const std::string& netFG, bool isAutoClose,
+                     const AdCallBack& onState);
+    void onFull2State(bool isFull, AD_State state);
+    void loadNextFull2(const std::string& placement, const AdCallBack& cb);
+
+    std::int64_t tFull2Show = 0;
+    int deltaloverCountFull2 = kManyRequests;
+
+    // Full-screen turns.
+    bool passesLock();
+    void whenShowFullOk(bool isShowLoad, bool isSetTimeFull, bool isFullImgReTime);
+    void hideCover();
+    static void closeWaitOverlay();
+    void armFullMissTimer();
+    void armGiftMissTimer();
+    void markFullEnded();
+    void markGiftEnded();
+    bool endsTurn();
     void endWatch(Watch watch);
+    static void logIfOffline(const std::string& event);
+
+    /// When the lock was last taken.
+    std::int64_t tShowAdsCheckContinue = 0;
+    /// How many advertisements of this turn are still open.
+    int statusAds2 = 0;
+    /// The last show: 0 an interstitial, 1 rewarded; and whose it was.
+    int typeFullGift = 0;
+    std::string nameShowFullGift;
+    AdCallBack _cbFullShow, _cbFull2Show, _cbGiftShow;
+    /// The pending show has heard a closing state, or that none came.
+    bool isFullCallMissCB = false;
+    bool isGiftCallMissCB = false;
+    Task fullMissTimer_, giftMissTimer_;
+
+    // Banners.
+    struct BannerRequest {
+        std::string placement;
+        AD_BANNER_POS pos = AD_BANNER_POS::TOP;
+        float width = 0;
+        float dxCenter = 0;
+        float dyVertical = 0;
+        /// It is to be made again when the networks are ready.
+        bool isWaiting = false;
+    };
+    void placeBannerBacking(AD_BANNER_POS location, int width);
+    void showBNCircle(const std::string& placement, bool isCollapse);
+    void onBannerState(const std::string& placement, bool isCollapse, AD_State state);
+    void replayBanner(bool isCollapse);
+    Routine watchBanner();
+    void takeBannerDown(bool isDestroy);
+    bool passesCollapseRule(AdCfPlacement& rule, int lvShow);
+
+    /// The last request of each kind.
+    BannerRequest banner_, collapsible_, rectangle_;
+    bool isInitSuc = false;
+    /// The last normal banner asked for the native layer.
+    bool bnNmIsCl = false;
+    /// A collapsible banner was asked for, and the normal one only stands in for it.
+    bool bnIsCl = false;
+    int deltaloverCountCl = kManyRequests;
+    bool isCallReloadBanner = false;
+    /// 1 loaded, -1 failed, 0 neither since the watchdog last acted.
+    int statusLoadBanner = 0;
+    /// Some banner has loaded in this run.
+    bool isLoadBannerok = false;
+    std::int64_t tbnLoadOk = 0;
+    std::int64_t tbnLoadFail = 0;
+
+    // What turns advertisements off.
+    /// Whether anything but the bought interval keeps interstitials, or banners, away.
+    bool isBarred(int format) const;
+    bool allowsNative(bool stillShowWhenRmAd) const { return !withdrawn_ && (stillShowWhenRmAd || !isRemoveAds(0)); }
+    void hideAllBanners();
+    void takeOnlineTime(std::int64_t millis);
+
+    /// The start of the timed removal in Unix seconds, 0 for none, and its length.
+    std::int64_t flagTimeRmAd = 0;
+    std::int64_t timeRmAd = 0;
+    float time4CheckTimeRm = 0;
+    int countTryCheckRemoveInterval = 0;
     bool withdrawn_ = false;
+
+    // Placement rules.
+    void loadPlacementRules();
+
+    std::map<std::string, AdCfPlacement, std::less<>> listAdCf;
 };
 
 }  // namespace funfair

@@ -15,6 +15,8 @@ struct NetworkOrder {
     bool isEmpty() const { return circle.empty() && fallback.empty(); }
     /// The circle once round from `rotation`, then the fallback list.
     std::vector<int> from(int rotation) const;
+    /// Where to look for a loaded advertisement: the circle, and with `isAll` or no circle the fallback list too.
+    std::vector<int> toCheck(bool isAll) const { return isAll || circle.empty() ? from(0) : NetworkOrder{circle}.from(0); }
 };
 
 /// Where one format stands in its order. The order is given at every step, since configuration can change it while a
@@ -34,6 +36,8 @@ struct OrderWalk {
     void beginLoad(NetworkOrder order);
     /// The next network to load from; none when the walk has failed.
     std::optional<int> nextLoad(NetworkOrder order);
+    /// The same for banners, whose load is their show: each network that is asked moves the rotation on.
+    std::optional<int> nextBanner(NetworkOrder order);
 
     /// Offers the networks to `serve` until it answers true. The rotation ends on the one after it, or where it was.
     bool show(NetworkOrder order, auto serve) {
@@ -48,6 +52,9 @@ struct OrderWalk {
         }
         return false;
     }
+
+private:
+    void beginFallback(NetworkOrder order);
 };
 
 }  // namespace funfair

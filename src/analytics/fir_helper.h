@@ -10,6 +10,10 @@
 #include "platform/analytics.h"
 #include "prelude/prelude.h"
 
+namespace engine {
+class Json;
+}
+
 namespace funfair {
 
 /// The analytics object: events, advertisement revenue, remote configuration and the choice of promoted games. Each
@@ -80,7 +84,59 @@ public:
     void onclickNativePromo(PromoGameOb game);
 
 private:
+    struct QueueLogFir {
+        std::string nameevent;
+        EventParams memdic;
+    };
+    struct Impression;
+
     void onCreate() override;
+    void onFirstFrame() override;
+    void onDestroy() override;
+
+    // Events.
+    static bool isReady() { return Instance && Instance->statusInitFir == 1; }
+    void InitializeFirebase();
+    void takeToken(const std::string& token);
+
+    /// 1 once the service is ready.
+    int statusInitFir = 0;
+    static inline std::vector<QueueLogFir> listWaitLog;
+
+    // Revenue.
+    static void setRevenueDivisor(int divisor);
+    static void logMediatedRevenue(const Impression& impression, const std::string& adunitId, const std::string& adType,
+                                   const std::string& countrycode, const std::string& netplacement);
+    static void logEventAdsPaid(const Impression& impression);
+    static void addUpAndLog(const Impression& impression);
+    static void logEventTroasAdrevenue(double ltv);
+
+    /// The per cent of the revenue that is reported.
+    static inline int perPostAdVa = 100;
+    /// How many of AdMob's units make a dollar. Always above 0.
+    static inline std::int64_t AdmobRevenewDivide = 1'000'000'000;
+    /// Whether the attribution service hears of AdMob's revenue: of its own, and of what it earns through mediation.
+    static inline int isLogAdmobRevenueAppsFlyer = 1;
+    static inline int isLogAdmobRevenueAppsFlyerinMe = 1;
+
+    // Remote configuration.
+    void fetchRemote();
+    void activateRemote();
+    /// True if any of the advertising keys applied.
+    static bool parserAdKeys();
+    static void parserRevenueKeys(const Json& entry);
+    void parserUpdateGame();
+    static void parserMoregame();
+    static void parserCfGame();
+    static void checkCoty();
+
+    // Promoted games.
+    void parserPromo();
+    static void checkOvertimePromoClick();
+
+    std::optional<PromoGameOb> gamePromoCurr, gameNtPromoCurr;
+    /// When a native slot first asked for a game, in Unix milliseconds.
+    std::int64_t tMemPromo4Native = -1;
 };
 
 }  // namespace funfair

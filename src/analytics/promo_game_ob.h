@@ -10,6 +10,9 @@ enum class MyAdNativeOrient { Vertical = 0, Horizontal = 1 };
 
 /// One of the maker's other games, as it is promoted.
 struct PromoGameOb {
+    /// The size at which its small pictures are asked for.
+    static constexpr int kIconPixels = 100;
+
     std::string name;
     /// Its package identifier, which tells games apart.
     std::string pkg;

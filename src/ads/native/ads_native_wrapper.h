@@ -54,6 +54,7 @@ private:
     void start();
     bool isSwitchedOff() const;
     bool hideIfRemoved();
+    void refresh();
     void getAd();
     void onAnswer(AD_State state);
     void fetchPromotedGame();

@@ -34,6 +34,7 @@ public:
 private:
     void onEnable() override;
 
+    void forgetPictures();
     void load(std::size_t index);
     void showFirst(std::shared_ptr<Texture> picture);
     void startSlideshowIfComplete();

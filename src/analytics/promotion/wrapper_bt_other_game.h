@@ -19,7 +19,7 @@ private:
     void onFirstFrame() override;
     void onEnable() override;
 
-    std::optional<PromoGameOb> chooseGame();
+    void chooseGame();
     void present(const PromoGameOb& game, std::shared_ptr<Texture> picture);
     void presentInPlaceOf(const PromoGameOb& game);
 

@@ -1,0 +1,133 @@
+#include "ads/content/native_slot.h"
+
+#include "engine/render/texture.h"
+#include "kit/widgets/widgets.h"
+
+namespace funfair {
+namespace {
+
+/// Where the parts of a card lie.
+struct CardLayout {
+    Vec2 size;
+    ui::Place picture, icon, headline, body, stars, rating, action;
+};
+
+const CardLayout kWide{
+    .size = {980, 300},
+    .picture = {{0, 0}, {0, 1}, {190, 0}, {332, -48}},
+    .icon = ui::topLeft({416, -62}, {76, 76}),
+    .headline = {{0, 1}, {1, 1}, {222, -62}, {-492, 60}},
+    .body = {{0, 1}, {1, 1}, {177, -146}, {-402, 84}},
+    .stars = ui::bottomLeft({468, 62}, {180, 36}),
+    .rating = ui::bottomLeft({600, 62}, {76, 44}),
+    .action = ui::bottomRight({-164, 66}, {280, 80}),
+};
+
+const CardLayout kUpright{
+    .size = {480, 760},
+    .picture = {{0, 0}, {1, 1}, {0, 174}, {-48, -396}},
+    .icon = ui::bottomLeft({62, 316}, {76, 76}),
+    .headline = {{0, 0}, {1, 0}, {45, 316}, {-138, 60}},
+    .body = {{0, 0}, {1, 0}, {0, 222}, {-48, 92}},
+    .stars = ui::bottomLeft({114, 146}, {180, 36}),
+    .rating = ui::bottomLeft({246, 146}, {76, 44}),
+    .action = {{0, 0}, {1, 0}, {0, 70}, {-48, 84}},
+};
+
+/// Gives the slot its height only while the view shows.
+class Folding : public Component {
+public:
+    Ref<Object> view;
+    float height = 0;
+
+private:
+    void onLateFrame() override {
+        ui::Box& box = *object().get<ui::Box>();
+        const Vec2 size{box.size().x, view->isActive() ? height : 0};
+        if (size != box.size()) box.setSize(size);
+    }
+};
+
+/// Five white stars in a row.
+Sprite starStrip() {
+    constexpr int kStars = 5;
+    constexpr int kSide = 64;
+    return Texture::generated(kStars * kSide, kSide, [](Vec2 uv) {
+        const Vec2 point{maths::repeat(uv.x * kStars, 1) * 2 - 1, uv.y * 2 - 0.9f};
+        // Folded into half of one arm, the star's edge is a straight line from the tip.
+        const float arm = 2 * maths::kPi / 5;
+        const float angle = std::abs(maths::repeat(std::atan2(point.x, point.y) + arm / 2, arm) - arm / 2);
+        const Vec2 folded = glm::length(point) * Vec2(std::sin(angle), std::cos(angle));
+        const float outside = glm::dot(folded - Vec2(0, 1), glm::normalize(Vec2(2, 1)));
+        return colours::white.withAlpha(maths::clamp01(0.5f - outside * kSide / 2));
+    });
+}
+
+/// For words that come from outside, in which tags are only text.
+ui::Label& plainText(ui::Parent parent, const ui::Place& place, float size, bool wraps = false) {
+    ui::TextStyle style = kit::inked(size);
+    style.align = ui::Align::Start;
+    style.wraps = wraps;
+    style.tags = false;
+    return ui::label(parent, "", place, style);
+}
+
+ui::Image& roundedPicture(ui::Parent parent, const ui::Place& place, float radius) {
+    auto& picture = ui::panel(parent, place, palette::white, {.radius = radius});
+    picture.scaling = ui::Scaling::Cover;
+    return picture;
+}
+
+AdsNativeObject& buildView(Object& slot, const CardLayout& layout) {
+    Object& card = kit::panel(slot, ui::fill()).object();
+    card.name = "native_ad";
+    auto& view = card.add<AdsNativeObject>();
+    view.boxCollider = card.add<ui::Button>();
+
+    view.contentImg = roundedPicture(card, layout.picture, 26);
+    auto& mark = ui::panel(view.contentImg, ui::topLeft({50, -36}, {76, 48}), palette::sun, {.radius = 16});
+    kit::inkText(mark, "Ad", ui::fill(), kit::kSmallText);
+    view.adChoicesLogoImg = ui::picture(view.contentImg, "emoji/ℹ️", ui::topRight({-32, -32}, {40, 40}));
+
+    view.iconImg = roundedPicture(card, layout.icon, 18);
+    view.headlineTxt = plainText(card, layout.headline, 48);
+    view.bodyTxt = plainText(card, layout.body, kit::kSmallText, true);
+    view.starRatingImg = ui::picture(card, starStrip(), layout.stars);
+    view.starRatingImg->colour = palette::orange;
+    view.starRatingTxt = plainText(card, layout.rating, kit::kSmallText);
+
+    // Only the look of a button: the whole card takes the click.
+    auto& action = ui::panel(card, layout.action, kit::colourOf(kit::Role::Go),
+                             {.radius = 28, .shading = 0.12f, .lip = 8, .outline = 4, .outlineColour = palette::ink});
+    view.callActionTxt = kit::text(action, "INSTALL", ui::inset(16, 4, 16, 12), 44);
+    view.callActionTxt->style.tags = false;
+
+    view.btntGame = ui::button(card, "promoted_game");
+    card.setActive(false);
+    return view;
+}
+
+}  // namespace
+
+AdsNativeWrapper& nativeSlot(ui::Parent parent, E_PlacementNative placement, const ui::Place& place,
+                             MyAdNativeOrient orientation) {
+    const CardLayout& layout = orientation == MyAdNativeOrient::Horizontal ? kWide : kUpright;
+    ui::Box& box = ui::box(parent, "Native slot", place);
+    if (box.size() == Vec2(0)) box.setSize(layout.size);
+
+    // The slot needs its view in its creation step, which on an active parent would run at once.
+    Object& slot = box.object();
+    slot.setActive(false);
+    auto& wrapper = slot.add<AdsNativeWrapper>();
+    wrapper.placement = placement;
+    wrapper.AdOrientation = orientation;
+    wrapper.adNativeObject = buildView(slot, layout);
+
+    auto& folding = slot.add<Folding>();
+    folding.view = wrapper.adNativeObject->object();
+    folding.height = box.size().y;
+    slot.setActive(true);
+    return wrapper;
+}
+
+}  // namespace funfair

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ads/ads_helper.h"
+
+namespace funfair {
+
+/// Gives the facade its cover and its banner backing, both hidden, and registers the template of AdsEditorCtr.
+void addAdOverlays(AdsHelper& ads);
+
+}  // namespace funfair

@@ -1,0 +1,141 @@
+#include "ads/game_ads_helper_bridge.h"
+
+#include "ads/ads_base.h"
+#include "ads/ads_helper.h"
+#include "analytics/fir_helper.h"
+#include "engine/core/strings.h"
+#include "engine/storage/settings.h"
+#include "foundation/device/game_helper.h"
+#include "foundation/device/game_helper_android.h"
+#include "foundation/startup/sdk_manager.h"
+#include "foundation/util/ads_process_cb.h"
+
+namespace funfair {
+namespace {
+
+using Watch = AdsHelper::Watch;
+
+/// A level that passes every level gate.
+constexpr int kAnyLevel = 99;
+constexpr int kAppOpenFormat = 10;
+/// How long a close may take to arrive after the app has come back.
+constexpr float kCloseGraceSeconds = 2;
+
+}  // namespace
+
+void GameAdsHelperBridge::onCreate() {
+    if (Instance) return;
+    Instance = this;
+    object().name = kObjectName;
+}
+
+void GameAdsHelperBridge::onMessage(std::string_view method, const std::string& description) {
+    const auto queue = [&](void (GameAdsHelperBridge::*handler)(const std::string&)) {
+        AdsProcessCB::Enqueue({this, [this, handler, description] { (this->*handler)(description); }});
+    };
+    if (method == "showOpenAd") return queue(&GameAdsHelperBridge::showOpenAd);
+    if (method == "showOpenAdsRe") return queue(&GameAdsHelperBridge::showOpenAdsRe);
+    if (method == "onShowOpenNative") return queue(&GameAdsHelperBridge::onShowOpenNative);
+    if (method == "onOpenAdPaidEvent") return queue(&GameAdsHelperBridge::onOpenAdPaidEvent);
+    if (method == "requestIDFACallBack") return requestIDFACallBack(description);
+    if (method == "gameIsResignActive") return gameIsResignActive();
+    if (method == "gameIsBecomeActive") return gameIsBecomeActive();
+    if (method == "AndroidCBOnShowCMP" || method == "iOSCBOnShowCMP") {
+        Log::debug("mysdk: GameAdsHelperBridge {}", method);
+        onshowCmp();
+        CBRequestGDPR(0, description);
+    } else if (method == "AndroidCBCMP" || method == "iOSCBCMP") {
+        Log::debug("mysdk: GameAdsHelperBridge {}={}", method, description);
+        CBRequestGDPR(1, description);
+    }
+    // onAdImpressionOpenNative asks for nothing: the paid event does the counting.
+}
+
+void GameAdsHelperBridge::onshowCmp() {
+    Settings::setInt("mem_show_CMP", 1);
+}
+
+void GameAdsHelperBridge::onNotShowCMP() {
+    Log::debug("mysdk: GameAdsHelperBridge onNotShowCMP");
+    CBRequestGDPR(0, "0");
+}
+
+void GameAdsHelperBridge::showOpenAd(const std::string& description) {
+    Log::debug("mysdk: ads open call _showOpenAds={}", description);
+    const Ref<AdsHelper> ads = AdsHelper::Instance;
+    const bool isAdsShowing = ads && ads->count4AdShowing > 0;
+    // A refusal holds for one return to the app.
+    const bool isAllowed = !GameHelper::Instance || std::exchange(GameHelper::Instance->isAlowShowOpen, true);
+    Log::debug("mysdk: ads open _showOpenAds isAdsShowing={}", isAdsShowing ? "True" : "False");
+    if (!isAllowed || isAdsShowing || !ads || ads->isShowOpenAds(false) <= 0) return;
+
+    const auto resume = [](AD_State state) {
+        if (isEndingState(state)) SDKManager::Instance->resumeAfterAd();
+    };
+    const int type = ads->currConfig.OpenAdShowtype;
+    const bool openAdFirst = type == 0 || type == 2;
+    const bool started =
+        (openAdFirst && ads->showOpenAds()) ||
+        ads->showFull(AdsBase::PLFullSplash, kAnyLevel, 0, 0, true, false, {this, resume}, false, false) ||
+        (!openAdFirst && ads->showOpenAds());
+    if (started) {
+        SDKManager::Instance->freezeForAd();
+    } else if (type == 3) {
+        GameHelperAndroid::showAppOpenAd(false);
+    }
+}
+
+void GameAdsHelperBridge::showOpenAdsRe(const std::string& description) {
+    Log::debug("mysdk: ads open call _showOpenAdsRe={}", description);
+    if (!AdsHelper::Instance || AdsHelper::Instance->currConfig.OpenAdShowtype == 2) showOpenAd(description);
+}
+
+void GameAdsHelperBridge::onShowOpenNative(const std::string& description) {
+    Log::debug("mysdk: call _onShowOpenNative={}", description);
+    if (description == "onFirstAdOpen") SDKManager::Instance->onFirstAdShow();
+}
+
+/// The text is "precision;currency;valueMicros".
+void GameAdsHelperBridge::onOpenAdPaidEvent(const std::string& description) {
+    const std::vector<std::string> parts = strings::split(description, ";");
+    if (parts.size() != 3 || !AdsHelper::Instance) return;
+    FIRhelper::logEventAdsPaidAdmob(kAppOpenFormat, AdsHelper::Instance->openAdUnitId(),
+                                    strings::toInt(parts[0]).value_or(0), parts[1],
+                                    strings::toInt64(parts[2]).value_or(0));
+    FIRhelper::logEvent("show_ads_full_open");
+    FIRhelper::logEvent("show_ads_full_resume");
+    FIRhelper::logEvent("show_ads_full_imp_0_oad");
+}
+
+void GameAdsHelperBridge::requestIDFACallBack(const std::string& description) {
+    Log::debug("mysdk: GameAdsHelperBridge requestIDFACallBack={}", description);
+    const bool isAllowed = strings::contains(description, "3");
+    Settings::setInt("user_allow_track_ads", isAllowed ? 1 : -1);
+    if (isAllowed) GameHelper::getAdsIdentify();
+    if (AdsHelper::Instance) AdsHelper::Instance->initAds();
+}
+
+void GameAdsHelperBridge::gameIsResignActive() {
+    Log::debug("GameAdsHelperBridge gameIsResignActive");
+    const Ref<AdsHelper> ads = AdsHelper::Instance;
+    if (!ads) return;
+    for (Watch* watch : {&ads->statuschekAdsFullErr, &ads->statuschekAdsGiftErr}) {
+        if (*watch == Watch::Watching) *watch = Watch::AppLeft;
+    }
+}
+
+void GameAdsHelperBridge::gameIsBecomeActive() {
+    Log::debug("GameAdsHelperBridge gameIsBecomeActive");
+    const Ref<AdsHelper> ads = AdsHelper::Instance;
+    if (!ads) return;
+    for (Watch watch : {ads->statuschekAdsFullErr, ads->statuschekAdsGiftErr}) {
+        if (watch == Watch::AppLeft) after(kCloseGraceSeconds, [this] { waitCheckAdsCloseErr(); });
+    }
+}
+
+void GameAdsHelperBridge::waitCheckAdsCloseErr() {
+    Log::debug("GameAdsHelperBridge waitCheckAdsCloseErr");
+    AdsHelper::Instance->waitStatusAdsCloseErr();
+}
+
+}  // namespace funfair

@@ -1,0 +1,264 @@
+// AdsHelper: the normal banner with its watchdog, the collapsible banner and the rectangle.
+
+#include "ads/ads_base.h"
+#include "ads/ads_helper.h"
+#include "ads/placement_names.h"
+#include "analytics/fir_helper.h"
+#include "engine/core/screen.h"
+#include "engine/storage/settings.h"
+#include "engine/ui/box.h"
+#include "foundation/settings/game_res.h"
+#include "foundation/util/sdk_util.h"
+#include "engine/net/http.h"
+
+namespace funfair {
+namespace {
+
+constexpr float kDpPerInch = 160;
+constexpr int kBannerHeightDp = 50;
+/// How far the backing shows beyond the banner, in pixels.
+constexpr float kBackingMargin = 2;
+
+constexpr float kWatchdogSeconds = 20;
+constexpr int kLoadIsStaleMillis = 60000;
+constexpr int kRetryMillis = 20000;
+
+void hide(Ref<Object> backing) {
+    if (backing) backing->setActive(false);
+}
+
+std::int64_t unixSeconds() {
+    return SdkUtil::CurrentTimeMilis() / 1000;
+}
+
+}  // namespace
+
+float AdsHelper::getBannerSize(int bannersize) {
+    return SdkUtil::ScreenDpi() * bannersize / kDpPerInch;
+}
+
+void AdsHelper::showBanner(std::string_view name, AD_BANNER_POS location, App_Open_ad_Orien orien, bool isCollapse,
+                           int width, float dxCenter) {
+    const std::string placement = withPrefixFor("cl_", "bn_", name);
+    hide(ImgBgBanner);
+    if (isBarred(kBanners) || SdkUtil::getAndroidBuildVersion() < Settings::getInt("android_build_ver_show_bn")) return;
+    placeBannerBacking(location, width);
+
+    banner_ = {placement, location, static_cast<float>(width), dxCenter, 0, !isInitSuc};
+    isShowBanner = true;
+    bnIsCl = false;
+    bnOrien = orien;
+    bnNmIsCl = isCollapse;
+    if (bannerOrder().isEmpty()) buildBannerOrder();
+    walkBN.beginLoad(bannerOrder());
+    if (isInitSuc) showBNCircle(placement, isCollapse);
+}
+
+void AdsHelper::replayBanner(bool isCollapse) {
+    showBanner(banner_.placement, banner_.pos, bnOrien, isCollapse, banner_.width, banner_.dxCenter);
+}
+
+void AdsHelper::placeBannerBacking(AD_BANNER_POS location, int width) {
+    if (!ImgBgBanner || width <= 0) return;
+    const float dx = (getBannerSize(width) / 2 + kBackingMargin) / Screen::width();
+    const float dy = (getBannerSize(kBannerHeightDp) + kBackingMargin) / Screen::height();
+    const float bottom = location == AD_BANNER_POS::TOP ? 1 - dy : 0;
+    ImgBgBanner->get<ui::Box>()->setPlace(ui::region({0.5f - dx, bottom}, {0.5f + dx, bottom + dy}));
+}
+
+/// Asks the next network of the walk.
+void AdsHelper::showBNCircle(const std::string& placement, bool isCollapse) {
+    const std::optional<int> id = walkBN.nextBanner(bannerOrder());
+    if (!id) return FIRhelper::logEvent("ErrShowBanner");
+
+    const Ref<AdsBase> adapter = *listAds.find(*id);
+    bnCurrShow = adapter->adsType;
+    const auto onState = [=, this](AD_State state) { onBannerState(placement, isCollapse, state); };
+    adapter->showBanner(placement, isCollapse, static_cast<int>(banner_.pos), banner_.width, {this, onState},
+                        banner_.dxCenter);
+    if (isShowBanner && isCollapse && !bnIsCl && adsAdmobMy) adsAdmobMy->loadNtCl(placement, {});
+    if (!std::exchange(isCallReloadBanner, true)) {
+        tbnLoadFail = tbnLoadOk = now();
+        run(watchBanner());
+    }
+}
+
+void AdsHelper::onBannerState(const std::string& placement, bool isCollapse, AD_State state) {
+    if (state == AD_LOAD_FAIL && isShowBanner) return showBNCircle(placement, isCollapse);
+    if (state != AD_LOAD_OK) return;
+    if (bnIsCl) return hideBanner();
+    if (isShowBanner && isCollapse && adsAdmobMy) {
+        adsAdmobMy->showNtCl(placement, static_cast<int>(banner_.pos), banner_.width, banner_.dxCenter, {});
+    }
+}
+
+/// Tries again and again until the first banner of the run has loaded.
+Routine AdsHelper::watchBanner() {
+    do {
+        co_await seconds(kWatchdogSeconds);
+        if (!Http::isReachable()) continue;
+        if (statusLoadBanner == 1 && now() - tbnLoadOk > kLoadIsStaleMillis) {
+            statusLoadBanner = 0;
+            tbnLoadOk = tbnLoadFail = now();
+        } else if (statusLoadBanner == -1 && now() - tbnLoadFail >= kRetryMillis && !isLoadBannerok) {
+            statusLoadBanner = 0;
+            tbnLoadFail = now();
+            if (!isShowBanner) continue;
+            destroyBanner();
+            replayBanner(false);
+        }
+    } while (!isRemoveAds(0));
+}
+
+void AdsHelper::onBannerLoadOk(int /*adsType*/) {
+    tbnLoadOk = tbnLoadFail = now();
+    statusLoadBanner = 1;
+    isLoadBannerok = true;
+}
+
+void AdsHelper::onBannerLoadFail(int /*adsType*/) {
+    if (std::exchange(statusLoadBanner, -1) != -1) tbnLoadFail = now();
+}
+
+void AdsHelper::onGetBanner(int adType, Rect rect) {
+    Log::debug("aaaaa=(x:{}, y:{}, width:{}, height:{})", rect.min.x, rect.min.y, rect.size().x, rect.size().y);
+    CBGetHighBanner(adType, rect);
+}
+
+void AdsHelper::hideOtherBanner(int typeAdsShow) {
+    for (const auto& [id, adapter] : listAds) {
+        if (adapter->adsType != typeAdsShow) adapter->hideBanner();
+    }
+}
+
+void AdsHelper::hideBanner(int /*type*/) {
+    takeBannerDown(false);
+}
+
+void AdsHelper::destroyBanner() {
+    takeBannerDown(true);
+}
+
+void AdsHelper::takeBannerDown(bool isDestroy) {
+    hide(ImgBgBanner);
+    isShowBanner = banner_.isWaiting = false;
+    for (const auto& [id, adapter] : listAds) {
+        adapter->hideBanner();
+        if (isDestroy) adapter->destroyBanner();
+    }
+    if (adsAdmobMy) adsAdmobMy->hideNtCl();
+}
+
+bool AdsHelper::showBannerCollapse(std::string_view name, std::string bnPlReplace, AD_BANNER_POS location,
+                                   App_Open_ad_Orien orien, int width, float dxCenter, int dfFlagShow, int lvShow) {
+    const std::string placement = withPrefix("cl_", name);
+    if (isBarred(kBanners)) {
+        hide(ImgBgBanner);
+        return false;
+    }
+    collapsible_ = {placement, location, static_cast<float>(width), dxCenter, 0, collapsible_.isWaiting};
+    banner_.placement = bnPlReplace;
+    bnOrien = orien;
+    const auto showNormal = [=, this](bool asStandIn) {
+        showBanner(bnPlReplace, location, orien, false, width, dxCenter);
+        if (asStandIn) bnIsCl = true;
+        return asStandIn;
+    };
+
+    AdCfPlacement* rule = getCfAdsPlacement(placement, dfFlagShow);
+    if (!rule || rule->flagShow == 0) {
+        hideBannerCollapse(false);
+        return showNormal(false);
+    }
+    if (!passesCollapseRule(*rule, lvShow)) return showNormal(false);
+    collapsible_.isWaiting = !isInitSuc;
+    if (!isInitSuc) return true;
+    bnIsCl = true;
+    if (!adsAdmobMy) return showNormal(false);
+
+    const auto onState = [this, showNormal, hasFailed = std::make_shared<bool>()](AD_State state) {
+        if (state == AD_LOAD_OK) return bnIsCl ? hideBanner() : hideBannerCollapse(false);
+        if (state == AD_LOAD_FAIL && !std::exchange(*hasFailed, true)) showNormal(true);
+    };
+    const bool shown = adsAdmobMy->showCollapseBanner(placement, bnPlReplace, static_cast<int>(location), width,
+                                                      dxCenter, {this, onState});
+    deltaloverCountCl = 0;
+    rule->timeShow = unixSeconds();
+    ++rule->countshow;
+    if (!shown) return showNormal(true);
+    hideBanner();
+    return true;
+}
+
+/// The gates of a collapsible banner. It counts the request.
+bool AdsHelper::passesCollapseRule(AdCfPlacement& rule, int lvShow) {
+    const int level = GameRes::GetLevel(Level_type::Normal);
+    if (level < rule.lvStart) return false;
+    if (lvShow == -1) lvShow = level;
+    if (lvShow != rule.lv4countShow) {
+        rule.lv4countShow = lvShow;
+        rule.countshow = 0;
+    } else if (rule.countshow > rule.maxShow) {
+        return false;
+    }
+    if (unixSeconds() - rule.timeShow < rule.delTime) return false;
+    if (rule.apply_interval != 1) return true;
+
+    ++deltaloverCountCl;
+    for (const IntervalLevelShowfull& interval : currConfig.clListIntervalShow) {
+        if (interval.startlevel <= lvShow && lvShow < interval.endLevel) return deltaloverCountCl >= interval.deltal4Show;
+    }
+    return true;
+}
+
+void AdsHelper::loadBannerCollapse(std::string_view name, App_Open_ad_Orien, int /*width*/, float /*dxCenter*/,
+                                   int dfFlagShow, int lvShow) {
+    const std::string placement = withPrefix("cl_", name);
+    if (isBarred(kBanners)) return;
+    const AdCfPlacement* rule = getCfAdsPlacement(placement, dfFlagShow);
+    if (!rule || !isInitSuc || rule->flagShow <= 0 || !adsAdmobMy) return;
+    const int level = GameRes::GetLevel(Level_type::Normal);
+    if (level < rule->lvStart) return;
+    if ((lvShow == -1 ? level : lvShow) == rule->lv4countShow && rule->countshow > rule->maxShow) return;
+    if (rule->typeAd != 0) return adsAdmobMy->loadNtCl(placement, {});
+    adsAdmobMy->loadCollapseBanner(placement, {});
+}
+
+void AdsHelper::hideBannerCollapse(bool isDestroy) {
+    collapsible_.isWaiting = false;
+    if (!adsAdmobMy) return;
+    if (isDestroy) return adsAdmobMy->destroyCollapseBanner();
+    adsAdmobMy->hideCollapseBanner();
+}
+
+void AdsHelper::showBannerRect(std::string_view name, AD_BANNER_POS location, float width, float dxCenter,
+                               float dyVertical, int dfFlagShow) {
+    const std::string placement = withPrefix("rect_", name);
+    if (isBarred(kBanners)) return;
+    const AdCfPlacement* rule = getCfAdsPlacement(placement, dfFlagShow);
+    if (!rule || rule->flagShow == 0) return;
+    rectangle_ = {placement, location, width, dxCenter, dyVertical, !isInitSuc};
+    if (!isInitSuc || !adsAdmobMy) return;
+    adsAdmobMy->showRectBanner(placement, static_cast<int>(location), width, dxCenter, dyVertical,
+                               {this, [](AD_State) {}});
+}
+
+void AdsHelper::hideBannerRect() {
+    rectangle_.isWaiting = false;
+    if (adsAdmobMy) adsAdmobMy->hideRectBanner();
+}
+
+void AdsHelper::onAdsInitSuc() {
+    isInitSuc = true;
+    if (std::exchange(banner_.isWaiting, false)) replayBanner(bnNmIsCl);
+    if (std::exchange(collapsible_.isWaiting, false)) {
+        showBannerCollapse(collapsible_.placement, banner_.placement, collapsible_.pos, bnOrien, collapsible_.width,
+                           collapsible_.dxCenter);
+    }
+    if (std::exchange(rectangle_.isWaiting, false)) {
+        showBannerRect(rectangle_.placement, rectangle_.pos, rectangle_.width, rectangle_.dxCenter,
+                       rectangle_.dyVertical, 1);
+    }
+}
+
+}  // namespace funfair

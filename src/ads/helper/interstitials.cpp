@@ -1,0 +1,265 @@
+// AdsHelper: interstitials.
+
+#include "ads/ads_base.h"
+#include "ads/ads_helper.h"
+#include "ads/helper/show_counts.h"
+#include "ads/placement_names.h"
+#include "analytics/adjust_helper.h"
+#include "analytics/analytic_common_param.h"
+#include "analytics/fir_helper.h"
+#include "foundation/server/log_event_api.h"
+#include "foundation/startup/sdk_manager.h"
+
+namespace funfair {
+
+using namespace network_id;
+
+namespace {
+
+constexpr int kSplashGapMillis = 5000;
+constexpr StoredInt kNativeCloseSeconds{"cf_time_close_ntfull", 5};
+
+constexpr int kImageReplacement = 4;
+// The bits of a preload's `typeImg`.
+constexpr int kLoadNativeFull = 1;
+constexpr int kLoadLowFloor = 2;
+
+/// The networks of a kind other than the ordinary one.
+std::vector<int> networksOfKind(int kind) {
+    switch (kind) {
+        case 1: return {kAdmobNativeFull};
+        case 2: return {kAdmobLow};
+        case 3: return {kMaxMy};
+        case kImageReplacement: return {kAdmobNativeFull, kAdmobLow, kMaxMy};
+        default: return {};
+    }
+}
+
+NetworkOrder orderOf(const StepLevelShowfull& rule) {
+    return {rule.fullStepShowCircle, rule.fullStepShowRe};
+}
+
+}  // namespace
+
+bool AdsHelper::showFull(std::string_view name, int level, int /*typeShowImg*/, int typeShowOnPlaying, bool isShowLoad,
+                         bool ischecknumover, AdCallBack cb, bool isCheckDeltaTime, bool isAllowShow2) {
+    const std::string placement = withPrefix("full_", name);
+    if (isBarred(kInterstitials) || isRemoveAdsInterval()) return false;
+    if (typeShowOnPlaying > 0 && currConfig.fullShowPlaying != 1) return false;
+    if (!passesLock()) return false;
+    const bool isSplash = placement == AdsBase::PLFullSplash;
+    if (!isSplash && ischecknumover && ++deltaloverCountFull < everyNthFull(level)) return false;
+    const int flagShow = getCfAdsPlacement(placement, 1)->flagShow;
+    if (flagShow <= 0) return false;
+
+    walkFull.keepInRange(fullOrder());
+    const int gate = checkShowFull(placement, isSplash, level, isCheckDeltaTime);
+    if (gate == kNotYet || gate == kCapReached) return false;
+    if (gate != kTooSoon) {
+        const bool imageOnly = gate == kImageOnly;
+        const bool mayAddSecond = isAllowShow2 && !imageOnly && !isSplash;
+        const int kind = imageOnly && flagShow == 1 ? kImageReplacement : flagShow - 1;
+        const FullRequest request{placement, typeShowOnPlaying, isShowLoad, ischecknumover, mayAddSecond, imageOnly};
+        if (startFull(request, level, kind, std::move(cb))) return true;
+    }
+    loadFull4ThisTurn(placement, isSplash, level, 0, ischecknumover);
+    return false;
+}
+
+bool AdsHelper::startFull(const FullRequest& request, int level, int kind, AdCallBack cb) {
+    const std::string& placement = request.placement;
+    FIRhelper::logEvent("show_ads_full_call");
+    if (placement == AdsBase::PLFullSplash) FIRhelper::logEvent("show_ads_full_resume_call");
+    _cbFullShow = cb;
+    levelCurr4Full = level;
+    nameShowFullGift = fullWillShow(placement, level);
+    statusAds2 = 0;
+
+    const float delay = full2WillShow(placement, level).empty() ? 0 : kDelayForSecond;
+    if (!showFullCircle(request, level, kind, delay)) {
+        logIfOffline("show_ads_full_fail_not_con");
+        _cbFullShow = {};
+        return false;
+    }
+
+    if (placement == AdsBase::PLFullSplash) FIRhelper::logEvent("show_ads_full_resume");
+    deltaloverCountFull = 0;
+    AdjustHelper::LogEvent(AdjustEventName::AdsFull);
+    AdjustHelper::LogEvent(AdjustEventName::AdsTotal);
+    Myapi::LogEventApi::Instance().LogAds(AdsTypeLog::Interstitial, placement);
+    armFullMissTimer();
+    ++statusAds2;
+    if (request.mayAddSecond && addsSecondAt(Moment::FullStart)) {
+        statusAds2 += showFull2(placement, level, true, request.typeShowOnPlaying, request.isShowLoad,
+                                request.ischecknumover, kSecondShowDelayMillis, nameShowFullGift, -1, true, cb);
+    }
+    AnalyticCommonParam::countShowAdsFull.set(countOneMore(kFullShows));
+    checkLogVipAds();
+    CBShowFullGift(1);
+    return true;
+}
+
+bool AdsHelper::showFullCircle(const FullRequest& request, int level, int kind, float delay) {
+    setIsAdsShowing(false);
+    const auto serve = [&](int id) { return showFullOn(id, request, delay); };
+    return kind > 0 ? std::ranges::any_of(networksOfKind(kind), serve) : walkFull.show(enterFullOrder(level), serve);
+}
+
+bool AdsHelper::showFullOn(int id, const FullRequest& request, float delay) {
+    const Ref<AdsBase> adapter = getAdsFromId(id);
+    if (!adapter) return false;
+    const std::string& placement = request.placement;
+    const AdCallBack onState{this, [this, request](AD_State state) { onFullState(request, state); }};
+    const bool isNative = id == kAdmobNativeFull || id == kMaxMy;
+    if ((isNative ? adapter->getNativeFullLoaded(placement) : adapter->getFullLoaded(placement)) <= 0) return false;
+    const bool started = isNative ? adapter->showNativeFull(placement, false, kNativeCloseSeconds.get(), 0, true, onState)
+                                  : adapter->showFull(placement, false, delay, onState);
+    if (!started) return false;
+
+    spendFullOfDay();
+    nameShowFullGift = adapter->fullAdNetwork;
+    whenShowFullOk(request.isShowLoad, request.startsGap(), request.isFullImgReTime);
+    FIRhelper::logEvent("show_ads_total");
+    FIRhelper::logEvent("show_ads_full");
+    if (isNative) {
+        FIRhelper::logEvent(id == kMaxMy ? "show_ads_full_nt6" : "show_ads_full_nt");
+    } else if (adapter->adsType > 0) {
+        FIRhelper::logEvent(fmt::format("show_ads_full_{}", adapter->adsType));
+    }
+    logCountTotal();
+    return true;
+}
+
+void AdsHelper::onFullState(const FullRequest& request, AD_State state) {
+    if (state == AD_SHOW) {
+        hideCover();
+        closeWaitOverlay();
+    }
+    if (state != AD_SHOW_FAIL && state != AD_CLOSE) return _cbFullShow(state);
+
+    markFullEnded();
+    onclickCloseFullGift(false, true, false, request.startsGap(), request.isFullImgReTime);
+    if (request.mayAddSecond && addsSecondAt(Moment::FullClose)) {
+        statusAds2 += showFull2(request.placement, levelCurr4Full, true, request.typeShowOnPlaying, request.isShowLoad,
+                                request.ischecknumover, 0, "", 0, true, _cbFullShow);
+    }
+    if (endsTurn()) _cbFullShow.callOnce(state);
+}
+
+/// The level's own order, if it has one with a circle.
+const StepLevelShowfull* AdsHelper::levelRule(int level) const {
+    const StepLevelShowfull* rule = currConfig.GetStepLevelShowfull(level);
+    return rule && !rule->fullStepShowCircle.empty() ? rule : nullptr;
+}
+
+/// The order for a show on this level. Entering another range of levels starts its circle from the top.
+NetworkOrder AdsHelper::enterFullOrder(int level) {
+    const StepLevelShowfull* rule = levelRule(level);
+    if (!rule) return fullOrder();
+    if (rule->startlevel != lvFullStepStart && rule->endLevel != lvFullStepEnd) {
+        walkFull.idxShowCircle = 0;
+        lvFullStepStart = rule->startlevel;
+        lvFullStepEnd = rule->endLevel;
+    }
+    return orderOf(*rule);
+}
+
+std::string AdsHelper::fullWillShow(const std::string& placement, int level) {
+    const NetworkOrder order = enterFullOrder(level);
+    for (int id : order.from(walkFull.idxShowCircle)) {
+        const Ref<AdsBase> adapter = getAdsFromId(id);
+        if (!adapter) continue;
+        if (id == kAdmobNativeFull) {
+            if (adapter->getNativeFullLoaded(placement) > 0) break;
+        } else if (adapter->getFullLoaded(placement) > 0) {
+            return adapter->fullAdNetwork;
+        }
+    }
+    return "";
+}
+
+int AdsHelper::everyNthFull(int level) const {
+    for (const IntervalLevelShowfull& rule : currConfig.fullListIntervalShow) {
+        if (rule.startlevel <= level && level <= rule.endLevel) return rule.deltal4Show;
+    }
+    return currConfig.fullDefaultNumover;
+}
+
+bool AdsHelper::hasReachedFullStart(int level, std::int64_t elapsed) const {
+    return SDKManager::Instance->counSessionGame >= currConfig.fullSessionStart && level >= currConfig.fullLevelStart &&
+           elapsed >= currConfig.fullTimeStart;
+}
+
+int AdsHelper::checkShowFull(std::string_view /*placement*/, bool isSplash, int level, bool isCheckDeltaTime) {
+    if (isSplash) return now() - tFullShow > kSplashGapMillis ? kAllowed : kNotYet;
+    if (!hasReachedFullStart(level, millisSinceFirstOpen())) return kNotYet;
+    if (countFullShowOfDay <= 0) return kCapReached;
+    if (!isCheckDeltaTime || now() - tFullShow >= fullDeltalTimeCurr) return kAllowed;
+    return now() - tFullImgShow >= currConfig.fullImgDeltatime ? kImageOnly : kTooSoon;
+}
+
+bool AdsHelper::checkFullWillShow(std::string_view placement, bool isSplash, int level, bool isShowOnPlaying,
+                                  bool ischecknumover) {
+    if (isBarred(kInterstitials)) return false;
+    if (isShowOnPlaying && currConfig.fullShowPlaying != 1) return false;
+    if (!passesLock()) return false;
+    if (ischecknumover && !isSplash && deltaloverCountFull + 1 < everyNthFull(level)) return false;
+    const int gate = checkShowFull(placement, isSplash, level, true);
+    return (gate == kAllowed || gate == kImageOnly) && isFull4Show(placement, false, true);
+}
+
+bool AdsHelper::isFull4Show(std::string_view placement, bool /*isOpenAds*/, bool isAll) {
+    return !!firstLoaded(fullOrder().toCheck(isAll), &AdsBase::getFullLoaded, withPrefix("full_", placement));
+}
+
+bool AdsHelper::hasFullLoaded(std::string_view placement, bool incluseImg) {
+    std::vector<int> ids = fullOrder().from(0);
+    if (!incluseImg) std::erase(ids, kAdmobLow);
+    return !!firstLoaded(ids, &AdsBase::getFullLoaded, withPrefix("full_", placement));
+}
+
+void AdsHelper::setTimeShowFull() {
+    tFullShow = tFullImgShow = now();
+}
+
+void AdsHelper::loadFull4ThisTurn(std::string_view name, bool isSplash, int level, int typeImg, bool ischecknumover,
+                                  AdCallBack cb) {
+    const std::string placement = withPrefix("full_", name);
+    if (!isinitCall) return;
+    _cbFullLoad = {};
+    if (isBarred(kInterstitials)) return cb(AD_LOAD_FAIL);
+    if (!isSplash && ischecknumover && deltaloverCountFull + 1 < everyNthFull(level)) return cb(AD_LOAD_FAIL);
+    // Loading begins when half of the time before the first interstitial has passed.
+    const bool hasBegun = hasReachedFullStart(level, 2 * millisSinceFirstOpen());
+    if ((!isSplash && !hasBegun) || countFullShowOfDay <= 0) return cb(AD_LOAD_FAIL);
+
+    _cbFullLoad = std::move(cb);
+    if (fullOrder().isEmpty()) buildFullOrder();
+    walkFull.beginLoad(fullOrder());
+    if ((typeImg & kLoadNativeFull) && adsAdmobMy) adsAdmobMy->loadNativeFull(placement, {});
+    const bool loadsLowFloor = ((typeImg & kLoadLowFloor) || isSplash) && adsAdmobMyLower;
+    if (loadsLowFloor) adsAdmobMyLower->loadFull(placement, {});
+    if (typeImg > 0) return;
+
+    loadNextFull(placement, level);
+    if (level >= currConfig.full2LevelStart && addsSecondAt(Moment::FullStart) && placement != AdsBase::PLFullSplash) {
+        loadFull2(placement, level);
+    } else if (!loadsLowFloor && adsAdmobMy) {
+        adsAdmobMy->loadNativeFull(placement, {});
+    }
+}
+
+void AdsHelper::loadNextFull(const std::string& placement, int level) {
+    const StepLevelShowfull* rule = levelRule(level);
+    const std::optional<int> id = walkFull.nextLoad(rule ? orderOf(*rule) : fullOrder());
+    if (!id) return _cbFullLoad.callOnce(AD_LOAD_FAIL);
+    const Ref<AdsBase> adapter = getAdsFromId(*id);
+    if (!adapter) return loadNextFull(placement, level);
+    const auto onOutcome = [this, placement, level](AD_State state) {
+        if (state == AD_LOAD_OK) return _cbFullLoad.callOnce(AD_LOAD_OK);
+        loadNextFull(placement, level);
+    };
+    adapter->loadFull(placement, {this, onOutcome});
+}
+
+}  // namespace funfair

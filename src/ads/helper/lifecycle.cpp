@@ -1,0 +1,191 @@
+// AdsHelper: its creation and start, the daily counters, special conditions and new configuration.
+
+#include "ads/ads_base.h"
+#include "ads/ads_helper.h"
+#include "analytics/media_source_type.h"
+#include "engine/storage/settings.h"
+#include "foundation/device/game_helper.h"
+#include "foundation/settings/game_res.h"
+#include "foundation/settings/player_prefs_util.h"
+#include "foundation/startup/sdk_manager.h"
+#include "foundation/util/ads_process_cb.h"
+
+namespace funfair {
+namespace {
+
+/// Banners wait this long for a network that never reports its start.
+constexpr float kNetworkStartSeconds = 7;
+constexpr float kTrackingAnswerSeconds = 10;
+// The start-up preloads follow each other, so as not to crowd the first seconds.
+constexpr float kSplashPreloadSeconds = 0.2f;
+constexpr float kFullPreloadSeconds = 2.1f;
+constexpr float kGiftPreloadSeconds = 2;
+
+constexpr StoredInt kFirstOpenSeconds{"mem_topen_game", -1};
+constexpr StoredInt kOpenCount{"key_count_open_game"};
+constexpr const char* kFullLeftKey = "mem_ads_count_showFull";
+constexpr const char* kGiftLeftKey = "mem_ads_count_showGift";
+
+void spendOne(int& left, const char* key) {
+    left = std::max(left, 1) - 1;
+    Settings::setInt(key, left);
+}
+
+const SpecialConditionShow* conditionInForce(const ObjectAdsCf& config) {
+    const Ref<SDKManager> sdk = SDKManager::Instance;
+    if (!sdk) return nullptr;
+    const int value = config.specialType == 0 ? sdk->counSessionGame : sdk->totalTimePlayGame;
+    for (const SpecialConditionShow& condition : config.listSpecialShow) {
+        if (condition.startCon <= value && value < condition.endCon) return &condition;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::int64_t AdsHelper::now() {
+    return GameHelper::CurrentTimeMilisReal();
+}
+
+void AdsHelper::onCreate() {
+    if (Instance) return setEnabled(false);
+    Instance = this;
+
+    const int mediaType = Settings::getInt("mem_mediatype", static_cast<int>(MediaSourceType::UnKnown));
+    if (MediaSourceType(mediaType) == MediaSourceType::ironsource_int) {
+        statusLogicIron = Settings::getInt("mem_cf_login_iron");
+    }
+    registerAdapters();
+    kOpenCount.set(kOpenCount.get());
+    currConfig.loadFromPlayerPrefs();
+    setIsAdsShowing(false);
+
+    timeOpenSession = now();
+    const std::int64_t firstOpen = kFirstOpenSeconds.get();
+    timeOpenGame = firstOpen < 0 ? timeOpenSession : firstOpen * 1000;
+    if (firstOpen < 0) kFirstOpenSeconds.set(static_cast<int>(timeOpenGame / 1000));
+    millisSinceFirstOpen();
+
+    countFullShowOfDay = currConfig.fullTotalOfday;
+    countGiftShowOfDay = currConfig.giftTotalOfday;
+    if (isRemoveAds(0)) GameHelper::setRemoveAds4OpenAds(true);
+}
+
+void AdsHelper::onFirstFrame() {
+    startDailyCounters();
+    isNewlogFirtOpen = Settings::getInt("cf_open_newlogic", 1);
+    checkSpecialCon(true);
+    buildOrders();
+    wrapperInitAds();
+    after(kNetworkStartSeconds, [this] { onAdsInitSuc(); });
+    checkRemoveAdsInterval();
+}
+
+std::int64_t AdsHelper::millisSinceFirstOpen() {
+    const std::int64_t moment = now();
+    const std::int64_t elapsed = moment - timeOpenGame;
+    if (elapsed <= 0) {
+        timeOpenGame = moment;
+        kFirstOpenSeconds.set(static_cast<int>(moment / 1000));
+    }
+    return std::max<std::int64_t>(elapsed, 0);
+}
+
+void AdsHelper::startDailyCounters() {
+    if (SDKManager::Instance && SDKManager::Instance->flagNewDay) {
+        Settings::setInt(kFullLeftKey, currConfig.fullTotalOfday);
+        Settings::setInt(kGiftLeftKey, currConfig.giftTotalOfday);
+    }
+    countFullShowOfDay = Settings::getInt(kFullLeftKey, currConfig.fullTotalOfday);
+    countGiftShowOfDay = Settings::getInt(kGiftLeftKey, currConfig.giftTotalOfday);
+}
+
+void AdsHelper::spendFullOfDay() {
+    spendOne(countFullShowOfDay, kFullLeftKey);
+}
+
+void AdsHelper::spendGiftOfDay() {
+    spendOne(countGiftShowOfDay, kGiftLeftKey);
+}
+
+void AdsHelper::wrapperInitAds() {
+    if (GameHelper::isRequestIDFA()) {
+        GameHelper::requestIDFA();
+        after(kTrackingAnswerSeconds, [this] { initAds(); });
+    } else {
+        initAds();
+    }
+    if (adsAdmobMyLower && isShowOpenAds(true) > 0 && !isRemoveAds(0)) {
+        AdsProcessCB::Enqueue({this, [this] { adsAdmobMyLower->loadFull(AdsBase::PLFullSplash, {}); }},
+                              kSplashPreloadSeconds);
+    }
+}
+
+void AdsHelper::initAds() {
+    if (std::exchange(isinitCall, true)) return Log::debug("ads helper re call init ads");
+    for (const auto& [id, adapter] : listAds) adapter->InitAds();
+    run(preloadAtStart());
+}
+
+Routine AdsHelper::preloadAtStart() {
+    co_await seconds(kSplashPreloadSeconds);
+    if (isShowOpenAds(true) > 0) GameHelper::loadAppOpenAdFull4First();
+    co_await seconds(kFullPreloadSeconds);
+    if (isFullLoadStart) loadFull4ThisTurn(AdsBase::PLFullSplash, false, GameRes::LevelCommon(), 0, false);
+    if (!isGiftLoadStart) co_return;
+    co_await seconds(kGiftPreloadSeconds);
+    loadGift4ThisTurn(AdsBase::PLGiftDefault, GameRes::LevelCommon());
+}
+
+bool AdsHelper::checkSpecialCon(bool isForceNew) {
+    if (isForceNew) specialStartCurr = specialEndCurr = 0;
+    const bool wasApplied = std::exchange(isApplySpec, false);
+    fullDeltalTimeCurr = currConfig.fullDeltatime;
+
+    if (const SpecialConditionShow* condition = conditionInForce(currConfig)) {
+        const bool isNew = condition->startCon != specialStartCurr || condition->endCon != specialEndCurr;
+        specialStartCurr = condition->startCon;
+        specialEndCurr = condition->endCon;
+        if (condition->deltal4Show > 1) fullDeltalTimeCurr = condition->deltal4Show;
+
+        const bool hasFull = condition->stepFull.size() > 3;
+        const bool hasGift = condition->stepGift.size() > 3;
+        if (isNew && hasFull) currConfig.parSerStepFull(condition->stepFull);
+        if (isNew && hasGift) currConfig.parSerStepGift(condition->stepGift);
+        isApplySpec = hasFull || hasGift;
+        if (isApplySpec) return isNew;
+    }
+    if (wasApplied) {
+        currConfig.parSerStepFull(currConfig.stepShowFull);
+        currConfig.parSerStepGift(currConfig.stepShowGift);
+    }
+    return wasApplied;
+}
+
+void AdsHelper::checkChangeSpecialCon() {
+    if (checkSpecialCon(false)) buildOrders();
+}
+
+void AdsHelper::reinit() {
+    checkSpecialCon(false);
+    buildOrders();
+}
+
+void AdsHelper::configWithRegion(bool iSFromFir) {
+    currConfig.saveAllConfig();
+    checkSpecialCon(true);
+    buildOrders();
+    if (iSFromFir && adsAdmobMy) adsAdmobMy->checkFloorInitRemote();
+    for (const Ref<AdsBase>& adapter : {adsMyTarget, adsMyYandex}) {
+        if (!adapter) continue;
+        adapter->initBanner();
+        adapter->initFull();
+        adapter->initGift();
+    }
+    if (currConfig.OpenAdShowat == -1) return;
+    GameHelper::configAppOpenAd(currConfig.OpenAdShowtype, currConfig.OpenAdShowat, currConfig.OpenAdIsShowFirstOpen,
+                                currConfig.OpenAdDelTimeOpen, openAdUnitId());
+    if (isDisableAds(kBanners)) hideBanner();
+}
+
+}  // namespace funfair

@@ -1,0 +1,112 @@
+// AdsHelper: the registry of adapters, and the orders in which they are asked.
+
+#include "ads/ads_base.h"
+#include "ads/ads_helper.h"
+
+namespace funfair {
+
+using namespace network_id;
+
+void AdsHelper::registerAdapters() {
+    const std::pair<int, Ref<AdsBase>> adapters[] = {
+        {kAdmob, adsAdmob ? adsAdmobMy : nullptr},
+        {kAdmobLow, adsAdmobMyLower},
+        {kIron, adsIron},
+        {kMax, adsApplovinMax},
+        {kMaxMy, adsApplovinMaxMy},
+        {kMaxLow, adsApplovinMaxLow},
+        {kMyTarget, adsMyTarget},
+        {kYandex, adsMyYandex},
+        {kTopon, adsToponMe},
+    };
+    for (const auto& [id, adapter] : adapters) {
+        if (adapter) listAds[id] = adapter;
+    }
+}
+
+bool AdsHelper::isServing(int id) const {
+    const Ref<AdsBase>* adapter = listAds.find(id);
+    return adapter && (*adapter)->isEnable;
+}
+
+Ref<AdsBase> AdsHelper::getAdsFromId(int type) const {
+    if (type == kAdmobNativeFull || type == kAdmobOpenAd) type = kAdmob;
+    if (type == kMaxMyOpenAd) type = kMaxMy;
+    return isServing(type) ? *listAds.find(type) : nullptr;
+}
+
+Ref<AdsBase> AdsHelper::firstLoaded(std::span<const int> ids, int (AdsBase::*loaded)(const std::string&),
+                                    const std::string& placement) const {
+    if (withdrawn_) return {};
+    for (int id : ids) {
+        const Ref<AdsBase> adapter = getAdsFromId(id);
+        if (adapter && (*adapter.*loaded)(placement) > 0) return adapter;
+    }
+    return {};
+}
+
+void AdsHelper::clearCurrAds(const std::string& placement) {
+    for (const auto& [id, adapter] : listAds) {
+        adapter->clearCurrFull(placement);
+        adapter->clearCurrGift(placement);
+    }
+}
+
+void AdsHelper::buildOrders() {
+    buildBannerOrder();
+    buildFullOrder();
+    buildFull2Order();
+    buildGiftOrder();
+}
+
+void AdsHelper::buildBannerOrder() {
+    const bool anyServing = std::ranges::any_of(listAds, [](const auto& entry) { return entry.second->isEnable; });
+    const auto usable = [&](std::vector<int> ids) {
+        std::erase_if(ids, [&](int id) { return anyServing ? !isServing(id) : !listAds.contains(id); });
+        return ids;
+    };
+    listStepShowBNCircle = usable(currConfig.bnStepShowCircle);
+    listStepShowBNRe = usable(currConfig.bnStepShowRe);
+    if (listStepShowBNCircle.empty()) {
+        for (const auto& [id, adapter] : listAds) {
+            const bool isLowFloor = adapter->adsType == kAdmobLow || adapter->adsType == kMaxLow;
+            if (adapter->isEnable && !isLowFloor) listStepShowBNCircle.push_back(id);
+        }
+    }
+    walkBN.keepInRange(bannerOrder());
+    loadPlacementRules();
+}
+
+void AdsHelper::buildFullOrder() {
+    prune(currConfig.fullStepShowCircle, {kAdmobNativeFull});
+    prune(currConfig.fullStepShowRe, {kAdmobNativeFull});
+    fillIfEmpty(currConfig.fullStepShowCircle);
+    walkFull.keepInRange(fullOrder());
+}
+
+void AdsHelper::buildFull2Order() {
+    prune(currConfig.full2StepShowCircle, {kAdmobNativeFull, kAdmobOpenAd, kMaxMyOpenAd});
+    prune(currConfig.full2StepShowRe, {kAdmobNativeFull, kAdmobOpenAd, kMaxMyOpenAd});
+    walkFull2.keepInRange(full2Order());
+}
+
+void AdsHelper::buildGiftOrder() {
+    prune(currConfig.giftStepShowCircle, {});
+    prune(currConfig.giftStepShowRe, {});
+    fillIfEmpty(currConfig.giftStepShowCircle);
+    walkGift.keepInRange(giftOrder());
+}
+
+/// Keeps the networks that serve, and those of `otherFormats` whose network does.
+void AdsHelper::prune(std::vector<int>& ids, std::initializer_list<int> otherFormats) const {
+    std::erase_if(ids, [&](int id) { return std::ranges::count(otherFormats, id) ? !getAdsFromId(id) : !isServing(id); });
+}
+
+void AdsHelper::fillIfEmpty(std::vector<int>& circle) const {
+    if (!circle.empty()) return;
+    for (const auto& [id, adapter] : listAds) {
+        if (adapter->isEnable) circle.push_back(adapter->adsType);
+    }
+}
+
+}  // namespace funfair

@@ -1,0 +1,61 @@
+// AdsHelper: the show rule of each placement.
+
+#include "ads/ads_helper.h"
+#include "analytics/config_values.h"
+#include "engine/core/strings.h"
+#include "engine/scene/resources.h"
+#include "engine/storage/settings.h"
+
+namespace funfair {
+namespace {
+
+constexpr std::pair<const char*, int AdCfPlacement::*> kFields[] = {
+    {"flag", &AdCfPlacement::flagShow},  {"lv", &AdCfPlacement::lvStart},
+    {"num", &AdCfPlacement::maxShow},    {"del_time", &AdCfPlacement::delTime},
+    {"over", &AdCfPlacement::numOver},   {"apply_interval", &AdCfPlacement::apply_interval},
+    {"type_ad", &AdCfPlacement::typeAd},
+};
+
+}  // namespace
+
+AdCfPlacement* AdsHelper::getCfAdsPlacement(std::string_view pl, int dfValue) {
+    if (const auto found = listAdCf.find(pl); found != listAdCf.end()) return &found->second;
+    if (dfValue < 0) return nullptr;
+    return &(listAdCf[std::string(pl)] = {.flagShow = dfValue});
+}
+
+void AdsHelper::resetCfAdsPlacement() {
+    for (auto& [name, rule] : listAdCf) rule.countshow = 0;
+}
+
+/// From the last remote configuration, or else from those that came with the app.
+void AdsHelper::loadPlacementRules() {
+    std::string rules = Settings::getString("cf_ads_placement");
+    if (rules.empty()) {
+        if (const auto shipped = resources::find<std::string>("cfadsplacement")) rules = *shipped;
+    }
+    if (rules.size() > 3) parserConfigAdsPlacement(rules);
+}
+
+void AdsHelper::parserConfigAdsPlacement(std::string_view data) {
+    try {
+        const Json rules = config::parseObject(data);
+        for (const auto& [key, fields] : rules.members()) {
+            if (!fields.isNull()) config::members(fields);
+            std::vector<std::string> names = strings::split(key, ",");
+            std::erase(names, "");
+            if (names.empty()) continue;
+
+            AdCfPlacement& first = listAdCf[names.front()];
+            config::members(fields);
+            for (const auto& [field, target] : kFields) {
+                if (const Json* value = fields.find(field)) first.*target = config::integer(*value);
+            }
+            for (const std::string& name : names) listAdCf.try_emplace(name, first.copyWithoutTypeAd());
+        }
+    } catch (const config::Error& error) {
+        Log::warning("mysdk: ads helper parserConfigAdsPlacement ex={}", error.what());
+    }
+}
+
+}  // namespace funfair

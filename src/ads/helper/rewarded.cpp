@@ -1,0 +1,147 @@
+// AdsHelper: rewarded advertisements.
+
+#include "ads/ads_base.h"
+#include "ads/ads_helper.h"
+#include "ads/helper/show_counts.h"
+#include "ads/placement_names.h"
+#include "analytics/adjust_helper.h"
+#include "analytics/analytic_common_param.h"
+#include "analytics/fir_helper.h"
+#include "foundation/server/log_event_api.h"
+
+namespace funfair {
+namespace {
+
+constexpr int kReadyAtHighPriority = 2;
+
+}  // namespace
+
+int AdsHelper::showGift(std::string_view name, int lv, AdCallBack cb, bool isAllowShow2,
+                        bool isautoClosentfullwhenClick) {
+    const std::string placement = withPrefix("gift_", name);
+    if (isRemoveAds(1)) {
+        cb(AD_REWARD_OK);
+        return kGiftStarted;
+    }
+    if (withdrawn_) return kGiftNotReady;
+    if (isDisableAds(kRewarded)) return kGiftSwitchedOff;
+    if (!passesLock()) return kGiftBusy;
+    walkGift.keepInRange(giftOrder());
+    levelCurr4Gift = lv;
+    if (const int gate = checkShowGift(); gate != kAllowed) {
+        if (gate == kTooSoon) loadGift4ThisTurn(placement, lv);
+        return kGiftPaced;
+    }
+
+    FIRhelper::logEvent("show_ads_reward_call");
+    _cbGiftShow = cb;
+    nameShowFullGift = giftWillShow(placement);
+    statusAds2 = 0;
+    const float delay = checkAdShowIsSame(full2WillShow(placement, lv), nameShowFullGift) ? kDelayForSecond : 0;
+    const auto onState = [=, this](AD_State state) {
+        onGiftState(placement, isAllowShow2, isautoClosentfullwhenClick, state);
+    };
+    if (!showGiftCircle(placement, delay, {this, onState})) {
+        logIfOffline("show_ads_reward_fail_not_con");
+        _cbGiftShow = {};
+        loadGift4ThisTurn(placement, lv);
+        return kGiftNotReady;
+    }
+
+    AnalyticCommonParam::countShowAdsGift.set(countOneMore(kGiftShows));
+    checkLogVipAds();
+    AdjustHelper::LogEvent(AdjustEventName::AdsGift);
+    AdjustHelper::LogEvent(AdjustEventName::AdsTotal);
+    Myapi::LogEventApi::Instance().LogAds(AdsTypeLog::Reward, placement);
+    armGiftMissTimer();
+    ++statusAds2;
+    if (isAllowShow2 && addsSecondAt(Moment::GiftStart)) {
+        statusAds2 += showFull2(placement, lv, false, 0, true, false, kSecondShowDelayMillis, nameShowFullGift, 1,
+                                isautoClosentfullwhenClick, cb);
+    }
+    CBShowFullGift(2);
+    return kGiftStarted;
+}
+
+bool AdsHelper::showGiftCircle(const std::string& placement, float delay, const AdCallBack& onState) {
+    setIsAdsShowing(false);
+    Ref<AdsBase> adapter = adsAdmobMy;
+    const auto serve = [&](int id) {
+        adapter = getAdsFromId(id);
+        return adapter && adapter->getGiftLoaded(placement) > 0 && adapter->showGift(placement, delay, onState);
+    };
+    const bool isHigh = hasHighPriorityGift(placement) && adapter->showGift(placement, delay, onState);
+    if (!isHigh && !walkGift.show(giftOrder(), serve)) return false;
+
+    spendGiftOfDay();
+    nameShowFullGift = adapter->giftAdNetwork;
+    setIsAdsShowing(true);
+    typeFullGift = 1;
+    showTransFullGift();
+    tGiftShow = tShowAdsCheckContinue = now();
+    FIRhelper::logEvent("show_ads_reward");
+    FIRhelper::logEvent(fmt::format("show_ads_reward_{}", adapter->adsType));
+    if (isHigh) FIRhelper::logEvent(fmt::format("show_ads_reward_{}_high", adapter->adsType));
+    FIRhelper::logEvent("show_ads_total");
+    logCountTotal();
+    return true;
+}
+
+void AdsHelper::onGiftState(const std::string& placement, bool isAllowShow2, bool isAutoClose, AD_State state) {
+    if (state == AD_SHOW) hideCover();
+    if (state != AD_SHOW_FAIL && state != AD_CLOSE) return _cbGiftShow(state);
+
+    markGiftEnded();
+    onclickCloseFullGift(false, false, false, false, false);
+    if (isAllowShow2 && addsSecondAt(Moment::GiftClose)) {
+        statusAds2 += showFull2(placement, levelCurr4Gift, false, 0, true, false, 0, "", 0, isAutoClose, _cbGiftShow);
+    }
+    if (endsTurn()) _cbGiftShow(state);
+}
+
+bool AdsHelper::hasHighPriorityGift(const std::string& placement) const {
+    return adsAdmobMy && adsAdmobMy->getGiftLoaded(placement) == kReadyAtHighPriority && statusLogicIron > 0;
+}
+
+std::string AdsHelper::giftWillShow(const std::string& placement) const {
+    if (hasHighPriorityGift(placement)) return "admob";
+    const Ref<AdsBase> adapter = firstLoaded(giftOrder().from(walkGift.idxShowCircle), &AdsBase::getGiftLoaded, placement);
+    return adapter ? adapter->giftAdNetwork : "";
+}
+
+int AdsHelper::checkShowGift() const {
+    if (countGiftShowOfDay <= 0) return kCapReached;
+    return now() - tGiftShow >= currConfig.giftDeltatime ? kAllowed : kTooSoon;
+}
+
+bool AdsHelper::isGift4Show(std::string_view placement, bool isAll) {
+    return !isDisableAds(kRewarded) &&
+           firstLoaded(giftOrder().toCheck(isAll), &AdsBase::getGiftLoaded, withPrefix("gift_", placement));
+}
+
+void AdsHelper::loadGift4ThisTurn(std::string_view name, int lv, AdCallBack cb) {
+    const std::string placement = withPrefix("gift_", name);
+    if (!isinitCall || withdrawn_ || isDisableAds(kRewarded)) return;
+    _cbGiftLoad = {};
+    if (countGiftShowOfDay <= 0) return;
+
+    _cbGiftLoad = std::move(cb);
+    if (giftOrder().isEmpty()) buildGiftOrder();
+    walkGift.beginLoad(giftOrder());
+    loadNextGift(placement);
+    if (lv >= currConfig.full2LevelStart && addsSecondAt(Moment::GiftStart)) loadFull2(placement, lv);
+}
+
+void AdsHelper::loadNextGift(const std::string& placement) {
+    const std::optional<int> id = walkGift.nextLoad(giftOrder());
+    if (!id) return _cbGiftLoad.callOnce(AD_LOAD_FAIL);
+    const Ref<AdsBase> adapter = getAdsFromId(*id);
+    if (!adapter) return loadNextGift(placement);
+    const auto onOutcome = [this, placement](AD_State state) {
+        if (state == AD_LOAD_FAIL || state == AD_LOAD_OK_WAIT) return loadNextGift(placement);
+        _cbGiftLoad.callOnce(AD_LOAD_OK);
+    };
+    adapter->loadGift(placement, {this, onOutcome});
+}
+
+}  // namespace funfair

@@ -1,0 +1,165 @@
+// AdsHelper: what every full-screen advertisement shares: the on-screen lock, the close, the miss timers, the counts.
+
+#include "ads/ads_helper.h"
+#include "ads/helper/show_counts.h"
+#include "analytics/apps_flyer_helper_script.h"
+#include "analytics/fir_helper.h"
+#include "foundation/device/game_helper.h"
+#include "foundation/startup/sdk_manager.h"
+#include "foundation/util/ads_process_cb.h"
+#include "engine/net/http.h"
+
+namespace funfair {
+namespace {
+
+/// After this long the lock is taken to belong to an advertisement whose close was lost.
+constexpr int kLockMillis = 30000;
+constexpr float kMissSeconds = 3;
+constexpr float kCoverCloseSeconds = 1;
+
+constexpr StoredInt countTotalShowAds{"mem_count_to_show"};
+constexpr StoredInt kLastScoreMark{"point_last_log_vipads"};
+constexpr double kPointsForGift = 3;
+constexpr double kPointsForFull = 2;
+
+}  // namespace
+
+void AdsHelper::setIsAdsShowing(bool isshow) {
+    count4AdShowing = std::max(0, count4AdShowing + (isshow ? 1 : -1));
+    if (GameHelper::Instance) GameHelper::Instance->setFlagAdShowing();
+}
+
+bool AdsHelper::passesLock() {
+    if (count4AdShowing <= 0) return true;
+    if (now() - tShowAdsCheckContinue < kLockMillis) return false;
+    setIsAdsShowing(false);
+    return true;
+}
+
+/// What the start of a first and of a second interstitial have in common.
+void AdsHelper::whenShowFullOk(bool isShowLoad, bool isSetTimeFull, bool isFullImgReTime) {
+    isShowFulled = true;
+    setIsAdsShowing(true);
+    typeFullGift = 0;
+    showTransFullGift();
+    if (isSetTimeFull) {
+        tFullImgShow = tShowAdsCheckContinue = now();
+        if (!isFullImgReTime) tFullShow = tFullImgShow;
+    }
+    if (isShowLoad) SDKManager::Instance->showWait4ShowFull();
+}
+
+void AdsHelper::hideCover() {
+    if (bgFullGift) bgFullGift->setActive(false);
+}
+
+void AdsHelper::closeWaitOverlay() {
+    SDKManager::Instance->closeWaitShowFull();
+}
+
+void AdsHelper::showTransFullGift() {
+    if (!bgFullGift) return;
+    hideCover();
+    bgFullGift->child(0).setActive(false);
+    const auto offerClose = [this] {
+        if (bgFullGift->isActive()) bgFullGift->child(0).setActive(true);
+    };
+    AdsProcessCB::Enqueue({this, offerClose}, kCoverCloseSeconds);
+}
+
+void AdsHelper::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull,
+                                     bool isfullImgrebytime) {
+    hideCover();
+    const std::int64_t moment = now();
+    if (!isFull) {
+        tGiftShow = moment;
+        if (isFull2) tFull2Show = moment;
+    } else if (isSetTimeFull) {
+        tFullImgShow = moment;
+        if (!isfullImgrebytime) tFullShow = moment;
+        if (isFull2) tFullShow = tFull2Show = moment;
+    }
+    if (!isCallCb) return;
+
+    setIsAdsShowing(false);
+    if (typeFullGift == 1) {
+        markGiftEnded();
+        _cbGiftShow(AD_SHOW_FAIL);
+    } else {
+        markFullEnded();
+        _cbFullShow(AD_SHOW_FAIL);
+    }
+}
+
+void AdsHelper::markFullEnded() {
+    isFullCallMissCB = true;
+    statuschekAdsFullErr = Watch::Idle;
+    closeWaitOverlay();
+}
+
+void AdsHelper::markGiftEnded() {
+    isGiftCallMissCB = true;
+    statuschekAdsGiftErr = Watch::Idle;
+}
+
+/// Counts a close. True, with the lock released, if it was the turn's last.
+bool AdsHelper::endsTurn() {
+    if (--statusAds2 > 0) return false;
+    setIsAdsShowing(false);
+    return true;
+}
+
+// Game time stands still during an advertisement, so an earlier show's timer may still be running: it must not cut
+// this one's short.
+void AdsHelper::armFullMissTimer() {
+    isFullCallMissCB = false;
+    fullMissTimer_.stop();
+    fullMissTimer_ = after(kMissSeconds, [this] { waitCheckCbFullErr(); });
+}
+
+void AdsHelper::armGiftMissTimer() {
+    isGiftCallMissCB = false;
+    giftMissTimer_.stop();
+    giftMissTimer_ = after(kMissSeconds, [this] { waitCheckCbGiftErr(); });
+}
+
+void AdsHelper::waitCheckCbFullErr() {
+    if (!std::exchange(isFullCallMissCB, true)) _cbFullShow(AD_SHOW_MISS_CB);
+}
+
+void AdsHelper::waitCheckCbGiftErr() {
+    if (!std::exchange(isGiftCallMissCB, true)) _cbGiftShow(AD_SHOW_MISS_CB);
+}
+
+void AdsHelper::endWatch(Watch watch) {
+    if (statuschekAdsFullErr == watch) {
+        statuschekAdsFullErr = Watch::Idle;
+        waitCheckCbFullErr();
+    }
+    if (statuschekAdsGiftErr == watch) {
+        statuschekAdsGiftErr = Watch::Idle;
+        waitCheckCbGiftErr();
+    }
+}
+
+void AdsHelper::logIfOffline(const std::string& event) {
+    if (!Http::isReachable()) FIRhelper::logEvent(event);
+}
+
+void AdsHelper::logCountTotal() {
+    const int count = countOneMore(countTotalShowAds);
+    const std::string event = fmt::format("show_ads_total_{:03}", count);
+    FIRhelper::logEvent(event);
+    if (count == 3 || count == 5 || count == 15 || count % 10 == 0) AppsFlyerHelperScript::logEvent(event);
+}
+
+void AdsHelper::checkLogVipAds() {
+    const int score = maths::truncate(kPointsForGift * kGiftShows.get() + kPointsForFull * kFullShows.get());
+    if (score <= LowPoint4LogVipAds) return;
+    const int mark = score / StepPoint4LogVipAds * StepPoint4LogVipAds;
+    if (mark == kLastScoreMark.get()) return;
+    kLastScoreMark.set(mark);
+    FIRhelper::logEvent(fmt::format("SR_{:03}", mark));
+}
+
+}  // namespace funfair

@@ -1,0 +1,179 @@
+// The pacing record's stored form. Its texts are parsed in pacing_texts.cpp.
+
+#include "ads/object_ads_cf.h"
+
+#include "analytics/config_values.h"
+#include "engine/storage/settings.h"
+
+namespace funfair {
+namespace {
+
+using Cf = ObjectAdsCf;
+
+/// Which of the save operations writes a setting.
+enum class Group { General, Banner, Full, Gift };
+
+template <class T>
+struct Stored {
+    T Cf::*field;
+    const char* key;
+    T fallback;
+    Group group;
+};
+
+constexpr Stored<int> kNumbers[] = {
+    {&Cf::maskAdsStatus, "cf_mask_ads_status", 15, Group::General},
+    {&Cf::OpenAdShowtype, "cf_open_ad_type", 4, Group::General},
+    {&Cf::OpenAdShowat, "cf_open_ad_showat", 1, Group::General},
+    {&Cf::OpenAdIsShowFirstOpen, "cf_open_ad_show_firstopen", 1, Group::General},
+    {&Cf::OpenAdDelTimeOpen, "cf_open_ad_deltime", 30, Group::General},
+    {&Cf::OpenadLvshow, "cf_open_ad_level_show", 1, Group::General},
+    {&Cf::OpenAdTimeWaitShowFirst, "cf_open_ad_wait_first", 60, Group::General},
+    {&Cf::typeMyopenAd, "cf_type_myopenad", 0, Group::General},
+    {&Cf::verShowBanner, "android_build_ver_show_bn", 0, Group::General},
+    {&Cf::specialType, "cf_special_type", 0, Group::General},
+    {&Cf::timeReloadBanner, "cf_time_reload_banner", 15, Group::Banner},
+    {&Cf::timeChangeCl2Banner, "cf_time_change_banner", 15, Group::Banner},
+    {&Cf::timeAutoReloadBanner, "cf_time_autoreload_banner", -1, Group::Banner},
+    {&Cf::timeAutoReloadBannerCl, "cf_time_autoreload_bannercl", -1, Group::Banner},
+    {&Cf::typeAutoReloadBannerCl, "cf_type_autoreload_bannercl", 0, Group::Banner},
+    {&Cf::fullTotalOfday, "cf_fullTotalOfday", 200, Group::Full},
+    {&Cf::fullLevelStart, "cf_fullLevelStart", 1, Group::Full},
+    {&Cf::fullSessionStart, "cf_fullSessionStart", 1, Group::Full},
+    {&Cf::fullDeltatime, "cf_fullDeltatime", 30000, Group::Full},
+    {&Cf::fullImgDeltatime, "cf_fullImgDeltatime", 90000, Group::Full},
+    {&Cf::fullShowPlaying, "cf_fullShowPlaying", 0, Group::Full},
+    {&Cf::fullDefaultNumover, "cf_fulldefaultnumover", 1, Group::Full},
+    {&Cf::isLoadMaxLow, "cf_load_maxlow", 0, Group::Full},
+    {&Cf::typeLoadStart, "cf_type_full_start", 1, Group::Full},
+    {&Cf::full2TypeShow, "cf_full2TypeShow", 3, Group::Full},
+    {&Cf::full2LevelStart, "cf_full2LevelStart", 1, Group::Full},
+    {&Cf::full2Deltatime, "cf_full2Deltatime", 30000, Group::Full},
+    {&Cf::full2Numover, "cf_full2numover", 1, Group::Full},
+    {&Cf::full2Starttime, "cf_full2Starttime", 0, Group::Full},
+    {&Cf::full2Sessiontime, "cf_full2Sessiontime", 0, Group::Full},
+    {&Cf::full2CountFull, "cf_full2CountFull", 0, Group::Full},
+    {&Cf::giftTotalOfday, "cf_giftTotalOfday", 200, Group::Gift},
+    {&Cf::giftDeltatime, "cf_giftDeltatime", 5000, Group::Gift},
+};
+
+std::string admobEntry(std::string_view placement, std::string_view unit) {
+    return fmt::format("{},-1,{}5102846139257031/{}", placement, kAdmobIdPrefix, unit);
+}
+
+std::string yandexLadder(int first, int second, int third) {
+    return fmt::format("{0}{1}-{2};{0}{1}-{3};{0}{1}-{4}", kYandexIdPrefix, "5162973", first, second, third);
+}
+
+const std::vector<Stored<std::string>>& texts() {
+    static const std::vector<Stored<std::string>> table = {
+        {&Cf::stepShowBanner, "cf_step_banner", "cir:3,8#re:0", Group::Banner},
+        {&Cf::stepShowFull, "cf_step_full", "cir:3,8#re:0,10", Group::Full},
+        {&Cf::full2StepShow, "cf_full2StepShow", "cir:20#re:60,61,21,10", Group::Full},
+        {&Cf::fullStepLevel, "cf_fullsteplevel", "", Group::Full},
+        {&Cf::excluseFullrunning, "cf_full_excluse_run", "", Group::Full},
+        {&Cf::stepShowGift, "cf_step_gift", "cir:3,8#re:0", Group::Gift},
+        {&Cf::specialData, "cf_special_data", "", Group::General},
+        {&Cf::adCfPlacementOpen, "cf_placement_openad", admobEntry("openad_default", "6031597262"), Group::General},
+        {&Cf::adCfPlacementBanner, "cf_placement_banner", admobEntry("bn_default", "8452917340"), Group::General},
+        {&Cf::adCfPlacementCollapse, "cf_placement_collapse", admobEntry("cl_default", "3067728105"), Group::General},
+        {&Cf::adCfPlacementRect, "cf_placement_rect", admobEntry("rect_default", "6408813076"), Group::General},
+        {&Cf::adCfPlacementNative, "cf_placement_native", admobEntry("nt_default", "2716053381"), Group::General},
+        {&Cf::adCfPlacementNtFull, "cf_placement_ntfull", admobEntry("full_default", "5203718670"), Group::General},
+        {&Cf::adCfPlacementFull, "cf_placement_full", admobEntry("full_default", "9120364785"), Group::General},
+        {&Cf::adCfPlacementGift, "cf_placement_gift", admobEntry("gift_default", "7081265903"), Group::General},
+        {&Cf::mytargetStepFloorECPMBanner, "mytarget_banner_floor_ecpm", "5719260;5719271;5719293", Group::General},
+        {&Cf::mytargetStepFloorECPMFull, "mytarget_full_floor_ecpm", "5719213;5719224;5719235", Group::General},
+        {&Cf::mytargetStepFloorECPMGift, "mytarget_gift_floor_ecpm", "5719246;5719257;5719268", Group::General},
+        {&Cf::yandexStepFloorECPMBanner, "yandex_banner_floor_ecpm", yandexLadder(4, 5, 1), Group::General},
+        {&Cf::yandexStepFloorECPMFull, "yandex_full_floor_ecpm", yandexLadder(6, 7, 2), Group::General},
+        {&Cf::yandexStepFloorECPMGift, "yandex_gift_floor_ecpm", yandexLadder(8, 9, 3), Group::General},
+    };
+    return table;
+}
+
+// These are not stored as they are held: seconds for milliseconds, and the sound rules of a text.
+constexpr const char* kFullTimeStartKey = "cf_fullTimeStart";
+constexpr const char* kFullIntervalsKey = "cf_fullNumover";
+constexpr const char* kCollapsibleIntervalsKey = "cf_clNumover";
+
+void save(const Cf& record, Group group) {
+    for (const auto& stored : kNumbers) {
+        if (stored.group == group) Settings::setInt(stored.key, record.*stored.field);
+    }
+    for (const auto& stored : texts()) {
+        if (stored.group == group) Settings::setString(stored.key, record.*stored.field);
+    }
+}
+
+}  // namespace
+
+std::string ObjectAdsCf::builtIn(std::string ObjectAdsCf::*field) {
+    const auto stored = std::ranges::find(texts(), field, &Stored<std::string>::field);
+    return stored == texts().end() ? "" : stored->fallback;
+}
+
+void ObjectAdsCf::loadFromPlayerPrefs() {
+    for (const auto& stored : kNumbers) this->*stored.field = Settings::getInt(stored.key, stored.fallback);
+    for (const auto& stored : texts()) this->*stored.field = Settings::getString(stored.key, stored.fallback);
+    fullTimeStart = config::secondsToMillis(Settings::getInt(kFullTimeStartKey));
+    fullIntervalnumover = Settings::getString(kFullIntervalsKey);
+    clIntervalnumover = Settings::getString(kCollapsibleIntervalsKey);
+    parseAllTexts();
+}
+
+void ObjectAdsCf::coppyFromOther(const ObjectAdsCf* other) {
+    if (!other) return;
+    for (const auto& stored : kNumbers) {
+        if (stored.field != &Cf::verShowBanner) this->*stored.field = other->*stored.field;
+    }
+    for (const auto& stored : texts()) this->*stored.field = other->*stored.field;
+    fullTimeStart = other->fullTimeStart;
+    fullIntervalnumover = other->fullIntervalnumover;
+    clIntervalnumover = other->clIntervalnumover;
+    parseAllTexts();
+}
+
+void ObjectAdsCf::parseAllTexts() {
+    parSerStepBN(stepShowBanner);
+    if (bnStepShowCircle.empty() && bnStepShowRe.empty()) parSerStepBN(builtIn(&Cf::stepShowBanner));
+    parSerStepFull(stepShowFull);
+    if (fullStepShowCircle.empty() && fullStepShowRe.empty()) parSerStepFull(builtIn(&Cf::stepShowFull));
+    parSerStepGift(stepShowGift);
+    if (giftStepShowCircle.empty() && giftStepShowRe.empty()) parSerStepGift(builtIn(&Cf::stepShowGift));
+    parSerStepFull2(full2StepShow);
+    parSerStepNative(Settings::getString("cf_step_native", "0,10"));
+    parSerExcluseFull(excluseFullrunning);
+    parserIntervalnumoverShow(clIntervalnumover, false);
+    parserIntervalnumoverShow(fullIntervalnumover, true);
+    parserFullStepLevelShow(fullStepLevel);
+    try {
+        parSerSpecialStep(specialData);
+    } catch (const config::Error& error) {
+        Log::warning("mysdk: the stored special conditions are damaged: {}", error.what());
+    }
+}
+
+void ObjectAdsCf::saveAllConfig() const {
+    save(*this, Group::General);
+    saveBNConfig();
+    saveFullConfig();
+    saveGiftConfig();
+}
+
+void ObjectAdsCf::saveBNConfig() const {
+    save(*this, Group::Banner);
+    Settings::setString(kCollapsibleIntervalsKey, listIntervaltoString(clListIntervalShow));
+}
+
+void ObjectAdsCf::saveFullConfig() const {
+    save(*this, Group::Full);
+    Settings::setInt(kFullTimeStartKey, fullTimeStart / 1000);
+    Settings::setString(kFullIntervalsKey, listIntervaltoString(fullListIntervalShow));
+}
+
+void ObjectAdsCf::saveGiftConfig() const {
+    save(*this, Group::Gift);
+}
+
+}  // namespace funfair

@@ -1,0 +1,173 @@
+// The small grammars of the pacing record.
+
+#include "ads/ads_helper.h"
+#include "ads/object_ads_cf.h"
+#include "analytics/config_values.h"
+#include "engine/core/strings.h"
+
+namespace funfair {
+namespace {
+
+/// Far more than there are networks. A walk goes a call deeper for each network that refuses at once, so an outside
+/// text must not be able to make a list of any length.
+constexpr std::size_t kLongestOrder = 64;
+constexpr std::size_t kShortestText = 4;
+
+std::vector<int> parseIntegers(std::string_view text) {
+    std::vector<int> numbers;
+    for (const std::string& piece : strings::split(text, ",")) {
+        if (const std::optional<int> number = strings::toInt(piece)) numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+void parseStep(std::string_view step, std::vector<int>& circle, std::vector<int>& fallback) {
+    for (const std::string& item : strings::split(step, "#")) {
+        if (!item.starts_with("cir:") && !item.starts_with("re:")) continue;
+        std::vector<int>& list = item.starts_with("cir:") ? circle : fallback;
+        list = parseIntegers(item.substr(item.find(':') + 1));
+        if (list.size() > kLongestOrder) list.resize(kLongestOrder);
+    }
+}
+
+void parseOrder(std::string_view parser, std::string_view step, std::vector<int>& circle, std::vector<int>& fallback) {
+    Log::debug("mysdk: {}={}", parser, step);
+    parseStep(step, circle, fallback);
+}
+
+SpecialConditionShow parseCondition(const Json& item) {
+    config::members(item);
+    return SpecialConditionShow(item);
+}
+
+}  // namespace
+
+void IntervalLevelShowfull::fromStringData(std::string_view data) {
+    deltal4Show = -1;
+    if (std::ranges::count(data, ',') != 2) return;
+    const std::vector<int> numbers = parseIntegers(data);
+    if (numbers.size() != 3) return Log::warning("mysdk: fromStringData ex=\"{}\" is not three integers", data);
+    startlevel = numbers[0];
+    endLevel = numbers[1];
+    if (startlevel < endLevel) deltal4Show = numbers[2];
+}
+
+void StepLevelShowfull::fromStringData(std::string_view data) {
+    fullStepShowCircle.clear();
+    fullStepShowRe.clear();
+    const std::vector<std::string> parts = strings::split(data, ";");
+    if (parts.size() != 3) return;
+    const std::optional<int> start = strings::toInt(parts[0]);
+    const std::optional<int> end = strings::toInt(parts[1]);
+    if (!start || !end) return Log::warning("mysdk: StepLevelShowfull fromStringData ex=bad levels in \"{}\"", data);
+    startlevel = *start;
+    endLevel = *end;
+    parseOrder("StepLevelShowfull fromStringData data", parts[2], fullStepShowCircle, fullStepShowRe);
+}
+
+void SpecialConditionShow::fromStringData(const Json& dicdata) {
+    deltal4Show = 0;
+    stepFull.clear();
+    stepGift.clear();
+    try {
+        if (dicdata.has("start")) startCon = config::integer(dicdata["start"]);
+        if (dicdata.has("end")) endCon = config::integer(dicdata["end"]);
+        deltal4Show = config::integer(dicdata["delta"]);
+        stepFull = config::text(dicdata["full"]);
+        stepGift = config::text(dicdata["gift"]);
+    } catch (const config::Error& error) {
+        Log::warning("mysdk: fromStringData ex={}", error.what());
+    }
+}
+
+std::string SpecialConditionShow::toJsonOb() const {
+    Json object = Json::object({{"start", startCon}, {"end", endCon}, {"delta", deltal4Show}});
+    if (stepFull.size() >= kShortestText) object.set("full", stepFull);
+    if (stepGift.size() >= kShortestText) object.set("gift", stepGift);
+    return object.dump();
+}
+
+/// For an install that IronSource brought, myTarget gives up the head of the Russian order to it and goes last.
+std::string ObjectAdsCf::withRegionRule(std::string_view step) const {
+    const bool ironFirst = AdsHelper::Instance && AdsHelper::Instance->statusLogicIron == 1;
+    if (!ironFirst || countrycode != "ru" || !step.starts_with("cir:8")) return std::string(step);
+    const std::string rewritten = strings::replaced(step, "cir:8", "cir:3");
+    return strings::contains(rewritten, "8") ? rewritten : rewritten + ",8";
+}
+
+void ObjectAdsCf::parSerStepBN(std::string_view step) {
+    parseOrder("parSerStepBN", withRegionRule(step), bnStepShowCircle, bnStepShowRe);
+}
+
+void ObjectAdsCf::parSerStepFull(std::string_view step) {
+    parseOrder("parSerStepFull", withRegionRule(step), fullStepShowCircle, fullStepShowRe);
+}
+
+void ObjectAdsCf::parSerStepFull2(std::string_view step) {
+    parseOrder("parSerStepFull2", step, full2StepShowCircle, full2StepShowRe);
+}
+
+void ObjectAdsCf::parSerStepGift(std::string_view step) {
+    parseOrder("parSerStepGift", withRegionRule(step), giftStepShowCircle, giftStepShowRe);
+}
+
+void ObjectAdsCf::parSerStepNative(std::string_view step) {
+    if (!step.empty()) nativeStepShow = parseIntegers(step);
+}
+
+void ObjectAdsCf::parSerExcluseFull(std::string_view excluse) {
+    Log::debug("mysdk: parSerExcluseFull={}", excluse);
+    if (!excluse.empty()) fullExcluseShowRunning = parseIntegers(excluse);
+}
+
+void ObjectAdsCf::parserIntervalnumoverShow(std::string_view data, bool isFull) {
+    std::vector<IntervalLevelShowfull>& rules = isFull ? fullListIntervalShow : clListIntervalShow;
+    rules.clear();
+    for (const std::string& item : strings::split(data, ";")) {
+        const IntervalLevelShowfull rule(item);
+        if (rule.deltal4Show >= 0) rules.push_back(rule);
+    }
+}
+
+std::string ObjectAdsCf::listIntervaltoString(const std::vector<IntervalLevelShowfull>& list) {
+    std::vector<std::string> rules;
+    for (const auto& rule : list) {
+        rules.push_back(fmt::format("{},{},{}", rule.startlevel, rule.endLevel, rule.deltal4Show));
+    }
+    return strings::join(rules, ";");
+}
+
+void ObjectAdsCf::parserFullStepLevelShow(std::string_view data) {
+    fullListStepLevelShow.clear();
+    for (const std::string& item : strings::split(data, "&")) {
+        const StepLevelShowfull rule(item);
+        if (!rule.fullStepShowCircle.empty() || !rule.fullStepShowRe.empty()) fullListStepLevelShow.push_back(rule);
+    }
+}
+
+const StepLevelShowfull* ObjectAdsCf::GetStepLevelShowfull(int lv) const {
+    for (const StepLevelShowfull& rule : fullListStepLevelShow) {
+        if (rule.startlevel <= lv && lv <= rule.endLevel) return &rule;
+    }
+    return nullptr;
+}
+
+void ObjectAdsCf::parSerSpecialStep(std::string_view data) {
+    if (data.size() < kShortestText) return;
+    listSpecialShow.clear();
+    const Json list = Json::parse(data).value_or(nullptr);
+    for (const Json& item : list.items()) listSpecialShow.push_back(parseCondition(item));
+}
+
+void ObjectAdsCf::parSerSpecial(const Json& dicdata) {
+    listSpecialShow.clear();
+    if (dicdata.members().empty()) return;
+    specialType = config::integer(dicdata["type"]);
+    std::vector<std::string> written;
+    for (const Json& item : dicdata["data"].items()) {
+        written.push_back(listSpecialShow.emplace_back(parseCondition(item)).toJsonOb());
+    }
+    if (!written.empty()) specialData = "[" + strings::join(written, ",") + "]";
+}
+
+}  // namespace funfair

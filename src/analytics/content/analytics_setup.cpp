@@ -1,0 +1,78 @@
+#include "analytics/content/analytics_setup.h"
+
+#include "analytics/adjust_helper.h"
+#include "analytics/apps_flyer_helper_script.h"
+#include "analytics/fb_helper.h"
+#include "analytics/fir_helper.h"
+#include "analytics/promotion/house_popups.h"
+#include "engine/scene/resources.h"
+#include "foundation/util/sdk_util.h"
+#include "kit/widgets/widgets.h"
+#include "platform/device.h"
+
+namespace funfair {
+namespace {
+
+const DeviceMember kAttributionHost("attribution_host", "");
+const DeviceMember kAttributionKey("attribution_key", "");
+
+struct Poster {
+    ui::Button& open;
+    ui::Image& picture;
+    ui::Button& close;
+};
+
+/// A framed picture that is one large button, with a cross on its corner.
+Poster poster(Object& root) {
+    auto& frame = kit::panel(root, ui::centre({0, 70}, {860, 1440}));
+    kit::popIn(frame);
+    auto& open = kit::blankButton(frame, "promoted_game", ui::fill());
+    auto& well = kit::well(kit::face(open), ui::inset(32, 32, 32, 220));
+    auto& picture = ui::picture(well, "emoji/🎡", ui::fill());
+    picture.shape.radius = 32;
+    auto& action = ui::panel(kit::face(open), ui::bottom({0, 118}, {520, 136}), kit::colourOf(kit::Role::Go),
+                             {.radius = 44, .shading = 0.12f, .lip = 12, .outline = 6, .outlineColour = palette::ink});
+    kit::text(action, "INSTALL", ui::inset(20, 4, 20, 16), 64);
+    kit::pulse(action);
+    return {open, picture, kit::closeButton(frame)};
+}
+
+void buildOpenAd(Object& root) {
+    ui::place(root);
+    kit::wallpaper(root);
+    const Poster parts = poster(root);
+    auto& popup = root.add<PopupMyOpenAds>();
+    popup.imgContent = parts.picture;
+    popup.btClose = parts.close;
+    parts.open.onClick.add(&popup, &PopupMyOpenAds::onclickAds);
+    parts.close.onClick.add(&popup, &PopupMyOpenAds::onClickClose);
+    root.setActive(false);
+}
+
+void buildStaticAd(Object& root) {
+    ui::place(root);
+    const Poster parts = poster(root);
+    auto& popup = root.add<MyOpenAdsStaticCtrl>();
+    popup.imgBg = parts.picture;
+    popup.btCclose = parts.close.object();
+    parts.open.onClick.add(&popup, &MyOpenAdsStaticCtrl::onClickAds);
+    parts.close.onClick.add(&popup, &MyOpenAdsStaticCtrl::OnCloseClick);
+}
+
+}  // namespace
+
+void addAnalytics(Object& sdk) {
+    sdk.add<FIRhelper>();
+    auto& attribution = sdk.add<AppsFlyerHelperScript>();
+    attribution.host = kAttributionHost.text();
+    attribution.devKey = kAttributionKey.text();
+    attribution.appID = kAppPackage;
+    attribution.getConversionData = true;
+    sdk.add<AdjustHelper>();
+    sdk.addChild("Social").add<FBHelper>();
+
+    resources::addTemplate(PopupMyOpenAds::kTemplatePath, buildOpenAd);
+    resources::addTemplate(MyOpenAdsStaticCtrl::kTemplatePath, buildStaticAd);
+}
+
+}  // namespace funfair

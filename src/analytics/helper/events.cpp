@@ -1,0 +1,94 @@
+// FIRhelper: its start, the path of an event, and the push token.
+
+#include "analytics/fir_helper.h"
+#include "engine/core/dispatcher.h"
+#include "engine/storage/settings.h"
+#include "platform/registry.h"
+
+namespace funfair {
+namespace {
+
+constexpr const char* kTokenKey = "get_gcm_id";
+
+void send(const std::string& name, EventParams params) {
+    for (auto& [key, value] : params) {
+        value = std::visit([](const auto& held) { return fmt::to_string(held); }, value);
+    }
+    platform::get<AnalyticsClient>().logEvent(name, params);
+}
+
+/// A host need not have this channel.
+void sendToEngine(const std::string& name, const EventParams& params) {
+    if (auto* channel = platform::find<EngineAnalytics>()) channel->customEvent(name, params);
+}
+
+}  // namespace
+
+void FIRhelper::onCreate() {
+    if (Instance) return setEnabled(false);
+    Instance = this;
+    gcm_id = Settings::getString(kTokenKey);
+    isLogAdmobRevenueAppsFlyer = Settings::getInt("is_log_admob_va2af", 1);
+    isLogAdmobRevenueAppsFlyerinMe = Settings::getInt("is_log_admob_va2af_me", 1);
+    if (const int divisor = Settings::getInt("ad_va_divide"); divisor > 0) AdmobRevenewDivide = divisor;
+    sendToEngine("Login", {{"Login", std::int64_t{1}}});
+    checkOvertimePromoClick();
+    listWaitLog.clear();
+}
+
+void FIRhelper::onFirstFrame() {
+    Log::debug("mysdk: fir Start 0");
+    checkcounty();
+    checkUpdate();
+    isFetchConfig = 0;
+    perPostAdVa = Settings::getInt("mem_va_of_ad_postfir", 90);
+
+    const auto onChecked = [this](AnalyticsClient::DependencyStatus status) {
+        if (status == AnalyticsClient::DependencyStatus::Available) return InitializeFirebase();
+        Log::info("mysdk: fir Could not resolve all Firebase dependencies: Unavailable");
+    };
+    platform::get<AnalyticsClient>().checkAndFixDependencies({this, onChecked});
+}
+
+void FIRhelper::onDestroy() {
+    if (Instance == this && statusInitFir == 1) platform::get<MessagingClient>().unsubscribe();
+}
+
+void FIRhelper::InitializeFirebase() {
+    Log::debug("mysdk: fir InitializeFirebase");
+    statusInitFir = 1;
+
+    auto& messaging = platform::get<MessagingClient>();
+    messaging.enableTokenRegistration();
+    const Callback<const std::string&> take{this, &FIRhelper::takeToken};
+    const auto onToken = [take](std::string token) { Dispatcher::post([take, token] { take(token); }); };
+    messaging.subscribe(onToken, [](std::string /*message*/) {});
+
+    fetchRemote();
+    send(AnalyticsClient::kEventLogin, {});
+    for (const QueueLogFir& waiting : std::exchange(listWaitLog, {})) send(waiting.nameevent, waiting.memdic);
+}
+
+void FIRhelper::takeToken(const std::string& token) {
+    // Whoever has the token can send messages to this device, so it stays out of the log.
+    Log::debug("mysdk: fir Token: ");
+    if (token.empty()) return;
+    gcm_id = token;
+    Settings::setString(kTokenKey, token);
+}
+
+void FIRhelper::logEvent(const std::string& name, const EventParams& dicParams) {
+    if (isReady()) {
+        send(name, dicParams);
+    } else {
+        listWaitLog.push_back({name, dicParams});
+        Log::debug("mysdk: fir memlog={}", name);
+    }
+    sendToEngine(name, dicParams);
+}
+
+void FIRhelper::setUserProperty(const std::string& name, const std::string& property) {
+    if (isReady()) platform::get<AnalyticsClient>().setUserProperty(name, property);
+}
+
+}  // namespace funfair

@@ -1,0 +1,72 @@
+// FIRhelper: the fetch of remote configuration, and the order in which it is handed to the game.
+
+#include "ads/ads_helper.h"
+#include "analytics/fir_helper.h"
+#include "analytics/fir_parser_other_config.h"
+#include "analytics/helper/remote_values.h"
+#include "engine/core/strings.h"
+#include "platform/registry.h"
+#include "platform/remote_config.h"
+
+namespace funfair {
+namespace {
+
+using FetchStatus = RemoteConfigClient::FetchStatus;
+
+const char* nameOf(FetchStatus status) {
+    if (status == FetchStatus::Success) return "Success";
+    return status == FetchStatus::Failure ? "Failure" : "Pending";
+}
+
+}  // namespace
+
+void FIRhelper::fetchRemote() {
+    platform::get<RemoteConfigClient>().fetch(0, {this, &FIRhelper::activateRemote});
+}
+
+void FIRhelper::activateRemote() {
+    Log::debug("mysdk: fir fetchRemote");
+    auto& client = platform::get<RemoteConfigClient>();
+    const FetchStatus status = client.lastFetchStatus();
+    if (status != FetchStatus::Success) {
+        return Log::info("mysdk: fir FetchAsync was unsuccessful LastFetchStatus:{}", nameOf(status));
+    }
+    const auto onActive = [this, status] {
+        Log::debug("mysdk: fir Remote data loaded and ready for use");
+        parserConfig();
+        Log::debug("mysdk: fir fetchRemote 2={}", nameOf(status));
+    };
+    client.activate({this, onActive});
+    Log::debug("mysdk: fir fetchRemote1");
+}
+
+void FIRhelper::parserConfig() {
+    Log::debug("mysdk: fir parserConfig0");
+    isFetchConfig = 1;
+    try {
+        if (AdsHelper::Instance && parserAdKeys()) AdsHelper::Instance->configWithRegion(true);
+        parserPromo();
+        parserUpdateGame();
+        parserMoregame();
+        parserCfGame();
+        FIRParserOtherConfig::parserInGameConfig();
+    } catch (const std::exception& failure) {
+        return Log::warning("mysdk: fir ex={}", failure.what());
+    }
+    CBGetconfig();
+    Log::debug("mysdk: fir parserConfig1");
+}
+
+std::string FIRhelper::FirConfigGet(const std::string& key, std::string vdef) {
+    return isFetchConfig == 1 ? remote::text(key).value_or(vdef) : vdef;
+}
+
+std::int64_t FIRhelper::FirConfigGet(const std::string& key, std::int64_t vdef) {
+    return strings::toInt64(FirConfigGet(key, "")).value_or(vdef);
+}
+
+double FIRhelper::FirConfigGet(const std::string& key, double vdef) {
+    return strings::toDouble(FirConfigGet(key, "")).value_or(vdef);
+}
+
+}  // namespace funfair

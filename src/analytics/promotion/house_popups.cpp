@@ -1,0 +1,54 @@
+#include "analytics/promotion/house_popups.h"
+
+#include "engine/ui/button.h"
+#include "foundation/device/game_helper.h"
+#include "foundation/download/image_loader.h"
+
+namespace funfair {
+namespace {
+
+constexpr float kCloseAfterSeconds = 3;
+constexpr int kPosterWidth = 720;
+constexpr int kPosterHeight = 1280;
+
+}  // namespace
+
+void PopupMyOpenAds::initAds(MyOpenAdsOb ad, Callback<int> cb) {
+    myads = std::move(ad);
+    cbShow = std::move(cb);
+    if (myads.texture) imgContent->sprite = myads.texture;
+}
+
+void PopupMyOpenAds::onEnable() {
+    run(allowCloseLater());
+    cbShow(kShown);
+}
+
+Routine PopupMyOpenAds::allowCloseLater() {
+    btClose->interactable = false;
+    // Unscaled, because the game is frozen behind an app-open advertisement.
+    co_await unscaledSeconds(kCloseAfterSeconds);
+    btClose->interactable = true;
+}
+
+void PopupMyOpenAds::onclickAds() {
+    onClickClose();
+    if (myads.gameId.starts_with("http")) return GameHelper::gotoLink(myads.gameId);
+    GameHelper::gotoStore(myads.gameId);
+}
+
+void MyOpenAdsStaticCtrl::initAds(bool close, const std::string& imgurl, std::string linkstore) {
+    link = std::move(linkstore);
+    btCclose->setActive(false);
+    closeTimer_.stop();
+    if (close) closeTimer_ = after(kCloseAfterSeconds, [this] { btCclose->setActive(true); });
+    ImageLoader::loadImageTexture(imgurl, kPosterWidth, kPosterHeight,
+                                  {this, [this](Sprite poster) { imgBg->sprite = std::move(poster); }});
+}
+
+void MyOpenAdsStaticCtrl::onClickAds() {
+    if (isClose) OnCloseClick();
+    GameHelper::gotoLink(link);
+}
+
+}  // namespace funfair
