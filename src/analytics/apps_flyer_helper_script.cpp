@@ -8,6 +8,7 @@
 #include "foundation/server/log_event_api.h"
 #include "foundation/startup/sdk_manager.h"
 #include "foundation/util/sdk_util.h"
+#include "foundation/device/game_helper.h"
 #include "platform/registry.h"
 
 namespace funfair {
@@ -33,7 +34,7 @@ std::string nameOf(MediaSourceType type) {
 }
 
 AttributionClient::Texts promotionParams() {
-    return {{"af_promo_appid", std::string(kAppPackage)}};
+    return {{"af_promo_appid", GameHelper::packageId()}};
 }
 
 Callback<const std::string&> logAs(const char* name) {

@@ -6,7 +6,7 @@
 #include "analytics/fir_helper.h"
 #include "analytics/promotion/house_popups.h"
 #include "engine/scene/resources.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/device/game_helper.h"
 #include "kit/widgets/widgets.h"
 #include "platform/device.h"
 
@@ -66,7 +66,7 @@ void addAnalytics(Object& sdk) {
     auto& attribution = sdk.add<AppsFlyerHelperScript>();
     attribution.host = kAttributionHost.text();
     attribution.devKey = kAttributionKey.text();
-    attribution.appID = kAppPackage;
+    attribution.appID = GameHelper::packageId();
     attribution.getConversionData = true;
     sdk.add<AdjustHelper>();
     sdk.addChild("Social").add<FBHelper>();

@@ -5,6 +5,8 @@
 #include "foundation/settings/player_prefs_util.h"
 #include "foundation/startup/sdk_manager.h"
 #include "foundation/util/sdk_util.h"
+#include "foundation/device/game_helper.h"
+#include "engine/storage/settings.h"
 
 namespace funfair {
 namespace {
@@ -17,7 +19,7 @@ constexpr int kMinutesBetweenOptional = 1800;
 constexpr StoredInt kVersion{"update_ver", kAppVersion};
 constexpr StoredInt kStatus{"update_status", kNoPrompt};
 constexpr StoredInt kDaysAfterInstall{"update_day_cf"};
-constexpr StoredText kGameId{"update_gameid", kAppPackage};
+constexpr const char* kGameIdKey = "update_gameid";
 constexpr StoredText kLink{"update_link"};
 constexpr StoredText kTitle{"update_title"};
 constexpr StoredText kDescription{"update_des"};
@@ -37,7 +39,7 @@ void FIRhelper::parserUpdateGame() {
     const int status = config::integer(config::required(update, "status"));
     const int version = config::integer(config::required(update, "version"));
     const int days = config::integer(update["day"]);
-    const std::string gameId = update.has("gameid") ? config::text(update["gameid"]) : std::string(kAppPackage);
+    const std::string gameId = update.has("gameid") ? config::text(update["gameid"]) : GameHelper::packageId();
     const std::string title = config::text(update["title"]);
     const std::string description = config::text(update["des"]);
     const std::string link = config::text(update["link"]);
@@ -45,7 +47,7 @@ void FIRhelper::parserUpdateGame() {
     kVersion.set(version);
     kStatus.set(status);
     kDaysAfterInstall.set(days);
-    kGameId.set(gameId);
+    Settings::setString(kGameIdKey, gameId);
     kLink.set(link);
     kTitle.set(title);
     kDescription.set(description);
@@ -63,9 +65,10 @@ void FIRhelper::checkUpdate() {
     const bool wasJustShown =
         kShownInVersion.get() >= kAppVersion && minute - kShownAtMinute.get() <= kMinutesBetweenOptional;
     if (status == kNoPrompt || (status == kOptional && wasJustShown)) return;
-    if (kGameId.get().size() <= 3 && kLink.get().size() <= 10) return;
+    const std::string gameId = Settings::getString(kGameIdKey, GameHelper::packageId());
+    if (gameId.size() <= 3 && kLink.get().size() <= 10) return;
 
-    SDKManager::Instance->showUpdate(kVersion.get(), status, kGameId.get(), kLink.get(), kTitle.get(),
+    SDKManager::Instance->showUpdate(kVersion.get(), status, gameId, kLink.get(), kTitle.get(),
                                      kDescription.get());
     if (status != kOptional) return;
     kStatus.set(kNoPrompt);

@@ -2,12 +2,14 @@
 
 #include "desktop/stand_ins/activity.h"
 #include "desktop/stand_ins/device_plugin.h"
+#include "desktop/stand_ins/analytics_stand_ins.h"
 
 namespace funfair::desktop {
 
 void installStandIns() {
     installActivity();
     installDevicePlugin();
+    installAnalytics();
 }
 
 }  // namespace funfair::desktop
