@@ -5,6 +5,7 @@
 #include "analytics/fir_helper.h"
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
+#include "foundation/device/first_ad.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/device/game_helper_android.h"
 #include "foundation/startup/sdk_manager.h"
@@ -15,8 +16,6 @@ namespace {
 
 using Watch = AdsHelper::Watch;
 
-/// A level that passes every level gate.
-constexpr int kAnyLevel = 99;
 constexpr int kAppOpenFormat = 10;
 /// How long a close may take to arrive after the app has come back.
 constexpr float kCloseGraceSeconds = 2;
@@ -73,14 +72,14 @@ void GameAdsHelperBridge::showOpenAd(const std::string& description) {
         if (isEndingState(state)) SDKManager::Instance->resumeAfterAd();
     };
     const int type = ads->currConfig.OpenAdShowtype;
-    const bool openAdFirst = type == 0 || type == 2;
+    const bool openAdFirst = type == 0 || type == first_ad::kPluginThenInterstitial;
     const bool started =
         (openAdFirst && ads->showOpenAds()) ||
-        ads->showFull(AdsBase::PLFullSplash, kAnyLevel, 0, 0, true, false, {this, resume}, false, false) ||
+        ads->showFull(AdsBase::PLFullSplash, first_ad::kAnyLevel, 0, 0, true, false, {this, resume}, false, false) ||
         (!openAdFirst && ads->showOpenAds());
     if (started) {
         SDKManager::Instance->freezeForAd();
-    } else if (type == 3) {
+    } else if (type == first_ad::kInterstitialThenPlugin) {
         GameHelperAndroid::showAppOpenAd(false);
     }
 }

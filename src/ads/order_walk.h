@@ -16,7 +16,9 @@ struct NetworkOrder {
     /// The circle once round from `rotation`, then the fallback list.
     std::vector<int> from(int rotation) const;
     /// Where to look for a loaded advertisement: the circle, and with `isAll` or no circle the fallback list too.
-    std::vector<int> toCheck(bool isAll) const { return isAll || circle.empty() ? from(0) : NetworkOrder{circle}.from(0); }
+    std::vector<int> toCheck(bool isAll) const {
+        return isAll || circle.empty() ? from(0) : NetworkOrder{circle}.from(0);
+    }
 };
 
 /// Where one format stands in its order. The order is given at every step, since configuration can change it while a

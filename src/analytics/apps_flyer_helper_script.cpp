@@ -5,10 +5,10 @@
 #include "engine/core/strings.h"
 #include "engine/storage/json.h"
 #include "engine/storage/settings.h"
+#include "foundation/device/game_helper.h"
 #include "foundation/server/log_event_api.h"
 #include "foundation/startup/sdk_manager.h"
 #include "foundation/util/sdk_util.h"
-#include "foundation/device/game_helper.h"
 #include "platform/registry.h"
 
 namespace funfair {

@@ -38,8 +38,8 @@ bool readParts(std::string_view data, std::size_t fewestParts, std::initializer_
 }  // namespace
 
 std::string MoreGameOb::ToString() const {
-    return fmt::format("name:{},icon:{},gid:{},play:{},stic:{},ads:{}{}", gameName, icon, gameId, playOnClient, isStatic,
-                       playAbleAds, linkStore.empty() ? "" : ",link:" + linkStore);
+    return fmt::format("name:{},icon:{},gid:{},play:{},stic:{},ads:{}{}", gameName, icon, gameId, playOnClient,
+                       isStatic, playAbleAds, linkStore.empty() ? "" : ",link:" + linkStore);
 }
 
 bool MoreGameOb::fromString(std::string_view data) {

@@ -5,11 +5,11 @@
 #include "ads/placement_names.h"
 #include "analytics/fir_helper.h"
 #include "engine/core/screen.h"
+#include "engine/net/http.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/box.h"
 #include "foundation/settings/game_res.h"
 #include "foundation/util/sdk_util.h"
-#include "engine/net/http.h"
 
 namespace funfair {
 namespace {
@@ -206,7 +206,8 @@ bool AdsHelper::passesCollapseRule(AdCfPlacement& rule, int lvShow) {
 
     ++deltaloverCountCl;
     for (const IntervalLevelShowfull& interval : currConfig.clListIntervalShow) {
-        if (interval.startlevel <= lvShow && lvShow < interval.endLevel) return deltaloverCountCl >= interval.deltal4Show;
+        if (interval.startlevel <= lvShow && lvShow < interval.endLevel)
+            return deltaloverCountCl >= interval.deltal4Show;
     }
     return true;
 }

@@ -112,8 +112,9 @@ bool AdsHelper::showFullOn(int id, const FullRequest& request, float delay) {
     const AdCallBack onState{this, [this, request](AD_State state) { onFullState(request, state); }};
     const bool isNative = id == kAdmobNativeFull || id == kMaxMy;
     if ((isNative ? adapter->getNativeFullLoaded(placement) : adapter->getFullLoaded(placement)) <= 0) return false;
-    const bool started = isNative ? adapter->showNativeFull(placement, false, kNativeCloseSeconds.get(), 0, true, onState)
-                                  : adapter->showFull(placement, false, delay, onState);
+    const bool started = isNative
+                             ? adapter->showNativeFull(placement, false, kNativeCloseSeconds.get(), 0, true, onState)
+                             : adapter->showFull(placement, false, delay, onState);
     if (!started) return false;
 
     spendFullOfDay();

@@ -99,7 +99,8 @@ void AdsHelper::buildGiftOrder() {
 
 /// Keeps the networks that serve, and those of `otherFormats` whose network does.
 void AdsHelper::prune(std::vector<int>& ids, std::initializer_list<int> otherFormats) const {
-    std::erase_if(ids, [&](int id) { return std::ranges::count(otherFormats, id) ? !getAdsFromId(id) : !isServing(id); });
+    std::erase_if(ids,
+                  [&](int id) { return std::ranges::count(otherFormats, id) ? !getAdsFromId(id) : !isServing(id); });
 }
 
 void AdsHelper::fillIfEmpty(std::vector<int>& circle) const {

@@ -105,7 +105,8 @@ bool AdsHelper::hasHighPriorityGift(const std::string& placement) const {
 
 std::string AdsHelper::giftWillShow(const std::string& placement) const {
     if (hasHighPriorityGift(placement)) return "admob";
-    const Ref<AdsBase> adapter = firstLoaded(giftOrder().from(walkGift.idxShowCircle), &AdsBase::getGiftLoaded, placement);
+    const Ref<AdsBase> adapter =
+        firstLoaded(giftOrder().from(walkGift.idxShowCircle), &AdsBase::getGiftLoaded, placement);
     return adapter ? adapter->giftAdNetwork : "";
 }
 

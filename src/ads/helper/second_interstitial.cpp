@@ -89,9 +89,8 @@ bool AdsHelper::showFull2(std::string_view name, int level, bool isFull, int typ
     FIRhelper::logEvent("show_ads_full2_call");
     _cbFull2Show = std::move(cb);
     const AdCallBack onState{this, [this, isFull](AD_State state) { onFull2State(isFull, state); }};
-    const std::optional<int> served = showFull2Circle([&](int id) {
-        return showFull2On(id, placement, timeDelay, netFG, isautoClosentfullwhenClick, onState);
-    });
+    const std::optional<int> served = showFull2Circle(
+        [&](int id) { return showFull2On(id, placement, timeDelay, netFG, isautoClosentfullwhenClick, onState); });
     if (!served) {
         logIfOffline("show_ads_full2_fail_not_con");
         loadFull2(placement, level);

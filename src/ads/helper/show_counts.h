@@ -1,8 +1,7 @@
 #pragma once
 
-#include <limits>
-
 #include "foundation/settings/player_prefs_util.h"
+#include "foundation/util/saturating.h"
 
 namespace funfair {
 
@@ -12,7 +11,7 @@ inline constexpr StoredInt kGiftShows{"count_gift_4_point"};
 
 /// Returns the new count.
 inline int countOneMore(const StoredInt& count) {
-    count.set(std::min(count.get(), std::numeric_limits<int>::max() - 1) + 1);
+    count.set(saturatingAdd(count.get(), 1));
     return count.get();
 }
 

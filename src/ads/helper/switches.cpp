@@ -140,7 +140,8 @@ bool AdsHelper::isRemoveAdsInterval() const {
     const Ref<SDKManager> sdk = SDKManager::Instance;
     if (kIntervalMinutes.get() <= 0 || sdk->timeOnline <= 0) return false;
     const std::int64_t sinceReading = now() / kMillisInMinute - sdk->timeWhenGetOnline;
-    const std::int64_t leftAtReading = std::int64_t{kIntervalStartMinute.get()} + kIntervalMinutes.get() - sdk->timeOnline;
+    const std::int64_t leftAtReading =
+        std::int64_t{kIntervalStartMinute.get()} + kIntervalMinutes.get() - sdk->timeOnline;
     return sinceReading > 0 && sinceReading < leftAtReading;
 }
 

@@ -4,10 +4,10 @@
 #include "ads/helper/show_counts.h"
 #include "analytics/apps_flyer_helper_script.h"
 #include "analytics/fir_helper.h"
+#include "engine/net/http.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/startup/sdk_manager.h"
 #include "foundation/util/ads_process_cb.h"
-#include "engine/net/http.h"
 
 namespace funfair {
 namespace {

@@ -68,7 +68,8 @@ void AdsNativeObject::fill(const std::string& placement, std::shared_ptr<NativeA
 
     // The last advertisement must not hear the clicks on this one.
     if (boxCollider) boxCollider->onClick.clear();
-    if (!ad->registerClickArea(object())) Log::warning("mysdk: the native advertisement of {} takes no clicks", placement);
+    if (!ad->registerClickArea(object()))
+        Log::warning("mysdk: the native advertisement of {} takes no clicks", placement);
     IsLoaded = true;
     object().setActive(true);
     cb(AD_LOAD_OK);

@@ -19,9 +19,9 @@ constexpr glm::ivec2 kWidePicture{556, 256};
 constexpr glm::ivec2 kUprightPicture{256, 292};
 
 const char* nameOf(E_PlacementNative placement) {
-    constexpr const char* kNames[] = {"nt_default", "nt_choise_langage", "nt_splash", "nt_main",    "nt_shop",
-                                      "nt_loading", "nt_win",            "nt_lose",   "nt_setting", "nt_profile",
-                                      "nt_other1",  "nt_other2",         "nt_other3"};
+    constexpr const char* kNames[] = {
+        "nt_default", "nt_choise_langage", "nt_splash",  "nt_main",   "nt_shop",   "nt_loading", "nt_win",
+        "nt_lose",    "nt_setting",        "nt_profile", "nt_other1", "nt_other2", "nt_other3"};
     return kNames[static_cast<int>(placement)];
 }
 
@@ -120,8 +120,9 @@ void AdsNativeWrapper::loadPromotedGame() {
     if (hideIfRemoved() || !roRoruPromo) return;
     const auto onContent = [this, game = *roRoruPromo](Sprite content) {
         if (!adNativeObject->isActiveIcon()) return pushPromotedGame(game, nullptr, content);
-        ImageLoader::loadImageTexture(game.getImg(0), PromoGameOb::kIconPixels, PromoGameOb::kIconPixels,
-                                      {this, [this, game, content](Sprite icon) { pushPromotedGame(game, icon, content); }});
+        ImageLoader::loadImageTexture(
+            game.getImg(0), PromoGameOb::kIconPixels, PromoGameOb::kIconPixels,
+            {this, [this, game, content](Sprite icon) { pushPromotedGame(game, icon, content); }});
     };
     const bool isWide = AdOrientation == MyAdNativeOrient::Horizontal;
     const glm::ivec2 size = isWide ? kWidePicture : kUprightPicture;

@@ -20,7 +20,8 @@ void buildTile(Object& root) {
     tile.uiBt = kit::blankButton(root, "promoted_game", ui::fill());
     auto& frame = ui::panel(kit::face(*tile.uiBt), ui::fill(), palette::white,
                             {.radius = 42, .lip = 8, .outline = 5, .outlineColour = palette::ink, .shadow = 8});
-    tile.uiImg = ui::panel(frame, ui::region({0.06875f, 0.09375f}, {0.93125f, 0.93125f}), palette::white, {.radius = 30});
+    tile.uiImg =
+        ui::panel(frame, ui::region({0.06875f, 0.09375f}, {0.93125f, 0.93125f}), palette::white, {.radius = 30});
     tile.uiImg->scaling = ui::Scaling::Cover;
     tile.spDefault = placeholder();
 

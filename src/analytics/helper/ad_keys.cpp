@@ -191,7 +191,8 @@ bool applyUnitIds(AdsHelper& ads) {
         const Ref<AdsBase>* adapter = adapters.find(group);
         if (!adapter) continue;
         applied = true;
-        for (const auto& [key, id] : config::members(ids)) applyUnitId(*adapter, group == "admob", key, config::text(id));
+        for (const auto& [key, id] : config::members(ids))
+            applyUnitId(*adapter, group == "admob", key, config::text(id));
     }
     return applied;
 }

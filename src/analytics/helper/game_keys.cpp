@@ -74,7 +74,8 @@ void FIRhelper::parserMoregame() {
 
     SDKManager& sdk = *SDKManager::Instance;
     sdk.listMoreGame.clear();
-    if (const Json* button = list->find("btMore")) Settings::setString("my_more_game_btmore_mem", config::text(*button));
+    if (const Json* button = list->find("btMore"))
+        Settings::setString("my_more_game_btmore_mem", config::text(*button));
     if (const Json* games = list->find("games")) {
         for (const Json& game : config::items(*games)) sdk.listMoreGame.push_back(readMoreGame(game));
         sdk.saveMoreGame();

@@ -50,7 +50,9 @@ void FIRhelper::parserPromo() {
 
     const Games stored = promoted::load().value_or(Games{});
     const Games games = promoted::read((*list)["games"]);
-    const auto isNew = [&](const PromoGameOb& game) { return !std::ranges::count(stored, game.pkg, &PromoGameOb::pkg); };
+    const auto isNew = [&](const PromoGameOb& game) {
+        return !std::ranges::count(stored, game.pkg, &PromoGameOb::pkg);
+    };
     if (std::ranges::none_of(games, isNew)) return;
     promoted::save(games);
     nextGamePromo();

@@ -58,8 +58,9 @@ void FIRhelper::setRevenueDivisor(int divisor) {
 
 void FIRhelper::logEventAdsPaidAdmob(int typeAds, const std::string& adunitId, int precisionType,
                                      const std::string& currencyCode, std::int64_t rvalueMicros) {
-    Log::debug("mysdk: fir logEventAdsPaidAdmob typeAds={}, adunitId={}, precisionType={}, currencyCode={} valueMicros={}",
-               typeAds, adunitId, precisionType, currencyCode, rvalueMicros);
+    Log::debug(
+        "mysdk: fir logEventAdsPaidAdmob typeAds={}, adunitId={}, precisionType={}, currencyCode={} valueMicros={}",
+        typeAds, adunitId, precisionType, currencyCode, rvalueMicros);
     // In floating point, which is exact for any real amount and cannot overflow on an absurd one.
     const double scaled = std::trunc(static_cast<double>(rvalueMicros) * perPostAdVa / 100);
     const double real = scaled / AdmobRevenewDivide;
@@ -86,8 +87,9 @@ void FIRhelper::logEventAdsPaidIron(const std::string& adunitId, const std::stri
         "mysdk: firhelper logEventAdsPaidIron adunitId={}, adSource={}, adunitName={}, adformat={}, revenue={}, "
         "newva={}, countrycode={}, netplacement={}",
         adunitId, adSource, adunitName, adformat, rrevenue, newva, countrycode, netplacement);
-    logMediatedRevenue({Mediation::IronSource, "ironSource", strings::lower(adSource), adunitName, adformat, newva, newva},
-                       adunitId, adunitName, countrycode, netplacement);
+    logMediatedRevenue(
+        {Mediation::IronSource, "ironSource", strings::lower(adSource), adunitName, adformat, newva, newva}, adunitId,
+        adunitName, countrycode, netplacement);
 }
 
 void FIRhelper::logEventAdsPaidMax(const std::string& adunitId, const std::string& adUnitIdentifier,
@@ -98,8 +100,9 @@ void FIRhelper::logEventAdsPaidMax(const std::string& adunitId, const std::strin
         "mysdk: fir logEventAdsPaidMax adunitId={}, adUnitIdentifier={}, adSource={}, adformat={}, revenue={}, "
         "newva={}, countrycode={}, netplacement={}",
         adunitId, adUnitIdentifier, adSource, adformat, rrevenue, newva, countrycode, netplacement);
-    logMediatedRevenue({Mediation::ApplovinMax, "AppLovin", strings::lower(adSource), adUnitIdentifier, adformat, newva, newva},
-                       adunitId, adformat, countrycode, netplacement);
+    logMediatedRevenue(
+        {Mediation::ApplovinMax, "AppLovin", strings::lower(adSource), adUnitIdentifier, adformat, newva, newva},
+        adunitId, adformat, countrycode, netplacement);
 }
 
 void FIRhelper::logMediatedRevenue(const Impression& impression, const std::string& adunitId, const std::string& adType,
@@ -108,7 +111,8 @@ void FIRhelper::logMediatedRevenue(const Impression& impression, const std::stri
     attribution.logAdRevenue(
         impression.network, impression.source, impression.dollars, kDollars,
         {{"ad_unit", adunitId}, {"ad_type", adType}, {"country", countrycode}, {"placement", netplacement}});
-    const bool isAdmob = strings::contains(impression.network, "google") || strings::contains(impression.network, "admob");
+    const bool isAdmob =
+        strings::contains(impression.network, "google") || strings::contains(impression.network, "admob");
     if (isAdmob && isLogAdmobRevenueAppsFlyerinMe == 1) {
         attribution.logAdRevenue(kAdmobNetwork, Mediation::GoogleAdMob, impression.dollars, kDollars,
                                  {{"ad_unit", adunitId}, {"ad_type", adType}});

@@ -2,11 +2,11 @@
 
 #include "analytics/fir_helper.h"
 #include "analytics/helper/remote_values.h"
+#include "engine/storage/settings.h"
+#include "foundation/device/game_helper.h"
 #include "foundation/settings/player_prefs_util.h"
 #include "foundation/startup/sdk_manager.h"
 #include "foundation/util/sdk_util.h"
-#include "foundation/device/game_helper.h"
-#include "engine/storage/settings.h"
 
 namespace funfair {
 namespace {
@@ -68,8 +68,7 @@ void FIRhelper::checkUpdate() {
     const std::string gameId = Settings::getString(kGameIdKey, GameHelper::packageId());
     if (gameId.size() <= 3 && kLink.get().size() <= 10) return;
 
-    SDKManager::Instance->showUpdate(kVersion.get(), status, gameId, kLink.get(), kTitle.get(),
-                                     kDescription.get());
+    SDKManager::Instance->showUpdate(kVersion.get(), status, gameId, kLink.get(), kTitle.get(), kDescription.get());
     if (status != kOptional) return;
     kStatus.set(kNoPrompt);
     kShownInVersion.set(kAppVersion);

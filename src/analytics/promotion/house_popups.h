@@ -40,7 +40,8 @@ private:
 /// A downloaded poster that leads to a store page.
 class MyOpenAdsStaticCtrl : public GamePlugins::BasePopup {
 public:
-    static constexpr const char* kTemplatePath = "Popup/MyOpenAdsStaticCtrl";
+    /// Where PopupManager looks for this type.
+    static constexpr const char* kTemplatePath = R"(Popup\funfair\MyOpenAdsStaticCtrl)";
 
     /// Whether a click on the poster closes it too.
     bool isClose = true;

@@ -17,7 +17,8 @@ constexpr float kFetchSeconds = 0.3f;
 
 Json toJson(const EventParams& params) {
     Json object = Json::object();
-    for (const auto& [name, value] : params) object.set(name, std::visit([](const auto& held) { return Json(held); }, value));
+    for (const auto& [name, value] : params)
+        object.set(name, std::visit([](const auto& held) { return Json(held); }, value));
     return object;
 }
 
@@ -107,7 +108,8 @@ public:
         journalCall("startAttribution");
         after(kAttributionSeconds, [this] {
             const DeviceDescription& device = Device::description();
-            if (device.online && device.attribution.isObject()) return listener_.conversionData(device.attribution.dump());
+            if (device.online && device.attribution.isObject())
+                return listener_.conversionData(device.attribution.dump());
             listener_.conversionDataFailure("there is no conversion data");
         });
     }
@@ -116,7 +118,10 @@ public:
     void logAdRevenue(const std::string& network, Mediation mediation, double revenue, const std::string& currency,
                       const Texts& params) override {
         record("ad_revenue",
-               {{"network", network}, {"mediation", static_cast<int>(mediation)}, {"revenue", revenue}, {"currency", currency}},
+               {{"network", network},
+                {"mediation", static_cast<int>(mediation)},
+                {"revenue", revenue},
+                {"currency", currency}},
                params);
     }
     void recordPromotionImpression(const std::string& appId, const std::string& campaign,

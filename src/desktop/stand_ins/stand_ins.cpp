@@ -1,8 +1,8 @@
 #include "desktop/stand_ins/stand_ins.h"
 
 #include "desktop/stand_ins/activity.h"
-#include "desktop/stand_ins/device_plugin.h"
 #include "desktop/stand_ins/analytics_stand_ins.h"
+#include "desktop/stand_ins/device_plugin.h"
 
 namespace funfair::desktop {
 
