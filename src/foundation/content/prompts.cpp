@@ -11,19 +11,18 @@ struct Prompt {
     ui::Label& message;
 };
 
-/// A picture over a few lines of text. The root is the dimmer itself, which leaves the popup as its first child, to be
-/// scaled on a tablet without the dimmer shrinking too.
+/// A picture over a few lines of text.
 Prompt buildPrompt(Object& root, std::string title, Colour ribbon, std::string_view emoji, std::string message,
                    bool hasCross) {
-    ui::place(root).blocksTouches = true;
-    root.add<ui::Image>().colour = palette::ink.withAlpha(0.75f);
+    ui::place(root);
     const kit::Popup popup = kit::popup(root, "Popup",
                                         {.title = std::move(title),
                                          .size = {880, 760},
                                          .at = {0, 30},
                                          .ribbon = ribbon,
-                                         .closeButton = hasCross,
-                                         .dims = false});
+                                         .closeButton = hasCross});
+    // The dimmer reaches beyond the screen, because a tablet shrinks it along with the panel.
+    popup.root.child(0).get<ui::Box>()->setPlace(ui::fill(-120));
     kit::bob(kit::icon(popup.panel, emoji, ui::top({0, -240}, {230, 230})));
     return {popup, kit::paragraph(popup.panel, std::move(message), ui::bottom({0, 235}, {740, 260}), 48)};
 }

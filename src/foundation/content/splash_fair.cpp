@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "foundation/content/templates.h"
+#include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
 
 namespace funfair::foundation_content {
@@ -128,7 +129,23 @@ void describeBalloon(Model& m) {
     m.capsule({0, -0.4f, 0}, {0, -1.2f, 0}, 0.012f, palette::white);
 }
 
-void addToys(Object& /*fair*/) {}
+void addToys(Object& fair) {
+    using kit::Hat, kit::Head;
+    struct Toy {
+        kit::Look look;
+        Vec2 at;
+        SharedClip clip;
+    };
+    const Toy toys[] = {
+        {kit::Look::player(), {0, -1.5f}, kit::clips::wave()},
+        {{.head = Head::Bear, .colour = palette::sky, .hat = Hat::Party}, {-1.3f, -0.5f}, kit::clips::cheer()},
+        {{.head = Head::Cat, .colour = palette::violet}, {1.3f, -0.5f}, kit::clips::dance()},
+    };
+    for (const auto& [look, at, clip] : toys) {
+        auto& toy = kit::figure(fair, look, {.at = {at.x, kStageHeight, at.y}, .turn = {0, 180 + at.x * 12, 0}});
+        toy.addStates({{"Idle", clip}});
+    }
+}
 
 }  // namespace
 
