@@ -44,9 +44,9 @@ void buildSplash(Object& root) {
     addSplashFair(root);
     ui::box(root, "Title", ui::top({0, -230})).object().add<Title>().addLetters();
 
-    const ui::Place barPlace = ui::bottom({0, 130}, {780, 80});
+    const ui::Place barPlace = ui::bottom({0, 95}, {780, 80});
     auto& splash = root.add<SplashLoadingCtr>();
-    splash.imgFill = kit::bar(root, barPlace, palette::sun);
+    splash.imgFill = kit::bar(root, barPlace);
     splash.txtFill = kit::text(root, "", barPlace, 48);
 }
 

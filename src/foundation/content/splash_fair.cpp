@@ -41,8 +41,8 @@ class Balloon : public Component {
 void describeWheel(Model& m) {
     // It is described lying flat, so that its parts can be repeated about y, and then stood up.
     m.group([](Model& wheel) {
-         wheel.torus(kWheelRadius, 0.13f, palette::white).fineness(2);
-         wheel.torus(kWheelRadius * 0.55f, 0.09f, palette::pink).fineness(2);
+         wheel.torus(kWheelRadius, 0.13f, palette::white).sides(40);
+         wheel.torus(kWheelRadius * 0.55f, 0.09f, palette::pink).sides(32);
          wheel.capsule({0, 0, 0}, {0, 0, kWheelRadius}, 0.07f, palette::white)
              .around(kFestiveCount)
              .downTo(Detail::Coarse);
@@ -101,13 +101,13 @@ void describeBunting(Model& m, float halfWidth, float height, float z) {
 
 void describeGrounds(Model& m) {
     m.cylinder(90, 1, palette::grass, 0).at(0, -1, 0);
-    m.cylinder(3.3f, 0.02f, palette::sand, 0).scaled(1, 1, 1.15f).fineness(2);
+    m.cylinder(3.3f, 0.02f, palette::sand, 0).scaled(1, 1, 1.35f).fineness(2);
     m.cylinder(2.3f, kStageHeight - 0.06f, palette::coral).striped(palette::white, 28);
     m.cylinder(2.38f, 0.08f, palette::sun, 0.04f).at(0, kStageHeight - 0.08f, 0).fineness(2);
     describeBunting(m, 2.7f, 3.5f, 2.4f);
 
     m.group([](Model& tent) { describeTent(tent, palette::coral); }).at(-4.3f, 0, 9);
-    m.group([](Model& tent) { describeTent(tent, palette::violet); }).at(4.5f, 0, 10);
+    m.group([](Model& tent) { describeTent(tent, palette::orange); }).at(4.5f, 0, 10);
     for (const Vec3& hill : {Vec3(-14, 5, 44), Vec3(13, 6.5f, 50), Vec3(0, 3, 40)}) {
         m.dome({15, hill.y, 8}, palette::leaf.lighter(0.15f)).at(hill.x, 0, hill.z);
     }
@@ -162,7 +162,7 @@ void addSplashFair(Object& root) {
     kit::place(fair, "Grounds", kit::model("splash/grounds", describeGrounds));
     addBigWheel(fair, {0, 0, 16});
     addToys(fair);
-    for (const Vec3& at : {Vec3(-11, 15, 40), Vec3(12, 20, 42), Vec3(-8, 27, 44)}) {
+    for (const Vec3& at : {Vec3(-11, 15, 40), Vec3(12, 17.5f, 42), Vec3(3, 32, 44)}) {
         kit::place(fair, "Cloud", kit::model("splash/cloud", describeCloud), {.at = at});
     }
     int colour = 0;
