@@ -1,0 +1,19 @@
+#include "app/boot_scene.h"
+
+#include "ads/content/ads_setup.h"
+#include "analytics/content/analytics_setup.h"
+#include "foundation/content/foundation_setup.h"
+#include "foundation/device/game_helper.h"
+
+namespace funfair::app {
+
+void buildBootScene(Object& scene) {
+    // Components are created and started in this order, and each relies on those before it.
+    Object& sdk = scene.addChild(std::string(GameHelper::kObjectName));
+    addDeviceServices(sdk);
+    addAds(sdk);
+    addStartUp(sdk);
+    addAnalytics(sdk);
+}
+
+}  // namespace funfair::app
