@@ -15,12 +15,9 @@ struct Prompt {
 Prompt buildPrompt(Object& root, std::string title, Colour ribbon, std::string_view emoji, std::string message,
                    bool hasCross) {
     ui::place(root);
-    const kit::Popup popup = kit::popup(root, "Popup",
-                                        {.title = std::move(title),
-                                         .size = {880, 760},
-                                         .at = {0, 30},
-                                         .ribbon = ribbon,
-                                         .closeButton = hasCross});
+    const kit::Popup popup = kit::popup(
+        root, "Popup",
+        {.title = std::move(title), .size = {880, 760}, .at = {0, 30}, .ribbon = ribbon, .closeButton = hasCross});
     // The dimmer reaches beyond the screen, because a tablet shrinks it along with the panel.
     popup.root.child(0).get<ui::Box>()->setPlace(ui::fill(-120));
     kit::bob(kit::icon(popup.panel, emoji, ui::top({0, -240}, {230, 230})));
