@@ -18,7 +18,7 @@ void boot() {
     desktop::installStandIns();
     text::addEmojiSprites();
     registerFoundationContent();
-    for (const CatalogueEntry& game : catalogue()) game.registerContent();
+    for (const CatalogueEntry& game : catalogue()) registerMinigame(game);
     scenes::define(kBootScene, buildBootScene);
     scenes::define(SDKManager::kGameScene, [](engine::Object&) {});
     scenes::load(kBootScene);
@@ -29,7 +29,7 @@ bool isStartUpOver() {
 }
 
 void open(const CatalogueEntry& game) {
-    instantiate(game.templatePath);
+    instantiate(game.build);
 }
 
 const CatalogueEntry* runningGame() {

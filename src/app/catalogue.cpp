@@ -1,12 +1,39 @@
 #include "app/catalogue.h"
 
 #include "engine/core/strings.h"
+#include "shell/game_table.h"
 
 namespace funfair {
 
-std::span<const CatalogueEntry> catalogue() {
-    static const std::vector<CatalogueEntry> games = {};
+namespace minigames {
+#define GAME(name) Minigame name();
+#include "app/games.def"
+#undef GAME
+}  // namespace minigames
+
+namespace {
+
+std::vector<CatalogueEntry>& entries() {
+    static std::vector<CatalogueEntry> games = {
+#define GAME(name) {minigames::name(), #name},
+#include "app/games.def"
+#undef GAME
+    };
     return games;
+}
+
+}  // namespace
+
+bool CatalogueEntry::isInMenu() const {
+    return !game_table::templatePath(id).empty();
+}
+
+std::span<const CatalogueEntry> catalogue() {
+    return entries();
+}
+
+void replaceCatalogue(std::vector<CatalogueEntry> games) {
+    entries() = std::move(games);
 }
 
 const CatalogueEntry& findGame(std::string_view name) {

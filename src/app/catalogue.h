@@ -2,22 +2,23 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
-#include "prelude/prelude.h"
+#include "shell/minigame.h"
 
 namespace funfair {
 
-struct CatalogueEntry {
+struct CatalogueEntry : Minigame {
     /// The name of its folder, by which `--game` and the driver know it.
     std::string_view name;
-    int id = 0;
-    std::string_view templatePath;
-    bool inMenu = true;
-    void (*registerContent)() = nullptr;
+
+    bool isInMenu() const;
 };
 
-/// The games that exist.
+/// The games that exist: those of games.def.
 std::span<const CatalogueEntry> catalogue();
+/// For tests that bring games of their own. It must come before the app boots.
+void replaceCatalogue(std::vector<CatalogueEntry> games);
 
 /// Throws std::invalid_argument, listing the names there are, if there is no such game.
 const CatalogueEntry& findGame(std::string_view name);

@@ -53,8 +53,10 @@ Driver::Answer Driver::games(Arguments& arguments) {
     arguments.end();
     Json list = Json::array();
     for (const CatalogueEntry& game : catalogue()) {
-        list.push(Json::object(
-            {{"name", game.name}, {"id", game.id}, {"in_menu", game.inMenu}, {"levels", pilotOf(game.name).levels}}));
+        list.push(Json::object({{"name", game.name},
+                                {"id", game.id},
+                                {"in_menu", game.isInMenu()},
+                                {"levels", pilotOf(game.name).levels}}));
     }
     return {{"games", list}};
 }

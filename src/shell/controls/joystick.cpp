@@ -1,0 +1,112 @@
+#include "shell/controls/joystick.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+
+namespace funfair {
+namespace {
+
+/// Half the width of each of the eight directions, in degrees.
+constexpr float kSector = 22.5f;
+
+}  // namespace
+
+void Joystick::onFirstFrame() {
+    handleRange = std::abs(handleRange);
+    deadZone = std::abs(deadZone);
+    if (!box().canvas()) Log::error("The Joystick is not placed inside a canvas");
+
+    const Vec2 middle(0.5f);
+    background->setPivot(middle);
+    handle->setAnchors(middle, middle);
+    handle->setPivot(middle);
+    handle->setAnchoredPosition({0, 0});
+}
+
+void Joystick::Reset() {
+    input = {0, 0};
+    handle->setAnchoredPosition({0, 0});
+}
+
+void Joystick::onPointerDown(const ui::Pointer& pointer) {
+    if (isCheckUpdate) return;
+    pressedBy_ = pointer.id;
+    slidOn_.reset();
+    Reset();
+    deflectTowards(pointer.position);
+}
+
+void Joystick::onPointerEnter(const ui::Pointer& pointer) {
+    // A finger that strays over the stick must not take it from the one that is working it.
+    if (isCheckUpdate || (pressedBy_ && pressedBy_ != pointer.id)) return;
+    if (!pressedBy_) slidOn_ = pointer.id;
+    deflectTowards(pointer.position);
+}
+
+void Joystick::onDrag(const ui::Pointer& pointer) {
+    if (!isCheckUpdate) deflectTowards(pointer.position);
+}
+
+void Joystick::onPointerUp(const ui::Pointer&) {
+    pressedBy_.reset();
+    if (!isCheckUpdate) Reset();
+}
+
+void Joystick::onFrame() {
+    if (!slidOn_) return;
+    const auto touches = Input::touches();
+    const auto touch = std::ranges::find(touches, *slidOn_, &Touch::finger);
+    if (touch == touches.end() || touch->phase == TouchPhase::Ended) {
+        slidOn_.reset();
+        Reset();
+    } else if (touch->phase == TouchPhase::Moved) {
+        deflectTowards(touch->position);
+    }
+}
+
+void Joystick::onPhysicsStep() {
+    if (!isCheckUpdate) return;
+    if (Input::isHeld()) {
+        Log::debug("{}", Input::wasPressed() ? "MoveBntDown" : "MoveBnt");
+        deflectTowards(Input::position());
+    } else {
+        Reset();
+    }
+}
+
+void Joystick::deflectTowards(Vec2 screenPosition) {
+    const Ref<ui::Canvas> canvas = box().canvas();
+    const Vec2 radius = background->size() / 2.0f;
+    if (!canvas || radius.x <= 0 || radius.y <= 0) return;
+
+    input = (screenPosition - background->toScreen()) / (radius * canvas->scaleFactor());
+    if (axisOptions == AxisOptions::Horizontal) input.y = 0;
+    if (axisOptions == AxisOptions::Vertical) input.x = 0;
+    HandleInput(glm::length(input), maths::normalised(input), radius);
+    handle->setAnchoredPosition(input * radius * handleRange);
+}
+
+void Joystick::HandleInput(float magnitude, Vec2 normalised, Vec2) {
+    if (magnitude <= deadZone) {
+        input = {0, 0};
+    } else if (magnitude > 1) {
+        input = normalised;
+    }
+}
+
+float Joystick::SnapFloat(float value, AxisOptions snapAxis) const {
+    if (value == 0) return 0;
+    if (axisOptions == AxisOptions::Both) {
+        const float fromLevel = std::abs(maths::angleBetween(Vec3(input, 0), axis::up) - 90);
+        if (snapAxis == AxisOptions::Horizontal ? fromLevel > 90 - kSector : fromLevel < kSector) return 0;
+    }
+    return value > 0 ? 1 : -1;
+}
+
+Vec2 Joystick::ScreenPointToAnchoredPosition(Vec2 screenPosition) const {
+    const ui::Box& area = box();
+    const std::optional<Vec2> local = area.fromScreen(screenPosition);
+    return local ? *local + (area.pivot() - background->anchorMax()) * area.size() : Vec2(0);
+}
+
+}  // namespace funfair

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/pointer.h"
+#include "prelude/prelude.h"
+
+namespace funfair {
+
+enum class AxisOptions { Both, Horizontal, Vertical };
+
+/// An on-screen stick, which takes the touches on its object's box. This one's ring stays where it is; see
+/// joystick_variants.h for the others.
+class Joystick : public ui::Element, public ui::PointerHandler, public ui::DragHandler {
+public:
+    /// Follows the first finger wherever it is, at each physics step, instead of its own touches.
+    bool isCheckUpdate = false;
+    /// How far the knob travels, and the deflection up to which there is no input, in radii of the ring.
+    float handleRange = 1;
+    float deadZone = 0;
+    AxisOptions axisOptions = AxisOptions::Both;
+    /// Whether an axis reports only -1, 0 or 1.
+    bool snapX = false;
+    bool snapY = false;
+    /// The ring and the knob.
+    Ref<ui::Box> background, handle;
+
+    /// From -1 to 1, and 0 while it is let go.
+    float Horizontal() const { return snapX ? SnapFloat(input.x, AxisOptions::Horizontal) : input.x; }
+    float Vertical() const { return snapY ? SnapFloat(input.y, AxisOptions::Vertical) : input.y; }
+    Vec2 Direction() const { return {Horizontal(), Vertical()}; }
+
+    /// Drops its value until the finger next moves.
+    void Reset();
+    void StartMove() {}
+
+protected:
+    void onFirstFrame() override;
+    void onPointerDown(const ui::Pointer& pointer) override;
+    void onPointerEnter(const ui::Pointer& pointer) override;
+    void onPointerUp(const ui::Pointer& pointer) override;
+    /// Limits `input`, given its length and direction and the radius of the ring.
+    virtual void HandleInput(float magnitude, Vec2 normalised, Vec2 radius);
+
+    /// The anchored position that puts the middle of the ring at this point of the screen.
+    Vec2 ScreenPointToAnchoredPosition(Vec2 screenPosition) const;
+
+    /// At most 1 long.
+    Vec2 input{0};
+
+private:
+    void onDrag(const ui::Pointer& pointer) final;
+    void onFrame() override;
+    void onPhysicsStep() override;
+
+    void deflectTowards(Vec2 screenPosition);
+    float SnapFloat(float value, AxisOptions snapAxis) const;
+
+    /// A finger that came down elsewhere. The stick gets none of its events, so it watches it until it lifts.
+    std::optional<int> slidOn_;
+    std::optional<int> pressedBy_;
+};
+
+}  // namespace funfair

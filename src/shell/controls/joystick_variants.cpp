@@ -1,0 +1,89 @@
+#include "shell/controls/joystick_variants.h"
+
+namespace funfair {
+
+void MovableJoystick::showRingAt(const ui::Pointer& pointer) {
+    background->setAnchoredPosition(ScreenPointToAnchoredPosition(pointer.position));
+    showRing(true);
+}
+
+void MovableJoystick::dragRing(float magnitude, Vec2 normalised, Vec2 radius) {
+    const float beyond = magnitude - std::abs(moveThreshold);
+    if (beyond > 0) background->setAnchoredPosition(background->anchoredPosition() + normalised * beyond * radius);
+}
+
+void FloatingJoystick::onFirstFrame() {
+    Joystick::onFirstFrame();
+    showRing(false);
+}
+
+void FloatingJoystick::onPointerDown(const ui::Pointer& pointer) {
+    showRingAt(pointer);
+    Joystick::onPointerDown(pointer);
+}
+
+void FloatingJoystick::onPointerUp(const ui::Pointer& pointer) {
+    showRing(false);
+    Joystick::onPointerUp(pointer);
+}
+
+void DynamicJoystick::HandleInput(float magnitude, Vec2 normalised, Vec2 radius) {
+    dragRing(magnitude, normalised, radius);
+    Joystick::HandleInput(magnitude, normalised, radius);
+}
+
+void VariableJoystick::onFirstFrame() {
+    Joystick::onFirstFrame();
+    fixedPosition = background->anchoredPosition();
+    SetMode(joystickType);
+}
+
+void VariableJoystick::SetMode(JoystickType type) {
+    joystickType = type;
+    if (type == JoystickType::Fixed) background->setAnchoredPosition(fixedPosition);
+    showRing(type == JoystickType::Fixed);
+}
+
+void VariableJoystick::onPointerDown(const ui::Pointer& pointer) {
+    if (joystickType != JoystickType::Fixed) showRingAt(pointer);
+    Joystick::onPointerDown(pointer);
+}
+
+void VariableJoystick::onPointerUp(const ui::Pointer& pointer) {
+    if (joystickType != JoystickType::Fixed) showRing(false);
+    Joystick::onPointerUp(pointer);
+}
+
+void VariableJoystick::HandleInput(float magnitude, Vec2 normalised, Vec2 radius) {
+    if (joystickType == JoystickType::Dynamic) dragRing(magnitude, normalised, radius);
+    Joystick::HandleInput(magnitude, normalised, radius);
+}
+
+void IG::IGJoystick::OnStart() {
+    showRing(false);
+    isPointerUp = true;
+}
+
+void IG::IGJoystick::onPointerDown(const ui::Pointer& pointer) {
+    isPointerUp = false;
+    DynamicJoystick::onPointerDown(pointer);
+}
+
+void IG::IGJoystick::onPointerUp(const ui::Pointer& pointer) {
+    isPointerUp = true;
+    DynamicJoystick::onPointerUp(pointer);
+}
+
+void SB::CloneJoystick::onPointerDown(const ui::Pointer& pointer) {
+    if (isCheckUpdate) return;
+    isPointerDown = true;
+    DynamicJoystick::onPointerDown(pointer);
+}
+
+void SB::CloneJoystick::onPointerUp(const ui::Pointer& pointer) {
+    if (isCheckUpdate) return;
+    isPointerDown = false;
+    DynamicJoystick::onPointerUp(pointer);
+}
+
+}  // namespace funfair

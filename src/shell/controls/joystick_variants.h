@@ -1,0 +1,83 @@
+#pragma once
+
+#include "shell/controls/joystick.h"
+
+namespace funfair {
+
+enum class JoystickType { Fixed, Floating, Dynamic };
+
+class FixedJoystick : public Joystick {};
+
+/// What the sticks whose ring moves have in common.
+class MovableJoystick : public Joystick {
+public:
+    /// For those that follow the finger: how far it gets, in radii, before it drags the ring along.
+    float moveThreshold = 1;
+
+protected:
+    void showRingAt(const ui::Pointer& pointer);
+    void showRing(bool isShown) { background->object().setActive(isShown); }
+    void dragRing(float magnitude, Vec2 normalised, Vec2 radius);
+};
+
+/// Its ring appears under the finger, and stays there.
+class FloatingJoystick : public MovableJoystick {
+protected:
+    void onFirstFrame() override;
+    void onPointerDown(const ui::Pointer& pointer) override;
+    void onPointerUp(const ui::Pointer& pointer) override;
+};
+
+/// Its ring appears under the finger, and follows it.
+class DynamicJoystick : public FloatingJoystick {
+protected:
+    void HandleInput(float magnitude, Vec2 normalised, Vec2 radius) override;
+};
+
+/// Any of the three, as `SetMode` says.
+class VariableJoystick : public MovableJoystick {
+public:
+    JoystickType joystickType = JoystickType::Fixed;
+
+    void SetMode(JoystickType type);
+
+private:
+    void onFirstFrame() override;
+    void onPointerDown(const ui::Pointer& pointer) override;
+    void onPointerUp(const ui::Pointer& pointer) override;
+    void HandleInput(float magnitude, Vec2 normalised, Vec2 radius) override;
+
+    Vec2 fixedPosition{0};
+};
+
+namespace IG {
+
+/// A dynamic stick whose ring shows until `OnStart`, and which tells whether it is let go.
+class IGJoystick : public DynamicJoystick {
+public:
+    bool isPointerUp = false;
+
+    void OnStart();
+
+private:
+    void onFirstFrame() override { Joystick::onFirstFrame(); }
+    void onPointerDown(const ui::Pointer& pointer) override;
+    void onPointerUp(const ui::Pointer& pointer) override;
+};
+
+}  // namespace IG
+
+namespace SB {
+
+/// A dynamic stick that tells whether it is held.
+class CloneJoystick : public DynamicJoystick {
+public:
+    bool isPointerDown = false;
+
+private:
+    void onPointerDown(const ui::Pointer& pointer) override;
+    void onPointerUp(const ui::Pointer& pointer) override;
+};
+
+}  // namespace SB
+}  // namespace funfair

@@ -1,0 +1,30 @@
+#include "shell/controls/touch_pad.h"
+
+#include "engine/input/input.h"
+
+namespace funfair {
+
+void TouchPad::onPointerDown(const ui::Pointer& pointer) {
+    isDragging = true;
+    center = pointer.position;
+    pid = pointer.id;
+    Log::debug("aaaaaaa={}", pid);
+}
+
+void TouchPad::letGo() {
+    isDragging = false;
+    ResetTouchPad();
+}
+
+void TouchPad::onFrame() {
+    const auto touches = Input::touches();
+    if (!isDragging || touches.empty()) return;
+    const auto touch = std::ranges::find(touches, pid, &Touch::finger);
+    if (touch == touches.end()) return letGo();
+
+    delta = touch->position - center;
+    direction = maths::normalised(delta);
+    center = touch->position;
+}
+
+}  // namespace funfair

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/pointer.h"
+#include "prelude/prelude.h"
+
+namespace funfair {
+
+/// An area that follows the finger which came down on it.
+class TouchPad : public ui::Element, public ui::PointerHandler {
+public:
+    /// The finger's movement since the last frame in virtual pixels, and the same at unit length.
+    Vec2 delta{0};
+    Vec2 direction{0};
+    bool isDragging = false;
+
+    void ResetTouchPad() { delta = direction = {0, 0}; }
+
+private:
+    void onPointerDown(const ui::Pointer& pointer) override;
+    void onPointerUp(const ui::Pointer&) override { letGo(); }
+    void onFrame() override;
+
+    void letGo();
+
+    /// Where the finger was, and its id.
+    Vec2 center{0};
+    int pid = 0;
+};
+
+}  // namespace funfair

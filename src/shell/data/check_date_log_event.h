@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "shell/util/singleton.h"
+
+namespace funfair {
+
+/// Counts the days on which the app was started and today's starts, and stamps both into the names of a few events.
+class CheckDateLogEvent : public Singleton<CheckDateLogEvent> {
+public:
+    void logEvent(int id, bool isWin) const;
+    void logeEventVoice(std::string_view voice) const;
+    void logEventVideo(std::string_view nameVideo) const;
+
+private:
+    void onFirstFrame() override;
+};
+
+}  // namespace funfair

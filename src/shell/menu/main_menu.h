@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+#include "shell/menu/game.h"
+
+namespace funfair {
+
+class GameSelectButton;
+
+/// The menu: a list of cards for the games and the side games. It keeps the saved game list, and decides which games
+/// are open.
+class MainMenu : public Component {
+public:
+    /// The second puts a fixed card for the most played game first.
+    enum class VERSION { Ver1, Ver2 };
+
+    /// The list's slots for native advertisements.
+    static inline std::vector<Ref<Object>> nativeAdsObjs;
+
+    VERSION version = VERSION::Ver1;
+    GameLibrary gameLibrary;
+    std::vector<GameMostPlayer> gameMostPlayers;
+    /// Pictures for the first game's card, of which remote configuration picks one.
+    std::vector<Sprite> thumnails;
+    GameContains gameOwner;
+    Ref<ui::Canvas> canvasScaler;
+    /// In the order they were made, which need not be that of the list.
+    std::vector<Ref<GameSelectButton>> gameSelectButtons;
+    /// The list with all that surrounds it, which a side game hides.
+    Ref<Object> scroll;
+    /// The list's rows. What it holds from the start goes after the games.
+    Ref<ui::Layout> content;
+    Ref<GameSelectButton> selectGameMostPlayer;
+    Template selectGamePrf;
+    Template defaultNativePrf;
+    /// The hint that points at the shop.
+    Ref<Object> tutSkin;
+    Ref<ui::Button> bntVoice, bntQuestion;
+
+    /// Builds the list in the next frame. Called once, when start-up ends.
+    void Initialized();
+    bool isBuilt() const { return isBuilt_; }
+    /// Shows the menu.
+    void BackToMenu();
+    /// Brings the cards' texts up to date.
+    void RefreshMenu();
+    static void SetActiveNative(bool status);
+
+    /// Starts a game behind the transition. The second form is for a trial of a locked one.
+    void OnSelectGame(int id);
+    void OnSelectGame(int id, const Game& game);
+    void UnlockGame(const Game& game);
+    /// Pays a prize of the wheel: medals for the pieces 1 and 2, money for those above.
+    void OnSpinComplete(int pieceId, int amount);
+
+    /// The saved record of a game, or null. Use it at once.
+    const Game* GetGameInfo(int id) const;
+    /// Gives a game that has no card a record too.
+    void keepRecordOf(int id);
+    /// Counts a result, and nothing else: for a game with end screens of its own.
+    void UpdateGameData(int id, bool isWin);
+    /// Takes a loss back.
+    void UpdateGameDataSecond(int id);
+
+private:
+    void onEnable() override;
+
+    void delayInit();
+    void SpawnSelectGame();
+    /// The id that comes first, whether or not the library has it.
+    int spawnFirstGame();
+    void spawnGame(const Game& game);
+    void spawnNativeSlots();
+    void LoadData();
+    void UpdateGameSiblingIndex();
+    void updateStateGameWhenChaneIdx();
+    void startGame(int id);
+
+    bool isBuilt_ = false;
+};
+
+}  // namespace funfair

@@ -1,0 +1,26 @@
+#include "shell/minigame.h"
+
+#include "engine/scene/resources.h"
+#include "shell/game_table.h"
+
+namespace funfair {
+namespace {
+
+std::string pathOf(int id) {
+    return fmt::format("Games/{}", id);
+}
+
+}  // namespace
+
+void registerMinigame(const Minigame& game) {
+    resources::addValue(pathOf(game.id), game);
+    const std::string_view path = game_table::templatePath(game.id);
+    if (!path.empty()) resources::addTemplate(std::string(path), game.build);
+    if (game.addResources) game.addResources();
+}
+
+std::shared_ptr<const Minigame> findMinigame(int id) {
+    return resources::find<Minigame>(pathOf(id));
+}
+
+}  // namespace funfair

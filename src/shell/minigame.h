@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "prelude/prelude.h"
+
+namespace funfair {
+
+/// All that a game tells the shell about itself. Its place in the menu and its price are in the shell's game table.
+struct Minigame {
+    /// The pixels of a card's picture. Its title covers the top left corner, and its score the bottom fifth.
+    static constexpr int kCoverWidth = 784;
+    static constexpr int kCoverHeight = 312;
+
+    int id = 0;
+    std::string title;
+    /// Builds the game below the object it is given. `GameMaster::curGameLevel` is set by then.
+    Template build;
+    /// Builds the still life that its menu card shows, with a Camera and an Environment: see Texture::portrait.
+    Template cover;
+    /// If set, called once at start-up to put the game's other templates and sprites in the resource store.
+    void (*addResources)() = nullptr;
+};
+
+/// Puts a game in the resource store, for the menu and the loader. It must come before the game scene is built.
+void registerMinigame(const Minigame& game);
+/// Null if no game with this id has been registered.
+std::shared_ptr<const Minigame> findMinigame(int id);
+
+}  // namespace funfair

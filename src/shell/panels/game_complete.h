@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "prelude/prelude.h"
+
+namespace funfair {
+
+/// The win panel. It pays the prize, and swings an arrow over a gauge whose multiplier an advertisement claims.
+class GameComplete : public Component {
+public:
+    static constexpr int kPrizeMoney = 100;
+
+    /// From the middle of the gauge outwards: the multiplier that holds up to, but not at, each distance.
+    struct Zone {
+        float reach;
+        int multiplier;
+    };
+    static constexpr Zone kZones[] = {{38, 5}, {120, 4}, {200, 3}};
+    static constexpr int kLeastMultiplier = 2;
+
+    Ref<ui::Label> moneyTxt, medalText;
+    Ref<Object> moneyDisplay, medalDisplay;
+    Ref<ui::Button> doublePrize, getItBnt, nextBtn, backHomeBnt, nextGame;
+
+    bool isSpin = false;
+    /// Whether the arrow turned last at the left end.
+    bool isLeft = false;
+    /// Units a second.
+    float speedSpin = 520;
+    int countBonus = kLeastMultiplier;
+    /// The arrow's direction.
+    int hoz = -1;
+    float posMax = 260;
+    float posMin = -260;
+    Ref<Object> ArrowObj;
+    Ref<ui::Label> countBonusTxt;
+    /// The whole gauge.
+    Ref<Object> Spin;
+
+    void Show(bool isHoz);
+
+    static int multiplierAt(float x);
+    /// Above 0, remote configuration wants the newer portrait layout.
+    static int layoutFlag();
+
+private:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onFrame() override;
+
+    void showPrize(int multiplier);
+    void showButtons();
+    void useOlderLayout();
+    void ActiveSkipButton();
+    void getIt();
+    void OnClickDoubleCoin();
+    void payMultipliedPrize();
+    void NextLevel();
+    void NextGame();
+    void backHome();
+};
+
+}  // namespace funfair

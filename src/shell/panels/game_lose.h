@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "prelude/prelude.h"
+
+namespace funfair {
+
+/// The lose panel: retry, back to the menu, and a second chance for an advertisement if the game can revive.
+class GameLose : public Component {
+public:
+    Ref<ui::Button> retryButton, backButton, secondChanceButton;
+    /// For sequence mode.
+    Ref<ui::Button> replayButton, nextButton;
+    /// Every second way back from this panel costs an interstitial.
+    int backToMenuCount = 0;
+
+    void Show(bool isShowSecondChance, bool isHoz);
+
+    /// Above 0, remote configuration wants the newer portrait layout.
+    static int layoutFlag();
+
+private:
+    void onCreate() override;
+    void onDisable() override;
+
+    void showButtons(bool isShowSecondChance);
+    void RetryLevel();
+    void BackToMenu();
+    void SecondChance();
+    void revive();
+    void Replay();
+    void NextLevel();
+
+    bool homeWasShowing_ = false;
+};
+
+}  // namespace funfair

@@ -1,0 +1,36 @@
+#include "shell/panels/switch_game_lose.h"
+
+#include "engine/animation/clip_player.h"
+#include "shell/data/prefs_utils.h"
+
+namespace funfair {
+namespace {
+
+void showChildren(const ui::Image& area, std::initializer_list<bool> shown) {
+    int index = 0;
+    for (bool isShown : shown) area.object().child(index++).setActive(isShown);
+}
+
+}  // namespace
+
+void SwitchGameLose::onEnable() {
+    const int type = PrefsUtils::typeGameLose.get();
+    const bool isRewarded = type == 1;
+    if (const auto player = object().get<ClipPlayer>()) {
+        const SharedClip& entrance = isRewarded ? anicase1 : anicase2;
+        player->add(entrance).play(entrance->name());
+    }
+    if (isSwap == isRewarded) swapAreas();
+    showChildren(*rectCase1, {isRewarded, type == 0, type == 2, !isRewarded && type != 2});
+    showChildren(*rectCase2, {isRewarded, !isRewarded, isRewarded});
+}
+
+void SwitchGameLose::swapAreas() {
+    const ui::Place first = rectCase1->box().place();
+    rectCase1->box().setPlace(rectCase2->box().place());
+    rectCase2->box().setPlace(first);
+    for (const auto& area : {rectCase1, rectCase2}) area->colour.a = 1 - area->colour.a;
+    isSwap = !isSwap;
+}
+
+}  // namespace funfair

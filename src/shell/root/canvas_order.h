@@ -1,0 +1,19 @@
+#pragma once
+
+/// The shell's canvases from the back to the front. A game's canvas is at 0 unless it says otherwise; the services'
+/// popups and the advertisements are above all of these.
+namespace funfair::canvas_order {
+
+inline constexpr int kMenu = 2;
+/// The home button and the level text.
+inline constexpr int kHud = 4;
+/// For a game's popup, which covers the HUD.
+inline constexpr int kGamePopup = 6;
+inline constexpr int kEndPanels = 9;
+inline constexpr int kHudOverEndPanels = 10;
+inline constexpr int kFireworks = 15;
+inline constexpr int kCounters = 20;
+inline constexpr int kTransition = 30;
+inline constexpr int kNotices = 40;
+
+}  // namespace funfair::canvas_order

@@ -1,0 +1,43 @@
+#include "shell/sound/audio_manager.h"
+
+#include "engine/audio/audio.h"
+
+namespace funfair {
+namespace {
+
+constexpr float kCountedSeconds = 0.2f;
+
+}  // namespace
+
+void AudioManager::Play(std::string_view name, bool isloop) {
+    const AudioClipPtr clip = musics.find(name);
+    if (!clip) return;
+    musicSource->clip = clip;
+    musicSource->volume = 1;
+    musicSource->loop = isloop;
+    musicSource->play();
+}
+
+void AudioManager::PlayOneShot(std::string_view name, float volume) {
+    const AudioClipPtr clip = soundsFX.find(name);
+    if (!clip) return;
+    ++playing;
+    after(kCountedSeconds, [this] { --playing; });
+    soundSource->clip = clip;
+    soundSource->playOneShot(clip, volume);
+}
+
+void AudioManager::Stop() {
+    musicSource->stop();
+    soundSource->stop();
+}
+
+void AudioManager::PauseAudio() {
+    audio::setPaused(true);
+}
+
+void AudioManager::ResumeAudio() {
+    audio::setPaused(false);
+}
+
+}  // namespace funfair

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "shell/sound/audio_container.h"
+
+namespace funfair {
+
+/// The older sound service, which ignores the player's switches. A game that uses it carries one in its own template,
+/// so its sounds end with the game. A name that it does not have plays nothing.
+class AudioManager : public Component {
+public:
+    /// The one created last.
+    static inline Ref<AudioManager> Instance;
+
+    AudioContainerSO soundsFX;
+    AudioContainerSO musics;
+    Ref<AudioSource> musicSource, soundSource;
+    /// The effects that were started in the last fifth of a second.
+    int playing = 0;
+
+    void Play(std::string_view name, bool isloop = true);
+    void PlayOneShot(std::string_view name, float volume = 1);
+    void Stop();
+    /// These two are for the music.
+    void Pause() { musicSource->pause(); }
+    void Resume() { musicSource->play(); }
+    /// These two are for all sound of the app.
+    static void PauseAudio();
+    static void ResumeAudio();
+
+private:
+    void onCreate() override { Instance = this; }
+};
+
+}  // namespace funfair

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "prelude/prelude.h"
+
+// Components that change how a surface looks. All but the last work on their object's MeshRenderer, and on it alone.
+namespace funfair {
+
+/// Scrolls the texture.
+class AnimatedTexture1 : public Component {
+public:
+    /// Lengths of the texture a second.
+    float SpeedX = 0;
+    float SpeedY = 0;
+
+private:
+    void onFrame() override;
+};
+
+/// Fades its object while `DoFade` is set, so that it does not hide the player.
+class ObjectFader : public Component {
+public:
+    float fadeSpeed = 10;
+    /// The alpha that it fades to.
+    float fadeAmount = 0.5f;
+    bool DoFade = false;
+
+private:
+    void onFirstFrame() override;
+    void onFrame() override;
+
+    float originOpacity = 1;
+};
+
+enum class Asix { x, y, z, XY, XZ, YZ, XYZ };
+
+/// Repeats the texture once for each `scaleFactor` of the object's scale.
+class TiledWall : public Component {
+public:
+    /// XY tiles a wall along its length and XZ a floor both ways. The others do nothing.
+    Asix asix = Asix::XZ;
+    float scaleFactor = 5;
+
+    void SetTiling();
+
+private:
+    void onFirstFrame() override { SetTiling(); }
+};
+
+/// One texture for each material of a background.
+struct ListTextures {
+    std::vector<Sprite> TextureBackground;
+};
+
+/// Gives a background one of several sets of textures, at random when it starts.
+class BackGroungControler : public Component {
+public:
+    std::vector<MaterialPtr> matBackGround;
+    std::vector<ListTextures> listTextures;
+
+    void SwitchMat(int ID);
+
+private:
+    void onFirstFrame() override;
+};
+
+}  // namespace funfair

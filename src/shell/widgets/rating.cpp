@@ -1,0 +1,34 @@
+#include "shell/widgets/rating.h"
+
+#include "foundation/device/game_helper.h"
+
+namespace funfair {
+namespace {
+
+constexpr int kTopScore = 5;
+
+}  // namespace
+
+void Rating::onCreate() {
+    closeBtn->onClick.add(this, [this] { object().setActive(false); });
+    rateBtn->onClick.add(this, &Rating::RateNow);
+    for (int i = 0; i < std::ssize(starBtns); ++i) starBtns[i]->onClick.add(this, [this, i] { Rate(i + 1); });
+}
+
+void Rating::Show() {
+    if (isRated.get() != 0) return;
+    object().setActive(true);
+    Rate(kTopScore);
+}
+
+void Rating::Rate(int star) {
+    score = star;
+    for (int i = 0; i < std::ssize(starBtns); ++i) starBtns[i]->object().child(0).setActive(i < score);
+}
+
+void Rating::RateNow() {
+    isRated.set(1);
+    GameHelper::rate();
+}
+
+}  // namespace funfair

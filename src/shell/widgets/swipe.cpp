@@ -1,0 +1,55 @@
+#include "shell/widgets/swipe.h"
+
+#include "engine/input/input.h"
+
+namespace funfair {
+namespace {
+
+constexpr float kShareEachFrame = 0.1f;
+constexpr float kGlideSeconds = 1;
+constexpr float kOthersScale = 0.8f;
+
+}  // namespace
+
+void swipe::WhichBtnClicked(const ui::Button& button) {
+    btnNumber = button.object().siblingIndex();
+    time = 0;
+    scroll_pos = positionOf(btnNumber);
+    runIt = true;
+}
+
+float swipe::positionOf(int child) const {
+    return static_cast<float>(child) / std::max(object().childCount() - 1, 1);
+}
+
+std::optional<int> swipe::nearestChild() const {
+    for (int child = 0; child < object().childCount(); ++child) {
+        if (std::abs(scroll_pos - positionOf(child)) < positionOf(1) / 2) return child;
+    }
+    return std::nullopt;
+}
+
+void swipe::approach(int child, float share) {
+    scrollbar->setPosition(maths::lerp(scrollbar->position(), positionOf(child), share));
+}
+
+void swipe::onFrame() {
+    if (object().childCount() < 2) return;
+    if (runIt) {
+        if (nearestChild()) approach(btnNumber, Time::delta());
+        time += Time::delta();
+        runIt = time <= kGlideSeconds;
+    }
+    if (Input::isHeld()) scroll_pos = scrollbar->position();
+
+    const std::optional<int> nearest = nearestChild();
+    if (!nearest) return;
+    if (!Input::isHeld()) approach(*nearest, kShareEachFrame);
+    for (int i = 0; i < object().childCount(); ++i) {
+        Object& child = object().child(i);
+        const Vec2 scale(i == *nearest ? 1 : kOthersScale);
+        child.setLocalScale(Vec3(maths::lerp(Vec2(child.localScale()), scale, kShareEachFrame), 1));
+    }
+}
+
+}  // namespace funfair

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "prelude/prelude.h"
+
+namespace funfair {
+
+/// On the content of a scroll view: snaps it to the nearest child, and shows that one bigger than the others. With
+/// fewer than two children it does nothing.
+class swipe : public Component {
+public:
+    Ref<ui::ScrollView> scrollbar;
+
+    /// Glides to the child that has the same place among its siblings as this button.
+    void WhichBtnClicked(const ui::Button& button);
+
+private:
+    void onFrame() override;
+
+    float positionOf(int child) const;
+    /// None while the view is beyond its ends or exactly between two.
+    std::optional<int> nearestChild() const;
+    void approach(int child, float share);
+
+    float scroll_pos = 0;
+    /// Whether it is gliding to `btnNumber`, and for how many seconds it has.
+    bool runIt = false;
+    float time = 0;
+    int btnNumber = 0;
+};
+
+}  // namespace funfair

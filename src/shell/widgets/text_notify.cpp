@@ -1,0 +1,33 @@
+#include "shell/widgets/text_notify.h"
+
+#include "engine/ui/tweens.h"
+
+namespace funfair {
+namespace {
+
+constexpr float kDrop = 50;
+constexpr float kSeconds = 3;
+constexpr float kFadeSeconds = 1;
+
+}  // namespace
+
+void TextNotify::Display(std::string message) {
+    fading_.complete();
+    object().setActive(true);
+    oriPos = object().localPosition();
+    text->text = std::move(message);
+
+    ui::Group& group = object().getOrAdd<ui::Group>();
+    group.alpha = 1;
+    sinking_ = tween::moveLocalY(object(), oriPos.y - kDrop, kSeconds);
+    fading_ =
+        tween::alpha(group, 0, kFadeSeconds).delay(kSeconds - kFadeSeconds).onComplete({this, &TextNotify::finish});
+}
+
+void TextNotify::finish() {
+    sinking_.kill();
+    object().setActive(false);
+    object().setLocalPosition(oriPos);
+}
+
+}  // namespace funfair

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/label.h"
+#include "prelude/prelude.h"
+
+namespace funfair {
+
+/// A notice that sinks, fades and hides itself. Its object has a ui::Group.
+class TextNotify : public Component {
+public:
+    Ref<ui::Label> text;
+
+    /// One that is still showing starts again from its first place.
+    void Display(std::string message);
+
+private:
+    void finish();
+
+    Vec3 oriPos{0};
+    Tween sinking_;
+    Tween fading_;
+};
+
+}  // namespace funfair
