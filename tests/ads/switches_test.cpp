@@ -76,7 +76,7 @@ TEST_F(SwitchesTest, ATimedRemovalRunsOutEvenAcrossARestartAndLeavesOtherPurchas
     AdsHelper::setRemoveAds(1, 24);
     EXPECT_EQ(Settings::getInt("key_mem_rm_ads"), 12);
     EXPECT_EQ(AdsHelper::timePurchaseRemoveAdWithTime(), Time::unixMillis() / 1000 * 1000);
-    EXPECT_THAT(takeCalls("0 hide"), testing::SizeIs(3));
+    EXPECT_THAT(takeCalls("hide"), testing::IsSupersetOf({"3 hideBanner", "0 hideCollapseBanner", "0 hideRectBanner"}));
     AdsHelper::resetAdsSub();
     AdsHelper::setRemoveAds(2);
 

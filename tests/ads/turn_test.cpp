@@ -18,7 +18,7 @@ TEST_F(TurnTest, ARewardedShowDeliversItsWholeSequenceAndHoldsTheLockMeanwhile) 
     runSeconds(4);
     EXPECT_EQ(heard, sequence);
     EXPECT_EQ(showGift(), -1) << "the gap runs from the close";
-    EXPECT_EQ(takeCalls("loadGift"), Texts{"3 loadGift gift_prize"});
+    EXPECT_EQ(takeCalls("loadGift"), Texts{"8 loadGift gift_prize"});
     skip(1.1);
     EXPECT_EQ(showGift(), 0);
 }

@@ -94,9 +94,10 @@ TEST_F(MutationTest, DamagedRemoteValuesAreSurvived) {
     Tracked owner;
     FIRhelper::CBGetconfig.add(&owner, [&] { ++completed; });
     for (int round = 0; round < kRounds; ++round) {
-        Json remote = sound;
+        Json remote;
         for (const auto& [key, value] : sound.members()) {
-            if (random.chance(key == "ads_region_android" ? 0.5f : 0.15f)) remote.set(key, mutated(value.toText()));
+            const bool isDamaged = random.chance(key == "ads_region_android" ? 0.5f : 0.15f);
+ remote.set(key, isDamaged ? mutated(value.toText()) : value.toText());
         }
         Device::describe(Json::object({{"remote_config", remote}}));
         install();

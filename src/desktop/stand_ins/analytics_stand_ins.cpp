@@ -81,7 +81,7 @@ public:
         later([done] { done(); });
     }
     std::string value(const std::string& key) const override {
-        return active_[key].isNull() ? "" : active_[key].toText();
+        return active_[key].asText();
     }
 
 private:

@@ -84,7 +84,10 @@ void SdkTest::skip(double seconds) {
 }
 
 void SdkTest::setRemote(std::string_view json) {
-    Device::describeFromText(fmt::format(R"({{"remote_config": {}}})", json));
+    const Json values = Json::parse(json).value();
+    Json texts;
+    for (const auto& [key, value] : values.members()) texts.set(key, value.toText());
+    Device::describe(Json::object({{"remote_config", texts}}));
 }
 
 AdCallBack SdkTest::listener() {

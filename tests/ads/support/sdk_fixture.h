@@ -27,6 +27,7 @@ protected:
     void create();
     /// Moves the wall clock on, without running frames.
     void skip(double seconds);
+    /// A value that is not a text is served as its JSON.
     static void setRemote(std::string_view json);
 
     ScriptedAdapter& net(int id) { return *networks_.at(id); }
