@@ -14,7 +14,9 @@ protected:
         ads->onAdsInitSuc();
     }
     void banner(std::string_view name = "home") { ads->showBanner(name, kBottom, kUpright, false, 320); }
-    bool collapsible(int level = -1) { return ads->showBannerCollapse("home", "spare", kBottom, kUpright, 0, 0, 1, level); }
+    bool collapsible(int level = -1) {
+        return ads->showBannerCollapse("home", "spare", kBottom, kUpright, 0, 0, 1, level);
+    }
 };
 
 TEST_F(BannerTest, RequestsWaitForTheNetworksAndOnlyTheLastOneStillWantedIsShown) {
@@ -95,7 +97,8 @@ TEST_F(BannerTest, TheRulePacesTheCollapsibleBannerAndANormalOneTakesItsPlace) {
             SCOPED_TRACE(fmt::format("{}, step {}", rule, &step - steps.data()));
             skip(step.wait);
             EXPECT_EQ(collapsible(step.level), step.collapses);
-            EXPECT_EQ(takeCalls("show"), Texts{step.collapses ? "0 showCollapseBanner cl_home" : "3 showBanner bn_spare"});
+            EXPECT_EQ(takeCalls("show"),
+                      Texts{step.collapses ? "0 showCollapseBanner cl_home" : "3 showBanner bn_spare"});
         }
     }
 }

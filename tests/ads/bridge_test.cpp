@@ -45,9 +45,8 @@ TEST_F(BridgeTest, ConsentAndTrackingAnswersAreStoredAndPassedOn) {
     Device::describeFromText(R"({"consent": null})");
     install();
     Texts told;
-    GameAdsHelperBridge::CBRequestGDPR.add(ads.get(), [&](int state, const std::string& text) {
-        told.push_back(fmt::format("{} {}", state, text));
-    });
+    GameAdsHelperBridge::CBRequestGDPR.add(
+        ads.get(), [&](int state, const std::string& text) { told.push_back(fmt::format("{} {}", state, text)); });
     message("AndroidCBOnShowCMP", "shown");
     message("AndroidCBCMP", "yes");
     GameAdsHelperBridge::onNotShowCMP();

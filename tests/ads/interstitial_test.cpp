@@ -108,8 +108,12 @@ TEST_F(InterstitialTest, ShowsGoRoundTheCircleBeforeTheFallback) {
 
 TEST_F(InterstitialTest, ThePlacementsRuleChoosesTheKind) {
     const std::pair<int, const char*> kinds[] = {
-        {1, "3 showFull full_Next"},        {2, "0 showNativeFull full_Next"}, {3, "10 showFull full_Next"},
-        {4, "60 showNativeFull full_Next"}, {5, "0 showNativeFull full_Next"}, {6, ""},
+        {1, "3 showFull full_Next"},
+        {2, "0 showNativeFull full_Next"},
+        {3, "10 showFull full_Next"},
+        {4, "60 showNativeFull full_Next"},
+        {5, "0 showNativeFull full_Next"},
+        {6, ""},
         {-1, ""},
     };
     install({{"cf_full2TypeShow", 0}});

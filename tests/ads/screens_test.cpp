@@ -41,7 +41,8 @@ protected:
         slot.object().setActive(true);
     }
 
-    ui::Layout& column = ui::column(ui::canvas(Object::create("Menu"), "Canvas"), ui::centre(), {.spacing = 20, .fits = true});
+    ui::Layout& column =
+        ui::column(ui::canvas(Object::create("Menu"), "Canvas"), ui::centre(), {.spacing = 20, .fits = true});
 };
 
 TEST_F(ScreensTest, ASlotLeavesNoHoleUntilItHasSomethingToShow) {
@@ -51,7 +52,7 @@ TEST_F(ScreensTest, ASlotLeavesNoHoleUntilItHasSomethingToShow) {
     EXPECT_EQ(column.box().size().y, 400);
 
     serve("Lemonade");
-    EXPECT_EQ(column.box().size().y, 720);
+    EXPECT_EQ(column.box().size().y, 760);
     EXPECT_THAT(ui::visibleTexts(), testing::IsSupersetOf({"Lemonade", "4.5"}));
     EXPECT_FLOAT_EQ(slot.adNativeObject->starRatingImg->fillAmount, 0.9f);
 
@@ -65,7 +66,7 @@ TEST_F(ScreensTest, ASlotRefreshesOnItsTwoClocksAndReturnsItsAdvertisement) {
     auto& slot = addSlot();
     const auto first = serve("Lemonade");
     const auto second = serve("Candyfloss");
-    slot.adNativeObject->boxCollider->onClick();
+    ui::reach("native_ad").value().object->get<ui::Button>()->onClick();
     EXPECT_EQ(std::pair(first->clicks, second->clicks), std::pair(0, 1));
 
     slot.timeRefresh = 5;

@@ -32,19 +32,37 @@ const char* const kRemote = R"({
     "adcanvas_df_v1_android": {"6x5": [{"img": "poster", "link": "https://p.example"}]},
     "cf_per_post_adva": "90"})";
 
-const char* const kStoredTexts[] = {"cf_step_full",      "cf_step_gift",     "cf_step_banner",       "cf_full2StepShow",
-                                    "cf_fullNumover",    "cf_clNumover",     "cf_fullsteplevel",     "cf_special_data",
-                                    "cf_placement_full", "cf_ads_placement", "my_more_game_data_mem", "cf_game_promo",
-                                    "mem_game_promo_click", "mem_game_will_promo"};
-const char* const kStoredNumbers[] = {"cf_fullTimeStart",   "mem_topen_game",     "mem_ads_count_showFull", "mem_count_to_show",
-                                      "count_gift_4_point", "count_full_4_point", "mem_idx_promo_ed",       "ad_va_divide",
-                                      "key_mem_rm_time_ads", "update_day_install", "update_memtime_show",   "mem_mediatype"};
+const char* const kStoredTexts[] = {
+    "cf_step_full",          "cf_step_gift",     "cf_step_banner",       "cf_full2StepShow",   "cf_fullNumover",
+    "cf_clNumover",          "cf_fullsteplevel", "cf_special_data",      "cf_placement_full",  "cf_ads_placement",
+    "my_more_game_data_mem", "cf_game_promo",    "mem_game_promo_click", "mem_game_will_promo"};
+const char* const kStoredNumbers[] = {"cf_fullTimeStart",   "mem_topen_game",      "mem_ads_count_showFull",
+                                      "mem_count_to_show",  "count_gift_4_point",  "count_full_4_point",
+                                      "mem_idx_promo_ed",   "ad_va_divide",        "key_mem_rm_time_ads",
+                                      "update_day_install", "update_memtime_show", "mem_mediatype"};
 
 class MutationTest : public SdkTest {
 protected:
     std::string mutated(std::string text) {
-        static const Texts pieces{"",  "-1",   "0",   "2147483647", "-2147483648", "9223372036854775807", "1e308", "0.5",
-                                  "null", "[]", "{}", "\"", ",", ";", "#", "&", "cir:", "\xff", std::string(1, '\0')};
+        static const Texts pieces{"",
+                                  "-1",
+                                  "0",
+                                  "2147483647",
+                                  "-2147483648",
+                                  "9223372036854775807",
+                                  "1e308",
+                                  "0.5",
+                                  "null",
+                                  "[]",
+                                  "{}",
+                                  "\"",
+                                  ",",
+                                  ";",
+                                  "#",
+                                  "&",
+                                  "cir:",
+                                  "\xff",
+                                  std::string(1, '\0')};
         for (int changes = random.inclusive(1, 2); changes > 0; --changes) {
             std::size_t at = random.inclusive(0, text.size());
             std::size_t length = random.inclusive(0, 3);
@@ -97,7 +115,7 @@ TEST_F(MutationTest, DamagedRemoteValuesAreSurvived) {
         Json remote;
         for (const auto& [key, value] : sound.members()) {
             const bool isDamaged = random.chance(key == "ads_region_android" ? 0.5f : 0.15f);
- remote.set(key, isDamaged ? mutated(value.toText()) : value.toText());
+            remote.set(key, isDamaged ? mutated(value.toText()) : value.toText());
         }
         Device::describe(Json::object({{"remote_config", remote}}));
         install();

@@ -131,7 +131,8 @@ TEST_F(PromotionTest, TheHousePopupsCanBeClosedAfterThreeSeconds) {
     install();
     std::vector<int> states;
     Object& openAd = instantiate(PopupMyOpenAds::kTemplatePath, screen().object());
-    openAd.get<PopupMyOpenAds>()->initAds({.gameId = "com.fair.a"}, {&openAd, [&](int state) { states.push_back(state); }});
+    openAd.get<PopupMyOpenAds>()->initAds({.gameId = "com.fair.a"},
+                                          {&openAd, [&](int state) { states.push_back(state); }});
     openAd.setActive(true);
     runSeconds(2.9);
     EXPECT_FALSE(ui::reach("close"));

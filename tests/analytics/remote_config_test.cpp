@@ -51,13 +51,15 @@ TEST_F(RemoteConfigTest, RegionsApplyInTheOrderOfTheText) {
 TEST_F(RemoteConfigTest, AnUnsoundValueEndsTheHandOffWhereItStands) {
     constexpr int kUnsound = -1;
     const std::pair<const char*, int> cases[] = {
-        {"2.5", 2000},       {"3.5", 4000},          {R"("45")", 45000},     {"true", 1000},  {"null", 0},
-        {"2000000000", INT_MAX}, {"3000000000", kUnsound}, {R"("soon")", kUnsound}, {"[]", kUnsound},
+        {"2.5", 2000},    {"3.5", 4000},           {R"("45")", 45000},       {"true", 1000},
+        {"null", 0},      {"2000000000", INT_MAX}, {"3000000000", kUnsound}, {R"("soon")", kUnsound},
+        {"[]", kUnsound},
     };
     for (const auto& [value, gap] : cases) {
         SCOPED_TRACE(value);
         setRemote(fmt::format(R"({{"cf_fist_game": "7", "ads_region_android":
-            {{"default": {{"giftTotalOfday": 9, "fullDeltatime": {}, "fullLevelStart": 4}}}}}})", value));
+            {{"default": {{"giftTotalOfday": 9, "fullDeltatime": {}, "fullLevelStart": 4}}}}}})",
+                              value));
         create();
         bool completed = false;
         FIRhelper::CBGetconfig.add(ads.get(), [&] { completed = true; });
@@ -127,11 +129,15 @@ TEST_F(RemoteConfigTest, TheUpdatePromptKeepsToItsDaysAndItsPause) {
 }
 
 TEST_F(RemoteConfigTest, MoreGamesAreReplacedOnlyByANewerList) {
-    for (const auto& [id, name, kept] : {std::tuple{1, "Hoopla", "Hoopla"}, {1, "Darts", "Hoopla"}, {2, "Darts", "Darts"}}) {
-        setRemote(fmt::format(R"({{"cf_more_game_android": {{"id": {}, "games": [{{"name": "{}", "icon": "", "gameId": "g",
-            "playAbleAds": "", "isStatic": 0, "linkStore": ""}}]}}}})", id, name));
+    for (const auto& [id, name, kept] :
+         {std::tuple{1, "Hoopla", "Hoopla"}, {1, "Darts", "Hoopla"}, {2, "Darts", "Darts"}}) {
+        setRemote(
+            fmt::format(R"({{"cf_more_game_android": {{"id": {}, "games": [{{"name": "{}", "icon": "", "gameId": "g",
+            "playAbleAds": "", "isStatic": 0, "linkStore": ""}}]}}}})",
+                        id, name));
         relaunch();
-        EXPECT_EQ(Settings::getString("my_more_game_data_mem"), fmt::format("name:{},icon:,gid:g,play:0,stic:0,ads:", kept));
+        EXPECT_EQ(Settings::getString("my_more_game_data_mem"),
+                  fmt::format("name:{},icon:,gid:g,play:0,stic:0,ads:", kept));
         EXPECT_EQ(SDKManager::Instance->listMoreGame.at(0).gameName, kept);
     }
     EXPECT_FALSE(MoreGameOb().fromString("name:Hoopla,icon:,gid:g,play:0"));

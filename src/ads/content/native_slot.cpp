@@ -1,7 +1,7 @@
 #include "ads/content/native_slot.h"
 
+#include "ads/content/ad_parts.h"
 #include "engine/render/texture.h"
-#include "kit/widgets/widgets.h"
 
 namespace funfair {
 namespace {
@@ -13,25 +13,25 @@ struct CardLayout {
 };
 
 const CardLayout kWide{
-    .size = {980, 300},
-    .picture = {{0, 0}, {0, 1}, {190, 0}, {332, -48}},
-    .icon = ui::topLeft({416, -62}, {76, 76}),
-    .headline = {{0, 1}, {1, 1}, {222, -62}, {-492, 60}},
-    .body = {{0, 1}, {1, 1}, {177, -146}, {-402, 84}},
-    .stars = ui::bottomLeft({468, 62}, {180, 36}),
-    .rating = ui::bottomLeft({600, 62}, {76, 44}),
-    .action = ui::bottomRight({-164, 66}, {280, 80}),
+    .size = {980, 340},
+    .picture = {{0, 0}, {0, 1}, {194, 8}, {332, -72}},
+    .icon = ui::topLeft({422, -66}, {76, 76}),
+    .headline = {{0, 1}, {1, 1}, {222, -66}, {-508, 60}},
+    .body = {{0, 1}, {1, 1}, {176, -154}, {-416, 90}},
+    .stars = ui::bottomLeft({474, 86}, {180, 36}),
+    .rating = ui::bottomLeft({612, 86}, {76, 44}),
+    .action = ui::bottomRight({-170, 86}, {280, 84}),
 };
 
 const CardLayout kUpright{
     .size = {480, 760},
-    .picture = {{0, 0}, {1, 1}, {0, 174}, {-48, -396}},
-    .icon = ui::bottomLeft({62, 316}, {76, 76}),
-    .headline = {{0, 0}, {1, 0}, {45, 316}, {-138, 60}},
-    .body = {{0, 0}, {1, 0}, {0, 222}, {-48, 92}},
-    .stars = ui::bottomLeft({114, 146}, {180, 36}),
-    .rating = ui::bottomLeft({246, 146}, {76, 44}),
-    .action = {{0, 0}, {1, 0}, {0, 70}, {-48, 84}},
+    .picture = {{0, 0}, {1, 1}, {0, 190}, {-56, -436}},
+    .icon = ui::bottomLeft({66, 354}, {76, 76}),
+    .headline = {{0, 0}, {1, 0}, {44, 354}, {-144, 60}},
+    .body = {{0, 0}, {1, 0}, {0, 254}, {-56, 100}},
+    .stars = ui::bottomLeft({118, 170}, {180, 36}),
+    .rating = ui::bottomLeft({256, 170}, {76, 44}),
+    .action = {{0, 0}, {1, 0}, {0, 88}, {-56, 88}},
 };
 
 /// Gives the slot its height only while the view shows.
@@ -85,8 +85,7 @@ AdsNativeObject& buildView(Object& slot, const CardLayout& layout) {
     view.boxCollider = card.add<ui::Button>();
 
     view.contentImg = roundedPicture(card, layout.picture, 26);
-    auto& mark = ui::panel(view.contentImg, ui::topLeft({50, -36}, {76, 48}), palette::sun, {.radius = 16});
-    kit::inkText(mark, "Ad", ui::fill(), kit::kSmallText);
+    adTag(view.contentImg, {52, -38});
     view.adChoicesLogoImg = ui::picture(view.contentImg, "emoji/ℹ️", ui::topRight({-32, -32}, {40, 40}));
 
     view.iconImg = roundedPicture(card, layout.icon, 18);
@@ -95,12 +94,7 @@ AdsNativeObject& buildView(Object& slot, const CardLayout& layout) {
     view.starRatingImg = ui::picture(card, starStrip(), layout.stars);
     view.starRatingImg->colour = palette::orange;
     view.starRatingTxt = plainText(card, layout.rating, kit::kSmallText);
-
-    // Only the look of a button: the whole card takes the click.
-    auto& action = ui::panel(card, layout.action, kit::colourOf(kit::Role::Go),
-                             {.radius = 28, .shading = 0.12f, .lip = 8, .outline = 4, .outlineColour = palette::ink});
-    view.callActionTxt = kit::text(action, "INSTALL", ui::inset(16, 4, 16, 12), 44);
-    view.callActionTxt->style.tags = false;
+    view.callActionTxt = callToAction(card, layout.action);
 
     view.btntGame = ui::button(card, "promoted_game");
     card.setActive(false);

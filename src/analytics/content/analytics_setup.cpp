@@ -1,13 +1,15 @@
 #include "analytics/content/analytics_setup.h"
 
+#include "ads/content/ad_parts.h"
 #include "analytics/adjust_helper.h"
 #include "analytics/apps_flyer_helper_script.h"
 #include "analytics/fb_helper.h"
 #include "analytics/fir_helper.h"
 #include "analytics/promotion/house_popups.h"
+#include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "foundation/device/game_helper.h"
-#include "kit/widgets/widgets.h"
+#include "kit/figures/figure.h"
 #include "platform/device.h"
 
 namespace funfair {
@@ -28,12 +30,12 @@ Poster poster(Object& root) {
     kit::popIn(frame);
     auto& open = kit::blankButton(frame, "promoted_game", ui::fill());
     auto& well = kit::well(kit::face(open), ui::inset(32, 32, 32, 220));
-    auto& picture = ui::picture(well, "emoji/🎡", ui::fill());
+    // One of the toys keeps the place until the poster has come.
+    const Sprite toy = Texture::portrait(640, 800, [](Object& scene) { kit::figure(scene).blinks = false; });
+    auto& picture = ui::picture(well, toy, ui::fill());
     picture.shape.radius = 32;
-    auto& action = ui::panel(kit::face(open), ui::bottom({0, 118}, {520, 136}), kit::colourOf(kit::Role::Go),
-                             {.radius = 44, .shading = 0.12f, .lip = 12, .outline = 6, .outlineColour = palette::ink});
-    kit::text(action, "INSTALL", ui::inset(20, 4, 20, 16), 64);
-    kit::pulse(action);
+    adTag(well, {60, -46});
+    kit::pulse(callToAction(kit::face(open), ui::bottom({0, 118}, {520, 136})).object().parent());
     return {open, picture, kit::closeButton(frame)};
 }
 

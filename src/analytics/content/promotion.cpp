@@ -1,7 +1,7 @@
 #include "analytics/content/promotion.h"
 
+#include "ads/content/ad_parts.h"
 #include "engine/render/texture.h"
-#include "kit/widgets/widgets.h"
 
 namespace funfair {
 namespace {
@@ -24,10 +24,7 @@ void buildTile(Object& root) {
         ui::panel(frame, ui::region({0.06875f, 0.09375f}, {0.93125f, 0.93125f}), palette::white, {.radius = 30});
     tile.uiImg->scaling = ui::Scaling::Cover;
     tile.spDefault = placeholder();
-
-    auto& mark = ui::panel(frame, ui::topLeft({30, -12}, {76, 50}), palette::sun,
-                           {.radius = 18, .outline = 4, .outlineColour = palette::ink});
-    kit::inkText(mark, "Ad", ui::fill(), kit::kSmallText);
+    adTag(frame, {30, -12});
 }
 
 }  // namespace

@@ -80,9 +80,7 @@ public:
         active_ = fetched_;
         later([done] { done(); });
     }
-    std::string value(const std::string& key) const override {
-        return active_[key].asText();
-    }
+    std::string value(const std::string& key) const override { return active_[key].asText(); }
 
 private:
     FetchStatus status_ = FetchStatus::Pending;

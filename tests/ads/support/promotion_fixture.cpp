@@ -14,7 +14,8 @@ void PromotionTest::promote(std::string_view letters, int version) {
     Json games = Json::array();
     for (char letter : letters) {
         const std::string name(1, letter);
-        for (int i = 1; i <= 3; ++i) server.answer(fmt::format("/{}{}.png", name, i), {.body = Image(i, i).encodePng()});
+        for (int i = 1; i <= 3; ++i)
+            server.answer(fmt::format("/{}{}.png", name, i), {.body = Image(i, i).encodePng()});
         games.push(Json::object({{"name", name},
                                  {"pkg", "com.fair." + name},
                                  {"appid", "id-" + name},

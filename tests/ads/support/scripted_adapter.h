@@ -48,7 +48,9 @@ public:
     bool showFull(const std::string& name, bool, float delay, AdCallBack cb) override {
         return show("Full", name, delay, cb);
     }
-    bool showGift(const std::string& name, float delay, AdCallBack cb) override { return show("Gift", name, delay, cb); }
+    bool showGift(const std::string& name, float delay, AdCallBack cb) override {
+        return show("Gift", name, delay, cb);
+    }
     bool showNativeFull(const std::string& name, bool, int, int delay, bool, AdCallBack cb) override {
         return show("NativeFull", name, delay, cb);
     }
