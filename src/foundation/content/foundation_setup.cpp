@@ -71,7 +71,8 @@ Object& addWaitOverlay(ui::Parent parent) {
     auto& ring = kit::ringBar(indicator, ui::centre({0, 80}, {240, 240}));
     ring.fillAmount = 0.3f;
     kit::spin(ring, 300);
-    kit::icon(indicator, "🎬", ui::centre({0, 84}, {120, 120}));
+    auto& disc = ui::panel(indicator, ui::centre({0, 80}, {156, 156}), palette::cream, {.radius = ui::kRound});
+    kit::icon(disc, "🎬");
     kit::text(indicator, "One moment...", ui::centre({0, -120}));
     overlay.object().setActive(false);
     return overlay.object();

@@ -29,7 +29,7 @@ public:
         tiles_.emplace_back(ui::panel(face, ui::fill(), palette::white,
                                       {.radius = 36, .lip = 10, .outline = 5, .outlineColour = palette::ink}));
         ui::picture(face, fmt::format("flag/{}", language.flag), ui::left({70, 4}, {84, 84}));
-        kit::inkText(face, language.name, ui::inset(122, 0, 16, 8), 44);
+        kit::inkText(face, language.name, ui::inset(122, 0, 24, 8), 42);
         button.onClick.add(this, [this, code = language.code] {
             MutilLanguage::Instance().setLang(code);
             highlight(code);
@@ -55,6 +55,7 @@ private:
 ui::Image& addGatePanel(StartUpGate& gate, const kit::PopupOptions& options) {
     ui::place(gate.object());
     kit::wallpaper(gate);
+    kit::sunburst(gate, ui::centre(options.at, {2400, 2400}), palette::white.withAlpha(0.5f));
     ui::Image& panel = kit::popup(gate, "Popup", options).panel;
     gate.btClose = kit::button(panel, "close", "CONTINUE", ui::bottom({0, 0}));
     return panel;
@@ -73,7 +74,7 @@ void buildLanguageGate(Object& root) {
 void buildAgeGate(Object& root) {
     auto& gate = root.add<WrapperChoiseAge>();
     auto& panel = addGatePanel(
-        gate, {.title = "HOW OLD ARE YOU?", .size = {860, 760}, .at = {0, 40}, .ribbon = palette::pink, .dims = false});
+        gate, {.title = "YOUR AGE", .size = {860, 760}, .at = {0, 40}, .ribbon = palette::pink, .dims = false});
     kit::bob(kit::icon(panel, "🎂", ui::top({0, -250}, {240, 240})));
 
     auto& picker = panel.object().add<ChooseAgeCtr>();
