@@ -1,3 +1,4 @@
+#include "analytics/fir_helper.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
@@ -64,6 +65,15 @@ TEST_F(StartUp, AFirstLaunchReachesTheGameSceneWithNoNetwork) {
 
     sdk().onSplashFinishLoding(true);
     EXPECT_THAT(finishedAt, SizeIs(1));
+}
+
+TEST_F(StartUp, TheCountryIsKnownBeforeRemoteConfigurationArrives) {
+    play(R"(device {"country": "se", "remote_config": {}})");
+    std::string country;
+    FIRhelper::CBGetconfig.add(Callback<>::unowned([&] { country = GameHelper::Instance->countryCode; }));
+    bootToMenu();
+    EXPECT_EQ(country, "se");
+    FIRhelper::CBGetconfig.clear();
 }
 
 TEST_F(StartUp, WithNoSceneToLoadTheSplashEndsWithItsBar) {
