@@ -1,0 +1,56 @@
+#include "shell/wheel/content/booster_kit.h"
+
+#include "engine/text/emoji.h"
+#include "kit/widgets/widgets.h"
+#include "shell/root/canvas_order.h"
+#include "shell/wheel/content/wheel_screen.h"
+
+namespace funfair {
+namespace {
+
+const Vec2 kRoundButton(180, 180);
+
+ui::Label& captionBelow(const ui::Button& button, std::string caption) {
+    return kit::text(kit::face(button), std::move(caption), ui::bottom({0, -4}, {250, 50}), 40);
+}
+
+SkillButton& addSkillButton(ui::Parent parent) {
+    auto& button = kit::roundButton(parent, "skill", "", ui::sized(kRoundButton));
+    kit::sunburst(button, ui::sized(kRoundButton * 1.9f)).object().moveToFirstSibling();
+    auto& skill = button.object().add<SkillButton>();
+    skill.button = button;
+    skill.icon = ui::picture(button.image, Sprite(), ui::centre({0, 10}, kRoundButton * 0.62f));
+    kit::pulse(skill.icon, 0.08f);
+    skill.caption = captionBelow(button, "");
+    return skill;
+}
+
+}  // namespace
+
+WheelPiece emojiPiece(int id, std::string_view emoji, std::string label, int amount) {
+    return {std::move(label), text::emoji(emoji), id, amount};
+}
+
+Booster& detail::addBooster(Object& root, ui::Parent startScreen, BoosterOptions options,
+                            LuckySpin& (*addWheel)(Object&)) {
+    options.buttonAt.size = kRoundButton;
+    auto& open = kit::roundButton(startScreen, "booster", "🎡", options.buttonAt, kit::Role::Special);
+    kit::spin(open.label, 40);
+    captionBelow(open, "BOOSTER");
+
+    auto& canvas = ui::canvas(root, "Booster", {.order = canvas_order::kGamePopup});
+    auto& booster = canvas.object().add<Booster>();
+    booster.key = std::move(options.key);
+    booster.boosterBtn = open.object();
+
+    LuckySpin& wheel = addWheel(ui::box(canvas, "Wheel").object());
+    wheel.id = std::move(options.id);
+    wheel.wheelPieces = std::move(options.pieces);
+    buildWheelScreen(wheel, open, "WIN A BOOSTER!");
+    wheel.object().setActive(options.startsOpen);
+    booster.luckySpin = wheel;
+    booster.skillButton = addSkillButton(canvas);
+    return booster;
+}
+
+}  // namespace funfair

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/build.h"
+#include "shell/wheel/booster.h"
+
+namespace funfair {
+
+/// A piece whose picture is an emoji: `emojiPiece(3, "🛡️", "SHIELD")`.
+WheelPiece emojiPiece(int id, std::string_view emoji, std::string label, int amount = 1);
+
+struct BoosterOptions {
+    /// The wheel's own, and the setting that keeps a piece until it is used.
+    std::string id;
+    std::string key;
+    /// Their number must divide 360. Their icons come from the resource store.
+    std::vector<WheelPiece> pieces;
+    /// Whether the level opens on the wheel, unless a piece is held.
+    bool startsOpen = true;
+    ui::Place buttonAt = ui::right({-130, 0});
+};
+
+namespace detail {
+Booster& addBooster(Object& root, ui::Parent startScreen, BoosterOptions options, LuckySpin& (*addWheel)(Object&));
+}
+
+/// A game's whole booster: the button "booster" on `startScreen`, and on a canvas of its own below `root` the wheel
+/// ("spin_free", "spin_medal", "spin_ad", "close") and the button "skill", which rests at the middle of the right edge.
+///
+///     game.booster = addBooster<RaceSpin>(root, menu, {.id = "race", .key = "my_skill_race", .pieces = {...}});
+template <std::derived_from<LuckySpin> Wheel = LuckySpin>
+Booster& addBooster(Object& root, ui::Parent startScreen, BoosterOptions options) {
+    return detail::addBooster(root, startScreen, std::move(options),
+                              [](Object& screen) -> LuckySpin& { return screen.add<Wheel>(); });
+}
+
+}  // namespace funfair

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/particles/particle_system.h"
+#include "shell/wheel/lucky_spin.h"
+
+namespace funfair {
+
+/// All of a wheel that is only for show: the flapper that its pegs strike, the bulbs, and the cheer when it stops.
+class WheelShow : public Component {
+public:
+    Ref<LuckySpin> wheel;
+    /// Degrees between the pegs. One stands on each line between two pieces.
+    float pegAngle = 45;
+    Ref<Object> flapper;
+    /// Clockwise.
+    std::vector<Ref<ui::Image>> bulbs;
+    /// Covers all of the face but the top piece.
+    Ref<ui::Image> shade;
+    Ref<ParticleSystem> confetti;
+    Ref<ui::Button> close;
+
+private:
+    void onEnable() override;
+    void onFrame() override;
+
+    void swingFlapper(float angle);
+    void lightBulbs();
+    void celebrate(float angle);
+
+    bool wasSpinning_ = false;
+    float lastAngle_ = 0;
+    float flap_ = 0;
+    float flapSpeed_ = 0;
+    /// How many bulbs the lights have run round.
+    float chase_ = 0;
+    float cheerLeft_ = 0;
+};
+
+}  // namespace funfair

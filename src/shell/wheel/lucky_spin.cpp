@@ -1,0 +1,139 @@
+#include "shell/wheel/lucky_spin.h"
+
+#include <cstdio>
+
+#include "ads/ads_helper.h"
+#include "engine/tween/motion.h"
+#include "shell/menu/main_menu.h"
+#include "shell/shell.h"
+
+namespace funfair {
+namespace {
+
+constexpr float kTurnSeconds = 4.75f;
+constexpr float kWholeTurnsAngle = 1800;
+/// How far from a piece's middle the pointer may stop, as a share of the way to its edge.
+constexpr float kStopSpread = 0.75f;
+constexpr std::int64_t kFreeTurnGapMillis = 5 * 60 * 1000;
+
+std::string localTimeText(std::int64_t unixMillis) {
+    const Calendar at = Calendar::fromUnixMillis(unixMillis, Time::utcOffsetMinutes());
+    return fmt::format("{:02}/{:02}/{} {:02}:{:02}:{:02}", at.month, at.day, at.year, at.hour, at.minute, at.second);
+}
+
+std::optional<std::int64_t> parseLocalTime(const std::string& text) {
+    Calendar at;
+    const int read = std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d", &at.month, &at.day, &at.year, &at.hour,
+                                 &at.minute, &at.second);
+    if (read != 6) return std::nullopt;
+    const std::int64_t millis = at.toUnixMillis(Time::utcOffsetMinutes());
+    // A 13th month or a 61st minute does not come back as it was written.
+    return localTimeText(millis) == text ? std::optional(millis) : std::nullopt;
+}
+
+}  // namespace
+
+void LuckySpin::Initialize() {
+    spinWithAD->onClick.add(this, &LuckySpin::SpinWithAD);
+    spinWithMedal->onClick.add(this, &LuckySpin::SpinWithMedal);
+    spinFree->onClick.add(this, &LuckySpin::Spin);
+    const bool isFree = PlayCount() % 2 != 0;
+    offer(!isFree, !isFree, isFree);
+
+    const int count = std::ssize(wheelPieces);
+    pieceAngle = count == 0 ? 0 : 360 / count;
+    for (int i = 0; i < count; ++i) {
+        Object& piece = instantiate(pieceTemplate, pieceHolder);
+        piece.getInChildren<ui::Image>()->sprite = wheelPieces[i].icon;
+        piece.getInChildren<ui::Label>()->text = wheelPieces[i].label;
+        piece.setLocalEuler({0, 0, -pieceAngle * i});
+        instantiate(lineTemplate, lineHolder).setLocalEuler({0, 0, -pieceAngle * (i + 0.5f)});
+    }
+}
+
+void LuckySpin::offer(bool medal, bool advertisement, bool free) {
+    spinWithMedal->object().setActive(medal);
+    spinWithAD->object().setActive(advertisement);
+    spinFree->object().setActive(free);
+}
+
+void LuckySpin::Active() {
+    MyUI::Instance->matchHeightOnTablet(true);
+    object().setActive(true);
+}
+
+void LuckySpin::Deactive() {
+    MyUI::Instance->matchHeightOnTablet(false);
+    object().setActive(false);
+}
+
+void LuckySpin::onEnable() {
+    MainMenu::SetActiveNative(false);
+}
+
+void LuckySpin::onDisable() {
+    MainMenu::SetActiveNative(true);
+}
+
+void LuckySpin::Spin() {
+    if (isSpinning || wheelPieces.empty()) return;
+    spinSound->play();
+    if (mainSpin) Settings::setString(nextTimeKey(), localTimeText(Time::unixMillis() + kFreeTurnGapMillis));
+    isSpinning = true;
+    offer(false, mainSpin, mainSpin);
+
+    const int winner = Random::below(0, std::ssize(wheelPieces));
+    const float spread = kStopSpread * pieceAngle / 2;
+    const float stop = -winner * pieceAngle + Random::range(spread, -spread);
+    const auto finish = [this, winner] {
+        isSpinning = false;
+        onComplete(wheelPieces[winner]);
+    };
+    tween::rotateLocal(*wheelCircle, {0, 0, -(kWholeTurnsAngle + stop)}, kTurnSeconds, tween::Turn::Beyond360)
+        .ease(Ease::InOutCubic)
+        .onComplete({this, finish});
+}
+
+void LuckySpin::SpinWithMedal() {
+    if (isSpinning || PrefsUtils::Medal.get() < kMedalPrice) return;
+    MyUI::Instance->AddMedal(-kMedalPrice);
+    Spin();
+}
+
+void LuckySpin::SpinWithAD() {
+    if (isSpinning) return;
+    const auto reward = [this](AD_State state) {
+        if (state != AD_REWARD_OK) return;
+        MyUI::Instance->AddMedal(1);
+        Spin();
+    };
+    AdsHelper::Instance->showGift("Booster", GameMaster::kNoLevel, {this, reward});
+}
+
+void LuckySpin::onFrame() {
+    if (!mainSpin) return;
+    const int left = secondsUntilFree();
+    spinFree->object().setActive(true);
+    spinFree->interactable = left == 0;
+    timeText->text = left == 0 ? "SPIN" : fmt::format("{:02}:{:02}", left / 60 % 60, left % 60);
+}
+
+int LuckySpin::secondsUntilFree() const {
+    const std::optional<std::int64_t> due = parseLocalTime(nextTimeFree());
+    if (!due) return 0;
+    return std::clamp<std::int64_t>(*due / 1000 - Time::unixMillis() / 1000, 0, std::numeric_limits<int>::max());
+}
+
+int LuckySpin::PlayCount() const {
+    return Settings::getInt(playCountKey());
+}
+
+void LuckySpin::setPlayCount(int count) {
+    Settings::setInt(playCountKey(), count);
+}
+
+std::string LuckySpin::nextTimeFree() const {
+    return Settings::getString(nextTimeKey());
+}
+
+}  // namespace funfair

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "prelude/prelude.h"
+
+namespace funfair {
+
+/// The button that shows a booster until it is used.
+class SkillButton : public Component {
+public:
+    Ref<ui::Button> button;
+    Ref<ui::Image> icon;
+    Ref<ui::Label> caption;
+
+    /// Shows it with this picture. None, or one named "ads", hides it.
+    void Active(const Sprite& sprite);
+    /// Puts it in the middle of the screen, from where it slides to the right edge.
+    void slideToEdge();
+};
+
+}  // namespace funfair
