@@ -1,0 +1,86 @@
+#include "ads/ingame/audio/ad_audio_helper.h"
+
+#include "ads/ads_helper.h"
+#include "ads/helper/show_counts.h"
+#include "foundation/settings/player_prefs_base.h"
+#include "foundation/util/sdk_util.h"
+
+namespace funfair {
+namespace {
+
+// How many interstitials must have been exceeded, unless the stored setting says otherwise.
+constexpr int kAnchoredThreshold = 0;
+constexpr int kOffsetThreshold = 3;
+
+bool areAudioAdsOn() {
+    return PlayerPrefsBase::Instance().getInt("cf_adaudio_enable", 1) == 1;
+}
+
+}  // namespace
+
+void AdAudioHelper::onCreate() {
+    if (Instance) return object().destroy();
+    Instance = this;
+    setUpProviders();
+}
+
+void AdAudioHelper::onFirstFrame() {
+    CfCountShowAudioMob = PlayerPrefsBase::Instance().getInt("cf_count_show_aodiomob", 3);
+    initListAdAu(PlayerPrefsBase::Instance().getString("cf_list_adaudio", "0,1,0"));
+    tellAll(&BaseAdAudio::onStart);
+}
+
+void AdAudioHelper::initListAdAu(std::string_view datalist) {
+    Log::debug("mysdk: adau AdAudioHelper initListAdAu={}", datalist);
+    const bool enabled = areAudioAdsOn();
+    setOrder(datalist, enabled);
+    if (enabled && idxShow >= std::ssize(ListTypeAdUse)) idxShow = 0;
+}
+
+void AdAudioHelper::show(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
+    if (const Ref<BaseAdAudio> provider = pick(kAnchoredThreshold)) provider->show(cv, rectTf);
+}
+
+void AdAudioHelper::show(int xOffset, int yOffset, int size) {
+    if (const Ref<BaseAdAudio> provider = pick(kOffsetThreshold)) provider->show(xOffset, yOffset, size);
+}
+
+void AdAudioHelper::hide() {
+    if (Instance) Instance->tellAll(&BaseAdAudio::hideAds);
+}
+
+void AdAudioHelper::close() {
+    if (Instance) Instance->tellAll(&BaseAdAudio::close);
+}
+
+void AdAudioHelper::onShowAd() {
+    tShowAd = SdkUtil::CurrentTimeMilis();
+}
+
+Ref<BaseAdAudio> AdAudioHelper::pick(int defaultThreshold) {
+    const int interstitials = kFullShows.get();
+    const int threshold = PlayerPrefsBase::Instance().getInt("cf_adaudio_cofull", defaultThreshold);
+    Log::debug("mysdk: adau AdAudioHelper show cofuu={}, cf={}", interstitials, threshold);
+    if (!Instance) return {};
+    if (!Instance->isOverTimeShow()) {
+        Log::debug("mysdk: adau AdAudioHelper show cf time={}", spelled(false));
+        return {};
+    }
+    if (interstitials <= threshold || !areAudioAdsOn() || AdsHelper::areAdsWithdrawn()) return {};
+    return Instance->getAd();
+}
+
+bool AdAudioHelper::isOverTimeShow() const {
+    const std::chrono::seconds gap(PlayerPrefsBase::Instance().getInt("cf_adaudio_deltatime", 90));
+    return std::chrono::milliseconds(SdkUtil::CurrentTimeMilis() - tShowAd) >= gap;
+}
+
+Ref<BaseAdAudio> AdAudioHelper::getAd() {
+    for (std::size_t attempt = 0; attempt < ListTypeAdUse.size(); ++attempt) {
+        auto& provider = dynamic_cast<BaseAdAudio&>(takeTurn(idxShow));
+        if (provider.isShow()) return provider;
+    }
+    return {};
+}
+
+}  // namespace funfair

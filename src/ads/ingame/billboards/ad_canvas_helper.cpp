@@ -1,0 +1,137 @@
+#include "ads/ingame/billboards/ad_canvas_helper.h"
+
+#include "ads/ads_helper.h"
+#include "engine/core/strings.h"
+#include "engine/render/camera.h"
+#include "foundation/download/image_loader.h"
+#include "foundation/settings/player_prefs_base.h"
+#include "foundation/util/sdk_util.h"
+
+namespace funfair {
+namespace {
+
+constexpr int kVideoEntry = 1;
+constexpr const char* kHouseIndexKey = "adcanvas_6x5_idx";
+
+PlayerPrefsBase& prefs() {
+    return PlayerPrefsBase::Instance();
+}
+
+bool areBillboardsOn() {
+    return prefs().getInt("cf_adcanvas_enable", 1) == 1;
+}
+
+/// "picture,picture;link", the link being optional.
+AdCanvasHelper::HouseEntry parseHouseEntry(std::string_view text) {
+    const std::vector<std::string> parts = strings::split(text, ";");
+    auto entry = std::make_shared<VTAdCanvas>();
+    entry->urlImgs = strings::split(parts[0], ",");
+    if (parts.size() == 2) entry->urlStore = parts[1];
+    return entry;
+}
+
+}  // namespace
+
+int billboardClickBits() {
+    return prefs().getInt("cf_adcanvas_click", 255);
+}
+
+void AdCanvasHelper::onCreate() {
+    if (Instance) return object().destroy();
+    Instance = this;
+    configDefault();
+    setUpProviders();
+}
+
+void AdCanvasHelper::onFirstFrame() {
+    initListAdcanvas(prefs().getString("cf_list_adcanvas", "0,1,4,0"));
+    isDeviceStrong = SdkUtil::isDevicesStrong();
+    initListVideo(prefs().getString("cf_adcanvas_video", "3,0,1"));
+    tellAll(&BaseAdCanvas::onStart);
+}
+
+void AdCanvasHelper::initListAdcanvas(std::string_view datalist) {
+    setOrder(datalist, areBillboardsOn());
+}
+
+void AdCanvasHelper::initListVideo(std::string_view datalist) {
+    listVideo = parseIntegers(datalist);
+}
+
+Ref<BaseAdCanvasObject> AdCanvasHelper::GenAd(AdCanvasSize type, const std::string& placement, Vec3 pos,
+                                              bool isDisableObj, Vec3 forward, Ref<Object> target, int stateLookat,
+                                              bool isFloowY, int typeExcluse) {
+    if (!Instance || Instance->ListTypeAdUse.empty() || !areBillboardsOn() || AdsHelper::areAdsWithdrawn()) return {};
+    BillboardRequest request{type, placement, pos, isDisableObj, forward, target, stateLookat, isFloowY};
+    for (std::size_t attempt = 0; attempt < Instance->listAdUse.size(); ++attempt) {
+        auto& provider = dynamic_cast<BaseAdCanvas&>(Instance->takeTurn(Instance->idxListUse));
+        if (provider.typeNumber() == typeExcluse) continue;
+        request.type = Instance->sizeToAsk(type, provider.TypeAdCanvas);
+        if (const Ref<BaseAdCanvasObject> billboard = provider.genAd(request)) return billboard;
+    }
+    return {};
+}
+
+AdCanvasSize AdCanvasHelper::sizeToAsk(AdCanvasSize wanted, AdCanvasType provider) {
+    const bool hasVideos =
+        provider == AdCanvasType::GadsMe || provider == AdCanvasType::AdVerty || provider == AdCanvasType::Google;
+    if (wanted != AdCanvasSize::Size6x5 || !hasVideos || !isDeviceStrong || listVideo.empty()) return wanted;
+    return takeInTurn(listVideo, idxVideo) == kVideoEntry ? AdCanvasSize::Size4x3Video : wanted;
+}
+
+void AdCanvasHelper::InitClick(bool isClick, float lenghtRay, const std::string& nameUiIgnore) {
+    if (!Instance) return;
+    const bool allowed = billboardClickBits() > 0;
+    Instance->isEnableClick_ = allowed && isClick;
+    if (allowed) Instance->lenghtRayClick_ = lenghtRay;
+    if (Instance->isEnableClick_) Instance->nameUiObIgnore_ = nameUiIgnore;
+    Instance->tellAll(&BaseAdCanvas::initClick, Instance->isEnableClick_);
+}
+
+void AdCanvasHelper::FreeAd(Ref<BaseAdCanvasObject> adrm) {
+    if (!Instance || !adrm || !adrm->adCanvasHelper) return;
+    if (const auto* provider = Instance->listAdUse.find(adrm->adCanvasHelper->typeNumber())) {
+        provider->as<BaseAdCanvas>()->freeAd(adrm);
+    }
+}
+
+void AdCanvasHelper::FreeAll() {
+    if (Instance) Instance->tellAll(&BaseAdCanvas::freeAll);
+}
+
+void AdCanvasHelper::OnChangeCamera(Ref<Camera> newCamera) {
+    if (!Instance) return;
+    Instance->mainCam = newCamera;
+    Instance->tellAll(&BaseAdCanvas::onChangeCamera, newCamera);
+}
+
+void AdCanvasHelper::configDefault() {
+    dicDefault.clear();
+    if (const std::string text = prefs().getString("adcanvas_v1_6x5", ""); !text.empty()) {
+        VTWithTypeAdcanvas& house = dicDefault[AdCanvasSize::Size6x5];
+        for (const std::string& piece : strings::split(text, "#")) house.list.push_back(parseHouseEntry(piece));
+        house.idx = prefs().getInt(kHouseIndexKey, 0);
+    }
+    cf_adcanvas_alshow = dicDefault.empty() ? 0 : prefs().getInt("cf_adcanvas_alshow", 1);
+}
+
+AdCanvasHelper::HouseEntry AdCanvasHelper::getVTDefault(AdCanvasSize type, HouseCallback cb) {
+    VTWithTypeAdcanvas* house = dicDefault.find(type);
+    if (!house) return {};
+    const HouseEntry entry = takeInTurn(house->list, house->idx);
+    if (type == AdCanvasSize::Size6x5) prefs().setInt(kHouseIndexKey, house->idx);
+
+    if (!entry->textures.empty() && entry->textures.front()) {
+        cb(entry, entry->textures.front());
+        return entry;
+    }
+    const auto keepFirst = [entry, cb](const Sprite& texture) {
+        if (entry->textures.empty()) entry->textures.emplace_back();
+        entry->textures.front() = texture;
+        cb(entry, texture);
+    };
+    ImageLoader::loadImageTexture(entry->urlImgs.front(), 60, 50, {this, keepFirst});
+    return entry;
+}
+
+}  // namespace funfair

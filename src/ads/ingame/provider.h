@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "prelude/prelude.h"
+
+namespace funfair {
+
+/// What the sources of billboards and of audio advertisements have in common. Their service makes all these calls, so
+/// they reach a provider whose object is switched off too.
+class InGameProvider : public Component {
+public:
+    /// The number that names it in an order text.
+    virtual int typeNumber() const = 0;
+
+    /// When the service is created.
+    virtual void onAwake() {}
+    /// In the service's first frame.
+    virtual void onStart() {}
+    /// The consent form has been shown, or is not going to be.
+    virtual void onShowCmpNative() {}
+    virtual void onCMPOK(const std::string& /*iABTCv2String*/) {}
+    virtual void onUpdate() {}
+};
+
+/// The last consent text that either service received.
+inline constexpr const char* kConsentKey = "mem_iab_tcv2";
+
+}  // namespace funfair
