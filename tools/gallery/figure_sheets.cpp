@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "gallery/sheet.h"
 #include "kit/figures/burst.h"
@@ -145,6 +146,50 @@ const Sheet kExtrasSheet("figures_extras", [] {
                             seconds});
     }
     return contactSheet(exhibits, {.span = 4.2f, .centre = 1.2f, .around = 35, .above = 20});
+});
+
+/// Adds a sandy floor and a camera that looks along +z.
+void setStage(Object& root, const Pose& eye, float fieldOfView) {
+    root.addChild("Camera", eye).add<Camera>({.fieldOfView = fieldOfView});
+    addFloor(root);
+}
+
+const Sheet kCastSheet("figures_cast", [] {
+    const auto scene = [](Object& root) {
+        setStage(root, {.at = {0, 2.7f, -11}, .turn = {5, 0, 0}}, 24);
+        const std::tuple<Look, SharedClip, float> cast[] = {
+            {{Head::Cat, palette::sky, Outfit::Sailor}, clips::wave(), 0.1f},
+            {{Head::Chick, palette::sun, Outfit::Dungarees}, clips::run(), 0.39f},
+            {{Head::Pig, palette::pink, Outfit::Tutu, Hair::None, Hat::Crown}, clips::pose(2), 0},
+            {{}, clips::cheer(), 0.24f},
+            {{Head::Bear, kFurColours[9], Outfit::Hero}, clips::pose(3), 0},
+            {{Head::Frog, palette::grass, Outfit::Tuxedo, Hair::None, Hat::TopHat}, clips::sing(), 0.64f},
+            {{Head::Fox, palette::orange, Outfit::Jumper}, clips::idle(), 0.2f},
+        };
+        float x = -4.35f;
+        for (const auto& [look, clip, phase] : cast) {
+            freeze(figure(root, look, {.at = {x, 0, 0}, .turn = {0, 180 + 5 * x, 0}}), clip, phase);
+            x += 1.45f;
+        }
+        for (int i = 0; i < kCountOf<Boss>; ++i) {
+            freeze(boss(root, numbered<Boss>(i), {.at = {3.5f * i - 8.75f, 0, 11}, .turn = {0, 180, 0}}), clips::idle(), 0.2f);
+        }
+    };
+    return photograph(scene, 1500, 660);
+});
+
+/// Fifty runners as a game shows them, on both tiers.
+const Sheet kCrowdSheet("figures_crowd", [] {
+    const auto scene = [](Object& root) {
+        setStage(root, {.at = {0, 7, -8}, .turn = {27, 0, 0}}, 60);
+        playerFigure(root).animator().addState("Idle", clips::run());
+        RandomStream scatter;
+        for (int i = 0; i < 49; ++i) {
+            const Vec3 place(1.5f * (i % 7 - 3) + scatter.range(-0.3f, 0.3f), 0, 2 + 2.4f * (i / 7) + scatter.value());
+            figure(root, Look::crowd(i), {.at = place, .turn = {0, i % 3 ? 0 : 180, 0}}).animator().addState("Idle", clips::run());
+        }
+    };
+    return tile({photograph(scene, 540, 960, 0, Tier::High), photograph(scene, 540, 960, 0, Tier::Low)}, 2);
 });
 
 const Sheet kMovingSheet("clips_moving", [] {

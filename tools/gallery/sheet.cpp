@@ -26,10 +26,7 @@ void buildStudio(Object& root, const Exhibit& exhibit, const Layout& layout) {
     air.fog.start = distance + layout.span / 2;
     air.fog.end = distance + 3 * layout.span;
 
-    const MeshPtr floor = kit::model("studio floor", [](kit::Model& m) {
-        m.box({2000, 1, 2000}, palette::sand, 0).at(0, -0.5f, 0);
-    });
-    root.addChild("Floor").add<MeshRenderer>({.mesh = floor, .castsShadow = false});
+    addFloor(root);
     exhibit.build(root.addChild("Exhibit"));
 
     const float size = layout.span * kCaptionPixels / layout.cellHeight;
@@ -42,6 +39,11 @@ void buildStudio(Object& root, const Exhibit& exhibit, const Layout& layout) {
 std::map<std::string, std::function<Image()>>& Sheet::all() {
     static std::map<std::string, std::function<Image()>> sheets;
     return sheets;
+}
+
+void addFloor(Object& parent) {
+    const MeshPtr floor = kit::model("studio floor", [](kit::Model& m) { m.box({2000, 1, 2000}, palette::sand, 0).at(0, -0.5f, 0); });
+    parent.addChild("Floor").add<MeshRenderer>({.mesh = floor, .castsShadow = false});
 }
 
 Image photograph(const Template& scene, int width, int height, float seconds, Tier tier) {

@@ -23,6 +23,9 @@ public:
 /// needs a picture of the screen's shape.
 Image photograph(const Template& scene, int width, int height, float seconds = 0, Tier tier = Tier::High);
 
+/// A plain floor that reaches the horizon.
+void addFloor(Object& parent);
+
 /// One thing on a contact sheet. It stands on its origin and faces +z.
 struct Exhibit {
     std::string caption;

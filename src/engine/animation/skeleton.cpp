@@ -36,10 +36,10 @@ Object& Skeleton::addSocket(std::string name, int bone, Vec3 point) {
     return socket;
 }
 
-Object& Skeleton::addLimb(int bone) {
+Object& Skeleton::addLimb(int bone, Vec3 turn) {
     const Rig::Bone& rest = rig_.bones[bone];
-    Object& limb = object().addChild(rest.name, {.at = rest.pivot});
-    limbs_.push_back({limb, bone, rest.pivot});
+    Object& limb = object().addChild(rest.name, {.at = rest.pivot, .turn = turn});
+    limbs_.push_back({limb, bone, rest.pivot, turn});
     return limb;
 }
 
@@ -78,7 +78,7 @@ void Skeleton::setLimp(bool limp) {
         if (limp) {
             follow(limb);
         } else if (limb.object) {
-            limb.object->setLocalPose({.at = limb.point});
+            limb.object->setLocalPose({.at = limb.point, .turn = limb.restingTurn});
         }
     }
     limp_ = limp;

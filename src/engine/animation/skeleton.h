@@ -26,9 +26,9 @@ public:
     /// A new child that follows a point of the model, given at rest, in every frame. It turns with the bone but does
     /// not squash with it.
     Object& addSocket(std::string name, int bone, Vec3 point);
-    /// A new child at a bone's pivot, for a ragdoll's body. It stays at rest while the animator runs. When the animator
-    /// is disabled it takes the bone's pose, and from then on the bone follows it.
-    Object& addLimb(int bone);
+    /// A new child at a bone's pivot, for a ragdoll's body. It keeps the turn it is given while the
+    /// animator runs. When that is disabled it takes the bone's pose, and from then on the bone follows it.
+    Object& addLimb(int bone, Vec3 turn = Vec3(0));
 
     /// Whether the animator is disabled, so that bones follow their limbs.
     bool isLimp() const { return limp_; }
@@ -44,7 +44,8 @@ private:
         Ref<Object> object;
         int bone;
         Vec3 point;
-    };
+ Vec3 restingTurn;
+};
 
     void onLateFrame() override;
 

@@ -24,7 +24,7 @@ Rig Anatomy::rig() const {
         {.name = "HappyEyes", .parent = Head, .pivot = eyes, .hidden = true},
         {.name = "DazedEyes", .parent = Head, .pivot = eyes, .hidden = true},
         {.name = "Brows", .parent = Head, .pivot = eyes, .hidden = true},
-        {.name = "Mouth", .parent = Head, .pivot = head.point(0, mouthLevel, 0.01f), .hidden = true},
+        {.name = "Mouth", .parent = Head, .pivot = jaw.value_or(head.point(0, mouthLevel, 0.01f)), .hidden = true},
     }};
 }
 

@@ -29,6 +29,10 @@ void addClaws(Model& m, Vec3 at, Vec3 direction, float apart, float size) {
     }
 }
 
+Shape& addTooth(Model& m, Vec3 root, float length) {
+    return m.tube({root, root + axis::up * length}, {0.048f, 0.012f}, white).glowing(kSoftGlow).fineness(0.8f);
+}
+
 void addStitches(Model& m, const Ovoid& surface, Vec2 at, float lean, int count) {
     m.group([&](Model& seam) {
          seam.capsule({-0.03f, 0, 0}, {0.03f, 0, 0}, 0.008f, cream)
@@ -85,7 +89,7 @@ void addWindUpKey(Model& m, Vec3 at) {
 void patches(Model& m, const Anatomy& a) {
     m.group([&](Model& head) {
          head.ovoid(a.head, kFur).dyed();
-         head.disc({0.31f, 0.17f}, cream).on(a.head, 0, -27);
+         head.disc({0.31f, 0.17f}, cream).on(a.head, 0, -27).glowing(kSoftGlow);
          head.disc({0.115f, 0.125f}, sun).on(a.head, -25, a.eyeLevel).glowing(0.5f);
          addEyes(head, a, {.apart = 25, .size = 0.95f, .alwaysCross = true});
          head.group([](Model& button) {
@@ -137,14 +141,17 @@ void patches(Model& m, const Anatomy& a) {
 void chomper(Model& m, const Anatomy& a) {
     m.group([&](Model& head) {
          head.ovoid(a.head, kFur).dyed();
-         const Ovoid snout{a.head.centre + Vec3(0, -0.15f, 0.27f), {0.46f, 0.27f, 0.5f}, 0.1f};
-         head.ovoid(snout, kFur, -0.45f, 1).dyed();
-         head.ovoid(snout, cream, -1, -0.45f);
-         addGrin(head, snout, -8, {0.62f, 0.15f}, 11);
-         head.group([&](Model& gape) {
-                 gape.disc({0.4f, 0.15f}, kThroat).at(0, 0, 2 * kLayer).on(snout, 0, -36);
-             })
-             .bone(bones::Mouth);
+         const Ovoid snout{a.head.centre + Vec3(0, -0.19f, 0.27f), {0.47f, 0.3f, 0.52f}};
+        const Ovoid chin{snout.centre, {0.43f, 0.19f, 0.46f}};
+        head.ovoid(snout, kFur, 0, 1).dyed();
+        head.disc({snout.radii.x, snout.radii.z}, kThroat).turned(90, 0, 0).at(snout.centre + axis::up * 0.01f);
+        head.group([&](Model& jaw) {
+            jaw.ovoid(chin, cream, -1, 0).glowing(kSoftGlow / 2);
+            jaw.disc({chin.radii.x, chin.radii.z}, kThroat).turned(-90, 0, 0).at(chin.centre);
+            jaw.ball({0.17f, 0.045f, 0.26f}, kBlush).at(chin.centre + axis::forward * 0.1f);
+            for (float around : {20.0f, 48.0f, 76.0f}) addTooth(jaw, chin.point(around, 0, -0.07f), 0.08f).mirrored();
+        }).bone(bones::Mouth);
+        for (float around = 9; around < 100; around += 19) addTooth(head, snout.point(around, 0, -0.045f), -0.09f).mirrored();
          head.disc({0.03f, 0.02f}, kDarkFur).on(snout, 16, 34).mirrored().dyed();
          head.disc({0.115f, 0.12f}, white).on(a.head, 30, a.eyeLevel).mirrored();
          addEyes(head, a, {.apart = 29, .size = 0.95f, .alwaysCross = true});
@@ -185,7 +192,7 @@ void chomper(Model& m, const Anatomy& a) {
 
 void jack(Model& m, const Anatomy& a) {
     m.group([&](Model& head) {
-         head.ovoid(a.head, cream);
+         head.ovoid(a.head, cream).glowing(kSoftGlow);
          head.ovoid(a.head.grown(0.02f), kFur, 0.55f, 1).dyed();
          head.torus(0.34f, 0.04f, sun).scaled(1, 1, 0.92f).at(a.head.centre + axis::up * 0.2f);
          head.disc({0.1f, 0.17f}, sky).sides(4).at(0, 0, kLayer).on(a.head, 26, a.eyeLevel).mirrored();
@@ -279,8 +286,8 @@ void clank(Model& m, const Anatomy& a) {
 void hoot(Model& m, const Anatomy& a) {
     m.group([&](Model& head) {
          head.ovoid(a.head, kFur).dyed();
-         head.disc(Vec2(0.27f), cream).on(a.head, 26, a.eyeLevel).mirrored();
-         head.disc(Vec2(0.175f), sun, orange)
+         head.disc(Vec2(0.27f), cream).on(a.head, 26, a.eyeLevel).mirrored().glowing(kSoftGlow);
+ head.disc(Vec2(0.175f), sun, orange)
              .at(0, 0, kLayer)
              .on(a.head, 26, a.eyeLevel)
              .mirrored()
@@ -350,9 +357,9 @@ void sheets(Model& m, const Anatomy& a) {
              .at(a.head.point(90, 80, -0.11f));
      }).bone(bones::Head);
     m.group([](Model& sheet) {
-         sheet.curvedLathe({{0, 0.34f}, {0.5f, 0.33f}, {0.53f, 0.5f}, {0.46f, 0.95f}, {0.42f, 1.3f}, {0, 1.5f}}, kFur)
+         sheet.curvedLathe({{0, 0.34f}, {0.5f, 0.33f}, {0.53f, 0.5f}, {0.47f, 0.82f}, {0.38f, 1.08f}, {0, 1.3f}}, kFur)
              .shadedTo(kShadedFur);
-         sheet.tube({{0, 0.8f, 0.34f}, {0, 0.32f, 0.46f}}, {0.1f, 0.15f}, kFur).shadedTo(kShadedFur).around(9);
+         sheet.tube({{0, 0.85f, 0.28f}, {0, 0.36f, 0.44f}}, {0.13f, 0.18f}, kFur).shadedTo(kShadedFur).around(9);
      })
         .dyed()
         .glowing(0.3f)
@@ -384,8 +391,7 @@ const std::array<BossDesign, kCountOf<Boss>> kDesigns{{
       .shoulder = {0.31f, 0.98f, 0.14f},
       .armLength = 0.25f,
       .hip = {0.28f, 0.42f, 0},
-      .eyeLevel = 30,
-      .mouthLevel = -30},
+      .eyeLevel = 30, .jaw = Vec3(0, 1.37f, -0.05f)},
      chomper},
     {"Jack",
      Colour::hex(0xc055e8),
@@ -420,8 +426,8 @@ const std::array<BossDesign, kCountOf<Boss>> kDesigns{{
       .mouthLevel = -31},
      hoot},
     {"Sheets",
-     Colour::hex(0xe6f2ff),
-     {.head = {{0, 1.38f, 0}, {0.5f, 0.47f, 0.48f}},
+     Colour::hex(0xcdf5ec),
+     {.head = {{0, 1.38f, 0}, {0.55f, 0.48f, 0.5f}, 0.08f},
       .body = {{0, 0.75f, 0}, {0.5f, 0.55f, 0.5f}},
       .shoulder = {0.4f, 0.98f, 0.08f},
       .armLength = 0.4f,

@@ -63,8 +63,8 @@ Clip breathing() {
         "idle", 2.6f,
         {
             {0,
-             {.stretch = 0.975f, .body = {1, 0, 2}, .head = {2, 3, 2}, .right = {4, 28}, .left = {0, 30}, .ears = 4}},
-            {0.25f, {.stretch = 1.025f, .body = {-2, 0, 0}, .head = {-3, 0, 3}, .right = {-3, 37}, .left = {-3, 37}}},
+             {.stretch = 0.975f, .body = {1, 0, 2}, .head = {2, 3, 2}, .right = {4, 33}, .left = {0, 35}, .ears = 4}},
+            {0.25f, {.stretch = 1.025f, .body = {-2, 0, 0}, .head = {-3, 0, 3}, .right = {-3, 42}, .left = {-3, 42}}},
         });
 }
 

@@ -12,6 +12,7 @@ constexpr float kBlinkSeconds = 0.16f;
 constexpr float kShortestBlinkGap = 2.6f;
 constexpr float kLongestBlinkGap = 4.8f;
 constexpr float kMostNeckTurn = 65;
+constexpr float kJawOpening = 30;
 
 /// What all figures of a world share.
 struct Troupe : Service {
@@ -93,7 +94,9 @@ void Figure::retouch(int bone, BonePose& pose) const {
         pose.scale = shown ? Vec3(1, bone == bones::Eyes ? pose.scale.y * eyeOpening() : 1, 1) : Vec3(0);
     } else if (isLimp() && (bone == bones::HandRight || bone == bones::HandLeft)) {
         pose.scale = Vec3(1);
-    } else if (bone == bones::Head && watching) {
+    } else if (bone == bones::Mouth && anatomy_.jaw) {
+ pose = {.rotation = maths::euler(kJawOpening * pose.scale.y, 0, 0)};
+} else if (bone == bones::Head && watching) {
         const Quat towards = maths::lookRotation(object().toLocal(watching->position()) - anatomy_.head.centre);
         pose.rotation = maths::rotateTowards(Quat(), towards, kMostNeckTurn);
     }
@@ -131,9 +134,7 @@ Object& addMarker(Object& parent, float height, Colour colour) {
         m.lathe({{0.64f, 0.03f}, {0.53f, 0.03f}}, palette::white).sides(32).glowing();
     });
     const MeshPtr arrow = model("marker arrow", [](Model& m) {
-        m.tube({{0, 0.03f, 0}, {0, 0.27f, 0}}, {0.035f, 0.17f}, palette::white)
-            .scaled(1.15f, 0.85f, 1.15f)
-            .glowing(0.45f);
+        m.cone(0.02f, 0.3f, palette::white, 0.23f, 0.04f).fineness(1.6f).glowing(0.45f);
     });
     marker.addChild("Ring").add<MeshRenderer>({.mesh = ring, .castsShadow = false});
     marker.addChild("Arrow", {.at = {0, height, 0}})

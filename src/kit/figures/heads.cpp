@@ -19,7 +19,7 @@ void addEars(Model& m, Vec3 hinge, Vec3 turn, const Model::Description& describe
 /// An oval ear with a lining on its front.
 void addLinedEar(Model& m, const Ovoid& form, Colour lining) {
     m.ovoid(form, kFur).dyed().downTo(Detail::Silhouette);
-    m.disc(Vec2(form.radii) * Vec2(0.62f, 0.8f), lining).on(form, 0, 2).downTo(Detail::Medium);
+    m.disc(Vec2(form.radii) * Vec2(0.62f, 0.8f), lining).on(form, 0, 2).glowing(kSoftGlow).downTo(Detail::Medium);
 }
 
 void addPointedEar(Model& m, float width, float height, Colour tip) {
@@ -59,7 +59,7 @@ void addSmile(Model& m) {
         .sides(4)
         .fineness(1.5f)
         .downTo(Detail::Fine);
-    m.extrusion({{-0.06f, 0.014f}, {0, -0.018f}, {0.06f, 0.014f}, {0, 0.004f}}, 0, ink)
+    m.extrusion({{-0.07f, 0.024f}, {-0.032f, -0.018f}, {0, 0}, {0.032f, -0.018f}, {0.07f, 0.024f}, {0.03f, 0.004f}, {0, 0.022f}, {-0.03f, 0.004f}}, 0, ink)
         .at(0, 0, 3 * kLayer)
         .on(kSkull, 0, kBuild.mouthLevel)
         .upTo(Detail::Medium)
@@ -84,10 +84,7 @@ void rabbit(Model& m, Vec3 ear) {
     });
     addNose(m, {0.03f, 0.022f}, kNose);
     addSmile(m);
-    m.box({0.05f, 0.04f, 0.008f}, palette::white, 0.004f)
-        .at(0, -0.026f, 4 * kLayer)
-        .on(kSkull, 0, kBuild.mouthLevel)
-        .downTo(Detail::Fine);
+    
     addBobTail(m);
 }
 
@@ -165,9 +162,10 @@ void frog(Model& m, Vec3 ear) {
     addEars(m, ear, {0, 0, -12}, [](Model& e) {
         const Ovoid bump{{0, 0.07f, 0}, {0.165f, 0.16f, 0.15f}};
         e.ovoid(bump, kFur).dyed();
-        e.disc(Vec2(0.085f), cream).on(bump, 0, 14).downTo(Detail::Medium);
+        e.disc(Vec2(0.095f), palette::white).on(bump, 0, 14).glowing(kSoftGlow);
+ e.disc({0.05f, 0.058f}, ink).at(0, 0, kLayer).on(bump, -5, 14).downTo(Detail::Medium);
     });
-    for (Vec2 spot : {Vec2(0, 40), Vec2(150, 30), Vec2(185, 8), Vec2(215, 38)}) {
+    for (Vec2 spot : {Vec2(150, 30), Vec2(185, 8), Vec2(215, 38)}) {
         m.disc({0.06f, 0.045f}, kDarkFur).on(kSkull, spot.x, spot.y).dyed().downTo(Detail::Medium);
     }
     m.tube({{-0.13f, 0.04f, 0}, {0, 0, 0}, {0.13f, 0.04f, 0}}, {0.01f}, ink)
@@ -181,7 +179,7 @@ void frog(Model& m, Vec3 ear) {
 void fox(Model& m, Vec3 ear) {
     addEars(m, ear, {0, 0, -20}, [](Model& e) { addPointedEar(e, 0.175f, 0.38f, Colour::hex(0x70587c)); });
     for (float up : {-28.0f, -12.0f}) {
-        m.tube({kSkull.point(66, up, -0.06f), kSkull.point(80, up - 5, 0.085f)}, {0.085f, 0.018f}, cream)
+        m.tube({kSkull.point(66, up, -0.06f), kSkull.point(76, up - 3, 0.06f)}, {0.1f, 0.022f}, cream).glowing(kSoftGlow)
             .mirrored()
             .downTo(Detail::Medium);
     }
@@ -198,7 +196,7 @@ void elephant(Model& m, Vec3 ear) {
         addLinedEar(e, {{0.17f, -0.03f, 0}, {0.22f, 0.28f, 0.055f}, -0.2f}, kInnerEar);
     });
     const Vec3 root = kSkull.point(0, -13);
-    m.tube({{0, 0, -0.02f}, {0, -0.06f, 0.12f}, {0, -0.03f, 0.24f}, {0, 0.06f, 0.28f}}, {0.075f, 0.046f}, kFur)
+    m.tube({{0, 0, -0.02f}, {0, -0.07f, 0.1f}, {0, -0.17f, 0.17f}, {0, -0.16f, 0.29f}}, {0.072f, 0.044f}, kFur)
         .at(root)
         .dyed();
     addTail(m, [](Model& t) { t.tube({{0, 0, 0.02f}, {0, -0.12f, -0.12f}}, {0.02f, 0.04f}, kDarkFur).dyed(); });
@@ -275,8 +273,8 @@ Anatomy anatomyOf(Head head) {
 void addHead(Model& m, Head head) {
     const Species& species = kSpecies[static_cast<int>(head)];
     m.group([&](Model& g) {
-         g.ovoid(kSkull, kFur).dyed().fineness(1.1f);
-         addMask(g, species.mask);
+         g.ovoid(kSkull, kFur).dyed().fineness(1.25f);
+         g.group([&](Model& face) { addMask(face, species.mask); }).glowing(kSoftGlow);
          addEyes(g, kBuild);
          addOpenMouth(g, kBuild);
          species.describe(g, species.ear);

@@ -25,19 +25,14 @@ void tuft(Model& m) {
     for (float lean : {-1.0f, 0.0f, 1.0f}) {
         const float height = lean == 0 ? 0.2f : 0.13f;
         m.tube({{0, -0.03f, 0}, {0.05f * lean, height * 0.6f, 0.02f}, {0.14f * lean + 0.03f, height, 0.08f}},
-               {0.04f, 0.055f, 0.014f}, sun)
-            .at(kSkull.point(0, 62));
+               {0.04f, 0.055f, 0.014f}, sun).scaled(1.35f).at(kSkull.point(0, 58));
     }
 }
 
 void quiff(Model& m) {
-    for (float x : {-0.09f, 0.0f, 0.09f}) {
-        const float size = x == 0 ? 1 : 0.85f;
-        m.tube({{x, 1.57f, -0.12f},
-                {x, 1.63f, 0.14f},
-                {x, 1.65f, 0.33f * size},
-                {x * 0.5f, 1.79f * (0.7f + 0.3f * size), 0.38f * size}},
-               {0.06f, 0.11f * size, 0.11f * size, 0.025f}, kNavy);
+    for (float row : {0.0f, 1.0f, 2.0f}) {
+        const float up = 34 + 17 * row;
+        m.tube({kSkull.point(-42 - 12 * row, up, -0.03f), kSkull.point(-8, up + 4, 0.04f), kSkull.point(30 + 8 * row, up + 2, 0.08f), kSkull.point(40 + 10 * row, up + 10, 0.22f)}, {0.06f, 0.11f, 0.09f, 0.02f}, sky).shadedTo(blue);
     }
 }
 
@@ -61,7 +56,7 @@ void curls(Model& m) {
 void pigtails(Model& m) {
     addFringe(m, sun);
     m.group([](Model& tail) {
-         tail.tube({{0, 0, 0}, {0.15f, -0.03f, 0}, {0.21f, -0.27f, 0}}, {0.04f, 0.11f, 0.025f}, sun);
+         tail.tube({{0, 0, 0}, {0.15f, -0.03f, 0}, {0.21f, -0.27f, 0}}, {0.05f, 0.115f, 0.04f}, sun).fineness(1.3f);
          tail.ball(0.06f, sky).at(0.02f, 0.015f, 0.02f);
      })
         .at(kSkull.point(92, 14))
@@ -146,19 +141,12 @@ void chef(Model& m) {
 
 struct HairStyle {
     void (*describe)(Model&);
-    /// How far it lifts a hat.
-    float height;
+    /// Where it leaves room for a hat: degrees round and up the head, and the height above it.
+ Vec3 hatSeat;
 };
 
 constexpr std::array<HairStyle, kCountOf<Hair>> kHairStyles{{
-    {nullptr, 0},
-    {tuft, 0},
-    {quiff, 0.08f},
-    {mohawk, 0.06f},
-    {curls, 0.13f},
-    {pigtails, 0.04f},
-    {fringe, 0.05f},
-    {bun, 0.16f},
+    {nullptr, {35, 80, 0}}, {tuft, {170, 72, 0}}, {quiff, {200, 72, 0.04f}}, {mohawk, {95, 58, 0}}, {curls, {35, 82, 0.13f}}, {pigtails, {35, 80, 0.04f}}, {fringe, {35, 80, 0.05f}}, {bun, {100, 56, 0.02f}},
 }};
 constexpr std::array<void (*)(Model&), kCountOf<Hat>> kHats{nullptr, party,  cap,       crown, topHat,
                                                             cowboy,  wizard, propeller, chef};
@@ -169,7 +157,9 @@ void addHeadwear(Model& m, Hair hair, Hat hat) {
     const HairStyle& style = kHairStyles[static_cast<int>(hair)];
     if (style.describe) m.group(style.describe).bone(bones::Head);
     if (const auto describe = kHats[static_cast<int>(hat)]) {
-        m.group(describe).turned(9, 0, -6).at(kSkull.point(20, 80, style.height - 0.04f)).bone(bones::Head);
+        const Vec3 seat = style.hatSeat;
+        const Quat tilt = maths::fromToRotation(axis::up, Ovoid::direction(seat.x, seat.y));
+        m.group(describe).turned(maths::eulerAngles(tilt)).at(kSkull.point(seat.x, seat.y, seat.z - 0.04f)).bone(bones::Head);
     }
 }
 

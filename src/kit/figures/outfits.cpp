@@ -25,7 +25,7 @@ Shape& addRing(Model& m, float height, float thickness, Colour colour) {
 }
 
 void addBand(Model& m, float bottom, float top, Colour colour) {
-    m.ovoid(kTrunk.grown(0.006f), colour, bottom, top).downTo(Detail::Medium);
+    m.ovoid(kTrunk.grown(0.01f), colour, bottom, top).downTo(Detail::Medium);
 }
 
 Shape& addButton(Model& m, float around, float up, float radius, Colour colour) {
@@ -62,7 +62,7 @@ void addFrill(Model& m, float y, float radius, float size, int count, Colour col
 }
 
 void bare(Model& m) {
-    m.disc({0.185f, 0.2f}, cream).on(kTrunk, 0, -6);
+    m.disc({0.185f, 0.2f}, cream).on(kTrunk, 0, -6).glowing(kSoftGlow / 2);
 }
 
 void dungarees(Model& m) {
@@ -109,7 +109,7 @@ void tuxedo(Model& m) {
 void jumper(Model& m) {
     addBand(m, -0.05f, 0.25f, cream);
     for (float around : {-40.0f, 0.0f, 40.0f}) {
-        m.disc(Vec2(0.042f), coral).sides(4).at(0, 0, 0.01f).on(kTrunk, around, 6).downTo(Detail::Medium);
+        m.disc(Vec2(0.042f), coral).sides(4).at(0, 0, 0.014f).on(kTrunk, around, 6).downTo(Detail::Medium);
     }
     addRing(m, -0.45f, 0.026f, leaf.darker(0.15f));
     addRing(m, 0.66f, 0.062f, sun).downTo(Detail::Coarse);
@@ -191,7 +191,7 @@ const std::array<Costume, kCountOf<Outfit>> kCostumes{{
 
 void addArms(Model& m, Cloth sleeves) {
     const Vec3 hand = kBuild.hand();
-    dyedIfBare(m.tube({kBuild.shoulder, hand + axis::up * 0.05f}, {0.088f, 0.072f}, sleeves.value_or(kFur)), sleeves)
+    dyedIfBare(m.tube({kBuild.shoulder, hand + axis::up * 0.05f}, {0.095f, 0.076f}, sleeves.value_or(kFur)), sleeves)
         .bone(bones::ArmRight)
         .mirrored(bones::ArmLeft)
         .fineness(0.9f);
@@ -200,7 +200,7 @@ void addArms(Model& m, Cloth sleeves) {
          glove.ball({0.036f, 0.046f, 0.04f}, white).at(-0.02f, 0.012f, 0.088f).downTo(Detail::Fine);
          glove.torus(0.068f, 0.022f, white).at(0, 0.085f, 0).fineness(0.8f).downTo(Detail::Fine);
      })
-        .at(hand)
+        .at(hand).glowing(kSoftGlow / 2)
         .bone(bones::HandRight)
         .mirrored(bones::HandLeft);
 }
@@ -208,7 +208,7 @@ void addArms(Model& m, Cloth sleeves) {
 void addLegs(Model& m, const Costume& costume) {
     m.group([&](Model& leg) {
          const Cloth cloth = costume.trousers;
-         dyedIfBare(leg.tube({{0, kBuild.hip.y, 0}, {0, 0.15f, 0}}, {0.115f, 0.09f}, cloth.value_or(kShadedFur)), cloth)
+         dyedIfBare(leg.tube({{0, kBuild.hip.y, 0}, {0, 0.15f, 0}}, {0.128f, 0.094f}, cloth.value_or(kShadedFur)), cloth)
              .fineness(0.9f);
          const Ovoid shoe{{0, 0.035f, 0.04f}, {0.122f, 0.125f, 0.17f}};
          leg.ovoid(shoe, costume.shoes, 0, 1);

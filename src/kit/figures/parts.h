@@ -17,6 +17,9 @@ inline constexpr Colour kGold = Colour::hex(0xffd04a);
 inline constexpr Colour kNavy = Colour::hex(0x3b3a80);
 inline constexpr Colour kSteel = Colour::hex(0xcfd8ee);
 
+/// Keeps faces and gloves bright in the shade, where they would otherwise turn grey.
+inline constexpr float kSoftGlow = 0.35f;
+
 /// Stickers lie this far apart.
 inline constexpr float kLayer = 0.003f;
 

@@ -6,6 +6,8 @@ namespace funfair::kit {
 namespace {
 
 constexpr float kAngularDrag = 2;
+/// The trunk's spin for each unit of the speed it is thrown at.
+constexpr float kTumble = 12;
 
 struct Limb {
     int bone;
@@ -13,8 +15,9 @@ struct Limb {
     Vec3 centre;
     float radius;
     float mass;
-    /// Degrees.
-    float swing = 0;
+    /// Degrees that it can swing, to any side of where `spread` turns it.
+ float swing = 0;
+ float spread = 0;
 };
 
 }  // namespace
@@ -24,7 +27,8 @@ void Ragdoll::goLimp(Vec3 velocity) {
     for (const Ref<Rigidbody>& body : bodies) {
         body->setKinematic(false);
         body->setVelocity(velocity);
-    }
+ }
+ bodies.front()->setAngularVelocity(glm::cross(axis::up, velocity) * kTumble);
 }
 
 void Ragdoll::recover() {
@@ -42,15 +46,15 @@ Ragdoll& addRagdoll(Figure& figure) {
     const Limb limbs[] = {
         {bones::Body, a.body.centre, a.body.radii.z, 1.5f},
         {bones::Head, a.head.centre, a.head.radii.y, 1, 35},
-        {bones::ArmRight, a.hand(), paw * 0.8f, 0.4f, 110},
-        {bones::ArmLeft, a.hand() * left, paw * 0.8f, 0.4f, 110},
-        {bones::LegRight, foot, paw, 0.5f, 65},
-        {bones::LegLeft, foot * left, paw, 0.5f, 65},
+        {bones::ArmRight, a.hand(), paw * 0.8f, 0.4f, 55, 80},
+        {bones::ArmLeft, a.hand() * left, paw * 0.8f, 0.4f, 55, -80},
+        {bones::LegRight, foot, paw, 0.5f, 60, 20},
+        {bones::LegLeft, foot * left, paw, 0.5f, 60, -20},
     };
 
     auto& ragdoll = figure.object().add<Ragdoll>();
     for (const Limb& limb : limbs) {
-        Object& object = figure.addLimb(limb.bone);
+        Object& object = figure.addLimb(limb.bone, {0, 0, limb.spread});
         const Vec3 centre = limb.centre - object.localPosition();
         auto& body = object.add<Rigidbody>({.mass = limb.mass, .kinematic = true, .angularDrag = kAngularDrag});
         object.add<SphereCollider>({.radius = limb.radius, .centre = centre});

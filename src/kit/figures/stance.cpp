@@ -12,6 +12,8 @@ constexpr float kEarStiffness = 260;
 constexpr float kEarDamping = 11;
 constexpr float kEarLength = 0.4f;
 constexpr float kMostEarSwing = 42;
+/// Further inwards, long ears would cross.
+constexpr float kMostEarPinch = 5;
 constexpr int kStepsPerKey = 4;
 constexpr float kKeysPerSecond = 24;
 constexpr float kWagsPerSecond = 1.6f;
@@ -91,7 +93,7 @@ void keyEarsAndTail(Clip& clip, const Track& droop) {
         const float settling = clip.loops() ? 1 : maths::inverseLerp(1, 0.8f, phase);
         const Vec3 lag = (tip - target) * glm::mat3(head);
         const Vec3 swing = glm::tanh(lag * (1.6f / kEarLength)) * kMostEarSwing * settling;
-        const float spread = droop.at(phase).x - swing.y * 0.7f;
+        const float spread = std::max(droop.at(phase).x - swing.y * 0.7f, -kMostEarPinch);
         right.emplace_back(phase, Vec3(swing.z, 0, -swing.x * 0.7f - spread));
         left.emplace_back(phase, Vec3(swing.z, 0, -swing.x * 0.7f + spread));
         tail.emplace_back(phase, Vec3(swing.y * 0.6f, 16 * settling * std::sin(2 * maths::kPi * wags * phase), 0));

@@ -8,7 +8,7 @@ namespace funfair::kit {
 /// Degrees from hanging straight down. Left and right are described alike.
 struct Arm {
     float forward = 0;
-    float out = 30;
+    float out = 35;
     /// A stretch of its length, which lets short arms clear a large head.
     float reach = 1;
     /// Swings it across the chest.

@@ -1,0 +1,124 @@
+#include "kit/figures/figure.h"
+
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "kit/figures/burst.h"
+#include "kit/figures/ragdoll.h"
+#include "support/world_fixture.h"
+
+namespace funfair::kit {
+namespace {
+
+class FigureTest : public WorldTest {
+protected:
+    /// Where the middle of a figure's head is drawn.
+    static Vec3 headOf(const MeshRenderer& renderer) {
+        const Vec4 centre(Anatomy{}.head.centre, 1);
+        return renderer.object().toWorld(Vec3(renderer.bones->boneMatrices()[bones::Head] * centre));
+    }
+
+    Object& level = Object::create("Level");
+};
+
+TEST_F(FigureTest, AThrowLetsGoInFrontAndThenReturnsToMoving) {
+    Figure& hero = figure(level, {}, {.turn = {0, 90, 0}});
+    hero.movesBy("speed", "Locomotion");
+    const Ref<Object> hand = hero.hand();
+    std::vector<Vec3> releases;
+    hero.addAction("Throw", clips::toss()).on("impact", {&hero, [&] { releases.push_back(hand->position()); }});
+    hero.animator().crossFade("Throw", 0.1f);
+    runSeconds(2);
+    ASSERT_EQ(releases.size(), 1u);
+    EXPECT_GT(releases[0].x, 0.5f);
+    EXPECT_GT(releases[0].y, 0.6f);
+    EXPECT_EQ(hero.animator().currentState(), "Locomotion");
+}
+
+TEST_F(FigureTest, LoopsCloseWithoutAJumpAndNoClipSinksTheHead) {
+    using namespace clips;
+    std::vector<SharedClip> all{walk(), run(), sneak(), carry(), fall(), aim(), pull(), cower(), jump(), land(), roll(), toss(), kick(), slash(), slam(), bite(), shoot(), hit(), roar(), cheer(), sing(), wave(), laugh(), sad()};
+    for (int i = 0; i < kVariants; ++i) all.insert(all.end(), {idle(i), dance(i), pose(i), punch(i), death(i)});
+    Figure& dummy = figure(level);
+    for (const SharedClip& clip : all) {
+        SCOPED_TRACE(clip->name());
+        dummy.animator().addState("Shown", clip);
+        for (float phase = 0; phase <= 1; phase += 0.02f) {
+            dummy.animator().play("Shown", Animator::kBaseLayer, phase);
+            ASSERT_GT(headOf(dummy.renderer()).y, 0.2f) << phase;
+        }
+        for (int bone = 0; clip->loops() && bone < bones::Count; ++bone) {
+            const BonePose start = clip->sample(bone, 0);
+            const BonePose end = clip->sample(bone, 0.999f);
+            EXPECT_LT(maths::angleBetween(start.rotation, end.rotation), 2) << bone;
+            EXPECT_LT(glm::distance(start.offset, end.offset) + glm::distance(start.scale, end.scale), 0.02f) << bone;
+        }
+    }
+}
+
+TEST_F(FigureTest, ColoursShareAMeshAndThePlayerWearsWhatWasChosen) {
+    Figure& preview = figure(level, {.colour = palette::sky});
+    EXPECT_EQ(preview.renderer().mesh, playerFigure(level).renderer().mesh);
+
+    const Look chosen{.outfit = numbered<Outfit>(kCountOf<Outfit> + 3), .hat = numbered<Hat>(-1)};
+    Look::setPlayerSource([=] { return chosen; });
+    const MeshPtr worn = playerFigure(level).renderer().mesh;
+    EXPECT_NE(preview.renderer().mesh, worn);
+    preview.setLook({.outfit = Outfit::Hero, .hat = Hat::Chef});
+    EXPECT_EQ(preview.renderer().mesh, worn);
+    EXPECT_EQ(preview.renderer().tint, palette::coral);
+}
+
+TEST_F(FigureTest, ARagdollFallsInOnePieceAndStandsUpAgain) {
+    level.add<BoxCollider>({.size = {20, 1, 20}, .centre = {0, -0.5f, 0}});
+    Figure& victim = figure(level);
+    Ragdoll& ragdoll = addRagdoll(victim);
+    runSeconds(0.5);
+    ragdoll.goLimp();
+    runSeconds(4);
+    EXPECT_THAT(headOf(victim.renderer()).y, testing::FloatNear(0.45f, 0.2f));
+    for (const Ref<Rigidbody>& body : ragdoll.bodies) {
+        EXPECT_LT(glm::distance(body->object().position(), ragdoll.bodies[0]->object().position()), 0.7f);
+    }
+    ragdoll.recover();
+    runFrames(2);
+    EXPECT_GT(headOf(victim.renderer()).y, 1.1f);
+}
+
+TEST_F(FigureTest, ABurstOutlivesItsFigureAndLeavesNothing) {
+    Figure& victim = figure(level, {}, {.at = {5, 2, 0}});
+    const Ref<MeshRenderer> pieces = burst(victim, level).get<MeshRenderer>();
+    EXPECT_LT(glm::distance(headOf(*pieces), headOf(victim.renderer())), 0.01f);
+    victim.object().destroy();
+    runSeconds(1.3);
+    EXPECT_THAT(headOf(*pieces).y, testing::FloatNear(2.5f, 0.2f));
+    runSeconds(1);
+    EXPECT_EQ(level.childCount(), 0);
+}
+
+TEST_F(FigureTest, ACrowdOfFiftyLeavesHalfTheDrawingBudgetForTheRest) {
+    level.addChild("Camera", {.at = {0, 7, -8}, .turn = {27, 0, 0}}).add<Camera>();
+    for (int i = 0; i < 50; ++i) figure(level, Look::crowd(i), {.at = {1.2f * (i % 5 - 2), 0, 1.6f * (i / 5)}});
+    runFrames();
+    for (const auto& [tier, budget] : {std::pair(Tier::High, 150'000), {Tier::Low, 60'000}}) {
+        const DrawStats stats = takeShot(540, 960, tier).stats;
+        fmt::print("MEASURE {} {}\n", stats.triangles, stats.drawCalls);
+        EXPECT_LT(stats.triangles, budget * 0.6);
+        EXPECT_LT(stats.drawCalls, 30);
+    }
+}
+
+TEST_F(FigureTest, MEASURE) {
+    auto t0 = std::chrono::steady_clock::now();
+    auto lap = [&] { auto t = std::chrono::steady_clock::now(); return std::chrono::duration<double, std::milli>(t - std::exchange(t0, t)).count(); };
+    for (int i = 0; i < 100; ++i) { auto& f = figure(level, Look::crowd(i)); f.movesBy("speed"); f.addStates({{"Die", clips::death()}, {"Win", clips::cheer()}}); f.animator().setFloat("speed", 1); }
+    fmt::print("MEASURE load {}\n", lap());
+    runFrames(2000);
+    fmt::print("MEASURE frame {}\n", lap() / 2000);
+    for (auto& f : level.getAllInChildren<Figure>()) f->hand();
+    runFrames(2000);
+    fmt::print("MEASURE with hands {}\n", lap() / 2000);
+}
+
+}  // namespace
+}  // namespace funfair::kit
