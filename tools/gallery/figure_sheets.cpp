@@ -156,7 +156,7 @@ void setStage(Object& root, const Pose& eye, float fieldOfView) {
 
 const Sheet kCastSheet("figures_cast", [] {
     const auto scene = [](Object& root) {
-        setStage(root, {.at = {0, 2.7f, -11}, .turn = {5, 0, 0}}, 24);
+        setStage(root, {.at = {0, 3.6f, -11}, .turn = {8.2f, 0, 0}}, 24);
         const std::tuple<Look, SharedClip, float> cast[] = {
             {{Head::Cat, palette::sky, Outfit::Sailor}, clips::wave(), 0.1f},
             {{Head::Chick, palette::sun, Outfit::Dungarees}, clips::run(), 0.39f},
@@ -172,7 +172,8 @@ const Sheet kCastSheet("figures_cast", [] {
             x += 1.45f;
         }
         for (int i = 0; i < kCountOf<Boss>; ++i) {
-            freeze(boss(root, numbered<Boss>(i), {.at = {3.5f * i - 8.75f, 0, 11}, .turn = {0, 180, 0}}), clips::idle(), 0.2f);
+            freeze(boss(root, numbered<Boss>(i), {.at = {3.7f * i - 9.25f, 0, 13}, .turn = {0, 180, 0}}), clips::idle(),
+                   0.2f);
         }
     };
     return photograph(scene, 1500, 660);
@@ -186,7 +187,9 @@ const Sheet kCrowdSheet("figures_crowd", [] {
         RandomStream scatter;
         for (int i = 0; i < 49; ++i) {
             const Vec3 place(1.5f * (i % 7 - 3) + scatter.range(-0.3f, 0.3f), 0, 2 + 2.4f * (i / 7) + scatter.value());
-            figure(root, Look::crowd(i), {.at = place, .turn = {0, i % 3 ? 0 : 180, 0}}).animator().addState("Idle", clips::run());
+            figure(root, Look::crowd(i), {.at = place, .turn = {0, i % 3 ? 0 : 180, 0}})
+                .animator()
+                .addState("Idle", clips::run());
         }
     };
     return tile({photograph(scene, 540, 960, 0, Tier::High), photograph(scene, 540, 960, 0, Tier::Low)}, 2);

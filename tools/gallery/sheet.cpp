@@ -42,7 +42,9 @@ std::map<std::string, std::function<Image()>>& Sheet::all() {
 }
 
 void addFloor(Object& parent) {
-    const MeshPtr floor = kit::model("studio floor", [](kit::Model& m) { m.box({2000, 1, 2000}, palette::sand, 0).at(0, -0.5f, 0); });
+    const MeshPtr floor = kit::model("studio floor", [](kit::Model& m) {
+        m.box({2000, 1, 2000}, palette::sand, 0).at(0, -0.5f, 0);
+    });
     parent.addChild("Floor").add<MeshRenderer>({.mesh = floor, .castsShadow = false});
 }
 

@@ -44,8 +44,8 @@ private:
         Ref<Object> object;
         int bone;
         Vec3 point;
- Vec3 restingTurn;
-};
+        Vec3 restingTurn;
+    };
 
     void onLateFrame() override;
 

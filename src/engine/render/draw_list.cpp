@@ -12,7 +12,7 @@ struct DetailSteps {
     float medium;
 };
 constexpr DetailSteps kHighSteps{.fine = 130, .medium = 45};
-constexpr DetailSteps kLowSteps{.fine = 220, .medium = 58};
+constexpr DetailSteps kLowSteps{.fine = 220, .medium = 70};
 
 /// How far a pose may take a mesh beyond its bounds, as a share of their longest side.
 constexpr float kRoomForLimbs = 0.6f;
@@ -90,8 +90,9 @@ void DrawList::add(const Mesh& mesh, const Material& material, const Instance& i
     const bool mirrored = glm::determinant(glm::mat3(instance.matrix)) < 0;
 
     if (casts) {
-        // A shadow is cast by the next coarser version.
-        const auto outline = static_cast<Detail>(static_cast<int>(detail) + 1);
+        // A shadow is cast by the next coarser version. Figures come in crowds, so the low tier saves more on theirs.
+        const bool thrifty = tier_ == Tier::Low && !bones.empty() && detail == Detail::Medium;
+        const auto outline = thrifty ? Detail::Silhouette : static_cast<Detail>(static_cast<int>(detail) + 1);
         const State state{.mesh = &mesh,
                           .detail = mesh.hasDetails() ? outline : Detail::Fine,
                           .doubleSided = material.doubleSided,

@@ -41,11 +41,11 @@ struct MeshData {
 /// A version of a mesh. It is chosen by how many pixels one unit of the mesh covers, so a builder should give a
 /// large shape more segments than a small one at every level.
 enum class Detail {
-    /// For close-ups. A figure has about 4,000 triangles.
+    /// For close-ups. A figure has about 6,000 triangles.
     Fine,
     /// A unit covers up to about 130 pixels (220 on the low tier). A figure has about 1,200.
     Medium,
-    /// A unit covers up to about 45 pixels (58 on the low tier). A figure has about 400.
+    /// A unit covers up to about 45 pixels (70 on the low tier). A figure has about 400.
     Coarse,
     /// Only casts the shadow of the coarse one, so it needs no small parts. A figure has about 150.
     Silhouette,

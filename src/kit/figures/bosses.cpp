@@ -100,7 +100,7 @@ void patches(Model& m, const Anatomy& a) {
              .at(a.head.point(25, a.eyeLevel - 3, 0.01f));
          head.ovoid({a.head.point(0, -9, 0.01f), {0.07f, 0.048f, 0.045f}, -0.3f}, ink);
          addGrin(head, a.head, -24, {0.22f, 0.1f}, 6);
-         addOpenMouth(head, a, 2);
+         addOpenMouth(head, a, 1.5f);
          addStitches(head, a.head, {0, 48}, 0, 4);
          addEars(head, a, [](Model& ear) {
              const Ovoid form{{0.06f, 0.08f, 0}, {0.16f, 0.16f, 0.09f}};
@@ -141,17 +141,21 @@ void patches(Model& m, const Anatomy& a) {
 void chomper(Model& m, const Anatomy& a) {
     m.group([&](Model& head) {
          head.ovoid(a.head, kFur).dyed();
+         head.ovoid(a.head.grown(0.012f), kThroat, -1, -0.42f).swept(150);
          const Ovoid snout{a.head.centre + Vec3(0, -0.19f, 0.27f), {0.47f, 0.3f, 0.52f}};
-        const Ovoid chin{snout.centre, {0.43f, 0.19f, 0.46f}};
-        head.ovoid(snout, kFur, 0, 1).dyed();
-        head.disc({snout.radii.x, snout.radii.z}, kThroat).turned(90, 0, 0).at(snout.centre + axis::up * 0.01f);
-        head.group([&](Model& jaw) {
-            jaw.ovoid(chin, cream, -1, 0).glowing(kSoftGlow / 2);
-            jaw.disc({chin.radii.x, chin.radii.z}, kThroat).turned(-90, 0, 0).at(chin.centre);
-            jaw.ball({0.17f, 0.045f, 0.26f}, kBlush).at(chin.centre + axis::forward * 0.1f);
-            for (float around : {20.0f, 48.0f, 76.0f}) addTooth(jaw, chin.point(around, 0, -0.07f), 0.08f).mirrored();
-        }).bone(bones::Mouth);
-        for (float around = 9; around < 100; around += 19) addTooth(head, snout.point(around, 0, -0.045f), -0.09f).mirrored();
+         const Ovoid chin{snout.centre, {0.43f, 0.19f, 0.46f}};
+         head.ovoid(snout, kFur, 0, 1).dyed();
+         head.disc({snout.radii.x, snout.radii.z}, kThroat).turned(90, 0, 0).at(snout.centre + axis::up * 0.01f);
+         head.group([&](Model& jaw) {
+                 jaw.ovoid(chin, cream, -1, 0).glowing(kSoftGlow / 2);
+                 jaw.disc({chin.radii.x, chin.radii.z}, kThroat).turned(-90, 0, 0).at(chin.centre);
+                 jaw.ball({0.17f, 0.045f, 0.26f}, kBlush).at(chin.centre + axis::forward * 0.1f);
+                 for (float around : {20.0f, 48.0f, 76.0f})
+                     addTooth(jaw, chin.point(around, 0, -0.07f), 0.08f).mirrored();
+             })
+             .bone(bones::Mouth);
+         for (float around = 9; around < 100; around += 19)
+             addTooth(head, snout.point(around, 0, -0.045f), -0.09f).mirrored();
          head.disc({0.03f, 0.02f}, kDarkFur).on(snout, 16, 34).mirrored().dyed();
          head.disc({0.115f, 0.12f}, white).on(a.head, 30, a.eyeLevel).mirrored();
          addEyes(head, a, {.apart = 29, .size = 0.95f, .alwaysCross = true});
@@ -199,7 +203,7 @@ void jack(Model& m, const Anatomy& a) {
          addEyes(head, a, {.apart = 26, .size = 0.9f, .lift = 4 * kLayer, .alwaysCross = true});
          head.ball(0.075f, coral).at(a.head.point(0, -9, 0.03f));
          addGrin(head, a.head, -29, {0.29f, 0.13f}, 7);
-         addOpenMouth(head, a, 1.9f);
+         addOpenMouth(head, a, 1.5f);
          addEars(head, a, [](Model& horn) {
              horn.tube({{-0.03f, -0.02f, 0}, {0.2f, 0.24f, 0}, {0.45f, 0.25f, 0}, {0.57f, 0.04f, 0}}, {0.17f, 0.03f},
                        kFur)
@@ -287,7 +291,7 @@ void hoot(Model& m, const Anatomy& a) {
     m.group([&](Model& head) {
          head.ovoid(a.head, kFur).dyed();
          head.disc(Vec2(0.27f), cream).on(a.head, 26, a.eyeLevel).mirrored().glowing(kSoftGlow);
- head.disc(Vec2(0.175f), sun, orange)
+         head.disc(Vec2(0.175f), sun, orange)
              .at(0, 0, kLayer)
              .on(a.head, 26, a.eyeLevel)
              .mirrored()
@@ -345,7 +349,7 @@ void sheets(Model& m, const Anatomy& a) {
          addEyes(head, a, {.apart = 23, .size = 1.45f, .alwaysCross = true});
          head.disc({0.07f, 0.045f}, kBlush).on(a.head, 42, -17).mirrored();
          addGrin(head, a.head, -24, {0.16f, 0.09f}, 4);
-         addOpenMouth(head, a, 1.9f);
+         addOpenMouth(head, a, 1.5f);
          head.group([](Model& cap) {
                  cap.torus(0.3f, 0.065f, sun);
                  cap.dome({0.3f, 0.2f, 0.3f}, blue);
@@ -391,7 +395,8 @@ const std::array<BossDesign, kCountOf<Boss>> kDesigns{{
       .shoulder = {0.31f, 0.98f, 0.14f},
       .armLength = 0.25f,
       .hip = {0.28f, 0.42f, 0},
-      .eyeLevel = 30, .jaw = Vec3(0, 1.37f, -0.05f)},
+      .eyeLevel = 30,
+      .jaw = Vec3(0, 1.37f, -0.05f)},
      chomper},
     {"Jack",
      Colour::hex(0xc055e8),

@@ -297,8 +297,8 @@ SharedClip roll() {
                        {
                            {0, {}},
                            {0.12f, Stance{.turn = {14, 0, 0}, .stretch = 0.8f, .right = {-40, 35}}.even()},
-                           {0.3f, tucked(95, 0.32f)},
-                           {0.48f, tucked(200, 0.16f)},
+                           {0.3f, tucked(95, 0.46f)},
+                           {0.48f, tucked(200, 0.34f)},
                            {0.64f, tucked(300, -0.08f)},
                            {0.8f, Stance{.turn = {368, 0, 0}, .stretch = 0.82f, .right = {20, 75}}.even()},
                            {0.9f, {.turn = {360, 0, 0}, .stretch = 1.05f}},

@@ -5,6 +5,17 @@ namespace funfair::kit::clips {
 namespace {
 
 Clip disco() {
+    const Stance pointing{.at = {0.12f, 0.06f, 0},
+                          .turn = {0, 0, 9},
+                          .stretch = 1.1f,
+                          .body = {-4, 12, 4},
+                          .head = {-10, 16, 6},
+                          .right = {0, 128, 1.6f},
+                          .left = {-20, 45},
+                          .rightLeg = {0, 2},
+                          .leftLeg = {0, 30},
+                          .eyes = Eyes::Happy,
+                          .mouth = 1};
     return performBothSides("disco", 1.5f,
                             {
                                 {0,
@@ -16,18 +27,7 @@ Clip disco() {
                                   .rightLeg = {0, 8},
                                   .leftLeg = {0, 8},
                                   .mouth = 0.3f}},
-                                {0.14f,
-                                 {.at = {0.12f, 0.06f, 0},
-                                  .turn = {0, 0, 9},
-                                  .stretch = 1.1f,
-                                  .body = {-4, 12, 4},
-                                  .head = {-10, 16, 6},
-                                  .right = {0, 128, 1.6f},
-                                  .left = {-20, 45},
-                                  .rightLeg = {0, 2},
-                                  .leftLeg = {0, 30},
-                                  .eyes = Eyes::Happy,
-                                  .mouth = 1}},
+                                {0.14f, pointing},
                                 {0.26f,
                                  {.at = {0.1f, 0, 0},
                                   .stretch = 0.9f,
@@ -38,18 +38,7 @@ Clip disco() {
                                   .leftLeg = {0, 14},
                                   .eyes = Eyes::Happy,
                                   .mouth = 0.4f}},
-                                {0.38f,
-                                 {.at = {0.12f, 0.06f, 0},
-                                  .turn = {0, 0, 9},
-                                  .stretch = 1.1f,
-                                  .body = {-4, 12, 4},
-                                  .head = {-10, 16, 6},
-                                  .right = {0, 128, 1.6f},
-                                  .left = {-20, 45},
-                                  .rightLeg = {0, 2},
-                                  .leftLeg = {0, 30},
-                                  .eyes = Eyes::Happy,
-                                  .mouth = 1}},
+                                {0.38f, pointing},
                             });
 }
 

@@ -72,8 +72,18 @@ void addEyes(Model& m, const Anatomy& anatomy, const EyeStyle& style) {
 void addOpenMouth(Model& m, const Anatomy& anatomy, float size) {
     m.group([](Model& mouth) {
          // In halves, which keeps it close to the curve of the face.
-        mouth.extrusion({{0, 0.004f}, {0.03f, -0.004f}, {0.078f, 0.018f}, {0.076f, -0.03f}, {0.06f, -0.068f}, {0.033f, -0.093f}, {0, -0.102f}}, 0, Colour::hex(0x8c2448)).at(0, 0, kLayer).mirrored();
-        mouth.disc({0.043f, 0.026f}, kBlush).at(0, -0.068f, 2 * kLayer).glowing(kSoftGlow);
+         mouth
+             .extrusion({{0, 0.004f},
+                         {0.03f, -0.004f},
+                         {0.078f, 0.018f},
+                         {0.076f, -0.03f},
+                         {0.06f, -0.068f},
+                         {0.033f, -0.093f},
+                         {0, -0.102f}},
+                        0, Colour::hex(0x8c2448))
+             .at(0, 0, kLayer)
+             .mirrored();
+         mouth.disc({0.043f, 0.026f}, kBlush).at(0, -0.068f, 2 * kLayer).glowing(kSoftGlow);
      })
         .scaled(size)
         .at(0, 0, 2 * kLayer)

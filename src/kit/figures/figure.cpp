@@ -95,8 +95,8 @@ void Figure::retouch(int bone, BonePose& pose) const {
     } else if (isLimp() && (bone == bones::HandRight || bone == bones::HandLeft)) {
         pose.scale = Vec3(1);
     } else if (bone == bones::Mouth && anatomy_.jaw) {
- pose = {.rotation = maths::euler(kJawOpening * pose.scale.y, 0, 0)};
-} else if (bone == bones::Head && watching) {
+        pose = {.rotation = maths::euler(kJawOpening * pose.scale.y, 0, 0)};
+    } else if (bone == bones::Head && watching) {
         const Quat towards = maths::lookRotation(object().toLocal(watching->position()) - anatomy_.head.centre);
         pose.rotation = maths::rotateTowards(Quat(), towards, kMostNeckTurn);
     }
@@ -122,8 +122,8 @@ Figure& playerFigure(Object& parent, const Pose& pose) {
 Figure& boss(Object& parent, Boss kind, const Pose& pose) {
     const parts::BossDesign& design = parts::designOf(kind);
     const MeshPtr mesh = model(fmt::format("boss {}", design.name), [&](Model& m) {
-        // The renderer allows for a boss's scale in choosing a version, but a boss is worth more than its share.
-        m.group([&](Model& whole) { design.describe(whole, design.anatomy); }).fineness(1.15f);
+        // There is only ever one in view, and all eyes are on it.
+        m.group([&](Model& whole) { design.describe(whole, design.anatomy); }).fineness(1.25f);
     });
     return assemble(parent, {pose.at, pose.turn, pose.scale * kBossScale}, design.anatomy, mesh, design.colour);
 }

@@ -36,7 +36,7 @@ void addPointedEar(Model& m, float width, float height, Colour tip) {
 
 /// Describes a tail about its root, running towards -z.
 void addTail(Model& m, const Model::Description& describe) {
-    m.group(describe).at(kBuild.tail()).bone(bones::Tail);
+    m.group(describe).at(kBuild.tail()).bone(bones::Tail).downTo(Detail::Coarse);
 }
 
 void addBobTail(Model& m) {
@@ -59,11 +59,26 @@ void addSmile(Model& m) {
         .sides(4)
         .fineness(1.5f)
         .downTo(Detail::Fine);
-    m.extrusion({{-0.07f, 0.024f}, {-0.032f, -0.018f}, {0, 0}, {0.032f, -0.018f}, {0.07f, 0.024f}, {0.03f, 0.004f}, {0, 0.022f}, {-0.03f, 0.004f}}, 0, ink)
+    m.extrusion({{-0.07f, 0.024f},
+                 {-0.032f, -0.018f},
+                 {0, 0},
+                 {0.032f, -0.018f},
+                 {0.07f, 0.024f},
+                 {0.03f, 0.004f},
+                 {0, 0.022f},
+                 {-0.03f, 0.004f}},
+                0, ink)
         .at(0, 0, 3 * kLayer)
         .on(kSkull, 0, kBuild.mouthLevel)
         .upTo(Detail::Medium)
         .downTo(Detail::Medium);
+    m.disc({0.05f, 0.02f}, ink)
+        .sides(3)
+        .turned(0, 0, 180)
+        .at(0, 0, 3 * kLayer)
+        .on(kSkull, 0, kBuild.mouthLevel)
+        .upTo(Detail::Coarse)
+        .downTo(Detail::Coarse);
 }
 
 void addWhiskers(Model& m) {
@@ -84,7 +99,7 @@ void rabbit(Model& m, Vec3 ear) {
     });
     addNose(m, {0.03f, 0.022f}, kNose);
     addSmile(m);
-    
+
     addBobTail(m);
 }
 
@@ -139,7 +154,7 @@ void chick(Model& m, Vec3 ear) {
         e.tube({{0, -0.03f, 0}, {0, length, 0}}, {0.035f, 0.065f}, kFur).dyed();
     };
     addEars(m, ear, {0, 0, -42}, [&](Model& e) { addFeather(e, 0.13f); });
-    m.group([&](Model& e) { addFeather(e, 0.2f); }).at(kBuild.crown());
+    m.group([&](Model& e) { addFeather(e, 0.2f); }).at(kBuild.crown()).downTo(Detail::Coarse);
     m.tube({{0, 0, -0.02f}, {0, -0.015f, 0.085f}}, {0.06f, 0.016f}, palette::orange)
         .scaled(1.45f, 0.85f, 1)
         .at(kSkull.point(0, -17));
@@ -163,7 +178,7 @@ void frog(Model& m, Vec3 ear) {
         const Ovoid bump{{0, 0.07f, 0}, {0.165f, 0.16f, 0.15f}};
         e.ovoid(bump, kFur).dyed();
         e.disc(Vec2(0.095f), palette::white).on(bump, 0, 14).glowing(kSoftGlow);
- e.disc({0.05f, 0.058f}, ink).at(0, 0, kLayer).on(bump, -5, 14).downTo(Detail::Medium);
+        e.disc({0.05f, 0.058f}, ink).at(0, 0, kLayer).on(bump, -5, 14).downTo(Detail::Medium);
     });
     for (Vec2 spot : {Vec2(150, 30), Vec2(185, 8), Vec2(215, 38)}) {
         m.disc({0.06f, 0.045f}, kDarkFur).on(kSkull, spot.x, spot.y).dyed().downTo(Detail::Medium);
@@ -179,7 +194,8 @@ void frog(Model& m, Vec3 ear) {
 void fox(Model& m, Vec3 ear) {
     addEars(m, ear, {0, 0, -20}, [](Model& e) { addPointedEar(e, 0.175f, 0.38f, Colour::hex(0x70587c)); });
     for (float up : {-28.0f, -12.0f}) {
-        m.tube({kSkull.point(66, up, -0.06f), kSkull.point(76, up - 3, 0.06f)}, {0.1f, 0.022f}, cream).glowing(kSoftGlow)
+        m.tube({kSkull.point(66, up, -0.06f), kSkull.point(76, up - 3, 0.06f)}, {0.1f, 0.022f}, cream)
+            .glowing(kSoftGlow)
             .mirrored()
             .downTo(Detail::Medium);
     }
@@ -261,7 +277,7 @@ void addMask(Model& m, Mask mask) {
         .at(0, 0, 1.5f * kLayer)
         .on(kSkull, 36, -21)
         .mirrored()
-        .downTo(Detail::Medium);
+        .downTo(Detail::Coarse);
 }
 
 }  // namespace
@@ -273,7 +289,7 @@ Anatomy anatomyOf(Head head) {
 void addHead(Model& m, Head head) {
     const Species& species = kSpecies[static_cast<int>(head)];
     m.group([&](Model& g) {
-         g.ovoid(kSkull, kFur).dyed().fineness(1.25f);
+         g.ovoid(kSkull, kFur).dyed().fineness(1.2f);
          g.group([&](Model& face) { addMask(face, species.mask); }).glowing(kSoftGlow);
          addEyes(g, kBuild);
          addOpenMouth(g, kBuild);

@@ -25,14 +25,19 @@ void tuft(Model& m) {
     for (float lean : {-1.0f, 0.0f, 1.0f}) {
         const float height = lean == 0 ? 0.2f : 0.13f;
         m.tube({{0, -0.03f, 0}, {0.05f * lean, height * 0.6f, 0.02f}, {0.14f * lean + 0.03f, height, 0.08f}},
-               {0.04f, 0.055f, 0.014f}, sun).scaled(1.35f).at(kSkull.point(0, 58));
+               {0.04f, 0.055f, 0.014f}, sun)
+            .scaled(1.35f)
+            .at(kSkull.point(0, 58));
     }
 }
 
 void quiff(Model& m) {
     for (float row : {0.0f, 1.0f, 2.0f}) {
         const float up = 34 + 17 * row;
-        m.tube({kSkull.point(-42 - 12 * row, up, -0.03f), kSkull.point(-8, up + 4, 0.04f), kSkull.point(30 + 8 * row, up + 2, 0.08f), kSkull.point(40 + 10 * row, up + 10, 0.22f)}, {0.06f, 0.11f, 0.09f, 0.02f}, sky).shadedTo(blue);
+        m.tube({kSkull.point(-42 - 12 * row, up, -0.03f), kSkull.point(-8, up + 4, 0.04f),
+                kSkull.point(30 + 8 * row, up + 2, 0.08f), kSkull.point(40 + 10 * row, up + 10, 0.22f)},
+               {0.06f, 0.11f, 0.09f, 0.02f}, sky)
+            .shadedTo(blue);
     }
 }
 
@@ -142,11 +147,18 @@ void chef(Model& m) {
 struct HairStyle {
     void (*describe)(Model&);
     /// Where it leaves room for a hat: degrees round and up the head, and the height above it.
- Vec3 hatSeat;
+    Vec3 hatSeat;
 };
 
 constexpr std::array<HairStyle, kCountOf<Hair>> kHairStyles{{
-    {nullptr, {35, 80, 0}}, {tuft, {170, 72, 0}}, {quiff, {200, 72, 0.04f}}, {mohawk, {95, 58, 0}}, {curls, {35, 82, 0.13f}}, {pigtails, {35, 80, 0.04f}}, {fringe, {35, 80, 0.05f}}, {bun, {100, 56, 0.02f}},
+    {nullptr, {35, 80, 0}},
+    {tuft, {170, 72, 0}},
+    {quiff, {200, 80, 0.16f}},
+    {mohawk, {95, 58, 0}},
+    {curls, {35, 82, 0.13f}},
+    {pigtails, {35, 80, 0.04f}},
+    {fringe, {35, 80, 0.05f}},
+    {bun, {100, 56, 0.02f}},
 }};
 constexpr std::array<void (*)(Model&), kCountOf<Hat>> kHats{nullptr, party,  cap,       crown, topHat,
                                                             cowboy,  wizard, propeller, chef};
@@ -159,7 +171,10 @@ void addHeadwear(Model& m, Hair hair, Hat hat) {
     if (const auto describe = kHats[static_cast<int>(hat)]) {
         const Vec3 seat = style.hatSeat;
         const Quat tilt = maths::fromToRotation(axis::up, Ovoid::direction(seat.x, seat.y));
-        m.group(describe).turned(maths::eulerAngles(tilt)).at(kSkull.point(seat.x, seat.y, seat.z - 0.04f)).bone(bones::Head);
+        m.group(describe)
+            .turned(maths::eulerAngles(tilt))
+            .at(kSkull.point(seat.x, seat.y, seat.z - 0.04f))
+            .bone(bones::Head);
     }
 }
 

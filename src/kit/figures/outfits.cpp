@@ -75,7 +75,7 @@ void dungarees(Model& m) {
 
 void sailor(Model& m) {
     for (float height : {-0.1f, 0.16f}) addBand(m, height, height + 0.12f, blue);
-    m.cone(0.31f, 0.12f, kNavy, 0.17f, 0.02f).scaled(1, 1, 0.92f).at(0, 0.77f, -0.01f);
+    m.ovoid(kTrunk.grown(0.016f), kNavy, 0.48f, 1);
     m.tube({kTrunk.point(0, 30, 0.035f), kTrunk.point(12, 10, 0.02f)}, {0.035f, 0.02f}, sun)
         .mirrored()
         .downTo(Detail::Medium);
@@ -198,9 +198,10 @@ void addArms(Model& m, Cloth sleeves) {
     m.group([](Model& glove) {
          glove.ball({0.095f, 0.1f, 0.1f}, white);
          glove.ball({0.036f, 0.046f, 0.04f}, white).at(-0.02f, 0.012f, 0.088f).downTo(Detail::Fine);
-         glove.torus(0.068f, 0.022f, white).at(0, 0.085f, 0).fineness(0.8f).downTo(Detail::Fine);
+         glove.cylinder(0.094f, 0.06f, white, 0.02f).at(0, 0.05f, 0).downTo(Detail::Fine);
      })
-        .at(hand).glowing(kSoftGlow / 2)
+        .at(hand)
+        .glowing(kSoftGlow / 2)
         .bone(bones::HandRight)
         .mirrored(bones::HandLeft);
 }
@@ -208,11 +209,12 @@ void addArms(Model& m, Cloth sleeves) {
 void addLegs(Model& m, const Costume& costume) {
     m.group([&](Model& leg) {
          const Cloth cloth = costume.trousers;
-         dyedIfBare(leg.tube({{0, kBuild.hip.y, 0}, {0, 0.15f, 0}}, {0.128f, 0.094f}, cloth.value_or(kShadedFur)), cloth)
+         dyedIfBare(leg.tube({{0, kBuild.hip.y, 0}, {0, 0.15f, 0}}, {0.128f, 0.094f}, cloth.value_or(kShadedFur)),
+                    cloth)
              .fineness(0.9f);
          const Ovoid shoe{{0, 0.035f, 0.04f}, {0.122f, 0.125f, 0.17f}};
          leg.ovoid(shoe, costume.shoes, 0, 1);
-         leg.ovoid({shoe.centre, {shoe.radii.x, 0.035f, shoe.radii.z}}, kSteel, -1, 0);
+         leg.ovoid({shoe.centre, {shoe.radii.x, 0.035f, shoe.radii.z}}, kSteel, -1, 0).downTo(Detail::Coarse);
      })
         .turned(0, 7, 0)
         .at(kBuild.hip.x, 0, 0)

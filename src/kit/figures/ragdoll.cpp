@@ -5,7 +5,7 @@
 namespace funfair::kit {
 namespace {
 
-constexpr float kAngularDrag = 2;
+constexpr float kAngularDrag = 4;
 /// The trunk's spin for each unit of the speed it is thrown at.
 constexpr float kTumble = 12;
 
@@ -16,8 +16,8 @@ struct Limb {
     float radius;
     float mass;
     /// Degrees that it can swing, to any side of where `spread` turns it.
- float swing = 0;
- float spread = 0;
+    float swing = 0;
+    float spread = 0;
 };
 
 }  // namespace
@@ -27,8 +27,8 @@ void Ragdoll::goLimp(Vec3 velocity) {
     for (const Ref<Rigidbody>& body : bodies) {
         body->setKinematic(false);
         body->setVelocity(velocity);
- }
- bodies.front()->setAngularVelocity(glm::cross(axis::up, velocity) * kTumble);
+    }
+    bodies.front()->setAngularVelocity(glm::cross(axis::up, velocity) * kTumble);
 }
 
 void Ragdoll::recover() {
