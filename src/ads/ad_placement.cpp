@@ -36,6 +36,11 @@ bool AdECPMs::isContain(std::string_view id) const {
     return std::ranges::find(list, id, &AdECPMItem::adsId) != list.end();
 }
 
+const AdECPMItem* AdECPMs::firstLoadedRung() const {
+    const auto found = std::ranges::find_if(list, &AdECPMItem::isLoaded);
+    return found == list.end() ? nullptr : &*found;
+}
+
 void AdECPMs::coppyIdSFrom(const AdECPMs& other) {
     *this = other;
     for (AdECPMItem& rung : list) rung = {rung.adsId};
@@ -54,6 +59,15 @@ void AdPlacementNative::coppyFrom(const AdPlacementNative& other) {
     isShow = other.isShow;
     placement = other.placement;
     adECPM.coppyIdSFrom(other.adECPM);
+}
+
+void markHidden(Placements<AdPlacementBanner>& banners) {
+    for (const auto& [name, banner] : banners) banner->isShow = banner->isRealShow = false;
+}
+
+void markDestroyed(Placements<AdPlacementBanner>& banners) {
+    markHidden(banners);
+    for (const auto& [name, banner] : banners) banner->isloaded = false;
 }
 
 PlacementEntry PlacementEntry::parse(std::string_view entry) {

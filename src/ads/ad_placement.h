@@ -35,6 +35,11 @@ struct AdECPMs {
     /// Puts these ids first and starts again at rung 0. Rungs keep their state; those not named follow the others.
     void replaceIds(std::string_view ids);
     bool isContain(std::string_view id) const;
+    /// Null if the index is past the end.
+    AdECPMItem* currentRung() { return idxCurrEcpm < std::ssize(list) ? &list[idxCurrEcpm] : nullptr; }
+    bool hasNextRung() const { return idxCurrEcpm + 1 < std::ssize(list); }
+    /// The first rung that has ever loaded, or null.
+    const AdECPMItem* firstLoadedRung() const;
     /// Takes the other's indices and ids, as fresh rungs.
     void coppyIdSFrom(const AdECPMs& other);
 };
@@ -54,6 +59,8 @@ public:
     bool isloaded = false;
     /// Passes over the ladder in the present load.
     int countLoad = 0;
+    /// Changes when a load begins or succeeds, so that a delayed step can tell that its load is over.
+    int idWalk = 0;
     /// The advertisement being loaded or held comes from a rung of high priority.
     bool isAdHigh = false;
     AdECPMs adECPM;
@@ -98,6 +105,20 @@ T* findPlacement(const Placements<T>& placements, std::string_view name) {
     const auto* found = placements.find(name);
     return found ? found->get() : nullptr;
 }
+
+template <class T>
+T& findOrAddPlacement(Placements<T>& placements, const std::string& name) {
+    std::unique_ptr<T>& record = placements[name];
+    if (!record) {
+        record = std::make_unique<T>();
+        record->placement = name;
+    }
+    return *record;
+}
+
+/// No banner of the kind is wanted any more; and, with the second, none is loaded either. Rungs keep their marks.
+void markHidden(Placements<AdPlacementBanner>& banners);
+void markDestroyed(Placements<AdPlacementBanner>& banners);
 
 /// One entry of a placement text: `full_Next;full_Retry,1,unit01;unit02`. A text joins its entries with "#".
 struct PlacementEntry {

@@ -152,6 +152,19 @@ public:
     void onFullClose(const std::string& placement);
     void onGiftClose(const std::string& placement);
 
+    /// Adds or updates the placements of one entry of a placement text. With `isReplaceIds` its ids go to the top of a
+    /// known ladder, otherwise to the end. Throws std::invalid_argument if its priority is not an integer.
+    template <class T>
+    static void addAdPlacement(Placements<T>& dic, std::string_view entry, bool isReplaceIds) {
+        const PlacementEntry parsed = PlacementEntry::parse(entry);
+        for (const std::string& name : parsed.names) {
+            const T* known = findPlacement(dic, name);
+            AdECPMs ladder = known ? known->adECPM : AdECPMs();
+            parsed.applyTo(ladder, isReplaceIds);
+            findOrAddPlacement(dic, name).adECPM = std::move(ladder);
+        }
+    }
+
 protected:
     /// The end of the creation step, with the ids loaded. The facade may not have been created yet.
     virtual void AdsAwake() = 0;
@@ -166,22 +179,11 @@ protected:
     virtual void tryLoadFull(AdPlacementFull& adpl) = 0;
     virtual void tryloadGift(AdPlacementFull& adpl) = 0;
 
-    /// Adds or updates the placements of one entry of a placement text. With `isReplaceIds` its ids go to the top of a
-    /// known ladder, otherwise to the end. Throws std::invalid_argument if its priority is not an integer.
-    template <class T>
-    static void addAdPlacement(Placements<T>& dic, std::string_view entry, bool isReplaceIds) {
-        const PlacementEntry parsed = PlacementEntry::parse(entry);
-        for (const std::string& name : parsed.names) {
-            std::unique_ptr<T>& record = dic[name];
-            if (!record) {
-                record = std::make_unique<T>();
-                record->placement = name;
-            }
-            parsed.applyTo(record->adECPM, isReplaceIds);
-        }
-    }
-
 private:
+    // They drive the walks, and so call the `try...` operations.
+    friend class BannerSlot;
+    friend class FullScreenSlot;
+
     void onCreate() final;
     std::string idKey(std::string_view format) const;
     void storeId(std::string& id, std::string_view format, const std::string& adid);

@@ -1,6 +1,7 @@
 #include "ads/content/ads_setup.h"
 
 #include "ads/ads_helper.h"
+#include "ads/content/networks.h"
 #include "ads/content/overlays.h"
 #include "ads/game_ads_helper_bridge.h"
 #include "platform/device.h"
@@ -13,7 +14,7 @@ const DeviceMember kAppOpenUnit("admob_app_open_id", std::string(kAdmobIdPrefix)
 }  // namespace
 
 void addAds(Object& sdk) {
-    auto& ads = sdk.add<AdsHelper>();
+    auto& ads = addFacadeWithNetworks(sdk);
     ads.OpenAdIdAndroid = kAppOpenUnit.text();
     addAdOverlays(ads);
     sdk.addChild(GameAdsHelperBridge::kObjectName).add<GameAdsHelperBridge>();

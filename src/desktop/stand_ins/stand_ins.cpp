@@ -1,6 +1,7 @@
 #include "desktop/stand_ins/stand_ins.h"
 
 #include "desktop/stand_ins/activity.h"
+#include "desktop/stand_ins/ad_networks/ad_networks.h"
 #include "desktop/stand_ins/analytics_stand_ins.h"
 #include "desktop/stand_ins/device_plugin.h"
 
@@ -10,6 +11,7 @@ void installStandIns() {
     installActivity();
     installDevicePlugin();
     installAnalytics();
+    installIronSource();
 }
 
 }  // namespace funfair::desktop

@@ -1,0 +1,199 @@
+#include "ads/adapters/full_screen_slot.h"
+
+#include "ads/ads_helper.h"
+#include "engine/core/strings.h"
+
+namespace funfair {
+namespace {
+
+constexpr float kRetrySeconds = 1;
+
+void tellLater(const AdCallBack& cb, AD_State state) {
+    if (cb) AdsProcessCB::Enqueue(Callback<>::unowned([cb, state] { cb(state); }));
+}
+
+}  // namespace
+
+void retryAfterLastRung(AdPlacementBase& adpl, std::function<void()> retry) {
+    const auto step = [&adpl, walk = adpl.idWalk, retry = std::move(retry)] {
+        if (adpl.idWalk != walk) return;
+        ++adpl.countLoad;
+        retry();
+    };
+    AdsProcessCB::Enqueue({&adpl, step}, kRetrySeconds);
+}
+
+struct FullScreenSlot::Traits {
+    Placements<AdPlacementFull> AdsBase::*placements;
+    const char* defaultName;
+    void (AdsBase::*tryLoad)(AdPlacementFull&);
+    bool reportsHighPriority;
+};
+
+const FullScreenSlot::Traits& FullScreenSlot::traits() const {
+    static constexpr Traits kFormats[] = {
+        {&AdsBase::dicPLOpenAd, AdsBase::PLOpenDefault, &AdsBase::tryLoadOpenAd, false},
+        {&AdsBase::dicPLNtFull, AdsBase::PLFullDefault, &AdsBase::tryLoadNativeFull, false},
+        {&AdsBase::dicPLFull, AdsBase::PLFullDefault, &AdsBase::tryLoadFull, true},
+        {&AdsBase::dicPLGift, AdsBase::PLGiftDefault, &AdsBase::tryloadGift, true},
+    };
+    return kFormats[static_cast<int>(format_)];
+}
+
+FullScreenSlot::FullScreenSlot(AdsBase& adapter, FullScreenFormat format, FullScreenPolicy policy)
+    : adapter_(adapter), format_(format), policy_(policy) {}
+
+AdPlacementFull* FullScreenSlot::lookUp(const std::string& placement, bool is4Show) {
+    switch (format_) {
+        case FullScreenFormat::OpenAd: return adapter_.getPlOpenAd(placement);
+        case FullScreenFormat::NativeFull: return adapter_.getPlNtFull(placement, is4Show);
+        case FullScreenFormat::Interstitial: return adapter_.getPlFull(placement, is4Show);
+        case FullScreenFormat::Rewarded: return adapter_.getPlGift(placement);
+    }
+    return nullptr;
+}
+
+std::string FullScreenSlot::nameIn(const AdReport& report) const {
+    return policy_.namesPlacements ? report.placement : traits().defaultName;
+}
+
+AdPlacementFull* FullScreenSlot::recordOf(const AdReport& report) const {
+    return findPlacement(adapter_.*traits().placements, nameIn(report));
+}
+
+void FullScreenSlot::listen(FormatEvents& events) {
+    subscriptions_.add(events.Loaded, std::bind_front(&FullScreenSlot::onLoaded, this));
+    subscriptions_.add(events.LoadFail, std::bind_front(&FullScreenSlot::onLoadFail, this));
+    subscriptions_.add(events.Showed, std::bind_front(&FullScreenSlot::onShowed, this));
+    subscriptions_.add(events.FailedToShow, std::bind_front(&FullScreenSlot::onFailedToShow, this));
+    subscriptions_.add(events.Dismissed, std::bind_front(&FullScreenSlot::onDismissed, this));
+    if (isRewarded()) subscriptions_.add(events.Reward, std::bind_front(&FullScreenSlot::onReward, this));
+}
+
+void FullScreenSlot::load(const std::string& placement, AdCallBack cb) {
+    AdPlacementFull* adpl = lookUp(placement, false);
+    if (!adpl) return cb(AD_LOAD_FAIL);
+    if (adpl->isLoading || adpl->isloaded) return;
+    isNew = false;
+    adpl->cbLoad = std::move(cb);
+    adpl->countLoad = adpl->adECPM.idxCurrEcpm = 0;
+    ++adpl->idWalk;
+    tryLoad(*adpl);
+}
+
+void FullScreenSlot::tryLoad(AdPlacementFull& adpl) {
+    (adapter_.*traits().tryLoad)(adpl);
+}
+
+std::optional<std::string> FullScreenSlot::takeRung(AdPlacementFull& adpl) {
+    AdECPMs& ladder = adpl.adECPM;
+    if (!ladder.currentRung()) ladder.idxCurrEcpm = 0;
+    const AdECPMItem* rung = ladder.currentRung();
+    adpl.isAdHigh = ladder.idxHighPriority >= ladder.idxCurrEcpm;
+    if (!rung) {
+        adpl.cbLoad.callOnce(AD_LOAD_FAIL);
+        return {};
+    }
+    if (!takeAttempt(adpl)) return {};
+    if (strings::contains(rung->adsId, policy_.idPrefix)) return rung->adsId;
+    adpl.isLoading = false;
+    return {};
+}
+
+bool FullScreenSlot::takeAttempt(AdPlacementFull& adpl) {
+    if (adpl.countLoad >= adapter_.toTryLoad) {
+        adpl.cbLoad.callOnce(AD_LOAD_FAIL);
+        return false;
+    }
+    adpl.isLoading = true;
+    adpl.isloaded = false;
+    return true;
+}
+
+void FullScreenSlot::onLoaded(const AdReport& report) {
+    AdPlacementFull* adpl = recordOf(report);
+    if (!adpl) return;
+    isNew = false;
+    adpl->countLoad = 0;
+    adpl->isLoading = false;
+    adpl->isloaded = true;
+    ++adpl->idWalk;
+    adpl->cbLoad.callOnce(AD_LOAD_OK);
+}
+
+void FullScreenSlot::onLoadFail(const AdReport& report) {
+    AdPlacementFull* adpl = recordOf(report);
+    if (!adpl) return;
+    adpl->isLoading = adpl->isloaded = false;
+    AdECPMs& ladder = adpl->adECPM;
+    if (!ladder.hasNextRung()) return retryAfterLastRung(*adpl, [this, adpl] { tryLoad(*adpl); });
+    ladder.idxCurrEcpm = std::exchange(isNew, false) ? 0 : ladder.idxCurrEcpm + 1;
+    tryLoad(*adpl);
+}
+
+int FullScreenSlot::readiness(const std::string& placement) {
+    const AdPlacementFull* adpl = lookUp(placement, true);
+    if (!adpl || !adpl->isloaded) return 0;
+    const bool isHigh = adpl->isAdHigh && adpl->adECPM.idxHighPriority >= adpl->adECPM.idxCurrEcpm;
+    return isHigh && traits().reportsHighPriority ? 2 : 1;
+}
+
+bool FullScreenSlot::clear(const std::string& placement) {
+    if (readiness(placement) != 1) return false;
+    AdPlacementFull& adpl = *lookUp(placement, true);
+    adpl.isloaded = adpl.isAdHigh = false;
+    return true;
+}
+
+bool FullScreenSlot::show(const std::string& placement, float delay, AdCallBack cb, ShowCall ask) {
+    AdPlacementFull* adpl = lookUp(placement, true);
+    if (!adpl || !adpl->isloaded) return false;
+    if (delay > 0) {
+        const auto askLate = [this, ask = std::move(ask), name = adpl->placement] {
+            if (!ask(name)) onFailedToShow({.placement = name});
+        };
+        AdsProcessCB::Enqueue({this, askLate}, delay);
+    } else if (!ask(adpl->placement)) {
+        // It may be refusing because this very advertisement is on screen, whose caller still awaits the close.
+        return false;
+    }
+    adpl->cbShow = std::move(cb);
+    adpl->countLoad = 0;
+    if (policy_.unloadsAtShow) adpl->isloaded = false;
+    // A reward that came after its advertisement had closed must not pay for this one.
+    if (isRewarded()) adapter_.isRewardCom = false;
+    return true;
+}
+
+void FullScreenSlot::onShowed(const AdReport& report) {
+    if (const AdPlacementFull* adpl = recordOf(report)) tellLater(adpl->cbShow, AD_SHOW);
+}
+
+void FullScreenSlot::onReward(const AdReport&) {
+    adapter_.isRewardCom = true;
+}
+
+void FullScreenSlot::onFailedToShow(const AdReport& report) {
+    endShow(report, AD_SHOW_FAIL, false);
+}
+
+void FullScreenSlot::onDismissed(const AdReport& report) {
+    endShow(report, AD_CLOSE, isRewarded() && std::exchange(adapter_.isRewardCom, false));
+}
+
+void FullScreenSlot::endShow(const AdReport& report, AD_State ending, bool earnedReward) {
+    if (AdPlacementFull* adpl = recordOf(report)) {
+        if (!policy_.loadsByItself) adpl->isLoading = adpl->isloaded = false;
+        if (ending == AD_CLOSE) adpl->countLoad = 0;
+        // Taken, so that a network which reports both a failure and a close still ends the show only once.
+        if (const AdCallBack cb = std::exchange(adpl->cbShow, {})) {
+            adapter_.advhelper->onCloseFullGift(!isRewarded());
+            if (isRewarded()) tellLater(cb, earnedReward ? AD_REWARD_OK : AD_REWARD_FAIL);
+            tellLater(cb, ending);
+        }
+    }
+    if (isRewarded()) return adapter_.onGiftClose(nameIn(report));
+    adapter_.onFullClose(nameIn(report));
+}
+
+}  // namespace funfair
