@@ -34,20 +34,6 @@ const CardLayout kUpright{
     .action = {{0, 0}, {1, 0}, {0, 88}, {-56, 88}},
 };
 
-/// Gives the slot its height only while the view shows.
-class Folding : public Component {
-public:
-    Ref<Object> view;
-    float height = 0;
-
-private:
-    void onLateFrame() override {
-        ui::Box& box = *object().get<ui::Box>();
-        const Vec2 size{box.size().x, view->isActive() ? height : 0};
-        if (size != box.size()) box.setSize(size);
-    }
-};
-
 /// Five white stars in a row.
 Sprite starStrip() {
     constexpr int kStars = 5;
@@ -117,9 +103,7 @@ AdsNativeWrapper& nativeSlot(ui::Parent parent, E_PlacementNative placement, con
     wrapper.AdOrientation = orientation;
     wrapper.adNativeObject = buildView(slot, layout);
 
-    auto& folding = slot.add<Folding>();
-    folding.view = wrapper.adNativeObject->object();
-    folding.height = box.size().y;
+    kit::foldWith(box, wrapper.adNativeObject->object());
     slot.setActive(true);
     return wrapper;
 }

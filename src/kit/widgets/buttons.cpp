@@ -103,7 +103,10 @@ ui::Button& closeButton(ui::Parent parent) {
 }
 
 ui::Button& blankButton(ui::Parent parent, std::string name, const ui::Place& place) {
-    Object& object = ui::box(parent, std::move(name), place).object();
+    return dressAsButton(ui::box(parent, std::move(name), place).object());
+}
+
+ui::Button& dressAsButton(Object& object) {
     auto& feel = object.add<ButtonFeel>();
     feel.face = ui::box(object, "Face").object().add<ui::Group>();
     feel.button = object.add<ui::Button>();

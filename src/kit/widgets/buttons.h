@@ -41,6 +41,8 @@ ui::Button& closeButton(ui::Parent parent);
 
 /// A button that looks like whatever is added to `face(button)`, with the feel of the others.
 ui::Button& blankButton(ui::Parent parent, std::string name, const ui::Place& place);
+/// The same for an object that has a box already.
+ui::Button& dressAsButton(Object& object);
 /// The part of a kit button that squashes. Add badges and prices here.
 Object& face(const ui::Button& button);
 

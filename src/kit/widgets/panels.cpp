@@ -32,6 +32,20 @@ Colour sunburstAt(Vec2 uv) {
     return palette::white.withAlpha(std::max(ray * 0.7f, glow) * (1 - glm::smoothstep(0.35f, 1.0f, reach)));
 }
 
+class Folding : public ui::Element {
+public:
+    Folding(Object& view, float height) : view_(view), height_(height) {}
+
+private:
+    void onLateFrame() override {
+        const Vec2 size{box().size().x, view_->isActive() ? height_ : 0};
+        if (size != box().size()) box().setSize(size);
+    }
+
+    Ref<Object> view_;
+    float height_;
+};
+
 ui::Image& blocking(ui::Image& image, std::string name) {
     image.object().name = std::move(name);
     image.box().blocksTouches = true;
@@ -84,6 +98,10 @@ ui::Box& sunburst(ui::Parent parent, const ui::Place& place, Colour colour) {
     return rays.box();
 }
 
+void foldWith(ui::Box& box, Object& view) {
+    box.object().add<Folding>(view, box.size().y);
+}
+
 Popup popup(ui::Parent parent, std::string name, const PopupOptions& options) {
     Object& root = ui::box(parent, std::move(name)).object();
     if (options.dims) dimmer(root);
@@ -98,7 +116,11 @@ Popup popup(ui::Parent parent, std::string name, const PopupOptions& options) {
 }
 
 Card card(ui::Parent parent, std::string name, std::string title, const ui::Place& place, Colour colour) {
-    ui::Button& button = blankButton(parent, std::move(name), style::orSized(place, {980, 390}));
+    return dressAsCard(parent.object().addChild(std::move(name)), std::move(title), place, colour);
+}
+
+Card dressAsCard(Object& object, std::string title, const ui::Place& place, Colour colour) {
+    ui::Button& button = dressAsButton(ui::place(object, style::orSized(place, {980, 390})).object());
     auto& picture = ui::panel(face(button), ui::fill(), colour,
                               {.radius = 48, .outline = 10, .outlineColour = palette::white, .shadow = 12});
     picture.scaling = ui::Scaling::Cover;

@@ -17,6 +17,9 @@ ui::Label& ribbon(ui::Parent parent, std::string title, const ui::Place& place, 
 /// Slowly turning rays, to put behind a prize.
 ui::Box& sunburst(ui::Parent parent, const ui::Place& place, Colour colour = palette::sun);
 
+/// Gives a box its height only while `view` is switched on, so that a layout closes up around it otherwise.
+void foldWith(ui::Box& box, Object& view);
+
 struct PopupOptions {
     /// No ribbon if empty.
     std::string title;
@@ -53,5 +56,7 @@ struct Card {
 /// A white-framed picture that is a button, usually 980 by 390.
 Card card(ui::Parent parent, std::string name, std::string title, const ui::Place& place,
           Colour colour = palette::pink);
+/// The same on an object that exists already, such as the root of a template.
+Card dressAsCard(Object& object, std::string title, const ui::Place& place, Colour colour = palette::pink);
 
 }  // namespace funfair::kit
