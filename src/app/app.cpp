@@ -1,11 +1,15 @@
 #include "app/app.h"
 
 #include "app/boot_scene.h"
+#include "app/game_scene.h"
 #include "desktop/stand_ins/stand_ins.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/emoji.h"
 #include "foundation/content/foundation_setup.h"
 #include "foundation/startup/sdk_manager.h"
+#include "shell/game_master.h"
+#include "shell/menu/main_menu.h"
+#include "shell/root/my_ui.h"
 
 namespace funfair::app {
 namespace {
@@ -18,22 +22,24 @@ void boot() {
     desktop::installStandIns();
     text::addEmojiSprites();
     registerFoundationContent();
-    for (const CatalogueEntry& game : catalogue()) registerMinigame(game);
     scenes::define(kBootScene, buildBootScene);
-    scenes::define(SDKManager::kGameScene, [](engine::Object&) {});
+    scenes::define(SDKManager::kGameScene, buildGameScene);
     scenes::load(kBootScene);
 }
 
 bool isStartUpOver() {
-    return SDKManager::Instance && SDKManager::Instance->hasFinishedLoading();
+    return MyUI::Instance && MyUI::Instance->mainMenu->isBuilt();
 }
 
 void open(const CatalogueEntry& game) {
-    instantiate(game.build);
+    GameMaster::Instance->openDirectly(game.id);
 }
 
 const CatalogueEntry* runningGame() {
-    return nullptr;
+    if (!GameMaster::Instance || !GameMaster::Instance->isGameLoaded()) return nullptr;
+    const auto games = catalogue();
+    const auto found = std::ranges::find(games, GameMaster::Instance->currentGame, &CatalogueEntry::id);
+    return found == games.end() ? nullptr : &*found;
 }
 
 }  // namespace funfair::app

@@ -10,6 +10,7 @@
 
 namespace funfair {
 
+class Counters;
 class GameComplete;
 class GameLose;
 class GetMore;
@@ -39,6 +40,7 @@ public:
     Ref<IngameUI> ingameUI;
     Ref<funfair::Transition> transition;
     Ref<ui::Label> moneyText, medalText;
+    Ref<Counters> counters;
     Ref<TextNotify> textNotify;
     Ref<GetMore> getMore;
     Ref<ui::Button> homeBtn;

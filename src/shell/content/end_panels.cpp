@@ -1,0 +1,178 @@
+// The win and lose panels. Each comes upright, upright in the older layout, and on its side.
+
+#include "kit/figures/figure.h"
+#include "kit/sound/sound.h"
+#include "kit/widgets/live_view.h"
+#include "shell/content/parts.h"
+#include "shell/panels/game_complete.h"
+#include "shell/panels/game_lose.h"
+#include "shell/panels/switch_game_lose.h"
+
+namespace funfair::shell {
+namespace {
+
+struct PanelLayout {
+    /// From the middle of the screen: the board, and the first of the column of buttons.
+    Vec2 board;
+    Vec2 buttons;
+
+    ui::Place button(int row, Vec2 size = {560, 150}) const { return ui::centre(buttons - Vec2(0, 185 * row), size); }
+};
+
+const PanelLayout kUpright{{0, 300}, {0, -230}};
+const PanelLayout kOnItsSide{{-400, -30}, {470, 170}};
+const Vec2 kAdButtonSize(700, 160);
+
+/// A hidden screen of its own, over a dimmed game.
+kit::Popup addScreen(MyUI& root, std::string name, const kit::PopupOptions& options, std::string jingle) {
+    auto& canvas = ui::canvas(root, std::move(name), {.order = canvas_order::kEndPanels});
+    canvas.object().setActive(false);
+    soundOnShow(canvas, std::move(jingle));
+    const kit::Popup popup = kit::popup(canvas, "Popup", options);
+    return {canvas.object(), popup.panel, popup.title};
+}
+
+/// The player's own toy, acting out how the level went.
+void addMascot(ui::Parent board, const ui::Place& place, SharedClip (*act)()) {
+    const auto stage = [act](Object& stage) { addPerformer(stage, kit::Look::player(), {.turn = {0, 12, 0}}, act()); };
+    kit::liveView(board, place, stage, {.from = {0, 1.5f, 5.2f}, .at = {0, 1.25f, 0}});
+}
+
+ui::Label& addPrize(ui::Parent row, std::string_view emoji, float delay) {
+    auto& prize = ui::box(row, "Prize", ui::sized({310, 110}));
+    kit::popIn(prize, delay);
+    kit::icon(prize, emoji, ui::left({60, 0}, {100, 100}));
+    auto& amount = kit::inkText(prize, "", ui::inset(120, 0, 0, 0), 84);
+    amount.style.align = ui::Align::Start;
+    kit::popOnChange(amount, 0.5f);
+    return amount;
+}
+
+void addGauge(GameComplete& panel, ui::Parent board) {
+    constexpr float kReach = 300;
+    constexpr Colour kZoneColours[] = {palette::coral, palette::sun, palette::grass, palette::sky};
+    const ui::Place place = ui::bottom({0, 135}, {760, 180});
+    // It is uncovered when the prize has been collected.
+    kit::text(board, "⭐ Well played! ⭐", place, 70, palette::sun);
+
+    auto& gauge = kit::well(board, place);
+    panel.Spin = gauge.object();
+    auto& scale = ui::panel(gauge, ui::centre({0, 24}, {2 * kReach + 12, 104}), palette::ink, {.radius = 30});
+    // Each zone lies over the wider ones.
+    for (int zone = std::ssize(GameComplete::kZones); zone >= 0; --zone) {
+        const bool isOutermost = zone == std::ssize(GameComplete::kZones);
+        const float outer = isOutermost ? kReach : GameComplete::kZones[zone].reach;
+        const float middle = zone == 0 ? 0 : (GameComplete::kZones[zone - 1].reach + outer) / 2;
+        ui::panel(scale, ui::sized({2 * outer, 92}), kZoneColours[zone],
+                  {.radius = isOutermost ? 24.0f : 0.0f, .shading = 0.25f});
+        const std::string caption = fmt::format("x{}", GameComplete::multiplierAt(middle));
+        kit::text(scale, caption, ui::centre({middle, 0}), 46);
+        if (zone > 0) kit::text(scale, caption, ui::centre({-middle, 0}), 46);
+    }
+
+    auto& arrow = ui::box(gauge, "Arrow", ui::centre({0, -46}));
+    panel.ArrowObj = arrow.object();
+    ui::panel(arrow, ui::centre({0, 16}, {44, 44}), palette::ink, {.radius = 6}).object().setLocalEuler({0, 0, 45});
+    ui::panel(arrow, ui::centre({0, -6}, {104, 58}), palette::ink, {.radius = ui::kRound});
+    panel.countBonusTxt = ui::label(arrow, "", ui::centre({0, -6}), {.size = 44});
+}
+
+/// Keeps the advertisement's button saying what it would pay now.
+class ClaimCaption : public Component {
+    void onLateFrame() override {
+        const auto panel = object().getInParents<GameComplete>();
+        panel->doublePrize->label->text = fmt::format("CLAIM {}", panel->countBonus * GameComplete::kPrizeMoney);
+    }
+};
+
+GameComplete& addWinPanel(MyUI& root, std::string name, const PanelLayout& layout) {
+    const kit::Popup popup =
+        addScreen(root, std::move(name), {.title = "YOU WIN!", .size = {860, 800}, .at = layout.board}, "win");
+    auto& panel = popup.root.add<GameComplete>();
+    kit::sunburst(popup.panel, ui::top({0, -260}, {620, 620})).object().moveToFirstSibling();
+    kit::pulse(kit::icon(popup.panel, "🏆", ui::top({130, -270}, {250, 250})), 0.04f);
+    addMascot(popup.panel, ui::top({-130, -245}, {370, 370}), kit::clips::cheer);
+
+    auto& prizes = ui::row(popup.panel, ui::top({20, -500}), {.spacing = 40, .fits = true});
+    panel.moneyTxt = addPrize(prizes, "🪙", 0.25f);
+    panel.medalText = addPrize(prizes, "🏅", 0.45f);
+    panel.moneyDisplay = panel.moneyTxt->object().parent();
+    panel.medalDisplay = panel.medalText->object().parent();
+    soundOnShow(panel.moneyDisplay, "coins", 0.25f);
+    addGauge(panel, popup.panel);
+
+    panel.doublePrize = kit::button(panel, "double_prize", "", layout.button(0, kAdButtonSize), kit::Role::Ad);
+    panel.doublePrize->object().add<ClaimCaption>();
+    kit::pulse(panel.doublePrize, 0.03f);
+    panel.getItBnt = kit::button(panel, "collect", "COLLECT", layout.button(1));
+    panel.nextBtn = kit::button(panel, "next", "NEXT LEVEL", layout.button(1));
+    panel.nextGame = kit::button(panel, "next", "NEXT GAME", layout.button(1));
+    panel.backHomeBnt = kit::iconButton(panel, "home", "🏠", layout.button(2, {130, 130}));
+    panel.getItBnt->onClick.add(&panel, [] { kit::playSound("coins"); });
+    return panel;
+}
+
+/// A button of sequence mode, whose plate SwitchGameLose shows or hides, with the captions that it chooses from.
+ui::Button& addSwitchedButton(ui::Parent panel, std::string name, const ui::Place& place, bool hasPlate,
+                              std::initializer_list<std::pair<const char*, float>> captions) {
+    ui::Button& button = ui::button(panel, std::move(name), place);
+    button.image = button.object().add<ui::Image>();
+    button.image->colour = kit::colourOf(kit::Role::Go).withAlpha(hasPlate ? 1 : 0);
+    button.image->shape = {.radius = 48, .shading = 0.3f, .lip = 16, .outline = 6, .outlineColour = palette::ink};
+    button.onClick.add(&button, [] { kit::playSound("click"); });
+    for (const auto& [caption, x] : captions) kit::text(button, caption, ui::centre({x, 8}), 64);
+    return button;
+}
+
+void addSequenceButtons(GameLose& panel, const PanelLayout& layout) {
+    auto& buttons = ui::box(panel, "Sequence");
+    panel.replayButton = addSwitchedButton(buttons, "retry", layout.button(1), false,
+                                           {{"Replay", 0}, {"TRY AGAIN", 40}, {"REPLAY", 0}, {"🔁", -190}});
+    panel.nextButton =
+        addSwitchedButton(buttons, "next", layout.button(0), true, {{"SKIP", 40}, {"Skip", 0}, {"🎬", -100}});
+
+    buttons.object().add<ClipPlayer>();
+    auto& arrangement = buttons.object().add<SwitchGameLose>();
+    arrangement.rectCase1 = panel.replayButton->image;
+    arrangement.rectCase2 = panel.nextButton->image;
+    arrangement.anicase1 = Clip("Rise", 0.5f).move("", {{0, {0, -300, 0}}, {1, Vec3(0), Ease::OutBack}});
+    arrangement.anicase2 = Clip("Grow", 0.4f).scale("", {{0, 0.6f}, {1, 1, Ease::OutBack}});
+}
+
+GameLose& addLosePanel(MyUI& root, std::string name, const PanelLayout& layout) {
+    const kit::Popup popup =
+        addScreen(root, std::move(name),
+                  {.title = "YOU LOSE", .size = {860, 700}, .at = layout.board, .ribbon = palette::coral}, "lose");
+    auto& panel = popup.root.add<GameLose>();
+    auto& gloom = kit::well(popup.panel, ui::top({0, -315}, {740, 410}), palette::blue.lighter(0.5f));
+    addMascot(gloom, ui::centre({0, 5}, {420, 420}), kit::clips::sad);
+    kit::bob(kit::icon(gloom, "🌧️", ui::centre({-220, 90}, {160, 160})), 8);
+    kit::bob(kit::icon(gloom, "💔", ui::centre({220, 20}, {120, 120})), -8);
+    kit::inkText(popup.panel, "So close! Have another go.", ui::bottom({0, 100}, {760, 80}));
+
+    auto& column =
+        ui::column(panel, ui::centre(layout.buttons + Vec2(0, 130)).pivoted({0.5f, 1}), {.spacing = 35, .fits = true});
+    panel.secondChanceButton =
+        kit::button(column, "second_chance", "SECOND CHANCE", ui::sized(kAdButtonSize), kit::Role::Ad);
+    kit::pulse(panel.secondChanceButton, 0.03f);
+    panel.retryButton = kit::button(column, "retry", "RETRY", ui::sized({560, 150}));
+    panel.backButton = kit::button(column, "back", "🏠 MENU", ui::sized({420, 130}), kit::Role::Neutral);
+    addSequenceButtons(panel, layout);
+    return panel;
+}
+
+}  // namespace
+
+void addWinPanels(MyUI& root) {
+    root.gameComplete = addWinPanel(root, "GameComplete", kUpright);
+    root.gameCompleteOld = addWinPanel(root, "GameCompleteOld", kUpright);
+    root.hozGameComplete = addWinPanel(root, "HozGameComplete", kOnItsSide);
+}
+
+void addLosePanels(MyUI& root) {
+    root.gameLose = addLosePanel(root, "GameLose", kUpright);
+    root.gameLoseOld = addLosePanel(root, "GameLoseOld", kUpright);
+    root.hozGameLose = addLosePanel(root, "HozGameLose", kOnItsSide);
+}
+
+}  // namespace funfair::shell

@@ -1,0 +1,134 @@
+// What the shell lays over games and screens: the HUD, the counters, the notices and the fireworks.
+
+#include "engine/core/screen.h"
+#include "engine/particles/particle_system.h"
+#include "engine/text/emoji.h"
+#include "shell/content/parts.h"
+#include "shell/menu/main_menu.h"
+#include "shell/panels/game_complete.h"
+#include "shell/panels/game_lose.h"
+#include "shell/root/counters.h"
+#include "shell/root/ingame_ui.h"
+#include "shell/widgets/text_notify.h"
+
+namespace funfair::shell {
+namespace {
+
+const std::vector<Colour> kConfettiColours = {palette::coral, palette::sun,    palette::grass,
+                                              palette::sky,   palette::violet, palette::pink};
+
+Clip noAdsClip() {
+    constexpr float kSeconds = 2.2f;
+    const auto show = [](Object& notice, float isShown) { notice.setActive(isShown > 0); };
+    return Clip("NoAds", kSeconds)
+        .drive("Notice", {{0, 1}, {0.99f, 1}, {0.99f, 0}}, show)
+        .scale("Notice", {{0, 0.4f}, {0.12f, 1, Ease::OutBack}, {0.88f, 1}, {1, 0, Ease::InBack}})
+        .turn("Notice",
+              {{0.1f, Vec3(0)}, {0.15f, {0, 0, 4}}, {0.22f, {0, 0, -4}}, {0.28f, {0, 0, 2}}, {0.34f, Vec3(0)}});
+}
+
+}  // namespace
+
+void addHud(MyUI& root) {
+    root.canvasScaler = ui::canvas(
+        root, "Hud", {.order = canvas_order::kHud, .referenceSize = {Screen::kShortSide, Screen::kLongSide}});
+    auto& hud = ui::box(root.canvasScaler, "IngameUI").object().add<IngameUI>();
+    root.ingameUI = hud;
+    root.homeBtn = kit::iconButton(hud, "home", "🏠", ui::topLeft({100, -100}));
+    root.levelText = kit::text(hud, "", ui::top({0, -95}, {560, 90}), 68);
+
+    hud.homeButton = root.homeBtn->object();
+    hud.levelText = root.levelText->object();
+    hud.medalTxt = kit::pill(hud, "🏅", "", ui::topLeft({150, -95}, {220, 84}));
+    hud.medalDisplay = hud.medalTxt->object().parent();
+    hud.object().setActive(false);
+}
+
+void addCounters(MyUI& root) {
+    auto& counters = ui::canvas(root, "Counters", {.order = canvas_order::kCounters}).object().add<Counters>();
+    root.counters = counters;
+    counters.row = ui::box(counters, "Row");
+    root.moneyText = kit::pill(counters.row, "🪙", "", ui::topLeft({180, -90}, {280, 84}));
+    root.medalText = kit::pill(counters.row, "🏅", "", ui::topLeft({445, -90}, {210, 84}));
+    for (const auto& amount : {root.moneyText, root.medalText}) kit::popOnChange(*amount, 0.15f);
+
+    counters.showWith(root.mainMenu->object());
+    for (const auto& panel : {root.gameComplete, root.gameCompleteOld, root.hozGameComplete}) {
+        counters.showWith(panel->object());
+    }
+}
+
+ClipPlayer& addNotices(MyUI& root) {
+    auto& canvas = ui::canvas(root, "Notices", {.order = canvas_order::kNotices});
+
+    auto& notify = ui::box(canvas, "TextNotify", ui::anchored({0.5f, 0.76f})).object().add<TextNotify>();
+    root.textNotify = notify;
+    notify.text = kit::plate(notify, "", ui::sized({900, 140}), palette::orange);
+    kit::popIn(notify.text->object().parent());
+    soundOnShow(notify, "medal");
+    notify.object().setActive(false);
+
+    auto& noAds = ui::box(canvas, "NoAds").object().add<ClipPlayer>();
+    auto& notice = ui::box(noAds, "Notice", ui::anchored({0.5f, 0.62f}));
+    kit::plate(notice, "🎬 No video right now", ui::sized({800, 140}), palette::coral);
+    soundOnShow(notice, "denied");
+    notice.object().setActive(false);
+    return noAds.add(noAdsClip());
+}
+
+void addFireworks(MyUI& root) {
+    struct Rocket {
+        Vec2 anchor;
+        float delay;
+    };
+    constexpr Rocket kRockets[] = {{{0.14f, 0.84f}, 0},
+                                   {{0.86f, 0.80f}, 0.35f},
+                                   {{0.5f, 0.93f}, 0.9f},
+                                   {{0.1f, 0.36f}, 1.4f},
+                                   {{0.9f, 0.4f}, 1.9f}};
+    constexpr float kRoundSeconds = 2.6f;
+
+    auto& canvas = ui::canvas(root, "Fireworks", {.order = canvas_order::kFireworks});
+    root.fxFireWork = canvas.object();
+    for (const auto& [anchor, delay] : kRockets) {
+        Object& rocket = ui::box(canvas, "Rocket", ui::anchored(anchor)).object();
+        rocket.add<ParticleSystem>({.material = {.texture = text::emoji("⭐")},
+                                    .burst = 18,
+                                    .duration = kRoundSeconds,
+                                    .loop = true,
+                                    .delay = delay,
+                                    .speed = {520, 820},
+                                    .gravity = 380,
+                                    .drag = 3,
+                                    .life = {0.8f, 1.2f},
+                                    .size = {34, 66},
+                                    .turn = {0, 360},
+                                    .spin = {90, 300},
+                                    .sizeOverLife = {{0, 0.3f}, {0.15f, 1}, {0.7f, 1}, {1, 0}},
+                                    .playOnEnable = true});
+        soundOnShow(rocket, "firework", delay);
+    }
+
+    Object& sky = ui::box(canvas, "Confetti", ui::top({0, 30})).object();
+    sky.add<ParticleSystem>({.burst = 30,
+                             .rate = 26,
+                             .duration = 3,
+                             .source = ParticleSource::Box,
+                             .extent = {Screen::kLongSide / 2, 0, 0},
+                             .direction = axis::down,
+                             .spread = 20,
+                             .speed = {300, 900},
+                             .gravity = 420,
+                             .drag = 1,
+                             .sway = 40,
+                             .life = 5,
+                             .size = {22, 34},
+                             .stretch = {1, 0.55f, 1},
+                             .turn = {0, 360},
+                             .spin = {120, 420},
+                             .colours = kConfettiColours,
+                             .playOnEnable = true});
+    canvas.object().setActive(false);
+}
+
+}  // namespace funfair::shell

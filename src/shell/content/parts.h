@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/animation/clip_player.h"
+#include "kit/figures/look.h"
+#include "kit/widgets/widgets.h"
+#include "shell/root/my_ui.h"
+
+// The pieces that buildShell puts together. Each adds itself below the root and wires its fields of it.
+namespace funfair::shell {
+
+void addHud(MyUI& root);
+void addMenu(MyUI& root);
+void addMedalPopup(MyUI& root);
+void addWinPanels(MyUI& root);
+void addLosePanels(MyUI& root);
+void addFireworks(MyUI& root);
+void addCounters(MyUI& root);
+void addTransition(MyUI& root);
+/// Gives the player of the animation that says no advertisement is available.
+ClipPlayer& addNotices(MyUI& root);
+
+/// The template of a game's card.
+void buildGameCard(Object& root);
+/// Gives a card the green button that does what the card does.
+ui::Button& addPlayButton(ui::Parent card, std::string name);
+
+/// A striped awning with a scalloped edge, as wide as its parent. `place` is a band.
+ui::Image& awning(ui::Parent parent, const ui::Place& place);
+/// A row of `count` bulbs across its place, along which the light runs.
+void chasingLights(ui::Parent parent, const ui::Place& place, int count);
+/// A figure that plays one clip over and over.
+void addPerformer(Object& stage, const kit::Look& look, const Pose& pose, SharedClip act);
+/// Plays a baked sound each time the target is shown, if it still is after `delay`.
+void soundOnShow(ui::Parent target, std::string baked, float delay = 0);
+
+}  // namespace funfair::shell

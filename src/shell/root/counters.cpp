@@ -1,0 +1,24 @@
+#include "shell/root/counters.h"
+
+#include "shell/root/my_ui.h"
+
+namespace funfair {
+namespace {
+
+/// How far they step aside for the home button.
+constexpr float kHomeWidth = 150;
+
+}  // namespace
+
+void Counters::showWith(Object& screen) {
+    std::erase(screens_, nullptr);
+    screens_.push_back(screen);
+}
+
+void Counters::onLateFrame() {
+    const auto isUp = [](const Ref<Object>& screen) { return screen && screen->isActiveInTree(); };
+    row->object().setActive(std::ranges::any_of(screens_, isUp));
+    row->setAnchoredPosition({MyUI::Instance->homeBtn->object().isActiveInTree() ? kHomeWidth : 0, 0});
+}
+
+}  // namespace funfair
