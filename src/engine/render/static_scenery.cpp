@@ -7,10 +7,6 @@
 namespace engine {
 namespace {
 
-/// The side of the squares of ground that are merged apart: larger ones mean fewer draw calls, smaller ones less
-/// drawn out of sight or too finely.
-constexpr float kChunkSide = 24;
-
 /// Where `object` is in the space of `root`; none if it is not below it, or is switched off.
 std::optional<Mat4> placeBelow(const Object& object, const Object& root) {
     Mat4 matrix(1);
@@ -117,7 +113,7 @@ void StaticScenery::merge() {
 
         const Mat4 place = *placeBelow(renderer->object(), object());
         const Vec3 centre = renderer->mesh->bounds().transformed(place).centre();
-        const glm::ivec2 cell(glm::round(Vec2(centre.x, centre.z) / kChunkSide));
+        const glm::ivec2 cell(glm::round(Vec2(centre.x, centre.z) / chunkSide));
         const Material shared = sharedPart(material);
         auto chunk = std::ranges::find_if(chunks_, [&](const Chunk& one) {
             return one.cell == cell && one.castsShadow == renderer->castsShadow && one.material == shared;

@@ -13,6 +13,10 @@ namespace engine {
 /// dies is taken out again and behaves as any other, so merging changes only what a picture costs.
 class StaticScenery : public Drawable {
 public:
+    /// The side of the squares of ground that are merged apart: larger ones mean fewer draw calls, smaller ones less
+    /// drawn out of sight or too finely.
+    float chunkSide = 24;
+
     StaticScenery();
     ~StaticScenery() override;
 
