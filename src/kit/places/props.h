@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "kit/places/prop.h"
 
 /// The kit's props. docs/kit/places.md has a picture of them.
@@ -16,5 +14,8 @@ extern const Prop tent, booth, cart, stand, lampPost, flagPole, balloon, balloon
 
 // For the skyline. The wheel and the carousel turn.
 extern const Prop bigWheel, carousel, bigTop, helterSkelter, hotAirBalloon;
+
+// To be won.
+extern const Prop coin, star, heart, gem, key, trophy, chest, present;
 
 }  // namespace funfair::kit::props

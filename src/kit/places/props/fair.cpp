@@ -35,7 +35,7 @@ void describeBooth(Model& m, Colour colour) {
     }
     awning(m, 3.7f, 2.4f, colour).at(0, 3.45f, -0.95f);
     m.extrusion(outlines::arch(1.7f, 1.1f), 0.14f, colour).at(0, 3.15f, -0.9f);
-    star(m, 0.42f).at(0, 3.78f, -0.78f).glowing(0.5f);
+    parts::star(m, 0.42f).at(0, 3.78f, -0.78f).glowing(0.5f);
 }
 
 void describeCart(Model& m, Colour colour) {

@@ -17,13 +17,13 @@ constexpr float kCarouselDegreesPerSecond = 26;
 void describeWheelFrame(Model& m, Colour colour) {
     for (float z : {-1.1f, 1.1f}) {
         m.capsule({3.6f, 0.3f, z * 1.3f}, {0, kHubHeight, z}, 0.22f, colour).mirrored().fineness(0.6f);
-        star(m, 1.3f).at(0, kHubHeight, z * 1.3f).glowing(0.6f);
+        parts::star(m, 1.3f).at(0, kHubHeight, z * 1.3f).glowing(0.6f);
     }
     m.block({9, 0.5f, 4}, cream, 0.15f);
 }
 
 void turnWheel(Object& object, Colour colour) {
-    const MeshPtr wheel = model(key("Big wheel rim", colour), [&](Model& m) {
+    const MeshPtr wheel = model(parts::key("Big wheel rim", colour), [&](Model& m) {
         const auto hoop = [&](float radius, float thickness, Colour paint) {
             m.lathe({{radius, -thickness}, {radius + thickness, 0}, {radius, thickness}, {radius - thickness, 0}, {radius, -thickness}}, paint)
                 .sides(3 * kGondolas);
@@ -69,7 +69,7 @@ void describeMount(Model& m, Colour colour) {
 
 void turnCarousel(Object& object, Colour colour) {
     constexpr int kMounts = 6;
-    const MeshPtr top = model(key("Carousel top", colour), [&](Model& m) {
+    const MeshPtr top = model(parts::key("Carousel top", colour), [&](Model& m) {
         canopy(m, 3.9f, 2.4f, colour, 16).at(0, 3.9f, 0);
         m.lathe({{3.95f, 3.75f}, {3.95f, 4.1f}}, sun).sides(16).glowing(0.5f);
         pennant(m, 1.3f, sun).at(0, 6.2f, 0);
@@ -94,7 +94,7 @@ void describeBigTop(Model& m, Colour colour) {
     pennant(m, 1.3f, sky).at(0, 4, 6.7f).around(10);
     m.extrusion(outlines::arch(3.8f, 4.2f), 1.6f, sun).at(0, 0, 6.5f);
     m.extrusion(outlines::arch(2.8f, 3.5f), 0, kHollow).at(0, 0, 7.34f);
-    star(m, 0.9f, sky).at(0, 4.7f, 7.2f).glowing(0.6f);
+    parts::star(m, 0.9f, sky).at(0, 4.7f, 7.2f).glowing(0.6f);
 }
 
 void describeHelterSkelter(Model& m, Colour colour) {
