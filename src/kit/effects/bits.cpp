@@ -17,8 +17,9 @@ MeshPtr sheet(std::string_view name, const Outline& outline) {
 
 /// White, with an alpha that follows from the point, -1..1 each way.
 Sprite picture(const std::string& name, float (*alphaAt)(Vec2)) {
-    return style::sharedPicture(name, kPicturePixels,
-                                [alphaAt](Vec2 uv) { return white.withAlpha(maths::clamp01(alphaAt(uv * 2.0f - 1.0f))); });
+    return style::sharedPicture(name, kPicturePixels, [alphaAt](Vec2 uv) {
+        return white.withAlpha(maths::clamp01(alphaAt(uv * 2.0f - 1.0f)));
+    });
 }
 
 }  // namespace

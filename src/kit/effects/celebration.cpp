@@ -12,7 +12,8 @@ using enum ParticleFacing;
 namespace {
 
 /// Where the shells of a display burst, in turn; 0..1 across the screen or the patch of sky.
-const std::array<Vec2, 6> kShells{{{0.2f, 0.8f}, {0.8f, 0.68f}, {0.5f, 0.9f}, {0.16f, 0.55f}, {0.82f, 0.86f}, {0.6f, 0.6f}}};
+const std::array<Vec2, 6> kShells{
+    {{0.2f, 0.8f}, {0.8f, 0.68f}, {0.5f, 0.9f}, {0.16f, 0.55f}, {0.82f, 0.86f}, {0.6f, 0.6f}}};
 constexpr float kShellGap = 0.38f;
 
 void joinDisplay(ParticleOptions& layer, std::size_t shell) {

@@ -45,7 +45,8 @@ private:
     Colour colour_;
     double shownAt_ = -kSpringSeconds;
     MeshPtr film_ = film();
-    MeshPtr stars_ = model("Shield stars", [](Model& m) { parts::star(m, 0.15f).at(0, 0, 1.05f).around(4).glowing(0.6f); });
+    MeshPtr stars_ =
+        model("Shield stars", [](Model& m) { parts::star(m, 0.15f).at(0, 0, 1.05f).around(4).glowing(0.6f); });
 };
 
 }  // namespace

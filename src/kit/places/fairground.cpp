@@ -35,26 +35,63 @@ constexpr Colour kFrost = Colour::hex(0x7fd0c4);
 
 /// By Land.
 constexpr std::array<Country, 5> kCountries{{
-    {palette::grass, palette::sand, Colour::hex(0x62c96a),
-     {{{&props::tree, palette::leaf}, {&props::tree, kBlossom}, {&props::poplar, palette::grass}, {&props::pine, palette::leaf}}},
+    {palette::grass,
+     palette::sand,
+     Colour::hex(0x62c96a),
+     {{{&props::tree, palette::leaf},
+       {&props::tree, kBlossom},
+       {&props::poplar, palette::grass},
+       {&props::pine, palette::leaf}}},
      {{{&props::bush, palette::leaf}, {&props::bush, Colour::hex(0x6acb52)}}},
-     {{{&props::flowers, palette::white}, {&props::flowers, palette::pink}, {&props::flowers, palette::sun}, {&props::tuft, palette::leaf}}}},
-    {Colour::hex(0xc5d162), Colour::hex(0xf6d7ae), Colour::hex(0xe3b357),
-     {{{&props::tree, palette::orange}, {&props::tree, Colour::hex(0xf5735a)}, {&props::poplar, palette::sun}, {&props::pine, palette::leaf}}},
+     {{{&props::flowers, palette::white},
+       {&props::flowers, palette::pink},
+       {&props::flowers, palette::sun},
+       {&props::tuft, palette::leaf}}}},
+    {Colour::hex(0xc5d162),
+     Colour::hex(0xf6d7ae),
+     Colour::hex(0xe3b357),
+     {{{&props::tree, palette::orange},
+       {&props::tree, Colour::hex(0xf5735a)},
+       {&props::poplar, palette::sun},
+       {&props::pine, palette::leaf}}},
      {{{&props::pumpkin, palette::orange}, {&props::hayBale, palette::sun}}},
-     {{{&props::flowers, palette::orange}, {&props::tuft, palette::orange}, {&props::flowers, palette::coral}, {&props::tuft, palette::sun}}}},
-    {Colour::hex(0xeef5ff), Colour::hex(0xbfe6fb), Colour::hex(0xe2ecff),
+     {{{&props::flowers, palette::orange},
+       {&props::tuft, palette::orange},
+       {&props::flowers, palette::coral},
+       {&props::tuft, palette::sun}}}},
+    {Colour::hex(0xeef5ff),
+     Colour::hex(0xbfe6fb),
+     Colour::hex(0xe2ecff),
      {{{&props::pine, kFrost}, {&props::pine, palette::leaf}, {&props::tree, palette::white}, {&props::pine, kFrost}}},
      {{{&props::snowman, palette::coral}, {&props::bush, palette::white}}},
-     {{{&props::tuft, kFrost}, {&props::tuft, kFrost}, {&props::tuft, palette::white}, {&props::flowers, palette::sky}}}},
-    {Colour::hex(0xfbe3a8), Colour::hex(0xe9b67c), Colour::hex(0xf2c684),
-     {{{&props::palm, palette::leaf}, {&props::palm, palette::grass}, {&props::palm, palette::leaf}, {&props::parasol, palette::sky}}},
+     {{{&props::tuft, kFrost},
+       {&props::tuft, kFrost},
+       {&props::tuft, palette::white},
+       {&props::flowers, palette::sky}}}},
+    {Colour::hex(0xfbe3a8),
+     Colour::hex(0xe9b67c),
+     Colour::hex(0xf2c684),
+     {{{&props::palm, palette::leaf},
+       {&props::palm, palette::grass},
+       {&props::palm, palette::leaf},
+       {&props::parasol, palette::sky}}},
      {{{&props::rock, Colour::hex(0xe8b9a0)}, {&props::bush, palette::grass}}},
-     {{{&props::tuft, palette::grass}, {&props::tuft, palette::leaf}, {&props::flowers, palette::coral}, {&props::tuft, palette::grass}}}},
-    {Colour::hex(0xffc4df), palette::cream, Colour::hex(0xd9b3ff),
-     {{{&props::lollipop, palette::coral}, {&props::tree, kMint}, {&props::lollipop, palette::violet}, {&props::poplar, palette::pink}}},
+     {{{&props::tuft, palette::grass},
+       {&props::tuft, palette::leaf},
+       {&props::flowers, palette::coral},
+       {&props::tuft, palette::grass}}}},
+    {Colour::hex(0xffc4df),
+     palette::cream,
+     Colour::hex(0xd9b3ff),
+     {{{&props::lollipop, palette::coral},
+       {&props::tree, kMint},
+       {&props::lollipop, palette::violet},
+       {&props::poplar, palette::pink}}},
      {{{&props::cupcake, palette::pink}, {&props::bush, kMint}}},
-     {{{&props::flowers, palette::white}, {&props::flowers, palette::sky}, {&props::tuft, palette::pink}, {&props::tuft, kMint}}}},
+     {{{&props::flowers, palette::white},
+       {&props::flowers, palette::sky},
+       {&props::tuft, palette::pink},
+       {&props::tuft, kMint}}}},
 }};
 
 /// One side of the play area, seen from inside.
@@ -102,7 +139,9 @@ private:
     void plant(Object& parent, const Prop& kind, PropOptions how) {
         const Vec3 size = propMesh(kind, how.colour)->bounds().size() * how.scale;
         const float radius = std::max(size.x, size.z) * 0.42f;
-        const auto isInTheWay = [&](const Plot& plot) { return glm::distance(plot.centre, how.at) < plot.radius + radius; };
+        const auto isInTheWay = [&](const Plot& plot) {
+            return glm::distance(plot.centre, how.at) < plot.radius + radius;
+        };
         if (std::ranges::any_of(plots_, isInTheWay)) return;
         const Vec2 half = options_.size / 2.0f;
         if (!options_.allRound && size.y > 2 && how.at.z < -half.y && how.at.z > -half.y - kCameraRoom &&
@@ -210,7 +249,8 @@ void describeHill(Model& m, const Country& country, int variant) {
         const Colour colour = country.tall[i].colour;
         m.lathe({{0.02f, -0.02f}, {0.045f, 0.04f}, {0.032f, 0.1f}, {0, 0.135f}}, colour)
             .sides(5)
-            .at(maths::yawDirection(random.range(0, 360)) * (i % 2 ? 0.48f : 0.68f) + axis::up * (i % 2 ? 0.32f : 0.22f))
+            .at(maths::yawDirection(random.range(0, 360)) * (i % 2 ? 0.48f : 0.68f) +
+                axis::up * (i % 2 ? 0.32f : 0.22f))
             .downTo(Detail::Coarse);
     }
 }
@@ -233,7 +273,8 @@ Object& countryside(Object& parent, Land land, float reach) {
                                    [&](Model& m) { describeHill(m, country, row); });
         const float radius = (row ? 58 : 34) * random.range(0.85f, 1.2f) * (1 + reach / 250);
         const Vec3 at = maths::yawDirection(360.0f * i / kHills - 14) * (reach + (row ? 92 : 58) + radius);
-        place(root, "Hill", hill, {.at = at + axis::down * 0.2f, .turn = {0, random.range(0, 360), 0}, .scale = Vec3(radius)})
+        place(root, "Hill", hill,
+              {.at = at + axis::down * 0.2f, .turn = {0, random.range(0, 360), 0}, .scale = Vec3(radius)})
             .get<MeshRenderer>()
             ->castsShadow = false;
     }

@@ -31,7 +31,8 @@ struct FairgroundOptions {
     int seed = 0;
 };
 
-/// A whole outdoor place around a play area: floor, fence, lamps and bunting, stalls, trees, rides, hills, sky and light.
+/// A whole outdoor place around a play area: floor, fence, lamps and bunting, stalls, trees, rides, hills, sky and
+/// light.
 Object& fairground(Object& parent, const FairgroundOptions& options = {});
 
 /// Only the ground, at y = 0 less a little, and a ring of wooded hills some way beyond `reach`.

@@ -36,7 +36,9 @@ void makeSolid(Object& object, Body body, const Bounds& box) {
     switch (body) {
         case Body::Box: object.add<BoxCollider>({.size = size, .centre = box.centre()}); break;
         case Body::Ball: object.add<SphereCollider>({.radius = radius, .centre = box.centre()}); break;
-        case Body::Post: object.add<CapsuleCollider>({.radius = kPostRadius, .height = size.y, .centre = middle}); break;
+        case Body::Post:
+            object.add<CapsuleCollider>({.radius = kPostRadius, .height = size.y, .centre = middle});
+            break;
         case Body::Round:
             object.add<MeshCollider>({.mesh = CollisionMesh::cylinder(radius, size.y, kDrumSides), .centre = middle});
             break;

@@ -59,9 +59,10 @@ void describeNight(Model& m) {
 
 void addHeavens(Object& sky, float distance, std::string_view name, const Model::Description& describe) {
     sky.addChild(std::string(name), {.scale = Vec3(distance)})
-        .add<MeshRenderer>({.mesh = model(name, describe),
-                            .material = makeMaterial({.blend = Blend::Alpha, .unlit = true, .fogged = false, .order = -1}),
-                            .castsShadow = false});
+        .add<MeshRenderer>(
+            {.mesh = model(name, describe),
+             .material = makeMaterial({.blend = Blend::Alpha, .unlit = true, .fogged = false, .order = -1}),
+             .castsShadow = false});
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ Object& fence(Object& parent, Vec3 from, Vec3 to, const FenceOptions& options) {
 
     Object& object = between(parent, "Fence", from, to);
     for (int i = 0; i < count; ++i) {
-        place(object, "Section", section, {.at = {(i + 0.5f) * each - length / 2, 0, 0}, .scale = {each / kSection, 1, 1}});
+        place(object, "Section", section,
+              {.at = {(i + 0.5f) * each - length / 2, 0, 0}, .scale = {each / kSection, 1, 1}});
     }
     if (options.layer) object.setLayer(*options.layer);
     if (options.solid) {

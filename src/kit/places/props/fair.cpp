@@ -149,7 +149,8 @@ void describeTarget(Model& m, Colour colour) {
 }
 
 void describeFountain(Model& m, Colour colour) {
-    m.lathe({{2, 0}, {2, 0.45f}, {1.9f, 0.55f}, {1.7f, 0.55f}, {1.65f, 0.3f}}, colour).striped(colour.lighter(0.3f), 16);
+    m.lathe({{2, 0}, {2, 0.45f}, {1.9f, 0.55f}, {1.7f, 0.55f}, {1.65f, 0.3f}}, colour)
+        .striped(colour.lighter(0.3f), 16);
     m.lathe({{1.7f, 0.38f}, {0, 0.38f}}, kWater).glowing(0.4f);
     m.lathe({{0.45f, 0.3f}, {0.2f, 0.7f}, {0.22f, 1.1f}, {0.85f, 1.45f}, {0.85f, 1.55f}, {0, 1.5f}}, cream);
     m.tube({{0, 1.5f, 0}, {0, 2.3f, 0.35f}, {0, 1.9f, 1}, {0, 0.4f, 1.3f}}, {0.04f, 0.08f}, kWater.lighter(0.5f))

@@ -82,7 +82,11 @@ Shape& bloom(Model& m, float height, Colour colour) {
 }
 
 void describeTuft(Model& m, Colour colour) {
-    m.extrusion({{-0.07f, 0}, {0.07f, 0}, {0, 0.38f}}, 0, colour).turned(20, 0, 0).at(0, 0, 0.06f).around(4).glowing(0.4f);
+    m.extrusion({{-0.07f, 0}, {0.07f, 0}, {0, 0.38f}}, 0, colour)
+        .turned(20, 0, 0)
+        .at(0, 0, 0.06f)
+        .around(4)
+        .glowing(0.4f);
 }
 
 void describeFlowers(Model& m, Colour colour) {

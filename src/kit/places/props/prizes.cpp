@@ -32,7 +32,10 @@ void describeHeart(Model& m, Colour colour) {
 }
 
 void describeGem(Model& m, Colour colour) {
-    m.lathe({{0, 0}, {0.42f, 0.48f}, {0.26f, 0.7f}, {0, 0.7f}}, colour).striped(colour.lighter(0.35f), 8).sides(8).glowing(0.3f);
+    m.lathe({{0, 0}, {0.42f, 0.48f}, {0.26f, 0.7f}, {0, 0.7f}}, colour)
+        .striped(colour.lighter(0.35f), 8)
+        .sides(8)
+        .glowing(0.3f);
 }
 
 void describeKey(Model& m, Colour colour) {
@@ -43,7 +46,8 @@ void describeKey(Model& m, Colour colour) {
 
 void describeTrophy(Model& m, Colour colour) {
     m.block({0.55f, 0.18f, 0.55f}, violet);
-    m.curvedLathe({{0.22f, 0.18f}, {0.07f, 0.36f}, {0.12f, 0.52f}, {0.33f, 0.72f}, {0.39f, 1.1f}}, colour).glowing(0.25f);
+    m.curvedLathe({{0.22f, 0.18f}, {0.07f, 0.36f}, {0.12f, 0.52f}, {0.33f, 0.72f}, {0.39f, 1.1f}}, colour)
+        .glowing(0.25f);
     m.lathe({{0.39f, 1.1f}, {0.33f, 1.1f}, {0, 0.85f}}, orange);
     m.torus(0.16f, 0.04f, colour).turned(90, 0, 0).at(0.42f, 0.88f, 0).mirrored();
     parts::star(m, 0.13f, cream).turned(10, 0, 0).at(0, 0.88f, 0.37f);

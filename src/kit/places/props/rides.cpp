@@ -25,14 +25,24 @@ void describeWheelFrame(Model& m, Colour colour) {
 void turnWheel(Object& object, Colour colour) {
     const MeshPtr wheel = model(parts::key("Big wheel rim", colour), [&](Model& m) {
         const auto hoop = [&](float radius, float thickness, Colour paint) {
-            m.lathe({{radius, -thickness}, {radius + thickness, 0}, {radius, thickness}, {radius - thickness, 0}, {radius, -thickness}}, paint)
+            m.lathe({{radius, -thickness},
+                     {radius + thickness, 0},
+                     {radius, thickness},
+                     {radius - thickness, 0},
+                     {radius, -thickness}},
+                    paint)
                 .sides(3 * kGondolas);
         };
         hoop(kWheelRadius, 0.24f, white);
         hoop(kWheelRadius * 0.68f, 0.17f, colour);
         hoop(kWheelRadius * 0.34f, 0.17f, sun);
         m.box({0.16f, 0.16f, 2 * kWheelRadius}, white, 0).repeated(kGondolas / 2, {.turn = {0, 360.0f / kGondolas, 0}});
-        m.ball(0.33f, sun).sides(4).fineness(0.4f).at(maths::yawDirection(15) * kWheelRadius).around(kGondolas).glowing();
+        m.ball(0.33f, sun)
+            .sides(4)
+            .fineness(0.4f)
+            .at(maths::yawDirection(15) * kWheelRadius)
+            .around(kGondolas)
+            .glowing();
     });
     // The wheel is modelled lying flat, so it turns about y below a hub that stands it up.
     Object& hub = object.addChild("Hub", {.at = {0, kHubHeight, 0}, .turn = {90, 0, 0}});
