@@ -1,9 +1,7 @@
 #include "journey_support/journey.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/core/strings.h"
+#include "process/child_process.h"
 
 namespace funfair {
 
@@ -32,17 +30,12 @@ Json Journey::attempt(std::string_view command) {
 
 void Journey::inEarlierRun(const std::function<void()>& earlier) {
     if (driver_) throw std::logic_error("an earlier run must come first");
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        EXPECT_NO_THROW(earlier());
+    ChildProcess child([&] {
+        earlier();
         quit();
-        std::fflush(nullptr);
-        _exit(HasFailure() ? 1 : 0);
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
-    if (status != 0) throw std::runtime_error("the earlier run failed");
+        return HasFailure() ? 1 : 0;
+    });
+    if (child.wait() != 0) throw std::runtime_error("the earlier run failed");
 }
 
 std::vector<std::string> Journey::texts() {

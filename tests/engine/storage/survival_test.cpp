@@ -9,12 +9,11 @@
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "process/child_process.h"
 #include "support/temporary_folder.h"
 #include "support/world_fixture.h"
 
@@ -25,39 +24,19 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// Runs `body` in a process of its own, and kills that at the latest when this goes.
-class Child {
+/// A part of a test that runs in a process of its own.
+class Child : public ChildProcess {
 public:
     enum Exit { Passed, Failed, Skipped };
 
-    explicit Child(const std::function<void()>& body) {
-        std::fflush(nullptr);
-        id_ = fork();
-        if (id_ < 0) throw std::runtime_error("cannot fork");
-        if (id_ > 0) return;
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        EXPECT_NO_THROW(body());
-        std::fflush(nullptr);
-        _exit(testing::Test::HasFailure() ? Failed : Passed);
-    }
-    ~Child() {
-        if (id_ > 0) kill();
-    }
+    explicit Child(const std::function<void()>& body)
+        : ChildProcess([&] {
+              body();
+              return testing::Test::HasFailure() ? Failed : Passed;
+          }) {}
 
     /// False if it had ended by itself.
-    bool kill() {
-        ::kill(id_, SIGKILL);
-        return wait() == -SIGKILL;
-    }
-    /// Its exit code, or minus the signal that ended it.
-    int wait() {
-        int status = 0;
-        waitpid(std::exchange(id_, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-    }
-
-private:
-    pid_t id_;
+    bool kill() { return stop() == -SIGKILL; }
 };
 
 class SurvivalTest : public testing::Test, public ErrorTrap {
