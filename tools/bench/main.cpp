@@ -1,0 +1,75 @@
+#include <cstdio>
+
+#include "app/catalogue.h"
+#include "bench/measure.h"
+
+namespace funfair::bench {
+namespace {
+
+struct Column {
+    const char* title;
+    const char* unit;
+    double Figures::*figure;
+    double budget;
+    int decimals = 0;
+    bool moreIsBetter = false;
+};
+
+constexpr Column kColumns[] = {
+    {"load", "ms", &Figures::loadMillis, 100},
+    {"+ draw", "ms", &Figures::loadAndDrawMillis, 100},
+    {"logic", "mean ms", &Figures::logicMeanMillis, 0.3, 3},
+    {"logic", "p99 ms", &Figures::logicP99Millis, 1.5, 3},
+    {"draw", "calls", &Figures::drawCalls, 100},
+    {"tris", "high", &Figures::trianglesHigh, 150'000},
+    {"tris", "low", &Figures::trianglesLow, 60'000},
+    {"fps", "low", &Figures::framesPerSecond, 45, 0, true},
+    {"MB", "no GL", &Figures::megabytesWithoutDrawing, 64},
+    {"MB", "soft GL", &Figures::megabytesDrawing, 200},
+};
+constexpr double kStartUpBudgetMillis = 300;
+
+void printRow(std::string_view name, const std::function<std::string(const Column&)>& cell) {
+    fmt::print("{:<14}", name);
+    for (const Column& column : kColumns) fmt::print("{:>9}", cell(column));
+    fmt::print("\n");
+    std::fflush(stdout);
+}
+
+std::string marked(const Column& column, double value) {
+    const bool misses = column.moreIsBetter ? value < column.budget : value > column.budget;
+    return fmt::format("{:.{}f}{}", value, column.decimals, misses ? '!' : ' ');
+}
+
+void report(std::vector<std::string_view> scenes) {
+    const bool everything = scenes.empty();
+    if (everything) {
+        for (const CatalogueEntry& game : catalogue()) scenes.push_back(game.name);
+        scenes.push_back(kCrowd);
+    }
+    printRow("", [](const Column& column) { return fmt::format("{} ", column.title); });
+    printRow("", [](const Column& column) { return fmt::format("{} ", column.unit); });
+    printRow("budget", [](const Column& column) { return marked(column, column.budget); });
+    for (const std::string_view scene : scenes) {
+        const Figures figures = measure(scene);
+        printRow(scene, [&](const Column& column) { return marked(column, figures.*column.figure); });
+    }
+    fmt::print("\n! misses its budget. Counts and memory are peaks; triangles include the shadow pass.\n");
+    if (everything) {
+        fmt::print("From exec to the first frame: {:.0f} ms (budget {})\n", measureStartUpMillis(), kStartUpBudgetMillis);
+    }
+}
+
+}  // namespace
+}  // namespace funfair::bench
+
+/// bench [SCENE...]: a report, not a test. It fails only if a scene cannot be run.
+int main(int argc, char** argv) {
+    try {
+        funfair::bench::report({argv + 1, argv + argc});
+        return 0;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "bench: %s\n", failure.what());
+        return 1;
+    }
+}

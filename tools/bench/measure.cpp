@@ -1,0 +1,145 @@
+#include "bench/measure.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include <sys/mman.h>
+
+#include "app/app.h"
+#include "bench/crowd.h"
+#include "engine/core/assets.h"
+#include "engine/core/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/files.h"
+#include "playtest/driver.h"
+#include "playtest/pilot.h"
+#include "process/child_process.h"
+
+namespace funfair::bench {
+namespace {
+
+double nowMillis() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void raise(double& highest, double value) {
+    highest = std::max(highest, value);
+}
+
+DrawStats draw(Tier tier) {
+    return headlessRenderer().drawOffscreen(Screen::width() / 2, Screen::height() / 2, tier);
+}
+
+/// One run of the app through a scene.
+class Run : public Tracked {
+public:
+    explicit Run(std::string_view scene) : scene_(scene) {
+        if (scene == kCrowd) return;
+        command(fmt::format("level {} {}", scene, playtest::pilotOf(scene).levels));
+        command("boot");
+        simulation().stepUntil(60 * Time::kFramesPerSecond, app::isStartUpOver);
+    }
+
+    playtest::Simulation& simulation() { return driver_.simulation(); }
+
+    void load() {
+        if (scene_ != kCrowd) return command(fmt::format("open {}", scene_));
+        instantiate(buildCrowd);
+        simulation().step();
+    }
+
+    /// Calls `sample` after every `period` frames.
+    void play(int period, std::function<void()> sample) {
+        simulation().onFrame.add(this, [=] {
+            if (Time::frameCount() % period == 0) sample();
+        });
+        if (scene_ != kCrowd) return command("pilot 120");
+        simulation().stepUntil(20 * Time::kFramesPerSecond, [] { return false; });
+    }
+
+private:
+    void command(const std::string& line) {
+        const Json answer = driver_.execute(line).value();
+        if (!answer["ok"].asBool()) throw std::runtime_error(answer["error"].asText());
+    }
+
+    std::string_view scene_;
+    playtest::Driver driver_;
+};
+
+void measureLogic(Run& run, Figures& figures) {
+    const double start = nowMillis();
+    run.load();
+    figures.loadMillis = nowMillis() - start;
+    run.simulation().takeFrameTimes();
+    run.play(60, [&] { raise(figures.megabytesWithoutDrawing, playtest::residentMegabytes()); });
+    const playtest::FrameTimes times = run.simulation().takeFrameTimes();
+    figures.logicMeanMillis = times.mean;
+    figures.logicP99Millis = times.percentile99;
+}
+
+void measureLowTier(Run& run, Figures& figures) {
+    draw(Tier::Low);
+    const double start = nowMillis();
+    run.load();
+    draw(Tier::Low);
+    figures.loadAndDrawMillis = nowMillis() - start;
+
+    double drawMillis = 0;
+    int pictures = 0;
+    run.play(6, [&] {
+        const double before = nowMillis();
+        const DrawStats stats = draw(Tier::Low);
+        drawMillis += nowMillis() - before;
+        ++pictures;
+        raise(figures.drawCalls, stats.drawCalls);
+        raise(figures.trianglesLow, stats.triangles);
+        raise(figures.megabytesDrawing, playtest::residentMegabytes());
+    });
+    figures.framesPerSecond = 1000 / (drawMillis / pictures + figures.logicMeanMillis);
+}
+
+void measureHighTier(Run& run, Figures& figures) {
+    run.load();
+    run.play(30, [&] {
+        const DrawStats stats = draw(Tier::High);
+        raise(figures.drawCalls, stats.drawCalls);
+        raise(figures.trianglesHigh, stats.triangles);
+    });
+}
+
+}  // namespace
+
+Figures measure(std::string_view scene) {
+    void* memory = mmap(nullptr, sizeof(Figures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    const std::unique_ptr<Figures, void (*)(Figures*)> shared(new (memory) Figures,
+                                                              [](Figures* figures) { munmap(figures, sizeof *figures); });
+    for (const auto pass : {measureLogic, measureLowTier, measureHighTier}) {
+        ChildProcess child([&] {
+            Run run(scene);
+            pass(run, *shared);
+            return run.simulation().errorCount();
+        });
+        if (child.wait() != 0) throw std::runtime_error(fmt::format("{} did not run cleanly", scene));
+    }
+    return *shared;
+}
+
+double measureStartUpMillis() {
+    std::vector<std::string> settings{"FUNFAIR_VERBOSE=1"};
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) settings.emplace_back("SDL_VIDEODRIVER=offscreen");
+    const std::string program = std::filesystem::path(assetPath("../funfair")).lexically_normal();
+    const std::string data = files::makeTemporaryFolder();
+    std::array<double, 7> millis{};
+    for (double& time : millis) {
+        const double start = nowMillis();
+        Program game({program, "--data", data}, settings);
+        game.awaitLine("drew the first frame");
+        time = nowMillis() - start;
+    }
+    std::filesystem::remove_all(data);
+    std::ranges::sort(millis);
+    return millis[millis.size() / 2];
+}
+
+}  // namespace funfair::bench

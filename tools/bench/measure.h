@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+namespace funfair::bench {
+
+/// The scene of running figures, which is measured like a game.
+inline constexpr std::string_view kCrowd = "crowd";
+
+/// What one scene costs. Counts and memory are the highest that were seen.
+struct Figures {
+    /// From asking for the game to its first frame of logic, and to its first picture.
+    double loadMillis = 0;
+    double loadAndDrawMillis = 0;
+    double logicMeanMillis = 0;
+    double logicP99Millis = 0;
+    double drawCalls = 0;
+    double trianglesHigh = 0;
+    double trianglesLow = 0;
+    /// Logic and drawing at 540x960 on the low tier.
+    double framesPerSecond = 0;
+    double megabytesWithoutDrawing = 0;
+    double megabytesDrawing = 0;
+};
+
+/// Plays a game's last authored level with its pilot, or runs the crowd: once without drawing and once on each tier,
+/// each in a process of its own.
+Figures measure(std::string_view scene);
+
+/// The median time from starting `funfair` to its first drawn frame; in a window if there is a display.
+double measureStartUpMillis();
+
+}  // namespace funfair::bench
