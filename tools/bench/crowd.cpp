@@ -46,7 +46,8 @@ void buildCrowd(Object& root) {
         const Vec3 at{(i % 10 - 4.5f) * 2.6f + i / 10 % 2 * 1.3f, 0, i / 10 * 4.0f - kField.y / 2 + 4};
         Object& runner = root.addChild("Runner", {.at = at});
         runner.add<CapsuleCollider>({.radius = 0.4f, .height = 1.6f, .centre = {0, 0.8f, 0}});
-        runner.add<Runner>().body = runner.add<Rigidbody>({.gravity = false, .freeze = Freeze::Rotation | Freeze::PositionY});
+        runner.add<Runner>().body =
+            runner.add<Rigidbody>({.gravity = false, .freeze = Freeze::Rotation | Freeze::PositionY});
         auto& figure = kit::figure(runner, kit::Look::crowd(i));
         figure.addStates({{"Run", kit::clips::run()}});
         figure.animator().play("Run");

@@ -56,7 +56,8 @@ void report(std::vector<std::string_view> scenes) {
     }
     fmt::print("\n! misses its budget. Counts and memory are peaks; triangles include the shadow pass.\n");
     if (everything) {
-        fmt::print("From exec to the first frame: {:.0f} ms (budget {})\n", measureStartUpMillis(), kStartUpBudgetMillis);
+        fmt::print("From exec to the first frame: {:.0f} ms (budget {})\n", measureStartUpMillis(),
+                   kStartUpBudgetMillis);
     }
 }
 

@@ -112,8 +112,8 @@ void measureHighTier(Run& run, Figures& figures) {
 
 Figures measure(std::string_view scene) {
     void* memory = mmap(nullptr, sizeof(Figures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    const std::unique_ptr<Figures, void (*)(Figures*)> shared(new (memory) Figures,
-                                                              [](Figures* figures) { munmap(figures, sizeof *figures); });
+    const std::unique_ptr<Figures, void (*)(Figures*)> shared(
+        new (memory) Figures, [](Figures* figures) { munmap(figures, sizeof *figures); });
     for (const auto pass : {measureLogic, measureLowTier, measureHighTier}) {
         ChildProcess child([&] {
             Run run(scene);

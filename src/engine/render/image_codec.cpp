@@ -1,62 +1,88 @@
-// The parts of Image that stand on the stb libraries.
+// The parts of Image that stand on libraries. Pictures come from the network, so they are decoded by the formats' own
+// libraries, which are hardened against damaged files. stb only ever sees our own pixels.
 
-#include <cstdlib>
+#include <csetjmp>
+#include <cstdio>
 
-#include "engine/render/image.h"
-
-namespace {
-
-/// The largest block that the decoder may ask for. A small file can claim few pixels and still inflate to gigabytes.
-thread_local std::size_t largestBlock = 0;
-
-}  // namespace
-
-// The decoder is compiled here, rather than linked, to leave out the formats that we have no reason to trust.
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_MALLOC(size) ((size) > largestBlock ? nullptr : std::calloc(size, 1))
-#define STBI_REALLOC(block, size) ((size) > largestBlock ? nullptr : std::realloc(block, size))
-#define STBI_FREE(block) std::free(block)
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb/stb_image.h>
+#include <jpeglib.h>
+#include <png.h>
 #include <stb/stb_image_resize.h>
 #include <stb/stb_image_write.h>
+
+#include "engine/render/image.h"
 
 namespace engine {
 namespace {
 
 constexpr int kChannels = 4;
 constexpr std::size_t kLongestFile = 32 << 20;
-/// The decoder's own tables.
-constexpr std::size_t kWorkingBytes = 1 << 20;
-/// Sixteen bits a channel, in a buffer that grows by doubling.
-constexpr std::size_t kMostBytesPerPixel = 16;
+
+bool isModest(unsigned width, unsigned height) {
+    return std::max(width, height) <= Image::kLongestSide;
+}
+
+bool decodePng(std::string_view bytes, Image& image) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&png, &png_image_free);
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return false;
+    if (!isModest(png.width, png.height)) return false;
+    png.format = PNG_FORMAT_RGBA;
+    image = Image(static_cast<int>(png.width), static_cast<int>(png.height));
+    return png_image_finish_read(&png, nullptr, image.pixels().data(), 0, nullptr);
+}
+
+/// libjpeg reports trouble through callbacks that must not return.
+class JpegDecoder {
+public:
+    JpegDecoder() {
+        info_.err = jpeg_std_error(&errors_);
+        info_.client_data = this;
+        errors_.error_exit = giveUp;
+        // A warning means damaged or missing data, which libjpeg would paint grey.
+        errors_.emit_message = [](j_common_ptr info, int level) { level < 0 ? giveUp(info) : void(); };
+    }
+    JpegDecoder(const JpegDecoder&) = delete;
+    ~JpegDecoder() { jpeg_destroy_decompress(&info_); }
+
+    bool decode(std::string_view bytes, Image& image) {
+        if (setjmp(escape_) != 0) return false;
+        jpeg_create_decompress(&info_);
+        info_.progress = &progress_;
+        jpeg_mem_src(&info_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(&info_, TRUE);
+        if (!isModest(info_.image_width, info_.image_height)) return false;
+        info_.out_color_space = JCS_EXT_RGBA;
+        jpeg_start_decompress(&info_);
+        image = Image(static_cast<int>(info_.output_width), static_cast<int>(info_.output_height));
+        while (info_.output_scanline < info_.output_height) {
+            JSAMPROW row = &image.pixels()[info_.output_scanline * info_.output_width].r;
+            jpeg_read_scanlines(&info_, &row, 1);
+        }
+        return true;
+    }
+
+private:
+    static void giveUp(j_common_ptr info) { std::longjmp(static_cast<JpegDecoder*>(info->client_data)->escape_, 1); }
+
+    /// A small progressive file can hold enough scans to take minutes.
+    static void limitScans(j_common_ptr info) {
+        constexpr int kMostScans = 100;
+        if (static_cast<JpegDecoder*>(info->client_data)->info_.input_scan_number > kMostScans) giveUp(info);
+    }
+
+    jpeg_decompress_struct info_{};
+    jpeg_error_mgr errors_{};
+    jpeg_progress_mgr progress_{.progress_monitor = limitScans};
+    std::jmp_buf escape_{};
+};
 
 }  // namespace
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > kLongestFile) return {};
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
-
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    largestBlock = kWorkingBytes + 2 * bytes.size();
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return {};
-    if (width <= 0 || height <= 0 || width > kLongestSide || height > kLongestSide) return {};
-
-    largestBlock += kMostBytesPerPixel * width * height;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(data, length, &width, &height, &channels, kChannels), &stbi_image_free);
-    if (!decoded) return {};
-    Image image(width, height);
-    std::copy_n(decoded.get(), image.pixels().size_bytes(), reinterpret_cast<stbi_uc*>(image.pixels_.data()));
-    return image;
+    Image image;
+    const bool decoded = bytes.starts_with("\x89PNG") ? decodePng(bytes, image) : JpegDecoder().decode(bytes, image);
+    return decoded ? std::optional(std::move(image)) : std::nullopt;
 }
 
 std::string Image::encodePng() const {
