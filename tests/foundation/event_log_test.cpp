@@ -145,6 +145,27 @@ TEST_F(EventLogTest, AServerThatHangsCostsOneAttemptAndNoEvent) {
     EXPECT_EQ(files::read(folder / "log.dat"), line(0, 1, "first") + line(0, 0, "second"));
 }
 
+TEST_F(EventLogTest, AnEventThatIsUnansweredAtQuitIsSentByTheNextLaunch) {
+    server.answer("/login", kAccept);
+    server.answer("/logAd", {.isHeld = true});
+    launch();
+    log().logLogin();
+    settle();
+    log().LogAds(AdsTypeLog::Reward, "x");
+    ASSERT_TRUE(server.waitForRequests(2));
+    world->announceQuit();
+    server.release();
+    settle();
+    EXPECT_THAT(queueLines(), ElementsAre(HasSubstr("/logAd?"))) << "a late refusal must not queue it again";
+
+    server.answer("/logAd", kAccept);
+    launch();
+    log().pushMemLog();
+    settle();
+    EXPECT_THAT(pathsRequested(), ElementsAre("/login", "/logAd", "/logAd"));
+    EXPECT_THAT(queueLines(), IsEmpty());
+}
+
 TEST_F(EventLogTest, ADeliveredEventSetsTheQueueMoving) {
     files::write(folder / "log.dat", line(0, 0, "waiting"));
     server.answer("*", kAccept);

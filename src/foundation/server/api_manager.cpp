@@ -55,6 +55,10 @@ void ApiManager::onCreate() {
     if (!Instance) Instance = this;
 }
 
+void ApiManager::onQuit() {
+    for (const auto& [number, result] : std::exchange(unanswered_, {})) result(false, "the app is quitting");
+}
+
 void ApiManager::getRequest(const std::string& urlget, ApiResult result, RequestOptions options) {
     send(HttpRequest::get(urlget), std::move(result), options);
 }
@@ -96,8 +100,11 @@ void ApiManager::send(HttpRequest request, ApiResult result, RequestOptions opti
     }
 
     request.timeoutSeconds = static_cast<float>(options.timeout);
-    const auto onReply = [result, url = request.url, isCache = options.isCache](const HttpReply& reply) {
-        result(reply.ok(), reply.ok() ? reply.body : reply.error);
+    const std::int64_t number = ++requestCount_;
+    unanswered_[number] = std::move(result);
+    const auto onReply = [this, number, url = request.url, isCache = options.isCache](const HttpReply& reply) {
+        const auto waiting = unanswered_.extract(number);
+        if (waiting) waiting.mapped()(reply.ok(), reply.ok() ? reply.body : reply.error);
         if (reply.ok() && isCache) saveCache(url, reply.body);
     };
     Http::send(std::move(request), {this, onReply});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct RequestOptions {
 };
 
 /// The client of the game's servers. Every request answers once, in a later frame; nothing is retried or thrown.
+/// One that the server has not answered when the app quits fails then, so that its sender can keep it for later.
 class ApiManager : public Component {
 public:
     static inline Ref<ApiManager> Instance;
@@ -66,7 +68,12 @@ public:
 
 private:
     void onCreate() override;
+    void onQuit() override;
     void send(HttpRequest request, ApiResult result, RequestOptions options);
+
+    /// Who waits for the server, by the number of the request.
+    std::map<std::int64_t, ApiResult> unanswered_;
+    std::int64_t requestCount_ = 0;
 };
 
 }  // namespace funfair::Myapi
