@@ -10,6 +10,9 @@ namespace {
 constexpr float kQuickFill = 0.9f;
 constexpr float kQuickTime = 0.75f;
 
+/// The length comes from remote configuration, and no value of it may keep the player out of the game.
+constexpr float kLongestSeconds = 30;
+
 constexpr int kLoadAtPercent = 20;
 constexpr int kActivateAtPercent = 85;
 constexpr float kSpeedWhileActivating = 0.75f;
@@ -18,7 +21,7 @@ constexpr float kSpeedWhileActivating = 0.75f;
 
 void SplashLoadingCtr::showLoading(float time) {
     SDKManager::Instance->isAllowShowFirstOpen = false;
-    toTimeWait = std::max(time, kShortestSeconds);
+    toTimeWait = std::clamp(time, kShortestSeconds, kLongestSeconds);
     timeRun = 0;
     kTime = 1;
     load_ = Load::NotYet;

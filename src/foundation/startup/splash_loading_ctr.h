@@ -12,7 +12,7 @@ public:
     Ref<ui::Image> imgFill;
     Ref<ui::Label> txtFill;
 
-    /// Starts a bar that takes this many seconds, but at least two.
+    /// Starts a bar that takes this many seconds, but at least two and at most thirty.
     void showLoading(float time);
 
 private:

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "analytics/fir_helper.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
@@ -84,6 +86,22 @@ TEST_F(StartUp, WithNoSceneToLoadTheSplashEndsWithItsBar) {
     EXPECT_EQ(scenes::current(), 0);
     EXPECT_THAT(finishedAt, ElementsAre(DoubleNear(2, 0.05)));
 }
+
+class ExtremeSettings : public StartUp, public WithParamInterface<int> {};
+
+TEST_P(ExtremeSettings, DoNotKeepThePlayerOut) {
+    for (const char* key : {"time_splash_scr", "mem_gl_count_play", "mem_tot_tim_gpla", "mem_year_4new",
+                            "mem_status_play", "mem_show_langage", "mem_ver_data_noti", "game_res_lv_cm",
+                            "game_res_level", "cf_open_ad_type", "cf_open_ad_show_firstopen", "cf_open_ad_wait_first"}) {
+        play(fmt::format("set {} int {}", key, GetParam()));
+    }
+    boot();
+    play("wait 30");
+    EXPECT_THAT(finishedAt, SizeIs(1));
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, ExtremeSettings, Values(INT_MIN, INT_MAX));
 
 TEST_F(StartUp, ASecondLaunchRepeatsNothingAndEndsTheLevelThatWasLeftOpen) {
     inEarlierRun([&] {
