@@ -58,6 +58,13 @@ TEST_F(SwitchesTest, EachSwitchTakesAwayItsOwnFormats) {
     }
 }
 
+TEST_F(SwitchesTest, APurchaseTakesEffectOverDamagedBits) {
+    install({{"key_mem_rm_ads", -1}});
+    EXPECT_FALSE(AdsHelper::isRemoveAds(0));
+    AdsHelper::setRemoveAds(AdsHelper::kRemovedForGood);
+    EXPECT_EQ(shownFormats(), "G");
+}
+
 TEST_F(SwitchesTest, ARegionWithoutAdvertisementsGetsNoneOfAnyKind) {
     Device::describeFromText(R"({"country": "cn"})");
     install();

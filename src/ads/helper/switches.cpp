@@ -27,6 +27,11 @@ constexpr StoredInt kIntervalStartMinute{"ads_remove_inval_tbegin"};
 constexpr int kMostClockRequests = 4;
 constexpr float kClockRetrySeconds = 60;
 
+/// A negative value is damage, and stands for no purchase.
+int removedBits() {
+    return std::max(0, kRemovedBits.get());
+}
+
 }  // namespace
 
 bool AdsHelper::isBarred(int format) const {
@@ -50,7 +55,7 @@ void AdsHelper::withdrawAds() {
 }
 
 bool AdsHelper::isRemoveAds(int flagCheckGift) {
-    const int bits = std::max(0, kRemovedBits.get());
+    const int bits = removedBits();
     if (Instance && !(bits & kRemovedForATime)) {
         Instance->flagTimeRmAd = Instance->timeRmAd = 0;
     } else if (Instance && Instance->flagTimeRmAd <= 0) {
@@ -72,17 +77,17 @@ void AdsHelper::setRemoveAds(int flag, int timeRemoveHours, int timeBuy) {
         kRemovedSince.set(timeBuy);
         flag = kRemovedForATime;
     }
-    kRemovedBits.set(kRemovedBits.get() | flag);
+    kRemovedBits.set(removedBits() | flag);
     GameHelper::setRemoveAds4OpenAds(true);
     if (Instance) Instance->hideAllBanners();
 }
 
 std::int64_t AdsHelper::timePurchaseRemoveAdWithTime() {
-    return kRemovedBits.get() > 0 ? kRemovedSince.get() * std::int64_t{1000} : 0;
+    return removedBits() > 0 ? kRemovedSince.get() * std::int64_t{1000} : 0;
 }
 
 void AdsHelper::resetAdsSub() {
-    kRemovedBits.set(kRemovedBits.get() & ~kRemovedBySubscription);
+    kRemovedBits.set(removedBits() & ~kRemovedBySubscription);
 }
 
 void AdsHelper::onFrame() {
@@ -97,8 +102,8 @@ void AdsHelper::ResetAdsTime() {
     flagTimeRmAd = timeRmAd = 0;
     kRemovedSince.set(0);
     kRemovedHours.set(0);
-    kRemovedBits.set(kRemovedBits.get() & (kRemovedForGood | kRemovedAll | kRemovedBySubscription));
-    if (kRemovedBits.get() == 0 && !withdrawn_) GameHelper::setRemoveAds4OpenAds(false);
+    kRemovedBits.set(removedBits() & (kRemovedForGood | kRemovedAll | kRemovedBySubscription));
+    if (removedBits() == 0 && !withdrawn_) GameHelper::setRemoveAds4OpenAds(false);
 }
 
 void AdsHelper::setStartTimeNoAds() {

@@ -90,9 +90,10 @@ TEST_F(StartUp, WithNoSceneToLoadTheSplashEndsWithItsBar) {
 class ExtremeSettings : public StartUp, public WithParamInterface<int> {};
 
 TEST_P(ExtremeSettings, DoNotKeepThePlayerOut) {
-    for (const char* key : {"time_splash_scr", "mem_gl_count_play", "mem_tot_tim_gpla", "mem_year_4new",
-                            "mem_status_play", "mem_show_langage", "mem_ver_data_noti", "game_res_lv_cm",
-                            "game_res_level", "cf_open_ad_type", "cf_open_ad_show_firstopen", "cf_open_ad_wait_first"}) {
+    for (const char* key :
+         {"time_splash_scr", "mem_gl_count_play", "mem_tot_tim_gpla", "mem_year_4new", "mem_status_play",
+          "mem_show_langage", "mem_ver_data_noti", "game_res_lv_cm", "game_res_level", "cf_open_ad_type",
+          "cf_open_ad_show_firstopen", "cf_open_ad_wait_first"}) {
         play(fmt::format("set {} int {}", key, GetParam()));
     }
     boot();
