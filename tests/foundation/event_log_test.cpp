@@ -154,6 +154,7 @@ TEST_F(EventLogTest, AnEventThatIsUnansweredAtQuitIsSentByTheNextLaunch) {
     log().LogAds(AdsTypeLog::Reward, "x");
     ASSERT_TRUE(server.waitForRequests(2));
     world->announceQuit();
+    EXPECT_THAT(queueLines(), SizeIs(1));
     server.release();
     settle();
     EXPECT_THAT(queueLines(), ElementsAre(HasSubstr("/logAd?"))) << "a late refusal must not queue it again";
