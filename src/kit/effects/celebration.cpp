@@ -109,4 +109,9 @@ ParticleSystem& screenStars(ui::Parent parent) {
     return root;
 }
 
+ParticleSystem& onCue(ParticleSystem& celebration) {
+    for (const auto& layer : celebration.object().getAllInChildren<ParticleSystem>()) layer->playOnEnable = false;
+    return celebration;
+}
+
 }  // namespace funfair::kit

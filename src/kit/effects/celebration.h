@@ -19,4 +19,7 @@ ParticleSystem& screenFireworks(ui::Parent parent);
 /// One burst of stars from the middle of its parent's box: a prize, a purchase.
 ParticleSystem& screenStars(ui::Parent parent);
 
+/// Makes one of these wait for `play()`, however often it is activated.
+ParticleSystem& onCue(ParticleSystem& celebration);
+
 }  // namespace funfair::kit

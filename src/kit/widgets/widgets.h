@@ -4,7 +4,6 @@
 
 #include "engine/ui/ui.h"
 #include "kit/widgets/buttons.h"
-#include "kit/widgets/confetti.h"
 #include "kit/widgets/hud.h"
 #include "kit/widgets/motion.h"
 #include "kit/widgets/panels.h"

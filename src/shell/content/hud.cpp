@@ -61,7 +61,7 @@ void addCounters(MyUI& root) {
 ClipPlayer& addNotices(MyUI& root) {
     auto& canvas = ui::canvas(root, "Notices", {.order = canvas_order::kNotices});
 
-    auto& notify = ui::box(canvas, "TextNotify", ui::anchored({0.5f, 0.76f})).object().add<TextNotify>();
+    auto& notify = ui::box(canvas, "TextNotify", ui::anchored({0.5f, 0.885f})).object().add<TextNotify>();
     root.textNotify = notify;
     notify.text = kit::plate(notify, "", ui::sized({900, 140}), palette::orange);
     kit::popIn(notify.text->object().parent());

@@ -10,6 +10,7 @@ namespace funfair::shell {
 
 void addHud(MyUI& root);
 void addMenu(MyUI& root);
+void addAttractions(MyUI& root);
 void addMedalPopup(MyUI& root);
 void addWinPanels(MyUI& root);
 void addLosePanels(MyUI& root);
@@ -19,6 +20,7 @@ void addTransition(MyUI& root);
 /// Gives the player of the animation that says no advertisement is available.
 ClipPlayer& addNotices(MyUI& root);
 
+void buildBirthYearPopup(Object& root);
 /// The template of a game's card.
 void buildGameCard(Object& root);
 /// Gives a card the green button that does what the card does.

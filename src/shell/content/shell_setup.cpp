@@ -35,6 +35,7 @@ void buildShell(Object& scene) {
     auto& root = scene.addChild("MyUI").add<MyUI>();
     addHud(root);
     addMenu(root);
+    addAttractions(root);
     addMedalPopup(root);
     addWinPanels(root);
     addLosePanels(root);

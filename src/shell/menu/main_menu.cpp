@@ -8,7 +8,9 @@
 #include "shell/data/prefs_utils.h"
 #include "shell/game_master.h"
 #include "shell/menu/game_select_button.h"
+#include "shell/quiz/animals_question.h"
 #include "shell/root/my_ui.h"
+#include "shell/wheel/lucky_spin.h"
 #include "shell/widgets/text_notify.h"
 
 namespace funfair {
@@ -33,6 +35,10 @@ const Game* findLast(const std::vector<Game>& games, int id) {
 
 void MainMenu::Initialized() {
     bntVoice->object().setActive(true);
+    bntVoice->onClick.add(this, &MainMenu::openVoice);
+    bntQuestion->onClick.add(this, &MainMenu::openQuiz);
+    animalsQuestion->Init();
+    luckySpin->onComplete = {this, &MainMenu::OnSpinComplete};
     content->footer = SdkUtil::isiPad() ? kTabletBottomPadding : kBottomPadding;
     after(0, [this] { delayInit(); });
 }
@@ -196,14 +202,34 @@ void MainMenu::UnlockGame(const Game& game) {
     gameOwner.save();
 }
 
-void MainMenu::OnSpinComplete(int pieceId, int amount) {
+void MainMenu::openVoice() {
+    scroll->setActive(false);
+    guessVoice->setActive(true);
+    MyUI::Instance->Transition({}, true);
+}
+
+void MainMenu::openQuiz() {
+    scroll->setActive(false);
+    MyUI::Instance->Transition({&*animalsQuestion, &AnimalsQuestion::Show}, true);
+}
+
+void MainMenu::leaveSideGame(Object& screen) {
+    const auto showList = [this, &screen] {
+        scroll->setActive(true);
+        screen.setActive(false);
+    };
+    MyUI::Instance->matchHeightOnTablet(false);
+    MyUI::Instance->Transition({this, showList}, true);
+}
+
+void MainMenu::OnSpinComplete(const WheelPiece& piece) {
     MyUI& root = *MyUI::Instance;
-    if (pieceId > kLastMedalPiece) {
-        root.textNotify->Display(fmt::format("YOU RECEIVED {}$", amount));
-        root.AddMoney(amount);
-    } else if (pieceId > 0) {
-        root.textNotify->Display(fmt::format("YOU RECEIVED {} MEDALS", amount));
-        root.AddMedal(amount);
+    if (piece.id > kLastMedalPiece) {
+        root.textNotify->Display(fmt::format("YOU RECEIVED {}$", piece.amount));
+        root.AddMoney(piece.amount);
+    } else if (piece.id > 0) {
+        root.textNotify->Display(fmt::format("YOU RECEIVED {} MEDALS", piece.amount));
+        root.AddMedal(piece.amount);
     }
 }
 

@@ -9,7 +9,10 @@
 
 namespace funfair {
 
+class AnimalsQuestion;
 class GameSelectButton;
+class LuckySpin;
+struct WheelPiece;
 
 /// The menu: a list of cards for the games and the side games. It keeps the saved game list, and decides which games
 /// are open.
@@ -39,6 +42,9 @@ public:
     Template defaultNativePrf;
     /// The hint that points at the shop.
     Ref<Object> tutSkin;
+    Ref<LuckySpin> luckySpin;
+    Ref<Object> guessVoice;
+    Ref<AnimalsQuestion> animalsQuestion;
     Ref<ui::Button> bntVoice, bntQuestion;
 
     /// Builds the list in the next frame. Called once, when start-up ends.
@@ -54,8 +60,8 @@ public:
     void OnSelectGame(int id);
     void OnSelectGame(int id, const Game& game);
     void UnlockGame(const Game& game);
-    /// Pays a prize of the wheel: medals for the pieces 1 and 2, money for those above.
-    void OnSpinComplete(int pieceId, int amount);
+    /// Hides a side game's screen and brings the list back, behind the transition.
+    void leaveSideGame(Object& screen);
 
     /// The saved record of a game, or null. Use it at once.
     const Game* GetGameInfo(int id) const;
@@ -79,6 +85,10 @@ private:
     void UpdateGameSiblingIndex();
     void updateStateGameWhenChaneIdx();
     void startGame(int id);
+    void openVoice();
+    void openQuiz();
+    /// Pays a prize of the wheel: medals for the pieces 1 and 2, money for those above.
+    void OnSpinComplete(const WheelPiece& piece);
 
     bool isBuilt_ = false;
 };

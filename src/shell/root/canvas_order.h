@@ -13,6 +13,8 @@ inline constexpr int kEndPanels = 9;
 inline constexpr int kHudOverEndPanels = 10;
 inline constexpr int kFireworks = 15;
 inline constexpr int kCounters = 20;
+/// The shop and the side games, which cover the menu and its counters.
+inline constexpr int kSideScreens = 22;
 inline constexpr int kTransition = 30;
 inline constexpr int kNotices = 40;
 

@@ -5,6 +5,7 @@
 #include "ads/ads_helper.h"
 #include "engine/tween/motion.h"
 #include "shell/menu/main_menu.h"
+#include "shell/root/counters.h"
 #include "shell/shell.h"
 
 namespace funfair {
@@ -34,6 +35,7 @@ std::optional<std::int64_t> parseLocalTime(const std::string& text) {
 }  // namespace
 
 void LuckySpin::Initialize() {
+    MyUI::Instance->counters->showWith(object());
     spinWithAD->onClick.add(this, &LuckySpin::SpinWithAD);
     spinWithMedal->onClick.add(this, &LuckySpin::SpinWithMedal);
     spinFree->onClick.add(this, &LuckySpin::Spin);

@@ -1,9 +1,7 @@
 #include "shell/wheel/content/booster_kit.h"
 
-#include "engine/text/emoji.h"
 #include "kit/widgets/widgets.h"
 #include "shell/root/canvas_order.h"
-#include "shell/wheel/content/wheel_screen.h"
 
 namespace funfair {
 namespace {
@@ -26,10 +24,6 @@ SkillButton& addSkillButton(ui::Parent parent) {
 }
 
 }  // namespace
-
-WheelPiece emojiPiece(int id, std::string_view emoji, std::string label, int amount) {
-    return {std::move(label), text::emoji(emoji), id, amount};
-}
 
 Booster& detail::addBooster(Object& root, ui::Parent startScreen, BoosterOptions options,
                             LuckySpin& (*addWheel)(Object&)) {

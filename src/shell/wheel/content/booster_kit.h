@@ -2,11 +2,9 @@
 
 #include "engine/ui/build.h"
 #include "shell/wheel/booster.h"
+#include "shell/wheel/content/wheel_screen.h"
 
 namespace funfair {
-
-/// A piece whose picture is an emoji: `emojiPiece(3, "🛡️", "SHIELD")`.
-WheelPiece emojiPiece(int id, std::string_view emoji, std::string label, int amount = 1);
 
 struct BoosterOptions {
     /// The wheel's own, and the setting that keeps a piece until it is used.

@@ -1,5 +1,7 @@
 #include "shell/wheel/content/wheel_screen.h"
 
+#include "engine/text/emoji.h"
+#include "kit/effects/celebration.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/widgets.h"
 #include "shell/wheel/booster_panel.h"
@@ -120,7 +122,7 @@ Object& addFlapper(ui::Parent parent) {
 
 void addButtons(ui::Parent screen, LuckySpin& wheel) {
     // The menu's wheel offers all three at once.
-    auto& rows = ui::column(screen, ui::centre({0, -590}, {1000, 320}), {.spacing = 24});
+    auto& rows = ui::column(screen, ui::centre({0, -625}, {1000, 320}), {.spacing = 24});
     const auto addRow = [&]() -> ui::Layout& { return ui::row(rows, {}, {.spacing = 30, .fits = true}); };
     wheel.spinFree = kit::button(addRow(), "spin_free", "SPIN", ui::sized({560, 150}));
     wheel.timeText = wheel.spinFree->label;
@@ -133,6 +135,10 @@ void addButtons(ui::Parent screen, LuckySpin& wheel) {
 }
 
 }  // namespace
+
+WheelPiece emojiPiece(int id, std::string_view emoji, std::string label, int amount) {
+    return {std::move(label), text::emoji(emoji), id, amount};
+}
 
 void buildWheelScreen(LuckySpin& wheel, ui::Button& opener, std::string title) {
     Object& screen = wheel.object();
@@ -152,7 +158,7 @@ void buildWheelScreen(LuckySpin& wheel, ui::Button& opener, std::string title) {
     show.close = kit::closeButton(ui::box(stage, "Corner", ui::centre({480, 480})));
 
     addButtons(screen, wheel);
-    show.confetti = kit::confetti(screen, ui::centre({0, 300}));
+    show.confetti = kit::onCue(kit::screenConfetti(screen));
 
     auto& panel = screen.parent()->add<BoosterPanel>();
     panel.luckySpin = wheel;

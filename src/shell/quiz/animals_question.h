@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/quiz/animal_bnt.h"
+
+namespace funfair {
+
+/// The animal quiz: name the picture before the time is up. It goes on where it was left.
+class AnimalsQuestion : public Component {
+public:
+    /// With this much time left, the device starts to vibrate.
+    static constexpr int kHurrySeconds = 3;
+
+    /// One of the second list is asked after every five of the first.
+    AnimalsContainerSO animalsContainer, animalsContainerReal;
+    float timeMax = 10;
+    Ref<ui::Image> Icon, fillTime;
+    std::vector<Ref<AnimalBnt>> animalBnts;
+    Ref<ui::Label> levelTxt;
+    Ref<Object> popupWin, popupLose, popupTimesUp;
+    /// The picture in the win popup.
+    Ref<ui::Image> iconAnimals;
+    Ref<ui::Button> nextLevelBnt, playAgainBnt, playAgainTimeBnt, closeBnt;
+
+    QuestionInfo questionInfo;
+    /// Whether the countdown is running.
+    bool isStart = false;
+    float currentTime = 0;
+
+    void Init();
+    void Show();
+    void TrueQuestion();
+    void FalseQuestion() { fail(*popupLose); }
+
+private:
+    void onFrame() override;
+
+    void loadQuestion();
+    void startCountdown();
+    Routine vibrate();
+    void fail(Object& popup);
+    void nextLevel();
+    void PlayAgain();
+    void close();
+
+    /// Regular questions answered since the last real one, in this run.
+    int levelFake = 0;
+    bool isReal = false;
+    /// The vibration is still to come.
+    bool isVir = false;
+};
+
+}  // namespace funfair

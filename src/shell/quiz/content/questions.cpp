@@ -1,0 +1,158 @@
+#include "shell/quiz/content/questions.h"
+
+#include "engine/text/emoji.h"
+#include "kit/figures/figure.h"
+
+namespace funfair::shell {
+namespace {
+
+using enum AnimalState;
+
+constexpr int kPicturePixels = 480;
+
+/// How a picture hides its animal.
+enum Puzzle {
+    /// Laid in beads on a peg board.
+    Beads,
+    /// A shadow puppet.
+    Shadow,
+    /// A part of it in beads, from close by.
+    CloseUp,
+};
+
+struct Regular {
+    Puzzle puzzle;
+    AnimalState animal;
+    std::array<AnimalState, 3> wrong;
+};
+
+// Each animal comes twice, and the wrong answers grow more like the right one.
+constexpr Regular kRegular[]{
+    {Beads, panda, {shark, camel, eagle}},
+    {Shadow, giraffe, {pig, shark, chicken}},
+    {Beads, lion, {crocodile, pig, elephant}},
+    {Shadow, elephant, {cat, eagle, horse}},
+    {Beads, chicken, {dog, buffalo, shark}},
+    {Shadow, shark, {lion, camel, dog}},
+    {Beads, pig, {giraffe, eagle, crocodile}},
+    {Shadow, camel, {cat, panda, dinosaur}},
+    {Beads, crocodile, {horse, shark, chicken}},
+    {Shadow, dinosaur, {buffalo, pig, eagle}},
+    {Beads, horse, {elephant, panda, cat}},
+    {Shadow, cat, {chicken, giraffe, pig}},
+    {Beads, eagle, {dinosaur, lion, camel}},
+    {Beads, dog, {crocodile, buffalo, elephant}},
+    {Beads, buffalo, {giraffe, cat, panda}},
+    {Shadow, chicken, {eagle, dinosaur, cat}},
+    {Beads, dinosaur, {crocodile, giraffe, shark}},
+    {Shadow, horse, {camel, dog, buffalo}},
+    {CloseUp, giraffe, {camel, horse, lion}},
+    {Shadow, eagle, {chicken, shark, dinosaur}},
+    {Beads, cat, {dog, lion, pig}},
+    {CloseUp, elephant, {buffalo, shark, pig}},
+    {Shadow, crocodile, {dinosaur, shark, dog}},
+    {CloseUp, lion, {cat, dog, camel}},
+    {Shadow, pig, {buffalo, elephant, panda}},
+    {Beads, camel, {horse, giraffe, lion}},
+    {CloseUp, panda, {dog, cat, buffalo}},
+    {Shadow, dog, {cat, horse, lion}},
+    {CloseUp, shark, {elephant, crocodile, eagle}},
+    {Shadow, buffalo, {pig, horse, elephant}},
+};
+
+/// The real questions show the fair's own toys, in colours that give nothing away.
+struct Real {
+    kit::Head head;
+    AnimalState animal;
+    std::array<AnimalState, 3> wrong;
+};
+
+constexpr Real kReal[]{
+    {kit::Head::Elephant, elephant, {pig, buffalo, dog}}, {kit::Head::Cat, cat, {lion, dog, panda}},
+    {kit::Head::Pig, pig, {buffalo, dog, elephant}},      {kit::Head::Dog, dog, {camel, cat, horse}},
+    {kit::Head::Chick, chicken, {dinosaur, shark, cat}},  {kit::Head::Panda, panda, {cat, lion, pig}},
+};
+
+/// The picture's alpha between its pixels, which keeps an outline smooth however much it is enlarged.
+float coverAt(const Image& image, Vec2 uv) {
+    const Vec2 point = Vec2(uv.x * image.width(), (1 - uv.y) * image.height()) - 0.5f;
+    const Vec2 corner = glm::floor(point);
+    const auto alpha = [&](int right, int down) {
+        const int x = corner.x + right, y = corner.y + down;
+        return x < 0 || y < 0 || x >= image.width() || y >= image.height() ? 0 : image.at(x, y).colour().a;
+    };
+    const Vec2 share = point - corner;
+    return glm::mix(glm::mix(alpha(0, 0), alpha(1, 0), share.x), glm::mix(alpha(0, 1), alpha(1, 1), share.x), share.y);
+}
+
+Sprite shadowOf(Sprite animal) {
+    return Texture::generated(kPicturePixels, kPicturePixels, [animal](Vec2 uv) {
+        return palette::ink.withAlpha(glm::smoothstep(0.35f, 0.65f, coverAt(animal->image(), uv)));
+    });
+}
+
+Sprite beadsOf(Sprite animal, int across) {
+    return Texture::painted(kPicturePixels, kPicturePixels, [animal, across](Image& board) {
+        const Image beads = animal->image().resized(across, across);
+        const float pitch = static_cast<float>(kPicturePixels) / across;
+        for (int y = 0; y < across; ++y) {
+            for (int x = 0; x < across; ++x) {
+                const Vec2 centre = (Vec2(x, y) + 0.5f) * pitch;
+                const Colour bead = beads.at(x, y).colour();
+                if (bead.a < 0.5f) {
+                    board.fillCircle(centre, pitch * 0.12f, palette::wood.withAlpha(0.3f));
+                    continue;
+                }
+                board.fillCircle(centre, pitch * 0.52f, bead.withAlpha(1).darker(0.3f));
+                board.fillCircle(centre - Vec2(0, pitch * 0.05f), pitch * 0.44f, bead.withAlpha(1));
+                board.fillCircle(centre - pitch * 0.16f, pitch * 0.1f, palette::white.withAlpha(0.5f));
+            }
+        }
+    });
+}
+
+QuestionInfo question(std::string path, Sprite picture, AnimalState animal, std::array<AnimalState, 3> wrong) {
+    sprites::add(path, std::move(picture));
+    return {.linkRS = path, .answerTrue = animal, .answerTarget = wrong[0], .answerFalse = {wrong[1], wrong[2]}};
+}
+
+}  // namespace
+
+std::string_view emojiOf(AnimalState animal) {
+    constexpr std::array<std::string_view, kAnimalNames.size()> kEmoji{"🐃", "🐫", "🐊", "🦖", "🐕", "🦅", "🐘", "🦒",
+                                                                       "🦁", "🐼", "🐖", "🐓", "🐎", "🦈", "🐈"};
+    return kEmoji.at(static_cast<int>(animal));
+}
+
+AnimalsContainerSO regularQuestions() {
+    constexpr int kBeads = 20;
+    constexpr int kCloseUpBeads = 30;
+    AnimalsContainerSO list;
+    for (const auto& [puzzle, animal, wrong] : kRegular) {
+        const Sprite plain = text::emoji(emojiOf(animal));
+        const Sprite picture =
+            puzzle == Shadow ? shadowOf(plain) : beadsOf(plain, puzzle == Beads ? kBeads : kCloseUpBeads);
+        QuestionInfo info = question(fmt::format("Quiz/Regular/{}", list.questionInfos.size()), picture, animal, wrong);
+        if (puzzle == CloseUp) {
+            // The animals face left, so their heads are towards the top left.
+            info.scaleImage = {2.2f, 2.2f, 1};
+            info.posImage = {240, -200, 0};
+        }
+        list.questionInfos.push_back(info);
+    }
+    return list;
+}
+
+AnimalsContainerSO realQuestions() {
+    AnimalsContainerSO list;
+    for (const auto& [head, animal, wrong] : kReal) {
+        const int number = std::ssize(list.questionInfos);
+        const kit::Look look{.head = head, .colour = kit::kFurColours[number + 1]};
+        const auto toy = [look](Object& root) { kit::figure(root, look).blinks = false; };
+        const Sprite picture = Texture::portrait(kPicturePixels, kPicturePixels, toy);
+        list.questionInfos.push_back(question(fmt::format("Quiz/Real/{}", number), picture, animal, wrong));
+    }
+    return list;
+}
+
+}  // namespace funfair::shell

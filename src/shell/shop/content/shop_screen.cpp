@@ -1,0 +1,179 @@
+#include "shell/shop/content/shop_screen.h"
+
+#include "engine/render/camera.h"
+#include "kit/figures/figure.h"
+#include "kit/effects/celebration.h"
+#include "kit/sound/sound.h"
+#include "kit/widgets/widgets.h"
+#include "shell/content/little_stage.h"
+#include "shell/root/canvas_order.h"
+
+namespace funfair::shell {
+namespace {
+
+constexpr int kOutfits = 8;
+constexpr int kHairs = 6;
+constexpr int kHats = 6;
+constexpr std::string_view kHatIcons = "Shop/Hat/Icon/";
+constexpr int kIconPixels = 160;
+constexpr float kMostBuild = 100;
+constexpr float kPreviewHeight = 960;
+
+kit::Look lookOf(const Costume& costume) {
+    return {.outfit = kit::numbered<kit::Outfit>(costume.outfit),
+            .hair = kit::numbered<kit::Hair>(costume.hair),
+            .hat = kit::numbered<kit::Hat>(costume.hat % kHats + 1)};
+}
+
+/// The part of the figure that an icon shows.
+struct Framing {
+    float centre;
+    float span;
+};
+
+void addIcons(std::string_view prefix, int count, int Costume::*part, Framing framing) {
+    for (int id = 0; id < count; ++id) {
+        Costume costume;
+        costume.*part = id;
+        const auto scene = [costume, framing](Object& root) {
+            kit::figure(root, lookOf(costume), {.turn = {0, 195, 0}}).blinks = false;
+            root.addChild("Camera", {.at = {0, framing.centre + 0.7f, -5}, .turn = {8, 0, 0}})
+                .add<Camera>({.orthographic = true,
+                              .orthographicSize = framing.span / 2,
+                              .backdrop = Backdrop::Colour,
+                              .background = colours::clear});
+        };
+        sprites::add(fmt::format("{}{}", prefix, id), Texture::portrait(kIconPixels, kIconPixels, scene));
+    }
+}
+
+void buildItem(Object& root) {
+    ui::place(root, ui::sized({226, 226}));
+    auto& button = kit::dressAsButton(root);
+    auto& item = root.add<ItemShopButton>();
+    item.select = palette::grass;
+    item.deSelect = palette::sand;
+    item.status = ui::panel(kit::face(button), ui::fill(), item.deSelect,
+                            {.radius = 40, .shading = 0.3f, .outline = 6, .outlineColour = palette::ink, .shadow = 7});
+    item.icon = ui::picture(item.status, Sprite(), ui::fill(6));
+    item.icon->shape.radius = 34;
+    auto& lock = ui::box(item.status, "Lock");
+    kit::icon(lock, "🔒", ui::topRight({-36, -38}, {50, 50}));
+    kit::pill(lock, "🪙", std::to_string(ItemShopButton::kPrice), ui::bottom({0, 42}, {164, 60}));
+    item.lockObject = lock.object();
+}
+
+template <class Tab>
+Shop& addTab(ShopManager& shop, ui::Parent board, const std::string& name, std::string caption, int items) {
+    const int id = std::ssize(shop.shops);
+    auto& button = kit::button(board, name, std::move(caption), ui::top({(id - 1) * 330.0f, 0}, {312, 124}));
+    auto& tab = button.object().add<TabButton>();
+    tab.id = id;
+    tab.selectSpr = palette::sun;
+    tab.deselectSpr = kit::colourOf(kit::Role::Neutral);
+
+    auto& grid = ui::grid(board, ui::top({0, -326}, {980, 480}), {.spacing = 18, .columns = items / 2});
+    grid.object().name = name;
+    Shop& page = grid.object().add<Tab>();
+    page.numItem = items;
+    page.holder = grid.object();
+    page.itemTemplate = buildItem;
+
+    shop.shops.push_back(page);
+    shop.tabGroup->shops.push_back(page);
+    shop.tabGroup->buttons.push_back(tab);
+    return page;
+}
+
+SliderBar& addBar(ui::Parent board, std::string name, std::string_view emoji, float x) {
+    auto& whole = ui::box(board, "Bar", ui::top({x, -648}, {480, 120}));
+    kit::icon(whole, emoji, ui::left({40, 0}, {76, 76}));
+    auto& bar = whole.object().add<SliderBar>();
+    bar.slider = kit::slider(whole, std::move(name), ui::centre({4, 0}, {250, 120}), 0, kMostBuild);
+    bar.amountText = kit::inkText(whole, "0", ui::right({-36, 0}, {76, 60}), 44);
+    return bar;
+}
+
+/// The figure on the preview's stage. It turns and dresses as the shop's character does, and shows off each change.
+class Mannequin : public Component {
+public:
+    Ref<SkinChar> character;
+    Ref<kit::Figure> figure;
+
+    void act(std::string_view state) {
+        figure->animator().crossFade(state, kFadeSeconds);
+        resting_.stop();
+        resting_ = after(kActSeconds, [this] { figure->animator().crossFade("Idle", kFadeSeconds); });
+    }
+
+private:
+    static constexpr float kFadeSeconds = 0.15f;
+    static constexpr float kActSeconds = 1.3f;
+
+    void onLateFrame() override {
+        object().setLocalRotation(character->object().localRotation());
+        if (worn_ == character->costume) return;
+        if (worn_) kit::playSound("transform", 0.6f);
+        act(worn_ ? "Cheer" : "Wave");
+        worn_ = character->costume;
+        figure->setLook(lookOf(*worn_));
+    }
+
+    std::optional<Costume> worn_;
+    Task resting_;
+};
+
+void addPreview(ShopManager& shop, ui::Parent screen) {
+    shop.character = shop.object().addChild("Character").add<SkinChar>();
+    shop.character->setInEnable = false;
+    const auto cast = [&shop](Object& stage) {
+        auto& model = stage.add<Mannequin>();
+        model.character = shop.character;
+        model.figure = kit::figure(stage);
+        model.figure->addStates({{"Wave", kit::clips::wave()},
+                                 {"Cheer", kit::clips::cheer()},
+                                 {"Flex", kit::clips::pose(1)},
+                                 {"Laugh", kit::clips::laugh()}});
+        shop.muscleBar->slider->onChange.add(&model, [&model](float) { model.act("Flex"); });
+        shop.weightBar->slider->onChange.add(&model, [&model](float) { model.act("Laugh"); });
+    };
+    auto& view = littleStage(screen, ui::top({0, -kPreviewHeight / 2}, {1080, kPreviewHeight}), palette::blue, cast);
+    view.object().name = "preview";
+    shop.rotatorPanel = view.object().add<RotatorPanel>();
+    kit::text(view, "DRAG TO TURN", ui::top({0, -90}), kit::kSmallText);
+}
+
+}  // namespace
+
+ShopManager& addShop(Object& parent) {
+    addIcons(ShopClothes::kIcons, kOutfits, &Costume::outfit, {0.72f, 1.6f});
+    addIcons(ShopHair::kIcons, kHairs, &Costume::hair, {1.4f, 1.5f});
+    addIcons(kHatIcons, kHats, &Costume::hat, {1.6f, 1.7f});
+    kit::Look::setPlayerSource([] { return lookOf(costumeOf(DataManager::Instance->data)); });
+
+    auto& canvas = ui::canvas(parent, "Shop", {.order = canvas_order::kSideScreens});
+    canvas.box().blocksTouches = true;
+    auto& shop = canvas.object().add<ShopManager>();
+    addPreview(shop, canvas);
+
+    // Its foot lies below the screen.
+    auto& board = kit::panel(canvas, ui::inset(-8, kPreviewHeight - 64, -8, -80));
+    shop.tabGroup = board.object().add<TabGroup>();
+    addTab<ShopHair>(shop, board, "hair", "HAIR", kHairs);
+    addTab<ShopClothes>(shop, board, "outfit", "OUTFITS", kOutfits);
+    addTab<ShopHat>(shop, board, "hat", "HATS", kHats).prefix = kHatIcons;
+    shop.muscleBar = addBar(board, "muscle", "💪", -255);
+    shop.weightBar = addBar(board, "weight", "🍩", 255);
+
+    shop.money = kit::pill(canvas, "🪙", "0", ui::topLeft({165, -90}));
+    kit::popOnChange(*shop.money);
+    kit::closeButton(ui::box(canvas, "Corner", ui::topRight({-66, -66}))).onClick.add(&shop, &ShopManager::Deactive);
+    auto& stars = kit::onCue(kit::screenStars(ui::box(canvas, "Stars", ui::top({0, -kPreviewHeight / 2}))));
+    shop.onBought = {&stars, [&stars] {
+                         stars.play();
+                         kit::playSound("purchase");
+                     }};
+    return shop;
+}
+
+}  // namespace funfair::shell

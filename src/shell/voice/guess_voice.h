@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "shell/voice/bnt_voice.h"
+#include "shell/voice/video_player.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace funfair {
+
+struct VoiceInfo {
+    AudioClipPtr voice;
+    /// Shown after the right answer.
+    VideoClip video;
+    Sprite IconRight;
+    std::array<Sprite, 3> IconWrongs;
+};
+
+struct VoiceContainerSO {
+    std::vector<VoiceInfo> voiceInfo;
+};
+
+/// Guess the voice: hear a sound, then pick what made it. The questions go round from a random one; nothing is stored.
+class GuessVoice : public Component {
+public:
+    VoiceContainerSO voiceContainer;
+    std::array<Ref<BntVoice>, 4> bntVoices;
+    /// Of the character that makes the sounds, while it is on show. It has the state "Voice".
+    Ref<Animator> voiceAnim;
+    Ref<Object> ListenTheSound, ChooseYourAnswer, CorrectAnswer, WrongAnswer;
+    Ref<ui::Image> iconCorrect;
+    Ref<ui::Button> startBnt, nextQuestionBnt, playAgainBnt, backHomeBnt, replayBnt;
+    Ref<VideoPlayer> videoPlayer;
+    Ref<AudioSource> audioSource;
+
+    /// Whether answers count: from the end of the sound to the first of them.
+    bool endTime = false;
+
+    void chooseRight();
+    void chooseWrong();
+
+private:
+    void onCreate() override;
+    void onEnable() override;
+
+    void startNewLevel();
+    Routine startQuestion();
+    Routine Replay();
+    Routine speak();
+    Routine showVideo();
+    void giveVerdict(std::string_view sound, Object& panel);
+    /// Silences the character, and drops whatever was waiting for it.
+    void hush();
+    void nextQuestion();
+    void backHome();
+
+    int curQuestion = 0;
+};
+
+}  // namespace funfair

@@ -1,0 +1,173 @@
+#include <set>
+
+#include "shell/fixture/shell_journey.h"
+#include "shell/menu/main_menu.h"
+#include "shell/shell.h"
+#include "shell/wheel/content/booster_kit.h"
+
+namespace funfair {
+namespace {
+
+/// The piece whose picture is highest on the screen.
+const WheelPiece& underPointer(const LuckySpin& wheel) {
+    const auto height = [](const Object* piece) { return piece->getInChildren<ui::Image>()->box().toScreen().y; };
+    return wheel.wheelPieces.at((*std::ranges::max_element(wheel.pieceHolder->childView(), {}, height))->siblingIndex());
+}
+
+class MenuWheel : public ShellJourney {
+protected:
+    void openWheel() {
+        reachMenu();
+        play("tap wheel; wait 0.5");
+    }
+
+    LuckySpin& wheel() { return *MyUI::Instance->mainMenu->luckySpin; }
+};
+
+TEST_F(MenuWheel, EachTurnPaysThePieceUnderThePointer) {
+    play("set key_mem_rm_ads int 2");
+    openWheel();
+    int money = 0;
+    int medals = 0;
+    std::set<int> won;
+    for (int turn = 0; turn < 24; ++turn) {
+        play("tap spin_ad; wait 1; tap spin_ad; wait 3.5");
+        EXPECT_EQ(number("my_medal"), ++medals) << "the advertisement's medal comes first, and only once";
+        play("wait 0.4");
+        const WheelPiece& piece = underPointer(wheel());
+        const bool isMedals = piece.id <= 2;
+        (isMedals ? medals : money) += piece.amount;
+        won.insert(piece.id);
+        ASSERT_EQ(number("my_medal"), medals);
+        ASSERT_EQ(number("my_money"), money);
+        EXPECT_TRUE(shows(fmt::format("YOU RECEIVED {}{}", piece.amount, isMedals ? " MEDALS" : "$")));
+    }
+    EXPECT_GE(won.size(), 6u);
+}
+
+TEST_F(MenuWheel, TheFreeTurnComesBackAfterFiveMinutesEvenOverARestart) {
+    inEarlierRun([this] {
+        play(R"(device {"utc_offset_minutes": 120})");
+        openWheel();
+        play("tap spin_free; wait 1");
+        attempt("tap close");
+        play("wait 4");
+        EXPECT_TRUE(shows("04:55")) << "it cannot be closed while it turns";
+        EXPECT_EQ(wheel().nextTimeFree(), "03/02/2026 14:05:04");
+        play("tap close");
+        EXPECT_TRUE(offers("game_25"));
+    });
+    play(R"(device {"now": "2026-03-02T12:04:50Z", "utc_offset_minutes": 120})");
+    openWheel();
+    attempt("tap spin_free");
+    EXPECT_FALSE(wheel().isSpinning);
+    play("wait 10; tap spin_free");
+    EXPECT_TRUE(wheel().isSpinning);
+}
+
+TEST_F(MenuWheel, ADamagedTimeLeavesTheTurnFree) {
+    openWheel();
+    for (const std::string_view damaged : {"soon", "13/45/2030 12:00:00", "03/02/2027"}) {
+        play(fmt::format("set next_time_menu text {}; wait 0.1", damaged));
+        EXPECT_TRUE(shows("SPIN")) << damaged;
+    }
+}
+
+TEST_F(MenuWheel, AMedalTurnCostsFive) {
+    play("set my_medal int 4");
+    openWheel();
+    play("tap spin_medal");
+    EXPECT_FALSE(wheel().isSpinning);
+    play("set my_medal int 5; tap spin_medal");
+    EXPECT_TRUE(wheel().isSpinning);
+    EXPECT_EQ(number("my_medal"), 0);
+}
+
+TEST_F(MenuWheel, AnAdvertisementTurnsItOnlyIfItIsWatchedToTheEnd) {
+    openWheel();
+    play("wait 5; tap spin_ad; wait 1; tap ad_close; wait 1");
+    EXPECT_FALSE(wheel().isSpinning);
+    play("wait 40");
+    watchAd("spin_ad");
+    EXPECT_TRUE(wheel().isSpinning);
+    EXPECT_EQ(number("my_medal"), 1);
+}
+
+class Boosters : public ShellJourney {
+protected:
+    /// Starts a level of a game that has a booster.
+    void startLevel() {
+        play("open toy_1");
+        const auto build = [this](Object& root) {
+            booster = addBooster(root, ui::canvas(root, "Start", {.order = 1}),
+                                 {.id = "toy",
+                                  .key = "my_skill_toy",
+                                  .pieces = {emojiPiece(1, "⏱️", "TIME"), emojiPiece(2, "⚡", "SPEED"),
+                                             emojiPiece(4, "🛡️", "SHIELD")}});
+            booster->onTap().add(&root, [this] { used.push_back(booster->spend().id); });
+        };
+        instantiate(build, GameMaster::Instance->gameHolder);
+        play("wait 0.5");
+    }
+
+    Ref<Booster> booster;
+    std::vector<int> used;
+};
+
+TEST_F(Boosters, EveryOtherLevelHasAFreeTurn) {
+    reachMenu();
+    startLevel();
+    EXPECT_TRUE(offers("spin_medal") && offers("spin_ad") && !offers("spin_free"));
+    play("tap close; tap booster; wait 0.5");
+    EXPECT_TRUE(booster->isWheelOpen());
+
+    booster->countLevel();
+    EXPECT_EQ(number("booster_idtoy"), 1);
+    startLevel();
+    EXPECT_TRUE(!offers("spin_medal") && !offers("spin_ad") && offers("spin_free"));
+}
+
+TEST_F(Boosters, AWonSkillWaitsOverARestartUntilItIsUsed) {
+    inEarlierRun([this] {
+        play("set my_medal int 10");
+        reachMenu();
+        startLevel();
+        play("tap spin_medal; wait 1");
+        EXPECT_FALSE(offers("spin_medal") || offers("spin_ad") || offers("skill"));
+        play("wait 5.2");
+        EXPECT_EQ(booster->skill.id, underPointer(*booster->luckySpin).id);
+        EXPECT_TRUE(offers("skill") && !offers("booster") && !booster->isWheelOpen());
+        EXPECT_NEAR(booster->skillButton->button->box().screenRect().max.x, 1030, 1);
+    });
+    reachMenu();
+    const WheelPiece stored = parseRecord<WheelPiece>(setting("my_skill_toy").asString()).value();
+    startLevel();
+    EXPECT_TRUE(!offers("booster") && !booster->isWheelOpen());
+    EXPECT_TRUE(stored.icon && booster->skillButton->icon->sprite == stored.icon);
+    play("wait 1; tap skill");
+    EXPECT_EQ(used, std::vector{stored.id});
+    EXPECT_FALSE(offers("skill"));
+
+    startLevel();
+    EXPECT_TRUE(booster->isWheelOpen() && !offers("skill"));
+}
+
+TEST_F(Boosters, AStoredSkillWithoutItsIconIsFoundByItsId) {
+    const std::pair<std::string_view, int> cases[]{
+        {R"({"label":"SPEED","icon":{"instanceID":-1234},"id":2,"amount":1})", 2},
+        {R"({"label":"SHIELD","icon":"gone","id":4,"amount":1})", 4},
+        {R"({"label":"OTHER","icon":"gone","id":9,"amount":1})", 0},
+        {R"({"label":"SPE)", 0},
+    };
+    reachMenu();
+    for (const auto& [text, id] : cases) {
+        play(fmt::format("set my_skill_toy text {}", text));
+        startLevel();
+        EXPECT_EQ(booster->skill.id, id) << text;
+        EXPECT_EQ(offers("skill"), id != 0) << text;
+        EXPECT_EQ(booster->isWheelOpen(), id == 0) << text;
+    }
+}
+
+}  // namespace
+}  // namespace funfair
