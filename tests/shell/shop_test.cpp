@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/scene/scenes.h"
 #include "kit/figures/figure.h"
 #include "shell/fixture/shell_journey.h"
@@ -77,6 +79,29 @@ TEST_F(Shopping, ADragTurnsThePreviewUntilTheShopIsOpenedAgain) {
     EXPECT_LT(preview().object().euler().y, 150);
     play("tap close; tap shop; wait 0.1");
     EXPECT_NEAR(preview().object().euler().y, 180, 0.1f);
+}
+
+TEST_F(Shopping, ACharacterTakesAColourByChanceWhenItsSettingsSay) {
+    reachMenu();
+    for (const bool isDoors : {false, true}) {
+        std::set<int> picked;
+        for (int i = 0; i < 20; ++i) {
+            Object& character = instantiate([isDoors](Object& root) {
+                auto& skin = root.add<SkinChar>();
+                skin.colors = {palette::sky, palette::sun};
+                skin.isDoors = isDoors;
+                kit::figure(root).object().setActive(false);
+            });
+            SkinChar& skin = *character.get<SkinChar>();
+            const Colour& fur = character.getInChildren<MeshRenderer>(Search::IncludeInactive)->tint;
+            play("wait 0.05");
+            EXPECT_EQ(fur == palette::coral, isDoors);
+            skin.Initialize();
+            EXPECT_EQ(fur, skin.colors[skin.rand]);
+            picked.insert(skin.rand);
+        }
+        EXPECT_EQ(picked.size(), 2u);
+    }
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(Boosters, AWonSkillWaitsOverARestartUntilItIsUsed) {
         EXPECT_NEAR(booster->skillButton->button->box().screenRect().max.x, 1030, 1);
     });
     reachMenu();
-    const WheelPiece stored = parseRecord<WheelPiece>(setting("my_skill_toy").asString()).value();
+    const WheelPiece stored = loadRecord<WheelPiece>("my_skill_toy").value();
     startLevel();
     EXPECT_TRUE(!offers("booster") && !booster->isWheelOpen());
     EXPECT_TRUE(stored.icon && booster->skillButton->icon->sprite == stored.icon);

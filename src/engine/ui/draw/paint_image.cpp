@@ -68,11 +68,12 @@ void Painter::paintImage(const Image& image) {
     if (shape.shadow > 0) {
         const Colour shade = finish(kShadowColour * Colour{1, 1, 1, fade});
         const Vec2 fall(0, shape.shadow);
+        // Its middle is left out unless it would show through the shape.
         addShape({{piece.rect.min - fall, piece.rect.max - fall},
                   shade,
                   shade,
                   {.halfSize = half, .radius = piece.edge.radius, .softness = shape.shadow * kShadowSoftness}},
-                 true);
+                 isRing || shade.a >= kShadowColour.a);
     }
     if (shape.contour > 0 && image.sprite) addContour(piece, shape.contour, piece.edge.outlineColour.colour());
     addShape(piece, isRing);

@@ -30,11 +30,11 @@ private:
 
     void onLateFrame() override {
         if (!std::exchange(wasRunning_, quiz->isStart) && quiz->isStart) deal();
-        if (!quiz->isStart) return;
-        const int left = std::ceil(quiz->currentTime);
-        const bool isUrgent = left <= AnimalsQuestion::kHurrySeconds;
+        const int left = std::max(std::ceil(quiz->currentTime), 0.0f);
+        const bool isUrgent = left > 0 && left <= AnimalsQuestion::kHurrySeconds;
         quiz->fillTime->colour = isUrgent ? palette::coral : left <= quiz->timeMax / 2 ? palette::sun : palette::grass;
-        if (std::exchange(secondsLeft->text, std::to_string(left)) == secondsLeft->text || !isUrgent) return;
+        secondsLeft->text = std::to_string(left);
+        if (std::exchange(shown_, left) == left || !isUrgent) return;
         kit::playSound("countdown");
         tween::shakeRotation(*clock, 0.5f, {.strength = {0, 0, 25}, .perSecond = 20});
     }
@@ -46,6 +46,7 @@ private:
     }
 
     bool wasRunning_ = false;
+    int shown_ = 0;
 };
 
 /// Turns the puzzle in the win popup over, to show the animal and its name.
@@ -80,7 +81,7 @@ void addPawPrints(ui::Parent parent) {
         for (int column = 0; column < 5 - row % 2; ++column) {
             const Vec2 at((column + 0.5f * (row % 2)) / 4, (row + 0.3f) / 8.6f);
             auto& print = kit::icon(parent, "🐾", ui::anchored(at, {}, {110, 110}));
-            print.colour.a = 0.13f;
+            print.colour.a = 0.3f;
             print.object().setLocalEuler({0, 0, luck.range(-50, 50)});
         }
     }
@@ -120,7 +121,7 @@ void addAnswers(AnimalsQuestion& quiz, ui::Parent screen) {
 
 void addWinPopup(AnimalsQuestion& quiz, ui::Parent screen) {
     const kit::Popup win = kit::popup(screen, "Right", {.title = "CORRECT!", .ribbon = palette::grass});
-    kit::sunburst(win.panel, ui::centre({0, 30}, {700, 700}));
+    kit::sunburst(win.panel, ui::centre({0, 30}, {700, 700}), palette::sky);
     auto& floating = ui::box(win.panel, "Floating", ui::centre({0, 40}));
     kit::bob(floating);
     quiz.iconAnimals = ui::picture(floating, Sprite(), ui::sized({380, 380}));

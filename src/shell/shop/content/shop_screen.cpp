@@ -17,7 +17,7 @@ constexpr int kHats = 6;
 constexpr std::string_view kHatIcons = "Shop/Hat/Icon/";
 constexpr int kIconPixels = 160;
 constexpr float kMostBuild = 100;
-constexpr float kPreviewHeight = 960;
+constexpr float kPreviewHeight = 1050;
 
 kit::Look lookOf(const Costume& costume) {
     return {.outfit = kit::numbered<kit::Outfit>(costume.outfit),
@@ -59,7 +59,7 @@ void buildItem(Object& root) {
     item.icon->shape.radius = 34;
     auto& lock = ui::box(item.status, "Lock");
     kit::icon(lock, "🔒", ui::topRight({-36, -38}, {50, 50}));
-    kit::pill(lock, "🪙", std::to_string(ItemShopButton::kPrice), ui::bottom({0, 42}, {164, 60}));
+    kit::pill(lock, "🪙", std::to_string(ItemShopButton::kPrice), ui::bottom({0, 24}, {164, 60}));
     item.lockObject = lock.object();
 }
 
@@ -72,7 +72,7 @@ Shop& addTab(ShopManager& shop, ui::Parent board, const std::string& name, std::
     tab.selectSpr = palette::sun;
     tab.deselectSpr = kit::colourOf(kit::Role::Neutral);
 
-    auto& grid = ui::grid(board, ui::top({0, -326}, {980, 480}), {.spacing = 18, .columns = items / 2});
+    auto& grid = ui::grid(board, ui::top({0, -330}, {980, 480}), {.spacing = 22, .columns = items / 2});
     grid.object().name = name;
     Shop& page = grid.object().add<Tab>();
     page.numItem = items;
@@ -86,7 +86,7 @@ Shop& addTab(ShopManager& shop, ui::Parent board, const std::string& name, std::
 }
 
 SliderBar& addBar(ui::Parent board, std::string name, std::string_view emoji, float x) {
-    auto& whole = ui::box(board, "Bar", ui::top({x, -648}, {480, 120}));
+    auto& whole = ui::box(board, "Bar", ui::top({x, -660}, {480, 120}));
     kit::icon(whole, emoji, ui::left({40, 0}, {76, 76}));
     auto& bar = whole.object().add<SliderBar>();
     bar.slider = kit::slider(whole, std::move(name), ui::centre({4, 0}, {250, 120}), 0, kMostBuild);
@@ -146,9 +146,9 @@ void addPreview(ShopManager& shop, ui::Parent screen) {
 }  // namespace
 
 ShopManager& addShop(Object& parent) {
-    addIcons(ShopClothes::kIcons, kOutfits, &Costume::outfit, {0.72f, 1.6f});
-    addIcons(ShopHair::kIcons, kHairs, &Costume::hair, {1.4f, 1.5f});
-    addIcons(kHatIcons, kHats, &Costume::hat, {1.6f, 1.7f});
+    addIcons(ShopClothes::kIcons, kOutfits, &Costume::outfit, {0.56f, 1.35f});
+    addIcons(ShopHair::kIcons, kHairs, &Costume::hair, {1.42f, 1.3f});
+    addIcons(kHatIcons, kHats, &Costume::hat, {1.68f, 1.1f});
     kit::Look::setPlayerSource([] { return lookOf(costumeOf(DataManager::Instance->data)); });
 
     auto& canvas = ui::canvas(parent, "Shop", {.order = canvas_order::kSideScreens});

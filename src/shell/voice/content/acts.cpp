@@ -181,8 +181,8 @@ void piano(Object& stage) {
     constexpr int kKeys = 10;
     constexpr float kKeyWidth = 0.21f;
     part(stage, "piano", {}, [](Model& m) {
-        m.block({2.4f, 1.15f, 0.6f}, palette::violet, 0.1f).at(0, 0, -0.3f);
-        m.box({2.4f, 0.16f, 0.75f}, palette::violet).at(0, 0.45f, 0.3f);
+        m.block({2.4f, 1.15f, 0.6f}, palette::sky, 0.1f).at(0, 0, -0.3f);
+        m.box({2.4f, 0.16f, 0.75f}, palette::sky).at(0, 0.45f, 0.3f);
         m.cylinder(0.09f, 0.4f, palette::sun).at(1.05f, 0, 0.55f).mirrored();
         for (const int key : {1, 2, 4, 5, 6, 8, 9}) {
             m.box({0.12f, 0.12f, 0.36f}, palette::ink, 0.02f).at((key - kKeys / 2) * kKeyWidth, 0.74f, 0.17f).turned(15, 0, 0);
@@ -212,7 +212,7 @@ void guitar(Object& stage) {
     });
     rock(player, {0, 0, 14}, 0.4f);
     rock(guitar, {0, 0, 12}, 0.2f);
-    playNotes(stage, {0, 1, 0.6f});
+    playNotes(stage, {-1, 1.2f, 0.3f});
 }
 
 void bell(Object& stage) {

@@ -16,8 +16,8 @@ namespace {
 const Vec2 kStageSize(940, 660);
 constexpr Colour kCurtain = palette::violet;
 /// The line under the stage that says what to do, and the middle of the answers.
-const Vec2 kPromptAt(0, -1000);
-const Vec2 kAnswersAt(0, -1410);
+const Vec2 kPromptAt(0, -1025);
+const Vec2 kAnswersAt(0, -1430);
 
 struct Voice {
     std::string_view sound;
@@ -35,7 +35,7 @@ constexpr Voice kVoices[]{
     {"voice_piano", acts::piano, "🎹", {"🎷", "🥁", "🎻"}},
     {"voice_cat", acts::cat, "🐈", {"🐕", "🐖", "🦆"}},
     {"voice_bell", acts::bell, "🔔", {"🎺", "🔨", "🎸"}},
-    {"voice_sea", acts::sea, "🌊", {"🐎", "⏰", "🎆"}},
+    {"voice_sea", acts::sea, "🌊", {"🐎", "⏰", "🚂"}},
     {"voice_guitar", acts::guitar, "🎸", {"🎷", "🔔", "🥁"}},
 };
 

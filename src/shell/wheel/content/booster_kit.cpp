@@ -13,11 +13,12 @@ ui::Label& captionBelow(const ui::Button& button, std::string caption) {
 }
 
 SkillButton& addSkillButton(ui::Parent parent) {
-    auto& button = kit::roundButton(parent, "skill", "", ui::sized(kRoundButton));
+    auto& button = kit::roundButton(parent, "skill", "", ui::sized(kRoundButton), kit::Role::Special);
     kit::sunburst(button, ui::sized(kRoundButton * 1.9f)).object().moveToFirstSibling();
     auto& skill = button.object().add<SkillButton>();
     skill.button = button;
     skill.icon = ui::picture(button.image, Sprite(), ui::centre({0, 10}, kRoundButton * 0.62f));
+    skill.icon->shape = {.outlineColour = palette::ink, .contour = 4};
     kit::pulse(skill.icon, 0.08f);
     skill.caption = captionBelow(button, "");
     return skill;
@@ -28,8 +29,8 @@ SkillButton& addSkillButton(ui::Parent parent) {
 Booster& detail::addBooster(Object& root, ui::Parent startScreen, BoosterOptions options,
                             LuckySpin& (*addWheel)(Object&)) {
     options.buttonAt.size = kRoundButton;
-    auto& open = kit::roundButton(startScreen, "booster", "🎡", options.buttonAt, kit::Role::Special);
-    kit::spin(open.label, 40);
+    auto& open = kit::roundButton(startScreen, "booster", "🎡", options.buttonAt);
+    kit::pulse(open, 0.04f);
     captionBelow(open, "BOOSTER");
 
     auto& canvas = ui::canvas(root, "Booster", {.order = canvas_order::kGamePopup});

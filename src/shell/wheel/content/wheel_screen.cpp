@@ -59,6 +59,12 @@ void buildLine(Object& root) {
     ui::panel(root, ui::centre({0, kRadius / 2}, {10, kRadius}), palette::white);
 }
 
+/// Dims the screen, and blots out its top, where the counters would lie over a game's level text.
+void addBackdrop(ui::Parent screen) {
+    auto& top = ui::panel(kit::dimmer(screen), ui::topBand(160), palette::ink);
+    ui::panel(top, ui::bottomBand(260).pivoted({0.5f, 1}), palette::ink, {.bottomColour = palette::ink.withAlpha(0)});
+}
+
 void addStand(ui::Parent parent) {
     for (const float side : {-1.0f, 1.0f}) {
         auto& leg = ui::panel(parent, ui::centre({side * 170, -400}, {76, 300}), palette::cream, inkRimmed(8));
@@ -145,7 +151,7 @@ void buildWheelScreen(LuckySpin& wheel, ui::Button& opener, std::string title) {
     wheel.spinSound = kit::sound(screen, "wheel_whirl");
     auto& show = screen.add<WheelShow>();
     show.wheel = wheel;
-    kit::dimmer(screen);
+    addBackdrop(screen);
 
     auto& stage = ui::box(screen, "Stage", ui::centre({0, 130}));
     kit::popIn(stage);
