@@ -34,7 +34,8 @@ protected:
     }
 
     int vibrations() {
-        return std::ranges::count_if(journalNames("call"), [](const std::string& name) { return name.ends_with("ibrate"); });
+        return std::ranges::count_if(journalNames("call"),
+                                     [](const std::string& name) { return name.ends_with("ibrate"); });
     }
 };
 

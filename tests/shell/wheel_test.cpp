@@ -11,7 +11,8 @@ namespace {
 /// The piece whose picture is highest on the screen.
 const WheelPiece& underPointer(const LuckySpin& wheel) {
     const auto height = [](const Object* piece) { return piece->getInChildren<ui::Image>()->box().toScreen().y; };
-    return wheel.wheelPieces.at((*std::ranges::max_element(wheel.pieceHolder->childView(), {}, height))->siblingIndex());
+    return wheel.wheelPieces.at(
+        (*std::ranges::max_element(wheel.pieceHolder->childView(), {}, height))->siblingIndex());
 }
 
 class MenuWheel : public ShellJourney {

@@ -27,8 +27,8 @@ std::vector<WheelPiece> prizes() {
     const auto prize = [](int id, std::string_view emoji, int amount) {
         return emojiPiece(id, emoji, std::to_string(amount), amount);
     };
-    return {prize(3, "🪙", 100), prize(7, "💰", 1000), prize(1, "🏅", 2), prize(4, "🪙", 200),
-            prize(6, "💰", 500), prize(2, "🏅", 10),   prize(5, "🪙", 300), prize(1, "🏅", 5)};
+    return {prize(3, "🪙", 100), prize(7, "💰", 1000),  prize(1, "🏅", 2),   prize(4, "🪙", 200),
+            prize(6, "💰", 500),    prize(2, "🏅", 10), prize(5, "🪙", 300), prize(1, "🏅", 5)};
 }
 
 void addWheel(MainMenu& menu) {

@@ -9,7 +9,9 @@ namespace {
 constexpr float kStageHeight = 0.35f;
 
 void describeTheatre(kit::Model& m) {
-    m.box({0.7f, 0.2f, 9}, palette::wood.lighter(0.35f), 0.04f).at(-5.04f, -0.1f, 0).repeated(15, {.at = {0.72f, 0, 0}});
+    m.box({0.7f, 0.2f, 9}, palette::wood.lighter(0.35f), 0.04f)
+        .at(-5.04f, -0.1f, 0)
+        .repeated(15, {.at = {0.72f, 0, 0}});
     m.cylinder(1.75f, kStageHeight - 0.06f, palette::white).striped(palette::coral, 24);
     m.cylinder(1.82f, 0.1f, palette::sun).at(0, kStageHeight - 0.12f, 0);
     m.cylinder(1.62f, 0.1f, palette::cream, 0.01f).at(0, kStageHeight - 0.1f, 0).striped(palette::sand, 16);
@@ -19,7 +21,10 @@ void describeTheatre(kit::Model& m) {
     m.cylinder(0.34f, 6, palette::white).at(-5.2f, 0, 3.2f).repeated(21, {.at = {0.52f, 0, 0}}).dyed();
     for (int fold = 0; fold < 4; ++fold) {
         const float top = 1.5f + fold * 0.5f, tie = 2.75f + fold * 0.13f;
-        m.tube({{top, 4.6f, 1.6f}, {(top + tie) / 2 - 0.1f, 2.6f, 1.6f}, {tie, 1.3f, 1.6f}, {tie - 0.2f + fold * 0.15f, 0, 1.6f}},
+        m.tube({{top, 4.6f, 1.6f},
+                {(top + tie) / 2 - 0.1f, 2.6f, 1.6f},
+                {tie, 1.3f, 1.6f},
+                {tie - 0.2f + fold * 0.15f, 0, 1.6f}},
                {0.34f, 0.27f, 0.14f, 0.24f}, palette::coral)
             .mirrored();
     }

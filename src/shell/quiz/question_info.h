@@ -39,7 +39,9 @@ struct AnimalsContainerSO {
     std::vector<QuestionInfo> questionInfos;
 
     /// Any number will do: the list wraps round.
-    const QuestionInfo& at(int number) const { return questionInfos.at(static_cast<unsigned>(number) % questionInfos.size()); }
+    const QuestionInfo& at(int number) const {
+        return questionInfos.at(static_cast<unsigned>(number) % questionInfos.size());
+    }
 };
 
 }  // namespace funfair

@@ -119,8 +119,8 @@ QuestionInfo question(std::string path, Sprite picture, AnimalState animal, std:
 }  // namespace
 
 std::string_view emojiOf(AnimalState animal) {
-    constexpr std::array<std::string_view, kAnimalNames.size()> kEmoji{"🐃", "🐫", "🐊", "🦖", "🐕", "🦅", "🐘", "🦒",
-                                                                       "🦁", "🐼", "🐖", "🐓", "🐎", "🦈", "🐈"};
+    constexpr std::array<std::string_view, kAnimalNames.size()> kEmoji{
+        "🐃", "🐫", "🐊", "🦖", "🐕", "🦅", "🐘", "🦒", "🦁", "🐼", "🐖", "🐓", "🐎", "🦈", "🐈"};
     return kEmoji.at(static_cast<int>(animal));
 }
 

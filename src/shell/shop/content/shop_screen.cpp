@@ -1,8 +1,8 @@
 #include "shell/shop/content/shop_screen.h"
 
 #include "engine/render/camera.h"
-#include "kit/figures/figure.h"
 #include "kit/effects/celebration.h"
+#include "kit/figures/figure.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/little_stage.h"

@@ -84,8 +84,9 @@ void bird(Object& stage) {
     });
     rock(body, {0, 0, 16}, 0.37f);
     for (const float side : {-1.0f, 1.0f}) {
-        Object& wing = part(body, "wing", {.at = {side * 0.42f, 0.78f, 0}},
-                            [](Model& m) { m.ball({0.08f, 0.32f, 0.24f}, palette::blue).at(0, -0.26f, 0); });
+        Object& wing = part(body, "wing", {.at = {side * 0.42f, 0.78f, 0}}, [](Model& m) {
+            m.ball({0.08f, 0.32f, 0.24f}, palette::blue).at(0, -0.26f, 0);
+        });
         rock(wing, {0, 0, side * 95}, 0.14f);
     }
     playNotes(stage, {-0.3f, 2, 0.3f});
@@ -120,7 +121,8 @@ void helicopter(Object& stage) {
         m.tube({{0, 0.05f, -0.5f}, {0, 0.3f, -1.7f}}, {0.26f, 0.09f}, palette::sun);
         m.ball({0.05f, 0.3f, 0.16f}, palette::coral).at(0, 0.45f, -1.7f);
         m.cylinder(0.1f, 0.25f, palette::coral).at(0, 0.5f, 0);
-        m.tube({{0.42f, -0.7f, -0.6f}, {0.42f, -0.7f, 0.5f}, {0.42f, -0.6f, 0.75f}}, {0.05f}, palette::white).mirrored();
+        m.tube({{0.42f, -0.7f, -0.6f}, {0.42f, -0.7f, 0.5f}, {0.42f, -0.6f, 0.75f}}, {0.05f}, palette::white)
+            .mirrored();
         m.capsule({0.25f, -0.4f, 0}, {0.42f, -0.7f, 0}, 0.04f, palette::white).mirrored();
     });
     const auto blades = [](Model& m) {
@@ -168,7 +170,8 @@ void trumpet(Object& stage) {
     Object& player = stage.addChild("Player", {.at = {-0.55f, 0, 0}, .turn = {4, 60, 0}});
     performer(player, {.head = kit::Head::Mouse, .colour = palette::grass}, clips::carry());
     Object& horn = part(player, "trumpet", {.at = {0, 1.05f, 0.4f}}, [](Model& m) {
-        m.curvedLathe({{0.05f, 0}, {0.05f, 0.7f}, {0.1f, 1.05f}, {0.2f, 1.25f}, {0.38f, 1.36f}}, palette::sun).turned(90, 0, 0);
+        m.curvedLathe({{0.05f, 0}, {0.05f, 0.7f}, {0.1f, 1.05f}, {0.2f, 1.25f}, {0.38f, 1.36f}}, palette::sun)
+            .turned(90, 0, 0);
         m.cylinder(0.36f, 0.02f, palette::orange, 0).at(0, 0, 1.34f).turned(90, 0, 0);
         m.torus(0.14f, 0.04f, palette::sun).at(0, -0.14f, 0.55f).turned(0, 0, 90).scaled(1, 1, 2.2f);
         m.cylinder(0.04f, 0.42f, palette::cream, 0.02f).at(0, -0.22f, 0.42f).repeated(3, {.at = {0, 0, 0.13f}});
@@ -185,7 +188,9 @@ void piano(Object& stage) {
         m.box({2.4f, 0.16f, 0.75f}, palette::sky).at(0, 0.45f, 0.3f);
         m.cylinder(0.09f, 0.4f, palette::sun).at(1.05f, 0, 0.55f).mirrored();
         for (const int key : {1, 2, 4, 5, 6, 8, 9}) {
-            m.box({0.12f, 0.12f, 0.36f}, palette::ink, 0.02f).at((key - kKeys / 2) * kKeyWidth, 0.74f, 0.17f).turned(15, 0, 0);
+            m.box({0.12f, 0.12f, 0.36f}, palette::ink, 0.02f)
+                .at((key - kKeys / 2) * kKeyWidth, 0.74f, 0.17f)
+                .turned(15, 0, 0);
         }
     });
     for (int key = 0; key < kKeys; ++key) {
@@ -208,7 +213,10 @@ void guitar(Object& stage) {
         m.box({0.12f, 0.75f, 0.06f}, palette::wood, 0.02f).at(0, 0.8f, 0.13f);
         m.box({0.19f, 0.24f, 0.07f}, palette::sun, 0.03f).at(0, 1.26f, 0.13f);
         m.box({0.24f, 0.06f, 0.04f}, palette::sun, 0.02f).at(0, -0.1f, 0.15f);
-        m.box({0.012f, 1.3f, 0.01f}, palette::cream, 0).at(-0.036f, 0.55f, 0.17f).repeated(3, {.at = {0.036f, 0, 0}}).downTo(Detail::Coarse);
+        m.box({0.012f, 1.3f, 0.01f}, palette::cream, 0)
+            .at(-0.036f, 0.55f, 0.17f)
+            .repeated(3, {.at = {0.036f, 0, 0}})
+            .downTo(Detail::Coarse);
     });
     rock(player, {0, 0, 14}, 0.4f);
     rock(guitar, {0, 0, 12}, 0.2f);
@@ -238,7 +246,10 @@ void sea(Object& stage) {
     for (int row = 0; row < 3; ++row) {
         const float side = row % 2 == 0 ? 1 : -1;
         Object& wave = part(stage, "wave", {.at = {side * 0.25f, 0.1f + row * 0.22f, 1 - row * 0.8f}}, [](Model& m) {
-            m.ball({0.42f, 0.42f, 0.1f}, palette::sky).at(-1.5f, 0, 0).repeated(6, {.at = {0.6f, 0, 0}}).shadedTo(palette::blue);
+            m.ball({0.42f, 0.42f, 0.1f}, palette::sky)
+                .at(-1.5f, 0, 0)
+                .repeated(6, {.at = {0.6f, 0, 0}})
+                .shadedTo(palette::blue);
             m.ball({0.44f, 0.44f, 0.06f}, palette::white).at(-1.5f, 0.06f, -0.04f).repeated(6, {.at = {0.6f, 0, 0}});
         });
         tween::moveLocalX(wave, side * -0.25f, 0.9f).ease(Ease::InOutSine).loops(Tween::kForever, Loop::BackAndForth);

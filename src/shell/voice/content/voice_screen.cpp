@@ -1,9 +1,9 @@
 #include "shell/voice/content/voice_screen.h"
 
 #include "engine/text/emoji.h"
+#include "kit/effects/celebration.h"
 #include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
-#include "kit/effects/celebration.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/little_stage.h"
@@ -43,7 +43,9 @@ VoiceContainerSO questions() {
     VoiceContainerSO list;
     for (const auto& [sound, act, right, wrong] : kVoices) {
         const AudioClipPtr clip = kit::audioClip(sound);
-        list.voiceInfo.push_back({clip, {act, clip}, text::emoji(right),
+        list.voiceInfo.push_back({clip,
+                                  {act, clip},
+                                  text::emoji(right),
                                   {text::emoji(wrong[0]), text::emoji(wrong[1]), text::emoji(wrong[2])}});
     }
     return list;
@@ -93,7 +95,8 @@ Object& facingAudience(Object& stage) {
 
 void buildMimic(Object& stage, GuessVoice& game) {
     Object& act = facingAudience(stage);
-    const kit::Look look{.head = kit::Head::Bear, .colour = palette::sun, .outfit = kit::Outfit::Tuxedo, .hat = kit::Hat::TopHat};
+    const kit::Look look{
+        .head = kit::Head::Bear, .colour = palette::sun, .outfit = kit::Outfit::Tuxedo, .hat = kit::Hat::TopHat};
     auto& figure = kit::figure(act, look, {.turn = {0, 12, 0}, .scale = Vec3(1.1f)});
     figure.addStates({{"Voice", kit::clips::sing()}, {"Cheer", kit::clips::cheer()}, {"Sad", kit::clips::sad()}});
     game.voiceAnim = figure.animator();
@@ -146,7 +149,8 @@ Object& addPrompt(ui::Parent screen, std::string words) {
 }
 
 kit::Popup addVerdict(ui::Parent screen, std::string title, Colour colour) {
-    return kit::popup(screen, "Verdict", {.title = title, .size = {860, 440}, .at = {0, -350}, .ribbon = colour, .dims = false});
+    return kit::popup(screen, "Verdict",
+                      {.title = title, .size = {860, 440}, .at = {0, -350}, .ribbon = colour, .dims = false});
 }
 
 }  // namespace
