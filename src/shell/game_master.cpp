@@ -2,6 +2,7 @@
 
 #include "shell/game_master.h"
 
+#include "ads/ingame/billboards/ad_canvas_helper.h"
 #include "analytics/fir_helper.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
@@ -95,6 +96,7 @@ void GameMaster::LoadGame(int stage) {
     myUI->setDepth(MyUI::kPlayDepth);
     if (PlayerPrefsUtil::showCollabBannerInBntPlay.get() == 0) myUI->ShowCollabBanner("play_game", "playgame");
     myUI->matchHeightOnTablet(true);
+    AdCanvasHelper::FreeAll();
     secondChance = {};
     myUI->hidePanels();
     myUI->ingameUI->Show();

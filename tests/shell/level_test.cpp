@@ -1,9 +1,18 @@
+#include "engine/audio/audio.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "shell/fixture/shell_journey.h"
+#include "shell/menu/main_menu.h"
+#include "shell/panels/game_complete.h"
+#include "shell/shell.h"
 
 namespace funfair {
 namespace {
 
+using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
+using testing::UnorderedElementsAre;
 
 using Levels = ShellJourney;
 
@@ -18,6 +27,158 @@ TEST_F(Levels, AFirstLaunchLeadsToAGameAndHomeAgain) {
     travel("home");
     EXPECT_TRUE(offers("game_25"));
     EXPECT_FALSE(offers("home"));
+}
+
+TEST_F(Levels, AWinPaysAndTheGaugeMultipliesItForAnAdvertisement) {
+    reachMenu();
+    play("open toy_1; tap win; wait 1.2");
+    EXPECT_THAT(texts(), IsSupersetOf({"+100", "+1", "100", "1"}));
+    EXPECT_THAT(controls(), UnorderedElementsAre("double_prize", "collect", "home"));
+    EXPECT_THAT(journalNames(), IsSupersetOf({"play_game_1_win", "HideNSeek_level001_win",
+                                              "mod_HideNSeek_day1_session_1_level_1_win"}));
+
+    while (!shows("X4")) play("wait 0.02");
+    watchAd("double_prize");
+    EXPECT_THAT(texts(), IsSupersetOf({"+400", "+4"}));
+    EXPECT_EQ(number("my_money"), 400);
+    EXPECT_EQ(number("my_medal"), 4);
+    EXPECT_THAT(controls(), UnorderedElementsAre("next", "home"));
+
+    travel("next");
+    EXPECT_TRUE(shows("game 1 level 2"));
+    EXPECT_THAT(journalNames(), IsSupersetOf({"double_price", "play_game_1_continue", "HideNSeek_level002_play"}));
+}
+
+TEST(Gauge, PaysMostInTheMiddle) {
+    const std::pair<float, int> cases[] = {{0, 5},   {37.9f, 5}, {38, 4},  {-119.9f, 4},
+                                           {120, 3}, {-200, 2},  {199, 3}, {260, 2}};
+    for (const auto& [x, multiplier] : cases) EXPECT_EQ(GameComplete::multiplierAt(x), multiplier) << x;
+}
+
+TEST_F(Levels, WithNoAdvertisementThePlayerIsToldAndCanStillCollect) {
+    play(R"(device {"ads": {"default": "no_fill"}})");
+    reachMenu();
+    play("open toy_1; tap win; wait 0.5; tap double_prize; wait 0.5");
+    EXPECT_THAT(texts(), Contains(testing::HasSubstr("No video")));
+    EXPECT_TRUE(MyUI::Instance->gameComplete->isSpin);
+    play("wait 2; tap collect");
+    EXPECT_THAT(texts(), Not(Contains(testing::HasSubstr("No video"))));
+    EXPECT_TRUE(offers("next"));
+    EXPECT_EQ(number("my_money"), 100);
+}
+
+TEST_F(Levels, OnlyTheFirstWinEverAsksForARating) {
+    play("boot; open toy_1; tap win; wait 1");
+    EXPECT_FALSE(offers("collect"));
+    play("tap close; wait 1; tap collect");
+    travel("next");
+    play("tap win; wait 1");
+    EXPECT_TRUE(offers("collect"));
+    EXPECT_EQ(number("countShowRate"), 1);
+}
+
+TEST_F(Levels, ASecondChanceTakesTheLossBackAndRetryReplaysTheLevel) {
+    reachMenu();
+    play("open toy_14; tap lose; wait 0.5");
+    EXPECT_THAT(controls(), UnorderedElementsAre("second_chance", "retry", "back"));
+    watchAd("second_chance");
+    EXPECT_TRUE(shows("revived"));
+    EXPECT_THAT(controls(), IsSupersetOf({"home", "win"}));
+    EXPECT_EQ(GameContains::load().listGame.at(2).loseCount, 0);
+
+    play("tap die; wait 0.5");
+    EXPECT_THAT(controls(), UnorderedElementsAre("retry", "back"));
+    travel("retry");
+    EXPECT_TRUE(shows("game 14 level 1"));
+    play("tap die; wait 0.5");
+    travel("back");
+    EXPECT_EQ(GameContains::load().listGame.at(2).loseCount, 2);
+    EXPECT_TRUE(offers("game_25"));
+}
+
+TEST_F(Levels, TheOlderPanelsHoldBackTheWayOn) {
+    play(R"(set cf_ads_placement text {"rect_game_win,rect_game_lose": {"flag": 0}})");
+    reachMenu();
+    play("open toy_1; tap die; wait 1.5");
+    EXPECT_THAT(controls(), UnorderedElementsAre("retry", "home"));
+    play("wait 0.6");
+    EXPECT_TRUE(offers("back"));
+
+    travel("retry");
+    play("tap win; wait 2.5");
+    EXPECT_THAT(controls(), UnorderedElementsAre("double_prize", "home"));
+    play("wait 0.6");
+    EXPECT_TRUE(offers("next"));
+    watchAd("double_prize");
+    play("wait 4.1");
+    EXPECT_TRUE(shows("game 1 level 2"));
+}
+
+TEST_F(Levels, NothingThatAGameChangedReachesTheMenu) {
+    reachMenu();
+    const Json before = play("stats");
+    play("open toy_18; tap meddle; wait 0.1");
+    ASSERT_EQ(Screen::orientation(), Orientation::Landscape);
+    ASSERT_EQ(Time::scale(), 0);
+    EXPECT_FALSE(shows("LEVEL 1"));
+
+    travel("home");
+    EXPECT_EQ(Screen::orientation(), Orientation::Portrait);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_EQ(Time::physicsStep(), 0.02f);
+    EXPECT_TRUE(Input::isMultiTouch());
+    EXPECT_FALSE(audio::isPaused());
+    EXPECT_EQ(AudioController::Instance->musicPlayer->clip->name(), "music_menu");
+    const Json after = play("wait 2; stats");
+    for (const char* count : {"objects", "sounds"}) EXPECT_EQ(after[count].asInt(), before[count].asInt()) << count;
+}
+
+TEST_F(Levels, AGameOnItsSideGetsPanelsThatFit) {
+    reachMenu();
+    play("open toy_18; tap lose; wait 0.5");
+    EXPECT_THAT(controls(), UnorderedElementsAre("second_chance", "retry", "back"));
+    travel("retry");
+    play("tap win; wait 0.5; tap collect");
+    travel("next");
+    EXPECT_TRUE(shows("game 18 level 2"));
+    EXPECT_EQ(Screen::orientation(), Orientation::Landscape);
+}
+
+TEST_F(Levels, AGameOutsideTheMenuLoadsOnlyOnceItHasBeenOpenedByName) {
+    reachMenu();
+    GameMaster::Instance->LoadGame(3);
+    EXPECT_FALSE(GameMaster::Instance->isGameLoaded());
+
+    play("open toy_3; tap win; wait 0.5; tap collect");
+    travel("next");
+    EXPECT_TRUE(shows("game 3 level 2"));
+}
+
+TEST_F(Levels, SequenceModePlaysThePoolInTurnWithNoWayHome) {
+    play("set cf_game_mode int 1");
+    reachMenu();
+    EXPECT_THAT(controls(), UnorderedElementsAre("win", "lose", "die", "meddle"));
+    play("tap lose; wait 0.6");
+    EXPECT_THAT(controls(), UnorderedElementsAre("retry"));
+    EXPECT_TRUE(shows("TRY AGAIN"));
+    travel("retry");
+
+    for (const int id : {1, 14, 20, 6}) {
+        EXPECT_TRUE(shows(fmt::format("game {} level 1", id))) << id;
+        play("tap win; wait 0.5");
+        EXPECT_FALSE(offers("double_prize"));
+        play("tap collect");
+        travel("next");
+    }
+    EXPECT_TRUE(shows("game 1 level 1"));
+    EXPECT_EQ(GameMaster::Instance->Round(), 2);
+    EXPECT_EQ(number("my_medal"), 4);
+}
+
+TEST_F(Levels, TheMonkeyBreaksNothing) {
+    reachMenu();
+    play("monkey 600");
+    EXPECT_THAT(journalNames(), Contains(testing::EndsWith("_win")));
 }
 
 }  // namespace

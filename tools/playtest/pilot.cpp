@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "shell/menu/game.h"
+
 namespace funfair::playtest {
 namespace {
 
@@ -11,6 +13,14 @@ auto& pilots() {
 }
 
 }  // namespace
+
+void storeShellLevel(int id, int level) {
+    GameContains saved = GameContains::load();
+    auto record = std::ranges::find(saved.listGame, id, &Game::id);
+    if (record == saved.listGame.end()) record = saved.listGame.insert(record, {.id = id});
+    record->winCount = level - 1;
+    saved.save();
+}
 
 const PilotEntry& pilotOf(std::string_view game) {
     const auto found = pilots().find(game);

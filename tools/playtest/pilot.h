@@ -31,6 +31,9 @@ struct PilotEntry {
     std::function<std::unique_ptr<Pilot>()> make;
 };
 
+/// The `storeLevel` of a game that takes its level from the shell: stores one win less than `level` for this game id.
+void storeShellLevel(int id, int level);
+
 /// Throws if the game has none.
 const PilotEntry& pilotOf(std::string_view game);
 void addPilot(std::string game, PilotEntry entry);

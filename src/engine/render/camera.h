@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/colour.h"
+#include "engine/render/environment.h"
 #include "engine/render/view.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer.h"
@@ -41,6 +43,10 @@ struct CameraOptions {
     Rect viewport{{0, 0}, {1, 1}};
     /// From Texture::forCamera: it fills that instead of the screen.
     std::shared_ptr<Texture> target;
+    /// Light and air of its own, in place of the level's: for a preview that must look the same over any level.
+    std::optional<Atmosphere> atmosphere;
+    /// Asks for its depths to be kept for effects to read. Only recorded: no effect reads them.
+    bool keepsDepth = false;
 };
 
 /// Looks along its object's +z. Screen points are virtual pixels, y up; viewport points are 0..1 across its picture.

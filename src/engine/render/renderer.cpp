@@ -75,7 +75,7 @@ struct Renderer::Parts {
         const auto target = camera.target ? device.local<gl::TextureStore>().targetOf(device, *camera.target)
                                           : partOf(screen, camera.viewport);
         if (!target || target->viewport.isEmpty()) return;
-        painter.paint(camera, drawables, Environment::current(), tier, *target);
+        painter.paint(camera, drawables, camera.atmosphere.value_or(Environment::current()), tier, *target);
         const View view = camera.view(target->viewport.size());
         gl::setPassState();
         service<DrawHooks>().afterCamera({device, target->viewport, tier, &camera, &view});

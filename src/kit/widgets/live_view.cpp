@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kDepthBelowLevels = 1500;
 constexpr float kFarClip = 40;
+constexpr float kShadowDistance = 16;
+const Vec3 kFromTheFront(-0.35f, -0.62f, -0.7f);
 constexpr int kSites = 8;
 
 /// Hands out places far enough apart that stages which show at once do not see each other.
@@ -46,7 +48,8 @@ private:
                          .cullingMask = layer,
                          .backdrop = Backdrop::Colour,
                          .background = colours::clear,
-                         .target = picture_});
+                         .target = picture_,
+ .atmosphere = Atmosphere{.sun = {.direction = kFromTheFront, .shadowDistance = kShadowDistance}}});
         build_(stage);
     }
 

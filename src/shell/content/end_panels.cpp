@@ -20,8 +20,8 @@ struct PanelLayout {
 };
 
 const PanelLayout kUpright{{0, 300}, {0, -230}};
-const PanelLayout kOnItsSide{{-400, -30}, {470, 170}};
-const Vec2 kAdButtonSize(700, 160);
+const PanelLayout kOnItsSide{{420, -30}, {-470, 170}};
+const Vec2 kAdButtonSize(760, 160);
 
 /// A hidden screen of its own, over a dimmed game.
 kit::Popup addScreen(MyUI& root, std::string name, const kit::PopupOptions& options, std::string jingle) {
@@ -91,7 +91,7 @@ GameComplete& addWinPanel(MyUI& root, std::string name, const PanelLayout& layou
     auto& panel = popup.root.add<GameComplete>();
     kit::sunburst(popup.panel, ui::top({0, -260}, {620, 620})).object().moveToFirstSibling();
     kit::pulse(kit::icon(popup.panel, "🏆", ui::top({130, -270}, {250, 250})), 0.04f);
-    addMascot(popup.panel, ui::top({-130, -245}, {370, 370}), kit::clips::cheer);
+    addMascot(popup.panel, ui::top({-135, -255}, {400, 400}), kit::clips::cheer);
 
     auto& prizes = ui::row(popup.panel, ui::top({20, -500}), {.spacing = 40, .fits = true});
     panel.moneyTxt = addPrize(prizes, "🪙", 0.25f);

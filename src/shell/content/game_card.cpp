@@ -33,11 +33,11 @@ void addLock(GameSelectButton& card, ui::Parent picture) {
     auto& shade = ui::panel(picture, ui::fill(kCardFrame), palette::ink.withAlpha(0.55f), {.radius = kCardRadius});
     shade.object().moveToFirstSibling();
     card.lockObjs = {shade.object()};
-    kit::icon(shade, "🔒", ui::centre({0, 15}, {130, 130}));
+    kit::icon(shade, "🔒", ui::centre({0, 25}, {130, 130}));
 
-    card.statusText = kit::text(shade, "", ui::bottomLeft({34, 96}, {600, 48}).pivoted({0, 0.5f}), 40);
+    card.statusText = kit::text(shade, "", ui::bottomLeft({34, 108}, {600, 48}).pivoted({0, 0.5f}), 40);
     card.statusText->style.align = ui::Align::Start;
-    const ui::Place barPlace = ui::bottomLeft({270, 44}, {400, 50});
+    const ui::Place barPlace = ui::bottomLeft({310, 46}, {410, 56});
     card.priceFillImg = kit::bar(shade, barPlace, palette::sun);
     card.priceText = kit::text(shade, "", barPlace, kit::kSmallText);
     kit::icon(shade, "🏅", ui::bottomLeft({62, 44}, {68, 68}));

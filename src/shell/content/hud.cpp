@@ -1,8 +1,8 @@
 // What the shell lays over games and screens: the HUD, the counters, the notices and the fireworks.
 
 #include "engine/core/screen.h"
-#include "engine/particles/particle_system.h"
 #include "engine/text/emoji.h"
+#include "kit/widgets/confetti.h"
 #include "shell/content/parts.h"
 #include "shell/menu/main_menu.h"
 #include "shell/panels/game_complete.h"
@@ -13,9 +13,6 @@
 
 namespace funfair::shell {
 namespace {
-
-const std::vector<Colour> kConfettiColours = {palette::coral, palette::sun,    palette::grass,
-                                              palette::sky,   palette::violet, palette::pink};
 
 Clip noAdsClip() {
     constexpr float kSeconds = 2.2f;
@@ -109,25 +106,7 @@ void addFireworks(MyUI& root) {
         soundOnShow(rocket, "firework", delay);
     }
 
-    Object& sky = ui::box(canvas, "Confetti", ui::top({0, 30})).object();
-    sky.add<ParticleSystem>({.burst = 30,
-                             .rate = 26,
-                             .duration = 3,
-                             .source = ParticleSource::Box,
-                             .extent = {Screen::kLongSide / 2, 0, 0},
-                             .direction = axis::down,
-                             .spread = 20,
-                             .speed = {300, 900},
-                             .gravity = 420,
-                             .drag = 1,
-                             .sway = 40,
-                             .life = 5,
-                             .size = {22, 34},
-                             .stretch = {1, 0.55f, 1},
-                             .turn = {0, 360},
-                             .spin = {120, 420},
-                             .colours = kConfettiColours,
-                             .playOnEnable = true});
+    kit::confetti(canvas, ui::anchored({0.5f, 0.55f})).playOnEnable = true;
     canvas.object().setActive(false);
 }
 

@@ -55,7 +55,7 @@ void addSign(ui::Parent screen) {
     awning(screen, {{0, 1}, {1, 1}, {0, -kSignHeight}, {0, kAwningHeight}, {0.5f, 1}});
     auto& sign = ui::panel(screen, ui::topBand(kSignHeight), palette::blue, {.bottomColour = palette::sky});
     sign.box().blocksTouches = true;
-    kit::logo(sign, ui::bottom({0, 128})).object().setLocalScale(0.66f);
+    kit::logo(sign, ui::bottom({0, 138})).object().setLocalScale(0.66f);
     for (const float side : {-1.0f, 1.0f})
         kit::bob(kit::icon(sign, "🎈", ui::bottom({side * 400, 100}, {110, 110})), side * 9);
     chasingLights(sign, ui::bottomBand(34), 21);

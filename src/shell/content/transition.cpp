@@ -2,7 +2,7 @@
 
 #include "shell/root/transition.h"
 
-#include "engine/render/environment.h"
+#include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
@@ -32,7 +32,6 @@ class Rolling : public Component {
 };
 
 void buildAct(Object& stage) {
-    stage.add<Environment>({.sun = {.direction = {-0.4f, -0.75f, -0.5f}}});
     kit::place(stage, "Ring", kit::model("shell/ring", [](kit::Model& m) {
                    m.cylinder(3.1f, 0.45f, palette::coral).at(0, -0.5f, 0).striped(palette::white, 20).sides(40);
                    m.cylinder(2.95f, 0.1f, palette::sand).at(0, -0.1f, 0).sides(40);
@@ -55,6 +54,23 @@ void buildAct(Object& stage) {
         look.hat = kit::numbered<kit::Hat>(casting.below(0, kit::kCountOf<kit::Hat>));
         addPerformer(stage, look, {.at = {side * 1.85f, 0, 0.7f}, .turn = {0, side * -18, 0}},
                      kit::clips::dance(casting.below(0, kit::clips::kVariants)));
+    }
+}
+
+/// The backs of the toys in the front row, along the bottom of an upright screen.
+void addAudience(ui::Parent screen) {
+    constexpr int kSeats = 5;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const Sprite back = Texture::portrait(192, 288, [seat](Object& root) {
+            root.addChild("Camera", {.at = {0, 1.3f, -5}})
+                .add<Camera>({.fieldOfView = 23, .backdrop = Backdrop::Colour, .background = colours::clear});
+            kit::figure(root, {kit::numbered<kit::Head>(seat * 3 + 1), kit::kFurColours[seat + 1]},
+                        {.turn = {0, (kSeats / 2 - seat) * 18, 0}});
+        });
+        const bool isOdd = seat % 2 == 1;
+        auto& toy = ui::picture(screen, back, ui::centre({(seat - kSeats / 2) * 200, isOdd ? -830 : -790}, {280, 420}));
+        toy.colour = palette::white.mixed(palette::violet, 0.3f);
+        kit::bob(toy, isOdd ? 14 : -14);
     }
 }
 
@@ -127,11 +143,13 @@ void addTransition(MyUI& root) {
     transition.canvasScaler = canvas;
 
     kit::wallpaper(canvas, palette::violet.mixed(palette::ink, 0.45f), palette::pink);
-    // All of it lies within the height of a screen on its side.
+    // A screen on its side shows only the act, the bar and the tip.
+    kit::logo(canvas, ui::centre({0, 680})).object().setLocalScale(0.8f);
+    addAudience(canvas);
     kit::sunburst(canvas, ui::centre({0, 200}, {1000, 1000}), palette::cream.withAlpha(0.55f));
     kit::liveView(canvas, ui::centre({0, 130}, {920, 760}), buildAct,
                   {.from = {0, 3.6f, 11}, .at = {0, 1.35f, 0}, .resolution = 0.6f});
-    awning(canvas, ui::topBand(130));
+    awning(canvas, ui::topBand(110));
 
     transition.fillImg = kit::bar(canvas, ui::centre({0, -330}, {760, 72}), palette::sun);
     auto& tip = kit::text(canvas, "", ui::centre({0, -450}, {820, 130}), 50);

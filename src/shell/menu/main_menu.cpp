@@ -1,5 +1,6 @@
 #include "shell/menu/main_menu.h"
 
+#include "ads/ingame/billboards/ad_canvas_helper.h"
 #include "analytics/fir_helper.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
@@ -158,6 +159,7 @@ void MainMenu::BackToMenu() {
         tutSkin->setActive(true);
     }
     object().setActive(true);
+    AdCanvasHelper::FreeAll();
     RefreshMenu();
 }
 

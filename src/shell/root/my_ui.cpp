@@ -147,6 +147,8 @@ void MyUI::showBanner(std::string_view placement) {
 }
 
 void MyUI::ShowWinPanel() {
+    // The counters take its place.
+    SetActiveLevelText(false);
     const bool isHoz = isLandscapeScreen();
     (isHoz ? hozGameComplete : GameComplete::layoutFlag() > 0 ? gameComplete : gameCompleteOld)->Show(isHoz);
 }

@@ -1,0 +1,82 @@
+#include "ads/support/sdk_fixture.h"
+#include "engine/ui/build.h"
+#include "shell/base/win_ctr.h"
+#include "shell/game_master.h"
+
+namespace funfair {
+namespace {
+
+/// The hub alone, over scripted networks.
+class ShellAds : public SdkTest {
+protected:
+    void start(const Stored& stored = {}) {
+        install(stored);
+        master = Object::create("GameMaster").add<GameMaster>();
+    }
+
+    /// Asks for an interstitial long after the last one.
+    bool showRetry() {
+        skip(1000);
+        net(3).ready = {"Full"};
+        return master->ShowAdsFull("Retry", 5, {master.get(), [this] { ++retries; }});
+    }
+
+    Ref<GameMaster> master;
+    int retries = 0;
+};
+
+TEST_F(ShellAds, TheActionRunsOnceWhenTheLastInterstitialOfATurnEnds) {
+    constexpr int kSecondAfterTheFirstCloses = 4;
+    for (const AD_State ending : {AD_CLOSE, AD_SHOW_FAIL}) {
+        retries = 0;
+        start({{"cf_full2TypeShow", kSecondAfterTheFirstCloses}});
+        net(0).ready = {"NativeFull"};
+        ASSERT_TRUE(showRetry());
+        net(3).shown(AD_SHOW);
+        net(3).shown(AD_CLOSE);
+        EXPECT_EQ(retries, 0);
+        net(0).shown(ending);
+        runSeconds(4);
+        EXPECT_EQ(retries, 1);
+    }
+}
+
+TEST_F(ShellAds, APlacementThatIsSwitchedOffShowsNothingAndLeavesGoingOnToTheCaller) {
+    start();
+    ads->parserConfigAdsPlacement(R"({"full_Retry": {"flag": 0}})");
+    EXPECT_FALSE(showRetry());
+    runSeconds(1);
+    EXPECT_EQ(retries, 0);
+    master->afterInterstitial("Retry", 5, {master.get(), [this] { ++retries; }});
+    EXPECT_EQ(retries, 1);
+}
+
+TEST_F(ShellAds, AGamesOwnWinPanelTriplesItsCountAndThenSparesTheInterstitial) {
+    start();
+    Ref<WinCtr> panel;
+    instantiate([&](Object& root) {
+        auto& canvas = ui::canvas(root, "Win");
+        panel = canvas.object().add<WinCtr>();
+        panel->txtMoney = ui::label(canvas, "");
+        panel->btnBonusMoney = ui::button(canvas, "bonus");
+        panel->btnNext = ui::button(canvas, "next");
+    });
+    runSeconds(0.4);
+    EXPECT_EQ(panel->txtMoney->text, "0");
+    runSeconds(1.2);
+    EXPECT_EQ(panel->txtMoney->text, "+300");
+
+    net(3).ready = {"Gift"};
+    panel->btnBonusMoney->onClick();
+    for (const AD_State state : {AD_SHOW, AD_REWARD_OK, AD_CLOSE}) net(3).shown(state);
+    runSeconds(1.2);
+    EXPECT_EQ(panel->txtMoney->text, "+900");
+    EXPECT_TRUE(panel->m_CheckReward);
+
+    panel->btnNext->onClick();
+    EXPECT_FALSE(panel->object().isActive());
+    EXPECT_EQ(ads->getCfAdsPlacement("full_next_level_minigame", -1), nullptr) << "it was never asked for";
+}
+
+}  // namespace
+}  // namespace funfair

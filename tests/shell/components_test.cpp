@@ -1,0 +1,110 @@
+#include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/build.h"
+#include "shell/content/sounds.h"
+#include "shell/visuals/add_mesh_cill.h"
+#include "shell/visuals/surfaces.h"
+#include "shell/widgets/swipe.h"
+#include "shell/widgets/text_notify.h"
+#include "support/world_fixture.h"
+
+namespace funfair {
+namespace {
+
+using testing::ElementsAre;
+
+using ShellComponents = WorldTest;
+
+struct Scores : Singleton<Scores> {};
+struct Requests : RequestSingleton<Requests> {};
+
+TEST_F(ShellComponents, OnlyTheRequestSingletonIsKeptWhileItIsInactive) {
+    const Ref<Scores> scores = *Scores::Instance;
+    const Ref<Requests> requests = *Requests::Instance;
+    EXPECT_THAT(scores->object().name, testing::StartsWith("(singleton)"));
+    EXPECT_EQ(&*Scores::Instance, scores.get());
+
+    scores->object().setActive(false);
+    requests->object().setActive(false);
+    const auto& placed = Object::create("Placed").add<Scores>();
+    EXPECT_EQ(&*Scores::Instance, &placed);
+    EXPECT_EQ(&*Requests::Instance, requests.get());
+}
+
+TEST_F(ShellComponents, SoundsObeyTheSwitchesAndLeaveWithTheirGame) {
+    Object& game = Object::create("Game");
+    std::vector<std::string> heard;
+    audio::onPlay().add(&game, [&](const AudioClip& clip) { heard.push_back(clip.name()); });
+    shell::addSounds(game, {{"Ping", "pop"}, {"Late", "pop"}}, {{"Run", "running"}});
+    AudioManager& older = shell::addAudioManager(game, {{"Old", "pop"}});
+    AudioController& sounds = *AudioController::Instance;
+
+    sounds.PlayOneShot("Late", 1, 0.5f);
+    sounds.PlayOneShot("Ping");
+    sounds.PlayAmbience("Run");
+    sounds.EnableSound(0);
+    sounds.EnableMusic(2);
+    sounds.PlayOneShot("Ping");
+    sounds.PlayMusic("Run");
+    older.PlayOneShot("Old");
+    runSeconds(0.6);
+    EXPECT_THAT(heard, ElementsAre("Ping", "Run", "Old", "Late"));
+
+    sounds.EnableSound(1);
+    game.setActive(false);
+    sounds.PlayOneShot("Ping");
+    EXPECT_THAT(takeWarnings(), ElementsAre(testing::StartsWith("Audio not found")));
+}
+
+TEST_F(ShellComponents, ANoticeShownAgainDoesNotCreepDownTheScreen) {
+    auto& notice = ui::box(ui::canvas(World::current().root(), "Hud"), "Notice").object().add<TextNotify>();
+    notice.text = ui::label(notice, "");
+    notice.Display("first");
+    runSeconds(2.5);
+    notice.Display("second");
+    runSeconds(1.9);
+    EXPECT_EQ(notice.object().get<ui::Group>()->alpha, 1);
+    runSeconds(1.2);
+    EXPECT_FALSE(notice.object().isActive());
+    EXPECT_EQ(notice.object().localPosition().y, 0);
+}
+
+TEST_F(ShellComponents, ASwipeListGlidesToAPageAndEnlargesIt) {
+    auto& view = ui::scrollView(ui::canvas(World::current().root(), "Hud"), "pages", ui::fill(), ui::Flow::Row);
+    std::vector<Ref<ui::Button>> pages;
+    for (int i = 0; i < 3; ++i) pages.push_back(ui::button(view.content, "page", ui::sized({1080, 900})));
+    auto& list = view.content->object().add<swipe>();
+    list.scrollbar = view;
+    runFrames();
+    list.WhichBtnClicked(*pages[1]);
+    runSeconds(2);
+    EXPECT_NEAR(view.position(), 0.5f, 0.01f);
+    EXPECT_NEAR(pages[1]->object().localScale().x, 1, 0.01f);
+    EXPECT_NEAR(pages[0]->object().localScale().x, 0.8f, 0.01f);
+}
+
+TEST_F(ShellComponents, SurfacesAreChangedOnOneObjectAlone) {
+    const MaterialPtr shared = makeMaterial();
+    Object& wall = Object::create("Wall", {.at = {0, 0, -12.7f}, .scale = {10, 8, 20}});
+    const auto& renderer = wall.add<MeshRenderer>({.mesh = Mesh::quad(), .material = shared});
+    wall.add<ObjectFader>().DoFade = true;
+    wall.add<TiledWall>();
+    wall.add<AnimatedTexture1>().SpeedX = 6;
+    runFrames();
+
+    const Material& shown = renderer.shownMaterial();
+    EXPECT_EQ(shown.order, 3988);
+    EXPECT_NEAR(shown.colour.a, 1 - 0.5f / 6, 1e-4f);
+    EXPECT_EQ(shown.textureScale, Vec2(2, 4));
+    EXPECT_NEAR(shown.textureOffset.x, 0.1f, 1e-4f);
+    EXPECT_EQ(*shared, Material{});
+
+    auto& solidifier = wall.add<AddMeshCill>();
+    solidifier.Stuff();
+    solidifier.Stuff();
+    EXPECT_EQ(wall.getAllInChildren<MeshCollider>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace funfair

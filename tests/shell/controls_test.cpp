@@ -1,0 +1,129 @@
+#include "shell/content/controls.h"
+
+#include "support/world_fixture.h"
+
+namespace funfair {
+namespace {
+
+/// The ring is 300 across, and rests at (540, 420).
+const Vec2 kRing(540, 420);
+constexpr float kRadius = 150;
+
+class Controls : public WorldTest {
+protected:
+    template <class Stick>
+    Stick& add(const shell::StickOptions& options = {}) {
+        Stick& stick = shell::joystick<Stick>(canvas, options);
+        runFrames();
+        return stick;
+    }
+
+    void press(Vec2 at, int finger = 0) { feed([&] { input_feed::press(finger, at); }); }
+    void move(Vec2 to, int finger = 0) { feed([&] { input_feed::move(finger, to); }); }
+    void release(int finger = 0) { feed([&] { input_feed::release(finger); }); }
+    void feed(const std::function<void()>& report) {
+        report();
+        runFrames();
+    }
+
+    ui::Canvas& canvas = ui::canvas(World::current().root(), "Hud");
+};
+
+MATCHER_P2(IsAt, x, y, "") {
+    return glm::distance(arg, Vec2(x, y)) < 0.001f;
+}
+
+TEST_F(Controls, AStickHasADeadZoneAndAFullDeflection) {
+    auto& stick = add<FixedJoystick>();
+    stick.deadZone = 0.2f;
+    stick.handleRange = 0.5f;
+    press(kRing + Vec2(0.1f * kRadius, 0));
+    EXPECT_THAT(stick.Direction(), IsAt(0, 0));
+    move(kRing + Vec2(0.5f * kRadius, 0));
+    EXPECT_THAT(stick.Direction(), IsAt(0.5f, 0));
+    move(kRing + Vec2(0, -1.6f * kRadius));
+    EXPECT_THAT(stick.Direction(), IsAt(0, -1));
+    EXPECT_THAT(stick.handle->anchoredPosition(), IsAt(0, -75));
+    release();
+    EXPECT_THAT(stick.Direction(), IsAt(0, 0));
+}
+
+TEST_F(Controls, ASnappedStickHasEightDirections) {
+    auto& stick = add<FixedJoystick>();
+    stick.snapX = stick.snapY = true;
+    press(kRing);
+    const std::pair<float, Vec2> cases[] = {{45, {1, 1}}, {80, {1, 0}}, {10, {0, 1}}, {-135, {-1, -1}}, {170, {0, -1}}};
+    for (const auto& [degrees, expected] : cases) {
+        move(kRing + 100.0f * Vec2(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))));
+        EXPECT_EQ(stick.Direction(), expected) << degrees;
+    }
+    stick.axisOptions = AxisOptions::Horizontal;
+    move(kRing + Vec2(-5, 100));
+    EXPECT_THAT(stick.Direction(), IsAt(-1, 0));
+}
+
+TEST_F(Controls, ADynamicRingAppearsUnderTheFingerAndIsDraggedAlong) {
+    auto& stick = add<SB::CloneJoystick>();
+    EXPECT_FALSE(stick.background->object().isActive());
+    press({300, 900});
+    move({300 + 1.5f * kRadius, 900});
+    EXPECT_TRUE(stick.isPointerDown);
+    EXPECT_THAT(stick.background->toScreen(), IsAt(375, 900));
+    EXPECT_THAT(stick.Direction(), IsAt(1, 0));
+    release();
+    EXPECT_FALSE(stick.isPointerDown || stick.background->object().isActive());
+}
+
+TEST_F(Controls, AFingerThatSlidOntoAStickLetsGoWhenItLifts) {
+    auto& stick = add<FixedJoystick>({.area = ui::region({0, 0}, {1, 0.3f})});
+    press({540, 1200});
+    move(kRing + Vec2(0, 75));
+    EXPECT_THAT(stick.Direction(), IsAt(0, 0.5f));
+    release();
+    EXPECT_THAT(stick.Direction(), IsAt(0, 0));
+
+    press(kRing + Vec2(75, 0));
+    press({540, 1200}, 1);
+    move(kRing, 1);
+    release(1);
+    EXPECT_THAT(stick.Direction(), IsAt(0.5f, 0)) << "a stray finger leaves a held stick alone";
+}
+
+TEST_F(Controls, APollingStickFollowsTheFingerAnywhere) {
+    auto& stick = add<FixedJoystick>({.area = ui::region({0, 0}, {1, 0.3f})});
+    stick.isCheckUpdate = true;
+    press({540, 1500});
+    runFrames(2);
+    EXPECT_THAT(stick.Direction(), IsAt(0, 1));
+    release();
+    runFrames(2);
+    EXPECT_THAT(stick.Direction(), IsAt(0, 0));
+}
+
+TEST_F(Controls, TheArrowKeysWorkAStick) {
+    auto& stick = add<FloatingJoystick>();
+    input_feed::key("left", true);
+    runFrames(10);
+    EXPECT_THAT(stick.Direction(), IsAt(-1, 0));
+}
+
+TEST_F(Controls, APadAndAButtonFollowTheirOwnFingers) {
+    auto& pad = shell::touchPad(canvas);
+    auto& button = shell::touchButton(canvas, "grab", "✋", ui::bottomLeft({900, 300}));
+    press({900, 300});
+    press({300, 900}, 1);
+    move({330, 860}, 1);
+    EXPECT_THAT(pad.delta, IsAt(30, -40));
+    EXPECT_THAT(pad.direction, IsAt(0.6f, -0.8f));
+    EXPECT_TRUE(button.GetButtonDown());
+    EXPECT_FALSE(button.GetButtonDown());
+    EXPECT_TRUE(button.GetButton());
+
+    release();
+    EXPECT_FALSE(button.GetButton());
+    EXPECT_TRUE(pad.isDragging);
+    EXPECT_THAT(pad.delta, IsAt(0, 0));
+}
+
+}  // namespace
+}  // namespace funfair

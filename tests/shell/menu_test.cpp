@@ -1,0 +1,149 @@
+#include "shell/fixture/shell_journey.h"
+#include "shell/menu/game_select_button.h"
+#include "shell/menu/main_menu.h"
+#include "shell/shell.h"
+
+namespace funfair {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class Menu : public ShellJourney {
+protected:
+    /// The names of the cards, from the top.
+    static std::vector<std::string> cards() {
+        std::vector<std::string> names;
+        for (const auto& row : MyUI::Instance->mainMenu->content->object().children()) {
+            if (row->get<ui::Button>()) names.push_back(row->name);
+        }
+        return names;
+    }
+
+    static std::vector<int> lockedGames() {
+        std::vector<int> ids;
+        for (const auto& card : MyUI::Instance->mainMenu->gameSelectButtons) {
+            if (!card->game.isUnlock) ids.push_back(card->game.id);
+        }
+        return ids;
+    }
+};
+
+TEST_F(Menu, ListsTheGamesThatExistInItsOwnOrder) {
+    reachMenu();
+    EXPECT_THAT(cards(), ElementsAre("game_25", "game_1", "quiz", "voice", "game_14", "game_20", "game_6", "game_7",
+                                     "game_18"));
+    EXPECT_THAT(lockedGames(), ElementsAre(6, 7, 18));
+    ASSERT_EQ(MainMenu::nativeAdsObjs.size(), 2u);
+    EXPECT_EQ(MainMenu::nativeAdsObjs[1]->siblingIndex(), 8);
+    EXPECT_THAT(journalNames("sound"), testing::Contains("music_menu"));
+}
+
+TEST_F(Menu, RemoteConfigurationReordersItAndOpensWhatComesFirst) {
+    play("set GameSiblingIndex text 6,1,x,99; set idFistGame int 18; set AnimalSiblingIndex int 50");
+    reachMenu();
+    EXPECT_THAT(cards(), ElementsAre("game_6", "game_1", "voice", "game_18", "game_25", "game_14", "game_20", "game_7",
+                                     "quiz"));
+    EXPECT_THAT(lockedGames(), ElementsAre(7));
+}
+
+TEST_F(Menu, TheMostPlayedLayoutPutsItsChoiceFirstUnderAnotherName) {
+    play("boot");
+    while (!MyUI::Instance) play("wait 0.017");
+    MainMenu& menu = *MyUI::Instance->mainMenu;
+    ASSERT_FALSE(menu.isBuilt());
+    menu.version = MainMenu::VERSION::Ver2;
+    menu.gameMostPlayers = {{14, "Everyone's favourite"}};
+    menu.selectGameMostPlayer = instantiate(menu.selectGamePrf, menu.content->object()).get<GameSelectButton>();
+    play("wait 4");
+    EXPECT_THAT(cards(), ElementsAre("game_14", "game_25", "quiz", "voice", "game_1", "game_20", "game_6", "game_7",
+                                     "game_18"));
+    EXPECT_TRUE(shows("Everyone's favourite"));
+}
+
+TEST_F(Menu, ItCanOpenItsFirstGameAtOnce) {
+    play("set isShowGame int 1; set idFistGame int 14; boot; wait 8");
+    EXPECT_TRUE(shows("game 14 level 1"));
+}
+
+TEST_F(Menu, TheMedalPopupSellsWhatAnUnlockNeeds) {
+    play("set my_medal int 2; set my_money int 10500");
+    reachMenu();
+    play("tap game_18; wait 0.6");
+    EXPECT_THAT(controls(), testing::UnorderedElementsAre("close", "medals_for_ad", "medals_for_money"));
+    play("tap medals_for_money; tap medals_for_money; wait 1.1");
+    EXPECT_THAT(texts(), IsSupersetOf({"500", "7", "7/10"}));
+
+    watchAd("medals_for_ad");
+    EXPECT_TRUE(shows("YOU RECEIVED 3 MEDALS"));
+    play("tap game_18; wait 3");
+    EXPECT_EQ(number("my_medal"), 0);
+    EXPECT_THAT(lockedGames(), ElementsAre(6, 7));
+    EXPECT_FALSE(shows("YOU RECEIVED 3 MEDALS"));
+
+    play("tap game_7; wait 0.6; tap close; wait 0.4");
+    travel("play_18");
+    EXPECT_TRUE(shows("game 18 level 1"));
+}
+
+TEST_F(Menu, ATrialPlaysALockedGameAndLeavesItLocked) {
+    reachMenu();
+    watchAd("trial_6");
+    play("wait 4.1");
+    EXPECT_TRUE(shows("game 6 level 1"));
+    travel("home");
+    EXPECT_THAT(lockedGames(), ElementsAre(6, 7, 18));
+}
+
+TEST_F(Menu, TheShopIsPointedOutOnceOnTheSecondWayHome) {
+    reachMenu();
+    for (const bool isDue : {false, true, false}) {
+        travel("game_25");
+        travel("home");
+        EXPECT_EQ(shows("Try on a new outfit!"), isDue);
+    }
+}
+
+TEST_F(Menu, AllProgressIsThereAfterARestart) {
+    inEarlierRun([this] {
+        play("set my_medal int 3");
+        reachMenu();
+        play("tap game_7");
+        travel("game_25");
+        play("tap die; wait 0.5");
+        travel("retry");
+        play("tap win");
+    });
+    reachMenu();
+    EXPECT_THAT(texts(), IsSupersetOf({"Level: 2", "WIN: 1", "LOSE: 1", "100", "1"}));
+    EXPECT_THAT(lockedGames(), ElementsAre(6, 18));
+    EXPECT_EQ(number("SessionGame"), 2);
+    EXPECT_EQ(number("DayPlay"), 1);
+    travel("game_25");
+    EXPECT_TRUE(shows("game 25 level 2"));
+}
+
+TEST_F(Menu, AGameThatASavedListOfTheSameLengthLacksGetsARecord) {
+    play(R"(set game_owner text {"listGame": [{"id": 1, "winCount": 11}, {"id": 7, "isUnlock": true}, {"id": 2},)"
+         R"({"id": 4}, {"id": 5}, {"id": 14, "winCount": -9}, {"id": 9}]})");
+    reachMenu();
+    EXPECT_THAT(lockedGames(), ElementsAre(6, 18));
+    play("open toy_14");
+    EXPECT_TRUE(shows("game 14 level 1"));
+    play("open toy_1");
+    EXPECT_TRUE(shows("game 1 level 12"));
+    play("open toy_25; tap win; open toy_25");
+    EXPECT_TRUE(shows("game 25 level 2"));
+}
+
+TEST_F(Menu, DamagedRecordsReadAsAbsent) {
+    play(R"(set game_owner text {"listGame": [{"id": 2; set my_data text {"hairs": 7}; set my_money int 2147483640)");
+    reachMenu();
+    travel("game_25");
+    play("tap win");
+    EXPECT_EQ(GameContains::load().listGame.size(), 7u);
+    EXPECT_EQ(number("my_money"), std::numeric_limits<int>::max());
+}
+
+}  // namespace
+}  // namespace funfair
