@@ -18,9 +18,15 @@ protected:
         return stick;
     }
 
-    void press(Vec2 at, int finger = 0) { feed([&] { input_feed::press(finger, at); }); }
-    void move(Vec2 to, int finger = 0) { feed([&] { input_feed::move(finger, to); }); }
-    void release(int finger = 0) { feed([&] { input_feed::release(finger); }); }
+    void press(Vec2 at, int finger = 0) {
+        feed([&] { input_feed::press(finger, at); });
+    }
+    void move(Vec2 to, int finger = 0) {
+        feed([&] { input_feed::move(finger, to); });
+    }
+    void release(int finger = 0) {
+        feed([&] { input_feed::release(finger); });
+    }
     void feed(const std::function<void()>& report) {
         report();
         runFrames();

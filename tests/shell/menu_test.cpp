@@ -31,8 +31,8 @@ protected:
 
 TEST_F(Menu, ListsTheGamesThatExistInItsOwnOrder) {
     reachMenu();
-    EXPECT_THAT(cards(), ElementsAre("game_25", "game_1", "quiz", "voice", "game_14", "game_20", "game_6", "game_7",
-                                     "game_18"));
+    EXPECT_THAT(cards(),
+                ElementsAre("game_25", "game_1", "quiz", "voice", "game_14", "game_20", "game_6", "game_7", "game_18"));
     EXPECT_THAT(lockedGames(), ElementsAre(6, 7, 18));
     ASSERT_EQ(MainMenu::nativeAdsObjs.size(), 2u);
     EXPECT_EQ(MainMenu::nativeAdsObjs[1]->siblingIndex(), 8);
@@ -42,8 +42,8 @@ TEST_F(Menu, ListsTheGamesThatExistInItsOwnOrder) {
 TEST_F(Menu, RemoteConfigurationReordersItAndOpensWhatComesFirst) {
     play("set GameSiblingIndex text 6,1,x,99; set idFistGame int 18; set AnimalSiblingIndex int 50");
     reachMenu();
-    EXPECT_THAT(cards(), ElementsAre("game_6", "game_1", "voice", "game_18", "game_25", "game_14", "game_20", "game_7",
-                                     "quiz"));
+    EXPECT_THAT(cards(),
+                ElementsAre("game_6", "game_1", "voice", "game_18", "game_25", "game_14", "game_20", "game_7", "quiz"));
     EXPECT_THAT(lockedGames(), ElementsAre(7));
 }
 
@@ -56,8 +56,8 @@ TEST_F(Menu, TheMostPlayedLayoutPutsItsChoiceFirstUnderAnotherName) {
     menu.gameMostPlayers = {{14, "Everyone's favourite"}};
     menu.selectGameMostPlayer = instantiate(menu.selectGamePrf, menu.content->object()).get<GameSelectButton>();
     play("wait 4");
-    EXPECT_THAT(cards(), ElementsAre("game_14", "game_25", "quiz", "voice", "game_1", "game_20", "game_6", "game_7",
-                                     "game_18"));
+    EXPECT_THAT(cards(),
+                ElementsAre("game_14", "game_25", "quiz", "voice", "game_1", "game_20", "game_6", "game_7", "game_18"));
     EXPECT_TRUE(shows("Everyone's favourite"));
 }
 

@@ -34,6 +34,8 @@ struct CanvasOptions {
     /// While it is active, no other canvas gets pointers unless it is a higher one of this kind, and polled input shows
     /// no fingers.
     bool takesAllInput = false;
+    /// Promises that it paints over the whole screen, so that the screen canvases below it need not be drawn.
+    bool opaque = false;
     /// A world canvas turns to whichever camera draws it, without its object turning.
     bool facesCamera = false;
     /// A world canvas shows through whatever stands before it.

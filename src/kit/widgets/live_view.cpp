@@ -43,13 +43,14 @@ private:
         stage.setPosition(service<Sites>().take());
         Object& eye = stage.addChild("Camera", {.at = options_.from});
         eye.setForward(options_.at - options_.from);
-        eye.add<Camera>({.fieldOfView = options_.fieldOfView,
-                         .farClip = kFarClip,
-                         .cullingMask = layer,
-                         .backdrop = Backdrop::Colour,
-                         .background = colours::clear,
-                         .target = picture_,
- .atmosphere = Atmosphere{.sun = {.direction = kFromTheFront, .shadowDistance = kShadowDistance}}});
+        eye.add<Camera>(
+            {.fieldOfView = options_.fieldOfView,
+             .farClip = kFarClip,
+             .cullingMask = layer,
+             .backdrop = Backdrop::Colour,
+             .background = colours::clear,
+             .target = picture_,
+             .atmosphere = Atmosphere{.sun = {.direction = kFromTheFront, .shadowDistance = kShadowDistance}}});
         build_(stage);
     }
 

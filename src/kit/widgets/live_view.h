@@ -14,8 +14,8 @@ struct LiveViewOptions {
     float resolution = 0.75f;
 };
 
-/// A moving picture of a small scene, lit from the front, on a transparent ground. The scene is built afresh, far from any level, each time
-/// the picture is shown, and is gone while it is not. The place must have a size.
+/// A moving picture of a small scene, lit from the front, on a transparent ground. The scene is built afresh, far from
+/// any level, each time the picture is shown, and is gone while it is not. The place must have a size.
 ui::Image& liveView(ui::Parent parent, const ui::Place& place, Template stage, const LiveViewOptions& options = {});
 
 }  // namespace funfair::kit

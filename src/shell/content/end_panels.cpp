@@ -24,10 +24,13 @@ const PanelLayout kOnItsSide{{420, -30}, {-470, 170}};
 const Vec2 kAdButtonSize(760, 160);
 
 /// A hidden screen of its own, over a dimmed game.
-kit::Popup addScreen(MyUI& root, std::string name, const kit::PopupOptions& options, std::string jingle) {
+kit::Popup addScreen(MyUI& root, std::string name, kit::PopupOptions options, std::string jingle) {
     auto& canvas = ui::canvas(root, std::move(name), {.order = canvas_order::kEndPanels});
     canvas.object().setActive(false);
     soundOnShow(canvas, std::move(jingle));
+    // On a canvas of its own, so that the fireworks burst between it and the board.
+    kit::dimmer(ui::canvas(canvas, "Shade", {.order = canvas_order::kEndDimmer}));
+    options.dims = false;
     const kit::Popup popup = kit::popup(canvas, "Popup", options);
     return {canvas.object(), popup.panel, popup.title};
 }

@@ -1,3 +1,4 @@
+#include "kit/effects/celebration.h"
 #include "kit/sound/sound.h"
 #include "shell/content/parts.h"
 #include "shell/menu/game_select_button.h"
@@ -8,6 +9,20 @@ namespace {
 const ui::Place kCornerButton = ui::bottomRight({-160, 90}, {260, 124});
 constexpr float kCardRadius = 40;
 constexpr float kCardFrame = 10;
+
+/// Swaps the padlock for an invitation once the player has medals enough.
+class UnlockInvitation : public Component {
+public:
+    Ref<ui::Image> progress;
+    Ref<Object> lock, offer;
+
+private:
+    void onLateFrame() override {
+        const bool canPay = progress->fillAmount >= 1;
+        lock->setActive(!canPay);
+        offer->setActive(canPay);
+    }
+};
 
 Object& addMarker(ui::Parent card, std::string word, Colour colour) {
     Object& marker = *kit::plate(card, std::move(word), ui::topRight({-130, -58}, {210, 78}), colour).object().parent();
@@ -33,12 +48,16 @@ void addLock(GameSelectButton& card, ui::Parent picture) {
     auto& shade = ui::panel(picture, ui::fill(kCardFrame), palette::ink.withAlpha(0.55f), {.radius = kCardRadius});
     shade.object().moveToFirstSibling();
     card.lockObjs = {shade.object()};
-    kit::icon(shade, "🔒", ui::centre({0, 25}, {130, 130}));
+    auto& invitation = shade.object().add<UnlockInvitation>();
+    invitation.lock = kit::icon(shade, "🔒", ui::centre({0, 25}, {130, 130})).object();
+    invitation.offer = kit::plate(shade, "🔓 UNLOCK", ui::centre({0, 25}, {380, 110})).object().parent();
+    kit::pulse(invitation.offer);
 
     card.statusText = kit::text(shade, "", ui::bottomLeft({34, 108}, {600, 48}).pivoted({0, 0.5f}), 40);
     card.statusText->style.align = ui::Align::Start;
     const ui::Place barPlace = ui::bottomLeft({310, 46}, {410, 56});
     card.priceFillImg = kit::bar(shade, barPlace, palette::sun);
+    invitation.progress = card.priceFillImg;
     card.priceText = kit::text(shade, "", barPlace, kit::kSmallText);
     kit::icon(shade, "🏅", ui::bottomLeft({62, 44}, {68, 68}));
 
@@ -61,7 +80,13 @@ void buildGameCard(Object& root) {
     card.mostPlayed = addMarker(look.picture, "🔥 HOT", palette::coral);
     card.newGame = addMarker(look.picture, "NEW", palette::violet);
 
-    card.unlocked.add(&card, [&root] {
+    Object& stars = ui::box(root, "Unlocked").object();
+    kit::screenStars(stars);
+    stars.setActive(false);
+    card.unlocked.add(&card, [&card, &root, &stars] {
+        constexpr float kBurstSeconds = 2;
+        stars.setActive(true);
+        card.after(kBurstSeconds, [&stars] { stars.setActive(false); });
         kit::playSound("unlock");
         tween::punchScale(root, Vec3(0.08f), 0.6f);
     });

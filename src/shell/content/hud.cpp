@@ -1,8 +1,7 @@
 // What the shell lays over games and screens: the HUD, the counters, the notices and the fireworks.
 
 #include "engine/core/screen.h"
-#include "engine/text/emoji.h"
-#include "kit/widgets/confetti.h"
+#include "kit/effects/celebration.h"
 #include "shell/content/parts.h"
 #include "shell/menu/main_menu.h"
 #include "shell/panels/game_complete.h"
@@ -74,39 +73,11 @@ ClipPlayer& addNotices(MyUI& root) {
 }
 
 void addFireworks(MyUI& root) {
-    struct Rocket {
-        Vec2 anchor;
-        float delay;
-    };
-    constexpr Rocket kRockets[] = {{{0.14f, 0.84f}, 0},
-                                   {{0.86f, 0.80f}, 0.35f},
-                                   {{0.5f, 0.93f}, 0.9f},
-                                   {{0.1f, 0.36f}, 1.4f},
-                                   {{0.9f, 0.4f}, 1.9f}};
-    constexpr float kRoundSeconds = 2.6f;
-
     auto& canvas = ui::canvas(root, "Fireworks", {.order = canvas_order::kFireworks});
     root.fxFireWork = canvas.object();
-    for (const auto& [anchor, delay] : kRockets) {
-        Object& rocket = ui::box(canvas, "Rocket", ui::anchored(anchor)).object();
-        rocket.add<ParticleSystem>({.material = {.texture = text::emoji("⭐")},
-                                    .burst = 18,
-                                    .duration = kRoundSeconds,
-                                    .loop = true,
-                                    .delay = delay,
-                                    .speed = {520, 820},
-                                    .gravity = 380,
-                                    .drag = 3,
-                                    .life = {0.8f, 1.2f},
-                                    .size = {34, 66},
-                                    .turn = {0, 360},
-                                    .spin = {90, 300},
-                                    .sizeOverLife = {{0, 0.3f}, {0.15f, 1}, {0.7f, 1}, {1, 0}},
-                                    .playOnEnable = true});
-        soundOnShow(rocket, "firework", delay);
-    }
-
-    kit::confetti(canvas, ui::anchored({0.5f, 0.55f})).playOnEnable = true;
+    kit::screenFireworks(canvas);
+    kit::screenConfetti(ui::canvas(canvas, "Confetti", {.order = canvas_order::kConfetti}));
+    for (const float delay : {0.0f, 0.7f, 1.5f}) soundOnShow(canvas, "firework", delay);
     canvas.object().setActive(false);
 }
 

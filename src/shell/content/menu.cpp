@@ -109,7 +109,10 @@ Object& addShopHint(ui::Parent screen) {
     auto& hint = ui::box(screen, "ShopHint", ui::topRight({-95, -90}));
     auto& ripple = ui::panel(hint, ui::sized({16, 16}), palette::white, {.radius = ui::kRound});
     hint.object().add<NotifyButton>().target = ripple;
-    kit::hand(hint, ui::centre({0, -40}));
+    // Mirrored, or its wrist would be off the screen.
+    auto& mirror = ui::box(hint, "Mirror", ui::centre({0, -30}));
+    mirror.object().setLocalScale({-1, 1, 1});
+    kit::hand(mirror, ui::centre());
     kit::notice(hint, "Try on a new outfit!", ui::centre({70, -290}).pivoted({1, 0.5f}));
     hint.object().add<HidesOnTouch>();
     hint.object().setActive(false);

@@ -18,8 +18,8 @@ constexpr float kBallRadius = 0.8f;
 constexpr const char* kTips[] = {
     "Every win earns a medal 🏅",
     "Medals unlock more games 🔓",
-    "The lucky wheel is free every five minutes 🎡",
-    "Spend your coins on outfits and hats 🎩",
+    "The lucky wheel gives a free spin every five minutes 🎡",
+    "Coins buy outfits and hats 🎩",
     "Stop the arrow in the middle for five times the prize 🪙",
     "The arrow keys work any on-screen stick 🕹️",
 };
@@ -44,7 +44,7 @@ void buildAct(Object& stage) {
     // The runner faces a little to one side, and the ball lies with its axis across the way.
     constexpr float kHeading = 40;
     kit::place(stage, "Ball", ball, {.at = {0, kBallRadius, 0.3f}, .turn = {0, kHeading, 90}}).add<Rolling>();
-    addPerformer(stage, kit::Look::player(), {.at = {0, 2 * kBallRadius, 0.3f}, .turn = {0, kHeading, 0}},
+    addPerformer(stage, kit::Look::player(), {.at = {0, 2 * kBallRadius - 0.14f, 0.3f}, .turn = {0, kHeading, 0}},
                  kit::clips::run());
 
     // Another troupe each time, without drawing on the games' luck.
@@ -111,8 +111,8 @@ private:
         const float sinceClosed = isShowing ? std::min(seconds_, Transition::kSeconds - seconds_) : seconds_;
         const float cover =
             maths::lerp(1, isShowing ? kGathered : 0, eased(Ease::InOutSine, sinceClosed / kSweepSeconds));
-        left->setAnchorMax({cover / 2, 1});
-        right->setAnchorMin({1 - cover / 2, 0});
+        left->setAnchors({(cover - 1) / 2, 0}, {cover / 2, 1});
+        right->setAnchors({1 - cover / 2, 0}, {(3 - cover) / 2, 1});
         for (const auto& half : {left, right}) half->object().setActive(cover > 0);
     }
 
@@ -136,7 +136,7 @@ void addCurtains(MyUI& root) {
 }  // namespace
 
 void addTransition(MyUI& root) {
-    auto& canvas = ui::canvas(root, "Transition", {.order = canvas_order::kTransition});
+    auto& canvas = ui::canvas(root, "Transition", {.order = canvas_order::kTransition, .opaque = true});
     canvas.object().setActive(false);
     auto& transition = canvas.object().add<Transition>();
     root.transition = transition;

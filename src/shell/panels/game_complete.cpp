@@ -86,6 +86,7 @@ void GameComplete::showButtons() {
     medalDisplay->setActive(true);
     doublePrize->object().setActive(!isSequence);
     getItBnt->object().setActive(true);
+    backHomeBnt->object().setActive(!isSequence);
     nextBtn->object().setActive(false);
     nextGame->object().setActive(false);
     if (!isSequence) VazIzUtility::Invoke(*this, std::bind_front(&GameComplete::ActiveSkipButton, this), kSkipDelay);

@@ -9,9 +9,11 @@ inline constexpr int kMenu = 2;
 inline constexpr int kHud = 4;
 /// For a game's popup, which covers the HUD.
 inline constexpr int kGamePopup = 6;
+inline constexpr int kEndDimmer = 7;
+inline constexpr int kFireworks = 8;
 inline constexpr int kEndPanels = 9;
 inline constexpr int kHudOverEndPanels = 10;
-inline constexpr int kFireworks = 15;
+inline constexpr int kConfetti = 15;
 inline constexpr int kCounters = 20;
 /// The shop and the side games, which cover the menu and its counters.
 inline constexpr int kSideScreens = 22;

@@ -147,8 +147,8 @@ void MyUI::showBanner(std::string_view placement) {
 }
 
 void MyUI::ShowWinPanel() {
-    // The counters take its place.
-    SetActiveLevelText(false);
+    // The counters take the place of the HUD's texts.
+    ingameUI->Close();
     const bool isHoz = isLandscapeScreen();
     (isHoz ? hozGameComplete : GameComplete::layoutFlag() > 0 ? gameComplete : gameCompleteOld)->Show(isHoz);
 }

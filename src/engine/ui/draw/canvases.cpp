@@ -60,6 +60,9 @@ void drawScreenCanvases(const DrawPass& pass) {
         return canvas->mode == CanvasMode::World || cameraBelow(*canvas) != pass.camera;
     });
     if (canvases.empty()) return;
+    const auto cover =
+        std::find_if(canvases.rbegin(), canvases.rend(), [](const auto& canvas) { return canvas->opaque; });
+    if (cover != canvases.rend()) canvases.erase(canvases.begin(), std::prev(cover.base()));
 
     const Mat4 toClip = maths::compose({-1, -1, 0}, Quat(), {2.0f / Screen::size(), 0});
     const Surface screen{.pixelsPerUnit = pass.viewport.size().x / Screen::size().x,
