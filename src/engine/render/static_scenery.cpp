@@ -89,7 +89,7 @@ void StaticScenery::prepareFrame() {
 
 void StaticScenery::draw(DrawList& list) {
     for (const Chunk& chunk : chunks_) {
-        list.add(*chunk.mesh, chunk.material, {.matrix = object().matrix(), .castsShadow = chunk.castsShadow});
+        list.add(*chunk.mesh, chunk.material, {.matrix = object().matrix(), .castsShadow = chunk.castsShadow, .finest = list.tier() == Tier::High ? finest.high : finest.low});
     }
 }
 

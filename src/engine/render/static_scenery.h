@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/drawable.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
@@ -16,6 +17,12 @@ public:
     /// The side of the squares of ground that are merged apart: larger ones mean fewer draw calls, smaller ones less
     /// drawn out of sight or too finely.
     float chunkSide = 24;
+    /// The finest version that each tier draws. The nearest point of a square decides for all of it, which is a waste
+    /// on a backdrop.
+    struct Finest {
+        Detail high = Detail::Fine;
+        Detail low = Detail::Fine;
+    } finest;
 
     StaticScenery();
     ~StaticScenery() override;

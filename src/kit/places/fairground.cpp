@@ -3,6 +3,7 @@
 #include "engine/render/static_scenery.h"
 #include "kit/places/parts.h"
 #include "kit/places/props.h"
+#include "kit/places/side.h"
 
 namespace funfair::kit {
 namespace {
@@ -29,6 +30,8 @@ struct Country {
     std::array<Plant, 4> tiny;
 };
 
+/// Sand would be muddy in blue light.
+constexpr Colour kMoonlitFloor = Colour::hex(0xd9ccff);
 constexpr Colour kBlossom = Colour::hex(0xffa3cd);
 constexpr Colour kMint = Colour::hex(0x8fe8cd);
 constexpr Colour kFrost = Colour::hex(0x7fd0c4);
@@ -94,15 +97,6 @@ constexpr std::array<Country, 5> kCountries{{
        {&props::tuft, kMint}}}},
 }};
 
-/// One side of the play area, seen from inside.
-struct Side {
-    float yaw;
-    float length;
-    float distance;
-
-    Vec3 point(float along, float out) const { return maths::euler(0, yaw, 0) * Vec3(along, 0, distance + out); }
-};
-
 /// Furnishes the belts of ground around a play area, and keeps things from standing in each other.
 class Planner {
 public:
@@ -112,21 +106,20 @@ public:
           near_(scenery(root, "Stalls")),
           far_(scenery(root, "Outskirts")),
           random_(options.seed) {
-        far_.get<StaticScenery>()->chunkSide = 48;
+        near_.get<StaticScenery>()->chunkSide = 16;
+near_.get<StaticScenery>()->finest = {.high = Detail::Medium, .low = Detail::Coarse};
+far_.get<StaticScenery>()->chunkSide = 32;
+far_.get<StaticScenery>()->finest = {.high = Detail::Coarse, .low = Detail::Silhouette};
     }
 
     void furnish() {
-        const Vec2 size = options_.size;
-        const Side back{0, size.x, size.y / 2};
-        const Side front{180, size.x, size.y / 2};
-        std::vector<Side> builtUp{back, {90, size.y, size.x / 2}, {270, size.y, size.x / 2}};
-        if (options_.allRound) builtUp.push_back(front);
-
-        addRides(back);
+        const auto sides = Side::around(options_.size);
+const auto builtUp = std::span(sides).first(options_.allRound ? 4 : 3);
+addRides(sides[0]);
         for (const Side& side : builtUp) addLamps(side);
         for (const Side& side : builtUp) addStalls(side);
         for (const Side& side : builtUp) addTrees(side);
-        for (const Side& side : {builtUp[0], builtUp[1], builtUp[2], front}) addUndergrowth(side);
+        for (const Side& side : sides) addUndergrowth(side);
     }
 
 private:
@@ -179,9 +172,9 @@ private:
         ride(props::carousel, -12, 17);
         ride(props::helterSkelter, 18, 21);
         for (int i = 0; i < 5; ++i) {
-            const Vec3 at = maths::yawDirection(9 + 72.0f * i) * (side.distance + 75) + axis::up * (24.0f + i % 2 * 7);
+            const Vec3 at = maths::yawDirection(-3 + 72.0f * i) * (side.distance + 75) + axis::up * (24.0f + i % 2 * 7);
             moving(far_, propMesh(props::hotAirBalloon, parts::bright(i + 5)), [at, i](float seconds) {
-                return Pose{.at = at + axis::up * std::sin(seconds * 0.3f + i) * 1.5f, .turn = {0, seconds * 4, 0}};
+                return parts::afloat(at, seconds + 4 * i);
             });
         }
     }
@@ -218,12 +211,12 @@ private:
     }
 
     void addTrees(const Side& side) {
-        strew(near_, side, country_.tall, {7, 12}, 4.5f, {0.95f, 1.3f});
+        strew(near_, side, country_.tall, {7, 12}, 6, {0.95f, 1.3f});
         strew(far_, side, country_.tall, {15, 27}, 7, {1.1f, 1.6f});
     }
 
     void addUndergrowth(const Side& side) {
-        strew(near_, side, country_.low, {1.8f, 4}, 5.5f, {0.8f, 1.15f});
+        strew(near_, side, country_.low, {1.8f, 4}, 7.5f, {0.8f, 1.15f});
         strew(far_, side, country_.tiny, {0.9f, 3}, 2.2f, {1, 1.4f});
         strew(far_, side, country_.tiny, {3, 10}, 2.5f, {1.1f, 1.6f});
     }
@@ -245,10 +238,9 @@ void describeHill(Model& m, const Country& country, int variant) {
         .shadedTo(parts::shade(country.hill, 0.06f))
         .sides(16);
     RandomStream random(variant);
-    for (int i = 0; i < 4; ++i) {
-        const Colour colour = country.tall[i].colour;
-        m.lathe({{0.02f, -0.02f}, {0.045f, 0.04f}, {0.032f, 0.1f}, {0, 0.135f}}, colour)
-            .sides(5)
+    for (int i = 0; i < 6; ++i) {
+const Colour colour = country.tall[i % country.tall.size()].colour;
+m.lathe({{0.022f, -0.008f}, {0.036f, 0.022f}, {0.026f, 0.052f}, {0, 0.064f}}, colour).sides(9)
             .at(maths::yawDirection(random.range(0, 360)) * (i % 2 ? 0.48f : 0.68f) +
                 axis::up * (i % 2 ? 0.32f : 0.22f))
             .downTo(Detail::Coarse);
@@ -286,10 +278,11 @@ Object& fairground(Object& parent, const FairgroundOptions& options) {
     const float reach = glm::length(options.size) / 2;
     sky(root, {.mood = options.mood, .reach = reach});
     countryside(root, options.land, reach);
-    const Vec2 fenced = options.size + 2 * kFenceGap;
+    const Colour landFloor = kCountries[static_cast<int>(options.land)].floor;
+const Vec2 fenced = options.size + 2 * kFenceGap;
     floor(root, {.size = fenced,
                  .pattern = options.pattern,
-                 .colour = options.colour.value_or(kCountries[static_cast<int>(options.land)].floor),
+                 .colour = options.colour.value_or(options.mood == Mood::Night ? kMoonlitFloor : landFloor),
                  .solid = options.solid,
                  .layer = options.layer});
     Planner(root, options).furnish();

@@ -23,6 +23,10 @@ std::string key(std::string_view name, Colour colour) {
     return fmt::format("{} {:02x}{:02x}{:02x}", name, byte(colour.r), byte(colour.g), byte(colour.b));
 }
 
+Pose afloat(Vec3 about, float seconds) {
+    return {.at = about + axis::up * (1.5f * std::sin(seconds * 0.3f)), .turn = {0, seconds * 4, 0}};
+}
+
 Shape& star(Model& m, float radius, Colour colour) {
     return m.extrusion(outlines::star(radius, 5, 0.55f), radius * 0.45f, colour, radius * 0.16f);
 }

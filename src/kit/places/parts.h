@@ -28,6 +28,9 @@ inline Colour shade(Colour colour, float amount = 0.22f) {
 /// A model's name for one of its colours.
 std::string key(std::string_view name, Colour colour);
 
+/// The pose of something that floats about a point.
+Pose afloat(Vec3 about, float seconds);
+
 /// A plump star about its origin, facing z.
 Shape& star(Model& m, float radius, Colour colour = palette::sun);
 /// A short pole with a pennant, standing on its origin.

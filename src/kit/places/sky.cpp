@@ -54,7 +54,7 @@ void describeNight(Model& m) {
             .at(turn * axis::forward)
             .downTo(Detail::Coarse);
     }
-    heavenlyBody(m, 0.045f, palette::cream, Colour::hex(0xa99cff), {17, 9});
+    heavenlyBody(m, 0.035f, palette::cream, Colour::hex(0xa99cff), {13, 10});
 }
 
 void addHeavens(Object& sky, float distance, std::string_view name, const Model::Description& describe) {
@@ -77,8 +77,8 @@ Atmosphere atmosphere(Mood mood) {
             air.sky = {Colour::hex(0xa583e8), Colour::hex(0xffcba0), Colour::hex(0xf5a9b4)};
             break;
         case Mood::Night:
-            air.sun.light = {0.2f, 0.22f, 0.3f};
-            air.ambient = {{0.15f, 0.16f, 0.42f}, {0.2f, 0.17f, 0.38f}, {0.22f, 0.13f, 0.26f}};
+            air.sun.light = {0.27f, 0.26f, 0.3f};
+            air.ambient = {{0.16f, 0.17f, 0.5f}, {0.25f, 0.21f, 0.5f}, {0.32f, 0.18f, 0.34f}};
             air.sky = {Colour::hex(0x1d1850), Colour::hex(0x5d4aa6), Colour::hex(0x2b2350)};
             break;
         case Mood::Indoors:

@@ -1,0 +1,94 @@
+#include "kit/places/wall.h"
+
+#include "engine/physics/collider.h"
+#include "kit/places/parts.h"
+#include "kit/places/props.h"
+
+namespace funfair::kit {
+namespace {
+
+/// How far trim stands out from a wall, both sides together.
+constexpr float kTrim = 0.1f;
+
+int piecesIn(float length, float each) {
+    return std::max(maths::roundHalfAway(length / each), 1);
+}
+
+void describePapered(Model& m, Vec3 size, Colour colour) {
+    m.block(size, colour, 0);
+    // Each stripe is a thin slice that shows on both faces.
+    for (int along : {0, 2}) {
+        const int count = piecesIn(size[along], 1.6f);
+        Vec3 slice = size + Vec3(0.02f, -0.05f, 0.02f), step(0);
+        step[along] = size[along] / count;
+        slice[along] = step[along] / 2;
+        m.block(slice, colour.lighter(0.3f), 0).at(step * ((1 - count) / 2.0f)).repeated(count, {.at = step});
+    }
+    // The caps of walls that meet overlap. They have one colour, so that does not show.
+    m.block({size.x + kTrim, 0.3f, size.z + kTrim}, palette::cream, 0);
+    m.block({size.x + 2 * kTrim, 0.2f, size.z + 2 * kTrim}, colour.lighter(0.55f), 0.08f).at(0, size.y - 0.18f, 0);
+}
+
+void describeBricks(Model& m, Vec3 size, Colour colour) {
+    const int courses = piecesIn(size.y, 0.9f);
+    const int along = size.x >= size.z ? 0 : 2;
+    const int count = piecesIn(size[along], 2);
+    const float each = size[along] / count;
+    RandomStream random;
+    for (int course = 0; course < courses; ++course) {
+        for (int i = 0; i < count + course % 2; ++i) {
+            const float start = (i - course % 2 * 0.5f) * each;
+            const float from = std::max(start, 0.0f);
+            const float to = std::min(start + each, size[along]);
+            Vec3 brick(size.x, size.y / courses, size.z), at(0, course * brick.y, 0);
+            brick[along] = to - from;
+            at[along] = (from + to - size[along]) / 2;
+            m.block(brick, colour.lighter(random.range(0, 0.3f)), 0.08f).at(at).fineness(0.8f);
+        }
+    }
+}
+
+void describeHedge(Model& m, Vec3 size, Colour colour) {
+    m.block(size + Vec3(kTrim, 0, kTrim), colour.lighter(0.15f), 0.3f).shadedTo(parts::shade(colour));
+    RandomStream random;
+    for (int i = piecesIn(size.x * size.z, 1.5f); i > 0; --i) {
+        const Vec3 spot = Vec3(random.range(-0.5f, 0.5f), 0, random.range(-0.5f, 0.5f)) * glm::max(size - 0.7f, 0.0f);
+        m.extrusion(outlines::star(0.16f, 5, 0.7f), 0, i % 2 ? palette::white : palette::pink)
+            .turned(90, 0, 0)
+            .at(spot + axis::up * (size.y + 0.01f));
+    }
+}
+
+struct Style {
+    std::string_view name;
+    Colour colour;
+    void (*describe)(Model&, Vec3, Colour);
+};
+
+/// By WallStyle.
+constexpr std::array<Style, 3> kStyles{{{"Papered wall", Colour::hex(0x8fd3f4), describePapered},
+                                        {"Brick wall", Colour::hex(0xa98bf5), describeBricks},
+                                        {"Hedge wall", palette::leaf, describeHedge}}};
+
+}  // namespace
+
+Object& wall(Object& parent, const WallOptions& options) {
+    const Style& style = kStyles[static_cast<int>(options.style)];
+    const Colour colour = options.colour.value_or(style.colour);
+    const Vec3 size = options.size;
+    const std::string name = fmt::format("{} {:.2f} {:.2f} {:.2f}", parts::key(style.name, colour), size.x, size.y, size.z);
+    Object& object = place(parent, "Wall", model(name, [&](Model& m) { style.describe(m, size, colour); }), {.at = options.at});
+    if (options.layer) object.setLayer(*options.layer);
+    if (options.solid) object.add<BoxCollider>({.size = size, .centre = axis::up * (size.y / 2)});
+    return object;
+}
+
+Object& doorway(Object& parent, const PropOptions& options) {
+    Object& frame = prop(parent, props::doorFrame, {.at = options.at, .yaw = options.yaw, .scale = options.scale});
+    const Vec3 edge(propBounds(props::door).min.x, 0, 0);
+    Object& hinge = frame.addChild("Hinge", {.at = edge});
+    prop(hinge, props::door, {.at = -edge, .colour = options.colour, .solid = options.solid, .layer = options.layer});
+    return hinge;
+}
+
+}  // namespace funfair::kit

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "kit/places/prop.h"
+
+namespace funfair::kit {
+
+enum class WallStyle {
+    /// Striped paper between a skirting board and a cap.
+    Papered,
+    /// Courses of soft blocks.
+    Bricks,
+    Hedge,
+};
+
+struct WallOptions {
+    /// The middle of its foot.
+    Vec3 at{0};
+    Vec3 size{4, 1.6f, 0.6f};
+    WallStyle style = WallStyle::Papered;
+    /// Without one, each style has its own.
+    std::optional<Colour> colour;
+    bool solid = true;
+    std::optional<Layer> layer;
+};
+
+/// An upright block of any size.
+Object& wall(Object& parent, const WallOptions& options = {});
+
+/// A frame with a door in it, 2.3 wide in all. Gives the hinge: turn that about y to open it. Only the door is solid.
+Object& doorway(Object& parent, const PropOptions& options = {});
+
+}  // namespace funfair::kit
