@@ -14,14 +14,26 @@ using namespace kit;
 Image propSheet(std::initializer_list<const Prop*> kinds, int columns) {
     std::vector<Exhibit> exhibits;
     for (const Prop* kind : kinds) {
-        exhibits.push_back({std::string(kind->name), [kind](Object& root) {
-                                const Vec3 size = propBounds(*kind).size();
-                                const float longest = std::max({size.x, size.y, size.z});
-                                prop(root, *kind, {.scale = (kind->enliven ? 1.4f : 1.9f) / longest});
-                            }});
+        exhibits.push_back(
+            {std::string(kind->name), [kind](Object& root) {
+                 const Bounds box = propBounds(*kind);
+                 const Vec3 size = box.size();
+                 const float longest = std::max({size.x, size.y, size.z});
+                 const float scale = (kind->enliven ? 1.4f : 1.9f) / longest;
+                 // What is held in the hand is shown from the side, and clear of the floor.
+                 const bool isHeld = !kind->enliven && box.min.y < -0.04f * longest && size.z > size.x * 1.05f;
+                 prop(root, *kind,
+                      isHeld ? PropOptions{.at = {-box.centre().z * scale, 0.8f, 0}, .yaw = 90, .scale = scale}
+                             : PropOptions{.scale = scale});
+             }});
     }
-    return contactSheet(
-        exhibits, {.columns = columns, .cellWidth = 200, .cellHeight = 220, .span = 3.1f, .centre = 0.7f, .around = 24, .above = 18});
+    return contactSheet(exhibits, {.columns = columns,
+                                   .cellWidth = 200,
+                                   .cellHeight = 220,
+                                   .span = 3.1f,
+                                   .centre = 0.7f,
+                                   .around = 24,
+                                   .above = 18});
 }
 
 const Sheet kOutdoors("props_outdoors", [] {
@@ -35,27 +47,45 @@ const Sheet kOutdoors("props_outdoors", [] {
 });
 
 const Sheet kIndoors("props_indoors", [] {
-using namespace props;
-return propSheet({&block, &blockTower, &ball, &duck, &drum, &skittle, &ringStack, &spinningTop, &dice, &train, &car, &boat, &rocket, &teddy, &cushion, &books, &bucket, &swimRing, &bomb, &cannon, &corkGun, &blaster, &foamKnife, &foamSword, &mallet, &cork, &dart, &table, &chair, &sofa, &armchair, &bed, &wardrobe, &drawers, &bookcase, &lamp, &pottedPlant, &toyBox, &television, &fridge, &cooker, &bath, &pool, &trampoline, &door, &doorFrame, &window, &picture, &coin, &star, &heart, &gem, &key, &trophy, &chest, &present}, 8);
+    using namespace props;
+    return propSheet(
+        {&block,    &blockTower, &ball,     &duck,       &drum,        &skittle,   &ringStack,  &spinningTop,
+         &dice,     &train,      &car,      &boat,       &rocket,      &teddy,     &cushion,    &books,
+         &bucket,   &swimRing,   &bomb,     &cannon,     &corkGun,     &blaster,   &foamKnife,  &foamSword,
+         &mallet,   &cork,       &dart,     &table,      &chair,       &sofa,      &armchair,   &bed,
+         &wardrobe, &drawers,    &bookcase, &lamp,       &pottedPlant, &toyBox,    &television, &fridge,
+         &cooker,   &bath,       &pool,     &trampoline, &door,        &doorFrame, &window,     &picture,
+         &coin,     &star,       &heart,    &gem,        &key,         &trophy,    &chest,      &present},
+        8);
 });
 
 void buildMaze(Object& root) {
-const TextMap map = layOut(root, R"(
+    const TextMap map = layOut(root, R"(
         #######
         #c..b.#
         #.hh..#
         #...=.#
         #.d.=.#
         #.....#
-        ###.###)", {.legend = {{'#', symbols::wall()}, {'h', symbols::wall({.style = WallStyle::Hedge})}, {'=', symbols::wall({.style = WallStyle::Bricks})},
-{'c', symbols::prop(props::crate)}, {'b', symbols::prop(props::barrel)}, {'d', symbols::prop(props::drum)}}});
-doorway(root, {.at = {0, 0, -6}}).setLocalEuler({0, -50, 0});
-fairground(root, {.size = map.size, .pattern = Pattern::Tiles, .fence = std::nullopt});
+        ###.###)",
+                               {.legend = {{'#', symbols::wall()},
+                                           {'h', symbols::wall({.style = WallStyle::Hedge})},
+                                           {'=', symbols::wall({.style = WallStyle::Bricks})},
+                                           {'c', symbols::prop(props::crate)},
+                                           {'b', symbols::prop(props::barrel)},
+                                           {'d', symbols::prop(props::drum)}}});
+    doorway(root, {.at = {0, 0, -6}}).setLocalEuler({0, -50, 0});
+    fairground(root, {.size = map.size, .pattern = Pattern::Tiles, .fence = std::nullopt});
 }
 
 void buildPlatforms(Object& root) {
-cloudscape(root, {.reach = 10});
-kit::floor(root, {.size = {9, 9}, .pattern = Pattern::Rays, .colour = palette::pink, .second = palette::cream, .round = true, .thickness = 0.8f});
+    cloudscape(root, {.reach = 10});
+    kit::floor(root, {.size = {9, 9},
+                      .pattern = Pattern::Rays,
+                      .colour = palette::pink,
+                      .second = palette::cream,
+                      .round = true,
+                      .thickness = 0.8f});
 }
 
 /// A place as a player would see it, with a few figures for scale.
@@ -119,10 +149,21 @@ std::vector<Vista> backdrops() {
         {"beach", fair({.land = Land::Beach, .pattern = Pattern::Planks, .fence = FenceStyle::Rope, .seed = 4}), eye,
          14},
         {"sweets", fair({.land = Land::Sweets, .pattern = Pattern::Dots, .seed = 5}), eye, 14},
-{"playroom", [](Object& root) { playroom(root); rug(root, {0, 0, -1}, {8, 8}, palette::violet); }, {0, 8, -15}, 22},
-{"night-light", [](Object& root) { playroom(root, {.size = {12, 12}, .mood = Mood::Night, .floorColour = palette::cream, .seed = 1}); }, {0, 15, -15}, 40},
-{"maze", buildMaze, {0, 22, -15}, 52},
-{"clouds", buildPlatforms, {0, 9, -13}, 24}};
+        {"playroom",
+         [](Object& root) {
+             playroom(root);
+             rug(root, {0, 0, -1}, {8, 8}, palette::violet);
+         },
+         {0, 8, -15},
+         22},
+        {"night-light",
+         [](Object& root) {
+             playroom(root, {.size = {12, 12}, .mood = Mood::Night, .floorColour = palette::cream, .seed = 1});
+         },
+         {0, 15, -15},
+         40},
+        {"maze", buildMaze, {0, 22, -15}, 52},
+        {"clouds", buildPlatforms, {0, 9, -13}, 24}};
 }
 
 const Sheet kBackdrops("backdrops_high", [] { return photographs(backdrops(), Tier::High); });

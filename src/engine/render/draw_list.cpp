@@ -10,9 +10,10 @@ namespace {
 struct DetailSteps {
     float fine;
     float medium;
+    float coarse;
 };
-constexpr DetailSteps kHighSteps{.fine = 130, .medium = 45};
-constexpr DetailSteps kLowSteps{.fine = 220, .medium = 70};
+constexpr DetailSteps kHighSteps{.fine = 130, .medium = 45, .coarse = 9};
+constexpr DetailSteps kLowSteps{.fine = 220, .medium = 70, .coarse = 22};
 
 /// How far a pose may take a mesh beyond its bounds, as a share of their longest side.
 constexpr float kRoomForLimbs = 0.6f;
@@ -27,7 +28,8 @@ float largestScale(const Mat4& matrix) {
 Detail detailFor(float pixelsPerUnit, Tier tier) {
     const DetailSteps& steps = tier == Tier::High ? kHighSteps : kLowSteps;
     if (pixelsPerUnit >= steps.fine) return Detail::Fine;
-    return pixelsPerUnit >= steps.medium ? Detail::Medium : Detail::Coarse;
+    if (pixelsPerUnit >= steps.medium) return Detail::Medium;
+    return pixelsPerUnit >= steps.coarse ? Detail::Coarse : Detail::Silhouette;
 }
 
 /// Brings equal states together. Groups keep the order of their first members, so no address decides a picture.
@@ -79,7 +81,8 @@ void DrawList::add(const Mesh& mesh, const Material& material, const Instance& i
                          glm::distance(view_.position, box.centre())) /
                         2;
     const float pixelsPerUnit = view_.pixelsPerUnit(range) * largestScale(instance.matrix);
-    const Detail detail = seen ? detailFor(pixelsPerUnit, tier_) : Detail::Coarse;
+    const Detail detail =
+        std::max(std::min(seen ? detailFor(pixelsPerUnit, tier_) : Detail::Coarse, instance.coarsest), instance.finest);
     const Attributes attributes{
         .colour = material.colour.withAlpha(std::min(alpha, 1.0f)),
         .tint = instance.tint.withAlpha(material.flash),
@@ -92,7 +95,9 @@ void DrawList::add(const Mesh& mesh, const Material& material, const Instance& i
     if (casts) {
         // A shadow is cast by the next coarser version. Figures come in crowds, so the low tier saves more on theirs.
         const bool thrifty = tier_ == Tier::Low && !bones.empty() && detail == Detail::Medium;
-        const auto outline = thrifty ? Detail::Silhouette : static_cast<Detail>(static_cast<int>(detail) + 1);
+        const auto outline = thrifty || detail == Detail::Silhouette
+                                 ? Detail::Silhouette
+                                 : static_cast<Detail>(static_cast<int>(detail) + 1);
         const State state{.mesh = &mesh,
                           .detail = mesh.hasDetails() ? outline : Detail::Fine,
                           .doubleSided = material.doubleSided,

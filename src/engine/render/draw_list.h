@@ -21,8 +21,9 @@ struct Instance {
     /// The part of the texture that the mesh's 0..1 stands for.
     Rect uv{{0, 0}, {1, 1}};
     bool castsShadow = false;
-    /// It is never drawn more finely than this.
+    /// The versions that may be seen.
     Detail finest = Detail::Fine;
+    Detail coarsest = Detail::Coarse;
 };
 
 /// What one camera is about to draw. It culls, sorts and instances whatever it is given, so a Drawable just adds its

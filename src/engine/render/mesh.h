@@ -47,7 +47,8 @@ enum class Detail {
     Medium,
     /// A unit covers up to about 45 pixels (70 on the low tier). A figure has about 400.
     Coarse,
-    /// Only casts the shadow of the coarse one, so it needs no small parts. A figure has about 150.
+    /// Casts the shadow of the coarse one and stands in for distant scenery, so it needs no small parts. A figure has
+    /// about 150.
     Silhouette,
 };
 inline constexpr int kDetailCount = 4;

@@ -88,8 +88,13 @@ void StaticScenery::prepareFrame() {
 }
 
 void StaticScenery::draw(DrawList& list) {
+    const bool isHigh = list.tier() == Tier::High;
     for (const Chunk& chunk : chunks_) {
-        list.add(*chunk.mesh, chunk.material, {.matrix = object().matrix(), .castsShadow = chunk.castsShadow, .finest = list.tier() == Tier::High ? finest.high : finest.low});
+        list.add(*chunk.mesh, chunk.material,
+                 {.matrix = object().matrix(),
+                  .castsShadow = chunk.castsShadow && (isHigh || castsShadowsOnLowTier),
+                  .finest = isHigh ? finest.high : finest.low,
+                  .coarsest = Detail::Silhouette});
     }
 }
 

@@ -23,6 +23,7 @@ public:
         Detail high = Detail::Fine;
         Detail low = Detail::Fine;
     } finest;
+    bool castsShadowsOnLowTier = true;
 
     StaticScenery();
     ~StaticScenery() override;

@@ -28,7 +28,7 @@ extern const Effect speedTrail, dustTrail, shotTrail;
 extern const Effect twinkle, dizzy, steam;
 /// Rises; is blown along +z.
 extern const Effect fire, flameJet;
-/// Over an area about 20 across, from 10 up.
+/// They fall about 10 from where they are put, over an area 20 across.
 extern const Effect confettiRain, snowfall;
 
 }  // namespace funfair::kit::effects

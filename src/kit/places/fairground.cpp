@@ -15,6 +15,8 @@ constexpr float kLampSpacing = 9;
 constexpr float kStringHeight = 3.45f;
 /// Things on the camera's side are low for this far.
 constexpr float kCameraRoom = 22;
+/// A larger play area is likely to hold a crowd, which needs the budget more than the stalls' shadows do.
+constexpr float kLargestShadedArea = 600;
 
 struct Plant {
     const Prop* kind;
@@ -106,16 +108,17 @@ public:
           near_(scenery(root, "Stalls")),
           far_(scenery(root, "Outskirts")),
           random_(options.seed) {
-        near_.get<StaticScenery>()->chunkSide = 16;
-near_.get<StaticScenery>()->finest = {.high = Detail::Medium, .low = Detail::Coarse};
-far_.get<StaticScenery>()->chunkSide = 32;
-far_.get<StaticScenery>()->finest = {.high = Detail::Coarse, .low = Detail::Silhouette};
+        near_.get<StaticScenery>()->chunkSide = 13;
+        near_.get<StaticScenery>()->castsShadowsOnLowTier = isSmall();
+        near_.get<StaticScenery>()->finest = {.high = Detail::Medium, .low = Detail::Coarse};
+        far_.get<StaticScenery>()->chunkSide = 24;
+        far_.get<StaticScenery>()->finest = {.high = Detail::Coarse, .low = Detail::Coarse};
     }
 
     void furnish() {
         const auto sides = Side::around(options_.size);
-const auto builtUp = std::span(sides).first(options_.allRound ? 4 : 3);
-addRides(sides[0]);
+        const auto builtUp = std::span(sides).first(options_.allRound ? 4 : 3);
+        addRides(sides[0]);
         for (const Side& side : builtUp) addLamps(side);
         for (const Side& side : builtUp) addStalls(side);
         for (const Side& side : builtUp) addTrees(side);
@@ -127,6 +130,8 @@ private:
         Vec3 centre;
         float radius;
     };
+
+    bool isSmall() const { return options_.size.x * options_.size.y <= kLargestShadedArea; }
 
     /// Puts a prop there if there is room for it.
     void plant(Object& parent, const Prop& kind, PropOptions how) {
@@ -143,7 +148,7 @@ private:
         }
         plots_.push_back({how.at, radius});
         how.at.y = kGroundLevel;
-        how.castsShadow = &parent == &near_;
+        how.castsShadow = &parent == &near_ && (isSmall() || how.at.z > half.y);
         prop(parent, kind, how);
     }
 
@@ -173,9 +178,8 @@ private:
         ride(props::helterSkelter, 18, 21);
         for (int i = 0; i < 5; ++i) {
             const Vec3 at = maths::yawDirection(-3 + 72.0f * i) * (side.distance + 75) + axis::up * (24.0f + i % 2 * 7);
-            moving(far_, propMesh(props::hotAirBalloon, parts::bright(i + 5)), [at, i](float seconds) {
-                return parts::afloat(at, seconds + 4 * i);
-            });
+            moving(far_, propMesh(props::hotAirBalloon, parts::bright(i + 5)),
+                   [at, i](float seconds) { return parts::afloat(at, seconds + 4 * i); });
         }
     }
 
@@ -190,12 +194,12 @@ private:
             if (i == spans) break;
             const Vec3 from = foot + axis::up * kStringHeight;
             const Vec3 to = side.point(length * (i + 1) / spans - length / 2, kOut) + axis::up * kStringHeight;
-            options_.mood == Mood::Night ? fairyLights(near_, from, to) : bunting(near_, from, to);
+            options_.mood == Mood::Night ? fairyLights(far_, from, to) : bunting(far_, from, to);
         }
     }
 
     void addStalls(const Side& side) {
-        constexpr float kSpacing = 7.5f;
+        constexpr float kSpacing = 8.5f;
         static constexpr std::array kStalls{&props::booth, &props::tent, &props::cart, &props::booth, &props::tent};
         const int count = static_cast<int>(side.length / kSpacing) + 1;
         for (int i = 0; i < count; ++i, ++stalls_) {
@@ -238,9 +242,10 @@ void describeHill(Model& m, const Country& country, int variant) {
         .shadedTo(parts::shade(country.hill, 0.06f))
         .sides(16);
     RandomStream random(variant);
-    for (int i = 0; i < 6; ++i) {
-const Colour colour = country.tall[i % country.tall.size()].colour;
-m.lathe({{0.022f, -0.008f}, {0.036f, 0.022f}, {0.026f, 0.052f}, {0, 0.064f}}, colour).sides(9)
+    for (int i = 0; i < 5; ++i) {
+        const Colour colour = country.tall[i % country.tall.size()].colour;
+        m.lathe({{0.022f, -0.008f}, {0.036f, 0.022f}, {0.026f, 0.052f}, {0, 0.064f}}, colour)
+            .sides(6)
             .at(maths::yawDirection(random.range(0, 360)) * (i % 2 ? 0.48f : 0.68f) +
                 axis::up * (i % 2 ? 0.32f : 0.22f))
             .downTo(Detail::Coarse);
@@ -279,7 +284,7 @@ Object& fairground(Object& parent, const FairgroundOptions& options) {
     sky(root, {.mood = options.mood, .reach = reach});
     countryside(root, options.land, reach);
     const Colour landFloor = kCountries[static_cast<int>(options.land)].floor;
-const Vec2 fenced = options.size + 2 * kFenceGap;
+    const Vec2 fenced = options.size + 2 * kFenceGap;
     floor(root, {.size = fenced,
                  .pattern = options.pattern,
                  .colour = options.colour.value_or(options.mood == Mood::Night ? kMoonlitFloor : landFloor),
@@ -287,8 +292,7 @@ const Vec2 fenced = options.size + 2 * kFenceGap;
                  .layer = options.layer});
     Planner(root, options).furnish();
     if (options.fence) {
-        fenceAround(*root.find("Stalls"), {}, fenced,
-                    {.style = *options.fence, .solid = options.solid, .layer = options.layer});
+        fenceAround(root, {}, fenced, {.style = *options.fence, .solid = options.solid, .layer = options.layer});
     }
     return root;
 }

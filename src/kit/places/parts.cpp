@@ -9,10 +9,8 @@ Outline scallop(float width) {
     return {{-half, 0},
             {half, 0},
             {half, -0.25f * width},
-            {0.72f * half, -0.5f * width},
-            {0.27f * half, -0.63f * width},
-            {-0.27f * half, -0.63f * width},
-            {-0.72f * half, -0.5f * width},
+            {0.45f * half, -0.6f * width},
+            {-0.45f * half, -0.6f * width},
             {-half, -0.25f * width}};
 }
 
@@ -71,7 +69,9 @@ Shape& awning(Model& m, float width, float depth, Colour colour) {
         for (int i = 0; i < kStripes; ++i) {
             const Colour stripe = i % 2 ? palette::cream : colour;
             const Vec3 along((i - kStripes / 2) * each, 0, 0);
-            g.box({each, 0.05f, depth}, stripe, 0).turned(kSlope, 0, 0).at(along + edge / 2.0f);
+            g.extrusion({{-each / 2, 0}, {each / 2, 0}, {each / 2, depth}, {-each / 2, depth}}, 0, stripe)
+                .turned(90 + kSlope, 0, 0)
+                .at(along);
             g.extrusion(scallop(each), 0, stripe).at(along + edge);
         }
     });

@@ -21,10 +21,10 @@ constexpr float kBorderGap = 0.3f;
 constexpr float kFurnitureScale = 1.35f;
 constexpr float kBay = 6.5f;
 
-constexpr std::array kFurniture{&props::bookcase, &props::lamp,     &props::sofa,       &props::pottedPlant,
-                                &props::toyBox,   &props::wardrobe, &props::blockTower, &props::armchair,
-                                &props::drawers,  &props::rocket,   &props::television};
-constexpr std::array kToys{&props::ball, &props::block,   &props::duck,      &props::drum,   &props::teddy,
+constexpr std::array kFurniture{&props::bookcase, &props::lamp,   &props::sofa,       &props::pottedPlant,
+                                &props::toyBox,   &props::chair,  &props::blockTower, &props::armchair,
+                                &props::drawers,  &props::rocket, &props::television};
+constexpr std::array kToys{&props::ball,  &props::block,   &props::duck,      &props::drum,   &props::teddy,
                            &props::train, &props::cushion, &props::ringStack, &props::present};
 
 /// Faces +z.
@@ -62,14 +62,14 @@ void addHangings(Object& room, const Side& side, bool night) {
         const float right = left + length / bays;
         const bool isWindow = (i + bays / 2) % 2 == 0;
         prop(room, isWindow ? props::window : props::picture,
-             {.at = side.point((left + right) / 2, kMargin - 0.1f, isWindow ? 2.9f : 4.8f),
+             {.at = side.point((left + right) / 2, kMargin - 0.1f, isWindow ? 3.8f : 4.8f),
               .yaw = side.yaw + 180,
               .scale = kFurnitureScale,
               .colour = isWindow ? (night ? palette::ink.mixed(palette::blue, 0.3f) : palette::sky) : parts::bright(i),
               .castsShadow = false});
-        const Vec3 from = side.point(left, kMargin - 0.3f, 8.4f);
-        const Vec3 to = side.point(right, kMargin - 0.3f, 8.4f);
-        (night ? fairyLights(room, from, to) : bunting(room, from, to, 0.7f)).get<MeshRenderer>()->castsShadow = false;
+        const Vec3 from = side.point(left, kMargin - 0.3f, 8.9f);
+        const Vec3 to = side.point(right, kMargin - 0.3f, 8.9f);
+        night ? fairyLights(room, from, to) : bunting(room, from, to, 0.7f);
     }
 }
 
@@ -80,9 +80,10 @@ void addFurniture(Object& room, const Side& side, std::size_t& next) {
         const Bounds box = propBounds(kind);
         const float width = box.size().x * kFurnitureScale;
         if (along + width > end) return;
-        prop(room, kind, {.at = side.point(along + width / 2, kMargin - 0.2f + box.min.z * kFurnitureScale),
-                          .yaw = side.yaw + 180,
-                          .scale = kFurnitureScale});
+        prop(room, kind,
+             {.at = side.point(along + width / 2, kMargin - 0.2f + box.min.z * kFurnitureScale),
+              .yaw = side.yaw + 180,
+              .scale = kFurnitureScale});
         along += width + 1;
     }
 }

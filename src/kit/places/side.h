@@ -14,7 +14,8 @@ struct Side {
 
     /// Far, right, left and near.
     static std::array<Side, 4> around(Vec2 size) {
-        return {{{0, size.x, size.y / 2}, {90, size.y, size.x / 2}, {270, size.y, size.x / 2}, {180, size.x, size.y / 2}}};
+        return {
+            {{0, size.x, size.y / 2}, {90, size.y, size.x / 2}, {270, size.y, size.x / 2}, {180, size.x, size.y / 2}}};
     }
 
     Vec3 point(float along, float out, float height = 0) const {

@@ -90,7 +90,7 @@ Object& garland(Object& parent, const std::string& name, Vec3 from, Vec3 to, flo
         }
     });
     Object& object = between(parent, name, from, to);
-    object.add<MeshRenderer>({.mesh = mesh});
+    object.add<MeshRenderer>({.mesh = mesh, .castsShadow = false});
     return object;
 }
 

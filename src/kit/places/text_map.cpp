@@ -74,7 +74,9 @@ MapSymbol floor(FloorOptions options) {
 }
 
 MapSymbol prop(const Prop& kind, PropOptions options) {
-    return {[kind, options](Object& parent, Vec3 at, Vec2) { kit::prop(parent, kind, options).setLocalPosition(options.at + at); }};
+    return {[kind, options](Object& parent, Vec3 at, Vec2) {
+        kit::prop(parent, kind, options).setLocalPosition(options.at + at);
+    }};
 }
 
 MapSymbol mark(std::string name, float yaw) {

@@ -26,7 +26,8 @@ void describePapered(Model& m, Vec3 size, Colour colour) {
     }
     // The caps of walls that meet overlap. They have one colour, so that does not show.
     m.block({size.x + kTrim, 0.3f, size.z + kTrim}, palette::cream, 0);
-    m.block({size.x + 2 * kTrim, 0.2f, size.z + 2 * kTrim}, colour.lighter(0.55f), 0.08f).at(0, size.y - 0.18f, 0);
+    m.block({size.x + 2 * kTrim, 0.2f, size.z + 2 * kTrim}, colour.mixed(palette::blue, 0.2f), 0.08f)
+        .at(0, size.y - 0.18f, 0);
 }
 
 void describeBricks(Model& m, Vec3 size, Colour colour) {
@@ -76,8 +77,10 @@ Object& wall(Object& parent, const WallOptions& options) {
     const Style& style = kStyles[static_cast<int>(options.style)];
     const Colour colour = options.colour.value_or(style.colour);
     const Vec3 size = options.size;
-    const std::string name = fmt::format("{} {:.2f} {:.2f} {:.2f}", parts::key(style.name, colour), size.x, size.y, size.z);
-    Object& object = place(parent, "Wall", model(name, [&](Model& m) { style.describe(m, size, colour); }), {.at = options.at});
+    const std::string name =
+        fmt::format("{} {:.2f} {:.2f} {:.2f}", parts::key(style.name, colour), size.x, size.y, size.z);
+    Object& object =
+        place(parent, "Wall", model(name, [&](Model& m) { style.describe(m, size, colour); }), {.at = options.at});
     if (options.layer) object.setLayer(*options.layer);
     if (options.solid) object.add<BoxCollider>({.size = size, .centre = axis::up * (size.y / 2)});
     return object;

@@ -24,14 +24,20 @@ void describeTent(Model& m, Colour colour) {
 
 void describeBooth(Model& m, Colour colour) {
     m.block({3.2f, 0.95f, 1.8f}, cream, 0);
-    m.block({0.4f, 0.95f, 0.04f}, colour, 0).at(-1.2f, 0, 0.9f).repeated(4, {.at = {0.8f, 0, 0}});
+    m.block({0.4f, 0.95f, 0.04f}, colour, 0)
+        .at(-1.2f, 0, 0.9f)
+        .repeated(4, {.at = {0.8f, 0, 0}})
+        .downTo(Detail::Coarse);
     m.block({3.5f, 0.14f, 2.1f}, kTimber).at(0, 0.95f, 0);
     m.block({3.2f, 2.2f, 0.12f}, shade(colour, 0.3f), 0).at(0, 1, -0.84f);
     m.block({0.12f, 1.6f, 0.12f}, white, 0).at(1.55f, 1, 0.85f).mirrored();
     m.block({3, 0.08f, 0.4f}, cream, 0).at(0, 1.6f, -0.6f);
     for (int i = 0; i < 4; ++i) {
-        m.ball(0.2f, bright(i + 1)).at(-1.05f + 0.7f * i, 1.88f, -0.55f).fineness(0.8f);
-        m.block(Vec3(0.32f), bright(i + 3), 0.03f).turned(0, 25.0f * i, 0).at(-1.1f + 0.72f * i, 1.09f, 0.45f);
+        m.ball(0.2f, bright(i + 1)).at(-1.05f + 0.7f * i, 1.88f, -0.55f).fineness(0.8f).downTo(Detail::Coarse);
+        m.block(Vec3(0.32f), bright(i + 3), 0.03f)
+            .turned(0, 25.0f * i, 0)
+            .at(-1.1f + 0.72f * i, 1.09f, 0.45f)
+            .downTo(Detail::Coarse);
     }
     awning(m, 3.7f, 2.4f, colour).at(0, 3.45f, -0.95f);
     m.extrusion(outlines::arch(1.7f, 1.1f), 0.14f, colour).at(0, 3.15f, -0.9f);
@@ -45,7 +51,8 @@ void describeCart(Model& m, Colour colour) {
     m.block({0.1f, 0.4f, 0.1f}, wood, 0).at(0.45f, 0, 0.7f).mirrored();
     m.cylinder(0.04f, 1.5f, white, 0).at(0, 1.2f, 0);
     canopy(m, 1.25f, 0.6f, colour, 10).at(0, 2.5f, 0);
-    for (int i = 0; i < 3; ++i) m.dome(Vec3(0.22f), bright(i + 1).lighter(0.3f)).at(0.2f, 1.2f, 0.55f * (i - 1));
+    for (int i = 0; i < 3; ++i)
+        m.dome(Vec3(0.22f), bright(i + 1).lighter(0.3f)).at(0.2f, 1.2f, 0.55f * (i - 1)).downTo(Detail::Coarse);
 }
 
 void describeStand(Model& m, Colour colour) {

@@ -31,7 +31,9 @@ void describeSeat(Model& m, Colour colour, int places) {
     m.block({width + 0.3f, 0.42f, 1.25f}, shade(colour, 0.08f), 0.12f).at(0, 0.1f, 0);
     m.block({width + 0.3f, 1.3f, 0.42f}, colour, 0.2f).at(0, 0.15f, -0.48f);
     m.block({0.4f, 0.85f, 1.35f}, colour, 0.19f).at(width / 2 + 0.17f, 0.1f, 0).mirrored();
-    m.block({1.12f, 0.26f, 1}, colour.lighter(0.3f), 0.12f).at(0.575f - width / 2, 0.46f, 0.16f).repeated(places, {.at = {1.15f, 0, 0}});
+    m.block({1.12f, 0.26f, 1}, colour.lighter(0.3f), 0.12f)
+        .at(0.575f - width / 2, 0.46f, 0.16f)
+        .repeated(places, {.at = {1.15f, 0, 0}});
     m.box({0.55f, 0.55f, 0.2f}, sun, 0.1f).turned(-18, 0, 12).at(width / 2 - 0.45f, 0.98f, -0.16f);
     legs(m, {width / 2, 0.45f}, 0.15f, wood);
 }
@@ -173,7 +175,8 @@ void describeWindow(Model& m, Colour colour) {
     m.block({0.08f, 2.4f, 0.06f}, white, 0).at(0, 0.1f, 0.1f);
     m.block({1.9f, 0.08f, 0.06f}, white, 0).at(0, 1.2f, 0.1f);
     m.block({2.5f, 0.12f, 0.4f}, white).at(0, 0, 0.1f);
-    m.extrusion({{0.55f, 2.75f}, {1.45f, 2.75f}, {1.45f, 0.15f}, {1.05f, 0.15f}, {1.2f, 1}, {0.8f, 1.7f}}, 0.1f, coral, 0.03f)
+    m.extrusion({{0.55f, 2.75f}, {1.45f, 2.75f}, {1.45f, 0.15f}, {1.05f, 0.15f}, {1.2f, 1}, {0.8f, 1.7f}}, 0.1f, coral,
+                0.03f)
         .at(0, 0, 0.2f)
         .mirrored();
     m.capsule({-1.55f, 2.78f, 0.2f}, {1.55f, 2.78f, 0.2f}, 0.06f, sun);
@@ -182,7 +185,8 @@ void describeWindow(Model& m, Colour colour) {
 void describePicture(Model& m, Colour colour) {
     m.block({1.7f, 1.3f, 0.1f}, colour, 0.04f);
     m.block({1.44f, 1.04f, 0.12f}, sky.lighter(0.55f), 0).at(0, 0.13f, 0);
-    m.extrusion({{-0.72f, 0.13f}, {0.72f, 0.13f}, {0.72f, 0.4f}, {0.1f, 0.33f}, {-0.72f, 0.5f}}, 0, grass).at(0, 0, 0.07f);
+    m.extrusion({{-0.72f, 0.13f}, {0.72f, 0.13f}, {0.72f, 0.4f}, {0.1f, 0.33f}, {-0.72f, 0.5f}}, 0, grass)
+        .at(0, 0, 0.07f);
     m.extrusion({{-0.15f, 0.3f}, {0.55f, 0.3f}, {0.2f, 0.95f}}, 0, coral).at(0, 0, 0.08f);
     m.disc(Vec2(0.15f), sun).at(-0.4f, 0.88f, 0.07f);
 }

@@ -70,15 +70,17 @@ Shape& bloom(Model& m, float height, Colour colour) {
         const Vec3 out = maths::yawDirection(72.0f * (i / 3) + std::array{-36.0f, -15.0f, 15.0f}[i % 3]);
         petals.push_back(Vec2(out.x, out.z) * (i % 3 ? 0.21f : 0.1f));
     }
-    return m.group([&](Model& g) {
-        g.lathe({{0.02f, 0}, {0.02f, height}}, leaf).sides(3);
-        g.group([&](Model& head) {
-             head.extrusion(petals, 0, colour).turned(90, 0, 0).glowing(0.3f);
-             head.dome({0.075f, 0.05f, 0.075f}, colour == sun ? orange : sun);
-         })
-            .turned(22, 0, 0)
-            .at(0, height, 0);
-    });
+    return m
+        .group([&](Model& g) {
+            g.lathe({{0.02f, 0}, {0.02f, height}}, leaf).sides(3);
+            g.group([&](Model& head) {
+                 head.extrusion(petals, 0, colour).turned(90, 0, 0).glowing(0.3f);
+                 head.dome({0.075f, 0.05f, 0.075f}, colour == sun ? orange : sun);
+             })
+                .turned(22, 0, 0)
+                .at(0, height, 0);
+        })
+        .downTo(Detail::Coarse);
 }
 
 void describeTuft(Model& m, Colour colour) {

@@ -50,7 +50,7 @@ void describeDrum(Model& m, Colour colour) {
 }
 
 void describeSkittle(Model& m, Colour colour) {
-    m.curvedLathe({{0.15f, 0}, {0.26f, 0.35f}, {0.11f, 0.8f}, {0.16f, 1.05f}, {0, 1.2f}}, white);
+    m.curvedLathe({{0.15f, 0}, {0.26f, 0.35f}, {0.11f, 0.8f}, {0.16f, 1.04f}, {0.11f, 1.16f}, {0, 1.2f}}, white);
     m.torus(0.115f, 0.03f, colour).at(0, 0.74f, 0).repeated(2, {.at = {0, 0.11f, 0}});
 }
 
@@ -61,7 +61,8 @@ void describeRingStack(Model& m, Colour colour) {
 }
 
 void describeSpinningTop(Model& m, Colour colour) {
-    m.lathe({{0, 0}, {0.2f, 0.25f}, {0.55f, 0.48f}, {0.55f, 0.58f}, {0.3f, 0.78f}, {0, 0.84f}}, colour).striped(cream, 10);
+    m.lathe({{0, 0}, {0.2f, 0.25f}, {0.55f, 0.48f}, {0.55f, 0.58f}, {0.3f, 0.78f}, {0, 0.84f}}, colour)
+        .striped(cream, 10);
     m.torus(0.54f, 0.06f, sun).at(0, 0.53f, 0);
     m.tube({{0, 0.8f, 0}, {0, 1.12f, 0}}, {0.04f, 0.1f}, coral);
 }
