@@ -1,9 +1,11 @@
 #include "app/boot_scene.h"
 
 #include "ads/content/ads_setup.h"
+#include "ads/ingame/content/ingame_ads_setup.h"
 #include "analytics/content/analytics_setup.h"
 #include "foundation/content/foundation_setup.h"
 #include "foundation/device/game_helper.h"
+#include "purchases/content/purchases_setup.h"
 
 namespace funfair::app {
 
@@ -14,6 +16,8 @@ void buildBootScene(Object& scene) {
     addAds(sdk);
     addStartUp(sdk);
     addAnalytics(sdk);
+    addPurchases(sdk);
+    addInGameAds(scene);
 }
 
 }  // namespace funfair::app

@@ -47,7 +47,8 @@ void payOut(PkgObject& pack, int today) {
 void InappHelper::checkTime4FakeSub() {
     Log::debug("mysdk: IAP checkTime4FakeSub");
     ++countTryCheckFakeSub;
-    if (std::ranges::none_of(listCurr_.listWithId, [](const auto& entry) { return isPayingOut(*entry.second); })) return;
+    if (std::ranges::none_of(listCurr_.listWithId, [](const auto& entry) { return isPayingOut(*entry.second); }))
+        return;
     if (SDKManager::Instance->timeOnline > 0) return checkFakeSub();
     Myapi::ApiManager::Instance->getTimeOnline({this, &InappHelper::onTimeOnline});
 }

@@ -109,7 +109,8 @@ TEST_F(Purchases, UnsoundTextsKeepWhatCameBeforeTheFault) {
     for (const char* second : {R"({"id": "a", "pkg": "q", "price": ""})", R"({"id": "b", "pkg": "p", "price": ""})",
                                R"({"id": "b", "pkg": "q", "price": "", "receiver": []})", "7"}) {
         ProductCatalogue all{{"old", {}}};
-        const std::string text = fmt::format(R"({{"se": {{"sub": [{{"id": "a", "pkg": "p", "price": ""}}, {}]}}}})", second);
+        const std::string text =
+            fmt::format(R"({{"se": {{"sub": [{{"id": "a", "pkg": "p", "price": ""}}, {}]}}}})", second);
         EXPECT_THROW(InappUtil::parserDataSkus(text, all), config::Error) << second;
         EXPECT_EQ(all["se"].listWithId.size(), 1u);
         EXPECT_FALSE(all.contains("old"));
@@ -157,8 +158,9 @@ TEST_F(Purchases, PricesComeFromTheSettingsAndSurviveTheCacheWhateverTheyHold) {
 TEST_F(Purchases, ASubscriptionPaysOnceOnEachLocalDayOfItsPeriod) {
     for (const int offsetHours : {0, 9, -8}) {
         // Half an hour after local midnight.
-        Time::simulateWallClock(Calendar{.year = 2026, .month = 3, .day = 2, .minute = 30}.toUnixMillis(offsetHours * 60),
-                                offsetHours * 60);
+        Time::simulateWallClock(
+            Calendar{.year = 2026, .month = 3, .day = 2, .minute = 30}.toUnixMillis(offsetHours * 60),
+            offsetHours * 60);
         days.clear();
         HandleSub& books = subscribe();
         for (int hour = 0; hour < 5 * 24; ++hour) {

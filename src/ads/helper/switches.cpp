@@ -1,6 +1,7 @@
 // AdsHelper: everything that turns advertisements off.
 
 #include "ads/ads_helper.h"
+#include "ads/ingame/billboards/ad_canvas_helper.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/server/api_manager.h"
 #include "foundation/settings/player_prefs_util.h"
@@ -52,6 +53,7 @@ void AdsHelper::withdrawAds() {
     if (std::exchange(withdrawn_, true)) return;
     GameHelper::setRemoveAds4OpenAds(true);
     hideAllBanners();
+    AdCanvasHelper::FreeAll();
 }
 
 bool AdsHelper::isRemoveAds(int flagCheckGift) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "prelude/prelude.h"
@@ -21,9 +22,11 @@ public:
     virtual void onShowCmpNative() {}
     virtual void onCMPOK(const std::string& /*iABTCv2String*/) {}
     virtual void onUpdate() {}
-};
 
-/// The last consent text that either service received.
-inline constexpr const char* kConsentKey = "mem_iab_tcv2";
+protected:
+    /// The last consent text that either service received, in this run or an earlier one, if it is long enough to be
+    /// a real one.
+    static std::optional<std::string> storedConsent();
+};
 
 }  // namespace funfair

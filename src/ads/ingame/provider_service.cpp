@@ -3,7 +3,7 @@
 #include "ads/game_ads_helper_bridge.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
-#include "foundation/settings/player_prefs_base.h"
+#include "foundation/settings/player_prefs_util.h"
 
 namespace funfair {
 namespace {
@@ -11,8 +11,15 @@ namespace {
 constexpr int kConsentFormOver = 0;
 constexpr int kConsentGiven = 1;
 constexpr std::size_t kShortestConsent = 6;
+constexpr std::size_t kShortestConsentAtStart = 11;
+constexpr StoredText kConsent{"mem_iab_tcv2"};
 
 }  // namespace
+
+std::optional<std::string> InGameProvider::storedConsent() {
+    const std::string consent = kConsent.get();
+    return consent.size() >= kShortestConsentAtStart ? std::optional(consent) : std::nullopt;
+}
 
 std::vector<int> ProviderService::parseIntegers(std::string_view text) {
     std::vector<int> numbers;
@@ -54,7 +61,7 @@ void ProviderService::onShowCmp(int state, const std::string& des) {
     if (state == kConsentFormOver) {
         tellAll(&InGameProvider::onShowCmpNative);
     } else if (state == kConsentGiven && des.size() >= kShortestConsent) {
-        PlayerPrefsBase::Instance().setString(kConsentKey, des);
+        kConsent.set(des);
         tellAll(&InGameProvider::onCMPOK, des);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ads/ads_base.h"
 #include "ads/ads_helper.h"
+#include "ads/ingame/billboards/google_helper.h"
 #include "analytics/fir_helper.h"
 #include "analytics/helper/remote_values.h"
 #include "analytics/media_source_type.h"
@@ -217,6 +218,7 @@ bool applyPlacements(AdsHelper& ads) {
             if (ads.adsAdmobMyLower) ads.adsAdmobMyLower->initIdLow(placementText);
         } else if (format == "cf_immersive") {
             Settings::setString("mem_list_immirsive", list);
+            if (GoogleHelper::Instance) GoogleHelper::Instance->initListIds(list);
         }
     }
     return formats.size() > 0;

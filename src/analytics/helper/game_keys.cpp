@@ -1,16 +1,18 @@
 // FIRhelper: the list of more games, the plain remote keys, the region check and the product catalogue's file.
 
 #include "ads/ads_helper.h"
+#include "ads/ingame/audio/ad_audio_helper.h"
+#include "ads/ingame/billboards/ad_canvas_helper.h"
 #include "analytics/fir_helper.h"
 #include "analytics/helper/remote_values.h"
 #include "analytics/more_game_ob.h"
 #include "engine/core/strings.h"
-#include "engine/storage/data_folder.h"
 #include "engine/storage/settings.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/download/down_load_util.h"
 #include "foundation/settings/player_prefs_util.h"
 #include "foundation/startup/sdk_manager.h"
+#include "purchases/inapp_helper.h"
 
 namespace funfair {
 namespace {
@@ -48,19 +50,24 @@ std::string postersText(const Json& posters) {
     return strings::join(entries, "#");
 }
 
-void parseBillboardKeys() {
+void parseBillboardKeys(AdCanvasHelper& billboards) {
     if (const std::optional<Json> defaults = remote::object("adcanvas_df_v1_android")) {
         if (const Json* posters = defaults->find("6x5")) {
             const std::string text = postersText(*posters);
             Log::debug("mysdk: fir adcanvas get cf5={}", text);
             Settings::setString("adcanvas_v1_6x5", text);
         }
+        billboards.configDefault();
     }
-    remote::copyToSettings({
-        {Text, "adcanvas_cf_list_show_and", "cf_list_adcanvas"},
-        {Text, "adcanvas_cf_listvideo_and", "cf_adcanvas_video"},
-        {Integer, "cf_adcanvas_loadotherfgg"},
-    });
+    if (const auto order = remote::text("adcanvas_cf_list_show_and")) {
+        Settings::setString("cf_list_adcanvas", *order);
+        billboards.initListAdcanvas(*order);
+    }
+    if (const auto videos = remote::text("adcanvas_cf_listvideo_and")) {
+        Settings::setString("cf_adcanvas_video", *videos);
+        billboards.initListVideo(*videos);
+    }
+    remote::copyToSettings({{Integer, "cf_adcanvas_loadotherfgg"}});
 }
 
 }  // namespace
@@ -113,13 +120,21 @@ void FIRhelper::parserCfGame() {
     remote::copyToSettings({
         {Integer, "time_splash_scr"},
         {Integer, "cf_show_first_open"},
-        {Integer, "cf_count_show_aodiomob"},
+    });
+    if (const auto cap = remote::integer("cf_count_show_aodiomob")) {
+        Settings::setInt("cf_count_show_aodiomob", *cap);
+        if (AdAudioHelper::Instance) AdAudioHelper::Instance->CfCountShowAudioMob = *cap;
+    }
+    remote::copyToSettings({
         {Integer, "cf_time_close_ntfull"},
         {Integer, "cf_time_close_ntfull2"},
         {Integer, "cf_show_langage"},
     });
-    parseBillboardKeys();
-    remote::copyToSettings({{Text, "cf_list_adaudio"}});
+    if (AdCanvasHelper::Instance) parseBillboardKeys(*AdCanvasHelper::Instance);
+    if (const auto order = remote::text("cf_list_adaudio")) {
+        Settings::setString("cf_list_adaudio", *order);
+        if (AdAudioHelper::Instance) AdAudioHelper::Instance->initListAdAu(*order);
+    }
 }
 
 void FIRhelper::checkcounty() {
@@ -139,7 +154,7 @@ void FIRhelper::getListSkuApp() {
     const auto onDone = [address](int state) {
         if (state == 1) kCatalogueLink.set(std::string(kDownloadedMark) + address);
     };
-    DownLoadUtil::downloadText(address, DataFolder::path() + "/files/cf_ina_ga.txt", {this, onDone});
+    DownLoadUtil::downloadText(address, InappHelper::cataloguePath(), {this, onDone});
 }
 
 }  // namespace funfair

@@ -4,6 +4,7 @@
 #include "desktop/stand_ins/ad_networks/ad_networks.h"
 #include "desktop/stand_ins/analytics_stand_ins.h"
 #include "desktop/stand_ins/device_plugin.h"
+#include "desktop/stand_ins/ingame_ads/ingame_ads.h"
 
 namespace funfair::desktop {
 
@@ -11,6 +12,8 @@ void installStandIns() {
     installActivity();
     installDevicePlugin();
     installAnalytics();
+    installBillboardClients();
+    installAudioAdClients();
     installIronSource();
 }
 

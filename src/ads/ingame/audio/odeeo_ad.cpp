@@ -1,0 +1,149 @@
+#include "ads/ingame/audio/odeeo_ad.h"
+
+#include "ads/ingame/audio/ad_audio_helper.h"
+#include "engine/ui/box.h"
+#include "platform/audio_ad_clients.h"
+#include "platform/device.h"
+#include "platform/registry.h"
+
+namespace funfair {
+namespace {
+
+const DeviceMember kAppKey("odeeo_app_key", "00000000-0000-4000-8000-000000000000");
+const DeviceMember kPlacement("odeeo_placement_id", "100200300");
+
+OdeeoClient& client() {
+    return platform::get<OdeeoClient>();
+}
+
+void logInitialisationFailure(int code, std::string_view message) {
+    Log::info("mysdk: adau Odeeo OnInitializationFailed={}, msg={}", code, message);
+}
+
+void logShowFailure(std::string_view reason, std::string_view description) {
+    Log::info("mysdk: adau Odeeo AdOnShowFailed={}, des={}", reason, description);
+}
+
+void logImpression(const OdeeoClient::Impression& data) {
+    Log::debug(
+        "mysdk: adau Odeeo AdOnImpression\nsession: {}\nplacement type: {}\nplacement: {}\ncountry: {}\n"
+        "payable amount: {}\ntransaction: {}\ncustom tag: {}",
+        data.sessionId, data.placementType, data.placementId, data.country, data.payableAmount, data.transactionId,
+        data.customTag);
+}
+
+}  // namespace
+
+void OdeeoAd::onStart() {
+    client().initialised.add(this, &OdeeoAd::OnInitializationFinished);
+    client().initialisationFailed.add(this, logInitialisationFailure);
+    client().initialise(kAppKey.text());
+    Log::debug("mysdk: adau Odeeo init");
+}
+
+void OdeeoAd::OnInitializationFinished() {
+    Log::debug("mysdk: adau Odeeo OnInitializationFinished");
+    isInit = true;
+    if (!memiABTCv2String.empty()) client().setPrivacyString(std::exchange(memiABTCv2String, {}));
+}
+
+void OdeeoAd::onCMPOK(const std::string& iABTCv2String) {
+    if (isInit) {
+        client().setPrivacyString(iABTCv2String);
+    } else {
+        memiABTCv2String = iABTCv2String;
+    }
+}
+
+void OdeeoAd::onPause(bool paused) {
+    client().onApplicationPause(paused);
+}
+
+BaseAdAudio& OdeeoAd::show(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
+    Log::debug("mysdk: adau Odeeo show1");
+    canvas = cv;
+    rect = rectTf;
+    if (cv && rectTf) showIcon(1, [&] { client().linkIconToBox(kPlacement.text(), *rectTf); });
+    return *this;
+}
+
+BaseAdAudio& OdeeoAd::show(int xOffset, int yOffset, int) {
+    Log::debug("mysdk: adau Odeeo show2");
+    showIcon(2, [&] { client().setIconPosition(kPlacement.text(), xOffset, yOffset); });
+    return *this;
+}
+
+void OdeeoAd::showIcon(int variant, const std::function<void()>& place) {
+    const bool isNew = !isCreateAd;
+    if (isNew) createIcon();
+    place();
+    stateShowAd = State::Waiting;
+    if (isNew) {
+        client().setProgressBarColour(kPlacement.text(), colours::white);
+        client().setIconActionButtonPosition(kPlacement.text(), OdeeoClient::Corner::TopLeft);
+        Log::debug("mysdk: adau Odeeo show create{}", variant);
+    } else if (isAdOk) {
+        Log::debug("mysdk: adau Odeeo show show");
+        play();
+    } else {
+        Log::debug("mysdk: adau Odeeo show wait");
+    }
+    object().setActive(true);
+}
+
+void OdeeoAd::createIcon() {
+    isCreateAd = true;
+    client().createAudioIconAd(kPlacement.text(), {.availabilityChanged = {this, &OdeeoAd::AdOnAvailabilityChanged},
+                                                   .shown = {this, &OdeeoAd::AdOnShow},
+                                                   .showFailed = {this, logShowFailure},
+                                                   .closed = {this, &OdeeoAd::AdOnClose},
+                                                   .impression = {this, logImpression}});
+}
+
+void OdeeoAd::play() {
+    stateShowAd = State::Showing;
+    client().showAd(kPlacement.text());
+}
+
+BaseAdAudio& OdeeoAd::updatePos(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
+    if (!canvas || !rect || !isCreateAd || !rectTf) return *this;
+    canvas = cv;
+    rect = rectTf;
+    client().linkIconToBox(kPlacement.text(), *rectTf);
+    return *this;
+}
+
+void OdeeoAd::hideAds() {
+    object().setActive(false);
+    stateShowAd = State::Idle;
+}
+
+void OdeeoAd::close() {
+    client().removeAd(kPlacement.text());
+    isCreateAd = false;
+}
+
+void OdeeoAd::AdOnAvailabilityChanged(bool isAvailable) {
+    Log::debug("mysdk: adau Odeeo AdOnAvailabilityChanged isAvailable={}", spelled(isAvailable));
+    isAdOk = isAvailable && stateShowAd != State::Waiting;
+    if (isAdOk) {
+        Log::debug("mysdk: adau Odeeo AdOnAvailabilityChanged change flag isok stateAdAvaiable={}",
+                   static_cast<int>(stateShowAd));
+    } else if (isAvailable) {
+        Log::debug("mysdk: adau Odeeo AdOnAvailabilityChanged show");
+        play();
+    }
+}
+
+void OdeeoAd::AdOnShow() {
+    Log::debug("mysdk: adau Odeeo AdOnShow");
+    AdAudioHelper::Instance->onShowAd();
+}
+
+void OdeeoAd::AdOnClose(std::string_view reason) {
+    Log::debug("mysdk: adau Odeeo AdOnClose={}", reason);
+    if (stateShowAd == State::Showing) stateShowAd = State::Idle;
+    AdAudioHelper::Instance->onCloseAd();
+}
+
+}  // namespace funfair

@@ -1,0 +1,46 @@
+#include "ads/ingame/billboards/adverty_helper.h"
+
+#include "engine/render/camera.h"
+#include "foundation/startup/sdk_manager.h"
+#include "platform/billboard_clients.h"
+#include "platform/device.h"
+#include "platform/registry.h"
+
+namespace funfair {
+namespace {
+
+const DeviceMember kApiKey("adverty_api_key", "demo");
+
+AdvertyClient& client() {
+    return platform::get<AdvertyClient>();
+}
+
+}  // namespace
+
+void AdvertyHelper::onStart() {
+    client().setSandbox(SDKManager::Instance && SDKManager::Instance->isAdCanvasSandbox);
+    client().setPlatform(AdvertyClient::Platform::Mobile);
+    client().setRestrictsUserData(false);
+    client().setApiKey(kApiKey.text());
+    // The library's other events change nothing here: not even a deactivated unit hides its billboard.
+    client().unitActivated.add(this, &AdvertyHelper::UnitActivated);
+    client().start({storedConsent()});
+    onChangeCamera(AdCanvasHelper::Instance->mainCam);
+}
+
+void AdvertyHelper::onChangeCamera(Ref<Camera> newCamera) {
+    mainCamera = newCamera ? newCamera : Camera::main();
+    client().setCamera(mainCamera);
+}
+
+void AdvertyHelper::onCMPOK(const std::string& iABTCv2String) {
+    client().replaceUserData({iABTCv2String});
+}
+
+void AdvertyHelper::UnitActivated(AdvertyUnit& unit) {
+    const Ref<Object> backing = unit.object().parent();
+    if (!backing || !backing->parent()) return;
+    if (const auto billboard = backing->parent()->get<AdvertyObject>()) billboard->UnitActivated(unit.object());
+}
+
+}  // namespace funfair

@@ -1,0 +1,23 @@
+#include "ads/ingame/billboards/bidstack_helper.h"
+
+#include <algorithm>
+
+namespace funfair {
+
+void BidstackHelper::onShowCmpNative() {
+    Log::debug("mysdk: adcv Bidstack onShowCmpiOS");
+}
+
+void BidstackHelper::onCMPOK(const std::string& iABTCv2String) {
+    Log::debug("mysdk: adcv Bidstack onCMPOK={}", iABTCv2String);
+}
+
+std::optional<std::string> BidstackHelper::getPlacementId(AdCanvasSize type) {
+    const auto entry = std::ranges::find(listPlacementsWithType, type, &BidstackPlacementIdWithType::type);
+    if (entry == listPlacementsWithType.end() || entry->idx < 0 || entry->idx >= std::ssize(entry->listPlacements)) {
+        return {};
+    }
+    return takeInTurn(entry->listPlacements, entry->idx);
+}
+
+}  // namespace funfair

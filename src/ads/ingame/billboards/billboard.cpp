@@ -1,0 +1,135 @@
+#include "ads/ingame/billboards/billboard.h"
+
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "foundation/download/image_loader.h"
+
+namespace funfair {
+namespace {
+
+/// A target this near its first height is not followed, so that a jump does not move the board.
+constexpr float kHeightSlack = 1;
+constexpr float kSmallestClimb = 0.1f;
+constexpr float kClimbSpeed = 7.5f;
+
+constexpr float kHouseFrameSeconds = 0.1f;
+constexpr float kHouseRestSeconds = 3.5f;
+
+}  // namespace
+
+void Billboard::initAds(BaseAdCanvas& adhelper, const std::string& label, const Sprite& ttdf) {
+    BaseAdCanvasObject::initAds(adhelper, label, ttdf);
+    hideAds();
+    prepare(ttdf);
+    isAdLoaded = startsShown();
+    if (isAdLoaded) showAds();
+}
+
+bool Billboard::startsShown() {
+    return isLoaded() || AdCanvasHelper::cf_adcanvas_alshow == 1;
+}
+
+bool Billboard::isLoaded() {
+    isAdLoaded = std::ranges::any_of(listAdInfo, &BaseAdInfo::isAdLoaded);
+    return isAdLoaded;
+}
+
+void Billboard::markLoaded(const Object& surface) {
+    isAdLoaded = true;
+    for (BaseAdInfo& info : listAdInfo) {
+        if (&info.mesh->object() == &surface) info.isAdLoaded = true;
+    }
+    showAds();
+}
+
+void Billboard::showAds() {
+    setStatusObj(disableObj);
+    setSurfacesShown(true);
+}
+
+void Billboard::hideAds() {
+    setStatusObj(true);
+    setSurfacesShown(false);
+}
+
+void Billboard::setStatusObj(bool isDisable) {
+    for (const Ref<Object>& part : listObBoard) part->setActive(!isDisable);
+}
+
+void Billboard::setSurfacesShown(bool shown) {
+    for (const BaseAdInfo& info : listAdInfo) {
+        Object& surface = info.mesh->object();
+        info.mesh->setEnabled(shown);
+        surface.parent()->get<MeshRenderer>()->setEnabled(shown);
+        if (info.defaultMesh) info.defaultMesh->setEnabled(shown && AdCanvasHelper::Instance->useMyDefault);
+        // What cannot be seen must not be tapped, nor stop a level's own rays.
+        if (const Ref<Collider> collider = surface.get<Collider>()) collider->setEnabled(shown);
+    }
+}
+
+void Billboard::setFollowY(bool isfl, float yTaget) {
+    isFollowY = isfl;
+    if (target) yTagetOrigin = preYtaget = yTaget <= kPresentHeight ? target->position().y : yTaget;
+}
+
+void Billboard::onUpdate() {
+    if (!target) return;
+    if (isFollowY) followHeight();
+    if (stateLoockat <= kLookNever) return;
+    const Vec3 seen = target->position();
+    object().lookAt({seen.x, object().position().y, seen.z});
+    if (stateLoockat == kLookOnce) stateLoockat = kLookNever;
+}
+
+void Billboard::followHeight() {
+    const float height = target->position().y;
+    if (std::abs(height - yTagetOrigin) > kHeightSlack) yWillSet += height - std::exchange(preYtaget, height);
+    if (std::abs(yWillSet) <= kSmallestClimb) return;
+    const float most = kClimbSpeed * Time::delta();
+    const float step = std::clamp(yWillSet, -most, most);
+    object().translate({0, step, 0});
+    yWillSet -= step;
+}
+
+void Billboard::setTextDefault() {
+    if (std::ranges::all_of(listAdInfo, &BaseAdInfo::isLoadDefault)) return;
+    AdCanvasHelper::Instance->getVTDefault(adType, {this, &Billboard::showHousePicture});
+}
+
+void Billboard::showHousePicture(const AdCanvasHelper::HouseEntry& entry, const Sprite& first) {
+    showAds();
+    putOnSurfaces(first);
+    entry->textures.resize(entry->urlImgs.size());
+    for (std::size_t frame = 1; frame < entry->urlImgs.size(); ++frame) {
+        const auto keep = [this, entry, frame](const Sprite& picture) {
+            entry->textures[frame] = picture;
+            if (std::ranges::count(entry->textures, nullptr) > 0) return;
+            houseFrames_.stop();
+            houseFrames_ = run(runThroughFrames(entry));
+        };
+        ImageLoader::loadImageTexture(entry->urlImgs[frame], 100, 100, {this, keep});
+    }
+}
+
+void Billboard::putOnSurfaces(const Sprite& picture) {
+    for (BaseAdInfo& info : listAdInfo) {
+        // An advertiser's picture is never covered.
+        if (!info.defaultMesh && info.isAdLoaded) continue;
+        (info.defaultMesh ? info.defaultMesh : info.mesh)->ownMaterial().texture = picture;
+        info.isLoadDefault = true;
+    }
+}
+
+Routine Billboard::runThroughFrames(AdCanvasHelper::HouseEntry entry) {
+    for (;;) {
+        for (std::size_t step = 1; step <= entry->textures.size(); ++step) {
+            co_await seconds(kHouseFrameSeconds);
+            putOnSurfaces(entry->textures[step % entry->textures.size()]);
+        }
+        co_await seconds(kHouseRestSeconds);
+    }
+}
+
+}  // namespace funfair

@@ -1,0 +1,109 @@
+#include "ads/ingame/billboards/gadsme_helper.h"
+
+#include "ads/ingame/billboards/click_guard.h"
+#include "engine/core/strings.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/pointer.h"
+#include "foundation/util/sdk_util.h"
+#include "platform/billboard_clients.h"
+#include "platform/registry.h"
+
+namespace funfair {
+namespace {
+
+constexpr int kGuardMask = 1;
+// A press that strays further, or lasts longer, is not a tap.
+constexpr float kTapPixels = 10;
+constexpr std::int64_t kTapMillis = 2000;
+
+GadsmeClient& client() {
+    return platform::get<GadsmeClient>();
+}
+
+GadsmePlacement& placementOf(const BaseAdInfo& info) {
+    return *info.mesh->object().get<GadsmePlacement>();
+}
+
+}  // namespace
+
+void GadsmeObject::prepare(const Sprite& ttdf) {
+    for (const BaseAdInfo& info : listAdInfo) {
+        GadsmePlacement& surface = placementOf(info);
+        surface.contentLoaded.add(this, [this, &surface] { markLoaded(surface.object()); });
+        surface.contentFailed.add(this, &GadsmeObject::onContentFailedEvent);
+        if (ttdf) {
+            surface.fallbackTexture = nullptr;
+            surface.showsFallbackWhileLoading = false;
+        }
+    }
+}
+
+void GadsmeObject::showAds() {
+    Billboard::showAds();
+    for (const BaseAdInfo& info : listAdInfo) {
+        placementOf(info).fallbackTexture = AdCanvasHelper::Instance->textureDefault;
+    }
+}
+
+void GadsmeObject::onContentFailedEvent() {
+    if (isLoaded()) showAds();
+}
+
+void GadsmeHelper::onAwake() {
+    guard_ = object().add<ClickGuard>("Gadsme_onclick", kGuardMask);
+    PooledProvider::onAwake();
+}
+
+void GadsmeHelper::onStart() {
+    onChangeCamera(AdCanvasHelper::Instance->mainCam);
+    client().start();
+    if (const auto consent = storedConsent()) client().setConsent(*consent);
+    client().setDetectsTaps(false);
+}
+
+void GadsmeHelper::onChangeCamera(Ref<Camera> newCamera) {
+    mainCamera = newCamera;
+    client().setCamera(newCamera);
+}
+
+void GadsmeHelper::onCMPOK(const std::string& iABTCv2String) {
+    client().setConsent(iABTCv2String);
+}
+
+void GadsmeHelper::onUpdate() {
+    if (hasSizes() && AdCanvasHelper::Instance->isEnableClick()) {
+        if (Input::wasPressed()) notePress();
+        if (Input::wasReleased()) noteRelease();
+    }
+    PooledProvider::onUpdate();
+}
+
+void GadsmeHelper::notePress() {
+    const AdCanvasHelper& service = *AdCanvasHelper::Instance;
+    placementClick = {};
+    posClick = Input::position();
+    for (const std::string& control : ui::namesAt(posClick)) {
+        if (!strings::contains(service.nameUiObIgnore(), control)) return;
+    }
+    const Ref<Camera> camera = mainCamera ? mainCamera : Camera::main();
+    if (!camera) return;
+    const LayerMask layers{Layer(), kBillboardLayer};
+    if (const auto hit = physics::raycast(camera->screenPointToRay(posClick), service.lenghtRayClick(), layers)) {
+        placementClick = hit->object().get<GadsmePlacement>();
+        tClickDown = SdkUtil::CurrentTimeMilis();
+    }
+}
+
+void GadsmeHelper::noteRelease() {
+    const Vec2 strayed = glm::abs(Input::position() - posClick);
+    if (!placementClick || std::max(strayed.x, strayed.y) > kTapPixels) return;
+    if (SdkUtil::CurrentTimeMilis() - tClickDown > kTapMillis) return;
+    client().interact(*placementClick);
+    guard_->click();
+}
+
+}  // namespace funfair

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ads/ingame/billboards/billboard.h"
+#include "ads/ingame/billboards/pooled_provider.h"
+
+namespace funfair {
+
+class ClickGuard;
+class GadsmePlacement;
+
+/// A billboard with a GadsmePlacement on the object of each surface.
+class GadsmeObject : public Billboard {
+private:
+    void prepare(const std::shared_ptr<Texture>& ttdf) override;
+    void showAds() override;
+    void onContentFailedEvent();
+};
+
+/// The one provider that looks for taps on its billboards itself.
+class GadsmeHelper : public PooledProvider {
+public:
+    GadsmeHelper() : PooledProvider(AdCanvasType::GadsMe, "cvgm_default") {}
+
+    void onAwake() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onChangeCamera(Ref<Camera> newCamera) override;
+    void onCMPOK(const std::string& iABTCv2String) override;
+
+private:
+    void notePress();
+    void noteRelease();
+
+    Ref<ClickGuard> guard_;
+    Vec2 posClick{0};
+    Ref<GadsmePlacement> placementClick;
+    std::int64_t tClickDown = 0;
+};
+
+}  // namespace funfair
