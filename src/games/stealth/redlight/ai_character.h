@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "games/stealth/redlight/character.h"
+
+namespace funfair::HideAndSeek {
+
+/// A computer runner. It does not watch the doll: the level manager plans each green light for it, doom included.
+class AICharacter : public Character {
+public:
+    /// No doomed runner waits longer than this for its shot.
+    static constexpr float kLongestDelayKill = 1.15f;
+
+    Ref<ui::Label> nameText;
+    Ref<ui::Image> flag;
+
+    /// Doomed: it will overrun the green light, and be shot `DelayKill` seconds into the shooting.
+    bool isDead = false;
+    float DelayKill = 0;
+    bool isPass = false;
+
+    /// Waits `delayMoveDuration` seconds and then runs for `moveDuration`.
+    void UpDateMoving(float moveDuration, float delayMoveDuration, bool isDie);
+    /// Falls, and goes back to the pool a little later.
+    void OnDie();
+    void PutToPool() override;
+    /// Still standing between the start and the finish.
+    bool isOnTheField() const { return object().isActive() && !isDeaded && !isPass; }
+
+private:
+    void onEnable() override;
+    void onPhysicsStep() override;
+    std::string nextIdleState() override;
+
+    void OnMoving();
+    void wander();
+    /// Whether the way is blocked. A greater `dis` looks straighter ahead.
+    bool DirIsNotMoving(Vec3 dir, float dis) const;
+    /// The straightest way round what is ahead.
+    Vec3 CheckForwordObstacle(Vec3 dir);
+    Routine leaveTheField();
+    void clearPlan();
+
+    float movingDuration = 0;
+    float delayMovingDuration = 0;
+    Vec3 targetDir{0};
+    int moveFrame = 0;
+    /// Steering round something, and so not wandering.
+    bool isHitObstacle = false;
+};
+
+}  // namespace funfair::HideAndSeek

@@ -1,0 +1,30 @@
+#include "games/stealth/redlight/camera_follow.h"
+
+#include "engine/physics/physics.h"
+#include "games/stealth/redlight/game_manager.h"
+
+namespace funfair::HideAndSeek {
+
+void CameraFollow::onCreate() {
+    Instance = this;
+    startPoint = object().position();
+    startAngle = object().euler();
+}
+
+void CameraFollow::Reset() {
+    object().setPosition(startPoint);
+    object().setEuler(startAngle);
+}
+
+void CameraFollow::MoveToPlayer(Callback<> complete) {
+    tween::move(object(), target->position() + offset, 0.9f).ease(Ease::OutCubic).onComplete(std::move(complete));
+    tween::rotate(object(), rotation, 1).ease(Ease::OutCubic);
+}
+
+void CameraFollow::onLateFrame() {
+    if (!GameManager::Instance->IsPlaying()) return;
+    const Vec3 goal = physics::shownPosition(*target) + offset;
+    object().setPosition(maths::lerp(object().position(), goal, speedMove * Time::delta()));
+}
+
+}  // namespace funfair::HideAndSeek

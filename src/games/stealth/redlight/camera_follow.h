@@ -1,0 +1,30 @@
+#pragma once
+
+#include "prelude/prelude.h"
+
+namespace funfair::HideAndSeek {
+
+/// Waits where it was built, swoops to the player when the race starts, and then trails them.
+class CameraFollow : public Component {
+public:
+    static inline Ref<CameraFollow> Instance;
+
+    Ref<Object> target;
+    /// Its pose during play: from the target, and as Euler angles.
+    Vec3 offset{0};
+    Vec3 rotation{0};
+    float speedMove = 5;
+
+    /// Back to where it waited.
+    void Reset();
+    void MoveToPlayer(Callback<> complete);
+
+private:
+    void onCreate() override;
+    void onLateFrame() override;
+
+    Vec3 startPoint{0};
+    Vec3 startAngle{0};
+};
+
+}  // namespace funfair::HideAndSeek

@@ -1,0 +1,68 @@
+#include "games/stealth/redlight/character.h"
+
+#include "engine/physics/physics.h"
+
+namespace funfair::HideAndSeek {
+namespace {
+
+constexpr float kSpeedRotation = 5;
+constexpr float kKneeHeight = 0.4f;
+
+constexpr float kQuickFade = 0.05f;
+constexpr float kFade = 0.1f;
+constexpr float kSlowFade = 0.25f;
+
+}  // namespace
+
+void Character::showVariant(int variant) {
+    for (int i = 0; i < std::ssize(characters); ++i) characters[i]->setActive(i == variant);
+    animator = characters[variant]->get<Animator>();
+    animator->object().setForward(axis::forward);
+    standUp();
+}
+
+void Character::runAlong(Vec3 direction, float speed) {
+    if (!std::exchange(isRuning, true)) animator->crossFade("Run", kQuickFade);
+    // Only the model turns, since writing the body's pose would teleport it.
+    Object& model = animator->object();
+    model.setRotation(maths::slerp(model.rotation(), maths::lookRotation(direction), Time::delta() * kSpeedRotation));
+    body->setVelocity(direction * speed);
+}
+
+void Character::standIdle() {
+    halt();
+    if (std::exchange(isRuning, false)) animator->crossFade(nextIdleState(), kSlowFade);
+}
+
+void Character::standUp() {
+    isDeaded = isDance = isRuning = false;
+    animator->crossFade("Idle", 0);
+}
+
+void Character::roll() {
+    animator->crossFade("Rolling", kFade);
+}
+
+void Character::dance() {
+    halt();
+    if (std::exchange(isDance, true)) return;
+    animator->crossFade(fmt::format("Dance{}", Random::inclusive(1, 3)), kFade);
+    animator->object().setForward(axis::back);
+}
+
+void Character::fallDead() {
+    isDeaded = true;
+    deadFx->play();
+    animator->crossFade("Dead", kQuickFade);
+}
+
+bool Character::feelsObstacle(Vec3 direction, Feelers feelers) const {
+    static const Layer obstacles(kObstacleLayer);
+    const Vec3 knee = object().position() + axis::up * kKneeHeight;
+    return std::ranges::any_of(std::array{0.0f, -feelers.spread, feelers.spread}, [&](float side) {
+        const Vec3 aside = axis::right * side;
+        return physics::raycast({knee + aside, direction + aside}, feelers.length, obstacles).has_value();
+    });
+}
+
+}  // namespace funfair::HideAndSeek

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/rigidbody.h"
+#include "games/stealth/redlight/pool.h"
+
+namespace funfair::HideAndSeek {
+
+/// Everyone runs along +z, and is safe beyond this.
+inline constexpr float kFinishZ = -2.5f;
+inline constexpr float kFieldHalfWidth = 17.3f;
+inline constexpr const char* kObstacleLayer = "Obstacle";
+
+/// What the player and the computer runners share: a body that is driven by its velocity, and a model that acts it out.
+class Character : public PoolBase {
+public:
+    Ref<Rigidbody> body;
+    Ref<ParticleSystem> deadFx;
+    /// The model variants, of which one is shown.
+    std::vector<Ref<Object>> characters;
+
+    float speedMove = 0;
+    /// Shot, and lying on the ground.
+    bool isDeaded = false;
+
+protected:
+    /// Three rays side by side, at knee height, that fan out a little.
+    struct Feelers {
+        float length;
+        float spread;
+    };
+
+    /// Shows this variant alone, standing and facing the finish.
+    void showVariant(int variant);
+    void runAlong(Vec3 direction, float speed);
+    void halt() { body->setVelocity(Vec3(0)); }
+    void standIdle();
+    void standUp();
+    void roll();
+    /// Turns back to the field and dances. Only the first call counts.
+    void dance();
+    void fallDead();
+    bool feelsObstacle(Vec3 direction, Feelers feelers) const;
+    bool isOverTheLine() const { return object().position().z > kFinishZ; }
+
+    /// The state to rest in next.
+    virtual std::string nextIdleState() = 0;
+
+    bool isDance = false;
+
+private:
+    Ref<Animator> animator;
+    bool isRuning = false;
+};
+
+}  // namespace funfair::HideAndSeek

@@ -1,0 +1,15 @@
+#include "games/stealth/redlight/difficulty.h"
+
+
+namespace funfair::HideAndSeek {
+
+const Difficulty& difficulty() {
+    static constexpr Difficulty kByLevel[] = {{45, 7, 5}, {42, 6.5f, 4.5f}, {40, 6, 4}, {37, 5.5f, 3.5f}};
+    static constexpr Difficulty kHardest{35, 5, 3};
+
+    if (StartLevelHS.get() == 0) StartLevelHS.set(1);
+    const int level = StartLevelHS.get();
+    return level >= 1 && level <= std::ssize(kByLevel) ? kByLevel[level - 1] : kHardest;
+}
+
+}  // namespace funfair::HideAndSeek

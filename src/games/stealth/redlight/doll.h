@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "prelude/prelude.h"
+
+namespace funfair::HideAndSeek {
+
+/// The giant toy at the far end, which sings with its back turned and then looks round.
+class AnnabelleDoll : public Component {
+public:
+    /// Turns with its gaze: unturned, it looks away from the runners.
+    Ref<Object> range;
+    Ref<Animator> animator;
+    Ref<AudioSource> source;
+    /// A song for each length of green light.
+    std::vector<AudioClipPtr> audioClips;
+
+    void chooseSong(int idx) { source->clip = audioClips[idx]; }
+    void PlaySound();
+    void PauseAnim() { source->pause(); }
+    void ResumeAnim() { source->play(); }
+
+    void OpenEyes();
+    void CloseEyes();
+    /// Falls silent and drops its gesture.
+    void Refesh();
+
+private:
+    void onFirstFrame() override { chooseSong(0); }
+    void IdleOpen() { act("IdleOpen"); }
+    void act(std::string_view state) { animator->crossFade(state, 0, Animator::kUpperLayer); }
+
+    bool isOpen = false;
+};
+
+}  // namespace funfair::HideAndSeek

@@ -1,0 +1,104 @@
+#include "games/stealth/redlight/game_manager.h"
+
+#include "ads/ingame/billboards/ad_canvas_helper.h"
+#include "games/stealth/redlight/camera_follow.h"
+#include "games/stealth/redlight/difficulty.h"
+#include "games/stealth/redlight/level_manager.h"
+#include "games/stealth/redlight/ui_manager.h"
+#include "shell/shell.h"
+
+namespace funfair::HideAndSeek {
+namespace {
+
+constexpr float kBonusSeconds = 15;
+constexpr float kBillboardReach = 5000;
+
+}  // namespace
+
+void GameManager::onCreate() {
+    Instance = this;
+    GameMaster::Instance->secondChance = {this, &GameManager::OnSecondChance};
+    booster->onTap().add(this, &GameManager::UseSkill);
+    if (StartLevelHS.get() == 1) booster->luckySpin->Deactive();
+    placeBillboards();
+}
+
+void GameManager::placeBillboards() {
+    for (const auto& anchor : admixPos) {
+        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "GameManager", anchor->position(), false,
+                                                 Vec3(0), player->object(), kLookAlways);
+        if (!board) continue;
+        board->object().setEuler({0, 180, 0});
+        board->object().setLocalScale(anchor->localScale());
+    }
+    AdCanvasHelper::OnChangeCamera(mainCam);
+    AdCanvasHelper::InitClick(true, kBillboardReach, "");
+}
+
+void GameManager::OnStartGame() {
+    LevelManager::Instance->annabelleDoll->CloseEyes();
+    MyUI::Instance->ingameUI->Close();
+    CameraFollow::Instance->MoveToPlayer({this, &GameManager::beginPlay});
+}
+
+void GameManager::beginPlay() {
+    stateGame = GameState::Playing;
+    LevelManager::Instance->OnUnlookAt(true);
+    UIManager::Instance->OnStartGame();
+}
+
+void GameManager::OnAIUpdateMoving() {
+    LevelManager::Instance->OnAIUpdateMoving(durationMoveByTurn);
+}
+
+void GameManager::UseSkill() {
+    switch (booster->spend().id) {
+        case kMoreTime: return UIManager::Instance->timer->AddTime(kBonusSeconds);
+        case kSpeed: return player->ActiveSkill(PlayerState::Speed);
+        case kShield: return player->ActiveSkill(PlayerState::Shield);
+        case kInvisible: return player->ActiveSkill(PlayerState::Invisible);
+    }
+}
+
+void GameManager::OnCompleteGame() {
+    stateGame = GameState::EndGame;
+    addTo(StartLevelHS, 1);
+    run(reportWin());
+}
+
+Routine GameManager::reportWin() {
+    co_await seconds(1);
+    MyUI::Instance->fxFireWork->setActive(true);
+    co_await seconds(1);
+    booster->countLevel();
+    GameMaster::Instance->OnCompleteGame();
+}
+
+void GameManager::OnLoseGame() {
+    stateGame = GameState::EndGame;
+    if (IsSeconChance) LevelManager::Instance->OnPauseGame();
+    run(reportLoss());
+}
+
+Routine GameManager::reportLoss() {
+    co_await seconds(0.3f);
+    booster->countLevel();
+    GameMaster::Instance->OnLoseGame(IsSeconChance);
+}
+
+void GameManager::OnSecondChance() {
+    IsSeconChance = false;
+    stateGame = GameState::Playing;
+    LevelManager::Instance->OnRevive();
+    LevelManager::Instance->annabelleDoll->Refesh();
+}
+
+void GameManager::OnRestart() {
+    stateGame = GameState::Waiting;
+    CameraFollow::Instance->Reset();
+    UIManager::Instance->OnShowMenu();
+    LevelManager::Instance->PutAllPool();
+    LevelManager::Instance->LoadLevel();
+}
+
+}  // namespace funfair::HideAndSeek

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "games/stealth/redlight/player.h"
+#include "shell/wheel/booster.h"
+
+namespace funfair::HideAndSeek {
+
+enum class GameState { Waiting, Playing, EndGame };
+
+/// The ids of the wheel's pieces.
+enum BoosterId { kMoreTime = 1, kSpeed, kShield, kInvisible };
+
+class HSBoosterSpin : public LuckySpin {};
+
+/// The course of a race, from the start screen to the report of its end. It also spends the booster.
+class GameManager : public Component {
+public:
+    static inline Ref<GameManager> Instance;
+
+    Ref<Player> player;
+    Ref<Booster> booster;
+    Ref<Camera> mainCam;
+    /// Where billboards stand.
+    std::vector<Ref<Object>> admixPos;
+    /// The length of green phase that the computer runners plan for.
+    float durationMoveByTurn = 0;
+    /// For the computer runners to choose from.
+    std::vector<std::string> allName;
+    std::vector<Sprite> flags;
+
+    GameState stateGame = GameState::Waiting;
+    /// Whether a loss may still be bought back: once a level, and not when time has run out.
+    bool IsSeconChance = true;
+    /// Hurries the doll's song. Every green phase sets it back to 1.
+    float speed = 1;
+
+    bool IsPlaying() const { return stateGame == GameState::Playing; }
+    void SetSpeedTurn(float turnSpeed) { speed = turnSpeed; }
+    void OnAIUpdateMoving();
+
+    void OnStartGame();
+    void OnCompleteGame();
+    void OnLoseGame();
+    void OnSecondChance();
+    /// Back to the start screen, with a new crowd.
+    void OnRestart();
+
+private:
+    void onCreate() override;
+    void placeBillboards();
+    void beginPlay();
+    void UseSkill();
+    Routine reportWin();
+    Routine reportLoss();
+};
+
+}  // namespace funfair::HideAndSeek

@@ -1,0 +1,31 @@
+#include "games/stealth/redlight/gun.h"
+
+
+namespace funfair::HideAndSeek {
+namespace {
+
+constexpr float kFlightSeconds = 0.1f;
+constexpr float kBulletSeconds = 0.12f;
+
+}  // namespace
+
+void Gun::OnActive(Vec3 from, Vec3 to) {
+    barrel().lookAt(to);
+    muzzle->play();
+    source->play();
+    const auto spare = std::ranges::find_if(bullet, [](const auto& shot) { return !shot->object().isActive(); });
+    if (spare != bullet.end()) run(fly(*spare, from, to));
+}
+
+Routine Gun::fly(Ref<ParticleSystem> shot, Vec3 from, Vec3 to) {
+    Object& cork = shot->object();
+    cork.setPosition(from);
+    cork.lookAt(to);
+    cork.setActive(true);
+    shot->play();
+    tween::move(cork, to, kFlightSeconds);
+    co_await seconds(kBulletSeconds);
+    cork.setActive(false);
+}
+
+}  // namespace funfair::HideAndSeek

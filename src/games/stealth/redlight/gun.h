@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
+#include "prelude/prelude.h"
+
+namespace funfair::HideAndSeek {
+
+/// A cork gun. Its shot is only a show: whoever it is aimed at has been hit already.
+class Gun : public Component {
+public:
+    Ref<AudioSource> source;
+    /// Its parent is the barrel.
+    Ref<ParticleSystem> muzzle;
+    /// Inactive until fired, and then reused.
+    std::vector<Ref<ParticleSystem>> bullet;
+
+    void OnActive(Vec3 from, Vec3 to);
+    /// Raises the barrel.
+    void OnRotate() { tween::rotateLocal(barrel(), {-55, 0, 0}, 0.5f); }
+
+private:
+    Object& barrel() const { return *muzzle->object().parent(); }
+    Routine fly(Ref<ParticleSystem> shot, Vec3 from, Vec3 to);
+};
+
+}  // namespace funfair::HideAndSeek

@@ -1,0 +1,76 @@
+#include "games/stealth/redlight/level_manager.h"
+
+#include "games/stealth/redlight/game_manager.h"
+#include "games/stealth/redlight/ui_manager.h"
+#include "shell/game_master.h"
+
+namespace funfair::HideAndSeek {
+namespace {
+
+constexpr int kStartingCount = 100;
+constexpr float kQuietSeconds = 2;
+constexpr float kDoomChance = 0.8f;
+
+}  // namespace
+
+void LevelManager::onFirstFrame() {
+    LoadLevel();
+    after(kQuietSeconds, [this] { isStartGame = true; });
+}
+
+void LevelManager::LoadLevel() {
+    idx = 0;
+    PlayerCount = kStartingCount;
+    isLockAt = false;
+    SpawnChar();
+    UIManager::Instance->UpdatePlayerCount();
+
+    if (curLevel) curLevel->destroy();
+    const int round = GameMaster::Instance->Round();
+    curLevel = instantiate(round < std::ssize(levels) ? levels[round - 1] : Random::pick(levels), object());
+
+    annabelleDoll->Refesh();
+    player->Reset();
+    corotine.stop();
+}
+
+void LevelManager::SpawnChar() {
+    allCharacter.clear();
+    for (const Object* point : root->childView()) {
+        const PoolTemplate& kind = ResourceData::Instance->characterData.GetRandomChar();
+        Object& runner = PoolManager::Instance->GetPoolObjet(kind).object();
+        runner.setParent(object());
+        runner.setPosition(point->position());
+        allCharacter.push_back(runner.get<AICharacter>());
+    }
+}
+
+void LevelManager::PutAllPool() {
+    curLevel->destroy();
+    for (const auto& runner : allCharacter) runner->PutToPool();
+}
+
+void LevelManager::OnRevive() {
+    player->Revive();
+    annabelleDoll->ResumeAnim();
+}
+
+int LevelManager::nextVariant(int count) {
+    if (idx >= count) idx = 0;
+    return idx++;
+}
+
+void LevelManager::OnAIUpdateMoving(float durationMoveByTurn) {
+    const float green = durationMoveByTurn / GameManager::Instance->speed;
+    int toDoom = Random::inclusive(9, 14);
+    for (const auto& runner : allCharacter) {
+        if (runner->isDead || runner->isPass) continue;
+        const bool isDoomed = toDoom > 0 && Random::chance(kDoomChance);
+        const float duration = green + (isDoomed ? Random::range(0.15f, 0.5f) : Random::range(-1.2f, -0.5f));
+        const float delay = isDoomed ? Random::range(0.5f, 1) : Random::range(0.15f, 0.4f);
+        runner->UpDateMoving(duration, delay, isDoomed);
+        if (isDoomed) --toDoom;
+    }
+}
+
+}  // namespace funfair::HideAndSeek

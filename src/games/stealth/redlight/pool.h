@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "prelude/prelude.h"
+
+namespace funfair::HideAndSeek {
+
+/// On the root of everything that is pooled.
+class PoolBase : public Component {
+public:
+    int PoolId = 0;
+
+    virtual void PutToPool();
+    virtual void GetFormPool() { object().setActive(true); }
+};
+
+/// A kind of pooled object. `build` must add a PoolBase.
+struct PoolTemplate {
+    int PoolId = 0;
+    Template build;
+};
+
+struct PoolBaseInfo {
+    PoolTemplate poolBase;
+    /// How many copies are made in advance.
+    unsigned startCapacity = 0;
+};
+
+/// Keeps the runners that are off the field, below its own object.
+class PoolManager : public Component {
+public:
+    static inline Ref<PoolManager> Instance;
+
+    std::vector<PoolBaseInfo> poolBases;
+
+    /// An active copy: the last one given back, or a new one.
+    PoolBase& GetPoolObjet(const PoolTemplate& kind);
+    /// Deactivates a copy and keeps it. Giving one back twice is harmless.
+    void PutPoolObjet(PoolBase& copy);
+
+private:
+    void onCreate() override;
+    void Initialize();
+    PoolBase& makeCopy(const PoolTemplate& kind);
+
+    std::map<int, std::vector<Ref<PoolBase>>> cache;
+};
+
+/// The catalogue of computer runners.
+struct CharacterData {
+    std::vector<PoolTemplate> baseChar;
+
+    const PoolTemplate& GetRandomChar() const { return Random::pick(baseChar); }
+};
+
+class ResourceData : public Component {
+public:
+    static inline Ref<ResourceData> Instance;
+
+    CharacterData characterData;
+
+private:
+    void onCreate() override { Instance = this; }
+};
+
+}  // namespace funfair::HideAndSeek
