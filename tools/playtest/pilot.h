@@ -20,6 +20,8 @@ public:
     virtual bool start(Hands& hands) = 0;
     /// Plays to win, from wherever the level stands. Only called once `start` has answered true.
     virtual void play(Hands& hands) = 0;
+    /// Plays to lose, for the test that a level can be lost. Most are lost by doing nothing.
+    virtual void lose(Hands& /*hands*/) {}
 };
 
 /// What the driver knows of how a game is played.

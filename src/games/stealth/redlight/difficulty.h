@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/storage/settings.h"
+#include "foundation/settings/player_prefs_util.h"
 #include "prelude/prelude.h"
 
 namespace funfair::HideAndSeek {

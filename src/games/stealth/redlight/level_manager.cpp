@@ -2,6 +2,8 @@
 
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/ui_manager.h"
+#include "games/stealth/redlight/difficulty.h"
+#include "shell/data/data_manager.h"
 #include "shell/game_master.h"
 
 namespace funfair::HideAndSeek {
@@ -26,12 +28,20 @@ void LevelManager::LoadLevel() {
     UIManager::Instance->UpdatePlayerCount();
 
     if (curLevel) curLevel->destroy();
-    const int round = GameMaster::Instance->Round();
-    curLevel = instantiate(round < std::ssize(levels) ? levels[round - 1] : Random::pick(levels), object());
+    curLevel = instantiate(chooseLayout(), object());
 
     annabelleDoll->Refesh();
     player->Reset();
     corotine.stop();
+}
+
+const Template& LevelManager::chooseLayout() const {
+    const int round = GameMaster::Instance->Round();
+    // Only sequence mode advances the round, so a player who comes from the menu goes by the race's own level.
+    const bool isFromMenu = round == 1 && !DataManager::isSequenceMode();
+    const int number = isFromMenu ? std::max(StartLevelHS.get(), 1) : round;
+    const int lastInOrder = std::ssize(levels) - (isFromMenu ? 0 : 1);
+    return number <= lastInOrder ? levels[number - 1] : Random::pick(levels);
 }
 
 void LevelManager::SpawnChar() {

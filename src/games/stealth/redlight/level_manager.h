@@ -55,6 +55,7 @@ public:
 private:
     void onCreate() override { Instance = this; }
     void onFirstFrame() override;
+    const Template& chooseLayout() const;
     void SpawnChar();
 
     void SetRed();

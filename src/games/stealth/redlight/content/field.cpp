@@ -1,0 +1,145 @@
+#include "engine/render/mesh_renderer.h"
+#include "games/stealth/redlight/content/parts.h"
+#include "games/stealth/redlight/figure8_movement.h"
+#include "kit/effects/effects.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "kit/figures/stance.h"
+#include "kit/places/parts.h"
+#include "kit/places/places.h"
+#include "kit/sound/sound.h"
+
+namespace funfair::HideAndSeek {
+namespace {
+
+using kit::Model;
+
+constexpr float kDollScale = 6.6f;
+constexpr float kStageHeight = 1.2f;
+constexpr float kTowerHeight = 4;
+constexpr int kCorksPerGun = 4;
+
+/// Leans in with a hand shading its eyes, and searches the field from side to side.
+SharedClip stare() {
+    const kit::Stance peering{.body = {7, 8, 0},
+                              .head = {2, 12, -5},
+                              .right = {125, 35, 1.35f, 20},
+                              .left = {-10, 50},
+                              .eyes = kit::Eyes::Cross};
+    kit::Stance other = peering;
+    other.body.y = -8;
+    other.head = {2, -12, 5};
+    return kit::perform("stare", 2, Repeat::Loop, {{0, peering}, {0.5f, other}});
+}
+
+/// Spins round with its arms flung out.
+SharedClip whirl() {
+    const kit::Stance crouched = kit::Stance{.stretch = 0.88f, .right = {20, 30}}.even();
+    const kit::Stance flung = kit::Stance{.stretch = 1.1f, .right = {0, 100, 1.3f}, .eyes = kit::Eyes::Wide, .mouth = 1}.even();
+    const kit::Stance landed = kit::Stance{.body = {7, 0, 0}, .right = {10, 55}, .eyes = kit::Eyes::Cross}.even();
+    return kit::perform("whirl", 0.9f, Repeat::Once, {{0, {}}, {0.12f, crouched}, {0.45f, flung}, {1, landed}});
+}
+
+void describeStage(Model& m) {
+    m.cylinder(5.6f, kStageHeight - 0.2f, palette::coral).striped(palette::white, 20);
+    m.cylinder(5.9f, 0.3f, palette::sun, 0.12f).at(0, kStageHeight - 0.3f, 0);
+}
+
+void describeTower(Model& m) {
+    m.cylinder(1.1f, kTowerHeight - 1, palette::coral).striped(palette::white, 10);
+    m.cylinder(1.45f, 0.4f, palette::sun, 0.15f).at(0, kTowerHeight - 1.1f, 0);
+}
+
+/// It points along +z.
+void describeBarrel(Model& m) {
+    m.ball(0.9f, palette::blue);
+    m.cone(0.8f, 2, palette::blue, 0.58f).turned(90, 0, 0);
+    m.torus(0.6f, 0.2f, palette::sun).turned(90, 0, 0).at(0, 0, 2);
+    m.cone(0.42f, 0.6f, kit::parts::kTimber, 0.52f).turned(90, 0, 0).at(0, 0, 1.9f);
+}
+
+Gun& addGun(Object& parent, Vec3 at) {
+    kit::place(parent, "Tower", kit::model("race tower", describeTower), {.at = at});
+    Object& object = parent.addChild("Gun", {.at = at + axis::up * kTowerHeight});
+    Object& barrel = kit::place(object, "Barrel", kit::model("race barrel", describeBarrel));
+    barrel.lookAt({0, 0, kStartZ / 3});
+
+    auto& gun = object.add<Gun>();
+    gun.source = kit::sound(object, "cork");
+    gun.muzzle = kit::effect(barrel, kit::effects::muzzlePuff, {.at = {0, 0, 2.5f}, .scale = 4});
+    const MeshPtr cork =
+        kit::model("race cork", [](Model& m) { m.cone(0.22f, 0.6f, kit::parts::kTimber, 0.3f).turned(-90, 0, 0); });
+    for (int i = 0; i < kCorksPerGun; ++i) {
+        Object& shot = kit::place(object, "Cork", cork);
+        gun.bullet.emplace_back(kit::addEffect(shot, kit::effects::shotTrail));
+        shot.setActive(false);
+    }
+    return gun;
+}
+
+/// Two lanterns beside the doll, a strip at the finish and studs down the field, all in the colour of the light.
+MaterialPtr addLights(Object& parent) {
+    const Vec3 lantern(7.2f, 10.4f, kDollZ + 1);
+    const MeshPtr posts = kit::model("race lantern posts", [&](Model& m) {
+        m.group([&](Model& post) {
+             kit::parts::candyPole(post, 0.25f, lantern.y, palette::violet).at(0, -lantern.y, 0.3f);
+             post.cylinder(1.9f, 0.7f, palette::ink, 0.2f).turned(90, 0, 0);
+             post.torus(1.85f, 0.25f, palette::sun).turned(90, 0, 0);
+         })
+            .at(lantern)
+            .mirrored();
+    });
+    const MeshPtr lamps = kit::model("race lamps", [&](Model& m) {
+        const Colour lit = palette::white.darker(0.1f);
+        m.ball({1.5f, 1.5f, 0.7f}, lit).at(lantern).shadedTo(lit.darker(0.25f)).mirrored();
+        m.block({2 * kFieldHalfWidth + 1.4f, 0.06f, 0.5f}, lit, 0).at(0, 0, kFinishZ - 1.3f);
+        m.block({2 * kFieldHalfWidth + 1.4f, 0.04f, 0.16f}, lit, 0).at(0, 0, kStartZ).repeated(4, {.at = {0, 0, 12}});
+    });
+    const MaterialPtr light = makeMaterial({.colour = colours::green, .unlit = true, .fogged = false});
+    kit::place(parent, "LanternPosts", posts);
+    parent.addChild("Lamps").add<MeshRenderer>({.mesh = lamps, .material = light, .castsShadow = false});
+    return light;
+}
+
+}  // namespace
+
+AnnabelleDoll& addDoll(Object& parent, Vec3 at) {
+    Object& object = kit::place(parent, "Doll", kit::model("race stage", describeStage), {.at = at});
+    auto& doll = object.add<AnnabelleDoll>();
+    // It greets the runners face to face, and turns away when the race starts.
+    doll.range = object.addChild("Range", {.at = {0, kStageHeight, 0}, .turn = {0, 180, 0}});
+
+    const kit::Look look{kit::Head::Bear, palette::violet, kit::Outfit::Tutu, kit::Hair::None, kit::Hat::Crown};
+    kit::Figure& figure = kit::figure(*doll.range, look, {.scale = Vec3(kDollScale)});
+    figure.blinks = false;
+    figure.renderer().ownMaterial().fogged = false;
+    doll.animator = figure.animator();
+    doll.animator->addState("Empty", kit::clips::wave()).onUpperLayer();
+    doll.animator->addState("RotateForward", kit::clips::sing()).onUpperLayer();
+    doll.animator->addState("RotateBehind", whirl()).onUpperLayer();
+    doll.animator->addState("IdleOpen", stare()).onUpperLayer();
+
+    doll.source = object.add<AudioSource>();
+    doll.audioClips = {kit::audioClip("song_slow"), kit::audioClip("song_medium"), kit::audioClip("song_fast")};
+    return doll;
+}
+
+void addField(GameManager& game, LevelManager& level) {
+    Object& field = level.object().addChild("Field");
+    level.annabelleDoll = addDoll(field, {0, 0, kDollZ});
+    level.line = addLights(field);
+    kit::finishLine(field, {-kFieldHalfWidth - 0.7f, 0, kFinishZ}, {kFieldHalfWidth + 0.7f, 0, kFinishZ});
+
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const Vec3& at : {Vec3(9.5f, 0, kDollZ - 3), Vec3(14.5f, 0, kDollZ - 6)}) {
+            level.gun.emplace_back(addGun(field, at * Vec3(side, 1, 1)));
+            level.gunSource.emplace_back(kit::sound(field, "squeak", {.volume = 0.6f, .pitch = 0.9f + at.x * side / 80}));
+        }
+        game.admixPos.emplace_back(field.addChild("Billboard", {.at = {side * 15, 0, kDollZ + 4}, .scale = Vec3(2.2f)}));
+
+        Object& balloons = kit::prop(field, kit::props::balloons, {.at = {side * 5, 3, kDollZ + 5}, .scale = 2.2f});
+        balloons.add<Figure8Movement>().speed = 1 + side / 4;
+    }
+}
+
+}  // namespace funfair::HideAndSeek

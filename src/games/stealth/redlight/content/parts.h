@@ -1,0 +1,31 @@
+#pragma once
+
+#include "games/stealth/redlight/game_manager.h"
+#include "games/stealth/redlight/level_manager.h"
+
+namespace funfair::HideAndSeek {
+
+/// Where the crowd lines up behind, and where the doll stands.
+inline constexpr float kStartZ = -52;
+inline constexpr float kDollZ = 13;
+
+/// Runners pass through each other.
+inline constexpr const char* kRunnerLayer = "Runner";
+
+// runners.cpp
+Player& addPlayer(Object& root);
+/// The pool, the catalogue and the starting places of the computer runners, and their names and flags.
+void addCrowd(GameManager& game, LevelManager& level);
+
+// field.cpp
+AnnabelleDoll& addDoll(Object& parent, Vec3 at);
+/// What is the same in every level: the doll, the lights, the guns, the lines and the billboards' places.
+void addField(GameManager& game, LevelManager& level);
+
+// levels.cpp
+std::vector<Template> layouts();
+
+// screens.cpp
+void addScreens(GameManager& game);
+
+}  // namespace funfair::HideAndSeek

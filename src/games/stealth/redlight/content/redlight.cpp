@@ -1,0 +1,61 @@
+#include "engine/physics/physics_settings.h"
+#include "games/stealth/redlight/camera_follow.h"
+#include "games/stealth/redlight/content/parts.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "kit/places/places.h"
+#include "shell/minigame.h"
+
+namespace funfair::HideAndSeek {
+namespace {
+
+Camera& addCamera(Object& root, Object& target) {
+    Object& eye = root.addChild("Camera", {.at = {0, 9.5f, kStartZ - 25}, .turn = {16, 0, 0}});
+    eye.tag = Camera::kMainTag;
+    auto& follow = eye.add<CameraFollow>();
+    follow.target = target;
+    follow.offset = {0, 5.2f, -8.6f};
+    follow.rotation = {15.5f, 0, 0};
+    return eye.add<Camera>({.fieldOfView = 62});
+}
+
+void build(Object& root) {
+    root.add<PhysicsSettings>({.apart = {{kRunnerLayer, {kRunnerLayer}}}});
+    auto& game = root.add<GameManager>();
+    game.durationMoveByTurn = 3;
+
+    auto& level = root.addChild("Level").add<LevelManager>();
+    level.levels = layouts();
+    level.player = game.player = addPlayer(root);
+    game.mainCam = addCamera(root, game.player->object());
+    addCrowd(game, level);
+    addField(game, level);
+    addScreens(game);
+}
+
+/// Runners make for the camera behind the doll's back.
+void buildCover(Object& root) {
+    root.addChild("Camera", {.at = {0, 2.6f, -9}, .turn = {-1, 0, 0}}).add<Camera>({.fieldOfView = 36});
+    kit::fairground(root, {.at = {0, 0, 12}, .size = {36, 50}});
+    addDoll(root, {5, 0, 24});
+
+    const Vec3 places[] = {{-1.2f, 0, 0}, {-4.4f, 0, 2}, {-3.4f, 0, 5.5f}, {4.4f, 0, 2.5f}, {7.6f, 0, 4.5f}, {-7.8f, 0, 5}};
+    for (int i = 0; i < std::ssize(places); ++i) {
+        const kit::Look look = i == 0 ? kit::Look{} : kit::Look::crowd(i);
+        kit::Figure& runner = kit::figure(root, look, {.at = places[i], .turn = {0, 180 + places[i].x * 4, 0}, .scale = Vec3(1.4f)});
+        runner.blinks = false;
+        runner.addStates({{"Idle", kit::clips::pose(i)}});
+    }
+}
+
+}  // namespace
+
+}  // namespace funfair::HideAndSeek
+
+namespace funfair::minigames {
+
+Minigame redlight() {
+    return {.id = 1, .title = "Red Light", .build = HideAndSeek::build, .cover = HideAndSeek::buildCover};
+}
+
+}  // namespace funfair::minigames

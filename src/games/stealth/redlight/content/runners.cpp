@@ -1,0 +1,117 @@
+#include "engine/physics/collider.h"
+#include "engine/text/emoji.h"
+#include "games/stealth/redlight/content/parts.h"
+#include "kit/effects/effects.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "kit/sound/sound.h"
+#include "kit/widgets/text.h"
+
+namespace funfair::HideAndSeek {
+namespace {
+
+namespace clips = kit::clips;
+namespace effects = kit::effects;
+
+constexpr int kCrowdRows = 7;
+constexpr int kCrowdColumns = 7;
+const Vec2 kCrowdSpacing(2.1f, 1.05f);
+constexpr int kFurs = 8;
+constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat, kit::Head::Dog, kit::Head::Chick};
+
+constexpr const char* kNames[] = {"Pip",  "Momo", "Bix", "Lulu", "Taro", "Nell", "Ozzy", "Fig", "Juno", "Kiki",
+                                  "Remy", "Suki", "Bo",  "Ziggy", "Ada", "Milo", "Coco", "Ravi", "Ines", "Odd",
+                                  "Yuna", "Teo",  "Wren", "Dot",  "Noor", "Gus", "Mimi", "Ike", "Lars", "Zola"};
+constexpr const char* kCountries[] = {"br", "ca", "de", "es", "fr", "gb", "in", "it", "jp", "ke",
+                                      "kr", "mx", "ng", "no", "pl", "se", "tr", "ua", "us", "vn"};
+
+void addBody(Character& runner) {
+    Object& object = runner.object();
+    object.setLayer(kRunnerLayer);
+    object.add<SphereCollider>({.radius = 0.35f, .centre = {0, 0.45f, 0}, .material = {.friction = 0}});
+    runner.body = object.add<Rigidbody>({.gravity = false, .freeze = Freeze::Rotation | Freeze::PositionY});
+    runner.deadFx = kit::effect(object, effects::stars, {.at = {0, 1, 0}});
+}
+
+void addVariant(Character& runner, kit::Figure& figure, int death = 0) {
+    figure.addStates({{"Run", clips::run()},
+                      {"Idle_1", clips::pose(0)},
+                      {"Idle_2", clips::pose(2)},
+                      {"Idle_3", clips::idle(1)},
+                      {"Idle_4", clips::cower()},
+                      {"Dance1", clips::dance(0)},
+                      {"Dance2", clips::dance(1)},
+                      {"Dance3", clips::cheer()},
+                      {"Dead", clips::death(death)}});
+    figure.animator().addState("Rolling", clips::roll()).then("Rolling");
+    runner.characters.emplace_back(figure.object());
+}
+
+void buildRunner(Object& object, Colour fur) {
+    object.name = "Runner";
+    auto& runner = object.add<AICharacter>();
+    addBody(runner);
+    for (const kit::Head head : kHeads) {
+        addVariant(runner, kit::figure(object, {.head = head, .colour = fur}), static_cast<int>(head));
+    }
+
+    auto& tag = ui::worldCanvas(object, "Tag", {.at = {0, 2.1f, 0}}, {});
+    tag.facesCamera = true;
+    runner.flag = ui::picture(tag, Sprite(), ui::centre({-28, 0}, {28, 28}));
+    runner.nameText = kit::text(tag, "", ui::centre({-10, 0}, {90, 0}).pivoted({0, 0.5f}), 23);
+    runner.nameText->style.align = ui::Align::Start;
+}
+
+/// In no order, because the first in the list are the first to be doomed.
+Object& addStartingPlaces(Object& parent) {
+    RandomStream scatter(8);
+    std::vector<Vec3> places;
+    for (int row = 0; row < kCrowdRows; ++row) {
+        for (int column = 0; column < kCrowdColumns; ++column) {
+            const Vec2 cell(column - (kCrowdColumns - 1) / 2.0f + (row % 2 ? 0.25f : -0.25f), row + 1);
+            const Vec2 at = cell * kCrowdSpacing + scatter.insideCircle() * 0.3f;
+            places.emplace_back(at.x, 0, kStartZ - at.y);
+        }
+    }
+    scatter.shuffle(places);
+
+    Object& root = parent.addChild("StartingPlaces");
+    for (const Vec3& place : places) root.addChild("Place", {.at = place});
+    return root;
+}
+
+}  // namespace
+
+Player& addPlayer(Object& root) {
+    Object& object = root.addChild("Player", {.at = {0, 0, kStartZ - 9.5f}});
+    auto& player = object.add<Player>();
+    addBody(player);
+    addVariant(player, kit::playerFigure(object));
+    kit::worldText(object, "YOU", {.at = {0, 3.1f, 0}, .size = 0.36f, .colour = palette::sun});
+    kit::effect(object, effects::dustTrail, {.playOnEnable = true});
+
+    player.source = kit::sound(object, "hooray");
+    player.invisibleMaterial = {.colour = palette::white.withAlpha(0.35f), .flash = 0.4f};
+    player.shield = kit::shield(object);
+    player.explosionShield = kit::effect(object, effects::shatter, {.at = {0, 1, 0}});
+    player.speedFX = kit::effect(object, effects::speedTrail, {.at = {0, 0.7f, 0}, .playOnEnable = true}).object();
+    player.speedFX->setActive(false);
+    return player;
+}
+
+void addCrowd(GameManager& game, LevelManager& level) {
+    game.allName.assign(std::begin(kNames), std::end(kNames));
+    for (const char* country : kCountries) game.flags.push_back(text::flag(country));
+    level.root = addStartingPlaces(level.object());
+
+    Object& store = level.object().addChild("Pool");
+    auto& catalogue = store.add<ResourceData>().characterData;
+    auto& pool = store.add<PoolManager>();
+    for (int id = 1; id <= kFurs; ++id) {
+        const PoolTemplate kind{id, [id](Object& object) { buildRunner(object, kit::kFurColours[id]); }};
+        catalogue.baseChar.push_back(kind);
+        pool.poolBases.push_back({kind, 3});
+    }
+}
+
+}  // namespace funfair::HideAndSeek

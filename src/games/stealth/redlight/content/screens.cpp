@@ -1,0 +1,85 @@
+#include "games/stealth/redlight/content/parts.h"
+#include "games/stealth/redlight/ui_manager.h"
+#include "kit/sound/sound.h"
+#include "kit/widgets/widgets.h"
+#include "shell/content/controls.h"
+#include "shell/sound/audio_controller.h"
+#include "shell/wheel/content/booster_kit.h"
+
+namespace funfair::HideAndSeek {
+namespace {
+
+Timer& addTimer(ui::Parent hud) {
+    auto& timer = ui::box(hud, "Timer").object().add<Timer>();
+    timer.moveStateTimes = {3, 2.5f, 2};
+    timer.moveStateTime = 3;
+    timer.killStateTime = 2.5f;
+    timer.source = kit::sound(timer.object(), "countdown_three");
+
+    auto& face = ui::box(timer, "Face", ui::top());
+    timer.face = face.object();
+    timer.timeText = kit::text(face, "", ui::centre({-48, -78}), 108);
+    timer.twoDots = kit::text(face, ":", ui::centre({34, -90}), 68);
+    timer.timeTick = kit::text(face, "", ui::centre({88, -90}), 68);
+
+    timer.greenPlate = palette::leaf;
+    timer.redPlate = palette::coral;
+    timer.colorText = kit::plate(face, "GREEN LIGHT", ui::centre({0, -195}, {540, 106}), timer.greenPlate);
+    for (const ui::Place& end : {ui::left({22, 0}, {66, 66}), ui::right({-22, 0}, {66, 66})}) {
+        kit::icon(timer.colorText, "✋", end).object().setActive(false);
+    }
+    timer.fillImage = kit::bar(face, ui::centre({0, -276}, {440, 36}), palette::orange);
+    timer.fillImage->fillAmount = 0;
+
+    kit::popIn(face);
+    timer.face->setActive(false);
+    return timer;
+}
+
+MainMenu& addStartScreen(ui::Parent hud) {
+    auto& menu = ui::box(hud, "StartScreen").object().add<MainMenu>();
+    kit::text(menu, "RUN ON <color=#7fd65a>GREEN</color>, FREEZE ON <color=#ff5d5d>RED</color>",
+              ui::bottom({0, 470}, {980, 90}), 62);
+    menu.playButton = kit::button(menu, "play", "PLAY", ui::bottom({0, 310}, {520, 160}));
+    kit::pulse(menu.playButton);
+    kit::sound(menu.object(), "music_race", {.loop = true, .mute = !AudioController::isMusicOn(), .playOnEnable = true});
+    return menu;
+}
+
+void addSecondChance(ui::Parent hud) {
+    const kit::Popup popup = kit::popup(hud, "SecondChance", {.title = "SO CLOSE!"});
+    auto& offer = popup.root.add<SecondChance>();
+    kit::icon(popup.panel, "💖", ui::centre({0, 80}, {280, 280}));
+    offer.reviveButton = kit::button(popup.panel, "revive", "GO ON", ui::bottom({0, 150}), kit::Role::Ad);
+    offer.notReviveButton = kit::textButton(popup.panel, "give_up", "No thanks", ui::bottom({0, -100}));
+    popup.root.setActive(false);
+}
+
+}  // namespace
+
+void addScreens(GameManager& game) {
+    auto& hud = ui::canvas(game, "Screens");
+    auto& screens = hud.object().add<UIManager>();
+
+    game.player->joystick = shell::joystick<DynamicJoystick>(hud);
+    game.player->joystick->axisOptions = AxisOptions::Horizontal;
+
+    screens.timer = addTimer(hud);
+    screens.playerCounter = kit::pill(hud, "🐻", "", ui::topRight({-140, -95}, {220, 84}));
+    kit::popOnChange(*screens.playerCounter);
+    screens.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 220}), .hidesOnTouch = false};
+    screens.handTut = kit::hint(hud, "HOLD TO RUN, DRAG TO STEER", hold).object().parent();
+    screens.mainMenu = addStartScreen(hud);
+    addSecondChance(hud);
+
+    game.booster = addBooster<HSBoosterSpin>(game.object(), screens.mainMenu,
+                                             {.id = "hideseek",
+                                              .key = "my_skill_hideseek",
+                                              .pieces = {emojiPiece(kMoreTime, "⏱️", "+15 SEC"),
+                                                         emojiPiece(kSpeed, "⚡", "SPEED"),
+                                                         emojiPiece(kShield, "🛡️", "SHIELD"),
+                                                         emojiPiece(kInvisible, "👻", "INVISIBLE")}});
+}
+
+}  // namespace funfair::HideAndSeek
