@@ -49,7 +49,7 @@ TEST_F(Controls, AStickHasADeadZoneAndAFullDeflection) {
     EXPECT_THAT(stick.Direction(), IsAt(0.5f, 0));
     move(kRing + Vec2(0, -1.6f * kRadius));
     EXPECT_THAT(stick.Direction(), IsAt(0, -1));
-    EXPECT_THAT(stick.handle->anchoredPosition(), IsAt(0, -75));
+    EXPECT_THAT(stick.knob->anchoredPosition(), IsAt(0, -75));
     release();
     EXPECT_THAT(stick.Direction(), IsAt(0, 0));
 }

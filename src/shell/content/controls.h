@@ -24,7 +24,7 @@ Stick& joystick(ui::Parent parent, const StickOptions& options = {}) {
     const kit::StickArt art = kit::stick(parent, options.name, options.area, options.ringAt, options.diameter);
     Stick& stick = art.area.object().add<Stick>();
     stick.background = art.ring;
-    stick.handle = art.knob;
+    stick.knob = art.knob;
     ui::offerStickToKeys(art.area, art.ring);
     return stick;
 }

@@ -18,14 +18,14 @@ void Joystick::onFirstFrame() {
 
     const Vec2 middle(0.5f);
     background->setPivot(middle);
-    handle->setAnchors(middle, middle);
-    handle->setPivot(middle);
-    handle->setAnchoredPosition({0, 0});
+    knob->setAnchors(middle, middle);
+    knob->setPivot(middle);
+    knob->setAnchoredPosition({0, 0});
 }
 
 void Joystick::Reset() {
     input = {0, 0};
-    handle->setAnchoredPosition({0, 0});
+    knob->setAnchoredPosition({0, 0});
 }
 
 void Joystick::onPointerDown(const ui::Pointer& pointer) {
@@ -83,7 +83,7 @@ void Joystick::deflectTowards(Vec2 screenPosition) {
     if (axisOptions == AxisOptions::Horizontal) input.y = 0;
     if (axisOptions == AxisOptions::Vertical) input.x = 0;
     HandleInput(glm::length(input), maths::normalised(input), radius);
-    handle->setAnchoredPosition(input * radius * handleRange);
+    knob->setAnchoredPosition(input * radius * handleRange);
 }
 
 void Joystick::HandleInput(float magnitude, Vec2 normalised, Vec2) {

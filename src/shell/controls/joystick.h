@@ -23,7 +23,7 @@ public:
     bool snapX = false;
     bool snapY = false;
     /// The ring and the knob.
-    Ref<ui::Box> background, handle;
+    Ref<ui::Box> background, knob;
 
     /// From -1 to 1, and 0 while it is let go.
     float Horizontal() const { return snapX ? SnapFloat(input.x, AxisOptions::Horizontal) : input.x; }
