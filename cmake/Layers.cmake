@@ -66,6 +66,7 @@ endfunction()
 function(add_minigame name)
     add_layer(${name} USES shell ${ARGN} CONTENT_USES shell_content kit)
     target_link_libraries(games INTERFACE ${name}_content)
+    set_property(GLOBAL APPEND PROPERTY FUNFAIR_GAMES ${name})
 endfunction()
 
 # add_program(name SOURCES ... USES ...)
@@ -76,12 +77,13 @@ function(add_program name)
     target_link_libraries(${name} PRIVATE ${ARG_USES})
 endfunction()
 
-# add_tests(name [THREADED] [USES ...] [NEEDS ...])
+# add_tests(name [THREADED] [PER_GAME] [USES ...] [NEEDS ...])
 #
 # Makes the program test_name from the *_test.cpp files of this folder. ctest runs each test in a process of its own,
 # under the label `name`. NEEDS are programs that the tests start. THREADED tests also run under the thread sanitizer.
+# PER_GAME tests are named .../GAME or .../GAME_more, and get the label `name.GAME`.
 function(add_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "THREADED" "" "USES;NEEDS")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "THREADED;PER_GAME" "" "USES;NEEDS")
     file(GLOB sources CONFIGURE_DEPENDS *_test.cpp)
     add_executable(test_${name} ${sources})
     use_flavour(test_${name} test)
@@ -96,8 +98,15 @@ function(add_tests name)
     elseif(FUNFAIR_SANITIZE STREQUAL "thread")
         return()
     endif()
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES LABELS ${name} TIMEOUT 600)
+    set(how DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600 LABELS)
+    if(NOT ARG_PER_GAME)
+        gtest_discover_tests(test_${name} ${how} ${name})
+        return()
+    endif()
+    get_property(games GLOBAL PROPERTY FUNFAIR_GAMES)
+    foreach(game ${games})
+        gtest_discover_tests(test_${name} TEST_FILTER "*/${game}:*/${game}_*" ${how} ${name}.${game})
+    endforeach()
 endfunction()
 
 # Copies files to bin/assets/<folder>/, where assetPath() finds them, whenever `target` is built.

@@ -44,6 +44,8 @@ protected:
     void forgetJournal();
 
     const std::string& dataFolder() const { return folder_.path(); }
+    /// For stepping frame by frame, once a command has run.
+    playtest::Simulation& simulation() { return driver_.value().simulation(); }
 
 private:
     void quit();

@@ -1,0 +1,161 @@
+// What every game must do. The cases come from the catalogue and the pilots, so a new game adds nothing here.
+
+#include <filesystem>
+
+#include "app/catalogue.h"
+#include "engine/storage/files.h"
+#include "journey_support/journey.h"
+#include "playtest/pilot.h"
+#include "shell/shell.h"
+
+namespace funfair {
+namespace {
+
+/// The longest that a level may take.
+constexpr int kLevelSeconds = 300;
+
+struct GameCase {
+    std::string name;
+    int id = 0;
+    /// 0 for a case that is about the whole game.
+    int level = 0;
+};
+
+std::vector<GameCase> everyGame() {
+    std::vector<GameCase> cases;
+    for (const CatalogueEntry& game : catalogue()) cases.push_back({std::string(game.name), game.id});
+    return cases;
+}
+
+std::vector<GameCase> everyLevel() {
+    std::vector<GameCase> cases;
+    for (GameCase game : everyGame()) {
+        for (game.level = 1; game.level <= playtest::pilotOf(game.name).levels; ++game.level) cases.push_back(game);
+    }
+    return cases;
+}
+
+std::string nameOf(const testing::TestParamInfo<GameCase>& info) {
+    return info.param.level == 0 ? info.param.name : fmt::format("{}_level{}", info.param.name, info.param.level);
+}
+
+class EveryGame : public Journey, public testing::WithParamInterface<GameCase> {
+protected:
+    void boot(int level = 1) { play(fmt::format("level {} {}; boot", GetParam().name, level)); }
+    void open() { play("open " + GetParam().name); }
+    std::string fly(int seconds) { return play(fmt::format("pilot {}", seconds))["result"].asText(); }
+
+    /// As the home button does, even while something covers it.
+    void goHome() {
+        MyUI::Instance->BackToMenu();
+        play("wait 7");
+    }
+
+    /// "win" or "lose" for each level that has been reported to the shell.
+    std::vector<std::string> reports() {
+        const std::string prefix = fmt::format("play_game_{}_", GetParam().id);
+        std::vector<std::string> results;
+        for (const std::string& event : journalNames()) {
+            if (event == prefix + "win" || event == prefix + "lose") results.push_back(event.substr(prefix.size()));
+        }
+        return results;
+    }
+
+    std::map<std::string, int> census() {
+        const Json stats = play("stats");
+        std::map<std::string, int> counts;
+        for (const char* kind : {"objects", "tweens", "routines", "bodies", "sounds"}) counts[kind] = stats[kind].asInt();
+        return counts;
+    }
+
+    /// Plays for a while, and tells what was heard and where everything ended up.
+    std::string traceOfARun() {
+        boot();
+        open();
+        fly(10);
+        std::string trace = Json::array(journal("sound")).dump();
+        GameMaster::Instance->gameHolder->walk(Search::ActiveOnly, [&](Object& object) {
+            const Vec3 at = object.position();
+            trace += fmt::format("\n{} {} {} {}", object.name, at.x, at.y, at.z);
+        });
+        return trace;
+    }
+};
+
+class EveryLevel : public EveryGame {};
+
+TEST_P(EveryLevel, IsWonWithinThreeTriesAndReportedOnce) {
+    boot(GetParam().level);
+    std::vector<std::string> results;
+    do {
+        open();
+        results.push_back(fly(kLevelSeconds));
+        play("wait 4");
+    } while (results.back() == "lose" && results.size() < 3);
+
+    EXPECT_EQ(results.back(), "win");
+    EXPECT_EQ(reports(), results);
+}
+
+TEST_P(EveryGame, CanBeLostAndIsReportedOnce) {
+    // The last level, since a first one may be too kind to lose.
+    const playtest::PilotEntry& entry = playtest::pilotOf(GetParam().name);
+    boot(entry.levels);
+    open();
+    play("start");
+
+    const auto pilot = entry.make();
+    playtest::Hands hands;
+    for (int second = 0; second < kLevelSeconds && reports().empty(); ++second) {
+        simulation().stepUntil(Time::kFramesPerSecond, [&] {
+            pilot->lose(hands);
+            return false;
+        });
+    }
+    hands.letGo();
+    play("wait 4");
+    EXPECT_THAT(reports(), testing::ElementsAre("lose"));
+}
+
+TEST_P(EveryGame, RunsTheSameFromTheSameSeed) {
+    const TemporaryFolder notes;
+    const std::string file = notes.path() + "/trace";
+    inEarlierRun([&] { files::write(file, traceOfARun()); });
+    for (const auto& saved : std::filesystem::directory_iterator(dataFolder())) std::filesystem::remove_all(saved);
+
+    EXPECT_EQ(traceOfARun(), files::read(file));
+}
+
+TEST_P(EveryGame, SurvivesTheMonkey) {
+    boot(2);
+    // The monkey soon finds the home button, so it is brought back several times, and to different moments.
+    for (const char* leadIn : {"wait 0", "start", "pilot 4"}) {
+        open();
+        play(leadIn);
+        play("monkey 8; wait 4");
+        goHome();
+    }
+}
+
+TEST_P(EveryGame, LeavesNothingBehindWheneverItIsLeft) {
+    play(fmt::format("set {} int {}", MyUI::skinTutorial.key, static_cast<int>(MyUI::Shown)));
+    boot();
+    // The first visit fills the services' own pools, which stay.
+    open();
+    play("start");
+    goHome();
+    const auto atHome = census();
+
+    for (const int seconds : {0, 1, 6, kLevelSeconds}) {
+        open();
+        fly(seconds);
+        goHome();
+        EXPECT_EQ(census(), atHome) << "after leaving at " << seconds << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EveryGame, testing::ValuesIn(everyGame()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Games, EveryLevel, testing::ValuesIn(everyLevel()), nameOf);
+
+}  // namespace
+}  // namespace funfair

@@ -1,0 +1,141 @@
+#include "ads/ingame/billboards/base_ad_canvas_object.h"
+#include "engine/scene/scenes.h"
+#include "games/stealth/redlight/game_manager.h"
+#include "games/stealth/redlight/level_manager.h"
+#include "games/stealth/redlight/ui_manager.h"
+#include "journey_support/journey.h"
+
+namespace funfair::HideAndSeek {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class RedLight : public Journey {
+protected:
+    void open(int level = 1) { play(fmt::format("level redlight {}; boot; open redlight", level)); }
+
+    void openHolding(BoosterId id) {
+        play(fmt::format(R"(set my_skill_hideseek text {{"id":{}}})", static_cast<int>(id)));
+        open();
+        play("wait 1.5");
+    }
+
+    /// The first red light comes 3 s after the start, and the guns open fire half a second later.
+    void runFor(float seconds) { play(fmt::format("press 0 540 500; wait {}; release 0", seconds)); }
+
+    static Player& player() { return *GameManager::Instance->player; }
+    static LevelManager& level() { return *LevelManager::Instance; }
+    static float timeLeft() { return UIManager::Instance->timer->totalTime; }
+    static int runnersOnTheField() { return std::ranges::count_if(level().allCharacter, [](auto& r) { return r->isOnTheField(); }); }
+};
+
+TEST_F(RedLight, ForgivesALateStopButNotAnEarlyStart) {
+    open();
+    play("start");
+    runFor(3.35f);
+    EXPECT_THAT(texts(), Contains("RED LIGHT"));
+    play("wait 2.2");
+    EXPECT_FALSE(player().isDeaded);
+
+    runFor(0.1f);
+    EXPECT_TRUE(player().isDeaded);
+}
+
+TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
+    open();
+    play("start");
+    const int doomed = std::ranges::count_if(level().allCharacter, [](auto& runner) { return runner->isDead; });
+    EXPECT_GE(doomed, 9);
+    play("wait 5.3");
+    EXPECT_EQ(runnersOnTheField(), 49 - doomed);
+    EXPECT_THAT(texts(), Contains(std::to_string(100 - 2 * doomed)));
+}
+
+TEST_F(RedLight, RevivesOnceWhereThePlayerFell) {
+    open();
+    play("start");
+    runFor(4);
+    const float fellAt = player().object().position().z;
+    const float timeThen = timeLeft();
+    play("wait 2; tap second_chance; wait 4");
+    ASSERT_FALSE(player().isDeaded);
+    EXPECT_EQ(player().object().position().z, fellAt);
+    EXPECT_NEAR(timeLeft(), timeThen - 1, 1);
+
+    runFor(7);
+    play("wait 2");
+    EXPECT_THAT(controls(), AllOf(Contains("retry"), Not(Contains("second_chance"))));
+}
+
+TEST_F(RedLight, RunningOutOfTimeEndsEveryoneWithNoSecondChance) {
+    openHolding(kInvisible);
+    play("tap skill; start; wait 44.5");
+    EXPECT_FALSE(player().isDeaded);
+    play("until play_game_1_lose 1; wait 3");
+    EXPECT_THAT(controls(), AllOf(Contains("retry"), Not(Contains("second_chance"))));
+    EXPECT_EQ(runnersOnTheField(), 0);
+}
+
+TEST_F(RedLight, MoreTimeCountsEvenBeforeTheStart) {
+    openHolding(kMoreTime);
+    play("tap skill; start");
+    EXPECT_NEAR(timeLeft(), 60, 0.1f);
+    EXPECT_EQ(setting("my_skill_hideseek"), "");
+}
+
+TEST_F(RedLight, SpeedDoublesThePace) {
+    openHolding(kSpeed);
+    play("start; tap skill; wait 0.1");
+    const float from = player().object().position().z;
+    runFor(1);
+    EXPECT_NEAR(player().object().position().z - from, 14, 0.6f);
+}
+
+TEST_F(RedLight, AShieldLastsThroughOneRedLight) {
+    openHolding(kShield);
+    play("tap skill; start");
+    runFor(3.9f);
+    EXPECT_FALSE(player().isDeaded);
+    play("wait 3.5");
+    EXPECT_FALSE(player().shield->isActive());
+    runFor(2.5f);
+    EXPECT_TRUE(player().isDeaded);
+}
+
+TEST_F(RedLight, TheInvisibleAreNeverShot) {
+    openHolding(kInvisible);
+    play("tap skill; start");
+    runFor(12);
+    EXPECT_THAT(play("until play_game_1_win 3; get StartLevelHS")["value"], 2);
+}
+
+TEST_F(RedLight, AWonBoosterWaitsAcrossARestart) {
+    inEarlierRun([&] {
+        open(2);
+        play("wait 1; tap spin_ad; wait 15");
+        EXPECT_THAT(controls(), Contains("skill"));
+    });
+    play("boot; open redlight; wait 2");
+    EXPECT_THAT(controls(), AllOf(Contains("skill"), Contains("play"), Not(Contains("booster"))));
+}
+
+TEST_F(RedLight, ARestartGivesEachPlaceARunnerOfItsOwn) {
+    open();
+    play("start; wait 9");
+    GameManager::Instance->OnRestart();
+    std::set<AICharacter*> distinct;
+    for (const auto& runner : level().allCharacter) distinct.insert(runner.get());
+    EXPECT_EQ(distinct.size(), 49u);
+    EXPECT_EQ(runnersOnTheField(), 49);
+}
+
+TEST_F(RedLight, BillboardsStandUntilThePlayerGoesHome) {
+    play("boot; wait 10; open redlight; wait 3");
+    EXPECT_EQ(scenes::findAll<BaseAdCanvasObject>().size(), 2u);
+    play("tap home; wait 1");
+    EXPECT_THAT(scenes::findAll<BaseAdCanvasObject>(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace funfair::HideAndSeek
