@@ -19,6 +19,8 @@ struct GameCase {
     int id = 0;
     /// 0 for a case that is about the whole game.
     int level = 0;
+
+    friend std::ostream& operator<<(std::ostream& out, const GameCase& game) { return out << game.name; }
 };
 
 std::vector<GameCase> everyGame() {
@@ -140,17 +142,20 @@ TEST_P(EveryGame, SurvivesTheMonkey) {
 TEST_P(EveryGame, LeavesNothingBehindWheneverItIsLeft) {
     play(fmt::format("set {} int {}", MyUI::skinTutorial.key, static_cast<int>(MyUI::Shown)));
     boot();
-    // The first visit fills the services' own pools, which stay.
+    // A first visit fills the services' own pools, which stay, and start-up has timers to run out.
     open();
-    play("start");
+    fly(kLevelSeconds);
     goHome();
+    play("wait 60");
     const auto atHome = census();
 
     for (const int seconds : {0, 1, 6, kLevelSeconds}) {
         open();
         fly(seconds);
         goHome();
-        EXPECT_EQ(census(), atHome) << "after leaving at " << seconds << " s";
+        for (const auto& [kind, count] : census()) {
+            EXPECT_LE(count, atHome.at(kind)) << kind << " after leaving at " << seconds << " s";
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 namespace funfair::HideAndSeek {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Not;
 

@@ -77,7 +77,7 @@ Gun& addGun(Object& parent, Vec3 at) {
     return gun;
 }
 
-/// Two lanterns beside the doll, a strip at the finish and studs down the field, all in the colour of the light.
+/// Two lanterns beside the doll, a strip at the finish and lines across the field, all in the colour of the light.
 MaterialPtr addLights(Object& parent) {
     const Vec3 lantern(7.2f, 10.4f, kDollZ + 1);
     const MeshPtr posts = kit::model("race lantern posts", [&](Model& m) {
@@ -90,8 +90,8 @@ MaterialPtr addLights(Object& parent) {
             .mirrored();
     });
     const MeshPtr lamps = kit::model("race lamps", [&](Model& m) {
-        const Colour lit = palette::white.darker(0.1f);
-        m.ball({1.5f, 1.5f, 0.7f}, lit).at(lantern).shadedTo(lit.darker(0.25f)).mirrored();
+        const Colour lit = palette::white;
+        m.ball({1.5f, 1.5f, 0.7f}, lit).at(lantern).shadedTo(lit.darker(0.15f)).mirrored();
         m.block({2 * kFieldHalfWidth + 1.4f, 0.06f, 0.5f}, lit, 0).at(0, 0, kFinishZ - 1.3f);
         m.block({2 * kFieldHalfWidth + 1.4f, 0.04f, 0.16f}, lit, 0).at(0, 0, kStartZ).repeated(4, {.at = {0, 0, 12}});
     });
@@ -135,7 +135,7 @@ void addField(GameManager& game, LevelManager& level) {
             level.gun.emplace_back(addGun(field, at * Vec3(side, 1, 1)));
             level.gunSource.emplace_back(kit::sound(field, "squeak", {.volume = 0.6f, .pitch = 0.9f + at.x * side / 80}));
         }
-        game.admixPos.emplace_back(field.addChild("Billboard", {.at = {side * 15, 0, kDollZ + 4}, .scale = Vec3(2.2f)}));
+        game.admixPos.emplace_back(field.addChild("Billboard", {.at = {side * 13.5f, 0, kDollZ + 4}, .scale = Vec3(2.6f)}));
 
         Object& balloons = kit::prop(field, kit::props::balloons, {.at = {side * 5, 3, kDollZ + 5}, .scale = 2.2f});
         balloons.add<Figure8Movement>().speed = 1 + side / 4;

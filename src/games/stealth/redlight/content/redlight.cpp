@@ -10,12 +10,12 @@ namespace funfair::HideAndSeek {
 namespace {
 
 Camera& addCamera(Object& root, Object& target) {
-    Object& eye = root.addChild("Camera", {.at = {0, 9.5f, kStartZ - 25}, .turn = {16, 0, 0}});
+    Object& eye = root.addChild("Camera", {.at = {0, 9, kStartZ - 27}, .turn = {18, 0, 0}});
     eye.tag = Camera::kMainTag;
     auto& follow = eye.add<CameraFollow>();
     follow.target = target;
-    follow.offset = {0, 5.2f, -8.6f};
-    follow.rotation = {15.5f, 0, 0};
+    follow.offset = {0, 7, -10.5f};
+    follow.rotation = {17, 0, 0};
     return eye.add<Camera>({.fieldOfView = 62});
 }
 

@@ -13,9 +13,11 @@ namespace {
 namespace clips = kit::clips;
 namespace effects = kit::effects;
 
-constexpr int kCrowdRows = 7;
-constexpr int kCrowdColumns = 7;
-const Vec2 kCrowdSpacing(2.1f, 1.05f);
+constexpr int kCrowdSize = 49;
+constexpr int kRunnersAbreast = 12;
+const Vec2 kCrowdSpacing(2.5f, 1.6f);
+/// Half the width of the lane that is left clear before the player.
+constexpr float kLane = 1.5f;
 constexpr int kFurs = 8;
 constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat, kit::Head::Dog, kit::Head::Chick};
 
@@ -25,12 +27,23 @@ constexpr const char* kNames[] = {"Pip",  "Momo", "Bix", "Lulu", "Taro", "Nell",
 constexpr const char* kCountries[] = {"br", "ca", "de", "es", "fr", "gb", "in", "it", "jp", "ke",
                                       "kr", "mx", "ng", "no", "pl", "se", "tr", "ua", "us", "vn"};
 
+/// Shows a runner's name only while it is a little ahead of the player, where it is legible and covers nobody.
+class NameTag : public Component {
+public:
+    Ref<Object> tag;
+
+private:
+    void onFrame() override {
+        const float lead = object().position().z - GameManager::Instance->player->object().position().z;
+        tag->setActive(lead > 0 && lead < 10);
+    }
+};
+
 void addBody(Character& runner) {
     Object& object = runner.object();
     object.setLayer(kRunnerLayer);
     object.add<SphereCollider>({.radius = 0.35f, .centre = {0, 0.45f, 0}, .material = {.friction = 0}});
     runner.body = object.add<Rigidbody>({.gravity = false, .freeze = Freeze::Rotation | Freeze::PositionY});
-    runner.deadFx = kit::effect(object, effects::stars, {.at = {0, 1, 0}});
 }
 
 void addVariant(Character& runner, kit::Figure& figure, int death = 0) {
@@ -51,14 +64,16 @@ void buildRunner(Object& object, Colour fur) {
     object.name = "Runner";
     auto& runner = object.add<AICharacter>();
     addBody(runner);
+    runner.deadFx = kit::effect(object, effects::hit, {.at = {0, 1, 0}, .scale = 1.6f});
     for (const kit::Head head : kHeads) {
         addVariant(runner, kit::figure(object, {.head = head, .colour = fur}), static_cast<int>(head));
     }
 
     auto& tag = ui::worldCanvas(object, "Tag", {.at = {0, 2.1f, 0}}, {});
     tag.facesCamera = true;
-    runner.flag = ui::picture(tag, Sprite(), ui::centre({-28, 0}, {28, 28}));
-    runner.nameText = kit::text(tag, "", ui::centre({-10, 0}, {90, 0}).pivoted({0, 0.5f}), 23);
+    object.add<NameTag>().tag = tag.object();
+    runner.flag = ui::picture(tag, Sprite(), ui::centre({-28, 0}, {30, 30}));
+    runner.nameText = kit::text(tag, "", ui::centre({-10, 0}, {90, 0}).pivoted({0, 0.5f}), 26);
     runner.nameText->style.align = ui::Align::Start;
 }
 
@@ -66,12 +81,12 @@ void buildRunner(Object& object, Colour fur) {
 Object& addStartingPlaces(Object& parent) {
     RandomStream scatter(8);
     std::vector<Vec3> places;
-    for (int row = 0; row < kCrowdRows; ++row) {
-        for (int column = 0; column < kCrowdColumns; ++column) {
-            const Vec2 cell(column - (kCrowdColumns - 1) / 2.0f + (row % 2 ? 0.25f : -0.25f), row + 1);
-            const Vec2 at = cell * kCrowdSpacing + scatter.insideCircle() * 0.3f;
-            places.emplace_back(at.x, 0, kStartZ - at.y);
-        }
+    for (int i = 0; i < kCrowdSize; ++i) {
+        const int row = i / kRunnersAbreast;
+        const int rank = i % kRunnersAbreast / 2;
+        const float side = i % 2 ? -1 : 1;
+        const Vec2 at = Vec2(rank + row % 2 * 0.5f, row + 0.5f) * kCrowdSpacing + scatter.insideCircle() * 0.35f;
+        places.emplace_back(side * (kLane + at.x), 0, kStartZ - at.y);
     }
     scatter.shuffle(places);
 
@@ -83,9 +98,10 @@ Object& addStartingPlaces(Object& parent) {
 }  // namespace
 
 Player& addPlayer(Object& root) {
-    Object& object = root.addChild("Player", {.at = {0, 0, kStartZ - 9.5f}});
+    Object& object = root.addChild("Player", {.at = {0, 0, kStartZ - 8}});
     auto& player = object.add<Player>();
     addBody(player);
+    player.deadFx = kit::effect(object, effects::stars, {.at = {0, 1, 0}});
     addVariant(player, kit::playerFigure(object));
     kit::worldText(object, "YOU", {.at = {0, 3.1f, 0}, .size = 0.36f, .colour = palette::sun});
     kit::effect(object, effects::dustTrail, {.playOnEnable = true});

@@ -28,7 +28,7 @@ Timer& addTimer(ui::Parent hud) {
     for (const ui::Place& end : {ui::left({22, 0}, {66, 66}), ui::right({-22, 0}, {66, 66})}) {
         kit::icon(timer.colorText, "✋", end).object().setActive(false);
     }
-    timer.fillImage = kit::bar(face, ui::centre({0, -276}, {440, 36}), palette::orange);
+    timer.fillImage = kit::bar(face, ui::centre({0, -272}, {440, 36}), palette::orange);
     timer.fillImage->fillAmount = 0;
 
     kit::popIn(face);
