@@ -43,7 +43,8 @@ std::string nameOf(const testing::TestParamInfo<GameCase>& info) {
 
 class EveryGame : public Journey, public testing::WithParamInterface<GameCase> {
 protected:
-    void boot(int level = 1) { play(fmt::format("level {} {}; boot", GetParam().name, level)); }
+    /// As a player who is not asked for a rating, since that popup would stay over the next level.
+    void boot(int level = 1) { play(fmt::format("set is_show_rate int 1; level {} {}; boot", GetParam().name, level)); }
     void open() { play("open " + GetParam().name); }
     std::string fly(int seconds) { return play(fmt::format("pilot {}", seconds))["result"].asText(); }
 
@@ -66,7 +67,8 @@ protected:
     std::map<std::string, int> census() {
         const Json stats = play("stats");
         std::map<std::string, int> counts;
-        for (const char* kind : {"objects", "tweens", "routines", "bodies", "sounds"}) counts[kind] = stats[kind].asInt();
+        for (const char* kind : {"objects", "tweens", "routines", "bodies", "sounds"})
+            counts[kind] = stats[kind].asInt();
         return counts;
     }
 
@@ -151,7 +153,8 @@ TEST_P(EveryGame, LeavesNothingBehindWheneverItIsLeft) {
 
     for (const int seconds : {0, 1, 6, kLevelSeconds}) {
         open();
-        fly(seconds);
+        const std::string result = fly(seconds);
+        EXPECT_TRUE(seconds < kLevelSeconds || result != "timeout") << "a later visit could not be played";
         goHome();
         for (const auto& [kind, count] : census()) {
             EXPECT_LE(count, atHome.at(kind)) << kind << " after leaving at " << seconds << " s";

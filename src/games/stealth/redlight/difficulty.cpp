@@ -1,6 +1,5 @@
 #include "games/stealth/redlight/difficulty.h"
 
-
 namespace funfair::HideAndSeek {
 
 const Difficulty& difficulty() {

@@ -1,6 +1,5 @@
 #include "games/stealth/redlight/gun.h"
 
-
 namespace funfair::HideAndSeek {
 namespace {
 

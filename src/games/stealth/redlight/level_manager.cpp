@@ -1,8 +1,8 @@
 #include "games/stealth/redlight/level_manager.h"
 
+#include "games/stealth/redlight/difficulty.h"
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/ui_manager.h"
-#include "games/stealth/redlight/difficulty.h"
 #include "shell/data/data_manager.h"
 #include "shell/game_master.h"
 

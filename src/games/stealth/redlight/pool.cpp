@@ -1,6 +1,5 @@
 #include "games/stealth/redlight/pool.h"
 
-
 namespace funfair::HideAndSeek {
 
 void PoolBase::PutToPool() {

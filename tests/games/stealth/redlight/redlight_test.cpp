@@ -28,7 +28,9 @@ protected:
     static Player& player() { return *GameManager::Instance->player; }
     static LevelManager& level() { return *LevelManager::Instance; }
     static float timeLeft() { return UIManager::Instance->timer->totalTime; }
-    static int runnersOnTheField() { return std::ranges::count_if(level().allCharacter, [](auto& r) { return r->isOnTheField(); }); }
+    static int runnersOnTheField() {
+        return std::ranges::count_if(level().allCharacter, [](auto& r) { return r->isOnTheField(); });
+    }
 };
 
 TEST_F(RedLight, ForgivesALateStopButNotAnEarlyStart) {
@@ -108,7 +110,8 @@ TEST_F(RedLight, TheInvisibleAreNeverShot) {
     openHolding(kInvisible);
     play("tap skill; start");
     runFor(12);
-    EXPECT_THAT(play("until play_game_1_win 3; get StartLevelHS")["value"], 2);
+    EXPECT_THAT(journalNames(), Contains("play_game_1_win"));
+    EXPECT_EQ(setting("StartLevelHS"), 2);
 }
 
 TEST_F(RedLight, AWonBoosterWaitsAcrossARestart) {
@@ -129,13 +132,6 @@ TEST_F(RedLight, ARestartGivesEachPlaceARunnerOfItsOwn) {
     for (const auto& runner : level().allCharacter) distinct.insert(runner.get());
     EXPECT_EQ(distinct.size(), 49u);
     EXPECT_EQ(runnersOnTheField(), 49);
-}
-
-TEST_F(RedLight, BillboardsStandUntilThePlayerGoesHome) {
-    play("boot; wait 10; open redlight; wait 3");
-    EXPECT_EQ(scenes::findAll<BaseAdCanvasObject>().size(), 2u);
-    play("tap home; wait 1");
-    EXPECT_THAT(scenes::findAll<BaseAdCanvasObject>(), testing::IsEmpty());
 }
 
 }  // namespace

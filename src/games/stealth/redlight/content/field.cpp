@@ -35,7 +35,8 @@ SharedClip stare() {
 /// Spins round with its arms flung out.
 SharedClip whirl() {
     const kit::Stance crouched = kit::Stance{.stretch = 0.88f, .right = {20, 30}}.even();
-    const kit::Stance flung = kit::Stance{.stretch = 1.1f, .right = {0, 100, 1.3f}, .eyes = kit::Eyes::Wide, .mouth = 1}.even();
+    const kit::Stance flung =
+        kit::Stance{.stretch = 1.1f, .right = {0, 100, 1.3f}, .eyes = kit::Eyes::Wide, .mouth = 1}.even();
     const kit::Stance landed = kit::Stance{.body = {7, 0, 0}, .right = {10, 55}, .eyes = kit::Eyes::Cross}.even();
     return kit::perform("whirl", 0.9f, Repeat::Once, {{0, {}}, {0.12f, crouched}, {0.45f, flung}, {1, landed}});
 }
@@ -133,9 +134,11 @@ void addField(GameManager& game, LevelManager& level) {
     for (const float side : {-1.0f, 1.0f}) {
         for (const Vec3& at : {Vec3(9.5f, 0, kDollZ - 3), Vec3(14.5f, 0, kDollZ - 6)}) {
             level.gun.emplace_back(addGun(field, at * Vec3(side, 1, 1)));
-            level.gunSource.emplace_back(kit::sound(field, "squeak", {.volume = 0.6f, .pitch = 0.9f + at.x * side / 80}));
+            level.gunSource.emplace_back(
+                kit::sound(field, "squeak", {.volume = 0.6f, .pitch = 0.9f + at.x * side / 80}));
         }
-        game.admixPos.emplace_back(field.addChild("Billboard", {.at = {side * 13.5f, 0, kDollZ + 4}, .scale = Vec3(2.6f)}));
+        game.admixPos.emplace_back(
+            field.addChild("Billboard", {.at = {side * 13.5f, 0, kDollZ + 4}, .scale = Vec3(2.6f)}));
 
         Object& balloons = kit::prop(field, kit::props::balloons, {.at = {side * 5, 3, kDollZ + 5}, .scale = 2.2f});
         balloons.add<Figure8Movement>().speed = 1 + side / 4;

@@ -10,7 +10,7 @@ namespace funfair::HideAndSeek {
 namespace {
 
 Camera& addCamera(Object& root, Object& target) {
-    Object& eye = root.addChild("Camera", {.at = {0, 9, kStartZ - 27}, .turn = {18, 0, 0}});
+    Object& eye = root.addChild("Camera", {.at = {0, 7.5f, kStartZ - 23}, .turn = {14, 0, 0}});
     eye.tag = Camera::kMainTag;
     auto& follow = eye.add<CameraFollow>();
     follow.target = target;
@@ -33,16 +33,17 @@ void build(Object& root) {
     addScreens(game);
 }
 
-/// Runners make for the camera behind the doll's back.
+/// Runners frozen in mid-pose, under the doll's eye.
 void buildCover(Object& root) {
-    root.addChild("Camera", {.at = {0, 2.6f, -9}, .turn = {-1, 0, 0}}).add<Camera>({.fieldOfView = 36});
+    root.addChild("Camera", {.at = {0, 1.9f, -8}, .turn = {-2, 0, 0}}).add<Camera>({.fieldOfView = 36});
     kit::fairground(root, {.at = {0, 0, 12}, .size = {36, 50}});
-    addDoll(root, {5, 0, 24});
+    addDoll(root, {4, 0, 30});
 
-    const Vec3 places[] = {{-1.2f, 0, 0}, {-4.4f, 0, 2}, {-3.4f, 0, 5.5f}, {4.4f, 0, 2.5f}, {7.6f, 0, 4.5f}, {-7.8f, 0, 5}};
+    const Vec3 places[] = {{-1.3f, 0, 2}, {-4.2f, 0, 4}, {-3.4f, 0, 7.5f}, {4.6f, 0, 5}, {8.2f, 0, 7}, {-7.8f, 0, 6}};
     for (int i = 0; i < std::ssize(places); ++i) {
         const kit::Look look = i == 0 ? kit::Look{} : kit::Look::crowd(i);
-        kit::Figure& runner = kit::figure(root, look, {.at = places[i], .turn = {0, 180 + places[i].x * 4, 0}, .scale = Vec3(1.4f)});
+        kit::Figure& runner =
+            kit::figure(root, look, {.at = places[i], .turn = {0, 180 + places[i].x * 4, 0}, .scale = Vec3(1.4f)});
         runner.blinks = false;
         runner.addStates({{"Idle", kit::clips::pose(i)}});
     }

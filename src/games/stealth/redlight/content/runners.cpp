@@ -21,9 +21,9 @@ constexpr float kLane = 1.5f;
 constexpr int kFurs = 8;
 constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat, kit::Head::Dog, kit::Head::Chick};
 
-constexpr const char* kNames[] = {"Pip",  "Momo", "Bix", "Lulu", "Taro", "Nell", "Ozzy", "Fig", "Juno", "Kiki",
-                                  "Remy", "Suki", "Bo",  "Ziggy", "Ada", "Milo", "Coco", "Ravi", "Ines", "Odd",
-                                  "Yuna", "Teo",  "Wren", "Dot",  "Noor", "Gus", "Mimi", "Ike", "Lars", "Zola"};
+constexpr const char* kNames[] = {"Pip",  "Momo", "Bix",  "Lulu",  "Taro", "Nell", "Ozzy", "Fig",  "Juno", "Kiki",
+                                  "Remy", "Suki", "Bo",   "Ziggy", "Ada",  "Milo", "Coco", "Ravi", "Ines", "Odd",
+                                  "Yuna", "Teo",  "Wren", "Dot",   "Noor", "Gus",  "Mimi", "Ike",  "Lars", "Zola"};
 constexpr const char* kCountries[] = {"br", "ca", "de", "es", "fr", "gb", "in", "it", "jp", "ke",
                                       "kr", "mx", "ng", "no", "pl", "se", "tr", "ua", "us", "vn"};
 

@@ -42,7 +42,8 @@ MainMenu& addStartScreen(ui::Parent hud) {
               ui::bottom({0, 470}, {980, 90}), 62);
     menu.playButton = kit::button(menu, "play", "PLAY", ui::bottom({0, 310}, {520, 160}));
     kit::pulse(menu.playButton);
-    kit::sound(menu.object(), "music_race", {.loop = true, .mute = !AudioController::isMusicOn(), .playOnEnable = true});
+    kit::sound(menu.object(), "music_race",
+               {.loop = true, .mute = !AudioController::isMusicOn(), .playOnEnable = true});
     return menu;
 }
 
@@ -73,13 +74,12 @@ void addScreens(GameManager& game) {
     screens.mainMenu = addStartScreen(hud);
     addSecondChance(hud);
 
-    game.booster = addBooster<HSBoosterSpin>(game.object(), screens.mainMenu,
-                                             {.id = "hideseek",
-                                              .key = "my_skill_hideseek",
-                                              .pieces = {emojiPiece(kMoreTime, "⏱️", "+15 SEC"),
-                                                         emojiPiece(kSpeed, "⚡", "SPEED"),
-                                                         emojiPiece(kShield, "🛡️", "SHIELD"),
-                                                         emojiPiece(kInvisible, "👻", "INVISIBLE")}});
+    game.booster = addBooster<HSBoosterSpin>(
+        game.object(), screens.mainMenu,
+        {.id = "hideseek",
+         .key = "my_skill_hideseek",
+         .pieces = {emojiPiece(kMoreTime, "⏱️", "+15 SEC"), emojiPiece(kSpeed, "⚡", "SPEED"),
+                    emojiPiece(kShield, "🛡️", "SHIELD"), emojiPiece(kInvisible, "👻", "INVISIBLE")}});
 }
 
 }  // namespace funfair::HideAndSeek
