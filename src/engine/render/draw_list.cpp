@@ -6,14 +6,15 @@
 namespace engine {
 namespace {
 
-/// The pixels that a unit must cover for a version to be drawn.
-struct DetailSteps {
-    float fine;
-    float medium;
-    float coarse;
-};
-constexpr DetailSteps kHighSteps{.fine = 130, .medium = 45, .coarse = 9};
-constexpr DetailSteps kLowSteps{.fine = 220, .medium = 70, .coarse = 22};
+/// By Detail: the pixels that a unit must cover for it to be drawn.
+using DetailSteps = std::array<float, static_cast<int>(Detail::Distant)>;
+constexpr DetailSteps kHighSteps{130, 45, 16, 7};
+constexpr DetailSteps kLowSteps{220, 70, 26, 11};
+/// By Detail: the version that casts its shadow.
+constexpr std::array kCasters{Detail::Medium, Detail::Coarse, Detail::Silhouette, Detail::Distant, Detail::Distant};
+/// A model that covers fewer pixels than these is not drawn, or casts no shadow.
+constexpr float kSmallestSeen = 2;
+constexpr float kSmallestCaster = 6;
 
 /// How far a pose may take a mesh beyond its bounds, as a share of their longest side.
 constexpr float kRoomForLimbs = 0.6f;
@@ -27,9 +28,7 @@ float largestScale(const Mat4& matrix) {
 
 Detail detailFor(float pixelsPerUnit, Tier tier) {
     const DetailSteps& steps = tier == Tier::High ? kHighSteps : kLowSteps;
-    if (pixelsPerUnit >= steps.fine) return Detail::Fine;
-    if (pixelsPerUnit >= steps.medium) return Detail::Medium;
-    return pixelsPerUnit >= steps.coarse ? Detail::Coarse : Detail::Silhouette;
+    return static_cast<Detail>(std::ranges::count_if(steps, [&](float step) { return pixelsPerUnit < step; }));
 }
 
 /// Brings equal states together. Groups keep the order of their first members, so no address decides a picture.
@@ -51,8 +50,8 @@ void groupByState(std::span<DrawList::Item> items) {
 
 }  // namespace
 
-DrawList::DrawList(const View& view, Tier tier, std::optional<Frustum> sunlit)
-    : view_(view), tier_(tier), sunlit_(sunlit) {}
+DrawList::DrawList(const View& view, Tier tier, std::optional<Frustum> sunlit, Vec3 sunDirection)
+    : view_(view), tier_(tier), sunlit_(sunlit), sunDirection_(maths::normalised(sunDirection)) {}
 
 bool DrawList::wants(const Bounds& bounds, bool castsShadow) const {
     return view_.frustum.touches(bounds) || (castsShadow && sunlit_ && sunlit_->touches(bounds));
@@ -69,20 +68,35 @@ Bounds DrawList::reach(const Mesh& mesh, const Mat4& matrix, bool hasBones) {
 }
 
 void DrawList::add(const Mesh& mesh, const Material& material, const Instance& instance, std::span<const Mat4> bones) {
+    enter(mesh, material, instance, bones, nullptr);
+}
+
+void DrawList::addPiece(const Mesh& mesh, Piece& piece, const Material& material, const Instance& instance) {
+    enter(mesh, material, instance, {}, &piece);
+}
+
+void DrawList::enter(const Mesh& mesh, const Material& material, const Instance& instance, std::span<const Mat4> bones,
+                     Piece* piece) {
     const float alpha = material.colour.a * instance.tint.a;
-    const Bounds box = reach(mesh, instance.matrix, !bones.empty());
-    const bool seen = view_.frustum.touches(box);
-    const bool casts = instance.castsShadow && material.blend == Blend::Opaque && alpha > kFaintestCaster && sunlit_ &&
-                       sunlit_->touches(box);
+    const Bounds box =
+        piece ? piece->bounds.transformed(instance.matrix) : reach(mesh, instance.matrix, !bones.empty());
+    bool seen = view_.frustum.touches(box);
+    bool casts = instance.castsShadow && material.blend == Blend::Opaque && alpha > kFaintestCaster && sunlit_ &&
+                 sunlit_->touches(box);
     if (alpha <= 0 || (!seen && !casts)) return;
 
     // A large mesh is judged by neither its nearest part nor its middle, but halfway between them.
     const float range = (glm::distance(view_.position, glm::clamp(view_.position, box.min, box.max)) +
                          glm::distance(view_.position, box.centre())) /
                         2;
-    const float pixelsPerUnit = view_.pixelsPerUnit(range) * largestScale(instance.matrix);
-    const Detail detail =
-        std::max(std::min(seen ? detailFor(pixelsPerUnit, tier_) : Detail::Coarse, instance.coarsest), instance.finest);
+    const float pixelsPerUnit = view_.pixelsPerUnit(range);
+    Detail detail = detailFor(pixelsPerUnit * largestScale(instance.matrix) * (piece ? piece->scale : 1), tier_);
+    if (!seen) detail = std::max(detail, Detail::Coarse);
+    if (piece || mesh.hasDetails()) {
+        const float pixels = pixelsPerUnit * glm::length(box.size());
+        seen = seen && pixels >= kSmallestSeen;
+        casts = casts && pixels >= kSmallestCaster;
+    }
     const Attributes attributes{
         .colour = material.colour.withAlpha(std::min(alpha, 1.0f)),
         .tint = instance.tint.withAlpha(material.flash),
@@ -92,24 +106,29 @@ void DrawList::add(const Mesh& mesh, const Material& material, const Instance& i
     };
     const bool mirrored = glm::determinant(glm::mat3(instance.matrix)) < 0;
 
+    const auto itemFor = [&](State state, Detail version, Vec4 viewpoint) {
+        state.detail = mesh.hasDetails() ? version : Detail::Fine;
+        state.pieces = piece != nullptr;
+        Item item{state, attributes, box};
+        if (piece) {
+            item.faces = piece->faces(version);
+            item.viewpoint = glm::inverse(instance.matrix) * viewpoint;
+        }
+        return item;
+    };
+
     if (casts) {
-        // A shadow is cast by the next coarser version. Figures come in crowds, so the low tier saves more on theirs.
+        // Figures come in crowds, so the low tier saves more on their shadows.
         const bool thrifty = tier_ == Tier::Low && !bones.empty() && detail == Detail::Medium;
-        const auto outline = thrifty || detail == Detail::Silhouette
-                                 ? Detail::Silhouette
-                                 : static_cast<Detail>(static_cast<int>(detail) + 1);
-        const State state{.mesh = &mesh,
-                          .detail = mesh.hasDetails() ? outline : Detail::Fine,
-                          .doubleSided = material.doubleSided,
-                          .mirrored = mirrored};
-        casters_.push_back({state, attributes, box});
+        casters_.push_back(itemFor({.mesh = &mesh, .doubleSided = material.doubleSided, .mirrored = mirrored},
+                                   thrifty ? Detail::Silhouette : kCasters[static_cast<int>(detail)],
+                                   Vec4(-sunDirection_, 0)));
     }
     if (!seen) return;
 
     const bool fading = material.blend == Blend::Opaque && alpha < 1;
     const State state{.mesh = &mesh,
                       .texture = material.texture.get(),
-                      .detail = mesh.hasDetails() ? detail : Detail::Fine,
                       .blend = fading ? Blend::Alpha : material.blend,
                       .gloss = material.gloss,
                       .unlit = material.unlit,
@@ -118,11 +137,15 @@ void DrawList::add(const Mesh& mesh, const Material& material, const Instance& i
                       .onTop = material.onTop,
                       .mirrored = mirrored,
                       .fading = fading && !bones.empty()};
-    const float distance = glm::dot(box.centre() - view_.position, view_.forward());
+    Item item = itemFor(state, detail, view_.eye());
+    item.distance = glm::dot(box.centre() - view_.position, view_.forward());
     if (state.blend == Blend::Opaque && !state.onTop) {
-        solid_.push_back({state, attributes, box, 0, distance});
+        // By its far end, so that a floor is drawn after what stands on it.
+        item.distance += glm::dot(box.size() / 2.0f, glm::abs(view_.forward()));
+        solid_.push_back(std::move(item));
     } else {
-        seeThrough_.push_back({state, attributes, box, material.order, distance});
+        item.order = material.order;
+        seeThrough_.push_back(std::move(item));
     }
 }
 
@@ -150,6 +173,24 @@ void DrawList::sort() {
     groupByState(casters_);
     std::ranges::stable_sort(seeThrough_, {},
                              [](const Item& item) { return std::tuple(item.state.onTop, item.order, -item.distance); });
+}
+
+float DrawList::floor() const {
+    float lowest = std::numeric_limits<float>::max();
+    for (const auto items : {solid(), seeThrough()}) {
+        for (const Item& item : items) lowest = std::min(lowest, item.bounds.min.y);
+    }
+    return lowest;
+}
+
+void DrawList::keepCastersThatShow() {
+    if (sunDirection_.y > -maths::kTiny) return;
+    std::erase_if(casters_, [&, lowest = floor()](const Item& item) {
+        const Vec3 fall = sunDirection_ * (std::max(item.bounds.max.y - lowest, 0.0f) / -sunDirection_.y);
+        Bounds shade = item.bounds;
+        shade.include(Bounds{shade.min + fall, shade.max + fall});
+        return !view_.frustum.touches(shade);
+    });
 }
 
 void DrawList::keepCastersWithin(const Frustum& space) {

@@ -21,9 +21,29 @@ struct Instance {
     /// The part of the texture that the mesh's 0..1 stands for.
     Rect uv{{0, 0}, {1, 1}};
     bool castsShadow = false;
-    /// The versions that may be seen.
-    Detail finest = Detail::Fine;
-    Detail coarsest = Detail::Coarse;
+};
+
+/// A triangle of a Piece.
+struct Face {
+    std::array<std::uint32_t, 3> corners;
+    /// Its product with a point is positive in front of the triangle.
+    Vec4 plane;
+};
+
+/// One of many things whose vertices lie in one mesh. Each is culled and given its detail by itself, yet all are drawn
+/// in one call, which leaves out the faces that are turned away.
+class Piece {
+public:
+    /// In the space of the mesh.
+    Bounds bounds;
+    /// How many units of the mesh stand for one of the thing's own.
+    float scale = 1;
+
+    /// They must last until the picture is done.
+    virtual std::span<const Face> faces(Detail detail) = 0;
+
+protected:
+    ~Piece() = default;
 };
 
 /// What one camera is about to draw. It culls, sorts and instances whatever it is given, so a Drawable just adds its
@@ -44,6 +64,8 @@ public:
         bool mirrored = false;
         /// A solid thing that is fading, whose far parts must not show through its near ones.
         bool fading = false;
+        /// The items are pieces of one copy, and not copies.
+        bool pieces = false;
 
         bool operator==(const State&) const = default;
     };
@@ -65,12 +87,15 @@ public:
         Bounds bounds;
         int order = 0;
         float distance = 0;
+        /// Of a piece: its triangles, and the point or (with w = 0) the direction in its space that they are seen from.
+        std::span<const Face> faces;
+        Vec4 viewpoint;
         /// Set in place of a mesh.
         std::function<void(const DrawPass&)> custom;
     };
 
     /// `sunlit` is the space in which things cast shadows, if there are any.
-    DrawList(const View& view, Tier tier, std::optional<Frustum> sunlit = {});
+    DrawList(const View& view, Tier tier, std::optional<Frustum> sunlit, Vec3 sunDirection);
 
     const View& view() const { return view_; }
     Tier tier() const { return tier_; }
@@ -79,6 +104,8 @@ public:
 
     /// With `bones`, each vertex is first moved by its bone's matrix.
     void add(const Mesh& mesh, const Material& material, const Instance& instance, std::span<const Mat4> bones = {});
+    /// All pieces of one mesh must be given the same material and matrix.
+    void addPiece(const Mesh& mesh, Piece& piece, const Material& material, const Instance& instance);
     /// A rectangle that reaches `right` and `up` to either side of its centre.
     void addQuad(const Material& material, Vec3 centre, Vec3 right, Vec3 up, Colour tint = {},
                  const Rect& uv = {{0, 0}, {1, 1}});
@@ -93,6 +120,10 @@ public:
 
     /// Puts the items in the order in which they are drawn, equal states side by side where they may be.
     void sort();
+    /// The height of the lowest thing that is seen.
+    float floor() const;
+    /// Drops the casters whose shadows fall out of sight.
+    void keepCastersThatShow();
     void keepCastersWithin(const Frustum& space);
     std::span<const Item> solid() const { return solid_; }
     std::span<const Item> seeThrough() const { return seeThrough_; }
@@ -101,11 +132,14 @@ public:
     std::span<const Vec4> matrixRows() const { return matrixRows_; }
 
 private:
+    void enter(const Mesh& mesh, const Material& material, const Instance& instance, std::span<const Mat4> bones,
+               Piece* piece);
     Vec2 storeMatrices(const Mat4& matrix, std::span<const Mat4> bones);
 
     View view_;
     Tier tier_;
     std::optional<Frustum> sunlit_;
+    Vec3 sunDirection_;
     std::vector<Item> solid_;
     std::vector<Item> seeThrough_;
     std::vector<Item> casters_;

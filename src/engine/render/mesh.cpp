@@ -80,4 +80,11 @@ void Mesh::set(MeshData data) {
     ++revision_;
 }
 
+std::uint32_t Mesh::extend(const std::vector<Vertex>& vertices) {
+    std::vector<Vertex>& all = versions_[0]->vertices;
+    const auto first = static_cast<std::uint32_t>(all.size());
+    all.insert(all.end(), vertices.begin(), vertices.end());
+    return first;
+}
+
 }  // namespace engine

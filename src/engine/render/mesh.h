@@ -47,11 +47,14 @@ enum class Detail {
     Medium,
     /// A unit covers up to about 45 pixels (70 on the low tier). A figure has about 400.
     Coarse,
-    /// Casts the shadow of the coarse one and stands in for distant scenery, so it needs no small parts. A figure has
-    /// about 150.
+    /// A unit covers up to about 16 pixels (26 on the low tier). A figure has about 200.
+    Far,
+    /// A unit covers up to about 7 pixels (11 on the low tier). It also casts the shadow of the far one.
+    Distant,
+    /// Only casts the shadow of the coarse one, so it needs no small parts. A figure has about 150.
     Silhouette,
 };
-inline constexpr int kDetailCount = 4;
+inline constexpr int kDetailCount = 6;
 
 class Mesh;
 using MeshPtr = std::shared_ptr<Mesh>;
@@ -75,6 +78,9 @@ public:
 
     /// Replaces the shape with one that has one version. Cheap enough for every frame.
     void set(MeshData data);
+    /// Adds vertices to a mesh that has one version, and returns the index of the first. Only they are sent to the
+    /// driver, and its bounds stay as they are.
+    std::uint32_t extend(const std::vector<Vertex>& vertices);
     /// Changes with each `set`.
     std::uint32_t revision() const { return revision_; }
 

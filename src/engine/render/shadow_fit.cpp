@@ -52,12 +52,8 @@ std::optional<Frustum> ShadowFit::sunlit() const {
 }
 
 std::optional<ShadowFit::Map> ShadowFit::fit(const DrawList& list, int side) const {
-    float floor = std::numeric_limits<float>::max();
-    for (const auto items : {list.solid(), list.seeThrough()}) {
-        for (const DrawList::Item& item : items) floor = std::min(floor, item.bounds.min.y);
-    }
     // Whole units, so that a bobbing thing does not shake the map.
-    const Region seen = seenAbove(std::floor(floor));
+    const Region seen = seenAbove(std::floor(list.floor()));
     if (seen.box.isEmpty()) return {};
 
     Bounds reach = seen.box;

@@ -29,7 +29,21 @@ Material sharedPart(Material material) {
 }  // namespace
 
 /// A renderer as it was when it was merged.
-struct StaticScenery::Member {
+struct StaticScenery::Member final : Piece {
+    Member(MeshRenderer& source, const Mat4& place, Mesh& pool)
+        : renderer(source),
+          mesh(source.mesh),
+          tint(source.tint),
+          castsShadow(source.castsShadow),
+          meshRevision(mesh->revision()),
+          material(source.shownMaterial()),
+          place(place),
+          poseVersion(source.object().poseVersion()),
+          pool(&pool) {
+        bounds = mesh->bounds().transformed(place);
+        scale = std::max({glm::length(place[0]), glm::length(place[1]), glm::length(place[2])});
+    }
+
     Ref<MeshRenderer> renderer;
     MeshPtr mesh;
     Colour tint;
@@ -38,6 +52,9 @@ struct StaticScenery::Member {
     Material material;
     Mat4 place;
     std::uint32_t poseVersion;
+    /// Where the vertices of each version go when it is first drawn.
+    Mesh* pool;
+    std::array<std::optional<std::vector<Face>>, kDetailCount> versions;
 
     bool isUnchanged(const Object& root) {
         if (!renderer || !renderer->isActiveAndEnabled() || renderer->object().layer() != root.layer()) return false;
@@ -50,32 +67,43 @@ struct StaticScenery::Member {
         return std::exchange(poseVersion, version) == version || placeBelow(now.object(), root) == place;
     }
 
-    void appendTo(MeshData& data, Detail detail) const {
-        const std::size_t first = data.vertices.size();
-        data.append(mesh->data(detail), place);
-        for (Vertex& vertex : std::span(data.vertices).subspan(first)) {
+    std::span<const Face> faces(Detail detail) override {
+        auto& version = versions[mesh->hasDetails() ? static_cast<int>(detail) : 0];
+        if (!version) {
+            version.emplace();
+            guarded("building a mesh", [&] { version = addToPool(mesh->data(detail)); });
+        }
+        return *version;
+    }
+
+    std::vector<Face> addToPool(const MeshData& own) const {
+        MeshData data;
+        data.append(own, place);
+        for (Vertex& vertex : data.vertices) {
             vertex.colour = vertex.colour * material.colour * colours::white.mixed(tint, vertex.tint);
             vertex.uv = vertex.uv * material.textureScale + material.textureOffset;
         }
+        const std::uint32_t first = pool->extend(data.vertices);
+        std::vector<Face> made(data.triangleCount());
+        auto index = data.indices.begin();
+        for (Face& face : made) {
+            std::array<Vec3, 3> points;
+            for (int i = 0; i < 3; ++i, ++index) {
+                points[i] = data.vertices.at(*index).position;
+                face.corners[i] = first + *index;
+            }
+            const Vec3 normal = glm::cross(points[1] - points[0], points[2] - points[0]);
+            face.plane = Vec4(normal, -glm::dot(normal, points[0]));
+        }
+        return made;
     }
 };
 
-struct StaticScenery::Chunk {
-    glm::ivec2 cell;
+/// The members that can share a call.
+struct StaticScenery::Batch {
     Material material;
-    bool castsShadow;
+    MeshPtr pool = Mesh::from();
     std::vector<Member> members;
-    MeshPtr mesh;
-
-    void rebuild() {
-        Bounds bounds;
-        for (const Member& member : members) bounds.include(member.mesh->bounds().transformed(member.place));
-        mesh = Mesh::lazy(bounds, [this](Detail detail) {
-            MeshData data;
-            for (const Member& member : members) member.appendTo(data, detail);
-            return data;
-        });
-    }
 };
 
 StaticScenery::StaticScenery() = default;
@@ -84,23 +112,21 @@ StaticScenery::~StaticScenery() = default;
 
 void StaticScenery::prepareFrame() {
     if (!std::exchange(merged_, true)) merge();
-    for (Chunk& chunk : chunks_) dropChanged(chunk);
+    for (Batch& batch : batches_) dropChanged(batch);
 }
 
 void StaticScenery::draw(DrawList& list) {
-    const bool isHigh = list.tier() == Tier::High;
-    for (const Chunk& chunk : chunks_) {
-        list.add(*chunk.mesh, chunk.material,
-                 {.matrix = object().matrix(),
-                  .castsShadow = chunk.castsShadow && (isHigh || castsShadowsOnLowTier),
-                  .finest = isHigh ? finest.high : finest.low,
-                  .coarsest = Detail::Silhouette});
+    const Mat4 matrix = object().matrix();
+    for (Batch& batch : batches_) {
+        for (Member& member : batch.members) {
+            list.addPiece(*batch.pool, member, batch.material, {.matrix = matrix, .castsShadow = member.castsShadow});
+        }
     }
 }
 
 void StaticScenery::onDisable() {
-    for (const Chunk& chunk : std::exchange(chunks_, {})) {
-        for (const Member& member : chunk.members) {
+    for (const Batch& batch : std::exchange(batches_, {})) {
+        for (const Member& member : batch.members) {
             if (member.renderer) member.renderer->mergedInto_ = nullptr;
         }
     }
@@ -116,29 +142,20 @@ void StaticScenery::merge() {
             continue;
         }
 
-        const Mat4 place = *placeBelow(renderer->object(), object());
-        const Vec3 centre = renderer->mesh->bounds().transformed(place).centre();
-        const glm::ivec2 cell(glm::round(Vec2(centre.x, centre.z) / chunkSide));
         const Material shared = sharedPart(material);
-        auto chunk = std::ranges::find_if(chunks_, [&](const Chunk& one) {
-            return one.cell == cell && one.castsShadow == renderer->castsShadow && one.material == shared;
-        });
-        if (chunk == chunks_.end()) chunk = chunks_.insert(chunk, {cell, shared, renderer->castsShadow});
-        chunk->members.push_back({renderer, renderer->mesh, renderer->tint, renderer->castsShadow,
-                                  renderer->mesh->revision(), material, place, renderer->object().poseVersion()});
+        auto batch = std::ranges::find(batches_, shared, &Batch::material);
+        if (batch == batches_.end()) batch = batches_.insert(batch, {shared});
+        batch->members.emplace_back(*renderer, *placeBelow(renderer->object(), object()), *batch->pool);
         renderer->mergedInto_ = this;
     }
-    // The list is complete, so the chunks now stay where their meshes' builders will find them.
-    for (Chunk& chunk : chunks_) chunk.rebuild();
 }
 
-void StaticScenery::dropChanged(Chunk& chunk) {
-    const auto dropped = std::erase_if(chunk.members, [this](Member& member) {
+void StaticScenery::dropChanged(Batch& batch) {
+    std::erase_if(batch.members, [this](Member& member) {
         if (member.isUnchanged(object())) return false;
         if (member.renderer) member.renderer->mergedInto_ = nullptr;
         return true;
     });
-    if (dropped > 0) chunk.rebuild();
 }
 
 }  // namespace engine

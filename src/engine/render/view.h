@@ -35,6 +35,8 @@ struct View {
     float farClip = 0;
 
     Vec3 forward() const { return rotation * axis::forward; }
+    /// Its position or, if it is orthographic, the direction towards it, with w = 0.
+    Vec4 eye() const { return orthographic ? Vec4(-forward(), 0) : Vec4(position, 1); }
     /// How many pixels one unit covers at this distance.
     float pixelsPerUnit(float distance) const {
         return pixels.y / (2 * halfHeight * (orthographic ? 1 : std::max(distance, nearClip)));

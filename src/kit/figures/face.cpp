@@ -66,7 +66,7 @@ void addEyes(Model& m, const Anatomy& anatomy, const EyeStyle& style) {
         .bone(bones::Head)
         .mirrored()
         .upTo(Detail::Coarse)
-        .downTo(Detail::Coarse);
+        .downTo(Detail::Far);
 }
 
 void addOpenMouth(Model& m, const Anatomy& anatomy, float size) {

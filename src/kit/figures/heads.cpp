@@ -36,7 +36,7 @@ void addPointedEar(Model& m, float width, float height, Colour tip) {
 
 /// Describes a tail about its root, running towards -z.
 void addTail(Model& m, const Model::Description& describe) {
-    m.group(describe).at(kBuild.tail()).bone(bones::Tail).downTo(Detail::Coarse);
+    m.group(describe).at(kBuild.tail()).bone(bones::Tail).downTo(Detail::Far);
 }
 
 void addBobTail(Model& m) {
@@ -154,7 +154,7 @@ void chick(Model& m, Vec3 ear) {
         e.tube({{0, -0.03f, 0}, {0, length, 0}}, {0.035f, 0.065f}, kFur).dyed();
     };
     addEars(m, ear, {0, 0, -42}, [&](Model& e) { addFeather(e, 0.13f); });
-    m.group([&](Model& e) { addFeather(e, 0.2f); }).at(kBuild.crown()).downTo(Detail::Coarse);
+    m.group([&](Model& e) { addFeather(e, 0.2f); }).at(kBuild.crown()).downTo(Detail::Far);
     m.tube({{0, 0, -0.02f}, {0, -0.015f, 0.085f}}, {0.06f, 0.016f}, palette::orange)
         .scaled(1.45f, 0.85f, 1)
         .at(kSkull.point(0, -17));

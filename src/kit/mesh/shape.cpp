@@ -11,7 +11,8 @@ struct Level {
 };
 
 /// By Detail. Each tolerance is about a pixel at the largest size that its version is shown.
-constexpr std::array<Level, kDetailCount> kLevels{{{0.0028f, 48}, {0.0125f, 24}, {0.028f, 14}, {0.06f, 8}}};
+constexpr std::array<Level, kDetailCount> kLevels{
+    {{0.0028f, 48}, {0.0125f, 24}, {0.028f, 14}, {0.06f, 12}, {0.13f, 8}, {0.06f, 8}}};
 
 const Mat4 kMirror = maths::compose(Vec3(0), Quat(), {-1, 1, 1});
 

@@ -1,6 +1,5 @@
 #include "kit/places/fairground.h"
 
-#include "engine/render/static_scenery.h"
 #include "kit/places/parts.h"
 #include "kit/places/props.h"
 #include "kit/places/side.h"
@@ -107,13 +106,7 @@ public:
           country_(kCountries[static_cast<int>(options.land)]),
           near_(scenery(root, "Stalls")),
           far_(scenery(root, "Outskirts")),
-          random_(options.seed) {
-        near_.get<StaticScenery>()->chunkSide = 13;
-        near_.get<StaticScenery>()->castsShadowsOnLowTier = isSmall();
-        near_.get<StaticScenery>()->finest = {.high = Detail::Medium, .low = Detail::Coarse};
-        far_.get<StaticScenery>()->chunkSide = 24;
-        far_.get<StaticScenery>()->finest = {.high = Detail::Coarse, .low = Detail::Coarse};
-    }
+          random_(options.seed) {}
 
     void furnish() {
         const auto sides = Side::around(options_.size);

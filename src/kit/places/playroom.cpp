@@ -1,6 +1,5 @@
 #include "kit/places/playroom.h"
 
-#include "engine/render/static_scenery.h"
 #include "kit/places/parts.h"
 #include "kit/places/props.h"
 #include "kit/places/side.h"
@@ -113,8 +112,6 @@ Object& playroom(Object& parent, const PlayroomOptions& options) {
                  .layer = options.layer});
 
     Object& room = scenery(root, "Furnishings");
-    room.get<StaticScenery>()->chunkSide = 14;
-    room.get<StaticScenery>()->finest = {.high = Detail::Medium, .low = Detail::Coarse};
     fenceAround(room, {}, options.size + 2 * kBorderGap,
                 {.style = FenceStyle::Bumper, .colour = palette::pink, .solid = options.solid, .layer = options.layer});
     RandomStream random(options.seed);

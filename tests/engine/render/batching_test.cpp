@@ -81,7 +81,7 @@ TEST_F(Batching, OnlyTheVersionsThatAreSeenAreBuilt) {
     thing.setLocalScale(14);
     shoot(Tier::Low);
     shoot(Tier::High);
-    EXPECT_THAT(built, testing::ElementsAre(Detail::Coarse, Detail::Medium, Detail::Fine));
+    EXPECT_THAT(built, testing::ElementsAre(Detail::Far, Detail::Medium, Detail::Fine));
 }
 
 TEST_F(Batching, MergedSceneryLooksTheSameAndLetsGoOfWhatChanges) {
@@ -113,6 +113,34 @@ TEST_F(Batching, MergedSceneryLooksTheSameAndLetsGoOfWhatChanges) {
 
     merger.setEnabled(false);
     EXPECT_EQ(shoot().drawCalls, kBareCalls + 4);
+}
+
+TEST_F(Batching, MergedThingsAreCulledAndGivenTheirDetailOneByOne) {
+    std::vector<Detail> built;
+    const MeshPtr mesh = Mesh::lazy(Mesh::quad()->bounds(), [&](Detail detail) {
+        built.push_back(detail);
+        return Mesh::quad()->data();
+    });
+    Object& scenery = level.addChild("Scenery");
+    scenery.add<StaticScenery>();
+    const Pose outOfSight{.at = {12, 0, 0}, .scale = Vec3(4)};
+    const Pose turnedAway{.at = {0, 3, 0}, .turn = {0, 180, 0}};
+    const Pose speck{.at = {0, -3, 0}, .scale = Vec3(0.01f)};
+    for (const Pose& pose : {Pose{}, outOfSight, turnedAway, speck}) addSquare(scenery, pose, flat(red)).mesh = mesh;
+    EXPECT_EQ(shoot().triangles, kBareCalls + 2);
+    EXPECT_THAT(built, testing::ElementsAre(Detail::Far));
+
+    // The vertices of what comes into sight join those that the driver already has.
+    scenery.setPosition({-12, 0, 0});
+    EXPECT_EQ(shoot().triangles, kBareCalls + 2);
+    EXPECT_THAT(built, testing::ElementsAre(Detail::Far, Detail::Coarse));
+    EXPECT_THAT(at({1.5f, 1.5f, 0}), Shows(red));
+
+    scenery.setLocalRotation(maths::euler(0, 180, 0));
+    scenery.setPosition({0, 0, 0});
+    shoot();
+    EXPECT_THAT(at({0, 3, 0}), Shows(red));
+    EXPECT_THAT(at({0, 0, 0}), Shows(black));
 }
 
 TEST_F(Batching, OwnMaterialLeavesTheSharedOneAlone) {

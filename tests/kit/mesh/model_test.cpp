@@ -64,7 +64,8 @@ TEST_F(ModelTest, SolidsAreClosedFaceOutwardsAndStayInTheirBounds) {
         const MeshPtr mesh = meshOf(describe);
         EXPECT_NEAR(volumeOf(mesh->data()), volume, volume * 0.02f);
         const Bounds room{mesh->bounds().min - 1e-4f, mesh->bounds().max + 1e-4f};
-        for (Detail detail : {Detail::Fine, Detail::Medium, Detail::Coarse, Detail::Silhouette}) {
+        for (Detail detail :
+             {Detail::Fine, Detail::Medium, Detail::Coarse, Detail::Far, Detail::Distant, Detail::Silhouette}) {
             EXPECT_GT(volumeOf(mesh->data(detail)), volume / 2);
             EXPECT_TRUE(std::ranges::all_of(mesh->data(detail).vertices, [&](const Vertex& vertex) {
                 return room.contains(vertex.position) && std::abs(glm::length(vertex.normal) - 1) < 1e-3f;

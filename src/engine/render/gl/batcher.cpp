@@ -33,7 +33,11 @@ void Batcher::uploadMatrices(std::span<const Vec4> rows) {
 void Batcher::draw(Items run) {
     using Attributes = DrawList::Attributes;
     const DrawList::State& state = run.front().state;
-    const int indexCount = device_.local<MeshStore>().bind(*state.mesh, state.detail);
+    int indexCount = device_.local<MeshStore>().bind(*state.mesh, state.detail);
+    if (state.pieces) {
+        indexCount = pickFaces(run);
+        run = run.first(1);
+    }
 
     attributes_.clear();
     for (const DrawList::Item& item : run) attributes_.push_back(item.attributes);
@@ -47,6 +51,19 @@ void Batcher::draw(Items run) {
     setEnabled(GL_CULL_FACE, !state.doubleSided);
     glFrontFace(state.mirrored ? GL_CCW : GL_CW);
     device_.drawIndexed(0, indexCount, static_cast<int>(run.size()));
+}
+
+int Batcher::pickFaces(Items pieces) {
+    indices_.clear();
+    for (const DrawList::Item& piece : pieces) {
+        for (const Face& face : piece.faces) {
+            if (piece.state.doubleSided || glm::dot(face.plane, piece.viewpoint) > 0) {
+                for (std::uint32_t corner : face.corners) indices_.push_back(corner);
+            }
+        }
+    }
+    picked_.upload(indices_);
+    return static_cast<int>(indices_.size());
 }
 
 }  // namespace engine::gl

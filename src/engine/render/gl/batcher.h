@@ -25,10 +25,15 @@ public:
     void draw(Items run);
 
 private:
+    /// Gives the bound vertex array the faces of these pieces that can be seen, and returns the number of indices.
+    int pickFaces(Items pieces);
+
     Device& device_;
     std::optional<Texture2d> matrices_;
     Buffer copies_;
     std::vector<DrawList::Attributes> attributes_;
+    Buffer picked_{GL_ELEMENT_ARRAY_BUFFER};
+    std::vector<std::uint32_t> indices_;
 };
 
 }  // namespace engine::gl

@@ -17,10 +17,16 @@ struct PackedVertex {
     Pixel traits;
 };
 
-PackedVertex pack(const Vertex& vertex) {
+PackedVertex packOne(const Vertex& vertex) {
     Pixel traits = Pixel::from({vertex.tint, vertex.glow});
     traits.b = vertex.bone;
     return {vertex.position, vertex.normal, vertex.uv, Pixel::from(vertex.colour), traits};
+}
+
+std::vector<PackedVertex> pack(std::span<const Vertex> vertices) {
+    std::vector<PackedVertex> packed(vertices.size());
+    std::ranges::transform(vertices, packed.begin(), packOne);
+    return packed;
 }
 
 }  // namespace
@@ -31,18 +37,19 @@ int MeshStore::bind(const Mesh& mesh, Detail detail) {
     version->array.bind();
     if (std::exchange(version->revision, mesh.revision()) != mesh.revision()) {
         guarded("building a mesh", [&] { version->upload(mesh.data(detail)); });
+    } else if (!mesh.hasDetails()) {
+        version->extend(mesh.data().vertices);
     }
     return version->indexCount;
 }
 
 void MeshStore::Version::upload(const MeshData& data) {
     indexCount = 0;
+    vertexCount = vertexRoom = data.vertices.size();
     if (std::ranges::any_of(data.indices, [&](std::uint32_t index) { return index >= data.vertices.size(); })) {
         throw std::out_of_range("a triangle uses a vertex that the mesh does not have");
     }
-    std::vector<PackedVertex> packed(data.vertices.size());
-    std::ranges::transform(data.vertices, packed.begin(), pack);
-    vertices.upload(packed, GL_STATIC_DRAW);
+    vertices.upload(pack(data.vertices), GL_STATIC_DRAW);
     indices.upload(data.indices, GL_STATIC_DRAW);
     indexCount = data.triangleCount() * 3;
 
@@ -52,6 +59,19 @@ void MeshStore::Version::upload(const MeshData& data) {
     attribute(2, 2, GL_FLOAT, kStride, offsetof(PackedVertex, uv));
     attribute(3, 4, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, colour));
     attribute(4, 4, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, traits));
+}
+
+void MeshStore::Version::extend(std::span<const Vertex> all) {
+    if (all.size() == vertexCount) return;
+    vertices.bind();
+    if (all.size() > vertexRoom) {
+        vertexRoom = all.size() * 2;
+        vertexCount = 0;
+        glBufferData(GL_ARRAY_BUFFER, vertexRoom * sizeof(PackedVertex), nullptr, GL_DYNAMIC_DRAW);
+    }
+    const std::vector<PackedVertex> packed = pack(all.subspan(vertexCount));
+    glBufferSubData(GL_ARRAY_BUFFER, vertexCount * sizeof(PackedVertex), std::span(packed).size_bytes(), packed.data());
+    vertexCount = all.size();
 }
 
 }  // namespace engine::gl

@@ -19,9 +19,13 @@ private:
         Buffer vertices;
         Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
         int indexCount = 0;
+        std::size_t vertexCount = 0;
+        std::size_t vertexRoom = 0;
         std::optional<std::uint32_t> revision;
 
         void upload(const MeshData& data);
+        /// Sends the vertices that it does not have yet.
+        void extend(std::span<const Vertex> all);
     };
 
     Mirror<Mesh, std::array<std::optional<Version>, kDetailCount>> meshes_;

@@ -86,7 +86,7 @@ struct Painter::Picture {
         const View& view = list.view();
         program.set("uMatrices", Batcher::kMatricesUnit);
         program.set("uViewProjection", view.viewProjection);
-        program.set("uEye", view.orthographic ? Vec4(-view.forward(), 0) : Vec4(view.position, 1));
+        program.set("uEye", view.eye());
         program.set("uDepthPlane", Vec4(view.forward(), -glm::dot(view.forward(), view.position)));
 
         const auto& [sun, ambient, sky, fog] = atmosphere;
@@ -116,12 +116,13 @@ void Painter::paint(const Camera& camera, std::span<const Ref<Drawable>> drawabl
                     Tier tier, const Target& target) {
     const View view = camera.view(target.viewport.size());
     const ShadowFit fit(view, atmosphere.sun);
-    Picture picture{DrawList(view, tier, fit.sunlit()), atmosphere};
+    Picture picture{DrawList(view, tier, fit.sunlit(), atmosphere.sun.direction), atmosphere};
     DrawList& list = picture.list;
     for (const Ref<Drawable>& drawable : drawables) {
         if (camera.cullingMask.contains(drawable->object().layer())) drawable->guard([&] { drawable->draw(list); });
     }
     if (camera.backdrop == Backdrop::None && list.solid().empty() && list.seeThrough().empty()) return target.bind();
+    list.keepCastersThatShow();
     list.sort();
 
     batcher_.uploadMatrices(list.matrixRows());
