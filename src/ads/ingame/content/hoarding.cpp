@@ -1,7 +1,5 @@
 #include "ads/ingame/content/hoarding.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/scene/resources.h"
 #include "kit/mesh/model.h"
 #include "kit/widgets/style.h"
@@ -9,7 +7,9 @@
 namespace funfair {
 namespace {
 
-constexpr float kPictureWidth = 3;
+constexpr Vec2 kPicture{3, 2.5f};
+/// A video's board is a poster's, squashed to four by three, so that all boards share their meshes.
+constexpr float kVideoSquash = 0.9f;
 /// Of the picture's lower edge.
 constexpr float kSillHeight = 1.1f;
 constexpr float kRail = 0.2f;
@@ -18,62 +18,66 @@ constexpr float kPanelDepth = 0.08f;
 constexpr float kPaperGap = 0.025f;
 
 /// Two sheets back to back.
-MeshPtr paper(Vec2 size) {
+MeshPtr makePaper() {
     MeshData sheets;
     for (const float yaw : {0.0f, 180.0f}) {
-        const Mat4 turn = glm::mat4_cast(maths::euler({0, yaw, 0}));
-        const Mat4 out = glm::translate(turn, Vec3(0, 0, -kPanelDepth / 2 - kPaperGap));
-        sheets.append(Mesh::quad()->data(), glm::scale(out, Vec3(size, 1)));
+        const Quat turn = maths::euler({0, yaw, 0});
+        const Vec3 at = turn * Vec3(0, 0, -kPanelDepth / 2 - kPaperGap);
+        sheets.append(Mesh::quad()->data(), maths::compose(at, turn, {kPicture, 1}));
     }
     return Mesh::from(std::move(sheets));
 }
 
-void describeFrame(kit::Model& m, Vec2 picture, Colour colour) {
-    constexpr int kBulbs = 7;
-    constexpr float kPost = 0.13f;
-    const float side = picture.x / 2 + kPost / 2;
-    const float top = kSillHeight + picture.y;
+/// In one version, since it looks the same from any distance.
+MeshPtr makePanel() {
+    kit::Model m;
+    m.box({kPicture + 0.1f, kPanelDepth}, palette::ink, 0);
+    return Mesh::from(m.finish()->data());
+}
 
-    m.cylinder(0.26f, 0.16f, colour).at(side, 0, 0).mirrored();
-    m.cylinder(kPost, top + kRail, palette::white, 0).striped(colour, 8).at(side, 0, 0).mirrored();
-    m.ball(0.18f, palette::sun).at(side, top + kRail + 0.1f, 0).mirrored();
-    for (const float y : {kSillHeight - kRail / 2, top + kRail / 2}) {
-        m.box({picture.x, kRail, kRail}, colour).at(0, y, 0);
+MeshPtr sharedMesh(const std::string& path, MeshPtr (*make)()) {
+    if (!resources::find<Mesh>(path)) resources::add<Mesh>(path, make);
+    return resources::load<Mesh>(path);
+}
+
+void describeFrame(kit::Model& m) {
+    constexpr int kBulbs = 7;
+    constexpr float kPost = 0.12f;
+    constexpr float kSide = kPicture.x / 2 + kPost / 2;
+    constexpr float kTop = kSillHeight + kPicture.y;
+
+    m.cylinder(0.26f, 0.16f, palette::white, 0).dyed().at(kSide, 0, 0).mirrored();
+    m.cylinder(kPost, kTop + kRail, palette::cream, 0).at(kSide, 0, 0).mirrored();
+    m.ball(0.18f, palette::sun).at(kSide, kTop + kRail + 0.1f, 0).mirrored();
+    for (const float y : {kSillHeight - kRail / 2, kTop + kRail / 2}) {
+        m.box({kPicture.x, kRail, kRail}, palette::white, 0).dyed().at(0, y, 0);
         // One long bulb through the rail shows on both sides.
-        m.ball({0.07f, 0.07f, 0.17f}, palette::cream)
-            .sides(6)
+        m.ball({0.08f, 0.08f, 0.16f}, palette::cream)
             .glowing()
-            .at(picture.x * (0.5f / kBulbs - 0.5f), y, 0)
-            .repeated(kBulbs, {.at = {picture.x / kBulbs, 0, 0}});
+            .at(kPicture.x * (0.5f / kBulbs - 0.5f), y, 0)
+            .repeated(kBulbs, {.at = {kPicture.x / kBulbs, 0, 0}});
     }
-    m.extrusion(kit::outlines::star(0.3f), 0.26f, palette::sun).at(0, top + kRail, 0);
+    m.extrusion(kit::outlines::star(0.3f), 0.26f, palette::sun).at(0, kTop + kRail, 0);
 }
 
 }  // namespace
 
 Object& buildHoarding(Billboard& billboard, AdCanvasSize size) {
     const bool isVideo = size == AdCanvasSize::Size4x3Video;
-    const std::string kind = isVideo ? "screen" : "poster";
-    const Vec2 picture = kPictureWidth * Vec2(1, isVideo ? 3.0f / 4 : 5.0f / 6);
-    const MeshPtr frame = kit::model("hoarding_frame_" + kind, [&](kit::Model& m) {
-        describeFrame(m, picture, isVideo ? palette::violet : palette::blue);
-    });
-    const MeshPtr panel = kit::model("hoarding_panel_" + kind, [&](kit::Model& m) {
-        m.box({picture + 0.1f, kPanelDepth}, palette::ink, 0);
-    });
-    const std::string paperName = "hoarding_paper_" + kind;
-    if (!resources::find<Mesh>(paperName)) resources::add<Mesh>(paperName, [picture] { return paper(picture); });
-
+    const Vec3 squash{1, isVideo ? kVideoSquash : 1, 1};
     Object& root = billboard.object();
     root.name = "Billboard";
     root.setLayer(kBillboardLayer);
-    Object& surface = kit::place(root, "Panel", panel, {.at = {0, kSillHeight + picture.y / 2, 0}}).addChild("Surface");
-    auto& renderer = surface.add<MeshRenderer>({.mesh = resources::load<Mesh>(paperName),
+
+    const Pose middle{.at = squash * Vec3(0, kSillHeight + kPicture.y / 2, 0), .scale = squash};
+    Object& surface = kit::place(root, "Panel", sharedMesh("hoarding/panel", makePanel), middle).addChild("Surface");
+    auto& renderer = surface.add<MeshRenderer>({.mesh = sharedMesh("hoarding/paper", makePaper),
                                                 .material = makeMaterial({.texture = blankPoster(), .unlit = true}),
                                                 .castsShadow = false});
     billboard.adType = size;
     billboard.listAdInfo = {{.mesh = renderer}};
-    billboard.listObBoard = {kit::place(root, "Frame", frame)};
+    billboard.listObBoard = {kit::place(root, "Frame", kit::model("hoarding", describeFrame), {.scale = squash},
+                                        isVideo ? palette::violet : palette::blue)};
     return surface;
 }
 

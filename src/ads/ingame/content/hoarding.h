@@ -4,7 +4,7 @@
 
 namespace funfair {
 
-/// Builds a fairground hoarding that stands on a billboard's object, and wires it: a striped stand with a lit frame,
+/// Builds a fairground hoarding that stands on a billboard's object, and wires it: two posts with a lit frame,
 /// and a backing panel with the surface below it. Returns the surface's object, whose picture reads from both sides.
 /// `size` is `Size6x5` or `Size4x3Video`.
 Object& buildHoarding(Billboard& billboard, AdCanvasSize size);

@@ -1,7 +1,6 @@
 #include "desktop/stand_ins/ingame_ads/jingle_card.h"
 
 #include "kit/sound/sound.h"
-#include "kit/widgets/style.h"
 #include "kit/widgets/widgets.h"
 
 namespace funfair::desktop {
@@ -32,25 +31,17 @@ private:
     bool ranToEnd_ = false;
 };
 
-ui::Shape outlinedShape(float radius) {
-    return {.radius = radius,
-            .shading = 0.25f,
-            .outline = kit::style::kOutline,
-            .outlineColour = palette::ink,
-            .shadow = 8};
-}
-
 /// These two return what shows the progress.
 ui::Image& drawIcon(ui::Box& card, Colour progressColour) {
-    auto& disc = ui::panel(card, ui::fill(), palette::violet, outlinedShape(ui::kRound));
-    auto& ring = kit::ringBar(disc, ui::fill(8), progressColour);
-    kit::pulse(kit::icon(disc, "🎶", ui::region({0.27f, 0.29f}, {0.73f, 0.75f})), 0.1f);
-    kit::text(disc, "AD", ui::bottom({0, 14}), 40, palette::sun);
+    auto& ring = kit::ringBar(card, ui::fill(), progressColour);
+    auto& disc = ui::panel(card, ui::region(Vec2(0.15f), Vec2(0.85f)), palette::sky, {.radius = ui::kRound, .shading = 0.25f});
+    kit::pulse(kit::icon(disc, "📣", ui::region(Vec2(0.15f), Vec2(0.85f))), 0.1f);
+    kit::text(card, "AD", ui::bottom({0, 14}), 44, palette::sun);
     return ring;
 }
 
 ui::Image& drawCompanion(ui::Box& card, Colour progressColour) {
-    auto& face = ui::panel(card, ui::fill(), palette::sky, outlinedShape(30));
+    auto& face = kit::panel(card, ui::fill(), palette::sky);
     kit::pulse(kit::icon(face, "📻", ui::region({0.1f, 0.3f}, {0.64f, 0.92f})));
     kit::bob(kit::icon(face, "🎵", ui::region({0.62f, 0.56f}, {0.88f, 0.86f})), 6);
     kit::text(face, "AD", ui::anchored({0.78f, 0.42f}), 40, palette::sun);
