@@ -57,7 +57,7 @@ void describeFrame(kit::Model& m) {
             .at(kPicture.x * (0.5f / kBulbs - 0.5f), y, 0)
             .repeated(kBulbs, {.at = {kPicture.x / kBulbs, 0, 0}});
     }
-    m.extrusion(kit::outlines::star(0.3f), 0.26f, palette::sun).at(0, kTop + kRail, 0);
+    m.extrusion(kit::outlines::star(0.3f), 0.34f, palette::sun).at(0, kTop + kRail, 0);
 }
 
 }  // namespace

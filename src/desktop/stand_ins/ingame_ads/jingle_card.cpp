@@ -34,7 +34,8 @@ private:
 /// These two return what shows the progress.
 ui::Image& drawIcon(ui::Box& card, Colour progressColour) {
     auto& ring = kit::ringBar(card, ui::fill(), progressColour);
-    auto& disc = ui::panel(card, ui::region(Vec2(0.15f), Vec2(0.85f)), palette::sky, {.radius = ui::kRound, .shading = 0.25f});
+    auto& disc =
+        ui::panel(card, ui::region(Vec2(0.15f), Vec2(0.85f)), palette::sky, {.radius = ui::kRound, .shading = 0.25f});
     kit::pulse(kit::icon(disc, "📣", ui::region(Vec2(0.15f), Vec2(0.85f))), 0.1f);
     kit::text(card, "AD", ui::bottom({0, 14}), 44, palette::sun);
     return ring;
@@ -42,6 +43,7 @@ ui::Image& drawIcon(ui::Box& card, Colour progressColour) {
 
 ui::Image& drawCompanion(ui::Box& card, Colour progressColour) {
     auto& face = kit::panel(card, ui::fill(), palette::sky);
+    face.shape.radius = 30;
     kit::pulse(kit::icon(face, "📻", ui::region({0.1f, 0.3f}, {0.64f, 0.92f})));
     kit::bob(kit::icon(face, "🎵", ui::region({0.62f, 0.56f}, {0.88f, 0.86f})), 6);
     kit::text(face, "AD", ui::anchored({0.78f, 0.42f}), 40, palette::sun);

@@ -11,7 +11,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float kFilmFramesPerSecond = 12;
+constexpr float kFilmFramesPerSecond = 9;
 /// The camera looks along +z, so this turns a thing towards it.
 constexpr float kFacing = 180;
 
@@ -34,7 +34,10 @@ void buildSheet(Object& scene, const Sheet& sheet) {
     scene.add<Environment>(
         {.sun = {.direction = {0.4f, -0.5f, 0.77f}, .shadowStrength = 0}, .fog = {.enabled = false}});
     scene.addChild("Camera", {.at = {size / 2.0f, -20}})
-        .add<Camera>({.orthographic = true, .orthographicSize = size.y / 2, .backdrop = Backdrop::Colour});
+        .add<Camera>({.orthographic = true,
+                      .orthographicSize = size.y / 2,
+                      .backdrop = Backdrop::Colour,
+                      .background = palette::cream});
     for (int number = 0; number < sheet.count(); ++number) {
         sheet.stage(scene.addChild("Cell", {.at = {(sheet.placeOf(number) + 0.5f) * sheet.cell, 0}}), sheet.cell,
                     number);
@@ -59,26 +62,23 @@ Outline rectangle(Vec2 min, Vec2 max) {
     return {min, {max.x, min.y}, max, {min.x, max.y}};
 }
 
-/// Rays of one colour above a floor, in a cream margin that keeps neighbours on the sheet from bleeding in.
+/// Rays of one colour above a floor, inside a margin that keeps neighbours on the sheet from bleeding in.
 void addBackcloth(Object& cell, Vec2 size, Colour colour, bool otherRays = false) {
     constexpr int kRaysPerSide = 4;
     constexpr float kMargin = 0.14f;
     const Vec2 half = size / 2.0f - kMargin;
     const Outline corners = rectangle(-half, half);
     Model m;
-    m.extrusion(rectangle(size / -2.0f, size / 2.0f), 0, palette::cream).at(0, 0, 8.2f).glowing();
     for (int side = 0; side < 4; ++side) {
         const Vec2 step = (corners[(side + 1) % 4] - corners[side]) / float{kRaysPerSide};
         for (int ray = 0; ray < kRaysPerSide; ++ray) {
             const Vec2 from = corners[side] + step * static_cast<float>(ray);
             const Colour shade = (ray % 2 == 0) == otherRays ? colour : colour.lighter(0.28f);
-            m.extrusion({{0, -0.6f}, from, from + step}, 0, shade).at(0, 0, 8.1f).glowing();
+            m.extrusion({{0, -0.6f}, from, from + step}, 0, shade).at(0, 0, 8.1f);
         }
     }
-    m.extrusion(rectangle(-half, {half.x, -half.y * 0.72f}), 0, colour.mixed(palette::ink, 0.45f))
-        .at(0, 0, 8)
-        .glowing();
-    place(cell, "Backcloth", m.finish());
+    m.extrusion(rectangle(-half, {half.x, -half.y * 0.72f}), 0, colour.mixed(palette::ink, 0.45f)).at(0, 0, 8);
+    cell.add<MeshRenderer>({.mesh = m.finish(), .material = makeMaterial({.unlit = true})});
 }
 
 void addLine(Object& cell, const char* text, float y, float size, float width, Colour colour) {
@@ -152,7 +152,7 @@ void stagePoster(Object& cell, Vec2 size, int number) {
     addLine(cell, design.title, 1.25f, 1.05f, 5.4f, palette::sun);
 }
 
-constexpr int kFilmColumns = 4, kFilmRows = 3;
+constexpr int kFilmColumns = 4, kFilmRows = 2;
 
 void stageFilm(Object& cell, Vec2 size, int number) {
     constexpr int kFrames = kFilmColumns * kFilmRows;
@@ -163,8 +163,8 @@ void stageFilm(Object& cell, Vec2 size, int number) {
     addLine(cell, "TOY DISCO", 0.98f, 0.62f, 3.5f, palette::white);
 }
 
-constexpr Sheet kPosterSheet{"posters/still", 3, 2, {6, 5}, 56, stagePoster};
-constexpr Sheet kFilmSheet{"posters/film", kFilmColumns, kFilmRows, {4, 3}, 56, stageFilm};
+constexpr Sheet kPosterSheet{"posters/still", 3, 2, {6, 5}, 48, stagePoster};
+constexpr Sheet kFilmSheet{"posters/film", kFilmColumns, kFilmRows, {4, 3}, 50, stageFilm};
 static_assert(std::size(kPosters) == kPosterSheet.columns * kPosterSheet.rows);
 
 }  // namespace
