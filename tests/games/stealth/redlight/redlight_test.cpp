@@ -134,5 +134,12 @@ TEST_F(RedLight, ARestartGivesEachPlaceARunnerOfItsOwn) {
     EXPECT_EQ(runnersOnTheField(), 49);
 }
 
+TEST_F(RedLight, BillboardsStandUntilThePlayerGoesHome) {
+    play("boot; wait 10; open redlight; wait 3");
+    EXPECT_EQ(scenes::findAll<BaseAdCanvasObject>().size(), 2u);
+    play("tap home; wait 1");
+    EXPECT_THAT(scenes::findAll<BaseAdCanvasObject>(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace funfair::HideAndSeek

@@ -60,7 +60,6 @@ void describeBarrel(Model& m) {
 }
 
 Gun& addGun(Object& parent, Vec3 at) {
-    kit::place(parent, "Tower", kit::model("race tower", describeTower), {.at = at});
     Object& object = parent.addChild("Gun", {.at = at + axis::up * kTowerHeight});
     Object& barrel = kit::place(object, "Barrel", kit::model("race barrel", describeBarrel));
     barrel.lookAt({0, 0, kStartZ / 3});
@@ -68,10 +67,9 @@ Gun& addGun(Object& parent, Vec3 at) {
     auto& gun = object.add<Gun>();
     gun.source = kit::sound(object, "cork");
     gun.muzzle = kit::effect(barrel, kit::effects::muzzlePuff, {.at = {0, 0, 2.5f}, .scale = 4});
-    const MeshPtr cork =
-        kit::model("race cork", [](Model& m) { m.cone(0.22f, 0.6f, kit::parts::kTimber, 0.3f).turned(-90, 0, 0); });
     for (int i = 0; i < kCorksPerGun; ++i) {
-        Object& shot = kit::place(object, "Cork", cork);
+        Object& shot = object.addChild("Shot");
+        kit::prop(shot, kit::props::cork, {.scale = 2.5f, .castsShadow = false});
         gun.bullet.emplace_back(kit::addEffect(shot, kit::effects::shotTrail));
         shot.setActive(false);
     }
@@ -129,13 +127,15 @@ void addField(GameManager& game, LevelManager& level) {
     Object& field = level.object().addChild("Field");
     level.annabelleDoll = addDoll(field, {0, 0, kDollZ});
     level.line = addLights(field);
-    kit::finishLine(field, {-kFieldHalfWidth - 0.7f, 0, kFinishZ}, {kFieldHalfWidth + 0.7f, 0, kFinishZ});
+    Object& still = kit::scenery(field);
+    kit::finishLine(still, {-kFieldHalfWidth - 0.7f, 0, kFinishZ}, {kFieldHalfWidth + 0.7f, 0, kFinishZ});
 
     for (const float side : {-1.0f, 1.0f}) {
-        for (const Vec3& at : {Vec3(9.5f, 0, kDollZ - 3), Vec3(14.5f, 0, kDollZ - 6)}) {
-            level.gun.emplace_back(addGun(field, at * Vec3(side, 1, 1)));
+        for (const Vec3& at : {Vec3(side * 9.5f, 0, kDollZ - 3), Vec3(side * 14.5f, 0, kDollZ - 6)}) {
+            kit::place(still, "Tower", kit::model("race tower", describeTower), {.at = at});
+            level.gun.emplace_back(addGun(field, at));
             level.gunSource.emplace_back(
-                kit::sound(field, "squeak", {.volume = 0.6f, .pitch = 0.9f + at.x * side / 80}));
+                kit::sound(field, "squeak", {.volume = 0.6f, .pitch = 1 + at.x / 80}));
         }
         game.admixPos.emplace_back(
             field.addChild("Billboard", {.at = {side * 13.5f, 0, kDollZ + 4}, .scale = Vec3(2.6f)}));

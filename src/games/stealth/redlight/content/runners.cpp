@@ -19,7 +19,7 @@ const Vec2 kCrowdSpacing(2.5f, 1.6f);
 /// Half the width of the lane that is left clear before the player.
 constexpr float kLane = 1.5f;
 constexpr int kFurs = 8;
-constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat, kit::Head::Dog, kit::Head::Chick};
+constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat, kit::Head::Dog};
 
 constexpr const char* kNames[] = {"Pip",  "Momo", "Bix",  "Lulu",  "Taro", "Nell", "Ozzy", "Fig",  "Juno", "Kiki",
                                   "Remy", "Suki", "Bo",   "Ziggy", "Ada",  "Milo", "Coco", "Ravi", "Ines", "Odd",
@@ -107,7 +107,7 @@ Player& addPlayer(Object& root) {
     kit::effect(object, effects::dustTrail, {.playOnEnable = true});
 
     player.source = kit::sound(object, "hooray");
-    player.invisibleMaterial = {.colour = palette::white.withAlpha(0.35f), .flash = 0.4f};
+    player.invisibleMaterial = {.colour = palette::white.withAlpha(0.6f), .flash = 0.55f};
     player.shield = kit::shield(object);
     player.explosionShield = kit::effect(object, effects::shatter, {.at = {0, 1, 0}});
     player.speedFX = kit::effect(object, effects::speedTrail, {.at = {0, 0.7f, 0}, .playOnEnable = true}).object();
