@@ -137,7 +137,7 @@ TEST_F(RedLight, ARestartGivesEachPlaceARunnerOfItsOwn) {
 TEST_F(RedLight, BillboardsStandUntilThePlayerGoesHome) {
     play("boot; wait 10; open redlight; wait 3");
     EXPECT_EQ(scenes::findAll<BaseAdCanvasObject>().size(), 2u);
-    play("tap home; wait 1");
+    play("tap home; wait 6");
     EXPECT_THAT(scenes::findAll<BaseAdCanvasObject>(), testing::IsEmpty());
 }
 

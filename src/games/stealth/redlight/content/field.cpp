@@ -134,13 +134,13 @@ void addField(GameManager& game, LevelManager& level) {
         for (const Vec3& at : {Vec3(side * 9.5f, 0, kDollZ - 3), Vec3(side * 14.5f, 0, kDollZ - 6)}) {
             kit::place(still, "Tower", kit::model("race tower", describeTower), {.at = at});
             level.gun.emplace_back(addGun(field, at));
-            level.gunSource.emplace_back(
-                kit::sound(field, "squeak", {.volume = 0.6f, .pitch = 1 + at.x / 80}));
+            level.gunSource.emplace_back(kit::sound(field, "squeak", {.volume = 0.6f, .pitch = 1 + at.x / 80}));
         }
         game.admixPos.emplace_back(
             field.addChild("Billboard", {.at = {side * 13.5f, 0, kDollZ + 4}, .scale = Vec3(2.6f)}));
 
-        Object& balloons = kit::prop(field, kit::props::balloons, {.at = {side * 5, 3, kDollZ + 5}, .scale = 2.2f});
+        Object& balloons = kit::prop(field, kit::props::balloons,
+                                     {.at = {side * 5, 3, kDollZ + 5}, .scale = 2.2f, .castsShadow = false});
         balloons.add<Figure8Movement>().speed = 1 + side / 4;
     }
 }

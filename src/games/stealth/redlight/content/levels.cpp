@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/render/environment.h"
 #include "games/stealth/redlight/content/parts.h"
 #include "kit/places/places.h"
 
@@ -138,14 +139,17 @@ void buildLayout(Object& root, const Layout& layout) {
     const Vec3 middle(0, 0, (kBackZ + kFrontZ) / 2);
     const float length = kFrontZ - kBackZ;
     kit::fairground(root, {.at = middle, .size = {kWidth, length}, .mood = layout.mood, .land = layout.land});
+    // Shadows further off are too small to see, and cost as many triangles as what casts them.
+    root.getInChildren<Environment>()->sun.shadowDistance = 34;
 
     Object& obstacles = root.addChild("Obstacles");
     obstacles.setLayer(kObstacleLayer);
     for (const float side : {-1.0f, 1.0f}) {
         obstacles.add<BoxCollider>({.size = {2, 4, length}, .centre = middle + axis::right * side * (kWidth / 2 + 1)});
     }
-    kit::layOut(obstacles, layout.map,
-                {.at = kMapMiddle, .cell = kCell, .legend = {{'o', symbolOf(layout.single)}, {'#', symbolOf(layout.wall)}}});
+    kit::layOut(
+        obstacles, layout.map,
+        {.at = kMapMiddle, .cell = kCell, .legend = {{'o', symbolOf(layout.single)}, {'#', symbolOf(layout.wall)}}});
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace funfair::HideAndSeek {
 
 /// Where the crowd lines up behind, and where the doll stands.
-inline constexpr float kStartZ = -52;
+inline constexpr float kStartZ = -47;
 inline constexpr float kDollZ = 13;
 
 /// Runners pass through each other.

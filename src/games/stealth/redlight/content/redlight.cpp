@@ -10,7 +10,7 @@ namespace funfair::HideAndSeek {
 namespace {
 
 Camera& addCamera(Object& root, Object& target) {
-    Object& eye = root.addChild("Camera", {.at = {0, 7.5f, kStartZ - 23}, .turn = {14, 0, 0}});
+    Object& eye = root.addChild("Camera", {.at = {0, 7.5f, kStartZ - 28}, .turn = {14, 0, 0}});
     eye.tag = Camera::kMainTag;
     auto& follow = eye.add<CameraFollow>();
     follow.target = target;

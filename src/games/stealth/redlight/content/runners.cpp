@@ -15,7 +15,7 @@ namespace effects = kit::effects;
 
 constexpr int kCrowdSize = 49;
 constexpr int kRunnersAbreast = 12;
-const Vec2 kCrowdSpacing(2.5f, 1.6f);
+const Vec2 kCrowdSpacing(2.4f, 2.2f);
 /// Half the width of the lane that is left clear before the player.
 constexpr float kLane = 1.5f;
 constexpr int kFurs = 8;
@@ -35,7 +35,7 @@ public:
 private:
     void onFrame() override {
         const float lead = object().position().z - GameManager::Instance->player->object().position().z;
-        tag->setActive(lead > 0 && lead < 10);
+        tag->setActive(lead > 0 && lead < 11);
     }
 };
 
@@ -98,7 +98,7 @@ Object& addStartingPlaces(Object& parent) {
 }  // namespace
 
 Player& addPlayer(Object& root) {
-    Object& object = root.addChild("Player", {.at = {0, 0, kStartZ - 8}});
+    Object& object = root.addChild("Player", {.at = {0, 0, kStartZ - 13}});
     auto& player = object.add<Player>();
     addBody(player);
     player.deadFx = kit::effect(object, effects::stars, {.at = {0, 1, 0}});
