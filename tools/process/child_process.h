@@ -24,7 +24,7 @@ private:
     int id_;
 };
 
-/// Runs a program, with `settings` ("NAME=value") added to its environment, and reads what it prints.
+/// Runs a program and reads what it prints. Each of `settings` sets ("NAME=value") or clears ("NAME") a variable.
 class Program {
 public:
     explicit Program(std::vector<std::string> arguments, std::vector<std::string> settings = {});
