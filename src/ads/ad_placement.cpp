@@ -36,6 +36,11 @@ bool AdECPMs::isContain(std::string_view id) const {
     return std::ranges::find(list, id, &AdECPMItem::adsId) != list.end();
 }
 
+AdECPMItem* AdECPMs::rungToLoad() {
+    if (!currentRung()) idxCurrEcpm = 0;
+    return currentRung();
+}
+
 const AdECPMItem* AdECPMs::firstLoadedRung() const {
     const auto found = std::ranges::find_if(list, &AdECPMItem::isLoaded);
     return found == list.end() ? nullptr : &*found;

@@ -37,6 +37,8 @@ struct AdECPMs {
     bool isContain(std::string_view id) const;
     /// Null if the index is past the end.
     AdECPMItem* currentRung() { return idxCurrEcpm < std::ssize(list) ? &list[idxCurrEcpm] : nullptr; }
+    /// The same, but an index past the end goes back to rung 0, so only an empty ladder has none.
+    AdECPMItem* rungToLoad();
     bool hasNextRung() const { return idxCurrEcpm + 1 < std::ssize(list); }
     /// The first rung that has ever loaded, or null.
     const AdECPMItem* firstLoadedRung() const;

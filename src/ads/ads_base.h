@@ -183,6 +183,7 @@ private:
     // They drive the walks, and so call the `try...` operations.
     friend class BannerSlot;
     friend class FullScreenSlot;
+    friend class NativePool;
 
     void onCreate() final;
     std::string idKey(std::string_view format) const;

@@ -2,8 +2,11 @@
 
 #include "ads/object_ads_cf.h"
 
+#include "ads/ad_placement.h"
 #include "analytics/config_values.h"
+#include "engine/core/strings.h"
 #include "engine/storage/settings.h"
+#include "platform/device.h"
 
 namespace funfair {
 namespace {
@@ -57,16 +60,32 @@ constexpr Stored<int> kNumbers[] = {
     {&Cf::giftDeltatime, "cf_giftDeltatime", 5000, Group::Gift},
 };
 
-std::string admobEntry(std::string_view placement, std::string_view unit) {
-    return fmt::format("{},-1,{}5102846139257031/{}", placement, kAdmobIdPrefix, unit);
+// The accounts at the networks.
+const DeviceMember kAdmobPublisher("admob_publisher", "5102846139257031");
+const DeviceMember kOpenUnit("admob_app_open_unit", "6031597262");
+const DeviceMember kBannerUnit("admob_banner_unit", "8452917340");
+const DeviceMember kCollapsibleUnit("admob_collapsible_unit", "3067728105");
+const DeviceMember kRectangleUnit("admob_rectangle_unit", "6408813076");
+const DeviceMember kNativeUnit("admob_native_unit", "2716053381");
+const DeviceMember kNativeFullUnit("admob_native_full_unit", "5203718670");
+const DeviceMember kFullUnit("admob_interstitial_unit", "9120364785");
+const DeviceMember kGiftUnit("admob_rewarded_unit", "7081265903");
+const DeviceMember kMyTargetBanner("mytarget_banner_slots", "5719260;5719271;5719293");
+const DeviceMember kMyTargetFull("mytarget_interstitial_slots", "5719213;5719224;5719235");
+const DeviceMember kMyTargetGift("mytarget_rewarded_slots", "5719246;5719257;5719268");
+const DeviceMember kYandexAccount("yandex_account", "5162973");
+const DeviceMember kYandexBanner("yandex_banner_blocks", "4;5;1");
+const DeviceMember kYandexFull("yandex_interstitial_blocks", "6;7;2");
+const DeviceMember kYandexGift("yandex_rewarded_blocks", "8;9;3");
+
+std::string yandexLadder(const DeviceMember& blocks) {
+    std::vector<std::string> ids = strings::split(blocks.text(), ";");
+    for (std::string& id : ids) id = fmt::format("{}{}-{}", kYandexIdPrefix, kYandexAccount.text(), id);
+    return strings::join(ids, ";");
 }
 
-std::string yandexLadder(int first, int second, int third) {
-    return fmt::format("{0}{1}-{2};{0}{1}-{3};{0}{1}-{4}", kYandexIdPrefix, "5162973", first, second, third);
-}
-
-const std::vector<Stored<std::string>>& texts() {
-    static const std::vector<Stored<std::string>> table = {
+std::vector<Stored<std::string>> texts() {
+    return {
         {&Cf::stepShowBanner, "cf_step_banner", "cir:3,8#re:0", Group::Banner},
         {&Cf::stepShowFull, "cf_step_full", "cir:3,8#re:0,10", Group::Full},
         {&Cf::full2StepShow, "cf_full2StepShow", "cir:20#re:60,61,21,10", Group::Full},
@@ -74,22 +93,21 @@ const std::vector<Stored<std::string>>& texts() {
         {&Cf::excluseFullrunning, "cf_full_excluse_run", "", Group::Full},
         {&Cf::stepShowGift, "cf_step_gift", "cir:3,8#re:0", Group::Gift},
         {&Cf::specialData, "cf_special_data", "", Group::General},
-        {&Cf::adCfPlacementOpen, "cf_placement_openad", admobEntry("openad_default", "6031597262"), Group::General},
-        {&Cf::adCfPlacementBanner, "cf_placement_banner", admobEntry("bn_default", "8452917340"), Group::General},
-        {&Cf::adCfPlacementCollapse, "cf_placement_collapse", admobEntry("cl_default", "3067728105"), Group::General},
-        {&Cf::adCfPlacementRect, "cf_placement_rect", admobEntry("rect_default", "6408813076"), Group::General},
-        {&Cf::adCfPlacementNative, "cf_placement_native", admobEntry("nt_default", "2716053381"), Group::General},
-        {&Cf::adCfPlacementNtFull, "cf_placement_ntfull", admobEntry("full_default", "5203718670"), Group::General},
-        {&Cf::adCfPlacementFull, "cf_placement_full", admobEntry("full_default", "9120364785"), Group::General},
-        {&Cf::adCfPlacementGift, "cf_placement_gift", admobEntry("gift_default", "7081265903"), Group::General},
-        {&Cf::mytargetStepFloorECPMBanner, "mytarget_banner_floor_ecpm", "5719260;5719271;5719293", Group::General},
-        {&Cf::mytargetStepFloorECPMFull, "mytarget_full_floor_ecpm", "5719213;5719224;5719235", Group::General},
-        {&Cf::mytargetStepFloorECPMGift, "mytarget_gift_floor_ecpm", "5719246;5719257;5719268", Group::General},
-        {&Cf::yandexStepFloorECPMBanner, "yandex_banner_floor_ecpm", yandexLadder(4, 5, 1), Group::General},
-        {&Cf::yandexStepFloorECPMFull, "yandex_full_floor_ecpm", yandexLadder(6, 7, 2), Group::General},
-        {&Cf::yandexStepFloorECPMGift, "yandex_gift_floor_ecpm", yandexLadder(8, 9, 3), Group::General},
+        {&Cf::adCfPlacementOpen, "cf_placement_openad", admobEntry("openad_default", kOpenUnit), Group::General},
+        {&Cf::adCfPlacementBanner, "cf_placement_banner", admobEntry("bn_default", kBannerUnit), Group::General},
+        {&Cf::adCfPlacementCollapse, "cf_placement_collapse", admobEntry("cl_default", kCollapsibleUnit), Group::General},
+        {&Cf::adCfPlacementRect, "cf_placement_rect", admobEntry("rect_default", kRectangleUnit), Group::General},
+        {&Cf::adCfPlacementNative, "cf_placement_native", admobEntry("nt_default", kNativeUnit), Group::General},
+        {&Cf::adCfPlacementNtFull, "cf_placement_ntfull", admobEntry("full_default", kNativeFullUnit), Group::General},
+        {&Cf::adCfPlacementFull, "cf_placement_full", admobEntry("full_default", kFullUnit), Group::General},
+        {&Cf::adCfPlacementGift, "cf_placement_gift", admobEntry("gift_default", kGiftUnit), Group::General},
+        {&Cf::mytargetStepFloorECPMBanner, "mytarget_banner_floor_ecpm", kMyTargetBanner.text(), Group::General},
+        {&Cf::mytargetStepFloorECPMFull, "mytarget_full_floor_ecpm", kMyTargetFull.text(), Group::General},
+        {&Cf::mytargetStepFloorECPMGift, "mytarget_gift_floor_ecpm", kMyTargetGift.text(), Group::General},
+        {&Cf::yandexStepFloorECPMBanner, "yandex_banner_floor_ecpm", yandexLadder(kYandexBanner), Group::General},
+        {&Cf::yandexStepFloorECPMFull, "yandex_full_floor_ecpm", yandexLadder(kYandexFull), Group::General},
+        {&Cf::yandexStepFloorECPMGift, "yandex_gift_floor_ecpm", yandexLadder(kYandexGift), Group::General},
     };
-    return table;
 }
 
 // These are not stored as they are held: seconds for milliseconds, and the sound rules of a text.
@@ -108,9 +126,18 @@ void save(const Cf& record, Group group) {
 
 }  // namespace
 
+std::string admobEntry(std::string_view placement, const DeviceMember& unit) {
+    return fmt::format("{},-1,{}{}/{}", placement, kAdmobIdPrefix, kAdmobPublisher.text(), unit.text());
+}
+
+std::string ObjectAdsCf::builtInAdmobId(std::string ObjectAdsCf::*field) {
+    return PlacementEntry::parse(builtIn(field)).ids;
+}
+
 std::string ObjectAdsCf::builtIn(std::string ObjectAdsCf::*field) {
-    const auto stored = std::ranges::find(texts(), field, &Stored<std::string>::field);
-    return stored == texts().end() ? "" : stored->fallback;
+    const auto table = texts();
+    const auto stored = std::ranges::find(table, field, &Stored<std::string>::field);
+    return stored == table.end() ? "" : stored->fallback;
 }
 
 void ObjectAdsCf::loadFromPlayerPrefs() {

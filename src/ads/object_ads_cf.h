@@ -17,6 +17,11 @@ namespace funfair {
 inline constexpr std::string_view kAdmobIdPrefix = "admob-pub-";
 inline constexpr std::string_view kYandexIdPrefix = "yandex-";
 
+class DeviceMember;
+
+/// The entry of a placement text that gives `placement` this one unit of the game's AdMob account.
+std::string admobEntry(std::string_view placement, const DeviceMember& unit);
+
 /// The every-N-th rule of a range of levels, written "start,end,N".
 struct IntervalLevelShowfull {
     int startlevel = 0;
@@ -145,6 +150,8 @@ public:
 
     /// The text that a field has when nothing is stored: `builtIn(&ObjectAdsCf::adCfPlacementFull)`.
     static std::string builtIn(std::string ObjectAdsCf::*field);
+    /// The one unit id in the built-in text of an AdMob format.
+    static std::string builtInAdmobId(std::string ObjectAdsCf::*field);
 
     void loadFromPlayerPrefs();
     void saveAllConfig() const;

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-// The bridge to Java. Classes and methods are named by text; bool, int, std::int64_t, float and std::string stand for
-// boolean, int, long, float and String, and no type is converted into another.
+// The bridge to Java. Classes and methods are named by text; bool, int, std::int64_t, float, double and std::string
+// stand for boolean, int, long, float, double and String, and no type is converted into another.
 //
 //     plugin_ = JavaClass("com.example.Ads").create(currentActivity(), listener_);
 //     const bool shown = plugin_.call<bool>("showFull", placement, delay);
@@ -46,7 +46,7 @@ private:
 /// An argument or a result.
 class JavaValue {
 public:
-    using Variant = std::variant<std::monostate, bool, int, std::int64_t, float, std::string, JavaObject>;
+    using Variant = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string, JavaObject>;
 
     /// Null, or the result of a method that has none.
     JavaValue() = default;

@@ -87,8 +87,7 @@ void FullScreenSlot::tryLoad(AdPlacementFull& adpl) {
 
 std::optional<std::string> FullScreenSlot::takeRung(AdPlacementFull& adpl) {
     AdECPMs& ladder = adpl.adECPM;
-    if (!ladder.currentRung()) ladder.idxCurrEcpm = 0;
-    const AdECPMItem* rung = ladder.currentRung();
+    const AdECPMItem* rung = ladder.rungToLoad();
     adpl.isAdHigh = ladder.idxHighPriority >= ladder.idxCurrEcpm;
     if (!rung) {
         adpl.cbLoad.callOnce(AD_LOAD_FAIL);

@@ -1,7 +1,15 @@
 #include "ads/content/networks.h"
 
+#include "ads/admob/ads_admob_my.h"
 #include "ads/ads_helper.h"
+#include "ads/networks/admob_low/ads_admob_my_low.h"
+#include "ads/networks/admob_low/low_bridge.h"
+#include "ads/networks/dormant/ads_max_my_bridge.h"
+#include "ads/networks/dormant/dormant_adapters.h"
+#include "ads/networks/dormant/my_ads_open_bridge.h"
 #include "ads/networks/ironsource/ads_iron.h"
+#include "ads/networks/twins/twin_adapter.h"
+#include "ads/networks/twins/twin_bridge.h"
 #include "platform/device.h"
 
 namespace funfair {
@@ -9,16 +17,38 @@ namespace {
 
 const DeviceMember kIronSourceKey("ironsource_app_key", "funfair-desktop");
 
+template <class... Bridge>
+void addBridges(Object& sdk) {
+    (sdk.addChild(Bridge::kObjectName).template add<Bridge>(), ...);
+}
+
 }  // namespace
 
 AdsHelper& addFacadeWithNetworks(Object& sdk) {
-    auto& iron = sdk.add<AdsIron>();
-    iron.adsType = network_id::kIron;
-    iron.android_app_id = kIronSourceKey.text();
+    using namespace network_id;
+    addBridges<AdsAdmobMyBridge, AdsAdmobMyLowBridge, AdsMyTargetBridge, AdsMyYandexBridge, AdsMaxMyBridge,
+               MyAdsOpenBridge>(sdk);
 
+    // The adapters are created and started before the facade, which builds its orders from those that are enabled.
+    const std::tuple<AdsBase&, int, Ref<AdsBase> AdsHelper::*> adapters[] = {
+        {sdk.add<AdsAdmob>(), kAdmob, &AdsHelper::adsAdmob},
+        {sdk.add<AdsAdmobMy>(), kAdmob, &AdsHelper::adsAdmobMy},
+        {sdk.add<AdsAdmobMyLow>(), kAdmobLow, &AdsHelper::adsAdmobMyLower},
+        {sdk.add<AdsIron>(), kIron, &AdsHelper::adsIron},
+        {sdk.add<AdsMax>(), kMax, &AdsHelper::adsApplovinMax},
+        {sdk.add<AdsMaxMy>(), kMaxMy, &AdsHelper::adsApplovinMaxMy},
+        {sdk.add<AdsMyTarget>(), kMyTarget, &AdsHelper::adsMyTarget},
+        {sdk.add<AdsMyYandex>(), kYandex, &AdsHelper::adsMyYandex},
+        {sdk.add<AdsToponMe>(), kTopon, &AdsHelper::adsToponMe},
+    };
     auto& ads = sdk.add<AdsHelper>();
-    ads.adsIron = iron;
-    iron.advhelper = ads;
+    for (const auto& [adapter, id, field] : adapters) {
+        adapter.adsType = id;
+        adapter.advhelper = ads;
+        ads.*field = adapter;
+    }
+    ads.adsIron->android_app_id = kIronSourceKey.text();
+    ads.adsAdmobMy->android_native_id = ObjectAdsCf::builtInAdmobId(&ObjectAdsCf::adCfPlacementNative);
     return ads;
 }
 

@@ -56,7 +56,6 @@ void AdsNativeObject::fill(const std::string& placement, std::shared_ptr<NativeA
         return cb(AD_LOAD_FAIL);
     }
     AdsHelper::Instance->freeNative(this);
-    if (adNative) adNative->nativeAd = ad;
 
     setPicture(adChoicesLogoImg, ad->adChoicesLogo);
     setPicture(iconImg, ad->icon);

@@ -33,10 +33,10 @@ public:
 
     /// It has been filled with an advertisement.
     bool IsLoaded = false;
-    /// The adapter sets this before it calls `fill`.
+    /// The adapter's record of what it holds, set as a fill succeeds.
     std::shared_ptr<AdsNativeAdmob> adNative;
 
-    /// Hands its record back through the facade's `freeNative`, shows `ad` and answers AD_LOAD_OK. With no `ad` it
+    /// Hands what it held back through the facade's `freeNative`, shows `ad` and answers AD_LOAD_OK. With no `ad` it
     /// hides and answers AD_LOAD_FAIL.
     virtual void fill(const std::string& placement, std::shared_ptr<NativeAd> ad, AdCallBack cb);
     /// Does nothing unless there is at least one picture.

@@ -14,6 +14,9 @@ void installStandIns() {
     installAnalytics();
     installBillboardClients();
     installAudioAdClients();
+    installAdmob();
+    installNativeAdLoader();
+    installMyTargetAndYandex();
     installIronSource();
 }
 

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "ads/adapters/full_screen_slot.h"
+#include "ads/admob/collapsible_slot.h"
+#include "ads/admob/native_pool.h"
+#include "ads/object_ads_cf.h"
+
+namespace funfair {
+
+/// How both AdMob adapters walk their ladders. Only a rewarded load passes on an id that is not AdMob's.
+inline constexpr FullScreenPolicy kAdmobPolicy{.idPrefix = kAdmobIdPrefix, .namesPlacements = true};
+
+/// The main AdMob network, which has every format. Native advertisements come from the network's own loader, the
+/// others from the plug-in behind AdsAdmobMyBridge.
+class AdsAdmobMy : public AdsBase {
+public:
+    std::string getname() const override { return "adsmobMy"; }
+    void InitAds() override;
+    void checkFloorInitRemote() override;
+    /// Five integers joined by ",", whose meaning is the plug-in's.
+    void setCfNtFull(const std::string& text) override;
+
+    void loadOpenAd(const std::string& placement, AdCallBack cb) override { openAd_.load(placement, std::move(cb)); }
+    bool showOpenAd(const std::string& placement, bool isShow2, bool isDelay, AdCallBack cb) override;
+
+    void loadNativeFull(const std::string& placement, AdCallBack cb) override {
+        nativeFull_.load(placement, std::move(cb));
+    }
+    bool showNativeFull(const std::string& placement, bool isShow2, int timeClose, int timeDelay,
+                        bool isAutoCloseWhenClick, AdCallBack cb) override;
+
+    void clearCurrFull(const std::string& placement) override;
+    void loadFull(const std::string& placement, AdCallBack cb) override { full_.load(placement, std::move(cb)); }
+    bool showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallBack cb) override;
+    int getFullLoaded(const std::string& placement) override { return full_.readiness(placement); }
+
+    void clearCurrGift(const std::string& placement) override;
+    void loadGift(const std::string& placement, AdCallBack cb) override { gift_.load(placement, std::move(cb)); }
+    bool showGift(const std::string& placement, float timeDelay, AdCallBack cb) override;
+    int getGiftLoaded(const std::string& placement) override { return gift_.readiness(placement); }
+
+    void loadBanner(const std::string& placement, bool isCollapse, AdCallBack cb) override;
+    bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallBack cb, float dxCenter,
+                    bool highP) override;
+    void hideBanner() override;
+    /// The plug-in only hides it, as it does a rectangle, so a later show is served at once.
+    void destroyBanner() override;
+
+    void loadCollapseBanner(const std::string& placement, AdCallBack cb) override {
+        collapsible_.load(placement, std::move(cb));
+    }
+    bool showCollapseBanner(const std::string& placement, const std::string& plBnReplace, int pos, int width,
+                            float dxCenter, AdCallBack cb) override;
+    void hideCollapseBanner() override;
+    void destroyCollapseBanner() override;
+
+    void loadRectBanner(const std::string& placement, AdCallBack cb) override {
+        rectangle_.load(placement, std::move(cb));
+    }
+    bool showRectBanner(const std::string& placement, int pos, float width, float dxCenter, float dyVertical,
+                        AdCallBack cb) override;
+    void hideRectBanner() override;
+    void destroyRectBanner() override;
+
+    void loadNative(const std::string& placement, Ref<AdsNativeObject> view, AdCallBack cb) override {
+        natives_.load(placement, view, std::move(cb));
+    }
+    /// Always false: the callback and the view tell the outcome.
+    bool showNative(const std::string& placement, Ref<AdsNativeObject> view, bool isRefresh, AdCallBack cb) override;
+    void freeNative(Ref<AdsNativeObject> view) override;
+    void freeAllNative() override { natives_.freeAll(); }
+
+private:
+    void AdsAwake() override { isEnable = true; }
+    void onFirstFrame() override;
+    void onFrame() override { collapsible_.runReloadTimer(); }
+
+    // Each merges its format's text into the placements.
+    void initNative();
+    void initNativeFull();
+
+    void tryLoadOpenAd(AdPlacementFull& adpl) override;
+    void tryLoadNativeFull(AdPlacementFull& adpl) override;
+    void tryLoadFull(AdPlacementFull& adpl) override;
+    void tryloadGift(AdPlacementFull& adpl) override;
+    void tryLoadBanner(AdPlacementBanner& adpl) override;
+    void tryLoadCollapseBanner(AdPlacementBanner& adpl) override;
+    void tryLoadRectBanner(AdPlacementBanner& adpl) override;
+    void tryLoadNative(AdPlacementNative& adpl, int idxId, Ref<AdsNativeObject> view, AdCallBack cb) override {
+        natives_.request(adpl, idxId, view, std::move(cb));
+    }
+
+    void reportRevenue(BridgeEvents& events);
+    void reportClicks(BridgeEvents& events);
+    void reportNativeFull(FormatEvents& events);
+    int orientation() const;
+
+    bool isdoinit = true;
+    FullScreenSlot openAd_{*this, FullScreenFormat::OpenAd, kAdmobPolicy};
+    FullScreenSlot nativeFull_{*this, FullScreenFormat::NativeFull, kAdmobPolicy};
+    FullScreenSlot full_{*this, FullScreenFormat::Interstitial, kAdmobPolicy};
+    FullScreenSlot gift_{*this, FullScreenFormat::Rewarded, {.namesPlacements = true}};
+    NormalBannerSlot banner_{*this};
+    CollapsibleSlot collapsible_{*this};
+    BannerSlot rectangle_{*this, BannerSlot::Kind::Rectangle};
+    NativePool natives_{*this};
+    Subscriptions subscriptions_;
+};
+
+}  // namespace funfair

@@ -1,0 +1,148 @@
+#include "ads/admob/banner_slot.h"
+
+#include "ads/ads_helper.h"
+#include "foundation/util/sdk_util.h"
+
+namespace funfair {
+namespace {
+
+constexpr float kReloadSeconds = 0.1f;
+
+std::int64_t unixSeconds() {
+    return SdkUtil::CurrentTimeMilis() / 1000;
+}
+
+}  // namespace
+
+AdPlacementBanner* BannerSlot::lookUp(const std::string& placement) {
+    return adapter_.getPlBanner(placement, static_cast<int>(kind_));
+}
+
+AdPlacementBanner* BannerSlot::recordOf(const AdReport& report) const {
+    constexpr std::array kPlacements{&AdsBase::dicPLBanner, &AdsBase::dicPLCl, &AdsBase::dicPLRect};
+    return findPlacement(adapter_.*kPlacements[static_cast<int>(kind_)], report.placement);
+}
+
+void BannerSlot::tryLoad(AdPlacementBanner& adpl) {
+    constexpr std::array kSteps{&AdsBase::tryLoadBanner, &AdsBase::tryLoadCollapseBanner, &AdsBase::tryLoadRectBanner};
+    (adapter_.*kSteps[static_cast<int>(kind_)])(adpl);
+}
+
+void BannerSlot::listen(FormatEvents& events) {
+    subscriptions_.add(events.Loaded, std::bind_front(&BannerSlot::onLoaded, this));
+    subscriptions_.add(events.LoadFail, std::bind_front(&BannerSlot::onLoadFail, this));
+}
+
+void BannerSlot::load(const std::string& placement, AdCallBack cb) {
+    AdPlacementBanner* adpl = lookUp(placement);
+    if (!adpl) {
+        if (kind_ != Kind::Normal) cb(AD_LOAD_FAIL);
+        return;
+    }
+    adpl->cbLoad = std::move(cb);
+    if (adpl->isLoading) return;
+    adpl->adECPM.idxCurrEcpm = 0;
+    tryLoad(*adpl);
+}
+
+std::optional<std::string> BannerSlot::takeRung(AdPlacementBanner& adpl) {
+    AdECPMItem* rung = adpl.adECPM.rungToLoad();
+    adpl.isLoading = rung != nullptr;
+    adpl.isloaded = false;
+    if (!rung) {
+        adpl.cbLoad.callOnce(AD_LOAD_FAIL);
+        return {};
+    }
+    if (kind_ != Kind::Normal) rung->timeShow = 0;
+    return rung->adsId;
+}
+
+bool BannerSlot::show(const std::string& placement, int pos, AdCallBack cb, const ShowCall& ask) {
+    AdPlacementBanner* adpl = lookUp(placement);
+    if (!adpl) {
+        cb(AD_LOAD_FAIL);
+        return false;
+    }
+    adpl->isShow = true;
+    adpl->posBanner = pos;
+    ask(adpl->placement);
+    const AdECPMItem* loaded = adpl->adECPM.firstLoadedRung();
+    if (loaded) onLoadedRungShown();
+    if (adpl->isLoading) {
+        adpl->cbLoad = std::move(cb);
+        return false;
+    }
+    isNew = false;
+    adpl->adECPM.idxCurrEcpm = 0;
+    if (!loaded) {
+        load(placement, std::move(cb));
+        return false;
+    }
+    if (unixSeconds() - loaded->timeShow >= adapter_.advhelper->currConfig.timeReloadBanner) reload(*adpl);
+    cb(AD_SHOW);
+    return true;
+}
+
+void BannerSlot::reload(AdPlacementBanner& adpl) {
+    adpl.isLoading = true;
+    adapter_.after(kReloadSeconds, [this, &adpl] {
+        adpl.adECPM.idxCurrEcpm = 0;
+        tryLoad(adpl);
+    });
+}
+
+void BannerSlot::onLoaded(const AdReport& report) {
+    AdPlacementBanner* adpl = recordOf(report);
+    if (!adpl) return;
+    // The plug-in also reports the refreshes that it makes by itself.
+    const bool wasLoading = std::exchange(adpl->isLoading, false);
+    if (AdECPMItem* rung = adpl->adECPM.currentRung(); rung && wasLoading) {
+        isNew = false;
+        rung->isLoaded = true;
+        if (adpl->isShow) rung->timeShow = unixSeconds();
+    }
+    adpl->isloaded = true;
+    beforeLoadOk(*adpl, wasLoading);
+    adpl->cbLoad.callOnce(AD_LOAD_OK);
+    afterLoadOk();
+}
+
+void BannerSlot::onLoadFail(const AdReport& report) {
+    AdPlacementBanner* adpl = recordOf(report);
+    if (!adpl || !adpl->isLoading) return;
+    AdECPMs& ladder = adpl->adECPM;
+    const bool wasLast = !ladder.hasNextRung();
+    if (!wasLast) {
+        ladder.idxCurrEcpm = std::exchange(isNew, false) ? 0 : ladder.idxCurrEcpm + 1;
+        if (allowsRung(*adpl)) return tryLoad(*adpl);
+        ladder.idxCurrEcpm = 0;
+    }
+    adpl->isLoading = false;
+    const auto fail = [this, adpl, wasLast] {
+        adpl->cbLoad.callOnce(AD_LOAD_FAIL);
+        if (wasLast) afterLastRung(*adpl);
+    };
+    AdsProcessCB::Enqueue({this, fail});
+}
+
+void NormalBannerSlot::onLoadedRungShown() {
+    adapter_.advhelper->hideOtherBanner(adapter_.adsType);
+}
+
+bool NormalBannerSlot::allowsRung(const AdPlacementBanner& adpl) const {
+    return !isShowHighPriorityBanner || adpl.adECPM.idxCurrEcpm <= adpl.adECPM.idxHighPriority;
+}
+
+void NormalBannerSlot::beforeLoadOk(AdPlacementBanner& adpl, bool /*wasLoading*/) {
+    if (adpl.isShow && adapter_.advhelper->bnCurrShow == adapter_.adsType) onLoadedRungShown();
+}
+
+void NormalBannerSlot::afterLoadOk() {
+    adapter_.advhelper->onBannerLoadOk(adapter_.adsType);
+}
+
+void NormalBannerSlot::afterLastRung(AdPlacementBanner&) {
+    adapter_.advhelper->onBannerLoadFail(adapter_.adsType);
+}
+
+}  // namespace funfair

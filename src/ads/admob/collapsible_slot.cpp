@@ -1,0 +1,91 @@
+#include "ads/admob/collapsible_slot.h"
+
+#include "ads/ads_helper.h"
+#include "analytics/fir_helper.h"
+
+namespace funfair {
+namespace {
+
+/// A shorter period switches the timer off.
+constexpr int kShortestReloadSeconds = 5;
+
+// What a rule's `flagShow` asks for when the expanded view closes.
+constexpr int kKeepReloading = 1;
+constexpr int kSwitchToNormal = 2;
+
+}  // namespace
+
+void CollapsibleSlot::listen(FormatEvents& events) {
+    BannerSlot::listen(events);
+    subscriptions_.add(events.Showed, [this](const AdReport&) { onExpanded(); });
+    subscriptions_.add(events.Dismissed, std::bind_front(&CollapsibleSlot::onCollapsed, this));
+    subscriptions_.add(events.Click,
+                       onMainThread<const AdReport&>({this, [this](auto&) { statusShowCl = Status::Clicked; }}));
+}
+
+void CollapsibleSlot::load(const std::string& placement, AdCallBack cb) {
+    if (const AdPlacementBanner* adpl = lookUp(placement); adpl && !adpl->isLoading) tShowBannerCl.reset();
+    BannerSlot::load(placement, std::move(cb));
+}
+
+void CollapsibleSlot::reload(AdPlacementBanner& adpl) {
+    tShowBannerCl.reset();
+    BannerSlot::reload(adpl);
+}
+
+void CollapsibleSlot::runReloadTimer() {
+    if (!tShowBannerCl) return;
+    const int period = adapter_.advhelper->currConfig.timeAutoReloadBannerCl;
+    if (period < kShortestReloadSeconds) return;
+    *tShowBannerCl += Time::delta();
+    if (*tShowBannerCl < period) return;
+    if (AdPlacementBanner* adpl = lookUp(adapter_.clPlCurrShow)) reload(*adpl);
+}
+
+void CollapsibleSlot::beforeLoadOk(AdPlacementBanner& adpl, bool wasLoading) {
+    statusShowCl = Status::Loaded;
+    if (!wasLoading) return;
+    isShowingCollapse = true;
+    if (adpl.isShow) tShowBannerCl = 0;
+}
+
+void CollapsibleSlot::afterLoadOk() {
+    adapter_.advhelper->onBannerLoadOk(adapter_.adsType);
+}
+
+void CollapsibleSlot::afterLastRung(AdPlacementBanner& adpl) {
+    if (!isShowingCollapse) giveWay(adpl, AD_BANNER_POS(adpl.posBanner));
+}
+
+void CollapsibleSlot::giveWay(const AdPlacementBanner& adpl, AD_BANNER_POS pos) {
+    AdsHelper& facade = *adapter_.advhelper;
+    // A banner that the game has taken down meanwhile must not come back as another.
+    const bool isWanted = adpl.isShow;
+    facade.hideBannerCollapse(false);
+    if (isWanted) facade.showBanner(adpl.getPlacement, pos, facade.bnOrien, false, adapter_.bnClWidth, bnClDxCenter);
+}
+
+bool CollapsibleSlot::pausesWhileExpanded() const {
+    return adapter_.advhelper->currConfig.typeAutoReloadBannerCl == 0;
+}
+
+void CollapsibleSlot::onExpanded() {
+    adapter_.advhelper->isBannerClExpand = true;
+    if (statusShowCl != Status::Loaded) return;
+    ++StatusClViewShow;
+    if (pausesWhileExpanded()) tShowBannerCl.reset();
+    FIRhelper::logEvent("show_ads_banner_cletr");
+}
+
+void CollapsibleSlot::onCollapsed(const AdReport& report) {
+    const AdPlacementBanner* adpl = recordOf(report);
+    if (!adpl) return;
+    adapter_.advhelper->isBannerClExpand = false;
+    StatusClViewShow = std::max(StatusClViewShow - 1, 0);
+    if (flagChangecl2Nm == kKeepReloading && pausesWhileExpanded() && StatusClViewShow == 0) tShowBannerCl = 0;
+    if (flagChangecl2Nm != kSwitchToNormal) return;
+    tShowBannerCl.reset();
+    giveWay(*adpl, adpl->posBanner == 0 ? AD_BANNER_POS::TOP : AD_BANNER_POS::BOTTOM);
+}
+
+}  // namespace funfair

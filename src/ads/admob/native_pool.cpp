@@ -1,0 +1,145 @@
+#include "ads/admob/native_pool.h"
+
+#include "ads/adapters/relay.h"
+#include "ads/native/ads_native_object.h"
+#include "foundation/util/sdk_util.h"
+#include "platform/registry.h"
+
+namespace funfair {
+namespace {
+
+/// The preload that any placement may draw on.
+constexpr const char* kSharedPreload = "nt_default_more";
+constexpr float kRefillSeconds = 3;
+constexpr float kFillSeconds = 0.001f;
+constexpr std::size_t kMostFree = 3;
+
+}  // namespace
+
+void NativePool::load(const std::string& placement, Ref<AdsNativeObject> view, AdCallBack cb) {
+    AdPlacementNative* adpl = adapter_.getPlNt(placement);
+    if (!adpl) return cb(AD_LOAD_FAIL);
+    const auto isForView = [&](const auto& entry) { return entry.second.adNative == view; };
+    if (view && std::ranges::any_of(dicAdsNative, isForView)) return;
+    adapter_.tryLoadNative(*adpl, 0, view, std::move(cb));
+}
+
+void NativePool::request(AdPlacementNative& adpl, int idxId, Ref<AdsNativeObject> view, AdCallBack cb) {
+    if (idxId >= std::ssize(adpl.adECPM.list)) return cb(AD_LOAD_FAIL);
+    adpl.isLoading = true;
+    const int idRequest = ++lastRequest_;
+    if (view) dicAdsNative[idRequest] = {view, std::move(cb)};
+
+    const std::string name = adpl.placement;
+    const std::string unitId = adpl.adECPM.list[idxId].adsId;
+    const auto loaded = [=, this](std::shared_ptr<NativeAd> ad) {
+        const AdsNativeAdmob record{std::move(ad), unitId, true, SdkUtil::CurrentTimeMilis()};
+        onLoaded(name, idRequest, std::make_shared<AdsNativeAdmob>(record));
+    };
+    const auto failed = [=, this](const std::string& /*error*/) { onFailed(name, idRequest, idxId); };
+    platform::get<NativeAdLoader>().load(unitId, {.loaded = onMainThread<std::shared_ptr<NativeAd>>({this, loaded}),
+                                                  .failed = onMainThread<const std::string&>({this, failed}),
+                                                  .clicked = onMainThread(onClicked),
+                                                  .paid = onMainThread(onPaid)});
+}
+
+Object4LoadNative NativePool::takeWaiting(int idRequest) {
+    const auto waiting = dicAdsNative.extract(idRequest);
+    return waiting ? waiting.mapped() : Object4LoadNative();
+}
+
+void NativePool::onLoaded(const std::string& name, int idRequest, const Ad& ad) {
+    adapter_.getPlNt(name)->isLoading = false;
+    const Object4LoadNative waiting = takeWaiting(idRequest);
+    if (!waiting.adNative) return dicMemNew[name].listAdNativeNew.push_back(ad);
+
+    AdsProcessCB::Enqueue({this, [=, this] { fill(name, waiting.adNative, ad, waiting.cbLoad); }}, kFillSeconds);
+    // The shared preload is kept up only once somebody has asked for it.
+    const auto shared = dicMemNew.find(kSharedPreload);
+    if (shared != dicMemNew.end() && shared->second.listAdNativeNew.empty()) {
+        AdsProcessCB::Enqueue({this, [this] { load(kSharedPreload, {}, {}); }}, kRefillSeconds);
+    }
+}
+
+void NativePool::onFailed(const std::string& name, int idRequest, int idxId) {
+    AdPlacementNative& adpl = *adapter_.getPlNt(name);
+    adpl.isLoading = false;
+    const Object4LoadNative waiting = takeWaiting(idRequest);
+    adapter_.tryLoadNative(adpl, idxId + 1, waiting.adNative, waiting.cbLoad);
+}
+
+NativePool::Ad NativePool::getNativeMem(const std::string& placement) {
+    for (const std::string& name : {placement, placement + "_more", {kSharedPreload}, {AdsBase::PLNtDefault}}) {
+        const auto found = dicMemNew.find(name);
+        if (found == dicMemNew.end() || found->second.listAdNativeNew.empty()) continue;
+        std::vector<Ad>& ads = found->second.listAdNativeNew;
+        const Ad oldest = ads.front();
+        ads.erase(ads.begin());
+        return oldest;
+    }
+    return nullptr;
+}
+
+void NativePool::show(const std::string& placement, Ref<AdsNativeObject> view, bool isRefresh, const AdCallBack& cb) {
+    if (!view) return cb(AD_LOAD_FAIL);
+    if (const Ad preloaded = getNativeMem(placement)) {
+        fill(placement, view, preloaded, cb);
+        if (view && view->adNative == preloaded) cb(AD_LOAD_OK);
+        return;
+    }
+    view->object().setActive(isRefresh);
+    if (!isRefresh && !(listAdNativeFree.empty() && listAdNativeUse.empty())) {
+        lend(Ad(listAdNativeFree.empty() ? listAdNativeUse.front().ad : listAdNativeFree.front()), *view);
+        cb(AD_LOAD_FROM_EXIST);
+    }
+    load(placement, view, cb);
+}
+
+/// A fill hands the view's present advertisement back, so the view gets the new one's record only after that.
+void NativePool::fill(const std::string& placement, Ref<AdsNativeObject> view, const Ad& ad, const AdCallBack& cb) {
+    const auto onFilled = [=, this](AD_State state) {
+        state == AD_LOAD_OK ? lend(ad, *view) : dicMemNew[placement].listAdNativeNew.push_back(ad);
+        if (view) cb(state);
+    };
+    if (!view) return onFilled(AD_LOAD_FAIL);
+    view->fill(placement, ad->nativeAd, {this, onFilled});
+}
+
+void NativePool::lend(const Ad& ad, AdsNativeObject& view) {
+    if (view.adNative == ad) return;
+    std::erase(listAdNativeFree, ad);
+    takeBack(view);
+    view.adNative = ad;
+    const auto loan = std::ranges::find(listAdNativeUse, ad, &Loan::ad);
+    if (loan == listAdNativeUse.end()) return listAdNativeUse.push_back({ad, {view}});
+    loan->views.push_back(view);
+}
+
+void NativePool::takeBack(AdsNativeObject& view) {
+    const auto loan = std::ranges::find(listAdNativeUse, std::exchange(view.adNative, nullptr), &Loan::ad);
+    if (loan == listAdNativeUse.end()) return;
+    std::erase_if(loan->views, [&](const Ref<AdsNativeObject>& other) { return !other || other.get() == &view; });
+    if (!loan->views.empty()) return;
+    listAdNativeFree.push_back(loan->ad);
+    listAdNativeUse.erase(loan);
+    for (; listAdNativeFree.size() > kMostFree; listAdNativeFree.pop_front()) {
+        listAdNativeFree.front()->nativeAd->destroy();
+    }
+}
+
+void NativePool::free(AdsNativeObject& view) {
+    takeBack(view);
+    std::erase_if(dicAdsNative, [&](const auto& entry) { return entry.second.adNative.get() == &view; });
+}
+
+void NativePool::freeAll() {
+    for (const Loan& loan : std::exchange(listAdNativeUse, {})) {
+        listAdNativeFree.push_back(loan.ad);
+        for (const Ref<AdsNativeObject>& view : loan.views) {
+            if (view) view->adNative = nullptr;
+        }
+    }
+    dicAdsNative.clear();
+}
+
+}  // namespace funfair

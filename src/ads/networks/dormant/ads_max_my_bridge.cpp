@@ -1,0 +1,28 @@
+#include "ads/networks/dormant/ads_max_my_bridge.h"
+
+#include "ads/admob/ad_type_router.h"
+
+namespace funfair {
+namespace {
+
+/// Its callbacks are AdMob's, but for two that say more.
+void bindCallbacks(JavaListener& listener) {
+    using Text = const std::string&;
+    const AdTypeRouter router(AdsMaxMyBridge::events, {PluginAdType::NativeFull, PluginAdType::OpenAd});
+    router.bind(listener);
+    listener.on("onLoaded", [router](int typeAds, Text placement, Text adId, Text netName) {
+        router.route(typeAds, &FormatEvents::Loaded, {.placement = placement, .adsId = adId, .netName = netName});
+    });
+    listener.on("onPaidEvent", [router](int typeAds, Text placement, Text adsId, Text netName, Text format,
+                                        Text adPlacement, Text netPlacement, double value) {
+        router.route(typeAds, &FormatEvents::Paid,
+                     {.placement = placement, .adsId = adsId, .netName = netName, .format = format,
+                      .adPlacement = adPlacement, .netPlacement = netPlacement, .value = value});
+    });
+}
+
+}  // namespace
+
+AdsMaxMyAndroid::AdsMaxMyAndroid() : PluginProxy(AdsMaxMyName, IFAdsMaxMyName, bindCallbacks) {}
+
+}  // namespace funfair

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ads/adapters/refusing_adapter.h"
+
+// Networks that configuration can still name, but that never serve.
+namespace funfair {
+
+/// The older AdMob adapter. The facade registers AdsAdmobMy in its place.
+class AdsAdmob : public RefusingAdapter {
+public:
+    std::string getname() const override { return "adsmob"; }
+    void InitAds() override;
+
+    void loadCollapseBanner(const std::string&, AdCallBack cb) override { cb(AD_LOAD_FAIL); }
+    void loadRectBanner(const std::string&, AdCallBack cb) override { cb(AD_LOAD_FAIL); }
+    bool showNative(const std::string&, Ref<AdsNativeObject>, bool, AdCallBack cb) override {
+        cb(AD_LOAD_FAIL);
+        return false;
+    }
+};
+
+/// AppLovin MAX mediation.
+class AdsMax : public RefusingAdapter {
+public:
+    std::string getname() const override { return "max"; }
+
+    /// The code of a network that MAX names as having served; its own for one that is not known.
+    static int getAdsType(std::string_view adsname);
+};
+
+/// The MAX plug-in, for app-open advertisements and native interstitials.
+class AdsMaxMy : public RefusingAdapter {
+public:
+    std::string getname() const override { return "adsmaxMy"; }
+    void InitAds() override;
+
+    void loadNativeFull(const std::string&, AdCallBack cb) override { cb(AD_LOAD_FAIL); }
+
+private:
+    bool answersBannerShows() const override { return false; }
+
+    bool isdoinit = true;
+};
+
+class AdsToponMe : public RefusingAdapter {
+public:
+    std::string getname() const override { return "topon"; }
+};
+
+}  // namespace funfair

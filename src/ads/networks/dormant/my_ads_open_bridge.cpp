@@ -1,0 +1,21 @@
+#include "ads/networks/dormant/my_ads_open_bridge.h"
+
+namespace funfair {
+namespace {
+
+constexpr std::size_t kShortestPath = 5;
+
+}  // namespace
+
+void MyAdsOpenBridge::load(const std::string& path, bool /*isCache*/) {
+    if (path.size() < kShortestPath) CBLoadFail("Path not correct");
+}
+
+void MyAdsOpenBridge::onMessage(std::string_view method, const std::string& text) {
+    if (method == "iOSCBLoaded") CBLoaded();
+    if (method == "iOSCBLoadFail") CBLoadFail(text);
+    if (method == "iOSCBOpen") CBOpen();
+    if (method == "iOSCBClose") CBClose();
+}
+
+}  // namespace funfair

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ads/adapters/plugin_bridge.h"
+
+// An app-open advertisement that is addressed by a path. No plug-in stands behind it.
+namespace funfair {
+
+class MyAdsOpenIF {
+public:
+    virtual ~MyAdsOpenIF() = default;
+
+    virtual void load(const std::string& path, bool isCache) = 0;
+    virtual bool show(const std::string& path, int flagBtNo, int isFull) = 0;
+    virtual void loadAndShow(const std::string& path, bool isCache, int flagBtNo, int isFull) = 0;
+};
+
+/// Raises the events of `events.onOpenAd` at once, on the calling thread.
+class MyAdsOpenBridge : public SingleBridge<MyAdsOpenBridge> {
+public:
+    static constexpr const char* kObjectName = "MyAdsOpenBridge";
+
+    /// Only refuses a path that is too short to be one.
+    void load(const std::string& path, bool isCache);
+    bool show(const std::string& /*path*/, int /*flagBtNo*/, int /*isFull*/) { return false; }
+    void loadAndShow(const std::string& /*path*/, bool /*isCache*/, int /*flagBtNo*/, int /*isFull*/) {}
+
+    void CBLoaded() { events.onOpenAd.Loaded.raise({}); }
+    void CBLoadFail(const std::string& err) { events.onOpenAd.LoadFail.raise({.err = err}); }
+    void CBOpen() { events.onOpenAd.Showed.raise({}); }
+    void CBClose() { events.onOpenAd.Dismissed.raise({}); }
+
+    void onMessage(std::string_view method, const std::string& text) override;
+};
+
+/// For the main thread.
+class MyAdsOpenAndroid : public MyAdsOpenIF {
+public:
+    void load(const std::string&, bool) override {}
+    bool show(const std::string&, int, int) override { return false; }
+    void loadAndShow(const std::string&, bool, int, int) override {}
+
+    // These reach the bridge, if there is one.
+    void onLoaded() { tell(&MyAdsOpenBridge::CBLoaded); }
+    void onLoadFail(const std::string& err) { tell(&MyAdsOpenBridge::CBLoadFail, err); }
+    void onStart() { tell(&MyAdsOpenBridge::CBOpen); }
+    void onClose() { tell(&MyAdsOpenBridge::CBClose); }
+
+private:
+    static void tell(auto operation, const auto&... args) {
+        if (MyAdsOpenBridge::Instance) (*MyAdsOpenBridge::Instance.*operation)(args...);
+    }
+};
+
+}  // namespace funfair

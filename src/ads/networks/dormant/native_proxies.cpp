@@ -1,0 +1,18 @@
+#include "ads/networks/dormant/native_proxies.h"
+
+namespace funfair::Android {
+
+void NativeProxyEvents::bind(JavaListener& listener) {
+    listener.on("onNativeLoaded", [this] { HandleOnNativeLoaded.raise(this); });
+    listener.on("onNativeLoadFail", [this](const std::string& /*err*/) { HandleOnNativeLoadFail.raise(this); });
+}
+
+MyAdsFb::MyAdsFb()
+    : PluginProxy(MyAdsFbName, IFMyAdsFbName, [this](JavaListener& listener) {
+          bind(listener);
+          Log::debug("mysdk: MyAdsFb 1");
+      }) {
+    Log::debug("mysdk: MyAdsFb 2");
+}
+
+}  // namespace funfair::Android

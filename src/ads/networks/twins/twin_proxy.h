@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ads/adapters/bridge_events.h"
+#include "ads/adapters/plugin_proxy.h"
+
+// The plug-ins of myTarget and Yandex are twins: they differ in nothing but their names.
+namespace funfair {
+
+/// A plug-in holds one advertisement of each format. `showBanner` both loads and shows, and is answered like a load.
+class TwinPluginIF {
+public:
+    virtual ~TwinPluginIF() = default;
+
+    virtual void Initialize() = 0;
+    virtual void addTestDevice(const std::string& deviceId) = 0;
+    virtual void setTestMode(bool isTestMode) = 0;
+
+    virtual void setBannerPos(int pos, int width, float dxCenter) = 0;
+    virtual void showBanner(const std::string& adsId, int pos, int width, int orien, bool iPad, float dxCenter) = 0;
+    virtual void hideBanner() = 0;
+
+    virtual void clearCurrFull() = 0;
+    virtual void loadFull(const std::string& adsId) = 0;
+    virtual bool showFull() = 0;
+
+    virtual void clearCurrGift() = 0;
+    virtual void loadGift(const std::string& adsId) = 0;
+    virtual bool showGift() = 0;
+};
+using AdsMyTargetIF = TwinPluginIF;
+using AdsMyYandexIF = TwinPluginIF;
+
+class TwinProxy : public TwinPluginIF, private PluginProxy {
+public:
+    void Initialize() override { call("Initialize"); }
+    void addTestDevice(const std::string& deviceId) override { call("addTestDevice", deviceId); }
+    void setTestMode(bool isTestMode) override { call("setTestMode", isTestMode); }
+
+    void setBannerPos(int pos, int width, float dxCenter) override { call("setBannerPos", pos, width, dxCenter); }
+    void showBanner(const std::string& adsId, int pos, int width, int orien, bool iPad, float dxCenter) override { call("showBanner", adsId, pos, width, orien, iPad, dxCenter); }
+    void hideBanner() override { call("hideBanner"); }
+
+    void clearCurrFull() override { call("clearCurrFull"); }
+    void loadFull(const std::string& adsId) override { call("loadFull", adsId); }
+    bool showFull() override { return call<bool>("showFull"); }
+
+    void clearCurrGift() override { call("clearCurrGift"); }
+    void loadGift(const std::string& adsId) override { call("loadGift", adsId); }
+    bool showGift() override { return call<bool>("showGift"); }
+
+    /// Does for a native message what the proxy does for the callback of the same meaning.
+    static void receive(BridgeEvents& events, std::string_view method, const std::string& text);
+
+protected:
+    TwinProxy(std::string_view className, std::string_view listenerName, BridgeEvents& events);
+};
+
+class AdsMyTargetAndroid : public TwinProxy {
+public:
+    static constexpr const char* AdsMyTargetName = "rororu.plugin.myads.mytarget.AdsMyTarget";
+    static constexpr const char* IFAdsMyTargetName = "rororu.plugin.myads.mytarget.IFAdsMyTarget";
+
+    explicit AdsMyTargetAndroid(BridgeEvents& events) : TwinProxy(AdsMyTargetName, IFAdsMyTargetName, events) {}
+};
+
+class AdsMyYandexAndroid : public TwinProxy {
+public:
+    static constexpr const char* AdsMyYandexName = "rororu.plugin.myads.myyandex.AdsMyYandex";
+    static constexpr const char* IFAdsMyYandexName = "rororu.plugin.myads.myyandex.IFAdsMyYandex";
+
+    explicit AdsMyYandexAndroid(BridgeEvents& events) : TwinProxy(AdsMyYandexName, IFAdsMyYandexName, events) {}
+};
+
+}  // namespace funfair
