@@ -27,8 +27,6 @@ public:
     float lastDelay = 0;
     Ref<AdsNativeObject> nativeView;
 
-    using AdsBase::addAdPlacement;
-
     std::string getname() const override { return "scripted"; }
     void InitAds() override { note("InitAds"); }
 

@@ -19,9 +19,7 @@ SdkTest::SdkTest() {
     Journal::start();
 }
 
-void SdkTest::buildSdk(Object& sdk) {
-    sdk.name = GameHelper::kObjectName;
-    addDeviceServices(sdk);
+void SdkTest::addAdvertising(Object& sdk) {
     for (int id : {0, 10, 3, 60, 8}) {
         auto& adapter = sdk.add<ScriptedAdapter>();
         adapter.adsType = id;
@@ -39,7 +37,12 @@ void SdkTest::buildSdk(Object& sdk) {
     ads->OpenAdIdAndroid = "open-unit";
     addAdOverlays(*ads);
     sdk.addChild("Bridge").add<GameAdsHelperBridge>();
+}
 
+void SdkTest::buildSdk(Object& sdk) {
+    sdk.name = GameHelper::kObjectName;
+    addDeviceServices(sdk);
+    addAdvertising(sdk);
     addStartUp(sdk);
     sdk.get<SDKManager>()->flagShowSplashLoading = 2;
     addAnalytics(sdk);

@@ -48,6 +48,8 @@ protected:
     Texts launchCalls;
 
 private:
+    /// Adds the networks and the facade, and sets `ads`.
+    virtual void addAdvertising(Object& sdk);
     void buildSdk(Object& sdk);
     void quit();
 

@@ -17,6 +17,12 @@ std::int64_t microsPaidFor(AdFormat format) {
     }
 }
 
+AdServer::~AdServer() {
+    for (const auto& [format, banner] : banners_) {
+        if (banner.view) banner.view->destroy();
+    }
+}
+
 AdOutcome AdServer::outcome(AdFormat format) const {
     return Device::outcome(target(), format);
 }

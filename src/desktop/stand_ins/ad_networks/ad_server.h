@@ -26,6 +26,7 @@ public:
     using Listener = std::function<void(AdStep)>;
 
     explicit AdServer(std::string network) : StandIn(std::move(network)) {}
+    ~AdServer() override;
 
     AdOutcome outcome(AdFormat format) const;
 

@@ -23,7 +23,7 @@ Sprite poster() {
         const float radius = glm::length(point);
         const float ray = maths::clamp01(0.5f + std::sin(std::atan2(point.y, point.x) * kRays) * radius * kSide / kRays);
         const Colour sky = palette::violet.lighter(0.3f * ray);
-        return lerp(palette::sun, sky, maths::clamp01(0.5f + (radius - kSunRadius) * kSide));
+        return palette::sun.mixed(sky, maths::clamp01(0.5f + (radius - kSunRadius) * kSide));
     });
 }
 
