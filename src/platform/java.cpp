@@ -16,7 +16,8 @@ struct JavaClasses : Service {
 };
 
 std::string_view typeNameOf(const JavaValue& value) {
-    static constexpr std::string_view kNames[] = {"null", "boolean", "int", "long", "float", "double", "String", "Object"};
+    static constexpr std::string_view kNames[] = {"null",  "boolean", "int",    "long",
+                                                  "float", "double",  "String", "Object"};
     return kNames[value.variant().index()];
 }
 

@@ -13,18 +13,17 @@ struct Format {
 
 /// In the order of PluginAdType.
 constexpr Format kFormats[] = {
-    {&BridgeEvents::onBN, false},          {&BridgeEvents::onBNCl, false},
-    {&BridgeEvents::onBNRect, false},      {&BridgeEvents::onNativeFull, true},
-    {&BridgeEvents::onInterstitial, true}, {&BridgeEvents::onReward, true, true},
-    {&BridgeEvents::onNativeCl, true},     {&BridgeEvents::onOpenAd, true},
+    {&BridgeEvents::onBN, false},        {&BridgeEvents::onBNCl, false},        {&BridgeEvents::onBNRect, false},
+    {&BridgeEvents::onNativeFull, true}, {&BridgeEvents::onInterstitial, true}, {&BridgeEvents::onReward, true, true},
+    {&BridgeEvents::onNativeCl, true},   {&BridgeEvents::onOpenAd, true},
 };
 
 using Callbacks = std::initializer_list<std::pair<const char*, AdRelay FormatEvents::*>>;
 
 constexpr Callbacks kPlainCallbacks = {
-    {"onLoaded", &FormatEvents::Loaded},   {"onShowed", &FormatEvents::Showed},
-    {"onClick", &FormatEvents::Click},     {"onImpresstion", &FormatEvents::Impresstion},
-    {"onRewarded", &FormatEvents::Reward}, {"onDismissed", &FormatEvents::Dismissed},
+    {"onLoaded", &FormatEvents::Loaded},    {"onShowed", &FormatEvents::Showed},
+    {"onClick", &FormatEvents::Click},      {"onImpresstion", &FormatEvents::Impresstion},
+    {"onRewarded", &FormatEvents::Reward},  {"onDismissed", &FormatEvents::Dismissed},
     {"onDesTroyAd", &FormatEvents::Reward},
 };
 constexpr Callbacks kFailureCallbacks = {

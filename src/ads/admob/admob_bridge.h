@@ -12,28 +12,46 @@ public:
 
     void Initialize() { forward(&Plugin::Initialize); }
 
-    bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, int orien, float dxCenter) { return forward(&Plugin::showBanner, placement, isCollapse, pos, width, orien, kNotATablet, dxCenter); }
-    void loadBanner(const std::string& placement, bool isCollapse, const std::string& adsId) { forward(&Plugin::loadBanner, placement, isCollapse, adsId, kNotATablet); }
+    bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, int orien, float dxCenter) {
+        return forward(&Plugin::showBanner, placement, isCollapse, pos, width, orien, kNotATablet, dxCenter);
+    }
+    void loadBanner(const std::string& placement, bool isCollapse, const std::string& adsId) {
+        forward(&Plugin::loadBanner, placement, isCollapse, adsId, kNotATablet);
+    }
     void hideBanner() { forward(&Plugin::hideBanner); }
     void destroyBanner() { forward(&Plugin::destroyBanner); }
 
-    bool showBannerCl(const std::string& placement, int pos, int width, int orien, float dxCenter) { return forward(&Plugin::showBannerCl, placement, pos, width, orien, kNotATablet, dxCenter); }
-    void loadBannerCl(const std::string& placement, const std::string& adsId) { forward(&Plugin::loadBannerCl, placement, adsId, kNotATablet); }
+    bool showBannerCl(const std::string& placement, int pos, int width, int orien, float dxCenter) {
+        return forward(&Plugin::showBannerCl, placement, pos, width, orien, kNotATablet, dxCenter);
+    }
+    void loadBannerCl(const std::string& placement, const std::string& adsId) {
+        forward(&Plugin::loadBannerCl, placement, adsId, kNotATablet);
+    }
     void hideBannerCl() { forward(&Plugin::hideBannerCl); }
     void destroyBannerCl() { forward(&Plugin::destroyBannerCl); }
 
-    bool showBannerRect(const std::string& placement, int pos, float width, float dxCenter, float dyVertical) { return forward(&Plugin::showBannerRect, placement, pos, width, dxCenter, dyVertical); }
-    void loadBannerRect(const std::string& placement, const std::string& adsId) { forward(&Plugin::loadBannerRect, placement, adsId); }
+    bool showBannerRect(const std::string& placement, int pos, float width, float dxCenter, float dyVertical) {
+        return forward(&Plugin::showBannerRect, placement, pos, width, dxCenter, dyVertical);
+    }
+    void loadBannerRect(const std::string& placement, const std::string& adsId) {
+        forward(&Plugin::loadBannerRect, placement, adsId);
+    }
     void hideBannerRect() { forward(&Plugin::hideBannerRect); }
     void destroyBannerRect() { forward(&Plugin::destroyBannerRect); }
 
-    void loadNativeFull(const std::string& placement, const std::string& adsId, int orient) { forward(&Plugin::loadNativeFull, placement, adsId, orient); }
+    void loadNativeFull(const std::string& placement, const std::string& adsId, int orient) {
+        forward(&Plugin::loadNativeFull, placement, adsId, orient);
+    }
 
     void clearCurrFull(const std::string& placement) { forward(&Plugin::clearCurrFull, placement); }
-    void loadFull(const std::string& placement, const std::string& adsId) { forward(&Plugin::loadFull, placement, adsId); }
+    void loadFull(const std::string& placement, const std::string& adsId) {
+        forward(&Plugin::loadFull, placement, adsId);
+    }
 
     void clearCurrGift(const std::string& placement) { forward(&Plugin::clearCurrGift, placement); }
-    void loadGift(const std::string& placement, const std::string& adsId) { forward(&Plugin::loadGift, placement, adsId); }
+    void loadGift(const std::string& placement, const std::string& adsId) {
+        forward(&Plugin::loadGift, placement, adsId);
+    }
     bool showGift(const std::string& placement) { return forward(&Plugin::showGift, placement); }
 
 private:
@@ -48,7 +66,9 @@ public:
 
     void setTestDevices(const std::string& testDevices);
     void setCfNtFull(int v1, int v2, int v3, int v4, int v5) { forward(&Plugin::setCfNtFull, v1, v2, v3, v4, v5); }
-    void loadOpenAd(const std::string& placement, const std::string& adsId) { forward(&Plugin::loadOpenAd, placement, adsId); }
+    void loadOpenAd(const std::string& placement, const std::string& adsId) {
+        forward(&Plugin::loadOpenAd, placement, adsId);
+    }
     bool showOpenAd(const std::string& placement) { return forward(&Plugin::showOpenAd, placement, 0); }
     bool showNativeFull(const std::string& placement, int timeClose, int timeDelay, bool isAutoCloseWhenClick) {
         return forward(&Plugin::showNativeFull, placement, timeClose, timeDelay, isAutoCloseWhenClick);

@@ -15,34 +15,62 @@ public:
 
     void Initialize() override { call("Initialize"); }
 
-    void loadOpenAd(const std::string& placement, const std::string& adsId) override { call("loadOpenAd", placement, adsId); }
-    bool showOpenAd(const std::string& placement, int /*timeDelay*/) override { return call<bool>("showOpenAd", placement); }
+    void loadOpenAd(const std::string& placement, const std::string& adsId) override {
+        call("loadOpenAd", placement, adsId);
+    }
+    bool showOpenAd(const std::string& placement, int /*timeDelay*/) override {
+        return call<bool>("showOpenAd", placement);
+    }
 
-    bool showBanner(const std::string& placement, bool /*isCollapse*/, int pos, int width, int orien, bool iPad, float dxCenter) override { return call<bool>("showBanner", placement, pos, width, orien, iPad, dxCenter); }
-    void loadBanner(const std::string& placement, bool /*isCollapse*/, const std::string& adsId, bool iPad) override { call("loadBanner", placement, adsId, iPad); }
+    bool showBanner(const std::string& placement, bool /*isCollapse*/, int pos, int width, int orien, bool iPad,
+                    float dxCenter) override {
+        return call<bool>("showBanner", placement, pos, width, orien, iPad, dxCenter);
+    }
+    void loadBanner(const std::string& placement, bool /*isCollapse*/, const std::string& adsId, bool iPad) override {
+        call("loadBanner", placement, adsId, iPad);
+    }
     void hideBanner() override { call("hideBanner"); }
     void destroyBanner() override { call("destroyBanner"); }
 
-    bool showBannerCl(const std::string& placement, int pos, int width, int orien, bool iPad, float dxCenter) override { return call<bool>("showBannerCl", placement, pos, width, orien, iPad, dxCenter); }
-    void loadBannerCl(const std::string& placement, const std::string& adsId, bool iPad) override { call("loadBannerCl", placement, adsId, iPad); }
+    bool showBannerCl(const std::string& placement, int pos, int width, int orien, bool iPad, float dxCenter) override {
+        return call<bool>("showBannerCl", placement, pos, width, orien, iPad, dxCenter);
+    }
+    void loadBannerCl(const std::string& placement, const std::string& adsId, bool iPad) override {
+        call("loadBannerCl", placement, adsId, iPad);
+    }
     void hideBannerCl() override { call("hideBannerCl"); }
     void destroyBannerCl() override { call("destroyBannerCl"); }
 
-    bool showBannerRect(const std::string& placement, int pos, float width, float dxCenter, float dyVertical) override { return call<bool>("showBannerRect", placement, pos, width, dxCenter, dyVertical); }
-    void loadBannerRect(const std::string& placement, const std::string& adsId) override { call("loadBannerRect", placement, adsId); }
+    bool showBannerRect(const std::string& placement, int pos, float width, float dxCenter, float dyVertical) override {
+        return call<bool>("showBannerRect", placement, pos, width, dxCenter, dyVertical);
+    }
+    void loadBannerRect(const std::string& placement, const std::string& adsId) override {
+        call("loadBannerRect", placement, adsId);
+    }
     void hideBannerRect() override { call("hideBannerRect"); }
     void destroyBannerRect() override { call("destroyBannerRect"); }
 
     void setCfNtFull(int v1, int v2, int v3, int v4, int v5) override { call("setCfNtFull", v1, v2, v3, v4, v5); }
-    void loadNativeFull(const std::string& placement, const std::string& adsId, int /*orient*/) override { call("loadNativeFull", placement, adsId); }
-    bool showNativeFull(const std::string& placement, int timeShowBtClose, int timeDelay, bool /*isAutoCloseWhenClick*/) override { return call<bool>("showNativeFull", placement, timeShowBtClose, timeDelay); }
+    void loadNativeFull(const std::string& placement, const std::string& adsId, int /*orient*/) override {
+        call("loadNativeFull", placement, adsId);
+    }
+    bool showNativeFull(const std::string& placement, int timeShowBtClose, int timeDelay,
+                        bool /*isAutoCloseWhenClick*/) override {
+        return call<bool>("showNativeFull", placement, timeShowBtClose, timeDelay);
+    }
 
     void clearCurrFull(const std::string& placement) override { call("clearCurrFull", placement); }
-    void loadFull(const std::string& placement, const std::string& adsId) override { call("loadFull", placement, adsId); }
-    bool showFull(const std::string& placement, int timeDelay) override { return call<bool>("showFull", placement, timeDelay); }
+    void loadFull(const std::string& placement, const std::string& adsId) override {
+        call("loadFull", placement, adsId);
+    }
+    bool showFull(const std::string& placement, int timeDelay) override {
+        return call<bool>("showFull", placement, timeDelay);
+    }
 
     void clearCurrGift(const std::string& placement) override { call("clearCurrGift", placement); }
-    void loadGift(const std::string& placement, const std::string& adsId) override { call("loadGift", placement, adsId); }
+    void loadGift(const std::string& placement, const std::string& adsId) override {
+        call("loadGift", placement, adsId);
+    }
     bool showGift(const std::string& placement) override { return call<bool>("showGift", placement); }
 
 protected:

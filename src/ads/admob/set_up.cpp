@@ -12,8 +12,8 @@ using Cf = ObjectAdsCf;
 
 constexpr FormatSetUp kOpenAd{&Cf::adCfPlacementOpen, "ads full admobmy init adCfPlacementOpen=",
                               "mysdk: ads full openad admobmy initopenad ex="};
-constexpr FormatSetUp kBanner{&Cf::adCfPlacementBanner, "mysdk: ads bn admobmy adCfPlacementBanner=",
-                              "mysdk: ads bn admobmy initBanner ex="};
+constexpr FormatSetUp kBanner{&Cf::adCfPlacementBanner,
+                              "mysdk: ads bn admobmy adCfPlacementBanner=", "mysdk: ads bn admobmy initBanner ex="};
 constexpr FormatSetUp kCollapsible{&Cf::adCfPlacementCollapse, "mysdk: ads bncl admobmy adCfPlacementCollapse=",
                                    "mysdk: ads bncl admobmy initBanner collapse ex="};
 constexpr FormatSetUp kRectangle{&Cf::adCfPlacementRect, "mysdk: ads rect admobmy adCfPlacementRect=",
@@ -22,10 +22,10 @@ constexpr FormatSetUp kNative{&Cf::adCfPlacementNative, "ads native admobmy init
                               "mysdk: ads native admobmy initBanner ex="};
 constexpr FormatSetUp kNativeFull{&Cf::adCfPlacementNtFull, "ads full nt admobmy init adCfPlacementNativeFull=",
                                   "mysdk: ads full nt admobmy initNativeFull ex="};
-constexpr FormatSetUp kFull{&Cf::adCfPlacementFull, "ads full admobmy init adCfPlacementFull=",
-                            "mysdk: ads full admobmy initFull ex="};
-constexpr FormatSetUp kGift{&Cf::adCfPlacementGift, "ads gift admobmy init adCfPlacementGift=",
-                            "mysdk: ads gift admobmy initGift ex="};
+constexpr FormatSetUp kFull{&Cf::adCfPlacementFull,
+                            "ads full admobmy init adCfPlacementFull=", "mysdk: ads full admobmy initFull ex="};
+constexpr FormatSetUp kGift{&Cf::adCfPlacementGift,
+                            "ads gift admobmy init adCfPlacementGift=", "mysdk: ads gift admobmy initGift ex="};
 
 constexpr std::string_view kPreloadSuffix = "_more";
 constexpr std::array kClickDefaults{30, 105, 70, 2, 10};

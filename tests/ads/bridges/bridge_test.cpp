@@ -38,9 +38,11 @@ class BridgeTest : public WorldTest {
 protected:
     BridgeTest() {
         Object::create("Queue").add<AdsProcessCB>();
-        for (const std::string_view name :
-             {kJavaPlayerClass, {AdmobProxy::AdsAdmobMyName}, {AdsMyTargetAndroid::AdsMyTargetName},
-              {AdsMaxMyAndroid::AdsMaxMyName}, {Android::MyAdsFb::MyAdsFbName}}) {
+        for (const std::string_view name : {kJavaPlayerClass,
+                                            {AdmobProxy::AdsAdmobMyName},
+                                            {AdsMyTargetAndroid::AdsMyTargetName},
+                                            {AdsMaxMyAndroid::AdsMaxMyName},
+                                            {Android::MyAdsFb::MyAdsFbName}}) {
             JavaClass::provide(std::make_shared<AnyClass>(name, listeners));
         }
     }
@@ -189,7 +191,8 @@ TEST_F(BridgeTest, TheDormantPathsPassAnswersOn) {
     MyAdsOpenAndroid().onLoadFail("from the proxy");
 
     Android::MyAdsFb native;
-    native.HandleOnNativeLoadFail.subscribe(this, [&](auto* sender) { heard.push_back(sender == &native ? "fb" : ""); });
+    native.HandleOnNativeLoadFail.subscribe(this,
+                                            [&](auto* sender) { heard.push_back(sender == &native ? "fb" : ""); });
     listeners[0].call("onNativeLoadFail", "why");
 
     const AdsMaxMyAndroid max;

@@ -131,9 +131,9 @@ TEST_F(BannersTest, IronSourceReloadsToMoveAndKeepsItsLastSize) {
     showBanner(AD_BANNER_POS::BOTTOM, 300);
     showBanner(AD_BANNER_POS::TOP, 0);
     showBanner(AD_BANNER_POS::CENTER, -2);
-    EXPECT_THAT(takeNetworkCalls("ironsource", "loadBanner"),
-                ElementsAre("loadBanner 300 50 false bottom", "loadBanner 300 50 false top",
-                            "loadBanner 411 60 true bottom"));
+    EXPECT_THAT(
+        takeNetworkCalls("ironsource", "loadBanner"),
+        ElementsAre("loadBanner 300 50 false bottom", "loadBanner 300 50 false top", "loadBanner 411 60 true bottom"));
     EXPECT_TRUE(isOnScreen("ironsource - banner"));
 }
 
@@ -158,10 +158,10 @@ TEST_F(BannersTest, MyTargetOnlyMovesALoadingBannerAndFallsBackOnARungThatLoaded
     target.loadBanner("bn_home", false, listener());
     runSeconds(0.5);
     EXPECT_THAT(heard, ElementsAre(AD_LOAD_OK, AD_LOAD_OK));
-    EXPECT_THAT(takeNetworkCalls("mytarget", "s"),
-                ElementsAre(testing::StartsWith("showBanner 5719260 1 320"), testing::StartsWith("setBannerPos 0 300"),
-                            testing::StartsWith("showBanner 5719271 0 300"),
-                            testing::StartsWith("showBanner 5719260 0 300")));
+    EXPECT_THAT(
+        takeNetworkCalls("mytarget", "s"),
+        ElementsAre(testing::StartsWith("showBanner 5719260 1 320"), testing::StartsWith("setBannerPos 0 300"),
+                    testing::StartsWith("showBanner 5719271 0 300"), testing::StartsWith("showBanner 5719260 0 300")));
 }
 
 }  // namespace

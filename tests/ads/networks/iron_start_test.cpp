@@ -16,7 +16,8 @@ using IronStartTest = NetworksTest;
 TEST_F(IronStartTest, PrivacyIsSetBeforeTheStart) {
     const std::tuple<int, int, Texts> players[] = {
         {5, 0, {"trackNetworkState true", "setConsent false"}},
-        {12, 1,
+        {12,
+         1,
          {"setMetaData is_child_directed true", "setMetaData is_deviceid_optout true", "setConsent false",
           "trackNetworkState true", "setConsent true"}},
         {13, -1, {"setMetaData is_child_directed false", "trackNetworkState true"}},

@@ -81,7 +81,8 @@ TEST_F(LadderTest, AWalkTriesEachRungAndFailsASecondAfterTheLast) {
         {"admob", 0}, {"admob_low", 10}, {"ironsource", 3}, {"mytarget", 8}, {"yandex", 9}};
     for (const auto& [network, id] : networks) {
         SCOPED_TRACE(network);
-        launch("", {{"cf_placement_full", text}, {"mem_ad_placement_low", text}, {"mem_df3_full_id", "aaaa;bbbb;cccc"}});
+        launch("",
+               {{"cf_placement_full", text}, {"mem_ad_placement_low", text}, {"mem_df3_full_id", "aaaa;bbbb;cccc"}});
         adapter(id).loadFull("full_Next", listener());
         adapter(id).loadFull("full_Next", listener());
         runSeconds(0.9);

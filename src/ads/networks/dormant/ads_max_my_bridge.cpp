@@ -16,8 +16,13 @@ void bindCallbacks(JavaListener& listener) {
     listener.on("onPaidEvent", [router](int typeAds, Text placement, Text adsId, Text netName, Text format,
                                         Text adPlacement, Text netPlacement, double value) {
         router.route(typeAds, &FormatEvents::Paid,
-                     {.placement = placement, .adsId = adsId, .netName = netName, .format = format,
-                      .adPlacement = adPlacement, .netPlacement = netPlacement, .value = value});
+                     {.placement = placement,
+                      .adsId = adsId,
+                      .netName = netName,
+                      .format = format,
+                      .adPlacement = adPlacement,
+                      .netPlacement = netPlacement,
+                      .value = value});
     });
 }
 

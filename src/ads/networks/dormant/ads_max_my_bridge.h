@@ -16,7 +16,8 @@ public:
     virtual bool showOpenAd(const std::string& placement, int timeDelay) = 0;
     virtual void setCfNtFull(int v1, int v2, int v3, int v4, int v5) = 0;
     virtual void loadNativeFull(const std::string& placement, const std::string& adsId, int orient) = 0;
-    virtual bool showNativeFull(const std::string& placement, int timeShowBtClose, int timeDelay, bool isAutoCloseWhenClick) = 0;
+    virtual bool showNativeFull(const std::string& placement, int timeShowBtClose, int timeDelay,
+                                bool isAutoCloseWhenClick) = 0;
 };
 
 /// Reports to the events of AdsMaxMyBridge.
@@ -29,11 +30,20 @@ public:
 
     void setTestDevices(const std::string& testDevices) { call("setTestDevices", testDevices); }
     void Initialize() override { call("Initialize"); }
-    void loadOpenAd(const std::string& placement, const std::string& adsId) override { call("loadOpenAd", placement, adsId); }
-    bool showOpenAd(const std::string& placement, int /*timeDelay*/) override { return call<bool>("showOpenAd", placement); }
+    void loadOpenAd(const std::string& placement, const std::string& adsId) override {
+        call("loadOpenAd", placement, adsId);
+    }
+    bool showOpenAd(const std::string& placement, int /*timeDelay*/) override {
+        return call<bool>("showOpenAd", placement);
+    }
     void setCfNtFull(int v1, int v2, int v3, int v4, int v5) override { call("setCfNtFull", v1, v2, v3, v4, v5); }
-    void loadNativeFull(const std::string& placement, const std::string& adsId, int /*orient*/) override { call("loadNativeFull", placement, adsId); }
-    bool showNativeFull(const std::string& placement, int timeShowBtClose, int timeDelay, bool /*isAutoCloseWhenClick*/) override { return call<bool>("showNativeFull", placement, timeShowBtClose, timeDelay); }
+    void loadNativeFull(const std::string& placement, const std::string& adsId, int /*orient*/) override {
+        call("loadNativeFull", placement, adsId);
+    }
+    bool showNativeFull(const std::string& placement, int timeShowBtClose, int timeDelay,
+                        bool /*isAutoCloseWhenClick*/) override {
+        return call<bool>("showNativeFull", placement, timeShowBtClose, timeDelay);
+    }
 };
 
 class AdsMaxMyBridge : public SingleBridge<AdsMaxMyBridge> {

@@ -10,19 +10,20 @@ using Cf = ObjectAdsCf;
 
 constexpr const char* kBannerFailure = "mysdk: ads admob initBanner ex=";
 constexpr FormatSetUp kBanner{&Cf::adCfPlacementBanner, "mysdk: ads admob0 bn stepFloorECPMBanner=", kBannerFailure};
-constexpr FormatSetUp kCollapsible{&Cf::adCfPlacementCollapse, "mysdk: ads admob0 cl adCfPlacementCollapse=",
-                                   kBannerFailure};
+constexpr FormatSetUp kCollapsible{&Cf::adCfPlacementCollapse,
+                                   "mysdk: ads admob0 cl adCfPlacementCollapse=", kBannerFailure};
 constexpr FormatSetUp kRectangle{&Cf::adCfPlacementRect, "mysdk: ads admob0 rect adCfPlacementRect=", kBannerFailure};
-constexpr FormatSetUp kFull{&Cf::adCfPlacementFull, "ads admob init stepFloorECPMFull=",
-                            "mysdk: ads admob initFull ex="};
-constexpr FormatSetUp kGift{&Cf::adCfPlacementGift, "ads admob init adCfPlacementGift=",
-                            "mysdk: ads admob initgift ex="};
+constexpr FormatSetUp kFull{&Cf::adCfPlacementFull,
+                            "ads admob init stepFloorECPMFull=", "mysdk: ads admob initFull ex="};
+constexpr FormatSetUp kGift{&Cf::adCfPlacementGift,
+                            "ads admob init adCfPlacementGift=", "mysdk: ads admob initgift ex="};
 
 /// The first that a name contains decides.
 constexpr std::pair<std::string_view, int> kMediatedNetworks[] = {
-    {"Google AdMob", 0}, {"Facebook", 1},   {"Engine Ads", 2},         {"AdColony", 40},
-    {"Chartboost", 41},  {"Fyber", 42},     {"Google Ad Manager", 43}, {"InMobis", 44},
-    {"IronSource", 3},   {"Mintegral", 45}, {"Tapjoy", 46},            {"Pangle", 47},
+    {"Google AdMob", 0},       {"Facebook", 1},    {"Engine Ads", 2},
+    {"AdColony", 40},          {"Chartboost", 41}, {"Fyber", 42},
+    {"Google Ad Manager", 43}, {"InMobis", 44},    {"IronSource", 3},
+    {"Mintegral", 45},         {"Tapjoy", 46},     {"Pangle", 47},
 };
 
 constexpr float kMaxStartSeconds = 2;

@@ -14,7 +14,9 @@ public:
     void setTestMode(bool isTestMode) { forward(&Plugin::setTestMode, isTestMode); }
 
     void setBannerPos(int pos, int width, float dxCenter) { forward(&Plugin::setBannerPos, pos, width, dxCenter); }
-    void showBanner(const std::string& adsId, int pos, int width, int orien, bool iPad, float dxCenter) { forward(&Plugin::showBanner, adsId, pos, width, orien, iPad, dxCenter); }
+    void showBanner(const std::string& adsId, int pos, int width, int orien, bool iPad, float dxCenter) {
+        forward(&Plugin::showBanner, adsId, pos, width, orien, iPad, dxCenter);
+    }
     void hideBanner() { forward(&Plugin::hideBanner); }
 
     void clearCurrFull() { forward(&Plugin::clearCurrFull); }

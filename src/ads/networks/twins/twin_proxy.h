@@ -37,7 +37,9 @@ public:
     void setTestMode(bool isTestMode) override { call("setTestMode", isTestMode); }
 
     void setBannerPos(int pos, int width, float dxCenter) override { call("setBannerPos", pos, width, dxCenter); }
-    void showBanner(const std::string& adsId, int pos, int width, int orien, bool iPad, float dxCenter) override { call("showBanner", adsId, pos, width, orien, iPad, dxCenter); }
+    void showBanner(const std::string& adsId, int pos, int width, int orien, bool iPad, float dxCenter) override {
+        call("showBanner", adsId, pos, width, orien, iPad, dxCenter);
+    }
     void hideBanner() override { call("hideBanner"); }
 
     void clearCurrFull() override { call("clearCurrFull"); }

@@ -21,7 +21,8 @@ Sprite poster() {
     return Texture::generated(kSide, kSide, [](Vec2 uv) {
         const Vec2 point = uv - Vec2(0.5f);
         const float radius = glm::length(point);
-        const float ray = maths::clamp01(0.5f + std::sin(std::atan2(point.y, point.x) * kRays) * radius * kSide / kRays);
+        const float ray =
+            maths::clamp01(0.5f + std::sin(std::atan2(point.y, point.x) * kRays) * radius * kSide / kRays);
         const Colour sky = palette::violet.lighter(0.3f * ray);
         return palette::sun.mixed(sky, maths::clamp01(0.5f + (radius - kSunRadius) * kSide));
     });

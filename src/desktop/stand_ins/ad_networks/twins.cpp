@@ -20,7 +20,8 @@ public:
         };
         on("setBannerPos", place);
         on("showBanner", [=, this](const std::string&, int pos, int width, int /*orien*/, bool /*isTablet*/, float dx) {
-            server_.loadBanner(AdFormat::Banner, std::bind_front(&TwinPlugin::report, this, AdFormat::Banner, "Banner"));
+            server_.loadBanner(AdFormat::Banner,
+                               std::bind_front(&TwinPlugin::report, this, AdFormat::Banner, "Banner"));
             place(pos, width, dx);
         });
         on("hideBanner", [this] { server_.hideBanner(AdFormat::Banner); });
@@ -47,7 +48,8 @@ private:
             case AdStep::ShowFailed: return tell(prefix + "FailedToShow", kShowError);
             case AdStep::Shown: return tell(prefix + "Showed");
             case AdStep::Impression: return tell(prefix + (format == AdFormat::Banner ? "Impression" : "Impresstion"));
-            case AdStep::Paid: return tell(prefix + "PaidEvent", kEstimatedPrecision, kAdCurrency, microsPaidFor(format));
+            case AdStep::Paid:
+                return tell(prefix + "PaidEvent", kEstimatedPrecision, kAdCurrency, microsPaidFor(format));
             case AdStep::Clicked: return tell(prefix + "Click");
             case AdStep::Rewarded: return tell(prefix + "Reward");
             case AdStep::Dismissed: return tell(prefix + "Dismissed");
