@@ -4,6 +4,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings_file.h"
+#include "engine/storage/settings_watch.h"
 
 namespace engine {
 namespace {
@@ -12,6 +13,7 @@ struct Memory : Service {
     detail::SettingValues values;
     /// Set or removed since the last commit that worked.
     detail::SettingKeys changed;
+    SettingsWatch watch;
 };
 
 /// Keeps the file in step with the memory. It is started after the memory and the data folder, so it ends before them.
@@ -49,7 +51,15 @@ const Settings::Value* lookUp(std::string_view key) {
     return found == values.end() ? nullptr : &found->second;
 }
 
+template <class T, class Fallback>
+T get(std::string_view key, Fallback fallback) {
+    if (const auto& event = settingsWatch().beforeRead; event.hasListeners()) event(key, T(fallback));
+    const T* value = std::get_if<T>(lookUp(key));
+    return value ? *value : T(fallback);
+}
+
 void set(std::string_view key, Settings::Value value) {
+    settingsWatch().beforeWrite(key);
     if (const Settings::Value* old = lookUp(key); old && *old == value) return;
     auto& memory = service<Memory>();
     memory.values.insert_or_assign(std::string(key), std::move(value));
@@ -58,6 +68,10 @@ void set(std::string_view key, Settings::Value value) {
 
 }  // namespace
 
+SettingsWatch& settingsWatch() {
+    return service<Memory>().watch;
+}
+
 void Settings::open(const std::string& folder) {
     if (World::running<Committer>) throw std::logic_error("the settings are open already");
     DataFolder::open(folder);
@@ -65,18 +79,15 @@ void Settings::open(const std::string& folder) {
 }
 
 int Settings::getInt(std::string_view key, int fallback) {
-    const int* value = std::get_if<int>(lookUp(key));
-    return value ? *value : fallback;
+    return get<int>(key, fallback);
 }
 
 float Settings::getFloat(std::string_view key, float fallback) {
-    const float* value = std::get_if<float>(lookUp(key));
-    return value ? *value : fallback;
+    return get<float>(key, fallback);
 }
 
 std::string Settings::getString(std::string_view key, std::string_view fallback) {
-    const std::string* value = std::get_if<std::string>(lookUp(key));
-    return value ? *value : std::string(fallback);
+    return get<std::string>(key, fallback);
 }
 
 void Settings::setInt(std::string_view key, int value) {
@@ -102,6 +113,7 @@ std::optional<Settings::Value> Settings::find(std::string_view key) {
 
 void Settings::remove(std::string_view key) {
     auto& memory = service<Memory>();
+    memory.watch.beforeWrite(key);
     memory.changed.emplace(key);
     memory.values.erase(std::string(key));
 }
