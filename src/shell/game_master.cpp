@@ -26,6 +26,8 @@ namespace {
 
 /// Devices with no more memory than this keep every template that they have loaded.
 constexpr int kKeepsTemplatesUpToMb = 15999;
+/// Devices with no more than this give up unused resources before each game.
+constexpr int kShortOfMemoryUpToMb = 3999;
 constexpr int kTestMedals = 100;
 constexpr float kUsualPhysicsStep = 0.02f;
 
@@ -47,6 +49,8 @@ void undoGlobalChanges() {
     Input::setMultiTouch(true);
     audio::setPaused(false);
     if (const auto source = AudioController::Instance->Player) source->stop();
+    // Effects that were asked for with a delay.
+    AudioController::Instance->stopRoutines();
 }
 
 }  // namespace
@@ -158,10 +162,10 @@ void GameMaster::logSelectGame(int id) const {
 }
 
 void GameMaster::ReleaseCache(int id) {
-    if (!removeCacheIfEnd) return;
     for (int other = 0; other < game_table::kIdCount; ++other) {
-        if (other != id) cache_[other] = nullptr;
+        if (removeCacheIfEnd && other != id) cache_[other] = nullptr;
     }
+    if (Device::description().memoryMb <= kShortOfMemoryUpToMb) resources::releaseUnused();
 }
 
 void GameMaster::LoadAds() {
@@ -188,6 +192,8 @@ int GameMaster::Round() const {
 void GameMaster::loadGameOfSequence() {
     if (gameIDPool.empty()) {
         Log::warning("sequence mode has no games to play");
+        myUI->hidePanels();
+        myUI->ingameUI->object().setActive(false);
         myUI->mainMenu->BackToMenu();
         return;
     }

@@ -44,7 +44,11 @@ bool GameMaster::ShowAdsFull(std::string_view txt, int level, Callback<> action,
 }
 
 void GameMaster::afterInterstitial(std::string_view txt, int level, Callback<> action) {
-    if (!ShowAdsFull(txt, level, action)) action();
+    // An advertisement takes a moment to appear. A second tap in that moment gets none, and goes on at once.
+    const auto unlessGoneOn = [this, action] {
+        if (!myUI || !myUI->transition->isShowing()) action();
+    };
+    if (!ShowAdsFull(txt, level, {this, unlessGoneOn})) action();
 }
 
 int GameMaster::ShowAdsGift(std::string_view placement, int level, Callback<> action) {
@@ -90,7 +94,8 @@ Routine GameMaster::sequenceTransition(bool isNextGame) {
     myUI->transition->TransitionIn();
     co_await seconds(Transition::kSeconds);
     if (isNextGame) myUI->logContinue();
-    loadGameOfSequence();
+    // A game that fails to load must not leave the screen covered for good.
+    guard([this] { loadGameOfSequence(); });
     myUI->transition->TransitionOut();
 }
 

@@ -5,6 +5,7 @@
 #include "shell/content/sounds.h"
 #include "shell/visuals/add_mesh_cill.h"
 #include "shell/visuals/surfaces.h"
+#include "shell/widgets/age_start_game.h"
 #include "shell/widgets/swipe.h"
 #include "shell/widgets/text_notify.h"
 #include "support/world_fixture.h"
@@ -68,6 +69,19 @@ TEST_F(ShellComponents, ANoticeShownAgainDoesNotCreepDownTheScreen) {
     runSeconds(1.2);
     EXPECT_FALSE(notice.object().isActive());
     EXPECT_EQ(notice.object().localPosition().y, 0);
+}
+
+TEST_F(ShellComponents, AListOfYearsReplacesItself) {
+    auto& list = ui::canvas(World::current().root(), "Years").object().add<AgeStartGame>();
+    list.conten = list.object();
+    list.yearText = [](Object& root) { root.add<ui::Label>(); };
+    list.countYear = 3;
+    list.genBorn();
+    list.genBorn();
+    runFrames();
+    std::vector<std::string> years;
+    for (const auto& year : list.object().getAllInChildren<ui::Label>()) years.push_back(year->text);
+    EXPECT_THAT(years, ElementsAre("2023", "2022", "2021"));
 }
 
 TEST_F(ShellComponents, ASwipeListGlidesToAPageAndEnlargesIt) {

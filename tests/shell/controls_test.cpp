@@ -93,6 +93,13 @@ TEST_F(Controls, AFingerThatSlidOntoAStickLetsGoWhenItLifts) {
     move(kRing, 1);
     release(1);
     EXPECT_THAT(stick.Direction(), IsAt(0.5f, 0)) << "a stray finger leaves a held stick alone";
+
+    release();
+    press({540, 1200});
+    move(kRing + Vec2(0, 75));
+    stick.object().setActive(false);
+    release();
+    EXPECT_THAT(stick.Direction(), IsAt(0, 0)) << "even if the stick was hidden meanwhile";
 }
 
 TEST_F(Controls, APollingStickFollowsTheFingerAnywhere) {

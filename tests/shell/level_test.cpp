@@ -175,6 +175,30 @@ TEST_F(Levels, SequenceModePlaysThePoolInTurnWithNoWayHome) {
     EXPECT_EQ(number("my_medal"), 4);
 }
 
+TEST_F(Levels, TwoTapsBeforeAnInterstitialAppearsGoOnOnce) {
+    play(R"(device {"ads": {"interstitial": "fill"}}; set cf_game_mode int 1)");
+    play(R"(set cf_ads_placement text {"full_Next": {"flag": 0}})");
+    reachMenu();
+    play("wait 60; tap win; wait 1; tap collect");
+    // Not by touch: unlike a network that is asked to delay, this one covers the screen at once.
+    for (int tap = 0; tap < 2; ++tap) MyUI::Instance->gameComplete->nextGame->onClick();
+    play("wait 0.5");
+    ASSERT_TRUE(offers("ad_close"));
+    play("wait 10");
+    EXPECT_TRUE(shows("game 14 level 1"));
+}
+
+TEST_F(Levels, TheMenuShowsWhatAGameSpentAndPlaysNoneOfItsDelayedSounds) {
+    play(R"(device {"memory_mb": 2000}; set my_money int 900)");
+    reachMenu();
+    travel("game_1");
+    PrefsUtils::Money.set(650);
+    AudioController::Instance->PlayOneShot("Ping", 1, 2);
+    travel("home");
+    EXPECT_TRUE(shows("650"));
+    EXPECT_THAT(journalNames("sound"), Not(Contains("Ping")));
+}
+
 TEST_F(Levels, TheMonkeyBreaksNothing) {
     reachMenu();
     play("monkey 600");

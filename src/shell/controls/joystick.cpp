@@ -52,6 +52,11 @@ void Joystick::onPointerUp(const ui::Pointer&) {
     if (!isCheckUpdate) Reset();
 }
 
+void Joystick::onDisable() {
+    // Hidden, it would not see that finger lift.
+    if (std::exchange(slidOn_, std::nullopt)) Reset();
+}
+
 void Joystick::onFrame() {
     if (!slidOn_) return;
     const auto touches = Input::touches();

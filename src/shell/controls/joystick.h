@@ -50,6 +50,7 @@ protected:
 
 private:
     void onDrag(const ui::Pointer& pointer) final;
+    void onDisable() override;
     void onFrame() override;
     void onPhysicsStep() override;
 

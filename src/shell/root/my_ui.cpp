@@ -26,6 +26,11 @@ bool isLandscapeScreen() {
     return Screen::orientation() == Orientation::Landscape;
 }
 
+void showStoredAmounts(const MyUI& root) {
+    root.moneyText->text = std::to_string(PrefsUtils::Money.get());
+    root.medalText->text = std::to_string(PrefsUtils::Medal.get());
+}
+
 }  // namespace
 
 void MyUI::onCreate() {
@@ -38,8 +43,7 @@ void MyUI::onFirstFrame() {
         addTo(PrefsUtils::Money, kTestMoney);
         addTo(PrefsUtils::Medal, kTestMedals);
     }
-    moneyText->text = std::to_string(PrefsUtils::Money.get());
-    medalText->text = std::to_string(PrefsUtils::Medal.get());
+    showStoredAmounts(*this);
 }
 
 void MyUI::AddMoney(int amount) {
@@ -82,6 +86,8 @@ void MyUI::arriveHome() {
     ingameUI->object().setActive(false);
     GameMaster::Instance->ShowEndScene();
     hidePanels();
+    // A game's own shop spends the stored money without the counters.
+    showStoredAmounts(*this);
     mainMenu->BackToMenu();
     AdsHelper::Instance->hideBannerRect();
 }
