@@ -76,26 +76,37 @@ Gun& addGun(Object& parent, Vec3 at) {
     return gun;
 }
 
-/// Two lanterns beside the doll, a strip at the finish and lines across the field, all in the colour of the light.
+/// Two lanterns beside the doll and rows of lamps let into the field, all in the colour of the light.
 MaterialPtr addLights(Object& parent) {
+    constexpr int kRows = 5;
+    constexpr int kLampsInRow = 13;
+    constexpr float kRowLength = 2 * kFieldHalfWidth + 1.4f;
+    constexpr float kLampSpacing = kRowLength / kLampsInRow;
+    const Pose nextRow{.at = {0, 0, (kFinishZ - 1.6f - kStartZ) / (kRows - 1)}};
     const Vec3 lantern(7.2f, 10.4f, kDollZ + 1);
-    const MeshPtr posts = kit::model("race lantern posts", [&](Model& m) {
+
+    const MeshPtr fittings = kit::model("race lamp fittings", [&](Model& m) {
         m.group([&](Model& post) {
              kit::parts::candyPole(post, 0.25f, lantern.y, palette::violet).at(0, -lantern.y, 0.3f);
              post.cylinder(1.9f, 0.7f, palette::ink, 0.2f).turned(90, 0, 0);
              post.torus(1.85f, 0.25f, palette::sun).turned(90, 0, 0);
+             post.ball({0.45f, 0.28f, 0.1f}, palette::white).turned(0, 0, -35).at(0.55f, 0.7f, -0.6f);
          })
             .at(lantern)
             .mirrored();
+        m.block({kRowLength, 0.02f, 1.1f}, palette::cream, 0).at(0, 0, kStartZ).repeated(kRows, nextRow);
     });
     const MeshPtr lamps = kit::model("race lamps", [&](Model& m) {
-        const Colour lit = palette::white;
-        m.ball({1.5f, 1.5f, 0.7f}, lit).at(lantern).shadedTo(lit.darker(0.15f)).mirrored();
-        m.block({2 * kFieldHalfWidth + 1.4f, 0.06f, 0.5f}, lit, 0).at(0, 0, kFinishZ - 1.3f);
-        m.block({2 * kFieldHalfWidth + 1.4f, 0.04f, 0.16f}, lit, 0).at(0, 0, kStartZ).repeated(4, {.at = {0, 0, 12}});
+        m.ball({1.5f, 1.5f, 0.7f}, palette::white.darker(0.45f)).at(lantern).shadedTo(palette::white).mirrored();
+        m.group([&](Model& row) {
+             row.block({kLampSpacing - 0.5f, 0.05f, 0.6f}, palette::white.darker(0.15f), 0)
+                 .at((kLampSpacing - kRowLength) / 2, 0, kStartZ)
+                 .repeated(kLampsInRow, {.at = {kLampSpacing, 0, 0}});
+         }).repeated(kRows, nextRow);
     });
-    const MaterialPtr light = makeMaterial({.colour = colours::green, .unlit = true, .fogged = false});
-    kit::place(parent, "LanternPosts", posts);
+    // The rules set pure red and green, which a little white turns into toy colours.
+    const MaterialPtr light = makeMaterial({.colour = colours::green, .unlit = true, .flash = 0.1f, .fogged = false});
+    parent.addChild("LampFittings").add<MeshRenderer>({.mesh = fittings, .castsShadow = false});
     parent.addChild("Lamps").add<MeshRenderer>({.mesh = lamps, .material = light, .castsShadow = false});
     return light;
 }
