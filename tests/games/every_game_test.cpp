@@ -4,7 +4,7 @@
 
 #include "app/catalogue.h"
 #include "engine/storage/files.h"
-#include "journey_support/journey.h"
+#include "journey_support/damaged.h"
 #include "playtest/pilot.h"
 #include "shell/shell.h"
 
@@ -41,7 +41,7 @@ std::string nameOf(const testing::TestParamInfo<GameCase>& info) {
     return info.param.level == 0 ? info.param.name : fmt::format("{}_level{}", info.param.name, info.param.level);
 }
 
-class EveryGame : public Journey, public testing::WithParamInterface<GameCase> {
+class EveryGame : public Damaged<Journey>, public testing::WithParamInterface<GameCase> {
 protected:
     /// As a player who is not asked for a rating, since that popup would stay over the next level.
     void boot(int level = 1) { play(fmt::format("set is_show_rate int 1; level {} {}; boot", GetParam().name, level)); }
@@ -160,6 +160,20 @@ TEST_P(EveryGame, LeavesNothingBehindWheneverItIsLeft) {
             EXPECT_LE(count, atHome.at(kind)) << kind << " after leaving at " << seconds << " s";
         }
     }
+}
+
+TEST_P(EveryGame, PlaysOnDamagedSettings) {
+    // A level played to its end leaves the game's records behind, to be damaged.
+    inEarlierRun([this] {
+        boot();
+        open();
+        fly(kLevelSeconds);
+    });
+    withEachDamage([this] {
+        play("boot");
+        open();
+        play("start; pilot 5");
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, EveryGame, testing::ValuesIn(everyGame()), nameOf);

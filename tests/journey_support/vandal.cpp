@@ -1,4 +1,4 @@
-#include "damage/vandal/vandal.h"
+#include "journey_support/vandal.h"
 
 #include <cmath>
 #include <regex>
