@@ -10,6 +10,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/screen.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "playtest/driver.h"
 #include "playtest/pilot.h"
@@ -33,11 +34,17 @@ DrawStats draw(Tier tier) {
 /// One run of the app through a scene.
 class Run : public Tracked {
 public:
-    explicit Run(std::string_view scene) : scene_(scene) {
-        if (scene == kCrowd) return;
-        command(fmt::format("level {} {}", scene, playtest::pilotOf(scene).levels));
+    /// `show` is called on the splash and on the menu, which a player has seen before any game.
+    Run(std::string_view scene, const std::function<void()>& show) : scene_(scene) {
+        if (scene != kCrowd) command(fmt::format("level {} {}", scene, playtest::pilotOf(scene).levels));
         command("boot");
+        simulation().step();
+        show();
         simulation().stepUntil(60 * Time::kFramesPerSecond, app::isStartUpOver);
+        show();
+        if (scene != kCrowd) return;
+        World::current().changeScene([](Object&) {});
+        simulation().step();
     }
 
     playtest::Simulation& simulation() { return driver_.simulation(); }
@@ -79,7 +86,6 @@ void measureLogic(Run& run, Figures& figures) {
 }
 
 void measureLowTier(Run& run, Figures& figures) {
-    draw(Tier::Low);
     const double start = nowMillis();
     run.load();
     draw(Tier::Low);
@@ -116,7 +122,9 @@ Figures measure(std::string_view scene) {
         new (memory) Figures, [](Figures* figures) { munmap(figures, sizeof *figures); });
     for (const auto pass : {measureLogic, measureLowTier, measureHighTier}) {
         ChildProcess child([&] {
-            Run run(scene);
+            Run run(scene, [pass] {
+                if (pass == measureLowTier) draw(Tier::Low);
+            });
             pass(run, *shared);
             return run.simulation().errorCount();
         });

@@ -15,6 +15,8 @@ constexpr std::array kCasters{Detail::Medium, Detail::Coarse, Detail::Silhouette
 /// A model that covers fewer pixels than these is not drawn, or casts no shadow.
 constexpr float kSmallestSeen = 2;
 constexpr float kSmallestCaster = 6;
+/// In pixels to a unit, on the low tier.
+constexpr float kSmallestFullFigureShadow = 40;
 
 /// How far a pose may take a mesh beyond its bounds, as a share of their longest side.
 constexpr float kRoomForLimbs = 0.6f;
@@ -90,7 +92,8 @@ void DrawList::enter(const Mesh& mesh, const Material& material, const Instance&
                          glm::distance(view_.position, box.centre())) /
                         2;
     const float pixelsPerUnit = view_.pixelsPerUnit(range);
-    Detail detail = detailFor(pixelsPerUnit * largestScale(instance.matrix) * (piece ? piece->scale : 1), tier_);
+    const float pixelsPerOwnUnit = pixelsPerUnit * largestScale(instance.matrix) * (piece ? piece->scale : 1);
+    Detail detail = detailFor(pixelsPerOwnUnit, tier_);
     if (!seen) detail = std::max(detail, Detail::Coarse);
     if (piece || mesh.hasDetails()) {
         const float pixels = pixelsPerUnit * glm::length(box.size());
@@ -119,10 +122,10 @@ void DrawList::enter(const Mesh& mesh, const Material& material, const Instance&
 
     if (casts) {
         // Figures come in crowds, so the low tier saves more on their shadows.
-        const bool thrifty = tier_ == Tier::Low && !bones.empty() && detail == Detail::Medium;
+        const bool thrifty = tier_ == Tier::Low && !bones.empty() && detail != Detail::Fine;
+        const Detail figure = pixelsPerOwnUnit < kSmallestFullFigureShadow ? Detail::Distant : Detail::Silhouette;
         casters_.push_back(itemFor({.mesh = &mesh, .doubleSided = material.doubleSided, .mirrored = mirrored},
-                                   thrifty ? Detail::Silhouette : kCasters[static_cast<int>(detail)],
-                                   Vec4(-sunDirection_, 0)));
+                                   thrifty ? figure : kCasters[static_cast<int>(detail)], Vec4(-sunDirection_, 0)));
     }
     if (!seen) return;
 

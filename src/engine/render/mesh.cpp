@@ -31,6 +31,10 @@ void MeshData::append(const MeshData& other, const Mat4& matrix) {
     const glm::mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1]));
 
     const auto first = static_cast<std::uint32_t>(vertices.size());
+    if (first == 0) {
+        vertices.reserve(other.vertices.size());
+        indices.reserve(other.indices.size());
+    }
     for (Vertex vertex : other.vertices) {
         vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
         const Vec3 normal = cofactors * (mirrored ? -vertex.normal : vertex.normal);

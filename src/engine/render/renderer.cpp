@@ -34,6 +34,14 @@ gl::Target partOf(const gl::Target& screen, const Rect& share) {
     return {screen.framebuffer, part.intersection(whole)};
 }
 
+/// Whether a camera will paint over all of the virtual screen.
+bool isScreenCovered() {
+    return std::ranges::any_of(Camera::all(), [](const Ref<Camera>& camera) {
+        return !camera->target && camera->backdrop != Backdrop::None && camera->viewport.min == Vec2(0) &&
+               camera->viewport.max == Vec2(1);
+    });
+}
+
 }  // namespace
 
 struct Renderer::Parts {
@@ -41,10 +49,11 @@ struct Renderer::Parts {
     gl::Painter painter{device};
     std::optional<gl::Framebuffer> offscreen;
 
-    DrawStats drawFrame(const gl::Target& screen, Tier tier) {
+    DrawStats drawFrame(const gl::Target& screen, Tier tier, bool hasBars) {
         device.stats = {};
         screen.bind();
-        gl::clear(kBlank);
+        // A software driver wakes all its threads for each change of target, even if only to clear it.
+        if (hasBars || !isScreenCovered()) gl::clear(kBlank);
         if (screen.viewport.isEmpty()) return {};
 
         DrawHooks& hooks = service<DrawHooks>();
@@ -105,7 +114,8 @@ Rect Renderer::letterbox(int windowWidth, int windowHeight) {
 
 DrawStats Renderer::drawToWindow(int windowWidth, int windowHeight, Tier tier) {
     service<WindowOwner>().renderer = this;
-    return parts_->drawFrame({0, letterbox(windowWidth, windowHeight)}, tier);
+    const Rect shown = letterbox(windowWidth, windowHeight);
+    return parts_->drawFrame({0, shown}, tier, shown.size() != Vec2(windowWidth, windowHeight));
 }
 
 DrawStats Renderer::drawOffscreen(int width, int height, Tier tier) {
@@ -113,7 +123,7 @@ DrawStats Renderer::drawOffscreen(int width, int height, Tier tier) {
     if (!offscreen || offscreen->whole().viewport.size() != Vec2(width, height)) {
         offscreen.emplace(width, height).addColour(0);
     }
-    const DrawStats stats = parts_->drawFrame(offscreen->whole(), tier);
+    const DrawStats stats = parts_->drawFrame(offscreen->whole(), tier, false);
     glFinish();
     if (const GLenum error = glGetError()) Log::error("OpenGL reports error {:#x}", error);
     return stats;

@@ -26,6 +26,14 @@ Material sharedPart(Material material) {
     return material;
 }
 
+/// Room costs nothing until it is written to, whereas growing would copy megabytes while a level loads.
+MeshPtr emptyPool() {
+    constexpr std::size_t kUsualVertices = 1 << 16;
+    MeshData data;
+    data.vertices.reserve(kUsualVertices);
+    return Mesh::from(std::move(data));
+}
+
 }  // namespace
 
 /// A renderer as it was when it was merged.
@@ -102,7 +110,7 @@ struct StaticScenery::Member final : Piece {
 /// The members that can share a call.
 struct StaticScenery::Batch {
     Material material;
-    MeshPtr pool = Mesh::from();
+    MeshPtr pool = emptyPool();
     std::vector<Member> members;
 };
 

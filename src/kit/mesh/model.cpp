@@ -11,7 +11,7 @@ namespace {
 using surfaces::Cut;
 
 /// By Detail: shapes smaller than this are left out.
-constexpr std::array<float, kDetailCount> kSmallest{0, 0.03f, 0.1f, 0.17f, 0.4f, 0.3f};
+constexpr std::array<float, kDetailCount> kSmallest{0, 0.03f, 0.1f, 0.17f, 0.33f, 0.3f};
 /// How far a smooth curve may swing outside its points, as a share of their extent.
 constexpr float kCurveSlack = 0.08f;
 

@@ -4,6 +4,8 @@ namespace funfair::kit::surfaces {
 namespace {
 
 constexpr int kFewestSides = 4;
+/// For a tube too thin to show its shape.
+constexpr int kWireSides = 3;
 constexpr int kMostFlatSides = 8;
 /// The cosine of the sharpest corner that is still shaded as a curve.
 constexpr float kCrease = 0.7f;
@@ -274,7 +276,8 @@ MeshData tube(const Cut& cut, std::span<const Vec3> path, std::span<const float>
     }
 
     MeshData mesh;
-    const int sides = cut.sides > 0 ? cut.sides : cut.sidesFor(std::ranges::max(radii));
+    const float thickest = std::ranges::max(radii);
+    const int sides = cut.sides > 0 ? cut.sides : thickest < cut.tolerance ? kWireSides : cut.sidesFor(thickest);
     addSheet(mesh, static_cast<int>(rings.size()), sides, true, [&](int row, int column) {
         const Ring& ring = rings[row];
         const Vec2 tilt = std::abs(ring.latitude) == 90 ? Vec2(0, ring.latitude / 90) : onCircle(ring.latitude);

@@ -14,8 +14,6 @@ constexpr float kLampSpacing = 9;
 constexpr float kStringHeight = 3.45f;
 /// Things on the camera's side are low for this far.
 constexpr float kCameraRoom = 22;
-/// A larger play area is likely to hold a crowd, which needs the budget more than the stalls' shadows do.
-constexpr float kLargestShadedArea = 600;
 
 struct Plant {
     const Prop* kind;
@@ -124,8 +122,6 @@ private:
         float radius;
     };
 
-    bool isSmall() const { return options_.size.x * options_.size.y <= kLargestShadedArea; }
-
     /// Puts a prop there if there is room for it.
     void plant(Object& parent, const Prop& kind, PropOptions how) {
         const Vec3 size = propMesh(kind, how.colour)->bounds().size() * how.scale;
@@ -141,7 +137,7 @@ private:
         }
         plots_.push_back({how.at, radius});
         how.at.y = kGroundLevel;
-        how.castsShadow = &parent == &near_ && (isSmall() || how.at.z > half.y);
+        how.castsShadow = &parent == &near_;
         prop(parent, kind, how);
     }
 

@@ -97,10 +97,10 @@ void Texture2d::bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, id());
 }
 
-void Texture2d::write(int x, int y, int width, int height, const void* pixels) {
+void Texture2d::write(int x, int y, int width, int height, const void* pixels, int level) {
     glBindTexture(GL_TEXTURE_2D, id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, format_ == GL_R8 ? GL_RED : GL_RGBA,
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, format_ == GL_R8 ? GL_RED : GL_RGBA,
                     format_ == GL_RGBA32F ? GL_FLOAT : GL_UNSIGNED_BYTE, pixels);
 }
 

@@ -151,8 +151,11 @@ Painter::Easel& Painter::easelFor(Vec2 pixels, Tier tier) {
 
 void Painter::drawShadows(Picture& picture, const ShadowFit& fit) {
     const int side = picture.list.tier() == Tier::High ? largestShadowMap_ : kLowShadowSide;
-    if (!shadowMap_ || shadowMap_->depths.width() != side) shadowMap_ = std::make_unique<ShadowMap>(side);
     picture.shadows = fit.fit(picture.list, side);
+    // The shaders need a map even when there are no shadows, but any will do.
+    if (!shadowMap_ || (picture.shadows && shadowMap_->depths.width() != side)) {
+        shadowMap_ = std::make_unique<ShadowMap>(picture.shadows ? side : 1);
+    }
     if (!picture.shadows) return;
     picture.list.keepCastersWithin(Frustum(picture.shadows->viewProjection));
 

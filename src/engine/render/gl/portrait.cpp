@@ -14,6 +14,8 @@ constexpr float kFieldOfView = 24;
 constexpr float kFill = 0.92f;
 
 constexpr int kSmallestShadowMap = 256;
+/// A picture with more pixels is shown shrunk, which smooths it, and multisampling it would stall a frame.
+constexpr float kLargestMultisampled = 512 * 512;
 
 std::vector<Vec3> pointsOf(const Object& root) {
     std::vector<Vec3> points;
@@ -63,6 +65,7 @@ void drawPortrait(Device& device, const Template& scene, const Target& target) {
     const Vec2 size = target.viewport.size();
     const int shadowSide =
         std::clamp<int>(2 * std::max(size.x, size.y), kSmallestShadowMap, Painter::kLargestShadowMap);
+    const Tier tier = size.x * size.y > kLargestMultisampled ? Tier::Low : Tier::High;
     examine(scene, [&](Object& root) {
         Atmosphere atmosphere;
         Ref<Camera> camera = root.getInChildren<Camera>();
@@ -76,7 +79,7 @@ void drawPortrait(Device& device, const Template& scene, const Target& target) {
         auto drawables = root.getAllInChildren<Drawable>();
         std::erase_if(drawables, [](const Ref<Drawable>& drawable) { return !drawable->isEnabled(); });
         // A painter of its own, because another may be halfway through the picture that shows this one.
-        Painter(device, shadowSide).paint(*camera, drawables, atmosphere, Tier::High, target);
+        Painter(device, shadowSide).paint(*camera, drawables, atmosphere, tier, target);
     });
 }
 

@@ -3,6 +3,27 @@
 #include "engine/render/gl/portrait.h"
 
 namespace engine::gl {
+namespace {
+
+/// The next mipmap. A software driver would stop to compile a shader for the job.
+Image halved(const Image& image) {
+    Image half(std::max(image.width() / 2, 1), std::max(image.height() / 2, 1));
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            // An odd size is spread over the whole picture, so that it does not creep to one side.
+            const int left = x * image.width() / half.width(), right = ((x + 1) * image.width() - 1) / half.width();
+            const int top = y * image.height() / half.height(), bottom = ((y + 1) * image.height() - 1) / half.height();
+            const Pixel a = image.at(left, top), b = image.at(right, top);
+            const Pixel c = image.at(left, bottom), d = image.at(right, bottom);
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+                half.at(x, y).*channel = (a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4;
+            }
+        }
+    }
+    return half;
+}
+
+}  // namespace
 
 const Texture2d& TextureStore::find(Device& device, Texture* texture) {
     if (!texture) texture = white_.get();
@@ -33,8 +54,10 @@ void TextureStore::upload(Copy& copy, Texture& texture) {
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
     }
     copy.pixels.emplace(image.width(), image.height(), GL_RGBA8, Filter::Mipmaps, texture.repeats);
-    copy.pixels->write(0, 0, image.width(), image.height(), image.pixels().data());
-    copy.pixels->buildMipmaps();
+    for (int level = 0;; ++level, image = halved(image)) {
+        copy.pixels->write(0, 0, image.width(), image.height(), image.pixels().data(), level);
+        if (image.width() == 1 && image.height() == 1) break;
+    }
 }
 
 void TextureStore::makeDrawable(Device& device, Copy& copy, const Texture& texture) {
