@@ -20,8 +20,10 @@ public:
 
     void Play(std::string_view name, bool isloop = true);
     void PlayOneShot(std::string_view name, float volume = 1);
+    /// Stops the music and the effects.
     void Stop();
-    /// These two are for the music.
+    /// These three are for the music alone.
+    void StopMusic() { musicSource->stop(); }
     void Pause() { musicSource->pause(); }
     void Resume() { musicSource->play(); }
     /// These two are for all sound of the app.
