@@ -25,7 +25,7 @@ TEST_F(IronStartTest, PrivacyIsSetBeforeTheStart) {
     for (auto [age, consent, expected] : players) {
         launch("", {{"mem_age_child", age}, {"mem_ss_consent_ir", consent}, {"mem_show_CMP", 1}});
         expected.insert(expected.begin(), "setMetaData do_not_sell true");
-        expected.push_back("start funfair-desktop");
+        expected.push_back("start");
         EXPECT_EQ(takeNetworkCalls("ironsource"), expected) << age;
     }
 }

@@ -25,8 +25,9 @@ public:
     void trackNetworkState(bool tracks) override { journalCall("trackNetworkState", {tracks}); }
     void setPaused(bool paused) override { journalCall("setPaused", {paused}); }
 
-    void start(const std::string& appKey) override {
-        journalCall("start", {appKey});
+    // The journal is no place for the key.
+    void start(const std::string&) override {
+        journalCall("start");
         later([this] { started(); });
         refillRewarded();
     }
