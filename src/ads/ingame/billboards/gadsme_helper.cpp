@@ -76,26 +76,27 @@ void GadsmeHelper::onCMPOK(const std::string& iABTCv2String) {
 
 void GadsmeHelper::onUpdate() {
     if (hasSizes() && AdCanvasHelper::Instance->isEnableClick()) {
-        if (Input::wasPressed()) notePress();
+        if (Input::wasPressed() && !notePress()) return;
         if (Input::wasReleased()) noteRelease();
     }
     PooledProvider::onUpdate();
 }
 
-void GadsmeHelper::notePress() {
+bool GadsmeHelper::notePress() {
     const AdCanvasHelper& service = *AdCanvasHelper::Instance;
     placementClick = {};
     posClick = Input::position();
     for (const std::string& control : ui::namesAt(posClick)) {
-        if (!strings::contains(service.nameUiObIgnore(), control)) return;
+        if (!strings::contains(service.nameUiObIgnore(), control)) return true;
     }
     const Ref<Camera> camera = mainCamera ? mainCamera : Camera::main();
-    if (!camera) return;
+    if (!camera) return false;
     const LayerMask layers{Layer(), kBillboardLayer};
     if (const auto hit = physics::raycast(camera->screenPointToRay(posClick), service.lenghtRayClick(), layers)) {
         placementClick = hit->object().get<GadsmePlacement>();
         tClickDown = SdkUtil::CurrentTimeMilis();
     }
+    return true;
 }
 
 void GadsmeHelper::noteRelease() {

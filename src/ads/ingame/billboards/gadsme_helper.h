@@ -30,7 +30,8 @@ public:
     void onCMPOK(const std::string& iABTCv2String) override;
 
 private:
-    void notePress();
+    /// False if it needed a camera and there is none, which ends the frame's work.
+    bool notePress();
     void noteRelease();
 
     Ref<ClickGuard> guard_;
