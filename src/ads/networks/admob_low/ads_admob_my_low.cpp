@@ -36,9 +36,13 @@ void AdsAdmobMyLow::onFirstFrame() {
 
 void AdsAdmobMyLow::initIdLow(const std::string& slid) {
     Log::debug("mysdk: ads full admobmyLow init ids={}", slid);
-    if (addPlacementText(dicPLFull, slid, builtInText(), "mysdk: ads full admobmyLow initFull ex=")) {
-        deriveSecondDefault(dicPLFull, slid);
-    }
+    if (!addPlacementText(dicPLFull, slid, builtInText(), "mysdk: ads full admobmyLow initFull ex=")) return;
+    const bool isDerivedAgain = dicPLFull.contains(PLFull2Default) && !strings::contains(slid, PLFull2Default);
+    deriveSecondDefault(dicPLFull, slid);
+    if (!isDerivedAgain) return;
+    // The rungs that only the second placement has.
+    const auto rungs = [this](const char* name) { return findPlacement(dicPLFull, name)->adECPM.list.size(); };
+    Log::debug("ads full admobmy init pl=2.count={}", rungs(PLFull2Default) - rungs(PLFullDefault));
 }
 
 void AdsAdmobMyLow::tryLoadFull(AdPlacementFull& adpl) {
