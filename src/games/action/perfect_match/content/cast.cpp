@@ -1,0 +1,92 @@
+#include "engine/render/camera.h"
+#include "games/action/perfect_match/content/parts.h"
+#include "kit/effects/effects.h"
+#include "kit/figures/figure.h"
+#include "kit/figures/ragdoll.h"
+#include "kit/mesh/model.h"
+#include "kit/widgets/text.h"
+
+namespace funfair::FallGuys {
+namespace {
+
+namespace clips = kit::clips;
+
+constexpr float kFigureScale = 0.8f;
+constexpr float kCapsuleRadius = 0.3f;
+constexpr float kCapsuleHeight = 1.4f;
+/// Every character starts on a square of the 3x3 block, wherever the level puts that block.
+const Vec3 kStartNudge(0.4f, 0, 0.15f);
+constexpr int kPlayerTile = 4;
+constexpr int kBotTiles[] = {0, 1, 2, 3, 5, 6};
+constexpr float kBotSinks[] = {0, 0.1f, 0, 0.15f, 0.05f, 0};
+
+/// The states that the rules ask for, on the kit's clips.
+void addStates(kit::Figure& figure) {
+    figure.addStates({{"Victory", clips::cheer()}, {"SweepFall", clips::fall()}, {"Fall_forward", clips::roll()}});
+    figure.animator().addState("Run", clips::run()).during("IsRun");
+}
+
+/// The parts common to the player and a bot: a capsule, a figure that can go limp, and the effects of a landing.
+void dress(BaseCharacter& character, kit::Figure& figure) {
+    Object& object = character.object();
+    object.setLayer(kCharacterLayer);
+    character.controller = object.add<CharacterController>({.radius = kCapsuleRadius, .height = kCapsuleHeight});
+    addStates(figure);
+    kit::addRagdoll(figure);
+    figure.object().setLayerOfTree(kRagdollLayer);
+    character.anim = figure.animator();
+    character.fxDust = kit::effect(object, kit::effects::stars, {.at = {0, 0.6f, 0}});
+    character.fx_Hit = kit::effect(object, kit::effects::hit, {.at = {0, 0.8f, 0}});
+}
+
+/// A flat golden arrow round the player's feet. It points along +z until the rules turn it.
+Object& addArrow(Object& player) {
+    Object& arrow =
+        kit::place(player, "Arrow",
+                   kit::model("match arrow",
+                              [](kit::Model& m) {
+                                  m.block({0.22f, 0.06f, 0.6f}, palette::sun, 0.03f).at(0, 0, 0.75f).glowing();
+                                  m.cone(0.3f, 0.4f, palette::sun).turned(90, 0, 0).at(0, 0.03f, 1.05f).glowing();
+                              }),
+                   {.at = {0, 0.08f, 0}});
+    arrow.setActive(false);
+    return arrow;
+}
+
+PlayerFGMovement& addPlayer(Object& root, Object& camera) {
+    const Vec3 at = tileAt(kPlayerTile) + kStartNudge;
+    Object& object = root.addChild("Player", {.at = at});
+    object.tag = "Player";
+    auto& player = object.add<PlayerFGMovement>();
+    dress(player, kit::playerFigure(object, {.scale = Vec3(kFigureScale)}));
+    player.m_Camera = camera;
+    return player;
+}
+
+BotCharacter& addBot(Object& parent, int number) {
+    Object& object = parent.addChild("Bot", {.at = tileAt(kBotTiles[number]) + kStartNudge, .turn = {0, 180, 0}});
+    object.tag = "Enemy";
+    auto& bot = object.add<BotCharacter>();
+    dress(bot, kit::figure(object, kit::Look::crowd(number), {.scale = Vec3(kFigureScale)}));
+    bot.yOffSet = kBotSinks[number];
+    return bot;
+}
+
+}  // namespace
+
+void addCast(PerfectMatchManager& game) {
+    Object& root = game.object();
+    const Vec3 start = tileAt(kPlayerTile) + kStartNudge;
+    Object& eye = root.addChild("Camera", {.at = start + Vec3(0, 5.2f, -5.3f), .turn = {40, 0, 0}});
+    eye.tag = Camera::kMainTag;
+    eye.add<Camera>({.fieldOfView = 60});
+
+    game.m_Player = addPlayer(root, eye);
+    game.m_Arrow = addArrow(game.m_Player->object());
+
+    Object& bots = root.addChild("Bots");
+    game.botsManager = bots.add<BotsManager>();
+    for (int i = 0; i < std::ssize(kBotTiles); ++i) game.botsManager->m_ListBot.emplace_back(addBot(bots, i));
+}
+
+}  // namespace funfair::FallGuys

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "games/action/perfect_match/perfect_match_manager.h"
+
+namespace funfair::FallGuys {
+
+/// Between the middles of two squares of the grid.
+inline constexpr float kTileSpacing = 1.6f;
+inline constexpr int kGridSide = 4;
+/// The floor of the pit that the squares hang over.
+inline constexpr float kPitFloor = -4.6f;
+/// The characters' capsules; the limbs of their ragdolls keep clear of them.
+inline constexpr const char* kCharacterLayer = "Character";
+inline constexpr const char* kRagdollLayer = "Ragdoll";
+
+/// Where the nth square of the grid stands within the tile group: the first nine are a 3x3 block at the near left.
+Vec3 tileAt(int index);
+
+// stage.cpp
+/// The squares, the pictures, the target's sign, the lose zone and the pit, and the fair around them.
+void addStage(PerfectMatchManager& game);
+
+// cast.cpp
+/// The player, the bots, and the camera that follows the player.
+void addCast(PerfectMatchManager& game);
+
+// screens.cpp
+void addScreens(PerfectMatchManager& game);
+
+}  // namespace funfair::FallGuys

@@ -1,0 +1,27 @@
+#include "games/action/perfect_match/content/parts.h"
+#include "kit/widgets/widgets.h"
+#include "shell/content/controls.h"
+
+namespace funfair::FallGuys {
+
+void addScreens(PerfectMatchManager& game) {
+    auto& hud = ui::canvas(game, "Screens");
+    auto& overlay = hud.object().add<UIPerfectMatch>();
+    overlay.canvas = hud;
+    game.uIPerfectMatch = overlay;
+
+    game.m_Player->joystick = shell::joystick<DynamicJoystick>(hud);
+    const kit::HintOptions roam{.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 300}), .hidesOnTouch = false};
+    game.m_Player->m_BgJoystickTest = kit::hint(hud, "DRAG TO WALK", roam).object().parent();
+
+    overlay.m_TimeDownChoosen = kit::countdown(hud, ui::top({0, -330}));
+    overlay.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+
+    auto& start = ui::box(hud, "Start");
+    overlay.playObj =
+        kit::text(start, "STAND ON THE PICTURE\nTHE SIGN SHOWS", ui::bottom({0, 520}, {980, 180}), 64).object();
+    overlay.m_TapToPlay = kit::button(hud, "play", "TAP TO PLAY", ui::bottom({0, 320}, {560, 160}));
+    kit::pulse(*overlay.m_TapToPlay);
+}
+
+}  // namespace funfair::FallGuys

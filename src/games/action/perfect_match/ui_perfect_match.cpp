@@ -1,0 +1,34 @@
+#include "games/action/perfect_match/ui_perfect_match.h"
+
+#include "ads/ingame/audio/ad_audio_helper.h"
+#include "games/action/perfect_match/perfect_match_manager.h"
+#include "shell/shell.h"
+
+namespace funfair::FallGuys {
+
+void UIPerfectMatch::onEnable() {
+    AdAudioHelper::show(canvas, recAdAudio);
+}
+
+void UIPerfectMatch::Init() {
+    playObj->setActive(true);
+    m_TapToPlay->object().setActive(true);
+}
+
+void UIPerfectMatch::TapToPlay() {
+    playObj->setActive(false);
+    m_TapToPlay->object().setActive(false);
+    MyUI::Instance->showBanner("uiperfectmatch");
+    MyUI::Instance->ingameUI->closeTxt();
+    PerfectMatchManager::Instance->m_IsStopTime = false;
+}
+
+void UIPerfectMatch::UpdateTimeChoosen(float time) {
+    m_TimeDownChoosen->text = fmt::format("{:.0f}", time + 1);
+}
+
+void UIPerfectMatch::ShowTimeDownChoosen(bool isShow) {
+    m_TimeDownChoosen->object().setActive(isShow);
+}
+
+}  // namespace funfair::FallGuys

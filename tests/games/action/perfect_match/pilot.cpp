@@ -1,0 +1,102 @@
+#include "playtest/pilot.h"
+
+#include "games/action/perfect_match/perfect_match_manager.h"
+
+namespace funfair::FallGuys {
+namespace {
+
+using playtest::Hands;
+using StateGame = PerfectMatchManager::StateGame;
+
+const Vec2 kThumb(540, 420);
+constexpr float kStickReach = 140;
+/// Close enough to the middle of a square to stand still.
+constexpr float kArrived = 0.2f;
+
+float flatDistance(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+bool isShown(const StandArea& tile) {
+    return tile.object().isActive() && tile.CheckActive();
+}
+
+/// Finds the target as soon as it is shown, and until then waits where every shown picture is near.
+class PerfectMatchPilot : public playtest::Pilot {
+public:
+    static constexpr int kLevels = 5;
+    static void storeLevel(int level) { playtest::storeShellLevel(20, level); }
+
+    bool start(Hands& hands) override {
+        const Ref<Object> button = PerfectMatchManager::Instance->uIPerfectMatch->m_TapToPlay->object();
+        if (!button->isActive()) return true;
+        hands.tap("play");
+        return false;
+    }
+
+    void play(Hands& hands) override {
+        const PerfectMatchManager& game = *PerfectMatchManager::Instance;
+        const StateGame state = game.GetStateGame();
+        if (state != StateGame::InGame && state != StateGame::EndGame) return hands.letGo();
+        const std::optional<Vec3> goal = isTargetShown(game) ? nearestTarget(game) : waitingPlace(game);
+        goal ? walkTo(hands, game, *goal) : hands.letGo();
+    }
+
+    void lose(Hands& hands) override { hands.push(kThumb, {0, -kStickReach}); }
+
+private:
+    static bool isTargetShown(const PerfectMatchManager& game) { return game.m_MeshRequire->object().isActiveInTree(); }
+
+    static Vec3 here(const PerfectMatchManager& game) { return game.m_Player->object().position(); }
+
+    static std::optional<Vec3> nearestTarget(const PerfectMatchManager& game) {
+        std::optional<Vec3> best;
+        for (const auto& tile : game.m_ListStandArea) {
+            if (!isShown(*tile) || !tile->Matches(*game.target())) continue;
+            const Vec3 at = tile->object().position();
+            if (!best || flatDistance(at, here(game)) < flatDistance(*best, here(game))) best = at;
+        }
+        return best;
+    }
+
+    /// The square from which the farthest of the shown pictures is nearest.
+    static std::optional<Vec3> waitingPlace(const PerfectMatchManager& game) {
+        std::vector<const StandArea*> shown;
+        for (const auto& tile : game.m_ListStandArea) {
+            if (isShown(*tile)) shown.push_back(tile.get());
+        }
+        if (shown.empty()) return std::nullopt;
+        std::optional<Vec3> best;
+        float bestReach = 0;
+        for (const auto& spot : game.m_ListStandArea) {
+            const Vec3 from = spot->object().position();
+            float reach = 0;
+            for (const StandArea* picture : shown) {
+                float nearest = std::numeric_limits<float>::max();
+                for (const StandArea* same : shown) {
+                    if (same->GetMat() == picture->GetMat()) {
+                        nearest = std::min(nearest, flatDistance(from, same->object().position()));
+                    }
+                }
+                reach = std::max(reach, nearest);
+            }
+            if (!best || reach < bestReach - 0.01f) {
+                best = from;
+                bestReach = reach;
+            }
+        }
+        return best;
+    }
+
+    static void walkTo(Hands& hands, const PerfectMatchManager& game, Vec3 goal) {
+        const Vec3 from = here(game);
+        const Vec2 way(goal.x - from.x, goal.z - from.z);
+        if (glm::length(way) < kArrived) return hands.letGo();
+        hands.push(kThumb, glm::normalize(way) * kStickReach);
+    }
+};
+
+const playtest::PilotRegistration<PerfectMatchPilot> kRegistration("perfect_match");
+
+}  // namespace
+}  // namespace funfair::FallGuys
