@@ -1,22 +1,170 @@
+#include "games/action/perfect_match/level_config.h"
 #include "games/action/perfect_match/perfect_match_manager.h"
 #include "journey_support/journey.h"
 
 namespace funfair::FallGuys {
 namespace {
 
+using testing::ElementsAre;
+using StateGame = PerfectMatchManager::StateGame;
+
 class PerfectMatch : public Journey {
 protected:
-    void open(int level = 1) { play(fmt::format("level perfect_match {}; boot; open perfect_match", level)); }
+    void open(int level) { play(fmt::format("level perfect_match {}; boot; open perfect_match; start", level)); }
+
     static PerfectMatchManager& game() { return *PerfectMatchManager::Instance; }
+
+    void waitFor(const std::function<bool()>& isDone, float seconds = 20) {
+        ASSERT_TRUE(simulation().stepUntil(static_cast<int>(seconds * Time::kFramesPerSecond), isDone));
+    }
+
+    /// Until the target is shown, then until the countdown is over.
+    void waitForTheEndOfTheCountdown() {
+        waitFor([] { return game().m_IsStartChoosen; });
+        waitFor([] { return !game().m_IsStartChoosen; });
+        play("wait 0.3");
+    }
+
+    static void standOn(const StandArea& tile) {
+        game().m_Player->object().setPosition(tile.object().position() + Vec3(0, 0.05f, 0));
+    }
+
+    static bool isShownTarget(const StandArea& tile) { return tile.CheckActive() && tile.Matches(*game().target()); }
+
+    static const StandArea& aTileThatFalls() {
+        for (const auto& tile : game().m_ListStandArea) {
+            if (!tile->isMatWin && !isShownTarget(*tile)) return *tile;
+        }
+        throw std::logic_error("every square shows the target");
+    }
+
+    static int tilesStanding() {
+        return std::ranges::count_if(game().m_ListStandArea,
+                                     [](const auto& tile) { return tile->object().isActive(); });
+    }
+
+    /// "win" or "lose" for each level reported to the shell.
+    std::vector<std::string> reports() {
+        std::vector<std::string> results;
+        for (const std::string& event : journalNames()) {
+            if (event == "play_game_20_win") results.push_back("win");
+            if (event == "play_game_20_lose") results.push_back("lose");
+        }
+        return results;
+    }
+
+    /// Leaves the player off the grid, in the guided level, with the arrow showing.
+    void awaitTheGuide() {
+        open(1);
+        waitFor([] { return game().m_IsStartChoosen; });
+        standOn(aTileThatFalls());
+        waitForTheEndOfTheCountdown();
+        ASSERT_TRUE(game().IsTutArrow);
+    }
 };
 
-TEST_F(PerfectMatch, DealsEveryPictureOntoTwoSquaresAtLeast) {
-    open(2);
+TEST_F(PerfectMatch, LevelsGetLargerAndFaster) {
+    struct Case {
+        int level;
+        int tiles;
+        int pictures;
+        float chooseSeconds;
+    };
+    for (const Case& expected : {Case{2, 9, 4, 2}, Case{3, 9, 4, 2}, Case{4, 16, 5, 1.5f}, Case{7, 16, 8, 1},
+                                 Case{8, 16, 8, 0.5f}, Case{11, 16, 8, 0}}) {
+        const LevelConfig config = levelConfig(expected.level, 8);
+        EXPECT_EQ(config.tiles, expected.tiles) << expected.level;
+        EXPECT_EQ(config.pictures, expected.pictures) << expected.level;
+        EXPECT_FLOAT_EQ(config.chooseSeconds, expected.chooseSeconds) << expected.level;
+    }
+    EXPECT_EQ(tutorialConfig().tiles, 9);
+    EXPECT_FLOAT_EQ(tutorialConfig().chooseSeconds, 2.5f);
+}
+
+TEST_F(PerfectMatch, DealsEachPictureOntoTwoSquaresAtLeastAndNamesNoneInsideAnother) {
+    open(4);
     std::map<std::string, int> count;
     for (const auto& tile : game().m_ListStandArea) ++count[tile->GetMat()];
-    EXPECT_EQ(game().m_ListStandArea.size(), 9);
-    EXPECT_EQ(count.size(), 4);
+    EXPECT_EQ(game().m_ListStandArea.size(), 16);
+    EXPECT_EQ(count.size(), 5);
     for (const auto& [name, times] : count) EXPECT_GE(times, 2) << name;
+
+    for (const auto& picture : game().m_PoolMat) {
+        for (const auto& other : game().m_PoolMat) {
+            if (picture == other) continue;
+            EXPECT_EQ(picture->name.find(other->name), std::string::npos) << picture->name;
+        }
+    }
+}
+
+TEST_F(PerfectMatch, ShowsHalfThePicturesAndDropsEverySquareWithoutTheTarget) {
+    open(2);
+    waitFor([] { return game().m_IsStartChoosen; });
+    const auto shown =
+        std::ranges::count_if(game().m_ListStandArea, [](const auto& tile) { return tile->CheckActive(); });
+    EXPECT_EQ(shown, 5);
+    play("wait 0.1");
+    EXPECT_THAT(texts(), testing::Contains("3"));
+
+    const auto staying =
+        std::ranges::count_if(game().m_ListStandArea, [](const auto& tile) { return isShownTarget(*tile); });
+    waitForTheEndOfTheCountdown();
+    play("wait 2.5");
+    EXPECT_EQ(tilesStanding(), staying);
+}
+
+TEST_F(PerfectMatch, TheGuidedLevelWaitsForThePlayerAndDropsTheSquaresOnce) {
+    awaitTheGuide();
+    const StandArea& goal = *game().m_TargetArrow->get<StandArea>();
+    const Vec3 way = goal.object().position() - game().m_Arrow->position();
+    EXPECT_GT(glm::dot(game().m_Arrow->forward(), glm::normalize(Vec3(way.x, 0, way.z))), 0.99f);
+    play("wait 4");
+    EXPECT_EQ(tilesStanding(), 9) << "nothing falls while the player is elsewhere";
+
+    forgetJournal();
+    const auto marked = std::ranges::count_if(game().m_ListStandArea, [](const auto& tile) { return tile->isMatWin; });
+    standOn(goal);
+    play("wait 0.5");
+    // Off the square and back on it.
+    game().m_Player->object().setPosition(goal.object().position() + Vec3(3, 0.05f, 0));
+    play("wait 0.2");
+    standOn(goal);
+    play("wait 3");
+    EXPECT_EQ(tilesStanding(), marked);
+    EXPECT_EQ(std::ranges::count(journalNames("sound"), "Earthquake"), 9 - marked);
+}
+
+TEST_F(PerfectMatch, AFallAfterTheGuideEndsTheLevelForGood) {
+    awaitTheGuide();
+    standOn(*game().m_TargetArrow->get<StandArea>());
+    play("wait 0.3");
+    standOn(aTileThatFalls());
+    play("wait 30");
+    EXPECT_THAT(reports(), ElementsAre("lose"));
+    EXPECT_EQ(game().GetStateGame(), StateGame::GameLose);
+    EXPECT_TRUE(game().m_IsStopTime) << "no further turn";
+}
+
+TEST_F(PerfectMatch, PlaysEveryEffectOfAFrameAndNothingForAMissingName) {
+    open(2);
+    forgetJournal();
+    AudioManager& audio = *game().audioManager;
+    audio.PlayOneShot("Punch1", 1);
+    audio.PlayOneShot("Punch2", 1);
+    audio.PlayOneShot("Punch3", 1);
+    EXPECT_EQ(audio.playing, 2);
+    play("wait 0.3");
+    EXPECT_EQ(audio.playing, 0);
+    EXPECT_THAT(journalNames("sound"), testing::IsSupersetOf({"Punch1", "Punch2"}));
+    EXPECT_THAT(journal("error"), testing::IsEmpty());
+}
+
+TEST_F(PerfectMatch, AFallAfterTheWinCountsForNothing) {
+    open(2);
+    EXPECT_EQ(play("pilot 300")["result"].asText(), "win");
+    game().m_Player->object().setPosition(Vec3(20, 0, 0));
+    play("wait 6");
+    EXPECT_THAT(reports(), ElementsAre("win"));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace funfair::FallGuys {
 
 /// Between the middles of two squares of the grid.
-inline constexpr float kTileSpacing = 1.6f;
+inline constexpr float kTileSpacing = 1.5f;
 inline constexpr int kGridSide = 4;
 /// The floor of the pit that the squares hang over.
 inline constexpr float kPitFloor = -4.6f;
@@ -17,8 +17,10 @@ inline constexpr const char* kRagdollLayer = "Ragdoll";
 Vec3 tileAt(int index);
 
 // stage.cpp
-/// The squares, the pictures, the target's sign, the lose zone and the pit, and the fair around them.
+/// The squares, the pictures, the lose zone and the pit, and the fair around them.
 void addStage(PerfectMatchManager& game);
+/// The board that holds up the picture to find, at the top of the camera's view.
+void addTargetBoard(PerfectMatchManager& game, Object& camera);
 
 // cast.cpp
 /// The player, the bots, and the camera that follows the player.

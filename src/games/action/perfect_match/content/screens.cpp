@@ -14,7 +14,7 @@ void addScreens(PerfectMatchManager& game) {
     const kit::HintOptions roam{.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 300}), .hidesOnTouch = false};
     game.m_Player->m_BgJoystickTest = kit::hint(hud, "DRAG TO WALK", roam).object().parent();
 
-    overlay.m_TimeDownChoosen = kit::countdown(hud, ui::top({0, -330}));
+    overlay.m_TimeDownChoosen = kit::countdown(hud, ui::top({-60, -330}));
     overlay.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
 
     auto& start = ui::box(hud, "Start");

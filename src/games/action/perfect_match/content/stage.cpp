@@ -4,16 +4,15 @@
 #include "kit/effects/effects.h"
 #include "kit/places/parts.h"
 #include "kit/places/places.h"
-#include "kit/widgets/text.h"
 
 namespace funfair::FallGuys {
 namespace {
 
 using kit::Model;
 
-constexpr float kTileSize = 1.5f;
+constexpr float kTileSize = 1.4f;
 constexpr float kTileDepth = 0.32f;
-constexpr float kPictureSize = 1.2f;
+constexpr float kPictureSize = 1.15f;
 /// Where the player counts as standing on a square.
 constexpr float kTriggerSize = 1.0f;
 constexpr float kTriggerHeight = 1.2f;
@@ -21,7 +20,6 @@ constexpr float kTriggerHeight = 1.2f;
 constexpr float kLoseZoneY = -1.8f;
 constexpr float kPlayArea = 40;
 constexpr float kPoleHeight = 7.5f;
-constexpr Vec3 kSignAt{0, 2.4f, 4.6f};
 
 struct Picture {
     const char* name;
@@ -56,26 +54,6 @@ StandArea& addTile(Object& group, int index) {
     return area;
 }
 
-/// A board on two striped poles beyond the grid, which holds up the picture to find.
-void addSign(PerfectMatchManager& game, Object& parent) {
-    Object& sign =
-        kit::place(parent, "Sign",
-                   kit::model("match sign",
-                              [](Model& m) {
-                                  m.box({2.6f, 2.1f, 0.2f}, palette::violet, 0.2f);
-                                  m.box({2.2f, 1.7f, 0.1f}, palette::cream, 0.12f).at(0, 0, -0.08f);
-                                  for (const float side : {-1.0f, 1.0f}) {
-                                      kit::parts::candyPole(m, 0.12f, 7.2f, palette::coral).at(side * 1.45f, -7, 0);
-                                      kit::parts::star(m, 0.3f).at(side * 1.45f, 0.35f, 0);
-                                  }
-                              }),
-                   {.at = kSignAt});
-    Object& shown = sign.addChild("Target");
-    Object& picture = shown.addChild("Picture", {.at = {0, 0, -0.16f}, .scale = Vec3(1.5f)});
-    game.m_MeshRequire = picture.add<MeshRenderer>({.mesh = Mesh::quad(), .castsShadow = false});
-    kit::worldText(sign, "FIND", {.at = {0, 1.35f, -0.1f}, .size = 0.4f, .colour = palette::sun, .facesCamera = false});
-}
-
 /// The trigger that ends a fall, the one that tells of the landing, and the pit's floor below both.
 void addLoseZone(Object& parent) {
     Object& lose = parent.addChild("Lose", {.at = {0, kLoseZoneY, 0}});
@@ -86,23 +64,19 @@ void addLoseZone(Object& parent) {
     ground.add<BoxCollider>({.size = {kPlayArea, 0.6f, kPlayArea}, .trigger = true});
 }
 
-/// Striped poles that seem to hold the grid up, with bunting between them.
+/// Striped poles beyond the far corners of the grid, with bunting between them.
 void addScaffold(Object& parent) {
     Object& still = kit::scenery(parent, "Scaffold");
-    const float reach = kTileSpacing * kGridSide / 2 + 0.5f;
-    const Vec3 corners[] = {{-reach, 0, -reach}, {reach, 0, -reach}, {reach, 0, reach}, {-reach, 0, reach}};
+    const float reach = kTileSpacing * kGridSide / 2 + 2.5f;
     const MeshPtr pole = kit::model("match pole", [](Model& m) {
         kit::parts::candyPole(m, 0.16f, kPoleHeight, palette::white);
         kit::parts::star(m, 0.35f, palette::sun).at(0, kPoleHeight + 0.3f, 0);
     });
-    for (int i = 0; i < 4; ++i) {
-        kit::place(still, "Pole", pole, {.at = corners[i] + Vec3(0, kPitFloor, 0)}, kTileColours[i]);
-        if (i < 2) continue;
-        kit::bunting(parent, corners[i] + Vec3(0, kPitFloor + kPoleHeight, 0),
-                     corners[(i + 1) % 4] + Vec3(0, kPitFloor + kPoleHeight, 0));
-    }
-    kit::bunting(parent, corners[1] + Vec3(0, kPitFloor + kPoleHeight, 0),
-                 corners[2] + Vec3(0, kPitFloor + kPoleHeight, 0));
+    const Vec3 left(-reach, kPitFloor, reach);
+    const Vec3 right(reach, kPitFloor, reach);
+    kit::place(still, "Pole", pole, {.at = left}, palette::coral);
+    kit::place(still, "Pole", pole, {.at = right}, palette::sky);
+    kit::bunting(parent, left + Vec3(0, kPoleHeight, 0), right + Vec3(0, kPoleHeight, 0));
 }
 
 /// Soft balls to land in, far below the squares.
@@ -112,7 +86,7 @@ void addBallPit(Object& parent) {
     constexpr Colour kBalls[] = {palette::coral, palette::sky,    palette::sun,
                                  palette::grass, palette::violet, palette::pink};
     const MeshPtr balls = kit::model("match balls", [&](Model& m) {
-        for (int i = 0; i < 90; ++i) {
+        for (int i = 0; i < 160; ++i) {
             const Vec2 at = scatter.insideCircle() * 7.5f;
             m.ball(scatter.range(0.22f, 0.32f), kBalls[i % std::size(kBalls)]).at(at.x, 0.1f, at.y);
         }
@@ -137,7 +111,6 @@ void addStage(PerfectMatchManager& game) {
     for (int i = 0; i < kGridSide * kGridSide; ++i) game.m_ListStandAreaTotal.emplace_back(addTile(group, i));
     for (const Picture& picture : kPictures) game.m_PoolMat.push_back(pictureMaterial(picture));
 
-    addSign(game, stage);
     addLoseZone(stage);
 
     Object& place = stage.addChild("Place");
@@ -155,8 +128,7 @@ void addStage(PerfectMatchManager& game) {
 
     game.m_FxExplosion = [](Object& root) {
         root.name = "Burst";
-        kit::effect(root, kit::effects::shatter, {.playOnEnable = true});
-        kit::effect(root, kit::effects::stars, {.at = {0, 0.2f, 0}, .playOnEnable = true});
+        kit::effect(root, kit::effects::shatter, {.scale = 0.7f, .playOnEnable = true});
     };
 }
 
