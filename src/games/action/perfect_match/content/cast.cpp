@@ -11,7 +11,7 @@ namespace {
 
 namespace clips = kit::clips;
 
-constexpr float kFigureScale = 0.75f;
+constexpr float kFigureScale = 0.7f;
 constexpr float kCapsuleRadius = 0.3f;
 constexpr float kCapsuleHeight = 1.4f;
 /// Every character starts on a square of the 3x3 block, wherever the level puts that block.
@@ -77,7 +77,7 @@ BotCharacter& addBot(Object& parent, int number) {
 void addCast(PerfectMatchManager& game) {
     Object& root = game.object();
     const Vec3 start = tileAt(kPlayerTile) + kStartNudge;
-    Object& eye = root.addChild("Camera", {.at = start + Vec3(0, 5.2f, -5.3f), .turn = {40, 0, 0}});
+    Object& eye = root.addChild("Camera", {.at = start + Vec3(0, 5.2f, -5.3f), .turn = {46, 0, 0}});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 64});
     addTargetBoard(game, eye);

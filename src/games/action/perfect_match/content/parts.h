@@ -8,10 +8,13 @@ namespace funfair::FallGuys {
 inline constexpr float kTileSpacing = 1.5f;
 inline constexpr int kGridSide = 4;
 /// The floor of the pit that the squares hang over.
-inline constexpr float kPitFloor = -4.6f;
+inline constexpr float kPitFloor = -6.5f;
 /// The characters' capsules; the limbs of their ragdolls keep clear of them.
 inline constexpr const char* kCharacterLayer = "Character";
 inline constexpr const char* kRagdollLayer = "Ragdoll";
+
+/// A square's top with the nth picture on it, and no rules.
+Object& addTileArt(Object& parent, Vec3 at, int index);
 
 /// Where the nth square of the grid stands within the tile group: the first nine are a 3x3 block at the near left.
 Vec3 tileAt(int index);

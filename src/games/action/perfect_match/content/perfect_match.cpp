@@ -32,14 +32,19 @@ void build(Object& root) {
     addScreens(game);
 }
 
-/// Toys on a grid of fruit, one square already shaking loose.
+/// Toys on a grid of fruit, over the ball pit.
 void buildCover(Object& root) {
-    root.addChild("Camera", {.at = {0, 3.2f, -6.5f}, .turn = {18, 0, 0}}).add<Camera>({.fieldOfView = 34});
+    root.addChild("Camera", {.at = {0, 3.4f, -6.2f}, .turn = {22, 0, 0}}).add<Camera>({.fieldOfView = 34});
     kit::fairground(root, {.at = {0, kPitFloor, 6}, .size = {24, 24}, .pattern = kit::Pattern::Dots});
-    for (int i = 0; i < 4; ++i) {
-        const Vec3 at(-2.4f + 1.6f * i, 0, 0.4f * (i % 2));
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            addTileArt(root, {(column - 2) * kTileSpacing, 0, row * kTileSpacing}, column * 3 + row * 5);
+        }
+    }
+    const Vec3 places[] = {{-1.5f, 0, 0.1f}, {0, 0, 0}, {1.5f, 0, 0.1f}, {2.9f, 0, 1.5f}};
+    for (int i = 0; i < std::ssize(places); ++i) {
         kit::Figure& toy = kit::figure(root, i == 1 ? kit::Look{} : kit::Look::crowd(i),
-                                       {.at = at, .turn = {0, 180 - at.x * 6, 0}, .scale = Vec3(1.1f)});
+                                       {.at = places[i], .turn = {0, 180 - places[i].x * 8, 0}});
         toy.blinks = false;
         toy.addStates({{"Idle", i == 1 ? kit::clips::cheer() : kit::clips::pose(i)}});
     }

@@ -2,7 +2,6 @@
 #include "engine/text/emoji.h"
 #include "games/action/perfect_match/content/parts.h"
 #include "kit/effects/effects.h"
-#include "kit/places/parts.h"
 #include "kit/places/places.h"
 
 namespace funfair::FallGuys {
@@ -19,7 +18,6 @@ constexpr float kTriggerHeight = 1.2f;
 
 constexpr float kLoseZoneY = -1.8f;
 constexpr float kPlayArea = 40;
-constexpr float kPoleHeight = 7.5f;
 
 struct Picture {
     const char* name;
@@ -43,14 +41,12 @@ void describeTile(Model& m) {
 }
 
 StandArea& addTile(Object& group, int index) {
-    Object& tile = kit::place(group, "Tile", kit::model("match tile", describeTile), {.at = tileAt(index)},
-                              kTileColours[(index + index / kGridSide) % std::size(kTileColours)].lighter(0.15f));
+    Object& tile = addTileArt(group, tileAt(index), index);
     tile.add<BoxCollider>({.size = {kTileSize, kTileDepth, kTileSize}, .centre = {0, -kTileDepth / 2, 0}});
     tile.add<BoxCollider>(
         {.size = {kTriggerSize, kTriggerHeight, kTriggerSize}, .centre = {0, kTriggerHeight / 2, 0}, .trigger = true});
     auto& area = tile.add<StandArea>();
-    Object& picture = tile.addChild("Picture", {.at = {0, 0.03f, 0}, .turn = {90, 0, 0}, .scale = Vec3(kPictureSize)});
-    area.m_Mesh = picture.add<MeshRenderer>({.mesh = Mesh::quad(), .castsShadow = false});
+    area.m_Mesh = tile.findBelow("Picture")->get<MeshRenderer>();
     return area;
 }
 
@@ -64,21 +60,6 @@ void addLoseZone(Object& parent) {
     ground.add<BoxCollider>({.size = {kPlayArea, 0.6f, kPlayArea}, .trigger = true});
 }
 
-/// Striped poles beyond the far corners of the grid, with bunting between them.
-void addScaffold(Object& parent) {
-    Object& still = kit::scenery(parent, "Scaffold");
-    const float reach = kTileSpacing * kGridSide / 2 + 2.5f;
-    const MeshPtr pole = kit::model("match pole", [](Model& m) {
-        kit::parts::candyPole(m, 0.16f, kPoleHeight, palette::white);
-        kit::parts::star(m, 0.35f, palette::sun).at(0, kPoleHeight + 0.3f, 0);
-    });
-    const Vec3 left(-reach, kPitFloor, reach);
-    const Vec3 right(reach, kPitFloor, reach);
-    kit::place(still, "Pole", pole, {.at = left}, palette::coral);
-    kit::place(still, "Pole", pole, {.at = right}, palette::sky);
-    kit::bunting(parent, left + Vec3(0, kPoleHeight, 0), right + Vec3(0, kPoleHeight, 0));
-}
-
 /// Soft balls to land in, far below the squares.
 void addBallPit(Object& parent) {
     Object& still = kit::scenery(parent, "BallPit");
@@ -86,9 +67,9 @@ void addBallPit(Object& parent) {
     constexpr Colour kBalls[] = {palette::coral, palette::sky,    palette::sun,
                                  palette::grass, palette::violet, palette::pink};
     const MeshPtr balls = kit::model("match balls", [&](Model& m) {
-        for (int i = 0; i < 160; ++i) {
-            const Vec2 at = scatter.insideCircle() * 7.5f;
-            m.ball(scatter.range(0.22f, 0.32f), kBalls[i % std::size(kBalls)]).at(at.x, 0.1f, at.y);
+        for (int i = 0; i < 260; ++i) {
+            const Vec2 at = scatter.insideCircle() * 7.6f;
+            m.ball(scatter.range(0.24f, 0.34f), kBalls[i % std::size(kBalls)]).at(at.x, scatter.range(0, 0.2f), at.y);
         }
         m.torus(8, 0.45f, palette::blue).at(0, 0.1f, 0);
     });
@@ -96,6 +77,16 @@ void addBallPit(Object& parent) {
 }
 
 }  // namespace
+
+Object& addTileArt(Object& parent, Vec3 at, int index) {
+    Object& tile = kit::place(parent, "Tile", kit::model("match tile", describeTile), {.at = at},
+                              kTileColours[(index + index / kGridSide) % std::size(kTileColours)].lighter(0.15f));
+    Object& picture = tile.addChild("Picture", {.at = {0, 0.03f, 0}, .turn = {90, 0, 0}, .scale = Vec3(kPictureSize)});
+    picture.add<MeshRenderer>({.mesh = Mesh::quad(),
+                               .material = pictureMaterial(kPictures[index % std::size(kPictures)]),
+                               .castsShadow = false});
+    return tile;
+}
 
 Vec3 tileAt(int index) {
     const int column = index < 9 ? index % 3 : (index < 13 ? 3 : index - 13);
@@ -121,7 +112,6 @@ void addStage(PerfectMatchManager& game) {
                             .pattern = kit::Pattern::Dots,
                             .colour = palette::sand,
                             .solid = true});
-    addScaffold(place);
     addBallPit(place);
     game.m_ListEnvironment.emplace_back(place);
     place.setActive(false);
