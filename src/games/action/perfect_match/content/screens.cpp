@@ -11,7 +11,7 @@ void addScreens(PerfectMatchManager& game) {
     game.uIPerfectMatch = overlay;
 
     game.m_Player->joystick = shell::joystick<DynamicJoystick>(hud);
-    const kit::HintOptions roam{.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 300}), .hidesOnTouch = false};
+    const kit::HintOptions roam{.gesture = kit::Gesture::Roam, .place = ui::centre({0, -200}), .hidesOnTouch = false};
     game.m_Player->m_BgJoystickTest = kit::hint(hud, "DRAG TO WALK", roam).object().parent();
 
     overlay.m_TimeDownChoosen = kit::countdown(hud, ui::top({-60, -330}));
@@ -19,8 +19,8 @@ void addScreens(PerfectMatchManager& game) {
 
     auto& start = ui::box(hud, "Start");
     overlay.playObj =
-        kit::text(start, "STAND ON THE PICTURE\nTHE SIGN SHOWS", ui::bottom({0, 520}, {980, 180}), 64).object();
-    overlay.m_TapToPlay = kit::button(hud, "play", "TAP TO PLAY", ui::bottom({0, 320}, {560, 160}));
+        kit::text(start, "STAND ON THE PICTURE\nTHAT THE BOARD SHOWS", ui::bottom({0, 520}, {980, 180}), 64).object();
+    overlay.m_TapToPlay = kit::button(hud, "play", "TAP TO PLAY", ui::bottom({0, 330}, {560, 160}));
     kit::pulse(*overlay.m_TapToPlay);
 }
 
