@@ -145,6 +145,29 @@ TEST_F(PerfectMatch, AFallAfterTheGuideEndsTheLevelForGood) {
     EXPECT_TRUE(game().m_IsStopTime) << "no further turn";
 }
 
+TEST_F(PerfectMatch, ABotArrivesByTheSumOfItsDistancesAndIgnoresAShoveWhileShoved) {
+    open(2);
+    BotCharacter& bot = *game().botsManager->m_ListBot.front();
+    bot.SetDirection(bot.object().position() + Vec3(2, 0, -2));
+    ASSERT_EQ(bot.botStatus, BotCharacter::BotStatus::Run);
+    play("wait 0.05");
+    EXPECT_EQ(bot.botStatus, BotCharacter::BotStatus::Idle) << "the differences cancel along this diagonal";
+
+    forgetJournal();
+    const Vec3 first = bot.object().position() + Vec3(0, 0, 1.5f);
+    bot.ImpactPlayer(first, game().m_Player->bodyTransform);
+    play("wait 0.3");
+    bot.ImpactPlayer(first + Vec3(0, 0, 3), game().m_Player->bodyTransform);
+    play("wait 0.6");
+    EXPECT_EQ(bot.botStatus, BotCharacter::BotStatus::Dead);
+    EXPECT_LT(bot.object().position().z, first.z + 1) << "not carried on by the second shove";
+    play("wait 1.5");
+    EXPECT_EQ(bot.botStatus, BotCharacter::BotStatus::Idle);
+    EXPECT_EQ(
+        std::ranges::count_if(journalNames("sound"), [](const std::string& name) { return name.starts_with("Punch"); }),
+        1);
+}
+
 TEST_F(PerfectMatch, PlaysEveryEffectOfAFrameAndNothingForAMissingName) {
     open(2);
     forgetJournal();
