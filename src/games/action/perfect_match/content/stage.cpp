@@ -3,6 +3,7 @@
 #include "games/action/perfect_match/content/parts.h"
 #include "kit/effects/effects.h"
 #include "kit/places/places.h"
+#include "shell/game_master.h"
 
 namespace funfair::FallGuys {
 namespace {
@@ -29,6 +30,19 @@ constexpr Picture kPictures[] = {{"Apple", "🍎"}, {"Banana", "🍌"},    {"Gra
                                  {"Lemon", "🍋"}, {"Carrot", "🥕"}, {"Melon", "🍉"},  {"Strawberry", "🍓"}};
 
 constexpr Colour kTileColours[] = {palette::sky, palette::pink, palette::sun, palette::grass};
+
+/// The fair below the grid, one for each level in turn.
+struct Scene {
+    kit::Land land;
+    kit::Mood mood;
+    Colour floor;
+};
+
+constexpr Scene kScenes[] = {{kit::Land::Sweets, kit::Mood::Day, palette::sand},
+                             {kit::Land::Meadow, kit::Mood::Day, palette::cream},
+                             {kit::Land::Autumn, kit::Mood::Sunset, palette::sand},
+                             {kit::Land::Beach, kit::Mood::Day, palette::cream},
+                             {kit::Land::Snow, kit::Mood::Day, palette::violet.lighter(0.55f)}};
 
 MaterialPtr pictureMaterial(const Picture& picture) {
     return makeMaterial(
@@ -105,12 +119,13 @@ void addStage(PerfectMatchManager& game) {
     addLoseZone(stage);
 
     Object& place = stage.addChild("Place");
+    const Scene& scene = kScenes[(GameMaster::Instance->curGameLevel - 1) % std::size(kScenes)];
     kit::fairground(place, {.at = {0, kPitFloor, 4},
                             .size = {22, 26},
-                            .mood = kit::Mood::Day,
-                            .land = kit::Land::Sweets,
+                            .mood = scene.mood,
+                            .land = scene.land,
                             .pattern = kit::Pattern::Dots,
-                            .colour = palette::sand,
+                            .colour = scene.floor,
                             .solid = true});
     addBallPit(place);
     game.m_ListEnvironment.emplace_back(place);
