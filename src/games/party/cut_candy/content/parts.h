@@ -1,0 +1,31 @@
+#pragma once
+
+#include "games/party/cut_candy/cut_candy_manager.h"
+
+namespace funfair::CutCandy {
+
+/// The counter's top, on which the boxes stand.
+inline constexpr float kCounterTop = 1.2f;
+/// The top of the sweet, where the trail is laid.
+inline constexpr float kSweetTop = 1.34f;
+/// How far above the sweet the moving needle's origin rides.
+inline constexpr float kNeedleRide = 0.38f;
+
+// candies.cpp
+/// The four candies in their boxes, in a row down the counter, from the easiest.
+void addCandies(CutCandyManager& game, Object& parent);
+/// One candy alone, with its box open, for the menu's card.
+void addCandyForShow(Object& parent, int kind, Vec3 at);
+
+// stall.cpp
+/// The fair around the sweet stall, and the stall.
+void addStall(Object& root);
+/// The player behind the counter, and the other contestants at their own stalls.
+void addContestants(CutCandyManager& game, Object& root);
+void addNeedles(CutCandyManager& game, Object& root);
+void addTrail(CutCandyManager& game, Object& root);
+
+// screens.cpp
+void addScreens(CutCandyManager& game);
+
+}  // namespace funfair::CutCandy

@@ -1,0 +1,99 @@
+#include "games/party/cut_candy/content/parts.h"
+#include "kit/widgets/widgets.h"
+#include "shell/content/sounds.h"
+
+namespace funfair::CutCandy {
+namespace {
+
+/// The gauge is drawn this many times its own width of 240.
+constexpr float kGaugeScale = 2.6f;
+constexpr float kGaugeHeight = 26;
+
+/// A stretch of the gauge between two of its marks, 0 to 240.
+void zone(ui::Parent gauge, float from, float to, Colour colour) {
+    const float middle = (from + to) / 2 - CutCandyManager::kGaugeWidth / 2;
+    ui::panel(gauge, ui::centre({middle, 0}, {to - from, kGaugeHeight}), colour, {.shading = 0.25f});
+}
+
+Object& addGauge(CutCandyManager& game, ui::Parent parent) {
+    auto& gauge = ui::box(parent, "Gauge", ui::top({0, -300}, {CutCandyManager::kGaugeWidth, 60}));
+    gauge.object().setLocalScale(kGaugeScale);
+    ui::panel(gauge, ui::centre({0, 0}, {CutCandyManager::kGaugeWidth + 8, kGaugeHeight + 8}), palette::ink,
+              {.radius = ui::kRound});
+    zone(gauge, 0, CutCandyManager::kMovingMark, palette::white.darker(0.25f));
+    zone(gauge, CutCandyManager::kMovingMark, 150, palette::grass);
+    zone(gauge, 150, CutCandyManager::kWarningMark, palette::sun);
+    zone(gauge, CutCandyManager::kWarningMark, CutCandyManager::kBreakingMark, palette::orange);
+    zone(gauge, CutCandyManager::kBreakingMark, CutCandyManager::kGaugeWidth, palette::coral);
+    kit::icon(gauge, "🐢", ui::centre({-CutCandyManager::kGaugeWidth / 2 - 22, 0}, {30, 30}));
+    kit::icon(gauge, "💥", ui::centre({CutCandyManager::kGaugeWidth / 2 + 22, 0}, {30, 30}));
+
+    auto& pointer = ui::box(gauge, "Pointer", ui::centre({-CutCandyManager::kGaugeWidth / 2, 0}, {10, 44}));
+    ui::panel(pointer, ui::fill(), palette::white, {.radius = 4, .outline = 2, .outlineColour = palette::ink});
+    game.RowSpeed = pointer.object();
+    return gauge.object();
+}
+
+void addTimer(CutCandyManager& game, ui::Parent parent) {
+    auto& face = ui::box(parent, "Timer", ui::top({0, -150}, {400, 140}));
+    kit::icon(face, "⏱️", ui::centre({-150, -10}, {84, 84}));
+    game.txtTimePlay1 = kit::text(face, "35", ui::centre({-20, 0}, {150, 130}), 108);
+    kit::text(face, ":", ui::centre({62, -10}, {30, 100}), 68);
+    game.txtTimePlay2 = kit::text(face, "00", ui::centre({120, -12}, {100, 90}), 68);
+}
+
+void addInPlay(CutCandyManager& game, ui::Parent hud) {
+    auto& inPlay = ui::box(hud, "InPlay");
+    game.UIIngame = inPlay.object();
+    addTimer(game, inPlay);
+    addGauge(game, inPlay);
+
+    ui::Label& warning = kit::notice(inPlay, "TOO FAST!", ui::top({0, -420}, {520, 110}));
+    Object& strip = *warning.object().parent();
+    kit::pulse(strip);
+    game.UIWarning = strip;
+}
+
+void addStartScreen(CutCandyManager& game, ui::Parent hud) {
+    auto& menu = ui::box(hud, "StartScreen");
+    game.UIMenu = menu.object();
+    kit::text(menu, "CUT THE SHAPE OUT OF THE SWEET", ui::bottom({0, 560}, {980, 80}), 60);
+    kit::text(menu, "WITHOUT BREAKING IT", ui::bottom({0, 480}, {980, 70}), 52);
+    game.btnPlay = kit::button(menu, "play", "PLAY", ui::bottom({0, 310}, {520, 160}));
+    kit::pulse(game.btnPlay->object());
+}
+
+void addHints(CutCandyManager& game, ui::Parent hud) {
+    auto& hints = ui::box(hud, "Hints");
+    game.UITut = hints.object();
+    const kit::HintOptions pick{.gesture = kit::Gesture::Tap, .place = ui::bottom({0, 260}), .hidesOnTouch = false};
+    kit::hint(hints, "TAP A BOX TO PICK YOUR SWEET", pick);
+    const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 260}), .hidesOnTouch = false};
+    kit::hint(hints, "HOLD TO PUSH THE NEEDLE, LET GO TO EASE OFF", hold);
+}
+
+/// What a player may do while the candy lies broken, before the loss is counted.
+void addLossOffer(CutCandyManager& game, ui::Parent hud) {
+    auto& offer = ui::box(hud, "LossOffer");
+    game.lossOffer = offer.object();
+    kit::notice(offer, "CRACK!", ui::top({0, -420}, {520, 110}));
+    kit::button(offer, "keep_cutting", "KEEP CUTTING", ui::bottom({0, 390}, {600, 140}), kit::Role::Ad)
+        .onClick.add(&game, &CutCandyManager::onclickSecond);
+    kit::button(offer, "start_over", "NEW SWEET", ui::bottom({0, 240}, {460, 120}), kit::Role::Ad)
+        .onClick.add(&game, &CutCandyManager::onClikcTry);
+    kit::popIn(offer.object());
+}
+
+}  // namespace
+
+void addScreens(CutCandyManager& game) {
+    auto& hud = ui::canvas(game, "Screens");
+    game.canvas = hud;
+    game.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    addInPlay(game, hud);
+    addStartScreen(game, hud);
+    addHints(game, hud);
+    addLossOffer(game, hud);
+}
+
+}  // namespace funfair::CutCandy

@@ -1,0 +1,233 @@
+#include "games/party/cut_candy/cut_candy_manager.h"
+
+#include "ads/ads_helper.h"
+#include "ads/ingame/audio/ad_audio_helper.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "foundation/device/game_helper.h"
+#include "foundation/settings/game_res.h"
+#include "shell/shell.h"
+#include "shell/sound/audio_manager.h"
+
+namespace funfair::CutCandy {
+namespace {
+
+constexpr int kLongestLimit = 35;
+constexpr int kShortestLimit = 30;
+constexpr float kSecondChanceSeconds = 10;
+
+const Vec3 kStartEye(0, 3.74f, -3.58f);
+const Vec3 kStartEyeTurn(18.759f, 0, 0);
+const Vec3 kIntroEye(-1.66f, 2.74f, -15.59f);
+const Vec3 kIntroEyeTurn(18.759f, 15, 0);
+const Vec3 kFacingCharacter(0, 4, 1.5f);
+const Vec3 kFacingCharacterTurn(20, 180, 0);
+const Vec3 kLookingDown(90, 0, 0);
+constexpr float kCutEyeHeight = 3;
+
+const Vec3 kChoiceOffset(0, 0, 0.2f);
+const Vec3 kRestingNeedleOffset(0.259f, 0.13f, 0.226f);
+const Vec3 kTipAtRest(0, -0.38f, 0);
+constexpr float kLidSlide = 1.2f;
+
+constexpr float kWhole = 0.95f;
+constexpr float kCracked = 0.9f;
+constexpr float kCrackDrop = 0.01f;
+constexpr float kCoreReset = 0.1f;
+constexpr float kCoreLift = 0.5f;
+
+bool isWhole(const Object& piece) {
+    return piece.localScale().x >= kWhole;
+}
+
+/// How high the camera must be for all four boxes to show: a narrower screen lifts it.
+float overviewHeight() {
+    const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+    return std::max(4.8f, (aspect - 0.5625f) * -0.71f / 0.0760135f + 4.89f);
+}
+
+}  // namespace
+
+void CutCandyManager::onCreate() {
+    Instance = this;
+    listDotFree.emplace_back(dotPoint);
+    dotPoint->setActive(false);
+    btnPlay->onClick.add(this, &CutCandyManager::StartPlay);
+}
+
+void CutCandyManager::onFirstFrame() {
+    AdAudioHelper::show(canvas, recAdAudio);
+}
+
+void CutCandyManager::onEnable() {
+    Input::setMultiTouch(false);
+    startGame();
+}
+
+void CutCandyManager::onDisable() {
+    // The games after this one may want two fingers.
+    Input::setMultiTouch(true);
+}
+
+void CutCandyManager::startGame() {
+    flow_.stop();
+    lossSteps_.stop();
+    isAwaitingAdvertisement_ = false;
+    timePlay = static_cast<float>(std::max(kLongestLimit - counWinDif.get(), kShortestLimit));
+    stateGame = GameState::Start;
+    stateSub = 0;
+    isOverTime = 0;
+    isHoldNeedle = false;
+    lentMove = 0;
+
+    Object& eye = camera->object();
+    tween::kill(eye);
+    if (eye.parent() != &object()) eye.setParent(object());
+    eye.setLocalPosition(kStartEye);
+    eye.setLocalEuler(kStartEyeTurn);
+
+    RowSpeed->parent()->setActive(true);
+    needleObMove->setActive(false);
+    needleOb->setActive(true);
+    UIMenu->setActive(true);
+    UIIngame->setActive(false);
+    UITut->setActive(false);
+    UIWarning->setActive(false);
+    lossOffer->setActive(false);
+    blood->setActive(false);
+    for (const auto& other : othersChar) other->setActive(true);
+    mainCharacter->crossFade("Idle", 0.1f);
+
+    showTime();
+    txtTimePlay2->text = "00";
+    resetCandies();
+    closeDot();
+    posCurrDot.y = 1000;
+    total4Dotpoint = 0;
+    setNeedleMoving(false);
+}
+
+void CutCandyManager::resetCandies() {
+    for (int i = 0; i < std::min<int>(4, std::ssize(listCandy)); ++i) {
+        const CandyOrigin& candy = *listCandy[i];
+        Object& lid = candy.lid();
+        tween::kill(lid);
+        lid.setActive(true);
+        lid.setLocalPosition(Vec3(0));
+
+        Object& core = *candy.coreCandy;
+        if (core.localScale().x > 1 || core.localScale().x < kWhole) {
+            core.setLocalScale(1);
+            core.translate({0, -kCoreReset, 0});
+        }
+        for (Object* part : core.childView()) {
+            if (!isWhole(*part)) part->setLocalScale(1);
+        }
+        for (const auto& piece : candy.listBounds) {
+            if (isWhole(*piece)) continue;
+            piece->setLocalScale(1);
+            piece->translate({0, kCrackDrop, 0});
+        }
+    }
+}
+
+void CutCandyManager::StartPlay() {
+    if (stateGame != GameState::Start) return;
+    UIMenu->setActive(false);
+    MyUI::Instance->ingameUI->Close();
+    stateGame = GameState::Intro;
+    stateSub = 0;
+    Object& eye = camera->object();
+    eye.setLocalPosition(kIntroEye);
+    eye.setLocalEuler(kIntroEyeTurn);
+    flow_ = run(introFlight());
+}
+
+Routine CutCandyManager::introFlight() {
+    Object& eye = camera->object();
+    co_await seconds(0.5f);
+    co_await tween::moveLocal(eye, {-1.66f, 2.74f, -3.59f}, 0.6857143f).ease(Ease::Linear);
+    stateSub = 1;
+    tween::rotateLocal(eye, kStartEyeTurn, 0.331f);
+    co_await tween::moveLocal(eye, {0, 3.74f, -3.59f}, 0.332f).ease(Ease::Linear);
+    stateSub = 2;
+    co_await seconds(0.5f);
+    tween::rotateLocal(eye, kLookingDown, 0.717f);
+    co_await tween::moveLocal(eye, {0, overviewHeight(), 0}, 0.718f).ease(Ease::Linear);
+    stateGame = GameState::Choosing;
+    stateSub = 0;
+    UITut->setActive(true);
+    UITut->child(0).setActive(true);
+    UITut->child(1).setActive(false);
+}
+
+void CutCandyManager::onFrame() {
+    if (stateGame == GameState::Choosing) {
+        if (Input::wasPressed()) chooseBox(Input::position());
+        return;
+    }
+    if (stateGame != GameState::Cutting) return;
+    if (stateSub == 1 && Input::wasPressed()) {
+        stateSub = 2;
+        UITut->child(1).setActive(false);
+        needleObMove->child(0).setLocalPosition(kTipAtRest);
+    }
+    if (stateSub != 2) return;
+    cutStep();
+    // A frame in which the cut ended has ended the level already.
+    if (stateGame == GameState::Cutting) runTimer();
+}
+
+void CutCandyManager::chooseBox(Vec2 touch) {
+    const auto hit = physics::raycast(camera->screenPointToRay(touch));
+    if (!hit || hit->collider->object().name.find("CANDY BOX") == std::string::npos) return;
+    Object& box = hit->collider->object();
+    Log::debug("Hit: {}", box.name);
+
+    stateGame = GameState::Cutting;
+    stateSub = 0;
+    posChoise = box.position() + kChoiceOffset;
+    BoxChoose = box;
+    currCandyCut = box.parent()->get<CandyOrigin>();
+    needleOb->setPosition(box.position() + kRestingNeedleOffset);
+    UITut->child(0).setActive(false);
+    AudioManager::Instance->Play("TugOfWarBgSound");
+    flow_ = run(openBox(box));
+}
+
+Routine CutCandyManager::openBox(Ref<Object> box) {
+    co_await tween::move(camera->object(), {posChoise.x, kCutEyeHeight, posChoise.z}, 0.718f).ease(Ease::Linear);
+    setUpPath();
+    co_await seconds(0.1f);
+    co_await tween::move(box->child(0), box->position() - Vec3(kLidSlide, 0, 0), 1);
+    stateSub = 1;
+    UIIngame->setActive(true);
+    UITut->setActive(true);
+    UITut->child(1).setActive(true);
+}
+
+void CutCandyManager::runTimer() {
+    timePlay -= Time::delta();
+    if (timePlay <= 0) {
+        timePlay = 0;
+        stateGame = GameState::Lost;
+        isOverTime = 2;
+        gameLose(false);
+    }
+    showTime();
+}
+
+void CutCandyManager::showTime() {
+    const int whole = maths::truncate(timePlay);
+    txtTimePlay1->text = fmt::format("{:02}", whole);
+    txtTimePlay2->text = fmt::format("{:02}", maths::truncate((timePlay - static_cast<float>(whole)) * 10));
+}
+
+void CutCandyManager::ShowWin() {
+    MyUI::Instance->homeBtn->object().setActive(false);
+    GameMaster::Instance->OnCompleteGame();
+}
+
+}  // namespace funfair::CutCandy

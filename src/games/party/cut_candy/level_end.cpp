@@ -1,0 +1,176 @@
+// How a level of cut candy ends: the win and loss sequences, the second chance and the retry.
+
+#include "ads/ads_helper.h"
+#include "foundation/device/game_helper.h"
+#include "foundation/settings/game_res.h"
+#include "games/party/cut_candy/cut_candy_manager.h"
+#include "shell/shell.h"
+#include "shell/sound/audio_manager.h"
+
+namespace funfair::CutCandy {
+namespace {
+
+const Vec3 kFacingCharacter(0, 4, 1.5f);
+const Vec3 kFacingCharacterTurn(20, 180, 0);
+const Vec3 kLookingDown(90, 0, 0);
+constexpr float kCutEyeHeight = 3;
+constexpr float kTurnToCharacter = 0.5f;
+
+constexpr float kWhole = 0.95f;
+constexpr float kCracked = 0.9f;
+constexpr float kCrackDrop = 0.01f;
+constexpr float kCoreLift = 0.5f;
+constexpr float kSecondChanceSeconds = 10;
+
+constexpr const char* kPlacementSecond = "cutCandySecond";
+constexpr const char* kPlacementTry = "cutCandyTry";
+
+void turnToCharacter(Object& eye) {
+    tween::rotate(eye, kFacingCharacterTurn, kTurnToCharacter).ease(Ease::Linear);
+    tween::move(eye, kFacingCharacter, kTurnToCharacter).ease(Ease::Linear);
+}
+
+}  // namespace
+
+void CutCandyManager::gameLose(bool isSecond) {
+    AudioManager::Instance->Stop();
+    AudioManager::Instance->PlayOneShot("AppError", 1);
+    GameHelper::Vibrate(Type_vibreate::Vib_Error);
+    needleObMove->setActive(false);
+    needleOb->setActive(false);
+    if (isSecond) return;
+
+    for (const auto& piece : currCandyCut->listBounds) {
+        if (piece->localScale().x < kWhole) continue;
+        piece->setLocalScale(kCracked);
+        piece->translate({0, -kCrackDrop, 0});
+    }
+    for (Object* part : currCandyCut->coreCandy->childView()) {
+        if (part->localScale().x > kWhole) part->setLocalScale(kCracked);
+    }
+    closeDot();
+    RowSpeed->parent()->setActive(true);
+    UIWarning->setActive(false);
+    lossOffer->setActive(true);
+    lossSteps_ = run(reportLoss());
+    for (const auto& other : othersChar) other->setActive(false);
+    turnToCharacter(camera->object());
+}
+
+Routine CutCandyManager::reportLoss() {
+    co_await seconds(1);
+    blood->setActive(true);
+    gunSound->play();
+    mainCharacter->crossFade("Dead", 0.1f);
+    co_await seconds(2);
+    // An advertisement that may still buy the cut back is answered first.
+    auto answered = [this] { return !isAwaitingAdvertisement_; };
+    co_await until(answered);
+    lossOffer->setActive(false);
+    AudioController::Instance->StopAll();
+    AudioController::Instance->PlayOneShot("eff_lose", 1, 0);
+    MyUI::Instance->homeBtn->object().setActive(false);
+    GameMaster::Instance->OnLoseGame(false);
+}
+
+void CutCandyManager::gameWin() {
+    AudioManager::Instance->Stop();
+    AudioManager::Instance->PlayOneShot("Victory", 1);
+    closeDot();
+    RowSpeed->parent()->setActive(false);
+    GameHelper::Vibrate(Type_vibreate::Vib_Success);
+    UIWarning->setActive(false);
+    needleObMove->setActive(false);
+    needleOb->setActive(false);
+    for (const auto& other : othersChar) other->setActive(false);
+    if (isOverTime == 0) addTo(counWinDif, 1);
+    flow_ = run(reportWin());
+}
+
+Routine CutCandyManager::reportWin() {
+    Object& core = *currCandyCut->coreCandy;
+    tween::scale(core, Vec3(1), 2).onComplete({this, [this] {
+                                                   stateSub = 1;
+                                                   mainCharacter->crossFade("Victory", 0.1f);
+                                                   turnToCharacter(camera->object());
+                                               }});
+    co_await tween::moveY(core, core.position().y + kCoreLift, 1);
+
+    Object& eye = camera->object();
+    eye.setParent(core);
+    eye.setLocalPosition({0, eye.localPosition().y, 0});
+    tween::rotateLocal(core, {core.name == "Um" ? 90.0f : -90.0f, 0, 0}, 1).ease(Ease::Linear);
+    co_await seconds(1.5f);
+    MyUI::Instance->fxFireWork->setActive(true);
+    co_await seconds(1.5f);
+    ShowWin();
+}
+
+void CutCandyManager::onclickSecond() {
+    const int level = GameRes::GetLevel(Level_type::Normal);
+    if (AdsHelper::Instance->showGift(kPlacementSecond, level, {this, &CutCandyManager::revive}, true, true) != 0) {
+        GameMaster::Instance->ShowNoAds();
+        return;
+    }
+    // A player who has bought advertisements off is answered inside the call.
+    if (stateGame == GameState::Lost) isAwaitingAdvertisement_ = true;
+}
+
+void CutCandyManager::revive(AD_State state) {
+    if (state != AD_REWARD_OK) {
+        if (isEndingState(state) || state == AD_SHOW_MISS_CB) isAwaitingAdvertisement_ = false;
+        return;
+    }
+    isAwaitingAdvertisement_ = false;
+    timePlay = kSecondChanceSeconds;
+    isOverTime = 2;
+    stateGame = GameState::Cutting;
+    stateSub = 2;
+    AudioManager::Instance->Play("TugOfWarBgSound");
+    backToTheCut();
+}
+
+void CutCandyManager::backToTheCut() {
+    // What is left of the loss would otherwise report it while the cut goes on.
+    lossSteps_.stop();
+    speedMove = 0;
+    isHoldNeedle = false;
+    lossOffer->setActive(false);
+    blood->setActive(false);
+    for (const auto& other : othersChar) other->setActive(true);
+    mainCharacter->crossFade("Idle", 0.1f);
+
+    Object& eye = camera->object();
+    tween::kill(eye);
+    eye.setPosition({posChoise.x, kCutEyeHeight, posChoise.z});
+    eye.setEuler(kLookingDown);
+    needleOb->setActive(true);
+}
+
+void CutCandyManager::onClikcTry() {
+    const int level = GameRes::GetLevel(Level_type::Normal);
+    if (cfTypeGameLose.get() != 0) {
+        if (GameMaster::Instance->ShowAdsFull(kPlacementTry, level, {this, &CutCandyManager::startGame}, 1, true)) {
+            isAwaitingAdvertisement_ = stateGame == GameState::Lost;
+        } else {
+            startGame();
+        }
+        return;
+    }
+    const AdCallBack onState{this, &CutCandyManager::restartAfterAdvertisement};
+    if (AdsHelper::Instance->showGift("next_round", level, onState, true, true) != 0) {
+        GameMaster::Instance->ShowNoAds();
+        return;
+    }
+    if (stateGame == GameState::Lost) isAwaitingAdvertisement_ = true;
+}
+
+void CutCandyManager::restartAfterAdvertisement(AD_State state) {
+    if (state == AD_REWARD_OK) {
+        startGame();
+    } else if (isEndingState(state) || state == AD_SHOW_MISS_CB) {
+        isAwaitingAdvertisement_ = false;
+    }
+}
+
+}  // namespace funfair::CutCandy
