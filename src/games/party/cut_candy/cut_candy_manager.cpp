@@ -16,31 +16,18 @@ namespace {
 
 constexpr int kLongestLimit = 35;
 constexpr int kShortestLimit = 30;
-constexpr float kSecondChanceSeconds = 10;
 
 const Vec3 kStartEye(0, 3.74f, -3.58f);
 const Vec3 kStartEyeTurn(18.759f, 0, 0);
 const Vec3 kIntroEye(-1.66f, 2.74f, -15.59f);
 const Vec3 kIntroEyeTurn(18.759f, 15, 0);
-const Vec3 kFacingCharacter(0, 4, 1.5f);
-const Vec3 kFacingCharacterTurn(20, 180, 0);
-const Vec3 kLookingDown(90, 0, 0);
-constexpr float kCutEyeHeight = 3;
 
 const Vec3 kChoiceOffset(0, 0, 0.2f);
 const Vec3 kRestingNeedleOffset(0.259f, 0.13f, 0.226f);
 const Vec3 kTipAtRest(0, -0.38f, 0);
 constexpr float kLidSlide = 1.2f;
 
-constexpr float kWhole = 0.95f;
-constexpr float kCracked = 0.9f;
-constexpr float kCrackDrop = 0.01f;
 constexpr float kCoreReset = 0.1f;
-constexpr float kCoreLift = 0.5f;
-
-bool isWhole(const Object& piece) {
-    return piece.localScale().x >= kWhole;
-}
 
 /// How high the camera must be for all four boxes to show: a narrower screen lifts it.
 float overviewHeight() {

@@ -29,6 +29,12 @@ public:
     static constexpr float kWarningMark = 196;
     static constexpr float kBreakingMark = 206;
 
+    /// A piece or a part of the core is whole down to this scale, and a crack leaves it at the next, lower down.
+    static constexpr float kWhole = 0.95f;
+    static constexpr float kCracked = 0.9f;
+    static constexpr float kCrackDrop = 0.01f;
+    static bool isWhole(const Object& piece) { return piece.localScale().x >= kWhole; }
+
     static inline Ref<CutCandyManager> Instance;
 
     // Wired by the template.
@@ -102,6 +108,10 @@ public:
     float speedAt(float mark) const { return mark * MaxSpeedMove / kGaugeWidth; }
 
 private:
+    /// How high the camera looks down on the chosen candy.
+    static constexpr float kCutEyeHeight = 3;
+    static inline const Vec3 kLookingDown{90, 0, 0};
+
     void onCreate() override;
     void onFirstFrame() override;
     void onEnable() override;

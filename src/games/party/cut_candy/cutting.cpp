@@ -27,9 +27,6 @@ constexpr float kNoDot = 1000;
 constexpr float kShortest = 0.00001f;
 
 constexpr float kCrackFreeStart = 0.2f;
-constexpr float kWhole = 0.95f;
-constexpr float kCracked = 0.9f;
-constexpr float kCrackDrop = 0.01f;
 
 Vec3 unitFrom(Vec3 from, Vec3 to) {
     return glm::distance(from, to) <= kShortest ? Vec3(0) : glm::normalize(to - from);
@@ -211,7 +208,7 @@ void CutCandyManager::closeDot() {
 }
 
 void CutCandyManager::crack(Object& pice) {
-    if (pice.localScale().x < kWhole) return;
+    if (!isWhole(pice)) return;
     GameHelper::Vibrate(Type_vibreate::Vib_Heavy);
     pice.setLocalScale(kCracked);
     pice.translate({0, -kCrackDrop, 0});

@@ -12,13 +12,8 @@ namespace {
 
 const Vec3 kFacingCharacter(0, 4, 1.5f);
 const Vec3 kFacingCharacterTurn(20, 180, 0);
-const Vec3 kLookingDown(90, 0, 0);
-constexpr float kCutEyeHeight = 3;
 constexpr float kTurnToCharacter = 0.5f;
 
-constexpr float kWhole = 0.95f;
-constexpr float kCracked = 0.9f;
-constexpr float kCrackDrop = 0.01f;
 constexpr float kCoreLift = 0.5f;
 constexpr float kSecondChanceSeconds = 10;
 
@@ -41,7 +36,7 @@ void CutCandyManager::gameLose(bool isSecond) {
     if (isSecond) return;
 
     for (const auto& piece : currCandyCut->listBounds) {
-        if (piece->localScale().x < kWhole) continue;
+        if (!isWhole(*piece)) continue;
         piece->setLocalScale(kCracked);
         piece->translate({0, -kCrackDrop, 0});
     }

@@ -1,17 +1,180 @@
+#include "engine/input/input.h"
 #include "games/party/cut_candy/cut_candy_manager.h"
 #include "journey_support/journey.h"
+#include "shell/shell.h"
 
 namespace funfair::CutCandy {
 namespace {
 
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+const char* const kThumb = "540 760";
+
 class CutCandyJourney : public Journey {
 protected:
     static CutCandyManager& game() { return *CutCandyManager::Instance; }
+
+    void open(int level = 1) {
+        play(fmt::format("set is_show_rate int 1; level cut_candy {}; boot; open cut_candy", level));
+    }
+
+    /// Picks the level's candy and waits for its lid to come off.
+    void openTheBox() {
+        play("start; wait 3");
+        ASSERT_EQ(game().stateGame, GameState::Choosing);
+        const Object& box = game().listCandy[0]->box();
+        const Vec3 at = game().camera->worldToScreen(box.position() + Vec3(0, 0.25f, 0));
+        play(fmt::format("tap {} {}; wait 2.2", at.x, at.y));
+        ASSERT_EQ(game().stateGame, GameState::Cutting);
+        ASSERT_EQ(game().stateSub, 1);
+    }
+
+    /// Holds the needle until the candy breaks.
+    void breakIt() {
+        play(fmt::format("press 0 {}", kThumb));
+        simulation().stepUntil(8 * Time::kFramesPerSecond, [] { return game().stateGame == GameState::Lost; });
+        play("release 0");
+        ASSERT_EQ(game().stateGame, GameState::Lost);
+    }
+
+    std::vector<std::string> reports() {
+        std::vector<std::string> results;
+        for (const std::string& event : journalNames()) {
+            if (event == "play_game_14_win" || event == "play_game_14_lose") results.push_back(event.substr(13));
+        }
+        return results;
+    }
 };
 
-TEST_F(CutCandyJourney, Opens) {
-    play("level cut_candy 1; boot; open cut_candy");
+TEST_F(CutCandyJourney, GivesASecondLessForEachCleanWinDownToThirty) {
+    play("set is_show_rate int 1; boot");
+    const std::pair<int, float> cases[] = {{0, 35}, {3, 32}, {5, 30}, {9, 30}};
+    for (const auto& [wins, limit] : cases) {
+        play(fmt::format("set coun_win_dif int {}; open cut_candy", wins));
+        EXPECT_EQ(game().timePlay, limit) << wins << " wins";
+    }
+}
+
+TEST_F(CutCandyJourney, ATapPushesTheNeedleOnceAndTheSlowDownWaitsATenth) {
+    open();
+    openTheBox();
+    const Vec3 start = game().needleObMove->position();
+    play(fmt::format("press 0 {}; release 0; wait 0.05", kThumb));
+    EXPECT_FLOAT_EQ(game().speedMove, 0.2f);
+    play("wait 0.1");
+    EXPECT_LT(game().speedMove, 0.2f);
+    // Below the first mark the needle stands still and lays no trail.
+    EXPECT_EQ(game().needleObMove->position(), start);
+    EXPECT_EQ(game().lentMove, 0);
+}
+
+TEST_F(CutCandyJourney, HoldingOnWarnsAndThenBreaksTheCandy) {
+    open();
+    openTheBox();
+    play(fmt::format("press 0 {}; wait 6.6", kThumb));
+    EXPECT_FALSE(game().UIWarning->isActive());
+    play("wait 0.3");
+    EXPECT_TRUE(game().UIWarning->isActive());
+    EXPECT_EQ(game().stateGame, GameState::Cutting);
+    EXPECT_THAT(texts(), Contains("TOO FAST!"));
+    play("wait 0.4; release 0");
+    EXPECT_EQ(game().stateGame, GameState::Lost);
+    for (const auto& piece : game().currCandyCut->listBounds) EXPECT_FALSE(CutCandyManager::isWhole(*piece));
+
+    play("wait 3.5");
+    EXPECT_THAT(reports(), ElementsAre("lose"));
+}
+
+TEST_F(CutCandyJourney, CracksWhatTheNeedlePassedButNeverTheLastPiece) {
+    open();
+    play("pilot 60");
+    ASSERT_THAT(reports(), ElementsAre("win"));
+    const auto& pieces = game().currCandyCut->listBounds;
+    for (int i = 0; i + 1 < std::ssize(pieces); ++i) EXPECT_FALSE(CutCandyManager::isWhole(*pieces[i])) << i;
+    EXPECT_TRUE(CutCandyManager::isWhole(*pieces.back()));
+    EXPECT_EQ(setting("coun_win_dif").asInt(), 1);
+}
+
+TEST_F(CutCandyJourney, TurnsTheUmbrellaUpAndEveryOtherShapeDown) {
+    // After the fourth level the first candy comes round again.
+    open(4);
+    for (const char* shape : {"Um", "Circle"}) {
+        play("open cut_candy; pilot 60");
+        const Object& core = *game().currCandyCut->coreCandy;
+        ASSERT_EQ(core.name, shape);
+        EXPECT_NEAR(core.up().z, core.name == "Um" ? 1 : -1, 0.01f) << shape;
+        play("wait 4");
+    }
+}
+
+TEST_F(CutCandyJourney, ASecondChanceCallsOffTheLossUnderWay) {
+    open();
+    openTheBox();
+    // Most of the way round, so that ten seconds from rest are enough for the rest.
+    play("pilot 13");
+    breakIt();
+    const float left = game().timePlay;
+    play("wait 1; tap keep_cutting; wait 3.6");
+    ASSERT_EQ(game().stateGame, GameState::Cutting);
+    EXPECT_EQ(game().speedMove, 0);
+    EXPECT_LE(game().timePlay, 10);
+    EXPECT_GT(game().timePlay, 9);
+    EXPECT_GT(left, 10);
+
+    EXPECT_FALSE(game().lossOffer->isActive());
+    EXPECT_NEAR(game().camera->object().forward().y, -1, 1e-4f);
+
+    // Had the loss gone on, it would have been reported while the cut was finished.
+    play("pilot 60");
+    EXPECT_THAT(reports(), ElementsAre("win"));
+    EXPECT_EQ(setting("coun_win_dif").asInt(), 0);
+}
+
+TEST_F(CutCandyJourney, WithNoAdvertisementTheBrokenCandyStaysLost) {
+    play(R"(device {"ads": {"rewarded": "no_fill"}})");
+    open();
+    openTheBox();
+    breakIt();
+    play("wait 0.5; tap start_over; tap keep_cutting; wait 4");
+    EXPECT_EQ(game().stateGame, GameState::Lost);
+    EXPECT_THAT(reports(), ElementsAre("lose"));
+}
+
+TEST_F(CutCandyJourney, ARetryWithItsInterstitialSwitchedOffStartsAgainAtOnce) {
+    play(R"(set cf_type_game_lose int 1; set cf_ads_placement text {"full_cutCandyTry": {"flag": 0}})");
+    open();
+    openTheBox();
+    breakIt();
+    play("wait 0.5; tap start_over; wait 4");
     EXPECT_EQ(game().stateGame, GameState::Start);
+    EXPECT_TRUE(game().UIMenu->isActive());
+    EXPECT_THAT(reports(), Not(Contains("lose")));
+    for (const auto& piece : game().currCandyCut->listBounds) EXPECT_TRUE(CutCandyManager::isWhole(*piece));
+}
+
+TEST_F(CutCandyJourney, EndsOnceWhenTheCutAndTheClockRunOutTogether) {
+    open();
+    openTheBox();
+    play(fmt::format("press 0 {}; wait 0.5", kThumb));
+    CutCandyManager& candy = game();
+    // One frame from the end of the path, with the last moment of the time limit.
+    candy.idxPoint = std::ssize(candy.listPointMove) - 1;
+    candy.needleObMove->setPosition(candy.listPointMove.back() - Vec3(0.0001f, 0, 0));
+    candy.speedMove = 5;
+    candy.timePlay = 0.001f;
+    play("wait 6; release 0");
+    EXPECT_THAT(reports(), ElementsAre("win"));
+}
+
+TEST_F(CutCandyJourney, TakesOnlyOneFingerAndGivesTheSecondBackWhenItGoes) {
+    open();
+    EXPECT_FALSE(Input::isMultiTouch());
+    // However it goes, and before the shell tidies up after it.
+    GameMaster::Instance->gameHolder->destroyChildren();
+    play("wait 0.1");
+    EXPECT_TRUE(Input::isMultiTouch());
 }
 
 }  // namespace
