@@ -27,7 +27,9 @@ const Colour kCaramel = Colour::hex(0xe89a3c);
 const Colour kPressed = Colour::hex(0xf3b85a);
 const Colour kSugarLine = Colour::hex(0xfbe3a8);
 const Colour kGroove = Colour::hex(0x8a4a1c);
-constexpr float kGrooveRadius = 0.016f;
+constexpr float kGrooveWidth = 0.034f;
+constexpr float kGrooveDepth = 0.004f;
+constexpr float kGrooveRise = 0.0015f;
 
 /// A closed line, given as its corners and the points between them: the path and the outline alike.
 struct Shape {
@@ -158,9 +160,15 @@ MeshPtr lid(const Shape& shape) {
 MeshPtr sweet(const Shape& shape) {
     return kit::model(fmt::format("candy sweet {}", shape.core), [&](Model& m) {
         m.cylinder(kSweetRadius, kSweetDisc, kCaramel, 0.012f).at(0, kSweetBottom, 0);
-        const float groove = kSweetBottom + kSweetDisc - kGrooveRadius + 0.0015f;
+        // A dark strip, a little wider than the line of sugar on it, which shows more as the line cracks and sinks.
+        const float groove = kSweetBottom + kSweetDisc + kGrooveRise - kGrooveDepth / 2;
         for (int i = 1; i < std::ssize(shape.line); ++i) {
-            m.capsule(flat(shape.line[i - 1], groove), flat(shape.line[i], groove), kGrooveRadius, kGroove);
+            const Vec2 from = shape.line[i - 1];
+            const Vec2 to = shape.line[i];
+            const float yaw = glm::degrees(std::atan2(to.x - from.x, to.y - from.y));
+            m.box({kGrooveWidth, kGrooveDepth, glm::distance(from, to) + kGrooveWidth / 3}, kGroove, 0.001f)
+                .turned(0, yaw, 0)
+                .at(flat((from + to) / 2.0f, groove));
         }
         // Bubbles in the honeycomb, which show that the sweet is brittle.
         for (int i = 0; i < 14; ++i) {
@@ -254,10 +262,26 @@ void addCandies(CutCandyManager& game, Object& parent) {
     }
 }
 
-void addCandyForShow(Object& parent, int kind, Vec3 at) {
+void addCandyForShow(Object& parent, int kind, Vec3 at, float cut) {
     CandyOrigin& candy = addCandy(parent, kind, at);
-    candy.lid().setLocalPosition({-0.5f, 0.05f, 0.45f});
-    candy.lid().setLocalEuler({0, 0, -60});
+    candy.lid().setActive(false);
+    if (cut <= 0) return;
+
+    const Outline& line = shapes()[kind].line;
+    const float reach = lengthOf(line) * cut;
+    constexpr float kSpacing = 0.014f;
+    float along = 0;
+    Vec2 end = line.front();
+    for (int i = 1; i < std::ssize(line) && along < reach; ++i) {
+        const float length = glm::distance(line[i - 1], line[i]);
+        for (float step = 0; step < length && along + step < reach; step += kSpacing) {
+            end = glm::mix(line[i - 1], line[i], step / length);
+            kit::place(candy.object(), "Dot", dotMesh(),
+                       {.at = flat(end, kSweetTop - kCounterTop), .turn = {90, 0, 0}});
+        }
+        along += length;
+    }
+    kit::place(candy.object(), "Pin", pinMesh(), {.at = flat(end, kSweetTop - kCounterTop)});
 }
 
 }  // namespace funfair::CutCandy

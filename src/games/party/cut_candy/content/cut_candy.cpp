@@ -25,12 +25,16 @@ void build(Object& root) {
     addScreens(game);
 }
 
-/// A sweet half cut, with its pin beside it, and the next one still in its tin.
+/// A star half cut out with its pin still in the groove, an umbrella waiting, and the player cheering them on.
 void buildCover(Object& root) {
-    root.addChild("Camera", {.at = {0.1f, 2.3f, -0.75f}, .turn = {62, 0, 0}}).add<Camera>({.fieldOfView = 40});
+    root.addChild("Camera", {.at = {0.5f, 2.6f, -2.3f}, .turn = {26, 0, 0}}).add<Camera>({.fieldOfView = 36});
     addStall(root);
-    addCandyForShow(root, 2, {-0.3f, kCounterTop, 0});
-    addCandyForShow(root, 3, {0.55f, kCounterTop, 0.3f});
+    addCandyForShow(root, 2, {-0.25f, kCounterTop, -0.15f}, 0.45f);
+    addCandyForShow(root, 3, {0.6f, kCounterTop, 0.55f}, 0);
+    kit::Figure& player = kit::playerFigure(root, {.at = {1.6f, 0, 1.6f}, .turn = {0, 200, 0}});
+    player.object().find("Marker")->setActive(false);
+    player.blinks = false;
+    player.addStates({{"Idle", kit::clips::cheer()}});
 }
 
 }  // namespace

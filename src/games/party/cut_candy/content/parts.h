@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh.h"
 #include "games/party/cut_candy/cut_candy_manager.h"
 
 namespace funfair::CutCandy {
@@ -14,8 +15,8 @@ inline constexpr float kNeedleRide = 0.38f;
 // candies.cpp
 /// The four candies in their boxes, in a row down the counter, from the easiest.
 void addCandies(CutCandyManager& game, Object& parent);
-/// One candy alone, with its box open, for the menu's card.
-void addCandyForShow(Object& parent, int kind, Vec3 at);
+/// One candy alone, with its box open and the given share of its outline cut, for the menu's card.
+void addCandyForShow(Object& parent, int kind, Vec3 at, float cut);
 
 // stall.cpp
 /// The fair around the sweet stall, and the stall.
@@ -24,6 +25,10 @@ void addStall(Object& root);
 void addContestants(CutCandyManager& game, Object& root);
 void addNeedles(CutCandyManager& game, Object& root);
 void addTrail(CutCandyManager& game, Object& root);
+/// One dot of the trail, lying flat once turned 90 degrees about x.
+MeshPtr dotMesh();
+/// The pin, with its point at the origin.
+MeshPtr pinMesh();
 
 // screens.cpp
 void addScreens(CutCandyManager& game);

@@ -36,10 +36,10 @@ Object& addGauge(CutCandyManager& game, ui::Parent parent) {
 
 void addTimer(CutCandyManager& game, ui::Parent parent) {
     auto& face = ui::box(parent, "Timer", ui::top({0, -150}, {400, 140}));
-    kit::icon(face, "⏱️", ui::centre({-150, -10}, {84, 84}));
-    game.txtTimePlay1 = kit::text(face, "35", ui::centre({-20, 0}, {150, 130}), 108);
-    kit::text(face, ":", ui::centre({62, -10}, {30, 100}), 68);
-    game.txtTimePlay2 = kit::text(face, "00", ui::centre({120, -12}, {100, 90}), 68);
+    kit::icon(face, "⏱️", ui::centre({-165, -8}, {84, 84}));
+    game.txtTimePlay1 = kit::text(face, "35", ui::centre({-48, 0}), 108);
+    kit::text(face, ":", ui::centre({34, -12}), 68);
+    game.txtTimePlay2 = kit::text(face, "00", ui::centre({88, -12}), 68);
 }
 
 void addInPlay(CutCandyManager& game, ui::Parent hud) {

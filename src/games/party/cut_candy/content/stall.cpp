@@ -91,7 +91,7 @@ ParticleSystem& addCrumbs(Object& needle) {
                                        .gravity = 1.2f,
                                        .drag = 2,
                                        .life = {0.25f, 0.45f},
-                                       .size = {0.008f, 0.014f},
+                                       .size = {0.012f, 0.02f},
                                        .spin = {90, 360},
                                        .colours = {Colour::hex(0xf3b85a), Colour::hex(0xfbe3a8)},
                                        .sizeOverLife = {{0, 1}, {0.7f, 1}, {1, 0}},
@@ -104,8 +104,8 @@ void addStall(Object& root) {
     kit::fairground(root, {.at = {0, 0, 1}, .size = {11, 12}, .pattern = kit::Pattern::Checks, .seed = 14});
     Object& still = kit::scenery(root);
     kit::place(still, "Counter", kit::model("candy counter", describeCounter), {.at = {0, 0, 0}});
-    kit::place(still, "Sign", kit::model("candy sign", describeSign), {.at = {1.3f, 0, 2.6f}});
-    kit::prop(still, kit::props::lollipop, {.at = {-1.4f, 0, 2.4f}, .scale = 1.4f});
+    kit::place(still, "Sign", kit::model("candy sign", describeSign), {.at = {1.6f, 0, 3.4f}});
+    kit::prop(still, kit::props::lollipop, {.at = {-1.9f, 0, 3.6f}});
     kit::prop(still, kit::props::cupcake, {.at = {1.2f, kCounterTop, -2.0f}, .scale = 0.5f});
     kit::bunting(still, {-4, 4.2f, 4}, {4, 4.2f, 4});
 }
@@ -135,13 +135,16 @@ void addContestants(CutCandyManager& game, Object& root) {
 
 void addNeedles(CutCandyManager& game, Object& root) {
     Object& resting = root.addChild("Needle");
-    kit::place(resting, "Pin", pin(), {.at = {0, 0.01f, 0}, .turn = {0, 0, 90 - kPinLean}});
+    kit::place(resting, "Pin", pin(), {.at = {0, 0.01f, 0}, .turn = {0, 0, 90 - kPinLean}})
+        .get<MeshRenderer>()
+        ->castsShadow = false;
     game.needleOb = resting;
 
     Object& moving = root.addChild("NeedleMove", {.at = {0, kSweetTop + kNeedleRide, 0}});
     moving.add<Rigidbody>({.kinematic = true, .gravity = false, .swept = true});
     Object& tip = moving.addChild("Tip", {.at = {0, -kNeedleRide, 0}});
-    kit::place(tip, "Pin", pin());
+    // Too thin to throw a shadow that the shadow map could draw well from this close.
+    kit::place(tip, "Pin", pin()).get<MeshRenderer>()->castsShadow = false;
     tip.add<SphereCollider>({.radius = kTipRadius, .trigger = true});
     tip.add<NeedleTriger>().manager = game;
     addCrumbs(moving);
@@ -154,13 +157,16 @@ void addNeedles(CutCandyManager& game, Object& root) {
     moving.setActive(false);
 }
 
+MeshPtr dotMesh() {
+    return kit::model("candy dot", [](Model& m) { m.ball({0.0058f, 0.0058f, 0.0024f}, Colour::hex(0x6b3a1f)); });
+}
+
+MeshPtr pinMesh() {
+    return pin();
+}
+
 void addTrail(CutCandyManager& game, Object& root) {
-    static const Template kDot = [](Object& dot) {
-        const MeshPtr mesh = kit::model("candy dot", [](Model& m) {
-            m.ball({0.0058f, 0.0058f, 0.0024f}, Colour::hex(0x6b3a1f));
-        });
-        dot.add<MeshRenderer>({.mesh = mesh, .castsShadow = false});
-    };
+    static const Template kDot = [](Object& dot) { dot.add<MeshRenderer>({.mesh = dotMesh(), .castsShadow = false}); };
     Object& trail = root.addChild("Trail");
     Object& first = trail.addChild("Dot", {.turn = {90, 0, 0}});
     kDot(first);
