@@ -77,9 +77,10 @@ void addLossOffer(CutCandyManager& game, ui::Parent hud) {
     auto& offer = ui::box(hud, "LossOffer");
     game.lossOffer = offer.object();
     kit::notice(offer, "CRACK!", ui::top({0, -420}, {520, 110}));
-    kit::button(offer, "keep_cutting", "KEEP CUTTING", ui::bottom({0, 390}, {600, 140}), kit::Role::Ad)
+    // Side by side and low, so that the player's fall stays in sight.
+    kit::button(offer, "keep_cutting", "KEEP CUTTING", ui::bottom({-245, 270}, {540, 140}), kit::Role::Ad)
         .onClick.add(&game, &CutCandyManager::onclickSecond);
-    kit::button(offer, "start_over", "NEW SWEET", ui::bottom({0, 240}, {460, 120}), kit::Role::Ad)
+    kit::button(offer, "start_over", "NEW SWEET", ui::bottom({285, 270}, {440, 140}), kit::Role::Ad)
         .onClick.add(&game, &CutCandyManager::onClikcTry);
     kit::popIn(offer.object());
 }

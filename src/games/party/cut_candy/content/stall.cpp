@@ -118,9 +118,9 @@ void addContestants(CutCandyManager& game, Object& root) {
     game.mainCharacter = player.animator();
 
     Object& blood = root.addChild("Stuffing", {.at = kPlayerAt + Vec3(0, 1.6f, 0.3f)});
-    kit::addEffect(blood, kit::effects::stars, {.scale = 0.8f, .playOnEnable = true});
+    kit::effect(blood, kit::effects::stars, {.scale = 0.8f, .playOnEnable = true});
     game.blood = blood;
-    game.gunSound = kit::sound(blood, "cork");
+    game.gunSound = kit::sound(game.object(), "cork");
 
     const Vec3 places[] = {{-2.8f, 0, 0.4f}, {2.8f, 0, -0.6f}, {-3.1f, 0, 3.2f}};
     for (int i = 0; i < std::ssize(places); ++i) {
