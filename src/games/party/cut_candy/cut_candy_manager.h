@@ -48,6 +48,8 @@ public:
     Ref<Object> dotPoint;
     Template dotTemplate;
     Ref<AudioSource> gunSound;
+    /// Loops while the needle moves.
+    Ref<AudioSource> scrapeSound;
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;
     Ref<Object> blood;

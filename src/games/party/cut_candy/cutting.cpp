@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "foundation/device/game_helper.h"
 #include "games/party/cut_candy/cut_candy_manager.h"
+#include "shell/sound/audio_manager.h"
 
 namespace funfair::CutCandy {
 namespace {
@@ -122,11 +123,13 @@ void CutCandyManager::setNeedleMoving(bool moving) {
     statePlayAniNeedle = moving ? 1 : 0;
     NeedleAnimator->play(moving ? "NeedleNewMove" : "New State");
     needleObMove->child(1).get<ParticleSystem>()->rate = moving ? kCrumbsPerSecond : 0;
+    moving ? scrapeSound->play() : scrapeSound->stop();
 }
 
 void CutCandyManager::showWarning(bool shown) {
     isWarningHoldNeedle = shown ? 1 : 0;
     UIWarning->setActive(shown);
+    if (shown) AudioManager::Instance->PlayOneShot("Warning");
 }
 
 void CutCandyManager::MoveNeedle() {

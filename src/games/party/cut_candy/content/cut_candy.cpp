@@ -9,7 +9,8 @@ namespace funfair::CutCandy {
 namespace {
 
 void build(Object& root) {
-    shell::addAudioManager(root, {{"AppError", "crack"}, {"Victory", "hooray"}}, {{"TugOfWarBgSound", "music_sweets"}});
+    shell::addAudioManager(root, {{"AppError", "crack"}, {"Victory", "hooray"}, {"Warning", "alert"}},
+                           {{"TugOfWarBgSound", "music_sweets"}});
     shell::addSounds(root, {{"eff_lose", "lose"}});
     auto& game = root.add<CutCandyManager>();
 
