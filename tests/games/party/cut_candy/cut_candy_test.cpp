@@ -57,6 +57,24 @@ TEST_F(CutCandyJourney, GivesASecondLessForEachCleanWinDownToThirty) {
     }
 }
 
+TEST_F(CutCandyJourney, ShowsWholeSecondsAndTenths) {
+    open();
+    openTheBox();
+    play(fmt::format("press 0 {}; release 0", kThumb));
+    // The play button is only for the start screen.
+    game().StartPlay();
+    EXPECT_EQ(game().stateGame, GameState::Cutting);
+
+    const std::tuple<float, const char*, const char*> cases[] = {
+        {12.34f, "12", "03"}, {7.05f, "07", "00"}, {0.99f, "00", "09"}};
+    for (const auto& [left, seconds, tenths] : cases) {
+        game().timePlay = left + Time::delta();
+        simulation().step();
+        EXPECT_EQ(game().txtTimePlay1->text, seconds) << left;
+        EXPECT_EQ(game().txtTimePlay2->text, tenths) << left;
+    }
+}
+
 TEST_F(CutCandyJourney, ATapPushesTheNeedleOnceAndTheSlowDownWaitsATenth) {
     open();
     openTheBox();
