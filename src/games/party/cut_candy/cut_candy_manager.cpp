@@ -1,13 +1,10 @@
 #include "games/party/cut_candy/cut_candy_manager.h"
 
-#include "ads/ads_helper.h"
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "foundation/device/game_helper.h"
-#include "foundation/settings/game_res.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
@@ -62,7 +59,9 @@ void CutCandyManager::startGame() {
     flow_.stop();
     lossSteps_.stop();
     isAwaitingAdvertisement_ = false;
-    timePlay = static_cast<float>(std::max(kLongestLimit - counWinDif.get(), kShortestLimit));
+    // A count that damage made negative or huge must not move the limit out of its range.
+    const int wins = std::clamp(counWinDif.get(), 0, kLongestLimit - kShortestLimit);
+    timePlay = static_cast<float>(kLongestLimit - wins);
     stateGame = GameState::Start;
     stateSub = 0;
     isOverTime = 0;
