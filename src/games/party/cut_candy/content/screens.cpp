@@ -69,7 +69,7 @@ void addHints(CutCandyManager& game, ui::Parent hud) {
     const kit::HintOptions pick{.gesture = kit::Gesture::Tap, .place = ui::bottom({0, 260}), .hidesOnTouch = false};
     kit::hint(hints, "TAP A BOX TO PICK YOUR SWEET", pick);
     const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 260}), .hidesOnTouch = false};
-    kit::hint(hints, "HOLD TO PUSH THE NEEDLE, LET GO TO EASE OFF", hold);
+    kit::hint(hints, "HOLD TO CUT, LET GO TO SLOW DOWN", hold);
 }
 
 /// What a player may do while the candy lies broken, before the loss is counted.

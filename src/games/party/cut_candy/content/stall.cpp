@@ -135,7 +135,7 @@ void addContestants(CutCandyManager& game, Object& root) {
 
 void addNeedles(CutCandyManager& game, Object& root) {
     Object& resting = root.addChild("Needle");
-    kit::place(resting, "Pin", pin(), {.at = {0, 0.01f, 0}, .turn = {0, 0, 90 - kPinLean}})
+    kit::place(resting, "Pin", pin(), {.at = {0, 0.01f, 0}, .turn = {0, 0, kPinLean - 90}})
         .get<MeshRenderer>()
         ->castsShadow = false;
     game.needleOb = resting;
