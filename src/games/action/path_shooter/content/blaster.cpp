@@ -1,0 +1,107 @@
+#include "games/action/path_shooter/content/parts.h"
+#include "games/action/path_shooter/gun.h"
+#include "kit/effects/effects.h"
+#include "kit/figures/look.h"
+#include "kit/places/props.h"
+
+namespace funfair::VanTorTab {
+namespace {
+
+namespace effects = kit::effects;
+using kit::Model;
+
+constexpr float kReloadSeconds = 1.3f;
+constexpr float kBlasterScale = 0.3f;
+/// Where the barrel of the blaster ends, in the model's axes.
+const Vec3 kBarrelTip(0, 0.12f, 0.62f);
+
+/// A sleeve of the player's fur and a white glove, reaching forward from below the view.
+void describeArm(Model& m, Colour fur) {
+    m.capsule({0, -0.16f, -0.3f}, {0, 0, 0}, 0.04f, fur);
+    m.ball({0.05f, 0.045f, 0.06f}, palette::white).at(0, 0.005f, 0.035f);
+}
+
+SharedClip sway(std::string name, float seconds, Vec3 reach, Vec3 tilt, Repeat repeat, std::string_view path) {
+    const std::string target(path);
+    return Clip(std::move(name), seconds, repeat)
+        .move(target, {{0, Vec3(0)}, {0.5f, reach}, {1, Vec3(0)}})
+        .turn(target, {{0, Vec3(0)}, {0.5f, tilt}, {1, Vec3(0)}});
+}
+
+/// Rests, bobs along a run, glides through a hop, and reloads: the same states for the hands and for the blaster.
+void addStates(Animator& animator, std::string_view part, const Vec3& reloadDrop, const Vec3& reloadTilt) {
+    animator.addState("Idle", sway("Idle", 2.4f, {0, 0.008f, 0}, {1, 0, 0}, Repeat::Loop, part));
+    animator
+        .addBlend("Run", "IntRun",
+                  {{0, sway("Bob", 0.45f, {0.02f, -0.03f, 0}, {4, 0, 3}, Repeat::Loop, part)},
+                   {1, sway("Glide", 0.9f, {0, 0.05f, -0.03f}, {-8, 0, 0}, Repeat::Loop, part)}})
+        .during("Run");
+    const std::string target(part);
+    SharedClip reload = Clip("Reload", kReloadSeconds)
+                            .move(target, {{0, Vec3(0)}, {0.3f, reloadDrop}, {0.75f, reloadDrop}, {1, Vec3(0)}})
+                            .turn(target, {{0, Vec3(0)}, {0.3f, reloadTilt}, {0.75f, reloadTilt}, {1, Vec3(0)}})
+                            .mark("reloaded", 0.97f);
+    animator.addState("Reload", reload).during("Reload");
+}
+
+GunScript& addBlaster(Object& eye) {
+    Object& hands = eye.addChild("Hands");
+    Object& gunObject = hands.addChild("Gun", {.at = {0.15f, -0.16f, 0.4f}});
+    Object& model = gunObject.addChild("Model");
+    kit::prop(model, kit::props::blaster, {.scale = kBlasterScale, .castsShadow = false});
+    kit::place(model, "Grip", kit::model("blaster right arm", [](Model& m) { describeArm(m, palette::coral); }),
+               {.at = {0, -0.03f, -0.01f}});
+    Object& left = hands.addChild("Left");
+    kit::place(left, "Arm", kit::model("blaster left arm", [](Model& m) { describeArm(m, palette::coral); }),
+               {.at = {0.09f, -0.19f, 0.5f}, .turn = {0, -25, 0}});
+
+    auto& gun = gunObject.add<GunScript>();
+    gun.currentStyle = GunStyles::automatic;
+    gun.bulletsIHave = 30;
+    gun.roundsPerSecond = 0.1f;
+    gun.maxRecoil = 0.025f;
+    gun.recoilSpeed = 12;
+    gun.muzzelFlash = {kit::effect(model, effects::muzzlePuff, {.at = kBarrelTip * kBlasterScale, .scale = 0.35f})};
+
+    gun.handAnimator = hands.add<Animator>();
+    addStates(*gun.handAnimator, "Left", {0.05f, -0.2f, -0.1f}, {30, 0, 0});
+    auto& handEvents = hands.add<Animator_Envent>();
+    gun.handAnimator->state("Reload").on("reloaded", {&handEvents, &Animator_Envent::LastReload});
+    gun.gunAnimator = gunObject.add<Animator>();
+    addStates(*gun.gunAnimator, "Model", {-0.04f, -0.06f, -0.05f}, {-25, 0, 40});
+
+    // Shots leave from the middle of the view, so that they go where the crosshair points.
+    gun.bulletSpawnPlace = eye.addChild("Muzzle");
+    gun.bullet = BulletSettings{
+        .damge = 10,
+        .decalHitWall =
+            [](Object& root) {
+                kit::addEffect(root, effects::dust, {.scale = 0.25f, .colour = palette::sand, .playOnEnable = true});
+                root.add<DestroyAfterTimeParticle>();
+            },
+        .bloodEffect =
+            [](Object& root) {
+                kit::addEffect(root, effects::hit, {.scale = 0.7f, .playOnEnable = true});
+                root.add<DestroyAfterTimeParticle>();
+            },
+        .ignoreLayer = LayerMask{kDebrisLayer, Layer::ignoreRays()},
+    };
+    return gun;
+}
+
+}  // namespace
+
+VT_Player& addPlayer(Object& root) {
+    Object& object = root.addChild("Player", {.at = {0, kEyeHeight, 0}});
+    auto& player = object.add<VT_Player>();
+    player.speed = 9;
+    player.lookSpeed = 0.15f;
+    Object& eye = object.addChild("Camera");
+    eye.tag = Camera::kMainTag;
+    player.cameraPL = eye.add<Camera>({.fieldOfView = 64, .nearClip = 0.05f, .farClip = 400});
+    player.gunScript = addBlaster(eye);
+    player.bloodDieFxs = {kit::effect(eye, effects::stars, {.at = {0, -0.2f, 1.4f}, .scale = 0.8f})};
+    return player;
+}
+
+}  // namespace funfair::VanTorTab

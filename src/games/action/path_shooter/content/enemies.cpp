@@ -1,0 +1,193 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/ui.h"
+#include "games/action/path_shooter/content/parts.h"
+#include "kit/effects/effects.h"
+#include "kit/figures/figure.h"
+#include "kit/places/props.h"
+#include "kit/sound/sound.h"
+
+namespace funfair::VanTorTab {
+namespace {
+
+namespace clips = kit::clips;
+namespace effects = kit::effects;
+using kit::Model;
+
+/// One kind of toy that charges the player.
+struct Kind {
+    std::string_view name;
+    TypeEnemy type;
+    float speed;
+    float hp;
+    int gold;
+    kit::Look look;
+    /// A tin robot in place of a figure.
+    bool isRobot = false;
+    float height = 1.75f;
+    float radius = 0.5f;
+    std::string_view scream;
+};
+
+const Kind kKinds[] = {
+    {"Teddy",
+     TypeEnemy::Ground,
+     3.4f,
+     50,
+     3,
+     {kit::Head::Bear, Colour::hex(0xc48a5a), kit::Outfit::Dungarees, kit::Hair::None, kit::Hat::None},
+     false,
+     1.75f,
+     0.5f,
+     "growl"},
+    {"Chick",
+     TypeEnemy::Air,
+     4,
+     40,
+     4,
+     {kit::Head::Chick, palette::sun, kit::Outfit::None, kit::Hair::Tuft, kit::Hat::Propeller},
+     false,
+     1.75f,
+     0.55f,
+     "voice_bird"},
+    {"Fox",
+     TypeEnemy::Ground,
+     4.8f,
+     45,
+     4,
+     {kit::Head::Fox, palette::orange, kit::Outfit::Sport, kit::Hair::None, kit::Hat::Cap},
+     false,
+     1.75f,
+     0.5f,
+     "laugh"},
+    {"Robot", TypeEnemy::All, 2.6f, 130, 8, {}, true, 2.3f, 0.75f, "clang"},
+};
+
+constexpr float kRobotScale = 0.55f;
+constexpr int kPieces = 9;
+constexpr float kRocketSpeed = 30;
+
+MeshPtr stuffing() {
+    return kit::model("toy stuffing", [](Model& m) {
+        m.ball({0.16f, 0.12f, 0.14f}, palette::cream);
+        m.ball(0.1f, palette::white).at(0.08f, 0.05f, 0.02f);
+    });
+}
+
+MeshPtr chunk() {
+    return kit::model("toy chunk", [](Model& m) { m.box({0.26f, 0.2f, 0.22f}, palette::white, 0.08f).dyed(); });
+}
+
+/// The loose pieces that the toy bursts into: stuffing, bits of its vinyl and a star.
+Object& addPieces(Object& root, Colour colour, float height) {
+    Object& pieces = root.addChild("Pieces");
+    pieces.setLayer(kDebrisLayer);
+    for (int i = 0; i < kPieces; ++i) {
+        const float turn = 360.0f * static_cast<float>(i) / kPieces;
+        const Vec3 at(0.3f * std::sin(glm::radians(turn)), height * (0.25f + 0.6f * static_cast<float>(i % 3) / 2),
+                      0.3f * std::cos(glm::radians(turn)));
+        Object& piece = pieces.addChild("Piece", {.at = at, .turn = {turn, turn * 2, 0}});
+        piece.setLayer(kDebrisLayer);
+        if (i % 3 == 0) {
+            kit::place(piece, "Stuffing", stuffing());
+        } else if (i == kPieces - 1) {
+            kit::prop(piece, kit::props::star, {.scale = 0.35f, .castsShadow = false});
+        } else {
+            kit::place(piece, "Chunk", chunk(), {}, colour);
+        }
+        piece.add<SphereCollider>({.radius = 0.14f, .material = {.bounce = 0.4f}});
+        piece.add<Rigidbody>({.mass = 0.3f, .angularDrag = 2});
+    }
+    pieces.setActive(false);
+    return pieces;
+}
+
+/// A bar over its head, whose trailing part shows what the last shots took.
+SpriteBar& addBar(Object& root, float height) {
+    const Vec2 size(200, 34);
+    auto& canvas = ui::worldCanvas(root, "Bar", {.at = {0, height + 0.5f, 0}}, size, 1.1f / size.x);
+    canvas.facesCamera = true;
+    auto& track = ui::panel(canvas, ui::fill(), palette::ink, {.radius = ui::kRound});
+    const ui::Place inside = ui::left({5, 0}, {190, 24}).pivoted({0, 0.5f});
+    auto& bar = canvas.object().add<SpriteBar>();
+    bar.shrinkBar = ui::panel(track, inside, palette::white, {.radius = ui::kRound}).object();
+    bar.fillbar = ui::panel(track, inside, palette::coral, {.radius = ui::kRound, .shading = 0.25f}).object();
+    return bar;
+}
+
+void buildRocket(Object& root) {
+    root.name = "Rocket";
+    auto& rocket = root.add<Rocket>();
+    rocket.speed = kRocketSpeed;
+    rocket.rocket = kit::prop(root, kit::props::rocket, {.scale = 0.35f, .castsShadow = false});
+    rocket.rocket->setLocalEuler({90, 0, 0});
+    rocket.bomVfx = kit::effect(root, effects::explosion, {.scale = 0.8f});
+}
+
+kit::Figure& addFigure(Object& body, const Kind& kind) {
+    if (kind.isRobot) {
+        kit::Figure& robot = kit::boss(body, kit::Boss::Clank, {.scale = Vec3(kRobotScale)});
+        robot.addStates({{"Run", clips::walk()}});
+        robot.addAction("Attack", clips::slam());
+        return robot;
+    }
+    kit::Figure& figure = kit::figure(body, kind.look);
+    if (kind.type == TypeEnemy::Air) {
+        figure.addStates({{"Run", clips::fall()}});
+        kit::prop(figure.crown(), kit::props::balloons, {.at = {0, 0.1f, 0}, .scale = 0.55f, .castsShadow = false});
+    } else {
+        figure.addStates({{"Run", clips::run()}});
+    }
+    figure.addAction("Attack", clips::punch());
+    return figure;
+}
+
+void buildEnemy(Object& root, const Kind& kind) {
+    root.name = std::string(kind.name);
+    root.tag = "Enemy";
+    root.setLayer(kEnemyLayer);
+    auto& enemy = root.add<VantorTabEnemy>();
+    enemy.typeEnemy = kind.type;
+    enemy.speed = kind.speed;
+    enemy.hp = kind.hp;
+    enemy.gold = kind.gold;
+    root.add<CharacterController>({.radius = kind.radius, .height = kind.height});
+
+    Object& body = root.addChild("Body");
+    auto& handle = body.add<VantorTabAnimatorHandle>();
+    kit::Figure& figure = addFigure(body, kind);
+    figure.animator().state("Run").during("IsRun");
+    handle.root = figure.object();
+    handle.fractureRoot = addPieces(root, kind.isRobot ? palette::blue : kind.look.colour, kind.height);
+    enemy.animatorHandle = handle;
+
+    const Vec3 middle(0, kind.height / 2, 0);
+    enemy.hpBar = addBar(root, kind.height);
+    enemy.bomFx = kit::effect(root, effects::stars, {.at = middle, .scale = 1.4f});
+    enemy.spawnFX = kit::effect(root, effects::smoke, {.at = middle});
+    enemy.screamSFX = kit::sound(root, kind.scream);
+    if (kind.type == TypeEnemy::Air) {
+        enemy.RocketHolder = root.addChild("RocketHolder", {.at = {0, kind.height * 0.6f, 0.5f}});
+        enemy.rocketPrf = buildRocket;
+    }
+}
+
+}  // namespace
+
+std::vector<EnemyPrefab> enemyPrefabs() {
+    std::vector<EnemyPrefab> all;
+    for (const Kind& kind : kKinds) all.push_back({kind.type, [&kind](Object& root) { buildEnemy(root, kind); }});
+    return all;
+}
+
+void addCoverEnemies(Object& parent) {
+    const Vec3 places[] = {{-1.2f, 0, 3}, {1.8f, 2.2f, 6}, {3.6f, 0, 4.5f}, {-4, 0, 7}};
+    for (int i = 0; i < std::ssize(kKinds); ++i) {
+        Object& body = parent.addChild("Toy", {.at = places[i], .turn = {0, 180 - places[i].x * 5, 0}});
+        kit::Figure& figure = addFigure(body, kKinds[i]);
+        figure.blinks = false;
+        figure.addStates({{"Idle", i == 1 ? clips::fall() : clips::pose(i)}});
+    }
+}
+
+}  // namespace funfair::VanTorTab

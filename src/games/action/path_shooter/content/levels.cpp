@@ -1,0 +1,189 @@
+#include "engine/physics/collider.h"
+#include "games/action/path_shooter/content/parts.h"
+#include "kit/places/places.h"
+
+namespace funfair::VanTorTab {
+namespace {
+
+using kit::Land;
+using kit::Mood;
+
+/// The fair's floor, which holds every position and every spawn point.
+const Vec3 kFieldMiddle(0, 0, 65);
+const Vec2 kFieldSize(150, 190);
+
+/// Enemies appear over this arc, at three distances in turn.
+constexpr int kSpawnPoints = 5;
+constexpr float kNearest = 45;
+constexpr float kSpawnStep = 7.5f;
+/// Those that fly, and those that drop in, appear this high; those that walk appear just above the floor.
+constexpr float kAirHeight = 5.5f;
+constexpr float kGroundHeight = 1;
+/// How far the player backs off once an enemy is close.
+constexpr float kRetreat = 9;
+constexpr float kHopHeight = 1.6f;
+
+struct WaveSpec {
+    /// Where the player stands, on the floor.
+    Vec2 at;
+    /// The way the enemies come from, and how wide an arc.
+    float facing;
+    float spread;
+    std::vector<int> counts;
+    TypeEnemy type = TypeEnemy::All;
+    /// Backs off along a shooting path.
+    bool retreat = false;
+    /// The run to it hops over something.
+    bool hop = false;
+    std::vector<Vec3> sizes = {};
+};
+
+struct LevelSpec {
+    Land land;
+    Mood mood;
+    std::vector<WaveSpec> waves;
+};
+
+constexpr TypeEnemy All = TypeEnemy::All, Air = TypeEnemy::Air, Ground = TypeEnemy::Ground;
+
+// clang-format off
+const LevelSpec kLevels[] = {
+    {Land::Meadow, Mood::Day, {
+        {{0, 0}, 0, 50, {3, 3}},
+        {{0, 24}, 10, 60, {4, 4}},
+    }},
+    {Land::Meadow, Mood::Day, {
+        {{0, 0}, 0, 60, {3, 4}},
+        {{-8, 22}, -15, 60, {4, 4}, Air},
+        {{0, 44}, 5, 70, {5, 4}},
+    }},
+    {Land::Autumn, Mood::Sunset, {
+        {{0, 0}, 0, 60, {4, 4}},
+        {{10, 22}, 20, 60, {4, 4}, Ground, true},
+        {{4, 46}, -10, 70, {4, 5}, All, false, false, {{2, 1.5f, 2}}},
+    }},
+    {Land::Autumn, Mood::Sunset, {
+        {{0, 0}, 0, 60, {4, 5}},
+        {{-10, 20}, -25, 60, {5, 4}, Air},
+        {{-4, 42}, 0, 70, {5, 5}, All, true},
+    }},
+    {Land::Snow, Mood::Day, {
+        {{0, 0}, 0, 60, {5, 5}},
+        {{8, 20}, 15, 60, {4, 4, 4}, Ground, true},
+        {{0, 42}, 0, 70, {5, 5}, All, false, true, {{4, 1.4f, 1.8f}}},
+    }},
+    {Land::Snow, Mood::Day, {
+        {{0, 0}, 0, 60, {4, 4}},
+        {{-8, 18}, -20, 60, {5, 4}, Air},
+        {{0, 36}, 10, 60, {4, 5}, Ground, false, true},
+        {{6, 56}, 0, 70, {6, 4}, All, true, false, {{3, 1.5f, 2}, {8, 1.5f, 2}}},
+    }},
+    {Land::Beach, Mood::Day, {
+        {{0, 0}, 0, 60, {5, 5}},
+        {{10, 22}, 20, 70, {5, 5, 3}, All, true},
+        {{2, 46}, -5, 70, {6, 5}, All, false, true, {{5, 1.4f, 1.8f}}},
+    }},
+    {Land::Beach, Mood::Sunset, {
+        {{0, 0}, 0, 60, {5, 4}},
+        {{-8, 20}, -20, 60, {5, 5}, Air},
+        {{2, 40}, 10, 60, {5, 5}, Ground, true},
+        {{0, 60}, 0, 70, {6, 6}, All, false, true, {{2, 1.5f, 2}, {9, 1.5f, 2}}},
+    }},
+    {Land::Sweets, Mood::Night, {
+        {{0, 0}, 0, 60, {5, 5}},
+        {{8, 20}, 15, 60, {6, 5}, Ground, true},
+        {{0, 40}, -10, 60, {5, 5}, Air},
+        {{-4, 60}, 0, 70, {6, 6}, All, true, true, {{1, 1.6f, 2.2f}, {7, 1.6f, 2.2f}}},
+    }},
+    {Land::Sweets, Mood::Night, {
+        {{0, 0}, 0, 60, {6, 5}},
+        {{-10, 20}, -20, 60, {6, 6}, Air},
+        {{0, 40}, 15, 60, {6, 6}, Ground, true},
+        {{4, 60}, 0, 70, {7, 6}, All, true, true, {{0, 1.6f, 2.5f}, {6, 1.6f, 2.5f}, {12, 1.8f, 3}}},
+    }},
+};
+// clang-format on
+
+Vec3 onFloor(Vec2 at, float height = 0) {
+    return {at.x, height, at.y};
+}
+
+Vec3 heading(float yaw) {
+    return {std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))};
+}
+
+std::vector<Ref<Object>> addPath(Object& parent, std::string name, std::initializer_list<Vec3> points, float yaw) {
+    Object& path = parent.addChild(std::move(name));
+    std::vector<Ref<Object>> all;
+    for (const Vec3& point : points) all.emplace_back(path.addChild("Point", {.at = point, .turn = {0, yaw, 0}}));
+    return all;
+}
+
+void addSpawnPoints(VantorTabWaveEnemy& wave, const WaveSpec& spec) {
+    const float height = spec.type == Ground ? kGroundHeight : kAirHeight;
+    Object& points = wave.object().addChild("SpawnPoints");
+    for (int i = 0; i < kSpawnPoints; ++i) {
+        const float share = static_cast<float>(i) / (kSpawnPoints - 1) - 0.5f;
+        const float reach = kNearest + kSpawnStep * static_cast<float>(i % 3);
+        const Vec3 at = onFloor(spec.at, height) + heading(spec.facing + share * spec.spread) * reach;
+        wave.spawnPoint.emplace_back(points.addChild("Spawn", {.at = at}));
+    }
+}
+
+/// The run from the last position to this one, through a point halfway that sets the hands swinging.
+void addRun(VantorTabWaveEnemy& wave, const WaveSpec& from, const WaveSpec& to) {
+    const Vec3 start = onFloor(from.at, kEyeHeight);
+    const Vec3 end = onFloor(to.at, kEyeHeight);
+    const Vec3 middle = (start + end) / 2.0f + axis::up * (to.hop ? kHopHeight : 0);
+    wave.path = addPath(wave.object(), "Path", {middle, end}, to.facing);
+    wave.path.front()->add<PathScript>().pathType = to.hop ? PathType::Air : PathType::Ground;
+    if (to.hop) wave.path.back()->add<PathScript>().pathType = PathType::Ground;
+}
+
+void buildLevel(Object& root, const LevelSpec& spec) {
+    root.name = "LevelObject";
+    Object& place = kit::fairground(root, {.at = kFieldMiddle,
+                                           .size = kFieldSize,
+                                           .mood = spec.mood,
+                                           .land = spec.land,
+                                           .solid = true,
+                                           .layer = kGroundLayer,
+                                           .allRound = true});
+    for (const auto& collider : place.getAllInChildren<Collider>(Search::IncludeInactive))
+        collider->object().tag = "Ground";
+
+    auto& level = root.add<VantorTabLevelObject>();
+    const WaveSpec& first = spec.waves.front();
+    level.startPosition =
+        root.addChild("StartPosition", {.at = onFloor(first.at, kEyeHeight), .turn = {0, first.facing, 0}});
+    for (const float side : {-1.0f, 1.0f}) {
+        level.posAdCanvas.emplace_back(root.addChild("Billboard", {.at = {side * 35, 0, 150}}));
+    }
+
+    for (int i = 0; i < std::ssize(spec.waves); ++i) {
+        const WaveSpec& wave = spec.waves[i];
+        auto& enemies = root.addChild(fmt::format("Wave{}", i + 1)).add<VantorTabWaveEnemy>();
+        enemies.wavesCount = wave.counts;
+        enemies.typeEnemy = wave.type;
+        enemies.sizeEnemy = wave.sizes;
+        addSpawnPoints(enemies, wave);
+        if (i > 0) addRun(enemies, spec.waves[i - 1], wave);
+        if (wave.retreat) {
+            const Vec3 at = onFloor(wave.at, kEyeHeight);
+            const Vec3 back = -heading(wave.facing);
+            enemies.path2 = addPath(enemies.object(), "ShootingPath",
+                                    {at + back * (kRetreat / 2), at + back * kRetreat}, wave.facing);
+        }
+        level.waves.emplace_back(enemies);
+    }
+}
+
+}  // namespace
+
+std::vector<Template> levels() {
+    std::vector<Template> all;
+    for (const LevelSpec& spec : kLevels) all.emplace_back([&spec](Object& root) { buildLevel(root, spec); });
+    return all;
+}
+
+}  // namespace funfair::VanTorTab

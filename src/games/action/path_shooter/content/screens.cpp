@@ -1,0 +1,121 @@
+#include "engine/ui/ui.h"
+#include "games/action/path_shooter/content/parts.h"
+#include "games/action/path_shooter/gun.h"
+#include "games/action/path_shooter/upgrade_btn.h"
+#include "kit/effects/celebration.h"
+#include "kit/widgets/widgets.h"
+#include "shell/content/controls.h"
+
+namespace funfair::VanTorTab {
+namespace {
+
+/// What one upgrade offers, as its card shows it.
+struct Offer {
+    Upgrade upgrade;
+    std::string_view name;
+    std::string_view icon;
+    std::string_view title;
+    std::string_view description;
+    int price;
+    float idx;
+    float plus;
+};
+
+const Offer kOffers[] = {
+    {Upgrade::Damge, "upgrade_damage", "💥", "POWER", "+-% damage", 150, 10, 5},
+    {Upgrade::TimeShoot, "upgrade_rate", "⚡", "FIRE RATE", "-% quicker shots", 150, 10, 5},
+    {Upgrade::Reload, "upgrade_reload", "🔄", "RELOAD", "-% quicker reload", 120, 20, 10},
+    {Upgrade::Total, "upgrade_ammo", "🧃", "MAGAZINE", "+-% foam darts", 120, 20, 10},
+};
+
+const Vec2 kCardSize(380, 540);
+
+UpgradeBtn& addOffer(ui::Parent row, const Offer& offer) {
+    ui::Button& button = kit::blankButton(row, std::string(offer.name), ui::sized(kCardSize));
+    Object& face = kit::face(button);
+    auto& card = button.object().add<UpgradeBtn>();
+    card.upgrade = offer.upgrade;
+    card.upgradeBtn = button;
+    card.price = offer.price;
+    card.description = std::string(offer.description);
+    card.idx = offer.idx;
+    card.plus = offer.plus;
+
+    auto& well = kit::well(face, ui::fill(), palette::sand);
+    kit::inkText(well, std::string(offer.title), ui::top({0, -48}, {340, 60}), 44);
+    kit::icon(well, offer.icon, ui::top({0, -150}, {130, 130}));
+    card.levelTxt = kit::inkText(well, "", ui::top({0, -245}, {340, 50}), 38);
+    card.desTxt = kit::paragraph(well, "", ui::top({0, -325}, {340, 100}), 36);
+
+    auto& paid = kit::pill(well, "🪙", "", ui::bottom({0, 70}, {300, 90}));
+    card.priceTxt = paid;
+    auto& watched = kit::plate(well, "🎬 FREE", ui::bottom({0, 70}, {320, 96}), palette::sun);
+    card.buyTypeObjs = {paid.object().parent(), watched.object().parent()};
+    card.upgradeFx = kit::screenStars(face);
+    return card;
+}
+
+UpgradePopup& addUpgradePopup(ui::Parent hud) {
+    const kit::Popup popup = kit::popup(hud, "Upgrades", {.title = "POWER UP", .size = {900, 760}, .at = {0, 140}});
+    auto& upgrades = popup.root.add<UpgradePopup>();
+    auto& row = ui::row(popup.panel, ui::centre({0, -10}, {860, 560}), {.spacing = 40});
+    for (const Offer& offer : kOffers) upgrades.upgradeBtns.emplace_back(addOffer(row, offer));
+    upgrades.damgeUpgrade = upgrades.upgradeBtns[0];
+    upgrades.timeShootUpgrade = upgrades.upgradeBtns[1];
+    upgrades.reloadUpgrade = upgrades.upgradeBtns[2];
+    upgrades.totalUpgrade = upgrades.upgradeBtns[3];
+    upgrades.closeBtn = kit::button(popup.panel, "play", "PLAY", ui::bottom({0, -150}, {520, 160}));
+    kit::pulse(*upgrades.closeBtn);
+    popup.root.setActive(false);
+    return upgrades;
+}
+
+/// A ring with a dot, which swells while the blaster fires.
+Animator& addCrosshair(ui::Parent screen) {
+    auto& cross = ui::box(screen, "Crosshair", ui::centre({}, {90, 90}));
+    ui::panel(cross, ui::fill(), colours::clear, {.radius = ui::kRound, .outline = 9, .outlineColour = palette::white});
+    ui::panel(cross, ui::centre({}, {18, 18}), palette::coral, {.radius = ui::kRound});
+    auto& animator = cross.object().add<Animator>();
+    animator.addState("Idle", Clip("Idle", 1).scale("", {{0, Vec3(1)}, {1, Vec3(1)}}));
+    animator
+        .addState(
+            "Shoot",
+            Clip("Shoot", 0.16f, Repeat::Loop).scale("", {{0, Vec3(1.25f)}, {0.5f, Vec3(1.1f)}, {1, Vec3(1.25f)}}))
+        .during("Shoot");
+    cross.object().setActive(false);
+    return animator;
+}
+
+ScreenInGame& addInGame(ui::Parent hud) {
+    auto& screen = ui::box(hud, "InGame").object().add<ScreenInGame>();
+    screen.touchPad = shell::touchPad(screen);
+    screen.pointAtk = addCrosshair(screen);
+    screen.monneyTxt = kit::pill(screen, "🪙", "0", ui::topRight({-150, -100}, {240, 84}));
+    screen.level = kit::plate(screen, "", ui::topRight({-150, -200}, {240, 76}), palette::violet);
+    screen.countTxt = kit::pill(screen, "🧃", "", ui::bottomRight({-150, 260}, {240, 84}));
+    kit::popOnChange(*screen.countTxt);
+    screen.hint = kit::hint(screen, "DRAG TO AIM AND FIRE", {.gesture = kit::Gesture::Roam}).object().parent();
+    // It lies under the upgrade popup's own button, which starts play in its place.
+    screen.playButton = kit::button(screen, "go", "PLAY", ui::bottom({0, 570}, {520, 160}));
+
+    auto& caught = ui::panel(screen, ui::fill(), palette::coral.withAlpha(0.35f));
+    kit::text(caught, "CAUGHT!", ui::centre({0, 200}, {900, 160}), 120);
+    screen.die = caught.object();
+    return screen;
+}
+
+}  // namespace
+
+VantorTabUIManager& addScreens(VantorTabGameManager& game) {
+    auto& hud = ui::canvas(game, "Screens");
+    auto& manager = hud.object().add<VantorTabUIManager>();
+    manager.canvas = hud;
+    ScreenInGame& screen = addInGame(hud);
+    game.player->gunScript->pointAtkAnimator = screen.pointAtk;
+    manager.screens.emplace_back(screen);
+    manager.popups.emplace_back(addUpgradePopup(hud));
+    manager.posAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    return manager;
+}
+
+}  // namespace funfair::VanTorTab

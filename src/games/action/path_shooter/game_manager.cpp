@@ -1,0 +1,44 @@
+#include "games/action/path_shooter/game_manager.h"
+
+#include "foundation/device/game_helper.h"
+#include "games/action/path_shooter/data_manager.h"
+#include "games/action/path_shooter/level_manager.h"
+#include "games/action/path_shooter/player.h"
+#include "games/action/path_shooter/ui_manager.h"
+#include "shell/shell.h"
+
+namespace funfair::VanTorTab {
+
+void VantorTabGameManager::onFirstFrame() {
+    dataManager->Initialize();
+    player->Initialize(*this);
+    vantorTabUIManager->Initialize(*this);
+    levelManager->Initialize(*this);
+    gameState = GameState::MENU;
+    AudioController::Instance->PlayMusic("Theme");
+    onResetGame();
+}
+
+void VantorTabGameManager::StartGame() {
+    if (gameState != GameState::MENU) return;
+    gameState = GameState::PLAYING;
+    onStartGame();
+}
+
+void VantorTabGameManager::OnWin() {
+    gameState = GameState::FINISH;
+    SetLevel(Level() + 1);
+    AudioController::Instance->StopAll();
+    if (GameHelper::checkLvXaDu()) AudioController::Instance->PlayOneShot("brumbleVantor");
+    MyUI::Instance->fxFireWork->setActive(true);
+    GameMaster::Instance->OnCompleteGame();
+}
+
+void VantorTabGameManager::OnLose() {
+    gameState = GameState::FINISH;
+    vantorTabUIManager->GetScreen<ScreenInGame>()->die->setActive(true);
+    AudioController::Instance->PlayOneShot("eff_lose");
+    GameMaster::Instance->OnLoseGame(false);
+}
+
+}  // namespace funfair::VanTorTab

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/settings/player_prefs_util.h"
+#include "prelude/prelude.h"
+
+namespace funfair::VanTorTab {
+
+class DataManager;
+class VT_Player;
+class VantorTabLevelManager;
+class VantorTabUIManager;
+
+/// Every step of the player, the gun and the enemies waits for `PLAYING`.
+enum class GameState { MENU, PLAYING, FINISH };
+
+/// The root of the game: it sets one level up, starts it when the player asks, and reports how it ended.
+class VantorTabGameManager : public Component {
+public:
+    /// The number of the level to play, from 1. Every win raises it.
+    static constexpr StoredInt kLevel{"vtlv_xd", 1};
+    /// Beyond this a damaged counter would overflow the gold and hit points that it scales.
+    static constexpr int kHighestLevel = 9999;
+
+    static inline Ref<VantorTabGameManager> Instance;
+    static inline GameState gameState = GameState::MENU;
+
+    Ref<VT_Player> player;
+    Ref<VantorTabLevelManager> levelManager;
+    Ref<VantorTabUIManager> vantorTabUIManager;
+    Ref<DataManager> dataManager;
+
+    /// Play starts.
+    Event<> onStartGame;
+    /// A level is being set up.
+    Event<> onResetGame;
+    /// The enemies stop running. Nothing raises it, since the state already freezes them.
+    Event<> onFinishGame;
+
+    static int Level() { return std::clamp(kLevel.get(), 1, kHighestLevel); }
+    static void SetLevel(int level) { kLevel.set(level); }
+    static bool isPlaying() { return gameState == GameState::PLAYING; }
+
+    /// Starts the level that waits in `MENU`, and does nothing in any other state, so that no level starts twice.
+    void StartGame();
+    void OnWin();
+    void OnLose();
+
+private:
+    void onCreate() override { Instance = this; }
+    void onFirstFrame() override;
+};
+
+}  // namespace funfair::VanTorTab

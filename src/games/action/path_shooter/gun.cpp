@@ -1,0 +1,145 @@
+#include "games/action/path_shooter/gun.h"
+
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "games/action/path_shooter/enemy.h"
+#include "games/action/path_shooter/game_manager.h"
+#include "games/action/path_shooter/player.h"
+#include "games/action/path_shooter/ui_manager.h"
+#include "shell/shell.h"
+
+namespace funfair::VanTorTab {
+namespace {
+
+constexpr float kShortestInterval = 0.001f;
+constexpr float kKickTilt = 0.5f;
+
+}  // namespace
+
+Object& BulletScrpit::effectsParent() const {
+    const Ref<VantorTabGameManager> game = VantorTabGameManager::Instance;
+    return game ? game->object() : object();
+}
+
+void BulletScrpit::onFrame() {
+    const Vec3 from = object().position();
+    const Vec3 ahead = object().forward();
+    const auto hit =
+        physics::raycast({from, ahead}, settings.maxDistance, QueryFilter(~settings.ignoreLayer).solidOnly());
+    if (!hit) return;
+    const Quat facing = maths::lookRotation(hit->normal);
+    if (hit->object().hasTag("Enemy")) {
+        if (const Ref<VantorTabEnemy> enemy = hit->object().get<VantorTabEnemy>()) {
+            enemy->Damge(settings.damge + settings.damgeBouns, ahead);
+        }
+        if (settings.bloodEffect) instantiate(settings.bloodEffect, effectsParent(), {hit->point, facing});
+    } else if (hit->object().hasTag("Ground") && settings.decalHitWall) {
+        instantiate(settings.decalHitWall, effectsParent(),
+                    {hit->point + hit->normal * settings.floatInfrontOfWall, facing});
+    }
+    object().destroy();
+}
+
+void GunScript::Initialize(VT_Player& owner) {
+    player = owner;
+    bulletsInTheGun = static_cast<int>(bulletsIHave);
+    bulletPlus = 0;
+    waitTillNextFire -= Time::delta();
+    SetInfo();
+}
+
+void GunScript::SetInfo() {
+    restPosition = object().localPosition();
+    restRotation = object().localRotation();
+    currentRecoil = 0;
+    bulletsInTheGun = magazine();
+    refreshCount();
+}
+
+void GunScript::refreshCount() const {
+    if (const auto screen = VantorTabUIManager::Instance->ActiveScreen<ScreenInGame>()) screen->UpdateCount();
+}
+
+void GunScript::onFrame() {
+    if (!VantorTabGameManager::isPlaying()) return;
+    const float share = std::clamp(Time::delta() * recoilSpeed, 0.0f, 1.0f);
+    object().setLocalPosition(glm::mix(object().localPosition(), restPosition, share));
+    object().setLocalRotation(glm::slerp(object().localRotation(), restRotation, share));
+
+    const TouchPad& pad = *VantorTabUIManager::Instance->GetScreen<ScreenInGame>()->touchPad;
+    if (!bullet || player->hasPath || waitTillNextFire > 0) {
+        pointAtkAnimator->setBool("Shoot", false);
+    } else if (pad.isDragging && currentStyle == GunStyles::automatic) {
+        ShootMethod();
+    } else if (Input::wasPressed() && currentStyle == GunStyles::nonautomatic) {
+        ShootMethod();
+    }
+    waitTillNextFire -= Time::delta();
+}
+
+void GunScript::ShootMethod() {
+    if (reloading) {
+        pointAtkAnimator->setBool("Shoot", false);
+        return;
+    }
+    if (bulletsInTheGun > 0) {
+        AudioController::Instance->PlayOneShot("shoot", 0.4f);
+        pointAtkAnimator->setBool("Shoot", true);
+        kick();
+        Object& shot = bulletSpawnPlace->addChild("Bullet");
+        shot.add<BulletScrpit>(*bullet);
+        PlayMuzzle();
+        --bulletsInTheGun;
+        waitTillNextFire = std::max(roundsPerSecond - reduceTime, kShortestInterval);
+        DecreaseRecoil();
+        refreshCount();
+        return;
+    }
+    reloading = true;
+    Reload_Animation();
+    pointAtkAnimator->setBool("Shoot", false);
+}
+
+void GunScript::kick() {
+    currentRecoil = std::min(currentRecoil + maxRecoil, maxRecoil);
+    const float sideways = Random::range(-maxRecoil, currentRecoil);
+    const float upwards = Random::range(-maxRecoil, currentRecoil);
+    const float tilt = Random::range(-maxRecoil, currentRecoil);
+    const Vec3 right = object().localRotation() * axis::right;
+    const Vec3 up = object().localRotation() * axis::up;
+    object().setLocalPosition(object().localPosition() - (right * sideways + up * upwards));
+    object().setLocalRotation(object().localRotation() * maths::euler(tilt * kKickTilt, 0, 0));
+}
+
+void GunScript::DecreaseRecoil() {
+    currentRecoil = std::clamp(currentRecoil - Time::delta() * decreaseSpeed, 0.0f, maxRecoil);
+}
+
+void GunScript::PlayMuzzle() {
+    for (const auto& flash : muzzelFlash) flash->play();
+}
+
+void GunScript::Reload_Animation() {
+    handAnimator->speed = gunAnimator->speed = 1 + reloadTimePlus;
+    AudioController::Instance->PlayOneShot("reload");
+    setBoth("Reload", true);
+}
+
+void GunScript::LastReload() {
+    bulletsInTheGun = magazine();
+    reloading = false;
+    handAnimator->speed = gunAnimator->speed = 1;
+    setBoth("Reload", false);
+    refreshCount();
+}
+
+void GunScript::setBoth(std::string_view name, bool value) {
+    handAnimator->setBool(name, value);
+    gunAnimator->setBool(name, value);
+}
+
+void Animator_Envent::LastReload() {
+    VantorTabGameManager::Instance->player->gunScript->LastReload();
+}
+
+}  // namespace funfair::VanTorTab

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/particles/particle_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "games/action/path_shooter/data_manager.h"
+
+namespace funfair::VanTorTab {
+
+class VantorTabUIManager;
+
+enum class BuyType { Monney, Ads };
+
+/// The four upgrades of the gun.
+enum class Upgrade { Damge, TimeShoot, Reload, Total };
+
+/// A button that buys one level of an upgrade, with money or, when that is short, by watching an advertisement.
+class UpgradeBtn : public Component {
+public:
+    /// What a purchase adds to the price: this much times the level it reaches, less this much.
+    static constexpr int kPriceStep = 30;
+
+    Upgrade upgrade = Upgrade::Damge;
+    Ref<ui::Button> upgradeBtn;
+    Ref<ui::Label> levelTxt, priceTxt, desTxt;
+    int price = 100;
+    /// Each "-" in it stands for the current value.
+    std::string description;
+    /// The effect at level 1, and what each further level adds, in percent.
+    float idx = 10, plus = 5;
+    /// [0] the look of a purchase with money, [1] that of one with an advertisement.
+    std::vector<Ref<Object>> buyTypeObjs;
+    Ref<ParticleSystem> upgradeFx;
+    BuyType buyType = BuyType::Monney;
+    Ref<VantorTabUIManager> vantorTabUI;
+
+    void Initialize(VantorTabUIManager& ui);
+    void OnUpgrade();
+    void SetInfo(int level, int cost, float value);
+    void SetTxt() { SetInfo(savedLevel(), price, value(savedLevel())); }
+    void CheckPrice();
+    void SetActiveObj(bool status) { object().setActive(status); }
+    /// Its level in the saved record.
+    int savedLevel() const;
+    /// v(L) = idx + plus x (L - 1), in percent.
+    float value(int level) const { return idx + plus * static_cast<float>(level - 1); }
+    std::string_view placement() const;
+
+private:
+    /// Raises the level, and so the gun, and the price; with `pays` it takes the money too.
+    void buy(bool pays);
+    /// Sets the upgrade's effect on the gun from the saved level.
+    void applySaved() const;
+    DataManager& data() const;
+    /// The popup's four buttons look again.
+    void refreshAll() const;
+};
+
+}  // namespace funfair::VanTorTab

@@ -1,0 +1,83 @@
+#include "games/action/path_shooter/wave_enemy.h"
+
+#include "games/action/path_shooter/game_manager.h"
+#include "games/action/path_shooter/level_manager.h"
+#include "shell/shell.h"
+
+namespace funfair::VanTorTab {
+
+std::vector<Ref<VantorTabEnemy>>& VantorTabWaveEnemy::Initialize(VantorTabLevelObject& level,
+                                                                 VantorTabLevelManager& levelManager) {
+    levelObject = level;
+    listObject.clear();
+    waveIndex = 0;
+    for (const int count : wavesCount) {
+        for (int i = 0; i < count; ++i) {
+            const EnemyPrefab& prefab = levelManager.enemyPrefabs[RandomEnemy(levelManager)];
+            VantorTabEnemy& enemy = *instantiate(prefab.build, object()).get<VantorTabEnemy>();
+            enemy.onEnemyDie.add(this, &VantorTabWaveEnemy::OnEnemyDie);
+            enemy.Initialize(levelManager);
+            listObject.emplace_back(enemy);
+
+            const Vec3 entry = SetSize(std::ssize(listObject) - 1);
+            enemy.object().setLocalScale(entry.y);
+            enemy.SetHPSize(entry.z);
+        }
+    }
+    return listObject;
+}
+
+Vec3 VantorTabWaveEnemy::SetSize(int idx) const {
+    const auto entry = std::ranges::find_if(sizeEnemy, [idx](Vec3 size) { return static_cast<int>(size.x) == idx; });
+    return entry == sizeEnemy.end() ? Vec3(static_cast<float>(idx), 1, 1) : *entry;
+}
+
+int VantorTabWaveEnemy::RandomEnemy(const VantorTabLevelManager& levelManager) const {
+    const int count = std::ssize(levelManager.enemyPrefabs);
+    const int bound = std::min(VantorTabGameManager::Level(), count);
+    int index = Random::below(0, bound);
+    if (typeEnemy == TypeEnemy::All) return index;
+    while (levelManager.enemyPrefabs[index].typeEnemy != typeEnemy) index = Random::below(0, count);
+    return index;
+}
+
+void VantorTabWaveEnemy::ActiveCurrentWave(float delay) {
+    waveEnemyCount = wavesCount[waveIndex];
+    run(spawn(delay));
+}
+
+Routine VantorTabWaveEnemy::spawn(float delay) {
+    if (delay > 0) {
+        co_await seconds(delay);
+    } else {
+        co_await nextFrame();
+    }
+    int point = Random::below(0, std::ssize(spawnPoint));
+    for (int i = 0; i < wavesCount[waveIndex]; ++i) {
+        if (currentIndex >= std::ssize(listObject)) co_return;
+        VantorTabEnemy& enemy = *listObject[currentIndex];
+        enemy.object().setPosition(spawnPoint[point]->position());
+        enemy.Active();
+        point = (point + 1) % std::ssize(spawnPoint);
+        ++currentIndex;
+        AudioController::Instance->PlayOneShot("etfx_explosion_flash");
+        co_await seconds(kSpawnGap);
+    }
+}
+
+void VantorTabWaveEnemy::OnEnemyDie() {
+    if (--waveEnemyCount > 0) return;
+    ++waveIndex;
+    if (waveIndex < std::ssize(wavesCount)) return ActiveCurrentWave(Random::range(0.1f, 0.2f));
+    Clear();
+    const bool isLast =
+        &levelObject->currentWave() == this && levelObject->indexWave == std::ssize(levelObject->waves) - 1;
+    if (!isLast) AudioController::Instance->PlayOneShot(fmt::format("LetGo{}", Random::inclusive(1, 3)));
+    levelObject->NextWave();
+}
+
+void VantorTabWaveEnemy::Clear() {
+    for (const auto& enemy : listObject) enemy->Clear();
+}
+
+}  // namespace funfair::VanTorTab

@@ -1,0 +1,96 @@
+#include "playtest/pilot.h"
+
+#include "games/action/path_shooter/game_manager.h"
+#include "games/action/path_shooter/gun.h"
+#include "games/action/path_shooter/level_manager.h"
+#include "games/action/path_shooter/player.h"
+#include "games/action/path_shooter/ui_manager.h"
+#include "games/action/path_shooter/upgrade_btn.h"
+
+namespace funfair::VanTorTab {
+namespace {
+
+using playtest::Hands;
+
+/// Where the finger comes down to drag, and how far it may stray before it lifts and starts again.
+const Vec2 kDragFrom(540, 900);
+constexpr float kStray = 380;
+/// The most that a thumb flicks in one frame.
+constexpr float kFlick = 70;
+constexpr float kGain = 0.35f;
+
+float wrapped(float degrees) {
+    return std::remainder(degrees, 360.0f);
+}
+
+/// Buys each upgrade that it is offered, with money or by watching, then drags the crosshair onto the nearest toy
+/// and holds the blaster's trigger on it.
+class PathShooterPilot : public playtest::Pilot {
+public:
+    static constexpr int kLevels = 10;
+    static void storeLevel(int level) { VantorTabGameManager::SetLevel(level); }
+
+    bool start(Hands& hands) override {
+        if (VantorTabGameManager::gameState != GameState::MENU) return true;
+        const Ref<UpgradePopup> popup = VantorTabUIManager::Instance->GetPopup<UpgradePopup>();
+        if (!popup->object().isActive()) return false;
+        for (const auto& offer : popup->upgradeBtns) {
+            if (!offer->object().isActive()) continue;
+            const std::string& name = offer->upgradeBtn->object().name;
+            const bool worthIt = offer->buyType == BuyType::Monney || !watched_.contains(name);
+            if (worthIt && hands.tap(name)) watched_.insert(name);
+            if (worthIt) return false;
+        }
+        hands.tap("play");
+        return false;
+    }
+
+    void play(Hands& hands) override {
+        const VT_Player& player = *VantorTabGameManager::Instance->player;
+        const Ref<VantorTabEnemy> target = nearest(player);
+        if (!VantorTabGameManager::isPlaying() || player.hasPath || !target) return hands.lift();
+
+        const Vec3 eye = player.cameraPL->object().position();
+        const Vec3 towards = target->centre() - eye;
+        const float yaw = glm::degrees(std::atan2(towards.x, towards.z));
+        const float pitch = glm::degrees(std::atan2(-towards.y, std::hypot(towards.x, towards.z)));
+        Vec2 drag(wrapped(yaw - player.directionRotation.y), -wrapped(pitch - player.directionRotation.x));
+        // A drag turns the view a frame or two later, so it closes only part of the gap each time.
+        drag *= kGain / player.lookSpeed;
+        if (glm::length(drag) > kFlick) drag *= kFlick / glm::length(drag);
+
+        if (!hands.isDown() || glm::distance(finger_, kDragFrom) > kStray) {
+            hands.lift();
+            finger_ = kDragFrom;
+            hands.hold(finger_);
+            return;
+        }
+        finger_ += drag;
+        hands.hold(finger_);
+    }
+
+private:
+    static Ref<VantorTabEnemy> nearest(const VT_Player& player) {
+        const Ref<VantorTabLevelObject> level = VantorTabGameManager::Instance->levelManager->currentLevel;
+        if (!level || level->indexWave >= std::ssize(level->waves)) return {};
+        Ref<VantorTabEnemy> best;
+        float bestDistance = 0;
+        for (const auto& enemy : level->currentWave().listObject) {
+            if (!enemy->isActive) continue;
+            const float distance = glm::distance(enemy->object().position(), player.object().position());
+            if (!best || distance < bestDistance) {
+                best = enemy;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    }
+
+    std::set<std::string> watched_;
+    Vec2 finger_ = kDragFrom;
+};
+
+const playtest::PilotRegistration<PathShooterPilot> kRegistration("path_shooter");
+
+}  // namespace
+}  // namespace funfair::VanTorTab
