@@ -23,8 +23,8 @@ float wrapped(float degrees) {
     return std::remainder(degrees, 360.0f);
 }
 
-/// Buys each upgrade that it is offered, with money or by watching, then drags the crosshair onto the nearest toy
-/// and holds the blaster's trigger on it.
+/// Buys one level of each upgrade that it is offered, with money or by watching, then drags the crosshair onto the
+/// nearest toy and holds the blaster's trigger on it.
 class PathShooterPilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 10;
@@ -37,9 +37,9 @@ public:
         for (const auto& offer : popup->upgradeBtns) {
             if (!offer->object().isActive()) continue;
             const std::string& name = offer->upgradeBtn->object().name;
-            const bool worthIt = offer->buyType == BuyType::Monney || !watched_.contains(name);
-            if (worthIt && hands.tap(name)) watched_.insert(name);
-            if (worthIt) return false;
+            if (bought_.contains(name)) continue;
+            if (hands.tap(name)) bought_.insert(name);
+            return false;
         }
         hands.tap("play");
         return false;
@@ -86,7 +86,7 @@ private:
         return best;
     }
 
-    std::set<std::string> watched_;
+    std::set<std::string> bought_;
     Vec2 finger_ = kDragFrom;
 };
 

@@ -11,14 +11,14 @@ namespace effects = kit::effects;
 using kit::Model;
 
 constexpr float kReloadSeconds = 1.3f;
-constexpr float kBlasterScale = 0.3f;
+constexpr float kBlasterScale = 0.2f;
 /// Where the barrel of the blaster ends, in the model's axes.
-const Vec3 kBarrelTip(0, 0.12f, 0.62f);
+const Vec3 kBarrelTip(0, 0.18f, 0.85f);
 
 /// A sleeve of the player's fur and a white glove, reaching forward from below the view.
 void describeArm(Model& m, Colour fur) {
-    m.capsule({0, -0.16f, -0.3f}, {0, 0, 0}, 0.04f, fur);
-    m.ball({0.05f, 0.045f, 0.06f}, palette::white).at(0, 0.005f, 0.035f);
+    m.capsule({0.03f, -0.16f, -0.22f}, {0, 0, 0}, 0.02f, fur);
+    m.ball({0.027f, 0.024f, 0.032f}, palette::white).at(0, 0.003f, 0.02f);
 }
 
 SharedClip sway(std::string name, float seconds, Vec3 reach, Vec3 tilt, Repeat repeat, std::string_view path) {
@@ -46,14 +46,14 @@ void addStates(Animator& animator, std::string_view part, const Vec3& reloadDrop
 
 GunScript& addBlaster(Object& eye) {
     Object& hands = eye.addChild("Hands");
-    Object& gunObject = hands.addChild("Gun", {.at = {0.15f, -0.16f, 0.4f}});
+    Object& gunObject = hands.addChild("Gun", {.at = {0.07f, -0.1f, 0.4f}, .turn = {0, -6, 0}});
     Object& model = gunObject.addChild("Model");
     kit::prop(model, kit::props::blaster, {.scale = kBlasterScale, .castsShadow = false});
     kit::place(model, "Grip", kit::model("blaster right arm", [](Model& m) { describeArm(m, palette::coral); }),
-               {.at = {0, -0.03f, -0.01f}});
+               {.at = {0, -0.02f, -0.005f}});
     Object& left = hands.addChild("Left");
     kit::place(left, "Arm", kit::model("blaster left arm", [](Model& m) { describeArm(m, palette::coral); }),
-               {.at = {0.09f, -0.19f, 0.5f}, .turn = {0, -25, 0}});
+               {.at = {0.058f, -0.083f, 0.5f}, .turn = {0, -30, 0}});
 
     auto& gun = gunObject.add<GunScript>();
     gun.currentStyle = GunStyles::automatic;
@@ -61,7 +61,7 @@ GunScript& addBlaster(Object& eye) {
     gun.roundsPerSecond = 0.1f;
     gun.maxRecoil = 0.025f;
     gun.recoilSpeed = 12;
-    gun.muzzelFlash = {kit::effect(model, effects::muzzlePuff, {.at = kBarrelTip * kBlasterScale, .scale = 0.35f})};
+    gun.muzzelFlash = {kit::effect(model, effects::muzzlePuff, {.at = kBarrelTip * kBlasterScale, .scale = 0.12f})};
 
     gun.handAnimator = hands.add<Animator>();
     addStates(*gun.handAnimator, "Left", {0.05f, -0.2f, -0.1f}, {30, 0, 0});

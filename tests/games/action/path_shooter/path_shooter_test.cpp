@@ -1,0 +1,132 @@
+#include "games/action/path_shooter/data_manager.h"
+#include "games/action/path_shooter/game_manager.h"
+#include "games/action/path_shooter/gun.h"
+#include "games/action/path_shooter/level_manager.h"
+#include "games/action/path_shooter/player.h"
+#include "games/action/path_shooter/ui_manager.h"
+#include "games/action/path_shooter/upgrade_btn.h"
+#include "journey_support/journey.h"
+
+namespace funfair::VanTorTab {
+namespace {
+
+class PathShooter : public Journey {
+protected:
+    void open(int level = 1, int money = 0) {
+        play(fmt::format("level path_shooter {}; set my_money int {}; boot; open path_shooter", level, money));
+    }
+
+    static VantorTabGameManager& game() { return *VantorTabGameManager::Instance; }
+    static VantorTabLevelObject& level() { return *game().levelManager->currentLevel; }
+    static UpgradePopup& popup() { return *game().vantorTabUIManager->GetPopup<UpgradePopup>(); }
+    static GunScript& gun() { return *game().player->gunScript; }
+};
+
+TEST_F(PathShooter, AFirstStartStoresAFreshUpgradeRecord) {
+    open();
+    EXPECT_EQ(setting("game_data").asText(),
+              R"({"idGun":1,"levelDamge":1,"levelReload":1,"levelTimesShoots":1,"levelNumberBullets":1})");
+}
+
+TEST_F(PathShooter, AForeignRecordIsReplacedAndADamagedOneKeptInBounds) {
+    play(R"(set game_data text {"idGun":0,"levelDamge":7})");
+    open();
+    EXPECT_EQ(game().dataManager->gameData.levelDamge, 1);
+
+    play(R"(set game_data text {"idGun":2,"levelDamge":-5,"levelReload":2000000000})");
+    play("open path_shooter");
+    const GameData& data = game().dataManager->gameData;
+    EXPECT_EQ(data.levelDamge, 1);
+    EXPECT_EQ(data.levelReload, DataManager::kHighestUpgrade);
+}
+
+TEST_F(PathShooter, EitherPlayButtonStartsTheLevelOnlyOnce) {
+    open();
+    game().vantorTabUIManager->GetScreen<ScreenInGame>()->OnPlayBtn();
+    play("tap play; wait 2");
+    EXPECT_EQ(level().currentWave().currentIndex, level().currentWave().wavesCount[0]);
+
+    play("wait 20");
+    ASSERT_EQ(VantorTabGameManager::gameState, GameState::FINISH);
+    game().StartGame();
+    EXPECT_EQ(VantorTabGameManager::gameState, GameState::FINISH);
+}
+
+TEST_F(PathShooter, AnUpgradeBoughtWithMoneyChangesTheGunAtOnce) {
+    open(1, 1000);
+    UpgradeBtn& damage = *popup().damgeUpgrade;
+    damage.CheckPrice();
+    damage.OnUpgrade();
+
+    EXPECT_FLOAT_EQ(gun().bullet->damgeBouns, 0.15f * gun().bullet->damge);
+    EXPECT_EQ(damage.levelTxt->text, "level 2");
+    EXPECT_EQ(damage.desTxt->text, "+15% damage");
+    EXPECT_EQ(damage.price, 180);
+    play("wait 1");
+    EXPECT_EQ(setting("my_money").asInt(), 850);
+    EXPECT_EQ(game().dataManager->gameData.levelDamge, 2);
+}
+
+TEST_F(PathShooter, AnUpgradeThatCostsTooMuchIsPaidByAnAdvertisement) {
+    open(1, 100);
+    UpgradeBtn& reload = *popup().reloadUpgrade;
+    reload.CheckPrice();
+    ASSERT_EQ(reload.buyType, BuyType::Ads);
+    reload.OnUpgrade();
+    play("wait 6");
+
+    EXPECT_EQ(game().dataManager->gameData.levelReload, 2);
+    EXPECT_FLOAT_EQ(gun().reloadTimePlus, 0.3f);
+    EXPECT_EQ(reload.price, 150);
+    EXPECT_EQ(setting("my_money").asInt(), 100);
+}
+
+TEST_F(PathShooter, PricesAndTheGunStartFromTheSavedLevels) {
+    play(
+        R"(set game_data text {"idGun":1,"levelDamge":1,"levelReload":3,"levelTimesShoots":2,"levelNumberBullets":3})");
+    open();
+    EXPECT_EQ(popup().reloadUpgrade->price, 120 + 60 * 2);
+    EXPECT_EQ(popup().timeShootUpgrade->price, 150 + 60);
+    EXPECT_FLOAT_EQ(gun().reduceTime, 0.15f * gun().roundsPerSecond);
+    // A magazine of 30 at 40 % more.
+    EXPECT_EQ(gun().bulletsInTheGun, 42);
+}
+
+TEST_F(PathShooter, MoneyIsShownShort) {
+    const std::pair<long long, std::string_view> cases[] = {{9999, "9999"},  {10000, "10K"},  {999999, "999K"},
+                                                            {1000000, "1M"}, {2500000, "2M"}, {1000000000, "1B"}};
+    for (const auto& [money, shown] : cases) EXPECT_EQ(VantorTabUIManager::ConvertMoneyToString(money), shown);
+}
+
+TEST_F(PathShooter, EnemiesGrowStrongerWithTheLevelAndTheirSizeEntry) {
+    struct Base {
+        float hp;
+        int gold;
+    };
+    const std::map<std::string, Base> bases{
+        {"Teddy", {50, 3}}, {"Chick", {40, 4}}, {"Fox", {45, 4}}, {"Robot", {130, 8}}};
+    open();
+    for (const auto& [counter, hardening] : {std::pair{10, 1.3f}, std::pair{12, 2.2f}}) {
+        play(fmt::format("set vtlv_xd int {}; open path_shooter", counter));
+        for (const auto& wave : level().waves) {
+            for (int i = 0; i < std::ssize(wave->listObject); ++i) {
+                const VantorTabEnemy& enemy = *wave->listObject[i];
+                const Base& base = bases.at(enemy.object().name);
+                const float factor = wave->SetSize(i).z;
+                EXPECT_FLOAT_EQ(enemy.hp, base.hp * hardening * factor);
+                const int gold = base.gold * (counter + 1);
+                EXPECT_EQ(enemy.gold, factor >= 1 ? static_cast<int>(static_cast<float>(gold) * factor) : gold);
+            }
+        }
+    }
+}
+
+TEST_F(PathShooter, AClearedWaveSendsThePlayerOnToTheNext) {
+    open();
+    play("start; pilot 300");
+    EXPECT_EQ(setting("vtlv_xd").asInt(), 2);
+    EXPECT_GT(setting("my_money").asInt(), 0);
+}
+
+}  // namespace
+}  // namespace funfair::VanTorTab
