@@ -46,7 +46,7 @@ void addStates(Animator& animator, std::string_view part, const Vec3& reloadDrop
 
 GunScript& addBlaster(Object& eye) {
     Object& hands = eye.addChild("Hands");
-    Object& gunObject = hands.addChild("Gun", {.at = {0.07f, -0.1f, 0.4f}, .turn = {0, -6, 0}});
+    Object& gunObject = hands.addChild("Gun", {.at = {0.07f, -0.1f, 0.4f}, .turn = {0, -14, 0}});
     Object& model = gunObject.addChild("Model");
     kit::prop(model, kit::props::blaster, {.scale = kBlasterScale, .castsShadow = false});
     kit::place(model, "Grip", kit::model("blaster right arm", [](Model& m) { describeArm(m, palette::coral); }),
@@ -98,7 +98,7 @@ VT_Player& addPlayer(Object& root) {
     player.lookSpeed = 0.15f;
     Object& eye = object.addChild("Camera");
     eye.tag = Camera::kMainTag;
-    player.cameraPL = eye.add<Camera>({.fieldOfView = 64, .nearClip = 0.05f, .farClip = 400});
+    player.cameraPL = eye.add<Camera>({.fieldOfView = 52, .nearClip = 0.05f, .farClip = 400});
     player.gunScript = addBlaster(eye);
     player.bloodDieFxs = {kit::effect(eye, effects::stars, {.at = {0, -0.2f, 1.4f}, .scale = 0.8f})};
     return player;

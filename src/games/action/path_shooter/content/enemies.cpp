@@ -181,9 +181,10 @@ std::vector<EnemyPrefab> enemyPrefabs() {
 }
 
 void addCoverEnemies(Object& parent) {
-    const Vec3 places[] = {{-1.2f, 0, 3}, {1.8f, 2.2f, 6}, {3.6f, 0, 4.5f}, {-4, 0, 7}};
+    const Vec3 places[] = {{-1.6f, 0, 2.5f}, {2.6f, 2.4f, 5.5f}, {1, 0, 4}, {-4.6f, 0, 6.5f}};
     for (int i = 0; i < std::ssize(kKinds); ++i) {
-        Object& body = parent.addChild("Toy", {.at = places[i], .turn = {0, 180 - places[i].x * 5, 0}});
+        Object& body =
+            parent.addChild("Toy", {.at = places[i], .turn = {0, 180 - places[i].x * 5, 0}, .scale = Vec3(1.4f)});
         kit::Figure& figure = addFigure(body, kKinds[i]);
         figure.blinks = false;
         figure.addStates({{"Idle", i == 1 ? clips::fall() : clips::pose(i)}});

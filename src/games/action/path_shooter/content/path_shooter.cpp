@@ -25,7 +25,7 @@ void addSounds(Object& root) {
                       {"brumbleVantor", "applause"},
                       {"eff_lose", "power_down"},
                       {"Upgrade", "power_up"}},
-                     {{"Theme", "music_shooter"}});
+                     {{"Theme", "music_target_range"}});
 }
 
 void build(Object& root) {
