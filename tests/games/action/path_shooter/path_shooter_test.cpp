@@ -121,6 +121,30 @@ TEST_F(PathShooter, EnemiesGrowStrongerWithTheLevelAndTheirSizeEntry) {
     }
 }
 
+TEST_F(PathShooter, HoldingFiresTheMagazineDryAndTheReloadClipRefillsIt) {
+    open();
+    play("start; press 0 540 900; wait 3.8; release 0");
+    EXPECT_EQ(gun().bulletsInTheGun, 0);
+    EXPECT_TRUE(gun().reloading);
+    play("wait 1.5");
+    EXPECT_FALSE(gun().reloading);
+    EXPECT_EQ(gun().bulletsInTheGun, gun().magazine());
+}
+
+TEST_F(PathShooter, ACloseEnemySendsThePlayerBackAlongTheShootingPath) {
+    open(3);
+    play("start");
+    while (level().indexWave == 0) play("pilot 1");
+    VT_Player& player = *game().player;
+    while (player.hasPath) play("wait 0.1");
+    ASSERT_FALSE(level().currentWave().path2.empty());
+    const Vec3 position = player.object().position();
+    for (int frame = 0; frame < 600 && !player.hasPathShot; ++frame) play("wait 0.016");
+    ASSERT_TRUE(player.hasPathShot);
+    play("wait 0.5");
+    EXPECT_NEAR(glm::distance(player.object().position(), position), 3.5f, 0.3f);
+}
+
 TEST_F(PathShooter, AClearedWaveSendsThePlayerOnToTheNext) {
     open();
     play("start; pilot 300");
