@@ -36,7 +36,9 @@ void VantorTabGameManager::OnWin() {
 
 void VantorTabGameManager::OnLose() {
     gameState = GameState::FINISH;
-    vantorTabUIManager->GetScreen<ScreenInGame>()->die->setActive(true);
+    const Ref<ScreenInGame> screen = vantorTabUIManager->GetScreen<ScreenInGame>();
+    screen->die->setActive(true);
+    screen->hint->setActive(false);
     AudioController::Instance->PlayOneShot("eff_lose");
     GameMaster::Instance->OnLoseGame(false);
 }

@@ -46,7 +46,7 @@ void addStates(Animator& animator, std::string_view part, const Vec3& reloadDrop
 
 GunScript& addBlaster(Object& eye) {
     Object& hands = eye.addChild("Hands");
-    Object& gunObject = hands.addChild("Gun", {.at = {0.07f, -0.1f, 0.4f}, .turn = {0, -14, 0}});
+    Object& gunObject = hands.addChild("Gun", {.at = {0.075f, -0.115f, 0.42f}, .turn = {0, -16, 0}});
     Object& model = gunObject.addChild("Model");
     kit::prop(model, kit::props::blaster, {.scale = kBlasterScale, .castsShadow = false});
     kit::place(model, "Grip", kit::model("blaster right arm", [](Model& m) { describeArm(m, palette::coral); }),
