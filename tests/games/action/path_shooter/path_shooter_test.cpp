@@ -121,6 +121,29 @@ TEST_F(PathShooter, EnemiesGrowStrongerWithTheLevelAndTheirSizeEntry) {
     }
 }
 
+TEST_F(PathShooter, WalkersLandOnTheFloorAndFliersStayAloft) {
+    open(10);
+    play("start");
+    // Each is looked at once it has been out for a second, when those that drop in have landed.
+    std::set<const VantorTabEnemy*> out;
+    std::set<std::string> kinds;
+    for (int second = 0; second < 60 && VantorTabGameManager::isPlaying(); ++second) {
+        play("pilot 1");
+        for (const auto& enemy : level().currentWave().listObject) {
+            if (!enemy->isActive) continue;
+            if (out.insert(enemy.get()).second) continue;
+            kinds.insert(enemy->object().name);
+            const float height = enemy->object().position().y;
+            if (enemy->typeEnemy == TypeEnemy::Air) {
+                EXPECT_GT(height, 2) << enemy->object().name;
+            } else {
+                EXPECT_NEAR(height, 0, 0.05f) << enemy->object().name;
+            }
+        }
+    }
+    EXPECT_EQ(kinds.size(), 4u);
+}
+
 TEST_F(PathShooter, HoldingFiresTheMagazineDryAndTheReloadClipRefillsIt) {
     open();
     play("start; press 0 540 900; wait 3.8; release 0");

@@ -29,6 +29,7 @@ struct Kind {
     std::string_view scream;
 };
 
+/// Those that walk step down to the floor, so that they may appear in the air with the fliers and drop in.
 const Kind kKinds[] = {
     {"Teddy",
      TypeEnemy::Ground,
@@ -60,7 +61,7 @@ const Kind kKinds[] = {
      1.75f,
      0.5f,
      "laugh"},
-    {"Robot", TypeEnemy::All, 2.6f, 130, 8, {}, true, 2.3f, 0.75f, "clang"},
+    {"Robot", TypeEnemy::Ground, 2.6f, 130, 8, {}, true, 2.3f, 0.75f, "clang"},
 };
 
 constexpr float kRobotScale = 0.55f;
