@@ -23,7 +23,7 @@ constexpr float kGroundHeight = 1;
 constexpr float kRetreat = 9;
 constexpr float kHopHeight = 1.6f;
 
-struct WaveSpec {
+struct WaveLayout {
     /// Where the player stands, on the floor.
     Vec2 at;
     /// The way the enemies come from, and how wide an arc.
@@ -38,16 +38,16 @@ struct WaveSpec {
     std::vector<Vec3> sizes = {};
 };
 
-struct LevelSpec {
+struct LevelLayout {
     Land land;
     Mood mood;
-    std::vector<WaveSpec> waves;
+    std::vector<WaveLayout> waves;
 };
 
 constexpr TypeEnemy All = TypeEnemy::All, Air = TypeEnemy::Air, Ground = TypeEnemy::Ground;
 
 // clang-format off
-const LevelSpec kLevels[] = {
+const LevelLayout kLevels[] = {
     {Land::Meadow, Mood::Day, {
         {{0, 0}, 0, 50, {3, 3}},
         {{0, 24}, 10, 60, {4, 4}},
@@ -119,19 +119,19 @@ std::vector<Ref<Object>> addPath(Object& parent, std::string name, std::initiali
     return all;
 }
 
-void addSpawnPoints(VantorTabWaveEnemy& wave, const WaveSpec& spec) {
-    const float height = spec.type == Ground ? kGroundHeight : kAirHeight;
+void addSpawnPoints(VantorTabWaveEnemy& wave, const WaveLayout& layout) {
+    const float height = layout.type == Ground ? kGroundHeight : kAirHeight;
     Object& points = wave.object().addChild("SpawnPoints");
     for (int i = 0; i < kSpawnPoints; ++i) {
         const float share = static_cast<float>(i) / (kSpawnPoints - 1) - 0.5f;
         const float reach = kNearest + kSpawnStep * static_cast<float>(i % 3);
-        const Vec3 at = onFloor(spec.at, height) + heading(spec.facing + share * spec.spread) * reach;
+        const Vec3 at = onFloor(layout.at, height) + heading(layout.facing + share * layout.spread) * reach;
         wave.spawnPoint.emplace_back(points.addChild("Spawn", {.at = at}));
     }
 }
 
 /// The run from the last position to this one, through a point halfway that sets the hands swinging.
-void addRun(VantorTabWaveEnemy& wave, const WaveSpec& from, const WaveSpec& to) {
+void addRun(VantorTabWaveEnemy& wave, const WaveLayout& from, const WaveLayout& to) {
     const Vec3 start = onFloor(from.at, kEyeHeight);
     const Vec3 end = onFloor(to.at, kEyeHeight);
     const Vec3 middle = (start + end) / 2.0f + axis::up * (to.hop ? kHopHeight : 0);
@@ -140,12 +140,12 @@ void addRun(VantorTabWaveEnemy& wave, const WaveSpec& from, const WaveSpec& to) 
     if (to.hop) wave.path.back()->add<PathScript>().pathType = PathType::Ground;
 }
 
-void buildLevel(Object& root, const LevelSpec& spec) {
+void buildLevel(Object& root, const LevelLayout& layout) {
     root.name = "LevelObject";
     Object& place = kit::fairground(root, {.at = kFieldMiddle,
                                            .size = kFieldSize,
-                                           .mood = spec.mood,
-                                           .land = spec.land,
+                                           .mood = layout.mood,
+                                           .land = layout.land,
                                            .solid = true,
                                            .layer = kGroundLayer,
                                            .allRound = true});
@@ -153,21 +153,21 @@ void buildLevel(Object& root, const LevelSpec& spec) {
         collider->object().tag = "Ground";
 
     auto& level = root.add<VantorTabLevelObject>();
-    const WaveSpec& first = spec.waves.front();
+    const WaveLayout& first = layout.waves.front();
     level.startPosition =
         root.addChild("StartPosition", {.at = onFloor(first.at, kEyeHeight), .turn = {0, first.facing, 0}});
     for (const float side : {-1.0f, 1.0f}) {
         level.posAdCanvas.emplace_back(root.addChild("Billboard", {.at = {side * 35, 0, 150}}));
     }
 
-    for (int i = 0; i < std::ssize(spec.waves); ++i) {
-        const WaveSpec& wave = spec.waves[i];
+    for (int i = 0; i < std::ssize(layout.waves); ++i) {
+        const WaveLayout& wave = layout.waves[i];
         auto& enemies = root.addChild(fmt::format("Wave{}", i + 1)).add<VantorTabWaveEnemy>();
         enemies.wavesCount = wave.counts;
         enemies.typeEnemy = wave.type;
         enemies.sizeEnemy = wave.sizes;
         addSpawnPoints(enemies, wave);
-        if (i > 0) addRun(enemies, spec.waves[i - 1], wave);
+        if (i > 0) addRun(enemies, layout.waves[i - 1], wave);
         if (wave.retreat) {
             const Vec3 at = onFloor(wave.at, kEyeHeight);
             const Vec3 back = -heading(wave.facing);
@@ -182,7 +182,7 @@ void buildLevel(Object& root, const LevelSpec& spec) {
 
 std::vector<Template> levels() {
     std::vector<Template> all;
-    for (const LevelSpec& spec : kLevels) all.emplace_back([&spec](Object& root) { buildLevel(root, spec); });
+    for (const LevelLayout& layout : kLevels) all.emplace_back([&layout](Object& root) { buildLevel(root, layout); });
     return all;
 }
 
