@@ -1,7 +1,14 @@
 #include "engine/render/image.h"
 
+#include <exception>
+#include <thread>
+
 namespace engine {
 namespace {
+
+/// Fewer pixels than this are not worth a thread.
+constexpr int kPixelsPerBand = 128 * 128;
+constexpr int kMostBands = 8;
 
 void paintOver(Pixel& pixel, Colour over) {
     if (over.a <= 0) return;
@@ -33,10 +40,36 @@ Image::Image(int width, int height, Colour fill)
 
 Image Image::generate(int width, int height, const std::function<Colour(Vec2 uv)>& colourAt) {
     Image image(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            image.at(x, y) = Pixel::from(colourAt({(x + 0.5f) / width, 1 - (y + 0.5f) / height}));
+    const auto paintRows = [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            for (int x = 0; x < width; ++x) {
+                image.at(x, y) = Pixel::from(colourAt({(x + 0.5f) / width, 1 - (y + 0.5f) / height}));
+            }
         }
+    };
+    // A large picture would hold up the first frame that shows it, so its bands are shared out among the cores.
+    const int bands = std::clamp(image.width() * image.height() / kPixelsPerBand, 1,
+                                 std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands));
+    std::vector<std::exception_ptr> failures(bands);
+    {
+        std::vector<std::jthread> helpers;
+        for (int band = 1; band < bands; ++band) {
+            helpers.emplace_back([&, band] {
+                try {
+                    paintRows(band * image.height() / bands, (band + 1) * image.height() / bands);
+                } catch (...) {
+                    failures[band] = std::current_exception();
+                }
+            });
+        }
+        try {
+            paintRows(0, image.height() / bands);
+        } catch (...) {
+            failures[0] = std::current_exception();
+        }
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
     }
     return image;
 }

@@ -38,7 +38,8 @@ public:
     Image() = default;
     Image(int width, int height, Colour fill = colours::clear);
 
-    /// Asks `colourAt` for each pixel's centre, as a texture coordinate: (0, 0) bottom left, (1, 1) top right.
+    /// Asks `colourAt` for each pixel's centre, as a texture coordinate: (0, 0) bottom left, (1, 1) top right. A large
+    /// picture is shared out among threads, so `colourAt` may be called from several at once, and must change nothing.
     static Image generate(int width, int height, const std::function<Colour(Vec2 uv)>& colourAt);
     /// Reads the bytes of a PNG or JPEG file, which need not be trusted. None if they are neither, damaged or too big.
     static std::optional<Image> decode(std::string_view bytes);

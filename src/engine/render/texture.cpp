@@ -36,10 +36,12 @@ Sprite Texture::portrait(int width, int height, Template scene) {
 }
 
 const Image& Texture::image() {
-    if (paint_) {
+    // A picture that is being generated on several threads may read this one.
+    std::call_once(painting_, [this] {
+        if (!paint_) return;
         image_ = Image(width_, height_);
         std::exchange(paint_, {})(image_);
-    }
+    });
     return image_;
 }
 

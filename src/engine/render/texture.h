@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -43,7 +44,8 @@ public:
     Vec2 size() const { return {width_, height_}; }
     Source source() const { return source_; }
 
-    /// The pixels, painted now if they have not been. Empty unless the source is Pixels.
+    /// The pixels, painted now if they have not been. Empty unless the source is Pixels. Safe to call from several
+    /// threads at once.
     const Image& image();
     /// Empty unless the source is Portrait.
     const Template& portraitScene() const { return scene_; }
@@ -56,6 +58,7 @@ private:
     Source source_;
     Image image_;
     std::function<void(Image&)> paint_;
+    std::once_flag painting_;
     Template scene_;
 };
 

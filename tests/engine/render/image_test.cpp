@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include <stb/stb_image_write.h>
 
 #include "engine/core/random.h"
@@ -81,6 +83,26 @@ TEST_F(ImageTest, PaintsOverWhatIsThereAndStaysInside) {
     EXPECT_THAT(image.at(1, 1), Shows(Colour{0.5f, 0, 0.5f}));
     EXPECT_EQ(image.at(19, 2), Pixel::from(kBlue.withAlpha(0.5f)));
     EXPECT_THAT(image.resized(10, 10).at(8, 7), Shows(colours::green)) << "clear pixels must not darken an edge";
+}
+
+TEST_F(ImageTest, GeneratesALargePictureOnSeveralThreadsPixelByPixel) {
+    // It reads a picture that is painted at its first use, as a shadow of another does.
+    const Sprite ramp = Texture::painted(256, 1, [](Image& image) {
+        for (int x = 0; x < 256; ++x) image.at(x, 0) = {static_cast<std::uint8_t>(x), 0, 0, 255};
+    });
+    std::atomic<int> asked = 0;
+    // Its rows do not divide evenly among the threads.
+    const Image image = Image::generate(256, 301, [&](Vec2 uv) {
+        ++asked;
+        return ramp->image().at(static_cast<int>(uv.x * 256), 0).colour().withAlpha(uv.y);
+    });
+    EXPECT_EQ(asked, 256 * 301);
+    for (const auto& [x, y] : {std::pair(0, 0), {17, 100}, {255, 150}, {128, 151}, {3, 300}}) {
+        EXPECT_EQ(image.at(x, y), Pixel::from({x / 255.0f, 0, 0, 1 - (y + 0.5f) / 301})) << x << ", " << y;
+    }
+
+    const auto failing = [](Vec2 uv) { return uv.y > 0.9f ? throw std::runtime_error("no paint") : colours::white; };
+    EXPECT_THROW(Image::generate(256, 301, failing), std::runtime_error);
 }
 
 TEST_F(ImageTest, ASpriteIsStoredAsItsPath) {
