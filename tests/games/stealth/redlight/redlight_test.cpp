@@ -28,6 +28,14 @@ protected:
     static Player& player() { return *GameManager::Instance->player; }
     static LevelManager& level() { return *LevelManager::Instance; }
     static float timeLeft() { return UIManager::Instance->timer->totalTime; }
+    /// Where the obstacles stand, which tells the layouts apart.
+    static std::string obstaclesSeen() {
+        std::string seen;
+        level().curLevel->findBelow("Obstacles")->walk(Search::ActiveOnly, [&](Object& thing) {
+            seen += fmt::format("{:.1f} {:.1f}; ", thing.position().x, thing.position().z);
+        });
+        return seen;
+    }
     static int runnersOnTheField() {
         return std::ranges::count_if(level().allCharacter, [](auto& r) { return r->isOnTheField(); });
     }
@@ -112,6 +120,18 @@ TEST_F(RedLight, TheInvisibleAreNeverShot) {
     runFor(12);
     EXPECT_THAT(journalNames(), Contains("play_game_1_win"));
     EXPECT_EQ(setting("StartLevelHS"), 2);
+}
+
+TEST_F(RedLight, FromTheMenuEachLevelHasALayoutOfItsOwn) {
+    play("boot");
+    std::vector<std::string> layouts;
+    for (int number = 1; number <= 5; ++number) {
+        play(fmt::format("set StartLevelHS int {}; open redlight", number));
+        layouts.push_back(obstaclesSeen());
+    }
+    EXPECT_EQ(std::set(layouts.begin(), layouts.end()).size(), 5u);
+    play("set StartLevelHS int 3; open redlight");
+    EXPECT_EQ(obstaclesSeen(), layouts[2]);
 }
 
 TEST_F(RedLight, AWonBoosterWaitsAcrossARestart) {
