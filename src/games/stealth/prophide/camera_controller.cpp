@@ -1,0 +1,126 @@
+#include "games/stealth/prophide/camera_controller.h"
+
+#include "engine/physics/physics.h"
+#include "engine/tween/motion.h"
+#include "games/stealth/prophide/boss_controller.h"
+#include "games/stealth/prophide/in_game_screen.h"
+#include "games/stealth/prophide/item_map.h"
+#include "games/stealth/prophide/level_controller.h"
+#include "games/stealth/prophide/player_controller.h"
+#include "games/stealth/prophide/ui_controller.h"
+
+namespace funfair::HN {
+namespace {
+
+constexpr float kShakeSeconds = 1;
+const tween::Shake kShake{.strength = Vec3(0.8f), .perSecond = 10};
+
+ItemMap& itemMap() {
+    return *GameManager::Instance()->levelController->itemMap;
+}
+
+}  // namespace
+
+void CameraController::Initialize(GameManager& manager) {
+    gameManager = &manager;
+    target = manager.playerController->object();
+}
+
+void CameraController::ResetGame() {
+    object().setPosition({0, 1.5f, -4});
+    object().setRotation(Quat(1, 0, 0, 0));
+    offsetMove = {0, 14, -11};
+    isSeek = endFolowPlayer = isLookPlayer = isCamViewEnd = false;
+    posFolowShowBoss = Vec3(0);
+}
+
+void CameraController::StartGame() {
+    tween::move(object(), {0, 15, -7}, 1);
+    tween::rotate(object(), {50, 0, 0}, 1);
+}
+
+void CameraController::showBoss() {
+    targetBoss = gameManager->levelController->bossController->object();
+    moveCam(itemMap().posCamShowBoss->position());
+}
+
+Routine CameraController::flyTo(Vec3 point) {
+    endFolowPlayer = true;
+    tween::rotate(object(), itemMap().posRot, 1).ease(Ease::Linear);
+    posFolowShowBoss = {0, 3, 0};
+    if (itemMap().tutLine) itemMap().tutLine->object().setActive(false);
+    co_await tween::move(object(), point, 1).ease(Ease::Linear);
+    isSeek = true;
+    co_await seconds(1);
+    run(openDoor());
+}
+
+Routine CameraController::shake() {
+    co_await tween::shakePosition(*mainCamera, kShakeSeconds, kShake);
+}
+
+Routine CameraController::openDoor() {
+    itemMap().openGate();
+    co_await shake();
+    gameManager->levelController->bossController->startActionBoss();
+    tween::field(*this, tween::Amount, posFolowShowBoss.y, 0.0f, 1).delay(3).ease(Ease::Linear);
+    co_await tween::move(object(), itemMap().posSeekCam->position(), 1).delay(3).ease(Ease::Linear);
+    gameManager->uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen)
+        ->showPlayerBnt->object()
+        .setActive(true);
+}
+
+Routine CameraController::closeDoor() {
+    itemMap().closeGate();
+    co_await seconds(0.3f);
+    co_await shake();
+    folowPlayer();
+    gameManager->playerController->playerWin();
+}
+
+void CameraController::folowBoss() {
+    isSeek = true;
+    object().setPosition(itemMap().posSeekCam->position());
+}
+
+void CameraController::folowPlayer() {
+    isCamViewEnd = false;
+    offsetMove = {0, 8, -11};
+    isSeek = false;
+    endFolowPlayer = false;
+}
+
+void CameraController::domeCam(Vec3 point) {
+    tween::move(object(), point, 1).ease(Ease::Linear);
+}
+
+void CameraController::doRotateCam(Vec3 angles) {
+    tween::rotate(object(), angles, 1).ease(Ease::Linear);
+}
+
+void CameraController::onLateFrame() {
+    if (gameManager->gamestate != GAMESTATE::InGame || isCamViewEnd) return;
+    const float dt = Time::delta();
+    if (isSeek) {
+        if (targetBoss) object().lookAt(targetBoss->position() + posFolowShowBoss);
+    } else if (!endFolowPlayer) {
+        const Vec3 p = physics::shownPosition(*target);
+        const float d = glm::distance(Vec2(p.x, p.z), Vec2(object().position().x, object().position().z));
+        const float height = std::min(p.y + offsetMove.y, PosMax.y);
+        float wantedZ = p.z + offsetMove.z;
+        float pitch = 40;
+        float rate = std::clamp(10 * dt, 0.0f, 1.0f);
+        if (wantedZ <= PosMax.z) {
+            wantedZ = PosMax.z;
+            pitch = (7 - d) * speedRotate + 50;
+            rate = std::clamp(speedRotate * dt, 0.0f, 1.0f);
+        }
+        const float currentPitch = object().euler().x;
+        object().setEuler({glm::mix(currentPitch, pitch, rate), 0, 0});
+        const Vec3 wanted(p.x + offsetMove.x, height, wantedZ);
+        object().setPosition(glm::mix(object().position(), wanted, std::clamp(speed * dt, 0.0f, 1.0f)));
+    }
+    if (isLookPlayer) object().lookAt(target->position());
+}
+
+}  // namespace funfair::HN

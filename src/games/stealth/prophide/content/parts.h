@@ -1,0 +1,42 @@
+#pragma once
+
+#include "games/stealth/prophide/game_manager.h"
+#include "games/stealth/prophide/item_map.h"
+#include "games/stealth/prophide/ui_controller.h"
+#include "kit/figures/look.h"
+#include "kit/places/prop.h"
+
+namespace funfair::HN {
+
+/// What the floor and furniture are on, for the player's feet.
+inline constexpr const char* kGroundLayer = "Ground";
+
+/// One item of a map's set: the prop it is, and the kind of zone where it belongs.
+struct ItemKind {
+    const kit::Prop* prop;
+    ZoneState zone;
+    Colour colour;
+};
+
+/// A skin of the player: its look, and the face on its offer.
+struct Skin {
+    kit::Look look;
+    const char* emoji;
+};
+
+// cast.cpp
+/// The boss, the allies, the player's skins and the items of every map, in the resource store.
+void addCast();
+const std::vector<ItemKind>& tutorialItems();
+const std::vector<ItemKind>& mapItems(int number);
+const std::vector<Skin>& skins();
+Sprite itemIcon(const ItemKind& item);
+
+// rooms.cpp
+/// The tutorial's room and the normal levels' rooms, in the resource store.
+void addRooms();
+
+// screens.cpp
+UIController& addScreens(Object& root);
+
+}  // namespace funfair::HN

@@ -1,0 +1,125 @@
+#include "engine/physics/character_controller.h"
+#include "engine/render/camera.h"
+#include "games/stealth/prophide/camera_controller.h"
+#include "games/stealth/prophide/content/parts.h"
+#include "games/stealth/prophide/data_manager.h"
+#include "games/stealth/prophide/level_controller.h"
+#include "games/stealth/prophide/player_controller.h"
+#include "kit/effects/effects.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "kit/places/places.h"
+#include "kit/places/props.h"
+#include "shell/content/sounds.h"
+#include "shell/minigame.h"
+
+namespace funfair::HN {
+namespace {
+
+namespace props = kit::props;
+
+/// Where the allies gather, in front of the player, before they scatter to hide.
+const Vec3 kGathering[] = {{-5, 0, 11}, {-2.5f, 0, 8.5f}, {0, 0, 12}, {2.5f, 0, 8.5f}, {5, 0, 11}, {0, 0, 6}};
+
+void addResources() {
+    addCast();
+    addRooms();
+}
+
+void addSounds(Object& root) {
+    shell::addSounds(root,
+                     {{"Transform", "transform"},
+                      {"Tho", "puff"},
+                      {"OpenDoor", "creak"},
+                      {"Flush", "bubbles"},
+                      {"water", "splash"},
+                      {"Scream", "scream"},
+                      {"Monster Bite", "bite"},
+                      {"Laugh 2", "laugh"},
+                      {"brumbleVantor", "growl"},
+                      {"button_click", "click"},
+                      {"Spin", "wheel_spin"},
+                      {"eff_win", "cheer"},
+                      {"eff_lose", "gulp"}},
+                     {{"BG", "music_sneak"}, {"Run", "running"}});
+}
+
+CameraController& addCamera(Object& root) {
+    Object& rig = root.addChild("Camera");
+    auto& camera = rig.add<CameraController>();
+    camera.speed = 5;
+    Object& lens = rig.addChild("Lens");
+    lens.tag = Camera::kMainTag;
+    lens.add<Camera>({.fieldOfView = 60});
+    camera.mainCamera = lens;
+    return camera;
+}
+
+PlayerController& addPlayer(Object& root) {
+    Object& object = root.addChild("Player");
+    object.add<CharacterController>({.radius = 0.45f, .height = 1.5f});
+    auto& player = object.add<PlayerController>();
+    player.root = object.addChild("Model");
+    player.fx_Smoke = kit::effect(object, kit::effects::smoke, {.at = {0, 0.8f, 0}, .scale = 1.3f});
+    player.TutUI = kit::addMarker(object, 2.6f);
+    player.groundLayer = Layer(kGroundLayer);
+    player.matTut = {.colour = Colour::hex(0xe8e2ff), .gloss = 0.55f};
+    player.speed = 9;
+    return player;
+}
+
+void addItemSets(DataManager& data) {
+    for (const ItemKind& item : tutorialItems())
+        data.itemTut.items.push_back({.icon = itemIcon(item), .name = std::string(item.prop->name)});
+    for (int map = 1; map <= GameManager::kMaps; ++map) {
+        ItemContainerSO& set = data.itemContainers.emplace_back();
+        for (const ItemKind& item : mapItems(map))
+            set.items.push_back({.icon = itemIcon(item), .name = std::string(item.prop->name)});
+    }
+}
+
+void build(Object& root) {
+    addResources();
+    addSounds(root);
+    auto& data = root.addChild("Data").add<DataManager>();
+    addItemSets(data);
+    CameraController& camera = addCamera(root);
+    auto& level = root.addChild("Level").add<LevelController>();
+    for (const Vec3& at : kGathering) level.posSpawn.push_back(level.object().addChild("Gathering", {.at = at}));
+    PlayerController& player = addPlayer(root);
+    UIController& screens = addScreens(root);
+
+    // Last, so that everything it sets up has been created.
+    auto& game = root.addChild("Game").add<GameManager>();
+    game.dataManager = data;
+    game.uiController = screens;
+    game.cameraController = camera;
+    game.levelController = level;
+    game.playerController = player;
+}
+
+/// Toys in a playroom, one peeking out from its disguise, and the big dinosaur at the door.
+void buildCover(Object& root) {
+    root.addChild("Camera", {.at = {0, 3.2f, -7}, .turn = {12, 0, 0}}).add<Camera>({.fieldOfView = 42});
+    kit::playroom(root, {.at = {0, 0, 4}, .size = {16, 14}});
+    kit::boss(root, kit::Boss::Chomper, {.at = {4.5f, 0, 8}, .turn = {0, 200, 0}, .scale = Vec3(0.8f)})
+        .addStates({{"Idle", kit::clips::laugh()}});
+    kit::prop(root, props::duck, {.at = {-3.2f, 0, 1}, .yaw = 160, .scale = 1.4f});
+    kit::prop(root, props::teddy, {.at = {-0.6f, 0, 2.5f}, .yaw = 190, .scale = 1.3f});
+    kit::prop(root, props::ball, {.at = {1.8f, 0, 0.5f}, .scale = 1.2f, .colour = palette::blue});
+    kit::Figure& peeker = kit::figure(root, kit::Look::player(), {.at = {-1.8f, 0, 4}, .turn = {0, 200, 0}});
+    peeker.addStates({{"Idle", kit::clips::cower()}});
+}
+
+}  // namespace
+
+}  // namespace funfair::HN
+
+namespace funfair::minigames {
+
+Minigame prophide() {
+    return {
+        .id = 25, .title = "Prop Hide", .build = HN::build, .cover = HN::buildCover, .addResources = HN::addResources};
+}
+
+}  // namespace funfair::minigames

@@ -1,0 +1,266 @@
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/resources.h"
+#include "games/stealth/prophide/content/parts.h"
+#include "kit/effects/effects.h"
+#include "kit/mesh/model.h"
+#include "kit/places/places.h"
+#include "kit/places/props.h"
+#include "kit/widgets/text.h"
+
+namespace funfair::HN {
+namespace {
+
+namespace effects = kit::effects;
+namespace props = kit::props;
+using enum ZoneState;
+
+/// The play area, about 60 across, with the player at the origin near its open side.
+const Vec3 kMiddle(0, 0, 15);
+constexpr Vec2 kSize{60, 60};
+constexpr float kBackZ = 45;
+/// The papered wall behind the play area, where the boss's door is.
+constexpr float kWallZ = kBackZ + 4;
+constexpr float kZoneHeight = 3;
+const Vec2 kZoneSize(10, 8);
+
+constexpr float kPoolHalf = 2.9f;
+constexpr float kRimThickness = 0.4f;
+constexpr float kRimHeight = 1;
+constexpr float kJumpDepth = 0.8f;
+constexpr float kPoolScale = 1.45f;
+
+struct Furnishing {
+    const kit::Prop* prop;
+    /// From the back middle of the zone.
+    Vec2 at;
+    float yaw = 180;
+    float scale = 1.3f;
+};
+
+struct ZoneSpot {
+    ZoneState kind;
+    const char* sign;
+    Vec2 centre;
+    Colour rug;
+    std::vector<Furnishing> furniture;
+};
+
+struct Room {
+    std::string path;
+    kit::Mood mood;
+    kit::Pattern pattern;
+    Colour floor, walls;
+    int seed;
+    /// A water jump of the tutorial's kind ends the first level's hide.
+    bool tutorialWater;
+    std::vector<ZoneSpot> zones;
+};
+
+const std::vector<Furnishing> kPoolSide{{&props::parasol, {3.6f, 0.2f}, 0, 1}, {&props::bucket, {-3.8f, -1}, 0, 1}};
+const std::vector<Furnishing> kBookCorner{
+    {&props::bookcase, {-2.2f, 0.8f}}, {&props::bookcase, {2.2f, 0.8f}}, {&props::armchair, {5.6f, -2}, 240}};
+const std::vector<Furnishing> kToyCorner{
+    {&props::toyBox, {0, 0.8f}}, {&props::blockTower, {-3.5f, 0.6f}}, {&props::rocket, {3.8f, 0.8f}, 200, 1.1f}};
+const std::vector<Furnishing> kBedroom{
+    {&props::bed, {0, 1.6f}}, {&props::lamp, {-3.6f, 0.6f}}, {&props::drawers, {3.8f, 0.8f}}};
+const std::vector<Furnishing> kKitchen{
+    {&props::fridge, {-3, 0.8f}}, {&props::cooker, {-0.6f, 0.8f}}, {&props::table, {3, -0.5f}, 180, 1.1f}};
+const std::vector<Furnishing> kGarden{{&props::pottedPlant, {-3, 0.8f}},
+                                      {&props::pottedPlant, {3, 0.8f}},
+                                      {&props::flowers, {0, 0.8f}, 180, 1.6f},
+                                      {&props::tree, {5.5f, 1.4f}, 180, 0.45f}};
+
+const Room kRooms[] = {
+    {"Map/MapTuttorial",
+     kit::Mood::Indoors,
+     kit::Pattern::Planks,
+     Colour::hex(0xf0c58e),
+     Colour::hex(0x9fdcf2),
+     0,
+     true,
+     {{Zone1, "SPLASH POOL", {-19, 33}, palette::sky, kPoolSide},
+      {Zone2, "BOOK CORNER", {19, 33}, palette::violet, kBookCorner},
+      {Zone3, "TOY CORNER", {-19, 9}, palette::leaf, kToyCorner},
+      {Zone4, "BEDTIME", {19, 9}, palette::pink, kBedroom},
+      {Zone5, "KITCHEN", {19, -7}, palette::sun, kKitchen}}},
+    {"Map/Map1",
+     kit::Mood::Indoors,
+     kit::Pattern::Checks,
+     Colour::hex(0xf6d9a8),
+     Colour::hex(0xf7b7c9),
+     3,
+     false,
+     {{Zone2, "BOOK CORNER", {-19, 33}, palette::sky, kBookCorner},
+      {Zone1, "SPLASH POOL", {19, 33}, palette::blue, kPoolSide},
+      {Zone5, "KITCHEN", {-19, 9}, palette::sun, kKitchen},
+      {Zone3, "TOY CORNER", {19, 9}, palette::leaf, kToyCorner},
+      {Zone4, "BEDTIME", {-19, -7}, palette::pink, kBedroom},
+      {Zone6, "GARDEN", {19, -7}, palette::grass, kGarden}}},
+};
+
+Vec3 ground(Vec2 at, float y = 0) {
+    return {at.x, y, at.y};
+}
+
+void addBox(Object& parent, Vec3 centre, Vec3 size) {
+    parent.add<BoxCollider>({.size = size, .centre = centre});
+}
+
+/// The walls of the play area, and a floor for the navigation surface to stand on.
+void addBounds(Object& walkable) {
+    constexpr float kThick = 1;
+    addBox(walkable, kMiddle - Vec3(0, 0.5f, 0), {kSize.x, 1, kSize.y});
+    for (const float side : {-1.0f, 1.0f}) {
+        addBox(walkable, kMiddle + Vec3(side * (kSize.x + kThick) / 2, 1.5f, 0), {kThick, 3, kSize.y});
+        addBox(walkable, kMiddle + Vec3(0, 1.5f, side * (kSize.y + kThick) / 2), {kSize.x, 3, kThick});
+    }
+}
+
+Object& addSpot(Object& parent, std::string name, Vec3 at) {
+    return parent.addChild(std::move(name), {.at = at});
+}
+
+void dress(Object& look, Object& walkable, const ZoneSpot& spot) {
+    const Vec2 back = spot.centre + Vec2(0, kZoneSize.y / 2 + 1);
+    for (const Furnishing& piece : spot.furniture) {
+        kit::prop(walkable, *piece.prop,
+                  {.at = ground(back + piece.at),
+                   .yaw = piece.yaw,
+                   .scale = piece.scale,
+                   .solid = true,
+                   .layer = Layer(kGroundLayer)});
+    }
+    if (spot.kind != Zone1) kit::rug(look, ground(spot.centre), kZoneSize, spot.rug, false);
+    kit::worldText(look, spot.sign, {.at = ground(back, 4.2f), .size = 0.9f, .colour = palette::white});
+}
+
+/// A round paddling pool inside a square rim that holds the player in, with a jump on each side.
+void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, const ZoneSpot& spot, bool tutorial) {
+    const Vec3 centre = ground(spot.centre);
+    Object& pool = kit::prop(look, props::pool, {.at = centre, .scale = kPoolScale});
+    Object& water = pool.addChild("Water");
+    kit::place(water, "Dirty",
+               kit::model("Dirty water",
+                          [](kit::Model& m) {
+                              m.disc({2, 2}, Colour::hex(0x8fa05a));
+                          }),
+               {.at = {0, 0.44f, 0}, .scale = Vec3(0)});
+    auto& states = water.add<Animator>();
+    const auto dirt = [](float from, float to) { return Keyframes{{0, Vec3(from)}, {1, Vec3(to)}}; };
+    states.addState("Clean", Clip("Clean", 0.1f).scale("Dirty", dirt(0, 0)));
+    states.addState("NuocBan", Clip("NuocBan", 0.1f).scale("Dirty", dirt(1, 1)));
+    states.addState("ChangerColor", Clip("ChangerColor", 1.5f).scale("Dirty", dirt(1, 0)));
+    states.addState("ChangerColorBan", Clip("ChangerColorBan", 1.5f).scale("Dirty", dirt(0, 1)));
+    map.meshWater = states;
+    map.fxNuocBan = kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}});
+
+    const float rimAt = kPoolHalf + kRimThickness / 2;
+    const float jumpAt = kPoolHalf + kRimThickness + kJumpDepth / 2;
+    const Vec3 across(2 * kPoolHalf + 2 * kRimThickness, kRimHeight, kRimThickness);
+    const Vec3 jumpAcross(2 * kPoolHalf + 2 * kRimThickness, 2, kJumpDepth);
+    for (int side = 0; side < 4; ++side) {
+        const float yaw = 90.0f * side;
+        const Vec3 out = maths::euler({0, yaw, 0}) * axis::forward;
+        Object& rim = walkable.addChild("Rim", {.at = centre + out * rimAt, .turn = {0, yaw, 0}});
+        rim.setLayer(kGroundLayer);
+        rim.add<BoxCollider>({.size = across, .centre = {0, kRimHeight / 2, 0}});
+
+        Object& jump = map.object().addChild("Jump", {.at = centre + out * jumpAt, .turn = {0, yaw, 0}});
+        jump.add<BoxCollider>({.size = jumpAcross, .centre = {0, 1, 0}, .trigger = true});
+        auto& volume = jump.add<JumpCollider>();
+        volume.posJump = zone.posJump;
+        volume.posStartJump = addSpot(jump, "TakeOff", {0, kRimHeight + 0.1f, -kJumpDepth / 2 - kRimThickness / 2});
+        jump.addChild("Ripple", {.at = {0, 0.05f, -kJumpDepth}});
+        auto& bounce = jump.add<Animator>();
+        bounce.addState("Still", Clip("Still", 0.1f));
+        bounce.addState("JumpAction",
+                        Clip("JumpAction", 0.5f).scale("Ripple", {{0, Vec3(1)}, {0.4f, Vec3(1.4f)}, {1, Vec3(1)}}));
+        bounce.addState("JumpAction_2",
+                        Clip("JumpAction_2", 0.5f).scale("Ripple", {{0, Vec3(1)}, {0.4f, Vec3(0.7f)}, {1, Vec3(1)}}));
+        volume.animator = bounce;
+        if (tutorial) {
+            volume.fxWater = kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}, .scale = 1.6f});
+            volume.fxWaterBan = kit::effect(pool, effects::splash,
+                                            {.at = {0, 0.6f, 0}, .scale = 1.6f, .colour = Colour::hex(0x8fa05a)});
+        }
+    }
+}
+
+ZoneCollider& addZone(ItemMap& map, Object& look, Object& walkable, const ZoneSpot& spot, bool tutorialWater) {
+    const bool water = spot.kind == Zone1;
+    const Vec2 size = water ? Vec2(2 * kPoolHalf) : kZoneSize;
+    Object& object = map.object().addChild("Zone", {.at = ground(spot.centre)});
+    object.add<BoxCollider>(
+        {.size = {size.x, kZoneHeight, size.y}, .centre = {0, kZoneHeight / 2, 0}, .trigger = true});
+    auto& zone = object.add<ZoneCollider>();
+    zone.zoneState = spot.kind;
+    zone.isJump = water;
+    zone.posJump = addSpot(object, "Heart", Vec3(0));
+    const Vec2 settle = water ? Vec2(1.4f) : size / 2.0f - Vec2(1);
+    zone.PosMin = addSpot(object, "Min", {-settle.x, 0, -settle.y});
+    zone.PosMax = addSpot(object, "Max", {settle.x, 0, settle.y});
+    if (water) addPool(map, look, walkable, zone, spot, tutorialWater);
+    dress(look, walkable, spot);
+    return zone;
+}
+
+void addGate(ItemMap& map, Object& look) {
+    constexpr float kDoorScale = 1.8f;
+    constexpr float kHalfDoor = 0.9f * kDoorScale;
+    kit::prop(look, props::doorFrame, {.at = {0, 0, kWallZ - 0.15f}, .scale = kDoorScale * 0.95f});
+    map.Gate = look.addChild("Gate", {.at = {-kHalfDoor, 0, kWallZ - 0.2f}});
+    kit::prop(*map.Gate, props::door, {.at = {kHalfDoor, 0, 0}, .yaw = 180, .scale = kDoorScale});
+}
+
+void addTutorialLine(ItemMap& map, Object& look, Vec3 target) {
+    Object& object = look.addChild("TutLine");
+    auto& line = object.add<TutLine>();
+    line.lineRenderer = object.addChild("Line");
+    kit::place(*line.lineRenderer, "Dots", kit::model("Guide dots", [](kit::Model& m) {
+        m.ball(0.16f, palette::sun).at(0, 0, 0.1f).repeated(10, {.at = {0, 0, 0.1f}}).glowing();
+    }));
+    line.posTut = addSpot(object, "Target", target + Vec3(0, 1, 0));
+    line.teddy = kit::prop(object, props::teddy, {.at = target + Vec3(0, 1.4f, 0), .scale = 0.8f});
+    line.disMax = 6;
+    map.tutLine = line;
+}
+
+void buildRoom(Object& root, const Room& room) {
+    root.name = "Room";
+    Object& look = root.addChild("Look");
+    kit::playroom(look, {.at = kMiddle,
+                         .size = kSize,
+                         .mood = room.mood,
+                         .pattern = room.pattern,
+                         .floorColour = room.floor,
+                         .wallColour = room.walls,
+                         .seed = room.seed});
+    auto& map = root.add<ItemMap>();
+    Object& walkable = root.addChild("Walkable");
+    walkable.setLayer(kGroundLayer);
+    walkable.add<NavSurface>({.radius = 0.5f});
+    addBounds(walkable);
+
+    for (const ZoneSpot& spot : room.zones)
+        map.zoneColliders.push_back(addZone(map, look, walkable, spot, room.tutorialWater));
+    addGate(map, look);
+    map.posSpawnBoss = addSpot(root, "BossSpawn", {0, 0, kWallZ + 4});
+    map.posBossMove = addSpot(root, "BossIn", {0, 0, kBackZ - 5});
+    map.PosBosEnd = addSpot(root, "BossStage", {0, 0, 24});
+    map.RosBoss = 180;
+    map.posCamShowBoss = addSpot(root, "CameraAtGate", {0, 7, kBackZ - 12});
+    map.posRot = {12, 0, 0};
+    map.posSeekCam = addSpot(root, "CameraOverRoom", {0, 26, -14});
+    map.Zmax = addSpot(root, "CameraNearest", {0, 0, -20});
+    map.Ymax = addSpot(root, "CameraHighest", {0, 14, 0});
+    if (room.tutorialWater) addTutorialLine(map, look, map.zoneColliders[0]->object().position());
+}
+
+}  // namespace
+
+void addRooms() {
+    for (const Room& room : kRooms) resources::addTemplate(room.path, [&room](Object& root) { buildRoom(root, room); });
+}
+
+}  // namespace funfair::HN

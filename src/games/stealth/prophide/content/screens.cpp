@@ -1,0 +1,126 @@
+#include "engine/text/emoji.h"
+#include "games/stealth/prophide/content/parts.h"
+#include "games/stealth/prophide/in_game_screen.h"
+#include "games/stealth/prophide/menu_screen.h"
+#include "games/stealth/prophide/spin_item.h"
+#include "kit/widgets/widgets.h"
+#include "shell/content/controls.h"
+
+namespace funfair::HN {
+namespace {
+
+constexpr int kOffers = 3;
+constexpr float kReelWidth = 230, kReelWindow = 250;
+constexpr float kIconSize = 170;
+
+void buildReelIcon(Object& root) {
+    ui::place(root, ui::centre({0, 0}, {kIconSize, kIconSize}));
+    root.add<IconId>();
+    ui::picture(root, Sprite(), ui::fill());
+}
+
+/// One reel: a window onto its strip, and the button that takes it.
+ui::Box& addReel(ui::Parent parent, SpinItem& spin, float x, std::string name, kit::Role role, std::string caption,
+                 Ref<ui::Button>& button) {
+    auto& window = kit::well(parent, ui::centre({x, 60}, {kReelWidth, kReelWindow}), palette::cream);
+    window.object().get<ui::Box>()->clips = true;
+    auto& strip = ui::box(window, "Strip", ui::centre({0, 0}, {kReelWidth, kIconSize}));
+    button = kit::button(parent, std::move(name), std::move(caption), ui::centre({x, -160}, {kReelWidth, 120}), role);
+    (void)spin;
+    return strip;
+}
+
+void addSpin(MenuScreen& menu) {
+    auto& root = ui::box(menu, "Spin", ui::centre({0, 60}, {900, 700}));
+    auto& spin = root.object().add<SpinItem>();
+    menu.spinItem = spin;
+    kit::panel(root, ui::fill(), palette::violet.withAlpha(0.85f));
+    kit::text(root, "YOUR DISGUISE", ui::top({0, -50}), 64);
+    spin.image = buildReelIcon;
+    spin.currentConten = addReel(root, spin, -270, "take_free", kit::Role::Go, "TAKE", spin.freeBnt);
+    spin.coinConten = addReel(root, spin, 0, "take_second", kit::Role::Ad, "TAKE", spin.coinBnt);
+    spin.adsConten = addReel(root, spin, 270, "take_third", kit::Role::Ad, "TAKE", spin.adsBnt);
+    for (auto [x, lock, open] :
+         {std::tuple{0.0f, &spin.lockCoin, &spin.coinSlObj}, {270.0f, &spin.lockAds, &spin.adsSlObj}}) {
+        *lock = kit::icon(root, "🔒", ui::centre({x + 80, 160}, {80, 80})).object();
+        *open = kit::icon(root, "✨", ui::centre({x + 80, 160}, {80, 80})).object();
+    }
+    spin.coinObj = kit::badge(root, "FREE WITH AD", ui::centre({0, -240}, {230, 60}), palette::sun).object();
+    spin.adsObj = kit::badge(root, "FREE WITH AD", ui::centre({270, -240}, {230, 60}), palette::sun).object();
+    spin.TapToPlayBnt = kit::button(root, "confirm", "HIDE AS THIS!", ui::bottom({0, -110}, {560, 150}), kit::Role::Go);
+    kit::pulse(*spin.TapToPlayBnt);
+    root.object().setActive(false);
+}
+
+void addTutorialPanel(MenuScreen& menu) {
+    const kit::Popup popup = kit::popup(menu, "Tutorial", {.title = "HIDE AND SEEK!"});
+    kit::paragraph(popup.panel, "You are a rubber duck now!\nFollow the dots and jump into the splash pool.",
+                   ui::centre({0, 60}, {760, 300}));
+    menu.closeTutBnt = kit::button(popup.panel, "got_it", "GOT IT", ui::bottom({0, 130}), kit::Role::Go);
+    menu.tutNewGame = popup.root;
+}
+
+void addMenu(UIController& screens, ui::Parent hud) {
+    auto& box = ui::box(hud, "MenuScreen");
+    auto& menu = box.object().add<MenuScreen>();
+    screens.screens.push_back(menu);
+    kit::text(menu, "TURN INTO A TOY\nAND HIDE WHERE IT BELONGS!", ui::top({0, -330}, {1000, 200}), 60);
+
+    // Touched anywhere to start the hide, under the rest.
+    menu.eventTrigger = kit::blankButton(menu, "start_hiding", ui::fill());
+    const kit::HintOptions tap{.place = ui::bottom({0, 420}), .hidesOnTouch = false};
+    menu.handTut = kit::hint(menu.eventTrigger, "TAP TO START HIDING", tap).object().parent();
+
+    menu.tapToPlayBnt = kit::button(menu, "play", "PLAY", ui::bottom({0, 330}, {520, 160}), kit::Role::Go);
+    kit::pulse(*menu.tapToPlayBnt);
+    kit::text(menu, "NEW LOOK", ui::bottom({0, 640}), 48);
+    for (int i = 0; i < kOffers; ++i) {
+        auto& button = kit::button(menu, fmt::format("skin_{}", i + 1), "",
+                                   ui::bottom({(i - 1) * 230.0f, 520}, {190, 170}), kit::Role::Ad);
+        auto& offer = button.object().add<ChangerPlayer>();
+        offer.bnt = button;
+        offer.skinImg = ui::picture(button, Sprite(), ui::centre({0, 8}, {110, 110}));
+        menu.changerPlayers.push_back(offer);
+    }
+    for (const Skin& skin : skins()) menu.listSkin.push_back(text::emoji(skin.emoji));
+
+    menu.FindSpl = kit::notice(menu, "HERE COME THE TOYS...", ui::centre({0, 200}, {800, 120})).object().parent();
+    addSpin(menu);
+    addTutorialPanel(menu);
+}
+
+void addInGame(UIController& screens, ui::Parent hud) {
+    auto& box = ui::box(hud, "InGameScreen");
+    auto& screen = box.object().add<InGameScreen>();
+    screens.screens.push_back(screen);
+    screen.BGTut = kit::dimmer(screen).object();
+    screen.joystick = shell::joystick<FloatingJoystick>(screen);
+
+    auto& clock = ui::box(screen, "Time", ui::top({0, -260}, {220, 220}));
+    screen.TimeObj = clock.object();
+    ui::panel(clock, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = 110});
+    screen.fill = kit::ringBar(clock, ui::fill(), palette::sun);
+    screen.timeTxt = kit::text(clock, "30", ui::fill(), 76);
+    kit::text(clock, "HIDE!", ui::bottom({0, -50}, {300, 60}), 44);
+
+    screen.endHideBnt = kit::button(screen, "end_hide", "I'M HIDDEN!", ui::bottom({0, 330}, {520, 150}), kit::Role::Go);
+    screen.tapTut = kit::hand(screen, ui::bottom({360, 250}, {160, 160})).object();
+    screen.showBossBnt = kit::roundButton(screen, "view_boss", "👀", ui::bottomRight({-130, 330}, {170, 170}));
+    screen.showPlayerBnt = kit::roundButton(screen, "view_player", "🙈", ui::bottomRight({-130, 330}, {170, 170}));
+    screen.barTut = kit::notice(screen, "UH OH... FOUND YOU!", ui::centre({0, 420}, {860, 130})).object().parent();
+    screen.rec = ui::box(screen, "Frame", ui::fill()).object();
+}
+
+}  // namespace
+
+UIController& addScreens(Object& root) {
+    auto& hud = ui::canvas(root, "Screens");
+    auto& screens = hud.object().add<UIController>();
+    screens.canvas = hud;
+    addMenu(screens, hud);
+    addInGame(screens, hud);
+    screens.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    return screens;
+}
+
+}  // namespace funfair::HN

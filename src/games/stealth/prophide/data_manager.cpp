@@ -1,0 +1,20 @@
+#include "games/stealth/prophide/data_manager.h"
+
+#include "foundation/settings/game_res.h"
+#include "games/stealth/prophide/game_manager.h"
+
+namespace funfair::HN {
+
+const std::vector<Item>& DataManager::levelItems() const {
+    if (GameManager::newGame.get() != 1) return itemTut.items;
+    const int map = std::clamp(GameManager::levelMapHN.get(), 0, static_cast<int>(itemContainers.size()) - 1);
+    return itemContainers[map].items;
+}
+
+void DataManager::AddCoin(int value, float delayTime, std::string_view where) {
+    const int gold = GameRes::getRes(RES_type::GOLD);
+    if (OnAddCoin.hasListeners()) OnAddCoin(gold, gold + value, delayTime);
+    GameRes::AddRes(RES_type::GOLD, value, std::string(where));
+}
+
+}  // namespace funfair::HN

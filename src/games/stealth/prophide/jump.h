@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/routine.h"
+#include "prelude/prelude.h"
+
+namespace funfair::HN {
+
+class JumpCollider;
+
+/// Hops onto the jump's take-off point when below it, then over to its landing point in `seconds`.
+Routine jumpOver(Object& body, JumpCollider& jump, float seconds);
+
+}  // namespace funfair::HN

@@ -1,0 +1,91 @@
+#include "games/stealth/prophide/level_controller.h"
+
+#include "games/stealth/prophide/boss_controller.h"
+#include "games/stealth/prophide/enemy_controller.h"
+#include "games/stealth/prophide/item_map.h"
+#include "games/stealth/prophide/menu_screen.h"
+#include "games/stealth/prophide/resource_paths.h"
+#include "games/stealth/prophide/ui_controller.h"
+#include "shell/shell.h"
+
+namespace funfair::HN {
+namespace {
+
+constexpr float kSpawnHalfWidth = 6;
+constexpr float kSpawnNearZ = 18, kSpawnFarZ = 20;
+constexpr float kScatter = 1.5f;
+constexpr float kBeforeItems = 3;
+
+/// 0.1 s times a whole number from 4 to 9.
+float shortPause() {
+    return 0.1f * Random::inclusive(4, 9);
+}
+
+}  // namespace
+
+void LevelController::GenLevel() {
+    if (itemMap) itemMap->object().destroy();
+    Object& map = instantiate(paths::map(), object());
+    itemMap = map.get<ItemMap>();
+    itemMap->Initialize(*gameManager);
+    clearMap();
+}
+
+void LevelController::destroyAllies() {
+    for (const auto& ally : enemyControllers) {
+        if (ally) ally->object().destroy();
+    }
+    enemyControllers.clear();
+}
+
+void LevelController::startGame() {
+    destroyAllies();
+    run(genEnemy());
+}
+
+void LevelController::clearMap() {
+    for (const auto& ally : enemyControllers) {
+        if (ally) ally->object().destroy();
+    }
+    if (bossController) bossController->object().destroy();
+}
+
+Routine LevelController::genEnemy() {
+    destroyAllies();
+    if (bossController) bossController->object().destroy();
+    Object& boss = instantiate(paths::boss(1), object());
+    bossController = boss.get<BossController>();
+    bossController->Initialize(*this);
+    boss.setPosition(itemMap->posSpawnBoss->position());
+
+    for (int n = 1; n <= kAllyModels; ++n) idEnemy.push_back(n);
+    co_await seconds(1 + shortPause());
+
+    for (const auto& spot : posSpawn) {
+        if (idEnemy.empty()) break;
+        const int pick = Random::below(0, std::ssize(idEnemy));
+        const int model = idEnemy[pick];
+        idEnemy.erase(idEnemy.begin() + pick);
+        AudioController::Instance->PlayOneShot("Transform", 0.5f);
+        const Vec3 at(Random::range(-kSpawnHalfWidth, kSpawnHalfWidth), 0, Random::range(kSpawnNearZ, kSpawnFarZ));
+        Object& body = instantiate(paths::enemy(model), object(), {.position = at});
+        auto ally = body.get<EnemyController>();
+        ally->Initialize(*this);
+        enemyControllers.push_back(ally);
+        ally->MoveStart(spot->position() +
+                        Vec3(Random::range(-kScatter, kScatter), 0, Random::range(-kScatter, kScatter)));
+        co_await seconds(shortPause());
+    }
+    co_await seconds(kBeforeItems);
+
+    MenuScreen& menu = *gameManager->uiController->GetScreen<MenuScreen>(ScreenName::MenuScreen);
+    if (GameManager::newGame.get() == 0 && GameManager::idTut.get() == 0) {
+        menu.tutNewGame->setActive(true);
+        if (itemMap->tutLine) itemMap->tutLine->object().setActive(true);
+        gameManager->EndEventTut(0);
+    } else {
+        menu.startSpin();
+    }
+}
+
+}  // namespace funfair::HN

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "games/stealth/prophide/game_manager.h"
+
+namespace funfair::HN {
+
+class BossController;
+class EnemyController;
+class ItemMap;
+
+/// Loads the map, and brings in the boss and the allies.
+class LevelController : public Component {
+public:
+    /// Counts on through the bosses; only the first is ever loaded.
+    static constexpr StoredInt levelBoss{"levelBoss", 1};
+    static constexpr int kAllyModels = 6;
+
+    Ref<BossController> bossController;
+    /// In the order of spawning, which is that of the items and of the boss's visits.
+    std::vector<Ref<EnemyController>> enemyControllers;
+    Ref<ItemMap> itemMap;
+    /// Ally models still free.
+    std::vector<int> idEnemy;
+    /// Where the allies walk to on arrival; there are as many allies as these.
+    std::vector<Ref<Object>> posSpawn;
+    Ref<GameManager> gameManager;
+
+    void Initialize(GameManager& manager) { gameManager = &manager; }
+    void GenLevel();
+    void ResetGame() { GenLevel(); }
+    void startGame();
+    void clearMap();
+
+private:
+    Routine genEnemy();
+    void destroyAllies();
+};
+
+}  // namespace funfair::HN

@@ -1,0 +1,90 @@
+#include "games/stealth/prophide/menu_screen.h"
+
+#include "ads/ads_helper.h"
+#include "games/stealth/prophide/player_controller.h"
+#include "games/stealth/prophide/spin_item.h"
+#include "shell/shell.h"
+
+namespace funfair::HN {
+
+void ChangerPlayer::Initialize(MenuScreen& menu, int skin, Sprite sprite) {
+    menuScreen = &menu;
+    idPlayer = skin;
+    skinImg->sprite = std::move(sprite);
+    bnt->onClick.clear();
+    bnt->onClick.add(this, &ChangerPlayer::switchPlayer);
+}
+
+void ChangerPlayer::switchPlayer() {
+    AudioController::Instance->PlayOneShot("button_click", 1);
+    AdsHelper::Instance->showGift("change_skin_player", 99,
+                                  {this, [this](AD_State state) {
+                                       if (state != AD_State::AD_REWARD_OK) return;
+                                       GameManager::Instance()->playerController->switchSkinPlayer(idPlayer);
+                                       menuScreen->closeChangerBnt();
+                                   }});
+}
+
+void MenuScreen::Initialize(UIController& owner) {
+    ScreenUI::Initialize(owner);
+    screenName = ScreenName::MenuScreen;
+    spinItem->Initialize(*this);
+    tapToPlayBnt->onClick.add(this, &MenuScreen::startGame);
+    eventTrigger->onHeld.add(this, [this](bool down) {
+        if (down) OnPointerDownDelegate();
+    });
+    closeTutBnt->onClick.add(this, &MenuScreen::closeTut);
+}
+
+void MenuScreen::Active() {
+    ScreenUI::Active();
+    spinItem->Show();
+    spinItem->object().setActive(false);
+    tapToPlayBnt->object().setActive(true);
+    FindSpl->setActive(false);
+    eventTrigger->object().setActive(false);
+    idPlayer.clear();
+    for (int skin = 2; skin <= kSkins; ++skin) idPlayer.push_back(skin);
+    for (const auto& offer : changerPlayers) {
+        offer->object().setActive(true);
+        const int pick = Random::below(0, std::ssize(idPlayer));
+        const int skin = idPlayer[pick];
+        idPlayer.erase(idPlayer.begin() + pick);
+        offer->Initialize(*this, skin, listSkin[skin - 1]);
+    }
+    tutNewGame->setActive(false);
+}
+
+void MenuScreen::startGame() {
+    tapToPlayBnt->object().setActive(false);
+    GameManager::Instance()->actionGame();
+    FindSpl->setActive(true);
+    MyUI::Instance->ingameUI->levelText->setActive(false);
+    MyUI::Instance->ShowCollabBanner("menuscreen", "menuscreen", 2);
+    MyUI::Instance->ingameUI->closeTxt();
+    AudioController::Instance->PlayOneShot("button_click", 1);
+}
+
+void MenuScreen::startSpin() {
+    FindSpl->setActive(false);
+    spinItem->object().setActive(true);
+    spinItem->startSpin();
+}
+
+void MenuScreen::OnPointerDownDelegate() {
+    GameManager::Instance()->startMove();
+    AudioController::Instance->PlayOneShot("button_click", 1);
+}
+
+void MenuScreen::closeTut() {
+    tutNewGame->setActive(false);
+    handTut->setActive(true);
+    AudioController::Instance->PlayOneShot("button_click", 1);
+    if (GameManager::idTut.get() == 0) eventTrigger->object().setActive(true);
+}
+
+void MenuScreen::closeChangerBnt() {
+    for (const auto& offer : changerPlayers) offer->object().setActive(false);
+}
+
+}  // namespace funfair::HN

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "games/stealth/prophide/ui_controller.h"
+
+namespace funfair::HN {
+
+class MenuScreen;
+class SpinItem;
+
+/// An offer of another skin for one rewarded advertisement.
+class ChangerPlayer : public Component {
+public:
+    int idPlayer = 2;
+    Ref<ui::Image> skinImg;
+    Ref<ui::Button> bnt;
+    Ref<MenuScreen> menuScreen;
+
+    void Initialize(MenuScreen& menu, int skin, Sprite sprite);
+    void switchPlayer();
+};
+
+/// The start menu: the play button and the skin offers, then the item spin and the touch that starts the hide.
+class MenuScreen : public ScreenUI {
+public:
+    static constexpr int kSkins = 7;
+
+    Ref<ui::Button> tapToPlayBnt, closeTutBnt;
+    /// Touched to start the hide.
+    Ref<ui::Button> eventTrigger;
+    Ref<SpinItem> spinItem;
+    /// Shown while the allies come in.
+    Ref<Object> FindSpl;
+    /// The first tutorial level's panel.
+    Ref<Object> tutNewGame;
+    std::vector<Ref<ChangerPlayer>> changerPlayers;
+    std::vector<int> idPlayer;
+    /// Skin n's picture is entry n - 1.
+    std::vector<Sprite> listSkin;
+    Ref<Object> handTut;
+
+    void Initialize(UIController& owner) override;
+    void Active() override;
+    void startGame();
+    void startSpin();
+    void OnPointerDownDelegate();
+    void closeTut();
+    void closeChangerBnt();
+};
+
+}  // namespace funfair::HN

@@ -1,0 +1,38 @@
+#include "games/stealth/prophide/ui_controller.h"
+
+#include "ads/ingame/audio/ad_audio_helper.h"
+#include "games/stealth/prophide/in_game_screen.h"
+#include "shell/shell.h"
+
+namespace funfair::HN {
+
+void UIController::Initialize(GameManager& manager) {
+    if (btnHome) btnHome->onClick.add(this, [] { MyUI::Instance->BackToMenu(); });
+    gameManager = &manager;
+    for (const auto& screen : screens) screen->Initialize(*this);
+}
+
+void UIController::onFirstFrame() {
+    AdAudioHelper::show(canvas, recAdAudio);
+}
+
+void UIController::ActiveScreen(ScreenName screenName, bool hideAll, bool /*showTopUI*/) {
+    for (const auto& screen : screens) {
+        if (screen->screenName == screenName) {
+            screen->Active();
+        } else if (hideAll) {
+            screen->Deactive();
+        }
+    }
+}
+
+void UIController::StartGame() {
+    ActiveScreen(ScreenName::InGameScreen, true);
+    GetScreen<InGameScreen>(ScreenName::InGameScreen)->joystick->StartMove();
+}
+
+void UIController::DeactiveAllScreen() {
+    for (const auto& screen : screens) screen->Deactive();
+}
+
+}  // namespace funfair::HN

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/ui/box.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "games/stealth/prophide/game_manager.h"
+
+namespace funfair::HN {
+
+class CoinDisplay;
+class UIController;
+
+enum class ScreenName { MenuScreen, InGameScreen, WinScreen, LoseScreen };
+
+/// One screen of the game's canvas, known by its name.
+class ScreenUI : public Component {
+public:
+    ScreenName screenName = ScreenName::MenuScreen;
+    Ref<UIController> controller;
+
+    virtual void Initialize(UIController& owner) { controller = &owner; }
+    virtual void Active() { object().setActive(true); }
+    virtual void Deactive() { object().setActive(false); }
+};
+
+/// Shows one screen at a time.
+class UIController : public Component {
+public:
+    Ref<ui::Canvas> canvas;
+    /// Where an audio advertisement may show.
+    Ref<ui::Box> recAdAudio;
+    std::vector<Ref<ScreenUI>> screens;
+    Ref<CoinDisplay> coinDisplay;
+    Ref<ui::Button> btnHome;
+    Ref<GameManager> gameManager;
+
+    void Initialize(GameManager& manager);
+    /// Shows the screens of this name and, with `hideAll`, hides the others.
+    void ActiveScreen(ScreenName screenName, bool hideAll, bool showTopUI = false);
+    void StartGame();
+    void ResetGame() { ActiveScreen(ScreenName::MenuScreen, true); }
+    void DeactiveAllScreen();
+
+    /// The first screen of this name, or null.
+    template <class T>
+    T* GetScreen(ScreenName screenName) const {
+        for (const auto& screen : screens) {
+            if (screen->screenName == screenName) return screen->object().get<T>().get();
+        }
+        return nullptr;
+    }
+
+private:
+    void onFirstFrame() override;
+};
+
+}  // namespace funfair::HN

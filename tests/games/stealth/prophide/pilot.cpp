@@ -1,0 +1,93 @@
+#include "playtest/pilot.h"
+
+#include "engine/navigation/nav_surface.h"
+#include "games/stealth/prophide/game_manager.h"
+#include "games/stealth/prophide/in_game_screen.h"
+#include "games/stealth/prophide/item_map.h"
+#include "games/stealth/prophide/level_controller.h"
+#include "games/stealth/prophide/menu_screen.h"
+#include "games/stealth/prophide/player_controller.h"
+#include "games/stealth/prophide/spin_item.h"
+
+namespace funfair::HN {
+namespace {
+
+using playtest::Hands;
+
+const Vec2 kThumb(540, 700);
+constexpr float kStickReach = 140;
+/// Near enough to the middle of a zone to stand still there.
+constexpr float kSettled = 1.2f;
+constexpr float kInWater = 2;
+
+bool shown(const Ref<ui::Button>& button) {
+    return button && button->object().isActiveInTree();
+}
+
+/// The zone where the player's item belongs.
+Ref<ZoneCollider> goal(const PlayerController& player, const ItemMap& map) {
+    for (const auto& zone : map.zoneColliders) {
+        if (player.itemController && zone->zoneState == player.itemController->zoneState) return zone;
+    }
+    return {};
+}
+
+/// Taps through the menu, walks to where the item belongs, stands still and ends the hide.
+class PropHidePilot : public playtest::Pilot {
+public:
+    static constexpr int kLevels = 3;
+    static void storeLevel(int level) {
+        GameManager::levelHN.set(level);
+        GameManager::idTut.set(level - 1);
+        GameManager::newGame.set(level > 2 ? 1 : 0);
+    }
+
+    bool start(Hands& hands) override {
+        const GameManager& game = *GameManager::Instance();
+        if (game.gamestate != GAMESTATE::MainMenu) return true;
+        const MenuScreen& menu = *game.uiController->GetScreen<MenuScreen>(ScreenName::MenuScreen);
+        for (const auto& [button, name] : {std::pair{menu.tapToPlayBnt, "play"},
+                                           {menu.closeTutBnt, "got_it"},
+                                           {menu.spinItem->TapToPlayBnt, "confirm"},
+                                           {menu.eventTrigger, "start_hiding"}}) {
+            if (shown(button)) {
+                hands.tap(name);
+                break;
+            }
+        }
+        return false;
+    }
+
+    void play(Hands& hands) override {
+        const GameManager& game = *GameManager::Instance();
+        if (game.hasHideEnded()) return hands.letGo();
+        const PlayerController& player = *game.playerController;
+        const Vec3 at = player.object().position();
+        const Ref<ZoneCollider> zone = goal(player, *game.levelController->itemMap);
+        if (!zone) return hands.letGo();
+        const Vec3 to = zone->posJump->position();
+        // Water is reached by a jump, from wherever the way to its middle meets the rim.
+        const float settled = zone->isJump ? kInWater : kSettled;
+        if (player.isJump || player.isTut || glm::distance(Vec2(at.x, at.z), Vec2(to.x, to.z)) < settled) {
+            hands.letGo();
+            const InGameScreen& screen = *game.uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen);
+            if (shown(screen.endHideBnt) && !player.isAudio) hands.tap("end_hide");
+            return;
+        }
+        const auto path = navigation::findPath(at, to).corners;
+        Vec3 next = to;
+        for (const Vec3& corner : path) {
+            if (glm::distance(Vec2(at.x, at.z), Vec2(corner.x, corner.z)) > 0.3f) {
+                next = corner;
+                break;
+            }
+        }
+        const Vec2 way = maths::normalised(Vec2(next.x - at.x, next.z - at.z));
+        hands.push(kThumb, way * kStickReach);
+    }
+};
+
+const playtest::PilotRegistration<PropHidePilot> kRegistration("prophide");
+
+}  // namespace
+}  // namespace funfair::HN
