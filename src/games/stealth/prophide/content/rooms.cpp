@@ -21,6 +21,8 @@ constexpr Vec2 kSize{60, 60};
 constexpr float kBackZ = 45;
 /// The papered wall behind the play area, where the boss's door is.
 constexpr float kWallZ = kBackZ + 4;
+/// The boss's door, in a partition just behind the play area.
+constexpr float kGateZ = kBackZ + 0.8f;
 constexpr float kZoneHeight = 3;
 const Vec2 kZoneSize(10, 8);
 
@@ -205,12 +207,18 @@ ZoneCollider& addZone(ItemMap& map, Object& look, Object& walkable, const ZoneSp
     return zone;
 }
 
+/// A papered partition across the back of the play area, with the door that the boss comes through.
 void addGate(ItemMap& map, Object& look) {
-    constexpr float kDoorScale = 1.8f;
-    constexpr float kHalfDoor = 0.9f * kDoorScale;
-    kit::prop(look, props::doorFrame, {.at = {0, 0, kWallZ - 0.15f}, .scale = kDoorScale * 0.95f});
-    map.Gate = look.addChild("Gate", {.at = {-kHalfDoor, 0, kWallZ - 0.2f}});
-    kit::prop(*map.Gate, props::door, {.at = {kHalfDoor, 0, 0}, .yaw = 180, .scale = kDoorScale});
+    constexpr float kDoorScale = 2;
+    constexpr float kDoorWidth = 2.3f * kDoorScale;
+    constexpr float kPartition = 9;
+    map.Gate = kit::doorway(look, {.at = {0, 0, kGateZ}, .yaw = 180, .scale = kDoorScale});
+    for (const float side : {-1.0f, 1.0f}) {
+        kit::wall(look, {.at = {side * (kDoorWidth + kPartition) / 2, 0, kGateZ},
+                         .size = {kPartition, 6.5f, 0.6f},
+                         .colour = palette::cream,
+                         .solid = false});
+    }
 }
 
 void addTutorialLine(ItemMap& map, Object& look, Vec3 target) {
@@ -245,13 +253,13 @@ void buildRoom(Object& root, const Room& room) {
     for (const ZoneSpot& spot : room.zones)
         map.zoneColliders.push_back(addZone(map, look, walkable, spot, room.tutorialWater));
     addGate(map, look);
-    map.posSpawnBoss = addSpot(root, "BossSpawn", {0, 0, kWallZ + 4});
+    map.posSpawnBoss = addSpot(root, "BossSpawn", {0, 0, kWallZ - 1});
     map.posBossMove = addSpot(root, "BossIn", {0, 0, kBackZ - 5});
     map.PosBosEnd = addSpot(root, "BossStage", {0, 0, 24});
     map.RosBoss = 180;
-    map.posCamShowBoss = addSpot(root, "CameraAtGate", {0, 7, kBackZ - 12});
+    map.posCamShowBoss = addSpot(root, "CameraAtGate", {0, 7, kBackZ - 14});
     map.posRot = {12, 0, 0};
-    map.posSeekCam = addSpot(root, "CameraOverRoom", {0, 26, -14});
+    map.posSeekCam = addSpot(root, "CameraOverRoom", {0, 24, -8});
     map.Zmax = addSpot(root, "CameraNearest", {0, 0, -20});
     map.Ymax = addSpot(root, "CameraHighest", {0, 14, 0});
     if (room.tutorialWater) addTutorialLine(map, look, map.zoneColliders[0]->object().position());

@@ -22,16 +22,16 @@ void buildReelIcon(Object& root) {
 /// One reel: a window onto its strip, and the button that takes it.
 ui::Box& addReel(ui::Parent parent, SpinItem& spin, float x, std::string name, kit::Role role, std::string caption,
                  Ref<ui::Button>& button) {
-    auto& window = kit::well(parent, ui::centre({x, 60}, {kReelWidth, kReelWindow}), palette::cream);
+    auto& window = kit::well(parent, ui::centre({x, 100}, {kReelWidth, kReelWindow}), palette::cream);
     window.object().get<ui::Box>()->clips = true;
     auto& strip = ui::box(window, "Strip", ui::centre({0, 0}, {kReelWidth, kIconSize}));
-    button = kit::button(parent, std::move(name), std::move(caption), ui::centre({x, -160}, {kReelWidth, 120}), role);
+    button = kit::button(parent, std::move(name), std::move(caption), ui::centre({x, -100}, {kReelWidth, 120}), role);
     (void)spin;
     return strip;
 }
 
 void addSpin(MenuScreen& menu) {
-    auto& root = ui::box(menu, "Spin", ui::centre({0, 60}, {900, 700}));
+    auto& root = ui::box(menu, "Spin", ui::centre({0, 60}, {900, 760}));
     auto& spin = root.object().add<SpinItem>();
     menu.spinItem = spin;
     kit::panel(root, ui::fill(), palette::violet.withAlpha(0.85f));
@@ -42,12 +42,12 @@ void addSpin(MenuScreen& menu) {
     spin.adsConten = addReel(root, spin, 270, "take_third", kit::Role::Ad, "TAKE", spin.adsBnt);
     for (auto [x, lock, open] :
          {std::tuple{0.0f, &spin.lockCoin, &spin.coinSlObj}, {270.0f, &spin.lockAds, &spin.adsSlObj}}) {
-        *lock = kit::icon(root, "🔒", ui::centre({x + 80, 160}, {80, 80})).object();
-        *open = kit::icon(root, "✨", ui::centre({x + 80, 160}, {80, 80})).object();
+        *lock = kit::icon(root, "🔒", ui::centre({x + 80, 200}, {80, 80})).object();
+        *open = kit::icon(root, "✨", ui::centre({x + 80, 200}, {80, 80})).object();
     }
-    spin.coinObj = kit::badge(root, "FREE WITH AD", ui::centre({0, -240}, {230, 60}), palette::sun).object();
-    spin.adsObj = kit::badge(root, "FREE WITH AD", ui::centre({270, -240}, {230, 60}), palette::sun).object();
-    spin.TapToPlayBnt = kit::button(root, "confirm", "HIDE AS THIS!", ui::bottom({0, -110}, {560, 150}), kit::Role::Go);
+    spin.coinObj = kit::badge(root, "FREE WITH AD", ui::centre({0, -180}, {230, 56}), palette::sun).object();
+    spin.adsObj = kit::badge(root, "FREE WITH AD", ui::centre({270, -180}, {230, 56}), palette::sun).object();
+    spin.TapToPlayBnt = kit::button(root, "confirm", "HIDE AS THIS!", ui::bottom({0, 40}, {560, 140}), kit::Role::Go);
     kit::pulse(*spin.TapToPlayBnt);
     root.object().setActive(false);
 }
