@@ -71,7 +71,7 @@ public:
         if (player.isJump || player.isTut || glm::distance(Vec2(at.x, at.z), Vec2(to.x, to.z)) < settled) {
             hands.letGo();
             const InGameScreen& screen = *game.uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen);
-            if (shown(screen.endHideBnt) && !player.isAudio) hands.tap("end_hide");
+            if (shown(screen.endHideBnt) && (player.isTut || !player.isAudio)) hands.tap("end_hide");
             return;
         }
         const auto path = navigation::findPath(at, to).corners;

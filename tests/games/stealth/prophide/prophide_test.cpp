@@ -1,19 +1,103 @@
-#include "engine/physics/physics.h"
+#include "games/stealth/prophide/enemy_controller.h"
 #include "games/stealth/prophide/game_manager.h"
+#include "games/stealth/prophide/in_game_screen.h"
+#include "games/stealth/prophide/item_map.h"
+#include "games/stealth/prophide/level_controller.h"
+#include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/player_controller.h"
+#include "games/stealth/prophide/spin_item.h"
 #include "journey_support/journey.h"
 
 namespace funfair::HN {
 namespace {
 
+using testing::Contains;
+using testing::Each;
+using testing::Ne;
+
+/// The levels that the stored keys make: the tutorial's two and then normal play.
+enum Level { kFirstTutorial = 1, kSecondTutorial, kNormal };
+
 class PropHide : public Journey {
 protected:
-    void open(int level) { play(fmt::format("level prophide {}; boot; open prophide", level)); }
+    void open(Level level) { play(fmt::format("level prophide {}; boot; open prophide", static_cast<int>(level))); }
+    /// Through the menu and the spin to the hide's first frame.
+    void startHiding() { play("start; wait 0.5"); }
+
+    static GameManager& game() { return *GameManager::Instance(); }
+    static PlayerController& player() { return *game().playerController; }
+    static InGameScreen& inGame() { return *game().uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen); }
+    static SpinItem& spin() { return *game().uiController->GetScreen<MenuScreen>(ScreenName::MenuScreen)->spinItem; }
+    static const auto& allies() { return game().levelController->enemyControllers; }
+    static ZoneState zoneOf(const Ref<ItemController>& item) { return item->zoneState; }
 };
 
-TEST_F(PropHide, DoingNothingLoses) {
-    open(3);
-    play("start; until play_game_25_lose 90");
+TEST_F(PropHide, APlayerInNoZoneIsFoundWhereItStands) {
+    open(kNormal);
+    startHiding();
+    play("wait 35");
+    EXPECT_EQ(player().zoneCollider, nullptr);
+    play("until play_game_25_lose 90");
+    EXPECT_EQ(setting("levelHN"), 3);
+}
+
+TEST_F(PropHide, AWaterJumpThatLandsAfterTheClockLeavesTheSeekAlone) {
+    open(kSecondTutorial);
+    startHiding();
+    play("wait 30.2");
+    ASSERT_TRUE(game().hasHideEnded());
+    // What a landing in the pool does in the second tutorial level, once the hint to end the hide has been tapped.
+    inGame().EndHide();
+    for (const auto& ally : allies()) EXPECT_NE(ally->navMeshAgent->speed, EnemyController::kRushSpeed);
+}
+
+class TutorialItems : public PropHide, public testing::WithParamInterface<std::pair<Level, int>> {};
+
+TEST_P(TutorialItems, KeepTheWaterForThePlayerAndNoTwoShareOne) {
+    const auto [level, item] = GetParam();
+    open(level);
+    startHiding();
+    EXPECT_EQ(player().IdItem, item);
+    EXPECT_EQ(zoneOf(player().itemController), ZoneState::Zone1);
+    std::set<int> taken{player().IdItem};
+    for (const auto& ally : allies()) {
+        EXPECT_TRUE(taken.insert(ally->IdItem).second);
+        EXPECT_NE(zoneOf(ally->itemController), ZoneState::Zone1);
+    }
+    // Three to five of the six are sent to the wrong zone.
+    const auto safe = std::ranges::count_if(allies(), [](const auto& ally) { return ally->isZone; });
+    EXPECT_GE(safe, 1);
+    EXPECT_LE(safe, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLevels, TutorialItems,
+                         testing::Values(std::pair{kFirstTutorial, 0}, std::pair{kSecondTutorial, 1}));
+
+TEST_F(PropHide, EachReelFramesItsIconTwoFromTheEndAndTheTutorialGivesItem1) {
+    open(kSecondTutorial);
+    play("tap play; wait 14");
+    for (const auto* strip : {&spin().currentConten, &spin().coinConten, &spin().adsConten}) {
+        const auto& list = strip == &spin().currentConten
+                               ? spin().currentList
+                               : (strip == &spin().coinConten ? spin().coinList : spin().adsList);
+        ASSERT_EQ(list.size(), 30u);
+        const float framed = (*strip)->anchoredPosition().y + list[28]->object().get<ui::Box>()->anchoredPosition().y;
+        EXPECT_NEAR(framed, 0, 1);
+    }
+    EXPECT_EQ(spin().idItem, 1);
+    EXPECT_THAT(controls(), Contains("confirm"));
+    EXPECT_THAT(controls(), testing::Not(Contains("take_second")));
+}
+
+TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {
+    open(kFirstTutorial);
+    play("pilot 90");
+    EXPECT_EQ(setting("idTut"), 1);
+    EXPECT_EQ(setting("newGame"), 0);
+    play("tap close; tap collect; wait 3; tap next; wait 6; pilot 90");
+    EXPECT_EQ(setting("idTut"), 2);
+    EXPECT_EQ(setting("newGame"), 1);
+    EXPECT_EQ(setting("levelBoss"), 2);
 }
 
 }  // namespace
