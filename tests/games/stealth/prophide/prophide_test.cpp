@@ -1,3 +1,5 @@
+#include "games/stealth/prophide/coin_display.h"
+#include "games/stealth/prophide/data_manager.h"
 #include "games/stealth/prophide/enemy_controller.h"
 #include "games/stealth/prophide/game_manager.h"
 #include "games/stealth/prophide/in_game_screen.h"
@@ -98,6 +100,21 @@ TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {
     EXPECT_EQ(setting("idTut"), 2);
     EXPECT_EQ(setting("newGame"), 1);
     EXPECT_EQ(setting("levelBoss"), 2);
+}
+
+TEST_F(PropHide, TheGoldCounterFinishesOneCountBeforeTheNext) {
+    open(kNormal);
+    DataManager::AddCoin(50, 0, "test");
+    EXPECT_EQ(setting("game_res_gold"), 50);
+
+    CoinDisplay& display = *game().uiController->coinDisplay;
+    display.Initialize();
+    EXPECT_EQ(display.coinText->text, "50");
+    display.SetCoinText(0, 100, 0);
+    display.SetCoinText(500, 600, 0);
+    EXPECT_EQ(display.coinText->text, "100");
+    play("wait 0.6");
+    EXPECT_EQ(display.coinText->text, "600");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
 #include "games/stealth/prophide/camera_controller.h"
+#include "games/stealth/prophide/coin_display.h"
 #include "games/stealth/prophide/content/parts.h"
 #include "games/stealth/prophide/data_manager.h"
+#include "games/stealth/prophide/fx_connection.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "kit/effects/effects.h"
@@ -10,6 +12,7 @@
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
 #include "kit/places/props.h"
+#include "kit/widgets/widgets.h"
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
@@ -78,6 +81,23 @@ void addItemSets(DataManager& data) {
     }
 }
 
+/// The gold counter and the coins that fly to it. The game pays nothing itself, so both wait unseen for a use.
+void addCoinKit(Object& root, UIController& screens) {
+    auto& pill = kit::pill(screens, "🪙", "", ui::topRight({-140, -95}, {220, 84}));
+    auto& display = pill.object().parent()->add<CoinDisplay>();
+    display.coinText = pill;
+    screens.coinDisplay = display;
+    display.object().setActive(false);
+
+    Object& flight = root.addChild("CoinFlight");
+    kit::prop(flight, props::coin, {.scale = 0.6f});
+    flight.addChild("Group");
+    auto& coins = flight.add<FXConnection>();
+    coins.coin = [](Object& coin) { kit::prop(coin, props::coin, {.scale = 0.6f}); };
+    coins.endPos = root.addChild("CoinPurse", {.at = {0, 6, 0}});
+    flight.setActive(false);
+}
+
 void build(Object& root) {
     addResources();
     addSounds(root);
@@ -88,6 +108,7 @@ void build(Object& root) {
     for (const Vec3& at : kGathering) level.posSpawn.push_back(level.object().addChild("Gathering", {.at = at}));
     PlayerController& player = addPlayer(root);
     UIController& screens = addScreens(root);
+    addCoinKit(root, screens);
 
     // Last, so that everything it sets up has been created.
     auto& game = root.addChild("Game").add<GameManager>();

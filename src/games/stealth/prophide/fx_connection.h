@@ -1,0 +1,38 @@
+#pragma once
+
+#include "games/stealth/prophide/singleton.h"
+
+namespace funfair::HN {
+
+/// Flies coin icons to a target. Its first child is the icon, its second a group to hold copies of it.
+class FXConnection : public Singleton<FXConnection> {
+public:
+    /// Where the coins fly to.
+    Ref<Object> endPos;
+    float moveTime = 0.35f;
+    /// How far coins scatter before they fly.
+    float maxDistance = 0.35f;
+    float moveUpDelayTime = 1;
+    /// Makes a copy of the icon.
+    Template coin;
+    Vec3 firstPos{0};
+
+    void ResetFx();
+    /// Its own icons fly straight to the target, one after another.
+    void PlayFx1(Vec3 point);
+    /// Its own icons scatter, then fly.
+    void PlayFx2(Vec3 point);
+    /// Ten copies scatter and fly, and are cleared away after 2.5 s. The callback is not called.
+    void PlayFx3(Vec3 point, std::function<void()> callback = {});
+    /// `amount` copies fly from above the point; the target swells when the first arrives.
+    void PlayFX4(Vec3 point, int amount);
+    virtual void IconScale(Object& target);
+    void CallSound() {}
+
+private:
+    void onFirstFrame() override;
+    Object& copyGroup();
+    Vec3 scatter() const;
+};
+
+}  // namespace funfair::HN
