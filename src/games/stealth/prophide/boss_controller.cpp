@@ -189,6 +189,7 @@ Routine BossController::throwAlly() {
     ally.setParent(object());
     co_await tween::jump(ally, posDes->position(), kThrowSeconds, kThrow);
     ally.setActive(false);
+    burst();
     co_await seconds(1.5f);
     nextMove();
 }
@@ -276,11 +277,19 @@ Routine BossController::carryOff() {
 void BossController::actionDestroyPlayer() {
     Object& copy = *playerController->animatorClone->object().parent();
     copy.setParent(object());
-    tween::jump(copy, posDes->position(), kThrowSeconds, kThrow)
-        .onComplete({this, [this] {
-                         if (!playerController->animatorClone) return;
-                         playerController->animatorClone->object().parent()->setActive(false);
-                     }});
+    run(throwPlayer(&copy));
+}
+
+Routine BossController::throwPlayer(Ref<Object> copy) {
+    co_await tween::jump(*copy, posDes->position(), kThrowSeconds, kThrow);
+    copy->setActive(false);
+    burst();
+}
+
+void BossController::burst() {
+    if (!fxThrown) return;
+    fxThrown->object().setPosition(posDes->position());
+    fxThrown->play();
 }
 
 void EventBoss::attack() {

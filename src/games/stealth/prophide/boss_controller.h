@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/particles/particle_system.h"
 #include "prelude/prelude.h"
 
 namespace funfair::HN {
@@ -34,6 +35,8 @@ public:
     /// Their heights pick the attack: "Attack1" for the first.
     std::vector<Ref<Object>> checkPoint;
     Ref<LevelController> levelController;
+    /// Where a thrown body lands, it bursts into stars and stuffing.
+    Ref<ParticleSystem> fxThrown;
     /// The camera's angles and offsets in the lose scene and in the eating.
     Vec3 rosCam{0}, posShow{0}, posShowEnd{0};
 
@@ -62,10 +65,12 @@ private:
     Routine attackAlly();
     Routine attackThePlayer();
     Routine throwAlly();
+    Routine throwPlayer(Ref<Object> copy);
     Routine leave();
     Routine stageLoss();
     Routine carryOff();
     void setAgent(bool on);
+    void burst();
     Vec3 playerTarget() const;
     float across(Vec3 point) const;
 };

@@ -136,6 +136,7 @@ void buildBoss(Object& root) {
         .thenReturn();
     boss.posParent = figure.hand().addChild("Held");
     boss.posDes = root.addChild("Throw", {.at = {-9, 0, 5}});
+    boss.fxThrown = kit::effect(root, effects::hit, {.scale = 2});
     boss.rosCam = {20, 180, 0};
     boss.posShow = {0, 0, 0};
     boss.posShowEnd = {0, -1, -3};

@@ -123,18 +123,22 @@ Object& addSpot(Object& parent, std::string name, Vec3 at) {
     return parent.addChild(std::move(name), {.at = at});
 }
 
+/// The furniture stands between the zone and its side wall, where it hides nothing from the camera.
 void dress(Object& look, Object& walkable, const ZoneSpot& spot) {
-    const Vec2 back = spot.centre + Vec2(0, kZoneSize.y / 2 + 1);
+    const float out = spot.centre.x < 0 ? -1 : 1;
+    const float back = kZoneSize.x / 2 + 1;
+    const float facing = out < 0 ? 90 : 270;
     for (const Furnishing& piece : spot.furniture) {
+        const Vec2 at = spot.centre + Vec2(out * (back + piece.at.y), -out * piece.at.x);
         kit::prop(walkable, *piece.prop,
-                  {.at = ground(back + piece.at),
-                   .yaw = piece.yaw,
+                  {.at = ground(at),
+                   .yaw = facing + piece.yaw - 180,
                    .scale = piece.scale,
                    .solid = true,
                    .layer = Layer(kGroundLayer)});
     }
     if (spot.kind != Zone1) kit::rug(look, ground(spot.centre), kZoneSize, spot.rug, false);
-    kit::worldText(look, spot.sign, {.at = ground(back, 4.2f), .size = 0.9f, .colour = palette::white});
+    kit::worldText(look, spot.sign, {.at = ground(spot.centre + Vec2(out * back, 0), 4.2f), .size = 0.9f});
 }
 
 /// A round paddling pool inside a square rim that holds the player in, with a jump on each side.
@@ -243,6 +247,7 @@ void buildRoom(Object& root, const Room& room) {
                          .pattern = room.pattern,
                          .floorColour = room.floor,
                          .wallColour = room.walls,
+                         .allRound = true,
                          .seed = room.seed});
     auto& map = root.add<ItemMap>();
     Object& walkable = root.addChild("Walkable");
@@ -259,7 +264,7 @@ void buildRoom(Object& root, const Room& room) {
     map.RosBoss = 180;
     map.posCamShowBoss = addSpot(root, "CameraAtGate", {0, 7, kBackZ - 14});
     map.posRot = {12, 0, 0};
-    map.posSeekCam = addSpot(root, "CameraOverRoom", {0, 24, -8});
+    map.posSeekCam = addSpot(root, "CameraOverRoom", {0, 26, 4});
     map.Zmax = addSpot(root, "CameraNearest", {0, 0, -20});
     map.Ymax = addSpot(root, "CameraHighest", {0, 14, 0});
     if (room.tutorialWater) addTutorialLine(map, look, map.zoneColliders[0]->object().position());
