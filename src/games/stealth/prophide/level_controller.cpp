@@ -80,6 +80,7 @@ Routine LevelController::genEnemy() {
 
     MenuScreen& menu = *gameManager->uiController->GetScreen<MenuScreen>(ScreenName::MenuScreen);
     if (GameManager::newGame.get() == 0 && GameManager::idTut.get() == 0) {
+        menu.FindSpl->setActive(false);
         menu.tutNewGame->setActive(true);
         if (itemMap->tutLine) itemMap->tutLine->object().setActive(true);
         gameManager->EndEventTut(0);

@@ -31,6 +31,8 @@ constexpr float kRimThickness = 0.4f;
 constexpr float kRimHeight = 1;
 constexpr float kJumpDepth = 0.8f;
 constexpr float kPoolScale = 1.45f;
+/// Of the tutorial's guide line.
+constexpr int kDashes = 24;
 
 struct Furnishing {
     const kit::Prop* prop;
@@ -229,8 +231,12 @@ void addTutorialLine(ItemMap& map, Object& look, Vec3 target) {
     Object& object = look.addChild("TutLine");
     auto& line = object.add<TutLine>();
     line.lineRenderer = object.addChild("Line");
-    kit::place(*line.lineRenderer, "Dots", kit::model("Guide dots", [](kit::Model& m) {
-        m.ball(0.16f, palette::sun).at(0, 0, 0.1f).repeated(10, {.at = {0, 0, 0.1f}}).glowing();
+    // Dashes along z from 0 to 1, which the line stretches to its length.
+    kit::place(*line.lineRenderer, "Dashes", kit::model("Guide dashes", [](kit::Model& m) {
+        m.block({0.22f, 0.05f, 0.5f / kDashes}, palette::sun, 0)
+            .at(0, 0, 0.25f / kDashes)
+            .repeated(kDashes, {.at = {0, 0, 1.0f / kDashes}})
+            .glowing();
     }));
     line.posTut = addSpot(object, "Target", target + Vec3(0, 1, 0));
     line.teddy = kit::prop(object, props::teddy, {.at = target + Vec3(0, 1.4f, 0), .scale = 0.8f});

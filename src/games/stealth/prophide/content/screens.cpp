@@ -68,7 +68,7 @@ void addMenu(UIController& screens, ui::Parent hud) {
 
     // Touched anywhere to start the hide, under the rest.
     menu.eventTrigger = kit::blankButton(menu, "start_hiding", ui::fill());
-    const kit::HintOptions tap{.place = ui::bottom({0, 420}), .hidesOnTouch = false};
+    const kit::HintOptions tap{.place = ui::bottom({0, 860}), .hidesOnTouch = false};
     menu.handTut = kit::hint(menu.eventTrigger, "TAP TO START HIDING", tap).object().parent();
 
     menu.tapToPlayBnt = kit::button(menu, "play", "PLAY", ui::bottom({0, 330}, {520, 160}), kit::Role::Go);
