@@ -50,7 +50,8 @@ void SpinItem::clearData() {
 }
 
 void SpinItem::GenItem() {
-    items = GameManager::Instance()->dataManager->levelItems();
+    // Not through Instance: this runs while the level is made, when the last level's manager may still stand.
+    items = menuScreen->controller->gameManager->dataManager->levelItems();
     const int count = static_cast<int>(items.size());
     const int free = GameManager::newGame.get() == 1 ? Random::below(0, count) : 0;
     int coin = free, ads = free;
