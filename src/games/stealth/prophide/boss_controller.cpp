@@ -2,6 +2,7 @@
 
 #include "engine/tween/motion.h"
 #include "foundation/device/game_helper.h"
+#include "games/stealth/prophide/boss_stage.h"
 #include "games/stealth/prophide/camera_controller.h"
 #include "games/stealth/prophide/enemy_controller.h"
 #include "games/stealth/prophide/in_game_screen.h"
@@ -12,41 +13,7 @@
 #include "shell/shell.h"
 
 namespace funfair::HN {
-namespace {
-
-constexpr float kArrived = 2;
-constexpr float kAtStage = 1;
-constexpr float kTurnSeconds = 0.3f;
-constexpr float kFade = 0.1f;
-constexpr tween::Jump kThrow{.height = 5, .count = 1};
-constexpr float kThrowSeconds = 0.7f;
-const Vec3 kHeldAllyAt(0.01228445f, -0.2027102f, -0.07308207f);
-const Vec3 kHeldPlayerAt(0.0364f, -0.2186f, -0.0685f);
-const Vec3 kHeldTurn(6.984f, 15.592f, 9.029f);
-const Vec3 kStageCamera(0, 7, 13);
-
-GameManager& game() {
-    return *GameManager::Instance();
-}
-
-ItemMap& itemMap() {
-    return *game().levelController->itemMap;
-}
-
-InGameScreen& inGameScreen() {
-    return *game().uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen);
-}
-
-CameraController& camera() {
-    return *game().cameraController;
-}
-
-/// A jump zone is headed for at its landing point. A body in no zone is not in a jump zone.
-Vec3 approach(const Ref<ZoneCollider>& zone, Vec3 body) {
-    return zone && zone->isJump ? zone->posJump->position() : body;
-}
-
-}  // namespace
+using namespace boss_stage;
 
 void BossController::Initialize(LevelController& level) {
     levelController = &level;
@@ -192,98 +159,6 @@ Routine BossController::throwAlly() {
     burst();
     co_await seconds(1.5f);
     nextMove();
-}
-
-Routine BossController::leave() {
-    const Vec3 back = itemMap().posBossMove->position();
-    const float seconds = across(back) / std::max(navMeshAgent->speed, 0.1f);
-    tween::lookAtLevel(object(), back, seconds / 3).ease(Ease::Linear);
-    animator->setFloat("speed", 1);
-    auto& screen = inGameScreen();
-    for (Object* hidden : {&screen.showBossBnt->object(), &screen.showPlayerBnt->object(), screen.rec.get()}) {
-        hidden->setActive(false);
-    }
-    camera().folowBoss();
-    co_await tween::move(object(), {back.x, object().position().y, back.z}, seconds).ease(Ease::Linear);
-    camera().isCamViewEnd = true;
-    const Vec3 out = itemMap().posSpawnBoss->position();
-    co_await tween::lookAtLevel(object(), out, 0.5f).ease(Ease::Linear);
-    co_await tween::move(object(), out, 1.5f).ease(Ease::Linear);
-    animator->setFloat("speed", 0);
-    camera().CloseTheDoor();
-}
-
-void BossController::moevEndLose() {
-    posMove = itemMap().PosBosEnd->position();
-    isMoveEnd = true;
-    setAgent(true);
-    isActive = true;
-    auto& screen = inGameScreen();
-    screen.showBossBnt->object().setActive(false);
-    screen.showPlayerBnt->object().setActive(false);
-    camera().folowBoss();
-}
-
-Routine BossController::stageLoss() {
-    tween::rotate(object(), Vec3(0), 1).ease(Ease::Linear);
-    camera().isCamViewEnd = true;
-    camera().domeCam(object().position() + kStageCamera + posShow);
-    camera().doRotateCam(rosCam);
-    co_await seconds(1.5f);
-    animator->crossFade("ActionSmile", kFade, Animator::kUpperLayer);
-    AudioController::Instance->PlayOneShot("Laugh 2", 0.7f);
-    inGameScreen().barTut->setActive(true);
-    co_await seconds(2);
-    attackPlayer();
-}
-
-void BossController::attackPlayer() {
-    camera().folowPlayer();
-    playerController->seekPlayer();
-    inGameScreen().barTut->setActive(false);
-    posMove = playerTarget();
-    setAgent(true);
-    isMovePlayer = true;
-}
-
-void BossController::PlayerDie() {
-    Object& copy = *playerController->animatorClone->object().parent();
-    copy.setParent(posParent, Keep::LocalPose);
-    copy.setLocalPosition(kHeldPlayerAt);
-    copy.setLocalEuler(kHeldTurn);
-    playerController->PlayerDie();
-    run(carryOff());
-}
-
-Routine BossController::carryOff() {
-    const Vec3 end = itemMap().PosBosEnd->position();
-    const Vec3 to(end.x, object().position().y, end.z);
-    animator->setFloat("speed", 1);
-    co_await tween::move(object(), to, across(to) / std::max(navMeshAgent->speed, 0.1f)).ease(Ease::Linear);
-    animator->setFloat("speed", 0);
-    camera().isCamViewEnd = true;
-    camera().domeCam(object().position() + kStageCamera + posShowEnd);
-    camera().doRotateCam({15, -180, 0});
-    co_await tween::rotate(object(), Vec3(0), 1).ease(Ease::Linear);
-    co_await seconds(1);
-    animator->crossFade("NuotPlayer", kFade);
-    co_await seconds(1.5f);
-    if (GameHelper::checkLvXaDu()) AudioController::Instance->PlayOneShot("brumbleVantor", 1);
-    animator->crossFade("Sing", kFade, Animator::kUpperLayer);
-    co_await seconds(3.5f);
-    game().OnLose();
-}
-
-void BossController::actionDestroyPlayer() {
-    Object& copy = *playerController->animatorClone->object().parent();
-    copy.setParent(object());
-    run(throwPlayer(&copy));
-}
-
-Routine BossController::throwPlayer(Ref<Object> copy) {
-    co_await tween::jump(*copy, posDes->position(), kThrowSeconds, kThrow);
-    copy->setActive(false);
-    burst();
 }
 
 void BossController::burst() {

@@ -20,13 +20,12 @@ void buildReelIcon(Object& root) {
 }
 
 /// One reel: a window onto its strip, and the button that takes it.
-ui::Box& addReel(ui::Parent parent, SpinItem& spin, float x, std::string name, kit::Role role, std::string caption,
+ui::Box& addReel(ui::Parent parent, float x, std::string name, kit::Role role, std::string caption,
                  Ref<ui::Button>& button) {
     auto& window = kit::well(parent, ui::centre({x, 100}, {kReelWidth, kReelWindow}), palette::cream);
     window.object().get<ui::Box>()->clips = true;
     auto& strip = ui::box(window, "Strip", ui::centre({0, 0}, {kReelWidth, kIconSize}));
     button = kit::button(parent, std::move(name), std::move(caption), ui::centre({x, -100}, {kReelWidth, 120}), role);
-    (void)spin;
     return strip;
 }
 
@@ -37,9 +36,9 @@ void addSpin(MenuScreen& menu) {
     kit::panel(root, ui::fill(), palette::violet.withAlpha(0.85f));
     kit::text(root, "YOUR DISGUISE", ui::top({0, -50}), 64);
     spin.image = buildReelIcon;
-    spin.currentConten = addReel(root, spin, -270, "take_free", kit::Role::Go, "TAKE", spin.freeBnt);
-    spin.coinConten = addReel(root, spin, 0, "take_second", kit::Role::Ad, "TAKE", spin.coinBnt);
-    spin.adsConten = addReel(root, spin, 270, "take_third", kit::Role::Ad, "TAKE", spin.adsBnt);
+    spin.currentConten = addReel(root, -270, "take_free", kit::Role::Go, "TAKE", spin.freeBnt);
+    spin.coinConten = addReel(root, 0, "take_second", kit::Role::Ad, "TAKE", spin.coinBnt);
+    spin.adsConten = addReel(root, 270, "take_third", kit::Role::Ad, "TAKE", spin.adsBnt);
     for (auto [x, lock, open] :
          {std::tuple{0.0f, &spin.lockCoin, &spin.coinSlObj}, {270.0f, &spin.lockAds, &spin.adsSlObj}}) {
         *lock = kit::icon(root, "🔒", ui::centre({x + 80, 200}, {80, 80})).object();
