@@ -58,6 +58,10 @@ public:
 private:
     void onFirstFrame() override;
     void onFrame() override;
+    /// The hand is the in-game screen's, and must not outlast the line.
+    void onDisable() override {
+        if (handTut) handTut->setActive(false);
+    }
 };
 
 /// The root of a map: its zones, the gate, the spots of the boss and the camera, and its water.

@@ -36,6 +36,19 @@ Sprite itemIcon(const ItemKind& item);
 /// The tutorial's room and the normal levels' rooms, in the resource store.
 void addRooms();
 
+inline Vec3 ground(Vec2 at, float y = 0) {
+    return {at.x, y, at.y};
+}
+inline Object& addSpot(Object& parent, std::string name, Vec3 at) {
+    return parent.addChild(std::move(name), {.at = at});
+}
+
+// pool.cpp
+/// The inside half-width of a zone's pool.
+inline constexpr float kPoolHalf = 2.9f;
+/// A round paddling pool inside a square rim that holds the player in, with a jump on each side, where `zone` stands.
+void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, bool tutorial);
+
 // screens.cpp
 UIController& addScreens(Object& root);
 

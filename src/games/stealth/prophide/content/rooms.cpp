@@ -26,11 +26,6 @@ constexpr float kGateZ = kBackZ + 0.8f;
 constexpr float kZoneHeight = 3;
 const Vec2 kZoneSize(10, 8);
 
-constexpr float kPoolHalf = 2.9f;
-constexpr float kRimThickness = 0.4f;
-constexpr float kRimHeight = 1;
-constexpr float kJumpDepth = 0.8f;
-constexpr float kPoolScale = 1.45f;
 /// Of the tutorial's guide line.
 constexpr int kDashes = 24;
 
@@ -103,10 +98,6 @@ const Room kRooms[] = {
       {Zone6, "GARDEN", {19, -7}, palette::grass, kGarden}}},
 };
 
-Vec3 ground(Vec2 at, float y = 0) {
-    return {at.x, y, at.y};
-}
-
 void addBox(Object& parent, Vec3 centre, Vec3 size) {
     parent.add<BoxCollider>({.size = size, .centre = centre});
 }
@@ -119,10 +110,6 @@ void addBounds(Object& walkable) {
         addBox(walkable, kMiddle + Vec3(side * (kSize.x + kThick) / 2, 1.5f, 0), {kThick, 3, kSize.y});
         addBox(walkable, kMiddle + Vec3(0, 1.5f, side * (kSize.y + kThick) / 2), {kSize.x, 3, kThick});
     }
-}
-
-Object& addSpot(Object& parent, std::string name, Vec3 at) {
-    return parent.addChild(std::move(name), {.at = at});
 }
 
 /// The furniture stands between the zone and its side wall, where it hides nothing from the camera.
@@ -143,58 +130,6 @@ void dress(Object& look, Object& walkable, const ZoneSpot& spot) {
     kit::worldText(look, spot.sign, {.at = ground(spot.centre + Vec2(out * back, 0), 4.2f), .size = 0.9f});
 }
 
-/// A round paddling pool inside a square rim that holds the player in, with a jump on each side.
-void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, const ZoneSpot& spot, bool tutorial) {
-    const Vec3 centre = ground(spot.centre);
-    Object& pool = kit::prop(look, props::pool, {.at = centre, .scale = kPoolScale});
-    Object& water = pool.addChild("Water");
-    kit::place(water, "Dirty",
-               kit::model("Dirty water",
-                          [](kit::Model& m) {
-                              m.disc({2, 2}, Colour::hex(0x8fa05a));
-                          }),
-               {.at = {0, 0.44f, 0}, .scale = Vec3(0)});
-    auto& states = water.add<Animator>();
-    const auto dirt = [](float from, float to) { return Keyframes{{0, Vec3(from)}, {1, Vec3(to)}}; };
-    states.addState("Clean", Clip("Clean", 0.1f).scale("Dirty", dirt(0, 0)));
-    states.addState("NuocBan", Clip("NuocBan", 0.1f).scale("Dirty", dirt(1, 1)));
-    states.addState("ChangerColor", Clip("ChangerColor", 1.5f).scale("Dirty", dirt(1, 0)));
-    states.addState("ChangerColorBan", Clip("ChangerColorBan", 1.5f).scale("Dirty", dirt(0, 1)));
-    map.meshWater = states;
-    map.fxNuocBan = kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}});
-
-    const float rimAt = kPoolHalf + kRimThickness / 2;
-    const float jumpAt = kPoolHalf + kRimThickness + kJumpDepth / 2;
-    const Vec3 across(2 * kPoolHalf + 2 * kRimThickness, kRimHeight, kRimThickness);
-    const Vec3 jumpAcross(2 * kPoolHalf + 2 * kRimThickness, 2, kJumpDepth);
-    for (int side = 0; side < 4; ++side) {
-        const float yaw = 90.0f * side;
-        const Vec3 out = maths::euler({0, yaw, 0}) * axis::forward;
-        Object& rim = walkable.addChild("Rim", {.at = centre + out * rimAt, .turn = {0, yaw, 0}});
-        rim.setLayer(kGroundLayer);
-        rim.add<BoxCollider>({.size = across, .centre = {0, kRimHeight / 2, 0}});
-
-        Object& jump = map.object().addChild("Jump", {.at = centre + out * jumpAt, .turn = {0, yaw, 0}});
-        jump.add<BoxCollider>({.size = jumpAcross, .centre = {0, 1, 0}, .trigger = true});
-        auto& volume = jump.add<JumpCollider>();
-        volume.posJump = zone.posJump;
-        volume.posStartJump = addSpot(jump, "TakeOff", {0, kRimHeight + 0.1f, -kJumpDepth / 2 - kRimThickness / 2});
-        jump.addChild("Ripple", {.at = {0, 0.05f, -kJumpDepth}});
-        auto& bounce = jump.add<Animator>();
-        bounce.addState("Still", Clip("Still", 0.1f));
-        bounce.addState("JumpAction",
-                        Clip("JumpAction", 0.5f).scale("Ripple", {{0, Vec3(1)}, {0.4f, Vec3(1.4f)}, {1, Vec3(1)}}));
-        bounce.addState("JumpAction_2",
-                        Clip("JumpAction_2", 0.5f).scale("Ripple", {{0, Vec3(1)}, {0.4f, Vec3(0.7f)}, {1, Vec3(1)}}));
-        volume.animator = bounce;
-        if (tutorial) {
-            volume.fxWater = kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}, .scale = 1.6f});
-            volume.fxWaterBan = kit::effect(pool, effects::splash,
-                                            {.at = {0, 0.6f, 0}, .scale = 1.6f, .colour = Colour::hex(0x8fa05a)});
-        }
-    }
-}
-
 ZoneCollider& addZone(ItemMap& map, Object& look, Object& walkable, const ZoneSpot& spot, bool tutorialWater) {
     const bool water = spot.kind == Zone1;
     const Vec2 size = water ? Vec2(2 * kPoolHalf) : kZoneSize;
@@ -208,7 +143,7 @@ ZoneCollider& addZone(ItemMap& map, Object& look, Object& walkable, const ZoneSp
     const Vec2 settle = water ? Vec2(1.4f) : size / 2.0f - Vec2(1);
     zone.PosMin = addSpot(object, "Min", {-settle.x, 0, -settle.y});
     zone.PosMax = addSpot(object, "Max", {settle.x, 0, settle.y});
-    if (water) addPool(map, look, walkable, zone, spot, tutorialWater);
+    if (water) addPool(map, look, walkable, zone, tutorialWater);
     dress(look, walkable, spot);
     return zone;
 }

@@ -1,0 +1,73 @@
+#include "engine/physics/collider.h"
+#include "games/stealth/prophide/content/parts.h"
+#include "kit/effects/effects.h"
+#include "kit/mesh/model.h"
+#include "kit/places/props.h"
+
+namespace funfair::HN {
+namespace {
+
+namespace effects = kit::effects;
+namespace props = kit::props;
+
+constexpr float kRimThickness = 0.4f;
+constexpr float kRimHeight = 1;
+/// Shallow enough that an ally counts a visit from outside it, before it would be thrown in.
+constexpr float kJumpDepth = 0.8f;
+constexpr float kPoolScale = 1.45f;
+const Colour kDirtyWater = Colour::hex(0x8fa05a);
+
+}  // namespace
+
+void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, bool tutorial) {
+    const Vec3 centre = zone.object().position();
+    Object& pool = kit::prop(look, props::pool, {.at = centre, .scale = kPoolScale});
+    Object& water = pool.addChild("Water");
+    kit::place(water, "Dirty",
+               kit::model("Dirty water",
+                          [](kit::Model& m) {
+                              m.disc({2, 2}, kDirtyWater);
+                          }),
+               {.at = {0, 0.44f, 0}, .scale = Vec3(0)});
+    auto& states = water.add<Animator>();
+    const auto dirt = [](float from, float to) { return Keyframes{{0, Vec3(from)}, {1, Vec3(to)}}; };
+    states.addState("Clean", Clip("Clean", 0.1f).scale("Dirty", dirt(0, 0)));
+    states.addState("NuocBan", Clip("NuocBan", 0.1f).scale("Dirty", dirt(1, 1)));
+    states.addState("ChangerColor", Clip("ChangerColor", 1.5f).scale("Dirty", dirt(1, 0)));
+    states.addState("ChangerColorBan", Clip("ChangerColorBan", 1.5f).scale("Dirty", dirt(0, 1)));
+    map.meshWater = states;
+    map.fxNuocBan = kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}});
+
+    const float rimAt = kPoolHalf + kRimThickness / 2;
+    const float jumpAt = kPoolHalf + kRimThickness + kJumpDepth / 2;
+    const Vec3 across(2 * kPoolHalf + 2 * kRimThickness, kRimHeight, kRimThickness);
+    const Vec3 jumpAcross(2 * kPoolHalf + 2 * kRimThickness, 2, kJumpDepth);
+    for (int side = 0; side < 4; ++side) {
+        const float yaw = 90.0f * side;
+        const Vec3 out = maths::euler({0, yaw, 0}) * axis::forward;
+        Object& rim = walkable.addChild("Rim", {.at = centre + out * rimAt, .turn = {0, yaw, 0}});
+        rim.setLayer(kGroundLayer);
+        rim.add<BoxCollider>({.size = across, .centre = {0, kRimHeight / 2, 0}});
+
+        Object& jump = map.object().addChild("Jump", {.at = centre + out * jumpAt, .turn = {0, yaw, 0}});
+        jump.add<BoxCollider>({.size = jumpAcross, .centre = {0, 1, 0}, .trigger = true});
+        auto& volume = jump.add<JumpCollider>();
+        volume.posJump = zone.posJump;
+        volume.posStartJump = addSpot(jump, "TakeOff", {0, kRimHeight + 0.1f, -kJumpDepth / 2 - kRimThickness / 2});
+        jump.addChild("Ripple", {.at = {0, 0.05f, -kJumpDepth}});
+        auto& bounce = jump.add<Animator>();
+        bounce.addState("Still", Clip("Still", 0.1f));
+        bounce.addState("JumpAction",
+                        Clip("JumpAction", 0.5f).scale("Ripple", {{0, Vec3(1)}, {0.4f, Vec3(1.4f)}, {1, Vec3(1)}}));
+        bounce.addState("JumpAction_2",
+                        Clip("JumpAction_2", 0.5f).scale("Ripple", {{0, Vec3(1)}, {0.4f, Vec3(0.7f)}, {1, Vec3(1)}}));
+        volume.animator = bounce;
+        if (tutorial) {
+            volume.fxWater = kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}, .scale = 1.6f});
+            volume.fxWaterBan =
+                kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}, .scale = 1.6f, .colour = kDirtyWater});
+        }
+    }
+}
+
+}  // namespace funfair::HN
