@@ -102,6 +102,7 @@ void addInGame(UIController& screens, ui::Parent hud) {
     screen.timeTxt = kit::text(clock, "30", ui::fill(), 76);
     kit::text(clock, "HIDE!", ui::bottom({0, -50}, {300, 60}), 44);
 
+    kit::hint(screen, "DRAG TO WALK, LET GO TO HIDE", {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 1000})});
     screen.endHideBnt = kit::button(screen, "end_hide", "I'M HIDDEN!", ui::bottom({0, 330}, {520, 150}), kit::Role::Go);
     screen.tapTut = kit::hand(screen, ui::bottom({360, 250}, {160, 160})).object();
     screen.showBossBnt = kit::roundButton(screen, "view_boss", "👀", ui::bottomRight({-130, 330}, {170, 170}));
