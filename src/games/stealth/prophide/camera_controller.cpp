@@ -35,8 +35,8 @@ void CameraController::ResetGame() {
 }
 
 void CameraController::StartGame() {
-    tween::move(object(), {0, 15, -7}, 1);
-    tween::rotate(object(), {50, 0, 0}, 1);
+    tween::move(object(), {0, 15, -7}, 1).ease(Ease::Linear);
+    tween::rotate(object(), {50, 0, 0}, 1).ease(Ease::Linear);
 }
 
 void CameraController::showBoss() {

@@ -17,17 +17,12 @@ constexpr float kJumpDepth = 0.8f;
 constexpr float kPoolScale = 1.45f;
 const Colour kDirtyWater = Colour::hex(0x8fa05a);
 
-}  // namespace
-
-void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, bool tutorial) {
-    const Vec3 centre = zone.object().position();
-    Object& pool = kit::prop(look, props::pool, {.at = centre, .scale = kPoolScale});
+/// A film of dirt over the water, that the map's water states spread and take away. Only the tutorial's water tells
+/// that story: it is dirty in the second level, and flushed clean by each win.
+void addWater(ItemMap& map, Object& pool) {
     Object& water = pool.addChild("Water");
     kit::place(water, "Dirty",
-               kit::model("Dirty water",
-                          [](kit::Model& m) {
-                              m.disc({2, 2}, kDirtyWater);
-                          }),
+               kit::model("Dirty water", [](kit::Model& m) { m.cylinder(1.98f, 0.02f, kDirtyWater, 0); }),
                {.at = {0, 0.44f, 0}, .scale = Vec3(0)});
     auto& states = water.add<Animator>();
     const auto dirt = [](float from, float to) { return Keyframes{{0, Vec3(from)}, {1, Vec3(to)}}; };
@@ -36,6 +31,14 @@ void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, b
     states.addState("ChangerColor", Clip("ChangerColor", 1.5f).scale("Dirty", dirt(1, 0)));
     states.addState("ChangerColorBan", Clip("ChangerColorBan", 1.5f).scale("Dirty", dirt(0, 1)));
     map.meshWater = states;
+}
+
+}  // namespace
+
+void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, bool tutorial) {
+    const Vec3 centre = zone.object().position();
+    Object& pool = kit::prop(look, props::pool, {.at = centre, .scale = kPoolScale});
+    if (tutorial) addWater(map, pool);
     map.fxNuocBan = kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}});
 
     const float rimAt = kPoolHalf + kRimThickness / 2;
