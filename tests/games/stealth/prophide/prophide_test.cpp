@@ -102,6 +102,19 @@ TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {
     EXPECT_EQ(setting("levelBoss"), 2);
 }
 
+TEST_F(PropHide, APlayerIsACharacterOnlyWhileTheStickIsHeld) {
+    open(kNormal);
+    startHiding();
+    Object& item = player().itemController->object();
+    play("press 0 540 700; move 0 540 760; move 0 540 860; wait 0.5");
+    EXPECT_FALSE(item.isActive());
+    EXPECT_TRUE(player().isAudio);
+    EXPECT_GT(player().object().position().z, 1);
+    play("release 0; wait 0.1");
+    EXPECT_TRUE(item.isActive());
+    EXPECT_FALSE(player().isAudio);
+}
+
 TEST_F(PropHide, TheGoldCounterFinishesOneCountBeforeTheNext) {
     open(kNormal);
     DataManager::AddCoin(50, 0, "test");
