@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "prelude/prelude.h"
+
+namespace funfair::BK {
+
+/// What a map tells the level: one fighter starts at each spawn point, and a billboard stands at each of the others.
+/// The points are kept below the holder's first child; whatever else hangs below it is only for building the map.
+class BK_OtherChar : public Component {
+public:
+    std::vector<Ref<Object>> posSpawn;
+    std::vector<Ref<Object>> admixPos;
+};
+
+}  // namespace funfair::BK

@@ -1,0 +1,53 @@
+#include "games/action/battle_knife/content/parts.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "kit/places/places.h"
+#include "kit/sound/sound.h"
+#include "shell/minigame.h"
+#include "shell/sound/audio_controller.h"
+
+namespace funfair::BK {
+namespace {
+
+BKCamera& addCamera(BattleKnife& game) {
+    Object& eye = game.object().addChild("Camera");
+    eye.tag = Camera::kMainTag;
+    auto& camera = eye.add<BKCamera>();
+    camera.followOffset = {0, 17, -10.5f};
+    camera.eulers = {56, 0, 0};
+    game.mainCam = eye.add<Camera>({.fieldOfView = 50});
+    return camera;
+}
+
+void build(Object& root) {
+    auto& game = root.add<BattleKnife>();
+    game.player = addPlayer(root);
+    game.otherCharacter = buildBot;
+    game.allMaps = arenas();
+    game.cameraHandle = addCamera(game);
+    game.source = root.add<AudioSource>();
+    game.winSound = kit::audioClip("hooray");
+    game.bgAudio =
+        kit::sound(root, "music_battle", {.loop = true, .mute = !AudioController::isMusicOn(), .playOnEnable = true});
+    addScreens(game);
+}
+
+/// Foam knives in flight over the first arena.
+void buildCover(Object& root) {
+    root.addChild("Camera", {.at = {0, 3.2f, -9}, .turn = {10, 0, 0}}).add<Camera>({.fieldOfView = 36});
+    buildArenaBackdrop(root);
+    addThrower(root, 0, {.at = {-2.6f, 0, 2}, .turn = {0, 60, 0}, .scale = Vec3(1.4f)});
+    addThrower(root, 1, {.at = {2.8f, 0, 3}, .turn = {0, -70, 0}, .scale = Vec3(1.4f)});
+    addThrower(root, 2, {.at = {6.5f, 0, 9}, .turn = {0, -120, 0}, .scale = Vec3(1.2f)});
+}
+
+}  // namespace
+}  // namespace funfair::BK
+
+namespace funfair::minigames {
+
+Minigame battle_knife() {
+    return {.id = 6, .title = "Battle Knife", .build = BK::build, .cover = BK::buildCover};
+}
+
+}  // namespace funfair::minigames

@@ -1,0 +1,153 @@
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "games/action/battle_knife/content/parts.h"
+#include "kit/effects/effects.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "kit/places/props.h"
+#include "kit/sound/sound.h"
+
+namespace funfair::BK {
+namespace {
+
+namespace clips = kit::clips;
+namespace effects = kit::effects;
+namespace props = kit::props;
+
+constexpr float kKnifeScale = 1.7f;
+/// The middle of the knife, from its grip, so that it spins about its middle.
+constexpr float kKnifeMiddle = 0.45f;
+constexpr float kKnifeSpeed = 18;
+constexpr float kCorkSpeed = 32;
+
+constexpr float kPlayerSpeed = 5;
+constexpr float kBotSpeed = 3.6f;
+constexpr float kPlayerAttackRate = 0.8f;
+constexpr float kBotAttackRate = 1.4f;
+
+constexpr kit::Head kPlayerHeads[] = {kit::Head::Rabbit, kit::Head::Bear, kit::Head::Cat, kit::Head::Fox};
+const kit::Look kBotLooks[] = {
+    {kit::Head::Bear, palette::sky, kit::Outfit::None, kit::Hair::None, kit::Hat::Cap},
+    {kit::Head::Cat, palette::sun, kit::Outfit::None, kit::Hair::Tuft, kit::Hat::None},
+    {kit::Head::Dog, palette::violet, kit::Outfit::None, kit::Hair::None, kit::Hat::Party},
+    {kit::Head::Frog, palette::grass, kit::Outfit::None, kit::Hair::None, kit::Hat::Propeller},
+};
+
+/// What each model can play. The locomotion state gives the fighter back its feet when an attack is over.
+void addStates(kit::Figure& figure, BKAnimationHandle& handle, int model) {
+    ResetState{kInteracting, false}.attachTo(figure.movesBy("speed", "Locomotion"));
+    figure.addStates({{"Die", clips::death(model)}, {"Victory", clips::cheer()}});
+    const Callback<> letGo{&handle, &BKAnimationHandle::ThrowKnife};
+    figure.addAction("ThrowKnife", clips::toss()).on("impact", letGo);
+    figure.addAction("PistolShoot", clips::shoot()).on("impact", letGo);
+}
+
+Template modelOf(kit::Look look, int model, bool isPlayer) {
+    return [look, model, isPlayer](Object& root) {
+        root.name = "Model";
+        auto& handle = root.add<BKAnimationHandle>();
+        kit::Figure& figure = kit::figure(root, look);
+        addStates(figure, handle, model);
+        handle.animator = figure.animator();
+        handle.hand = figure.hand();
+        if (!isPlayer) return;
+        kit::addMarker(root);
+        handle.gun = kit::prop(figure.hand(), props::corkGun);
+        handle.gun->setActive(false);
+    };
+}
+
+void buildKnife(Object& root, Colour colour) {
+    root.name = "Knife";
+    auto& knife = root.add<BKProjectile>();
+    knife.meshObj = root.addChild("Spin");
+    kit::prop(*knife.meshObj, props::foamKnife,
+              {.at = {0, 0, -kKnifeMiddle}, .scale = kKnifeScale, .colour = colour, .castsShadow = false});
+    knife.positionEquip = {0, 0, kKnifeMiddle};
+    knife.speed = kKnifeSpeed;
+    knife.collider = root.add<BoxCollider>({.size = {0.5f, 0.6f, 1.1f}, .trigger = true});
+    knife.stopped = kit::effect(root, effects::hit, {.scale = 0.6f, .colour = colour});
+}
+
+void buildCork(Object& root) {
+    root.name = "Cork";
+    auto& cork = root.add<BKProjectile>();
+    cork.meshObj = root.addChild("Spin");
+    kit::prop(*cork.meshObj, props::cork, {.scale = 2, .castsShadow = false});
+    kit::effect(*cork.meshObj, effects::shotTrail, {.playOnEnable = true});
+    cork.positionEquip = {0, 0.16f, 0.7f};
+    cork.isBullet = true;
+    cork.speed = kCorkSpeed;
+    cork.collider = root.add<BoxCollider>({.size = {0.6f, 0.6f, 0.9f}, .trigger = true});
+    cork.stopped = kit::effect(root, effects::hit, {.scale = 0.5f});
+}
+
+Object& addGroundCheck(Object& object) {
+    return object.addChild("GroundCheck", {.at = {0, 0.3f, 0}});
+}
+
+/// What the player and the bots share.
+void fitOut(BKCharacter& fighter, Colour knifeColour) {
+    Object& object = fighter.object();
+    fighter.characterController = object.add<CharacterController>();
+    fighter.audioSource = object.add<AudioSource>();
+    fighter.soundFX = kit::audioClips(
+        {{"KnifeHit", "hit"}, {"Throwing", "throw"}, {"gun_rifle_shot_04", "cork"}, {"ShieldBreak", "shield_break"}});
+    fighter.deadFX = kit::effect(object, effects::stars, {.at = {0, 1, 0}});
+    fighter.explosion = kit::effect(object, effects::shatter, {.at = {0, 1, 0}});
+    fighter.shield = kit::shield(object);
+    fighter.knife = [knifeColour](Object& root) { buildKnife(root, knifeColour); };
+    fighter.bullet = buildCork;
+}
+
+/// A flat arrowhead on the ground, a little way out from the player's feet.
+Object& addArrow(Object& parent) {
+    Object& arrow = parent.addChild("Arrow", {.at = {0, 0.06f, 0}});
+    const MeshPtr head = kit::model("knife arrow", [](kit::Model& m) {
+        m.cone(0.34f, 0.7f, palette::sun, 0.05f).turned(90, 0, 0).scaled({1, 0.25f, 1}).at(0, 0, 1.35f).glowing(0.4f);
+    });
+    arrow.addChild("Head").add<MeshRenderer>({.mesh = head, .castsShadow = false});
+    arrow.setActive(false);
+    return arrow;
+}
+
+}  // namespace
+
+BKPlayer& addPlayer(Object& root) {
+    Object& object = root.addChild("Player");
+    auto& player = object.add<BKPlayer>();
+    fitOut(player, palette::coral);
+    for (int i = 0; i < std::ssize(kPlayerHeads); ++i) {
+        kit::Look look = kit::Look::player();
+        look.head = kPlayerHeads[i];
+        player.characters.push_back(modelOf(look, i, true));
+    }
+    player.speed = kPlayerSpeed;
+    player.attackRate = kPlayerAttackRate;
+    player.arrow = addArrow(object);
+    player.groundCheck = addGroundCheck(object);
+    player.groundLayer = LayerMask{kGroundLayer};
+    return player;
+}
+
+void buildBot(Object& root) {
+    root.name = "Bot";
+    auto& bot = root.add<BKOtherCharacter>();
+    fitOut(bot, palette::sky);
+    for (int i = 0; i < std::ssize(kBotLooks); ++i) bot.characters.push_back(modelOf(kBotLooks[i], i, false));
+    bot.speed = kBotSpeed;
+    bot.attackRate = kBotAttackRate;
+    bot.groundCheck = addGroundCheck(root);
+    bot.groundLayer = LayerMask{kGroundLayer};
+}
+
+void addThrower(Object& parent, int model, const Pose& pose) {
+    const kit::Look look = model == 0 ? kit::Look{} : kBotLooks[model % std::ssize(kBotLooks)];
+    kit::Figure& figure = kit::figure(parent, look, pose);
+    figure.blinks = false;
+    figure.addStates({{"Throw", clips::pose(model + 3)}});
+    kit::prop(figure.hand(), props::foamKnife,
+              {.scale = kKnifeScale, .colour = model == 0 ? palette::coral : palette::sky});
+}
+
+}  // namespace funfair::BK
