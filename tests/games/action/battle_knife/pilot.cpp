@@ -11,11 +11,15 @@ using playtest::Hands;
 
 const Vec2 kThumb(540, 520);
 constexpr float kStickReach = 140;
-/// Near enough for the moment after a throw to reach a fighter whatever the knife does.
-constexpr float kStrikeReach = 2.4f;
-/// How far behind its back to come up on a bot.
-constexpr float kBehind = 1.2f;
+/// Near enough that a throw hits a bot on the move; and the longest throw that is worth it.
+constexpr float kSureReach = 3.2f;
+constexpr float kThrowReach = 9.5f;
+/// Further than a bot sees.
+constexpr float kKeepAway = 8;
 constexpr float kFeeler = 1.6f;
+/// A knife that will pass closer than this within this time is stepped away from.
+constexpr float kDodgeWidth = 1.1f;
+constexpr float kDodgeSeconds = 0.9f;
 
 Ref<BattleKnife> game() {
     return scenes::find<BattleKnife>();
@@ -36,6 +40,11 @@ Ref<BKCharacter> nearestBot(const BattleKnife& knife) {
     return nearest;
 }
 
+bool isCoverBetween(Vec3 from, Vec3 to) {
+    const Vec3 lift = axis::up * 1.1f;
+    return physics::linecast(from + lift, to + lift, LayerMask{kGroundLayer}).has_value();
+}
+
 /// The way to `goal`, turned aside from cover that stands in it.
 Vec3 wayTowards(Vec3 from, Vec3 goal) {
     const Vec3 straight = maths::normalised(maths::flat(goal - from));
@@ -47,7 +56,58 @@ Vec3 wayTowards(Vec3 from, Vec3 goal) {
     return straight;
 }
 
-/// Comes up behind the nearest bot, and lets go of the stick when it is close enough for a throw to be sure.
+/// Whether a bot would see a fighter that stood at `at`, near enough to throw at it.
+bool sees(const BKOtherCharacter& bot, Vec3 at) {
+    constexpr float kMargin = 1.5f;
+    constexpr float kWider = 15;
+    const Vec3 towards = at - bot.object().position();
+    if (glm::length(maths::flat(towards)) > bot.rangeAttack + kMargin) return false;
+    const bool isInView = bot.state == BotState::LookingAround ||
+                          maths::angleBetween(bot.object().forward(), towards) < bot.angleView + kWider;
+    // It may see through cover, but cover stops its knives.
+    return isInView && !isCoverBetween(bot.object().position(), at);
+}
+
+/// How soon a bot can throw again, in seconds.
+float readyIn(const BKOtherCharacter& bot) {
+    return bot.currentWeapon ? 0 : std::max(bot.attackSpeedTimer, 0.0f);
+}
+
+/// How much harm may come to a player who stands at `at` a moment from now.
+float danger(const BattleKnife& knife, Vec3 at) {
+    constexpr float kSoon = 0.6f;
+    /// A throw hits whoever stands this near the thrower, wherever the knife goes.
+    constexpr float kStrikeZone = 3.9f;
+    float harm = 0;
+    for (const Ref<BKOtherCharacter>& bot : scenes::findAll<BKOtherCharacter>()) {
+        if (bot->isDead || !bot->isActive) continue;
+        const Vec3 offset = maths::flat(at - bot->object().position());
+        const bool isWindingUp = bot->isInteracting && bot->currentWeapon;
+        const bool mayThrow = isWindingUp || (readyIn(*bot) < kSoon && bot->currentTarget);
+        if (mayThrow && glm::length(offset) < kStrikeZone) harm += isWindingUp ? 50 : 20;
+        // Winding up to throw at the player: the knife will fly along the line between them.
+        if (isWindingUp && bot->currentTarget == knife.player && !isCoverBetween(bot->object().position(), at)) {
+            const Vec3 along =
+                maths::normalised(maths::flat(knife.player->object().position() - bot->object().position()));
+            if (glm::length(offset - along * glm::dot(offset, along)) < kDodgeWidth) harm += 30;
+        }
+        if (sees(*bot, at)) harm += readyIn(*bot) < kSoon ? 10 : 2;
+    }
+    for (const Ref<BKProjectile>& flying : scenes::findAll<BKProjectile>()) {
+        if (!flying->active || flying->owner == knife.player) continue;
+        const Vec3 along = maths::flat(flying->object().forward());
+        const Vec3 offset = maths::flat(at - flying->object().position());
+        const float ahead = glm::dot(offset, along);
+        if (ahead < -0.5f || ahead > flying->speed * kDodgeSeconds) continue;
+        if (glm::length(offset - along * ahead) < kDodgeWidth && !isCoverBetween(flying->object().position(), at)) {
+            harm += 30;
+        }
+    }
+    return harm;
+}
+
+/// Keeps further from the bots than they can see and out of the way of knives, and lets go of the stick to throw
+/// at the nearest when the knife cannot miss: the player sees further than they do.
 class BattleKnifePilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 6;
@@ -65,7 +125,9 @@ public:
     void lose(Hands& hands) override { steer(hands, false); }
 
 private:
-    static void steer(Hands& hands, bool isToWin) {
+    static void push(Hands& hands, Vec3 way) { hands.push(kThumb, Vec2(way.x, way.z) * kStickReach); }
+
+    void steer(Hands& hands, bool isToWin) {
         const Ref<BattleKnife> knife = game();
         if (!knife || knife->gameState != GameState::Playing || knife->player->isDead) return hands.letGo();
         const BKPlayer& me = *knife->player;
@@ -74,13 +136,57 @@ private:
 
         const Vec3 here = me.object().position();
         const Vec3 there = target->object().position();
-        const bool isArmed = me.currentWeapon && me.attackSpeedTimer <= 0;
-        if (isToWin && isArmed && glm::distance(here, there) < kStrikeReach) return hands.letGo();
+        if (!isToWin) return push(hands, wayTowards(here, there));
 
-        const Vec3 goal = isToWin ? there - target->object().forward() * kBehind : there;
-        const Vec3 way = wayTowards(here, goal);
-        hands.push(kThumb, Vec2(way.x, way.z) * kStickReach);
+        const bool isArmed = me.currentWeapon && me.attackSpeedTimer <= 0;
+        if (isArmed && isSureHit(here, *target) && danger(*knife, here) < 10) return hands.letGo();
+        push(hands, bestWay(*knife, *target));
     }
+
+    /// Whether a knife thrown now would find the target: near, or standing, or coming straight on or going straight
+    /// away, with no cover between.
+    static bool isSureHit(Vec3 here, const BKCharacter& target) {
+        constexpr float kStraight = 25;
+        const Vec3 there = target.object().position();
+        const float distance = glm::distance(here, there);
+        if (distance > kThrowReach || isCoverBetween(here, there)) return false;
+        if (distance < kSureReach || target.moveAmount == 0) return true;
+        const float angle = maths::angleBetween(target.object().forward(), maths::flat(here - there));
+        return angle < kStraight || angle > 180 - kStraight;
+    }
+
+    /// The step, of sixteen ways, that keeps a throw's length from the target and out of the others' reach, out of
+    /// sight and out of the way of knives.
+    Vec3 bestWay(const BattleKnife& knife, const BKCharacter& target) {
+        constexpr int kWays = 16;
+        constexpr float kLookAhead = 0.4f;
+        constexpr float kSteadiness = 3;
+        const BKPlayer& me = *knife.player;
+        const Vec3 here = me.object().position();
+        const Vec3 knee = here + axis::up * 0.6f;
+        Vec3 best = maths::normalised(maths::flat(target.object().position() - here));
+        float bestScore = -std::numeric_limits<float>::max();
+        for (int i = 0; i < kWays; ++i) {
+            const Vec3 way = maths::yawDirection(360.0f * i / kWays);
+            if (physics::raycast({knee, way}, kFeeler, LayerMask{kGroundLayer})) continue;
+            const Vec3 at = here + way * me.speed * kLookAhead;
+            float score = -danger(knife, at) - std::abs(glm::distance(at, target.object().position()) - kKeepAway);
+            for (const Ref<BKCharacter>& other : knife.listCharacter) {
+                if (!other || other.get() == &target || other == knife.player) continue;
+                score -= std::max(0.0f, kKeepAway - glm::distance(at, other->object().position()));
+            }
+            if (glm::dot(way, lastWay) > 0.9f) score += kSteadiness;
+            if (score > bestScore) {
+                bestScore = score;
+                best = way;
+            }
+        }
+        lastWay = best;
+        return best;
+    }
+
+    /// Held to, unless another way is clearly better, so that the player does not dither.
+    Vec3 lastWay{0};
 };
 
 const playtest::PilotRegistration<BattleKnifePilot> kRegistration("battle_knife");

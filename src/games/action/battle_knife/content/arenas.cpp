@@ -11,7 +11,7 @@ using kit::Land;
 using kit::Mood;
 using kit::Pattern;
 
-constexpr float kCell = 2;
+constexpr float kCell = 2.2f;
 constexpr float kWallHeight = 3;
 /// Billboards stand this far beyond the far fence.
 constexpr float kBillboardGap = 4;

@@ -13,9 +13,9 @@ BKCamera& addCamera(BattleKnife& game) {
     Object& eye = game.object().addChild("Camera");
     eye.tag = Camera::kMainTag;
     auto& camera = eye.add<BKCamera>();
-    camera.followOffset = {0, 17, -10.5f};
+    camera.followOffset = {0, 22, -14};
     camera.eulers = {56, 0, 0};
-    game.mainCam = eye.add<Camera>({.fieldOfView = 50});
+    game.mainCam = eye.add<Camera>({.fieldOfView = 58});
     return camera;
 }
 
@@ -27,8 +27,8 @@ void build(Object& root) {
     game.cameraHandle = addCamera(game);
     game.source = root.add<AudioSource>();
     game.winSound = kit::audioClip("hooray");
-    game.bgAudio =
-        kit::sound(root, "music_battle", {.loop = true, .mute = !AudioController::isMusicOn(), .playOnEnable = true});
+    game.bgAudio = kit::sound(root.addChild("Music"), "music_battle",
+                              {.loop = true, .mute = !AudioController::isMusicOn(), .playOnEnable = true});
     addScreens(game);
 }
 

@@ -17,13 +17,18 @@ namespace props = kit::props;
 constexpr float kKnifeScale = 1.7f;
 /// The middle of the knife, from its grip, so that it spins about its middle.
 constexpr float kKnifeMiddle = 0.45f;
-constexpr float kKnifeSpeed = 18;
 constexpr float kCorkSpeed = 32;
 
-constexpr float kPlayerSpeed = 5;
-constexpr float kBotSpeed = 3.6f;
-constexpr float kPlayerAttackRate = 0.8f;
-constexpr float kBotAttackRate = 1.4f;
+/// The player is quicker in every way, and sees further, so that a bot is beaten by coming at it from its blind side.
+constexpr float kPlayerSpeed = 5.5f;
+constexpr float kBotSpeed = 3.2f;
+constexpr float kPlayerAttackRate = 0.7f;
+constexpr float kBotAttackRate = 2;
+constexpr float kPlayerKnifeSpeed = 22;
+constexpr float kBotKnifeSpeed = 12;
+constexpr float kBotRange = 6.5f;
+constexpr float kPlayerThrowSeconds = 0.6f;
+constexpr float kBotThrowSeconds = 1.9f;
 
 constexpr kit::Head kPlayerHeads[] = {kit::Head::Rabbit, kit::Head::Bear, kit::Head::Cat, kit::Head::Fox};
 const kit::Look kBotLooks[] = {
@@ -33,12 +38,15 @@ const kit::Look kBotLooks[] = {
     {kit::Head::Frog, palette::grass, kit::Outfit::None, kit::Hair::None, kit::Hat::Propeller},
 };
 
-/// What each model can play. The locomotion state gives the fighter back its feet when an attack is over.
-void addStates(kit::Figure& figure, BKAnimationHandle& handle, int model) {
+/// What each model can play. The locomotion state gives the fighter back its feet when an attack is over. A bot winds
+/// up slowly, which gives away its throw.
+void addStates(kit::Figure& figure, BKAnimationHandle& handle, int model, bool isPlayer) {
     ResetState{kInteracting, false}.attachTo(figure.movesBy("speed", "Locomotion"));
     figure.addStates({{"Die", clips::death(model)}, {"Victory", clips::cheer()}});
     const Callback<> letGo{&handle, &BKAnimationHandle::ThrowKnife};
-    figure.addAction("ThrowKnife", clips::toss()).on("impact", letGo);
+    figure.addAction("ThrowKnife", clips::toss())
+        .lasting(isPlayer ? kPlayerThrowSeconds : kBotThrowSeconds)
+        .on("impact", letGo);
     figure.addAction("PistolShoot", clips::shoot()).on("impact", letGo);
 }
 
@@ -47,7 +55,7 @@ Template modelOf(kit::Look look, int model, bool isPlayer) {
         root.name = "Model";
         auto& handle = root.add<BKAnimationHandle>();
         kit::Figure& figure = kit::figure(root, look);
-        addStates(figure, handle, model);
+        addStates(figure, handle, model, isPlayer);
         handle.animator = figure.animator();
         handle.hand = figure.hand();
         if (!isPlayer) return;
@@ -57,14 +65,14 @@ Template modelOf(kit::Look look, int model, bool isPlayer) {
     };
 }
 
-void buildKnife(Object& root, Colour colour) {
+void buildKnife(Object& root, Colour colour, float speed) {
     root.name = "Knife";
     auto& knife = root.add<BKProjectile>();
     knife.meshObj = root.addChild("Spin");
     kit::prop(*knife.meshObj, props::foamKnife,
               {.at = {0, 0, -kKnifeMiddle}, .scale = kKnifeScale, .colour = colour, .castsShadow = false});
     knife.positionEquip = {0, 0, kKnifeMiddle};
-    knife.speed = kKnifeSpeed;
+    knife.speed = speed;
     knife.collider = root.add<BoxCollider>({.size = {0.5f, 0.6f, 1.1f}, .trigger = true});
     knife.stopped = kit::effect(root, effects::hit, {.scale = 0.6f, .colour = colour});
 }
@@ -87,7 +95,7 @@ Object& addGroundCheck(Object& object) {
 }
 
 /// What the player and the bots share.
-void fitOut(BKCharacter& fighter, Colour knifeColour) {
+void fitOut(BKCharacter& fighter, Colour knifeColour, float knifeSpeed) {
     Object& object = fighter.object();
     fighter.characterController = object.add<CharacterController>();
     fighter.audioSource = object.add<AudioSource>();
@@ -96,7 +104,7 @@ void fitOut(BKCharacter& fighter, Colour knifeColour) {
     fighter.deadFX = kit::effect(object, effects::stars, {.at = {0, 1, 0}});
     fighter.explosion = kit::effect(object, effects::shatter, {.at = {0, 1, 0}});
     fighter.shield = kit::shield(object);
-    fighter.knife = [knifeColour](Object& root) { buildKnife(root, knifeColour); };
+    fighter.knife = [knifeColour, knifeSpeed](Object& root) { buildKnife(root, knifeColour, knifeSpeed); };
     fighter.bullet = buildCork;
 }
 
@@ -116,7 +124,7 @@ Object& addArrow(Object& parent) {
 BKPlayer& addPlayer(Object& root) {
     Object& object = root.addChild("Player");
     auto& player = object.add<BKPlayer>();
-    fitOut(player, palette::coral);
+    fitOut(player, palette::coral, kPlayerKnifeSpeed);
     for (int i = 0; i < std::ssize(kPlayerHeads); ++i) {
         kit::Look look = kit::Look::player();
         look.head = kPlayerHeads[i];
@@ -133,10 +141,11 @@ BKPlayer& addPlayer(Object& root) {
 void buildBot(Object& root) {
     root.name = "Bot";
     auto& bot = root.add<BKOtherCharacter>();
-    fitOut(bot, palette::sky);
+    fitOut(bot, palette::sky, kBotKnifeSpeed);
     for (int i = 0; i < std::ssize(kBotLooks); ++i) bot.characters.push_back(modelOf(kBotLooks[i], i, false));
     bot.speed = kBotSpeed;
     bot.attackRate = kBotAttackRate;
+    bot.rangeAttack = kBotRange;
     bot.groundCheck = addGroundCheck(root);
     bot.groundLayer = LayerMask{kGroundLayer};
 }

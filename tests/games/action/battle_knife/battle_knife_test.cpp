@@ -1,0 +1,183 @@
+#include "games/action/battle_knife/battle_knife.h"
+
+#include "engine/scene/scenes.h"
+#include "journey_support/journey.h"
+
+namespace funfair::BK {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Not;
+
+class BattleKnifeTest : public Journey {
+protected:
+    static constexpr const char* kOpen = "open battle_knife; wait 1";
+
+    void open(int level = 1) {
+        isOpen = true;
+        play(fmt::format("set is_show_rate int 1; level battle_knife {}; boot; {}", level, kOpen));
+    }
+
+    /// As if the wheel had given it in an earlier run. Whatever is running goes home first.
+    void openHolding(BoosterId id) {
+        play(fmt::format(R"(set my_skill_bk text {{"id":{}}})", static_cast<int>(id)));
+        if (!isOpen) return open();
+        play(fmt::format("tap home; wait 6; {}", kOpen));
+    }
+
+    bool isOpen = false;
+
+    /// Past the shields that every fighter has for the first seconds of play.
+    void startAndWaitOutShields() { play("start; wait 3.2"); }
+
+    static BattleKnife& game() { return *scenes::find<BattleKnife>(); }
+    static BKPlayer& player() { return *game().player; }
+    static std::vector<Ref<BKOtherCharacter>> bots() { return scenes::findAll<BKOtherCharacter>(); }
+
+    /// Stands a bot just ahead of the player, where a throw reaches it whatever the knife does.
+    static BKOtherCharacter& botBeforeThePlayer(int which, float aside) {
+        BKOtherCharacter& bot = *bots().at(which);
+        const Object& me = player().object();
+        bot.object().setPosition(me.position() + me.forward() * 1.5f + me.right() * aside);
+        return bot;
+    }
+
+    static int countOf(const std::vector<std::string>& names, std::string_view name) {
+        return std::ranges::count(names, name);
+    }
+    int sounds(std::string_view name) { return countOf(journalNames("sound"), name); }
+};
+
+TEST_F(BattleKnifeTest, AThrowStrikesEachFighterOnceSoAShieldSavesItsBearer) {
+    open();
+    ASSERT_TRUE(player().currentWeapon);
+    BKOtherCharacter& shielded = botBeforeThePlayer(0, 0);
+    BKOtherCharacter& bare = botBeforeThePlayer(1, 1.5f);
+    shielded.ActiveShield();
+
+    player().ThrowKnife();
+    play("wait 0.5");
+    EXPECT_FALSE(shielded.isDead);
+    EXPECT_FALSE(shielded.isShield);
+    EXPECT_FALSE(shielded.shield->isActive());
+    EXPECT_TRUE(bare.isDead);
+}
+
+TEST_F(BattleKnifeTest, AThrowEventWithAnEmptyHandDoesNothing) {
+    open();
+    player().ThrowKnife();
+    const double thrown = player().lastThrow;
+    forgetJournal();
+
+    player().animationHandle->ThrowKnife();
+    play("wait 0.1");
+    EXPECT_EQ(player().lastThrow, thrown);
+    EXPECT_EQ(sounds("throw"), 0);
+    EXPECT_THAT(journalNames("error"), testing::IsEmpty());
+}
+
+TEST_F(BattleKnifeTest, TheLastBotToFallWinsTheLevelWhoeverFelledIt) {
+    open();
+    startAndWaitOutShields();
+    for (const auto& bot : bots()) bot->Die({});
+    EXPECT_EQ(game().otherLeftAlive, 0);
+    EXPECT_THAT(texts(), Contains("0"));
+    play("wait 4.5");
+    EXPECT_THAT(journalNames(), AllOf(Contains("play_game_6_win"), Not(Contains("play_game_6_lose"))));
+}
+
+TEST_F(BattleKnifeTest, ARevivedPlayerFightsOnWithTheHomeButtonBackAndNoThirdChance) {
+    open();
+    startAndWaitOutShields();
+    auto all = bots();
+    for (int i = 1; i < std::ssize(all); ++i) all[i]->Die({});
+    ASSERT_EQ(game().otherLeftAlive, 1);
+    player().Die({});
+    play("wait 1.5");
+    EXPECT_THAT(journalNames(), Contains("play_game_6_lose"));
+
+    play("tap second_chance; wait 5");
+    EXPECT_FALSE(player().isDead);
+    EXPECT_EQ(game().gameState, GameState::Playing);
+    EXPECT_THAT(controls(), Contains("home"));
+
+    play("wait 2");
+    player().Die({});
+    play("wait 1.5");
+    EXPECT_THAT(controls(), AllOf(Contains("retry"), Not(Contains("second_chance"))));
+}
+
+TEST_F(BattleKnifeTest, BotsStandStillAndHoldTheirFireUntilPlayStarts) {
+    open();
+    const Vec3 before = bots().front()->object().position();
+    play("wait 3");
+    EXPECT_EQ(bots().front()->object().position(), before);
+    EXPECT_EQ(sounds("throw"), 0);
+    play("start; wait 2");
+    EXPECT_NE(bots().front()->object().position(), before);
+}
+
+TEST_F(BattleKnifeTest, ThePlayButtonWaitsForTheWheelToClose) {
+    open();
+    play("tap booster; wait 1");
+    game().OnClickStart();
+    EXPECT_EQ(game().gameState, GameState::Waiting);
+    play("tap close; wait 1; tap play");
+    EXPECT_EQ(game().gameState, GameState::Playing);
+}
+
+struct MapCase {
+    int level;
+    int fewestPoints, mostPoints;
+};
+
+class BattleKnifeMaps : public BattleKnifeTest, public testing::WithParamInterface<MapCase> {};
+
+TEST_P(BattleKnifeMaps, EachLevelHasItsMapAndLaterOnesDrawFromTheHardest) {
+    open(GetParam().level);
+    EXPECT_GE(std::ssize(game().posSpawn), GetParam().fewestPoints);
+    EXPECT_LE(std::ssize(game().posSpawn), GetParam().mostPoints);
+    EXPECT_EQ(std::ssize(bots()), std::ssize(game().posSpawn) - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BattleKnifeMaps,
+                         testing::Values(MapCase{1, 5, 5}, MapCase{5, 9, 9}, MapCase{7, 8, 9}, MapCase{12, 8, 9}));
+
+TEST_F(BattleKnifeTest, ABoosterActsAtOnceEvenBeforePlay) {
+    openHolding(kSpeedPiece);
+    play("tap skill");
+    EXPECT_FLOAT_EQ(player().speed, 11);
+    EXPECT_EQ(setting("my_skill_bk"), "");
+
+    openHolding(kGunPiece);
+    play("tap skill; wait 0.1");
+    EXPECT_EQ(player().playerState, kGun);
+    ASSERT_TRUE(player().currentWeapon);
+    EXPECT_TRUE(player().currentWeapon->isBullet);
+}
+
+TEST_F(BattleKnifeTest, TheBoosterShieldTakesOneHit) {
+    openHolding(kShieldPiece);
+    play("tap skill");
+    startAndWaitOutShields();
+    EXPECT_TRUE(player().shield->isActive());
+    player().Die({});
+    EXPECT_FALSE(player().isDead);
+    EXPECT_FALSE(player().shield->isActive());
+    player().Die({});
+    EXPECT_TRUE(player().isDead);
+}
+
+TEST_F(BattleKnifeTest, AWonBoosterWaitsAcrossARestart) {
+    inEarlierRun([&] {
+        open(2);
+        play("tap booster; wait 1; tap spin_ad; wait 15");
+        EXPECT_THAT(controls(), Contains("skill"));
+    });
+    play("boot; open battle_knife; wait 2");
+    EXPECT_THAT(controls(), AllOf(Contains("skill"), Contains("play"), Not(Contains("booster"))));
+}
+
+}  // namespace
+}  // namespace funfair::BK
