@@ -2,6 +2,7 @@
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
+#include "kit/places/props.h"
 #include "kit/sound/sound.h"
 #include "shell/minigame.h"
 #include "shell/sound/audio_controller.h"
@@ -36,9 +37,12 @@ void build(Object& root) {
 void buildCover(Object& root) {
     root.addChild("Camera", {.at = {0, 3.2f, -9}, .turn = {10, 0, 0}}).add<Camera>({.fieldOfView = 36});
     buildArenaBackdrop(root);
-    addThrower(root, 0, {.at = {-2.6f, 0, 2}, .turn = {0, 60, 0}, .scale = Vec3(1.4f)});
-    addThrower(root, 1, {.at = {2.8f, 0, 3}, .turn = {0, -70, 0}, .scale = Vec3(1.4f)});
-    addThrower(root, 2, {.at = {6.5f, 0, 9}, .turn = {0, -120, 0}, .scale = Vec3(1.2f)});
+    addThrower(root, 0, {.at = {-2.4f, 0, 2}, .turn = {0, 125, 0}, .scale = Vec3(1.4f)});
+    addThrower(root, 1, {.at = {2.6f, 0, 3}, .turn = {0, -125, 0}, .scale = Vec3(1.4f)});
+    addThrower(root, 2, {.at = {6.5f, 0, 9}, .turn = {0, -150, 0}, .scale = Vec3(1.2f)});
+    kit::prop(root, kit::props::foamKnife,
+              {.at = {0.2f, 1.5f, 2.4f}, .yaw = 90, .scale = 1.7f, .colour = palette::coral, .castsShadow = false})
+        .setLocalEuler({-30, 90, 0});
 }
 
 }  // namespace

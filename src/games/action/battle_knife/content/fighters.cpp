@@ -154,7 +154,7 @@ void addThrower(Object& parent, int model, const Pose& pose) {
     const kit::Look look = model == 0 ? kit::Look{} : kBotLooks[model % std::ssize(kBotLooks)];
     kit::Figure& figure = kit::figure(parent, look, pose);
     figure.blinks = false;
-    figure.addStates({{"Throw", clips::pose(model + 3)}});
+    figure.addStates({{"Throw", clips::toss()}});
     kit::prop(figure.hand(), props::foamKnife,
               {.scale = kKnifeScale, .colour = model == 0 ? palette::coral : palette::sky});
 }
