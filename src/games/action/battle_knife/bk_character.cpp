@@ -197,16 +197,22 @@ void BKCharacter::HandleFalling(Object& groundCheck, float rayLength, LayerMask 
     }
 }
 
-void BKCharacter::lockOnNearest(const std::function<bool(const BKCharacter&)>& isCandidate) {
-    currentTarget = {};
-    float nearest = rangeAttack;
+Ref<BKCharacter> BKCharacter::nearestOther(float range,
+                                           const std::function<bool(const BKCharacter&)>& isCandidate) const {
+    Ref<BKCharacter> nearest;
+    float nearestDistance = range;
     for (const Ref<BKCharacter>& other : battleKnife->listCharacter) {
         if (!other || other.get() == this || !isCandidate(*other)) continue;
         const float distance = glm::distance(other->object().position(), object().position());
-        if (distance > nearest) continue;
-        nearest = distance;
-        currentTarget = other;
+        if (distance > nearestDistance) continue;
+        nearestDistance = distance;
+        nearest = other;
     }
+    return nearest;
+}
+
+void BKCharacter::lockOnNearest(const std::function<bool(const BKCharacter&)>& isCandidate) {
+    currentTarget = nearestOther(rangeAttack, isCandidate);
     if (currentTarget) faceLevel(currentTarget->object().position() - object().position());
 }
 

@@ -80,6 +80,8 @@ protected:
     /// The nearest fighter of the manager's list but this one that `isCandidate` accepts, within range; and turns to
     /// face it.
     void lockOnNearest(const std::function<bool(const BKCharacter&)>& isCandidate);
+    /// The nearest fighter of the manager's list but this one, no further than `range`, that `isCandidate` accepts.
+    Ref<BKCharacter> nearestOther(float range, const std::function<bool(const BKCharacter&)>& isCandidate) const;
     void faceLevel(Vec3 direction);
     Animator& animator() const { return *animationHandle->animator; }
 

@@ -36,17 +36,8 @@ void BKPlayer::DoUpdate() {
 void BKPlayer::HandleMovement() {
     arrow->setActive(false);
     if (std::ssize(battleKnife->listCharacter) > 1) {
-        Ref<BKCharacter> nearest;
-        float nearestDistance = std::numeric_limits<float>::max();
-        for (const Ref<BKCharacter>& other : battleKnife->listCharacter) {
-            if (!other || other.get() == this) continue;
-            const float distance = glm::distance(other->object().position(), object().position());
-            if (distance < nearestDistance) {
-                nearestDistance = distance;
-                nearest = other;
-            }
-        }
-        if (nearest) {
+        const auto anyone = [](const BKCharacter&) { return true; };
+        if (const Ref<BKCharacter> nearest = nearestOther(std::numeric_limits<float>::max(), anyone)) {
             arrow->setActive(true);
             const Vec3 towards = maths::flat(nearest->object().position() - object().position());
             if (maths::squaredLength(towards) > kStill) arrow->setRotation(maths::lookRotation(towards));
