@@ -15,10 +15,10 @@ constexpr float kStickReach = 140;
 constexpr float kSureReach = 3.2f;
 constexpr float kThrowReach = 9.5f;
 /// Further than a bot sees.
-constexpr float kKeepAway = 8;
+constexpr float kKeepAway = 11.3f;
 constexpr float kFeeler = 1.6f;
 /// A knife that will pass closer than this within this time is stepped away from.
-constexpr float kDodgeWidth = 1.1f;
+constexpr float kDodgeWidth = 1.3f;
 constexpr float kDodgeSeconds = 0.9f;
 
 Ref<BattleKnife> game() {
@@ -170,7 +170,10 @@ private:
             const Vec3 way = maths::yawDirection(360.0f * i / kWays);
             if (physics::raycast({knee, way}, kFeeler, LayerMask{kGroundLayer})) continue;
             const Vec3 at = here + way * me.speed * kLookAhead;
-            float score = -danger(knife, at) - std::abs(glm::distance(at, target.object().position()) - kKeepAway);
+            // Up behind a bot that does not see the player; a throw's length from one that does.
+            const auto* bot = dynamic_cast<const BKOtherCharacter*>(&target);
+            const float keep = bot && sees(*bot, at) ? kKeepAway : kSureReach * 0.8f;
+            float score = -danger(knife, at) - std::abs(glm::distance(at, target.object().position()) - keep);
             for (const Ref<BKCharacter>& other : knife.listCharacter) {
                 if (!other || other.get() == &target || other == knife.player) continue;
                 score -= std::max(0.0f, kKeepAway - glm::distance(at, other->object().position()));

@@ -14,9 +14,9 @@ BKCamera& addCamera(BattleKnife& game) {
     Object& eye = game.object().addChild("Camera");
     eye.tag = Camera::kMainTag;
     auto& camera = eye.add<BKCamera>();
-    camera.followOffset = {0, 22, -14};
+    camera.followOffset = {0, 19, -12};
     camera.eulers = {56, 0, 0};
-    game.mainCam = eye.add<Camera>({.fieldOfView = 58});
+    game.mainCam = eye.add<Camera>({.fieldOfView = 56});
     return camera;
 }
 

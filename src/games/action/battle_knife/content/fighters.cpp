@@ -19,16 +19,19 @@ constexpr float kKnifeScale = 1.7f;
 constexpr float kKnifeMiddle = 0.45f;
 constexpr float kCorkSpeed = 32;
 
-/// The player is quicker in every way, and sees further, so that a bot is beaten by coming at it from its blind side.
+/// The player walks, throws and winds up faster, but the bots see a little further and wider: a bot is beaten by
+/// coming at it from its blind side, and a player who waits for them to come is soon hit.
 constexpr float kPlayerSpeed = 5.5f;
 constexpr float kBotSpeed = 3.2f;
 constexpr float kPlayerAttackRate = 0.7f;
-constexpr float kBotAttackRate = 2;
-constexpr float kPlayerKnifeSpeed = 22;
-constexpr float kBotKnifeSpeed = 12;
-constexpr float kBotRange = 6.5f;
+constexpr float kBotAttackRate = 1.6f;
+constexpr float kPlayerKnifeSpeed = 20;
+constexpr float kBotKnifeSpeed = 13;
+constexpr float kBotRange = 10.5f;
+/// Half the angle of what a walking bot sees.
+constexpr float kBotView = 50;
 constexpr float kPlayerThrowSeconds = 0.6f;
-constexpr float kBotThrowSeconds = 1.9f;
+constexpr float kBotThrowSeconds = 1.7f;
 
 constexpr kit::Head kPlayerHeads[] = {kit::Head::Rabbit, kit::Head::Bear, kit::Head::Cat, kit::Head::Fox};
 const kit::Look kBotLooks[] = {
@@ -146,6 +149,7 @@ void buildBot(Object& root) {
     bot.speed = kBotSpeed;
     bot.attackRate = kBotAttackRate;
     bot.rangeAttack = kBotRange;
+    bot.angleView = kBotView;
     bot.groundCheck = addGroundCheck(root);
     bot.groundLayer = LayerMask{kGroundLayer};
 }
