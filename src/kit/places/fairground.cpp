@@ -277,6 +277,7 @@ Object& fairground(Object& parent, const FairgroundOptions& options) {
     floor(root, {.size = fenced,
                  .pattern = options.pattern,
                  .colour = options.colour.value_or(options.mood == Mood::Night ? kMoonlitFloor : landFloor),
+                 .second = options.second,
                  .solid = options.solid,
                  .layer = options.layer});
     Planner(root, options).furnish();

@@ -18,6 +18,8 @@ struct FairgroundOptions {
     Pattern pattern = Pattern::Stripes;
     /// Of the floor. Without one it suits the land.
     std::optional<Colour> colour;
+    /// The floor pattern's other colour. Without one it is a slightly deeper shade.
+    std::optional<Colour> second;
     /// None leaves the area open.
     std::optional<FenceStyle> fence = FenceStyle::Pickets;
     /// Gives the floor and the fence colliders, on `layer`. Nothing outside them ever has any.
