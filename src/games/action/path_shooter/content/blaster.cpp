@@ -11,14 +11,14 @@ namespace effects = kit::effects;
 using kit::Model;
 
 constexpr float kReloadSeconds = 1.3f;
-constexpr float kBlasterScale = 0.2f;
+constexpr float kBlasterScale = 0.15f;
 /// Where the barrel of the blaster ends, in the model's axes.
 const Vec3 kBarrelTip(0, 0.18f, 0.85f);
 
 /// A sleeve of the player's fur and a white glove, reaching forward from below the view.
 void describeArm(Model& m, Colour fur) {
-    m.capsule({0.03f, -0.16f, -0.22f}, {0, 0, 0}, 0.02f, fur);
-    m.ball({0.027f, 0.024f, 0.032f}, palette::white).at(0, 0.003f, 0.02f);
+    m.capsule({0.03f, -0.16f, -0.22f}, {0, 0, 0}, 0.016f, fur);
+    m.ball({0.021f, 0.019f, 0.025f}, palette::white).at(0, 0.003f, 0.016f);
 }
 
 SharedClip sway(std::string name, float seconds, Vec3 reach, Vec3 tilt, Repeat repeat, std::string_view path) {
@@ -46,14 +46,14 @@ void addStates(Animator& animator, std::string_view part, const Vec3& reloadDrop
 
 GunScript& addBlaster(Object& eye) {
     Object& hands = eye.addChild("Hands");
-    Object& gunObject = hands.addChild("Gun", {.at = {0.075f, -0.115f, 0.42f}, .turn = {0, -16, 0}});
+    Object& gunObject = hands.addChild("Gun", {.at = {0.078f, -0.15f, 0.42f}, .turn = {0, -16, 0}});
     Object& model = gunObject.addChild("Model");
     kit::prop(model, kit::props::blaster, {.scale = kBlasterScale, .castsShadow = false});
     kit::place(model, "Grip", kit::model("blaster right arm", [](Model& m) { describeArm(m, palette::coral); }),
                {.at = {0, -0.02f, -0.005f}});
     Object& left = hands.addChild("Left");
     kit::place(left, "Arm", kit::model("blaster left arm", [](Model& m) { describeArm(m, palette::coral); }),
-               {.at = {0.058f, -0.083f, 0.5f}, .turn = {0, -30, 0}});
+               {.at = {0.063f, -0.128f, 0.5f}, .turn = {0, -30, 0}});
 
     auto& gun = gunObject.add<GunScript>();
     gun.currentStyle = GunStyles::automatic;

@@ -65,8 +65,11 @@ const Kind kKinds[] = {
 };
 
 constexpr float kRobotScale = 0.55f;
+/// Toys are built larger than a visitor, so that they read from where they appear, far across the fair.
+constexpr float kToyScale = 1.3f;
 constexpr int kPieces = 9;
 constexpr float kRocketSpeed = 30;
+constexpr float kBarWidth = 1.7f;
 
 MeshPtr stuffing() {
     return kit::model("toy stuffing", [](Model& m) {
@@ -104,12 +107,14 @@ Object& addPieces(Object& root, Colour colour, float height) {
 }
 
 /// A bar over its head, whose trailing part shows what the last shots took.
+/// It is wide and outlined, so that it shows against the fair from as far as the toys appear.
 SpriteBar& addBar(Object& root, float height) {
-    const Vec2 size(200, 34);
-    auto& canvas = ui::worldCanvas(root, "Bar", {.at = {0, height + 0.5f, 0}}, size, 1.1f / size.x);
+    const Vec2 size(200, 44);
+    auto& canvas = ui::worldCanvas(root, "Bar", {.at = {0, height + 0.55f, 0}}, size, kBarWidth / size.x);
     canvas.facesCamera = true;
-    auto& track = ui::panel(canvas, ui::fill(), palette::ink, {.radius = ui::kRound});
-    const ui::Place inside = ui::left({5, 0}, {190, 24}).pivoted({0, 0.5f});
+    auto& track = ui::panel(canvas, ui::fill(), palette::ink,
+                            {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white});
+    const ui::Place inside = ui::left({8, 0}, {184, 26}).pivoted({0, 0.5f});
     auto& bar = canvas.object().add<SpriteBar>();
     bar.shrinkBar = ui::panel(track, inside, palette::white, {.radius = ui::kRound}).object();
     bar.fillbar = ui::panel(track, inside, palette::coral, {.radius = ui::kRound, .shading = 0.25f}).object();
@@ -125,14 +130,14 @@ void buildRocket(Object& root) {
     rocket.bomVfx = kit::effect(root, effects::explosion, {.scale = 0.8f});
 }
 
-kit::Figure& addFigure(Object& body, const Kind& kind) {
+kit::Figure& addFigure(Object& body, const Kind& kind, float scale = 1) {
     if (kind.isRobot) {
-        kit::Figure& robot = kit::boss(body, kit::Boss::Clank, {.scale = Vec3(kRobotScale)});
+        kit::Figure& robot = kit::boss(body, kit::Boss::Clank, {.scale = Vec3(kRobotScale * scale)});
         robot.addStates({{"Run", clips::walk()}});
         robot.addAction("Attack", clips::slam());
         return robot;
     }
-    kit::Figure& figure = kit::figure(body, kind.look);
+    kit::Figure& figure = kit::figure(body, kind.look, {.scale = Vec3(scale)});
     if (kind.type == TypeEnemy::Air) {
         figure.addStates({{"Run", clips::fall()}});
         kit::prop(figure.crown(), kit::props::balloons, {.at = {0, 0.1f, 0}, .scale = 0.55f, .castsShadow = false});
@@ -152,23 +157,24 @@ void buildEnemy(Object& root, const Kind& kind) {
     enemy.speed = kind.speed;
     enemy.hp = kind.hp;
     enemy.gold = kind.gold;
-    root.add<CharacterController>({.radius = kind.radius, .height = kind.height});
+    const float height = kind.height * kToyScale;
+    root.add<CharacterController>({.radius = kind.radius * kToyScale, .height = height});
 
     Object& body = root.addChild("Body");
     auto& handle = body.add<VantorTabAnimatorHandle>();
-    kit::Figure& figure = addFigure(body, kind);
+    kit::Figure& figure = addFigure(body, kind, kToyScale);
     figure.animator().state("Run").during("IsRun");
     handle.root = figure.object();
-    handle.fractureRoot = addPieces(root, kind.isRobot ? palette::blue : kind.look.colour, kind.height);
+    handle.fractureRoot = addPieces(root, kind.isRobot ? palette::blue : kind.look.colour, height);
     enemy.animatorHandle = handle;
 
-    const Vec3 middle(0, kind.height / 2, 0);
-    enemy.hpBar = addBar(root, kind.height);
+    const Vec3 middle(0, height / 2, 0);
+    enemy.hpBar = addBar(root, height);
     enemy.bomFx = kit::effect(root, effects::stars, {.at = middle, .scale = 1.4f});
     enemy.spawnFX = kit::effect(root, effects::smoke, {.at = middle});
     enemy.screamSFX = kit::sound(root, kind.scream);
     if (kind.type == TypeEnemy::Air) {
-        enemy.RocketHolder = root.addChild("RocketHolder", {.at = {0, kind.height * 0.6f, 0.5f}});
+        enemy.RocketHolder = root.addChild("RocketHolder", {.at = {0, height * 0.6f, 0.5f}});
         enemy.rocketPrf = buildRocket;
     }
 }

@@ -1,4 +1,3 @@
-#include "engine/physics/collider.h"
 #include "games/action/path_shooter/content/parts.h"
 #include "kit/places/places.h"
 
@@ -8,9 +7,8 @@ namespace {
 using kit::Land;
 using kit::Mood;
 
-/// The fair's floor, which holds every position and every spawn point.
-const Vec3 kFieldMiddle(0, 0, 65);
-const Vec2 kFieldSize(150, 190);
+/// Billboards stand at the far corners of the floor, this far in from its sides.
+constexpr float kBillboardInset = 4;
 
 /// Enemies appear over this arc, at three distances in turn.
 constexpr int kSpawnPoints = 5;
@@ -142,23 +140,10 @@ void addRun(VantorTabWaveEnemy& wave, const WaveLayout& from, const WaveLayout& 
 
 void buildLevel(Object& root, const LevelLayout& layout) {
     root.name = "LevelObject";
-    Object& place = kit::fairground(root, {.at = kFieldMiddle,
-                                           .size = kFieldSize,
-                                           .mood = layout.mood,
-                                           .land = layout.land,
-                                           .solid = true,
-                                           .layer = kGroundLayer,
-                                           .allRound = true});
-    for (const auto& collider : place.getAllInChildren<Collider>(Search::IncludeInactive))
-        collider->object().tag = "Ground";
-
     auto& level = root.add<VantorTabLevelObject>();
     const WaveLayout& first = layout.waves.front();
     level.startPosition =
         root.addChild("StartPosition", {.at = onFloor(first.at, kEyeHeight), .turn = {0, first.facing, 0}});
-    for (const float side : {-1.0f, 1.0f}) {
-        level.posAdCanvas.emplace_back(root.addChild("Billboard", {.at = {side * 35, 0, 150}}));
-    }
 
     for (int i = 0; i < std::ssize(layout.waves); ++i) {
         const WaveLayout& wave = layout.waves[i];
@@ -175,6 +160,21 @@ void buildLevel(Object& root, const LevelLayout& layout) {
                                     {at + back * (kRetreat / 2), at + back * kRetreat}, wave.facing);
         }
         level.waves.emplace_back(enemies);
+    }
+
+    std::vector<Stand> stands;
+    for (const WaveLayout& wave : layout.waves) {
+        stands.push_back({wave.at, wave.facing, wave.spread, wave.retreat ? kRetreat : 0});
+    }
+    std::vector<Vec2> spawns;
+    for (const auto& wave : level.waves) {
+        for (const auto& spawn : wave->spawnPoint) spawns.emplace_back(spawn->position().x, spawn->position().z);
+    }
+    const Bounds field = addRange(root, layout.land, layout.mood, stands, spawns);
+    // Beyond the far corners, clear of where the toys come from.
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 at(side > 0 ? field.max.x - kBillboardInset : field.min.x + kBillboardInset, 0, field.max.z);
+        level.posAdCanvas.emplace_back(root.addChild("Billboard", {.at = at}));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "games/action/path_shooter/level_manager.h"
 #include "games/action/path_shooter/player.h"
 #include "games/action/path_shooter/ui_manager.h"
+#include "kit/places/fairground.h"
 
 namespace funfair::VanTorTab {
 
@@ -24,6 +25,19 @@ void addCoverEnemies(Object& parent);
 
 // levels.cpp
 std::vector<Template> levels();
+
+// range.cpp
+/// A position of the player, the way that its toys come from, how wide an arc, and how far it backs off.
+struct Stand {
+    Vec2 at;
+    float facing;
+    float spread;
+    float retreat;
+};
+/// The fair, fitted around the stands and the spawn points, with a boardwalk between the stands and furniture beside
+/// it, kept out of the way that the toys come. Gives the floor's extent.
+Bounds addRange(Object& root, kit::Land land, kit::Mood mood, std::span<const Stand> stands,
+                std::span<const Vec2> spawns);
 
 // player.cpp
 VT_Player& addPlayer(Object& root);

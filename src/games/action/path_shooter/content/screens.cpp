@@ -92,7 +92,7 @@ ScreenInGame& addInGame(ui::Parent hud) {
     screen.pointAtk = addCrosshair(screen);
     screen.monneyTxt = kit::pill(screen, "🪙", "0", ui::topRight({-150, -100}, {240, 84}));
     screen.level = kit::plate(screen, "", ui::topRight({-150, -200}, {240, 76}), palette::violet);
-    screen.countTxt = kit::pill(screen, "🧃", "", ui::bottomRight({-150, 260}, {240, 84}));
+    screen.countTxt = kit::pill(screen, "🧃", "", ui::bottomLeft({150, 150}, {240, 84}));
     kit::popOnChange(*screen.countTxt);
     screen.hint =
         kit::hint(screen, "DRAG TO AIM AND FIRE", {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 430})})
