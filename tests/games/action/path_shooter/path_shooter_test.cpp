@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "games/action/path_shooter/data_manager.h"
 #include "games/action/path_shooter/game_manager.h"
 #include "games/action/path_shooter/gun.h"
@@ -12,6 +13,8 @@ namespace {
 
 class PathShooter : public Journey {
 protected:
+    static constexpr int kLevels = 10;
+
     void open(int level = 1, int money = 0) {
         play(fmt::format("level path_shooter {}; set my_money int {}; boot; open path_shooter", level, money));
     }
@@ -142,6 +145,33 @@ TEST_F(PathShooter, WalkersLandOnTheFloorAndFliersStayAloft) {
         }
     }
     EXPECT_EQ(kinds.size(), 4u);
+}
+
+TEST_F(PathShooter, EveryLevelsFloorHoldsEveryStandEveryRunAndEverySpawnPoint) {
+    play("boot");
+    for (int number = 1; number <= kLevels; ++number) {
+        play(fmt::format("set vtlv_xd int {}; open path_shooter", number));
+        // The floor is the largest of the solid boxes that the ground is made of.
+        Ref<BoxCollider> floor;
+        for (const auto& box : level().object().getAllInChildren<BoxCollider>()) {
+            if (!floor || box->size().x * box->size().z > floor->size().x * floor->size().z) floor = box;
+        }
+        ASSERT_TRUE(floor);
+        const Vec3 middle = floor->object().position(), half = floor->size() / 2.0f;
+        const auto isOverTheFloor = [&](const Object& point) {
+            const Vec3 offset = point.position() - middle;
+            return std::abs(offset.x) < half.x && std::abs(offset.z) < half.z;
+        };
+
+        std::vector<Ref<Object>> points = {level().startPosition};
+        for (const auto& wave : level().waves) {
+            for (const auto& run : {wave->spawnPoint, wave->path, wave->path2}) {
+                points.insert(points.end(), run.begin(), run.end());
+            }
+        }
+        for (const auto& point : points)
+            EXPECT_TRUE(isOverTheFloor(*point)) << "level " << number << ", " << point->name;
+    }
 }
 
 TEST_F(PathShooter, HoldingFiresTheMagazineDryAndTheReloadClipRefillsIt) {

@@ -61,7 +61,7 @@ GunScript& addBlaster(Object& eye) {
     gun.roundsPerSecond = 0.1f;
     gun.maxRecoil = 0.025f;
     gun.recoilSpeed = 12;
-    gun.muzzelFlash = {kit::effect(model, effects::muzzlePuff, {.at = kBarrelTip * kBlasterScale, .scale = 0.12f})};
+    gun.muzzelFlash = {kit::effect(model, effects::muzzlePuff, {.at = kBarrelTip * kBlasterScale, .scale = 0.09f})};
 
     gun.handAnimator = hands.add<Animator>();
     addStates(*gun.handAnimator, "Left", {0.05f, -0.2f, -0.1f}, {30, 0, 0});

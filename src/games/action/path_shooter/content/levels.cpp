@@ -7,8 +7,9 @@ namespace {
 using kit::Land;
 using kit::Mood;
 
-/// Billboards stand at the far corners of the floor, this far in from its sides.
-constexpr float kBillboardInset = 4;
+/// Billboards stand this far in from the floor's sides, and this share of the way along it.
+constexpr float kBillboardInset = 3;
+constexpr float kBillboardAhead = 0.7f;
 
 /// Enemies appear over this arc, at three distances in turn.
 constexpr int kSpawnPoints = 5;
@@ -171,10 +172,10 @@ void buildLevel(Object& root, const LevelLayout& layout) {
         for (const auto& spawn : wave->spawnPoint) spawns.emplace_back(spawn->position().x, spawn->position().z);
     }
     const Bounds field = addRange(root, layout.land, layout.mood, stands, spawns);
-    // Beyond the far corners, clear of where the toys come from.
-    for (const float side : {-1.0f, 1.0f}) {
-        const Vec3 at(side > 0 ? field.max.x - kBillboardInset : field.min.x + kBillboardInset, 0, field.max.z);
-        level.posAdCanvas.emplace_back(root.addChild("Billboard", {.at = at}));
+    // By the side fences, well ahead, where they are seen without standing behind the toys.
+    const float ahead = glm::mix(field.min.z, field.max.z, kBillboardAhead);
+    for (const float x : {field.min.x + kBillboardInset, field.max.x - kBillboardInset}) {
+        level.posAdCanvas.emplace_back(root.addChild("Billboard", {.at = {x, 0, ahead}}));
     }
 }
 

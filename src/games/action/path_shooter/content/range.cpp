@@ -35,6 +35,8 @@ constexpr float kWalkHeight = 0.02f;
 constexpr float kWalkBehind = 10;
 constexpr float kWalkAhead = 14;
 const Colour kBoards = Colour::hex(0xdba56a);
+constexpr float kMatSize = 3.6f;
+constexpr float kMatRise = 0.01f;
 /// Where the toys come from, seen from a stand: its arc and a margin, from the kill distance on. Nothing stands there.
 constexpr float kArcMargin = 12;
 constexpr float kKillReach = 10;
@@ -73,10 +75,20 @@ public:
             const Vec2 middle = (from + to) / 2.0f;
             Object& lane =
                 root.addChild("Walk", {.at = {middle.x, kWalkHeight, middle.y}, .turn = {0, yawOf(to - from), 0}});
-            kit::floor(lane, {.size = {kWalkWidth, glm::distance(from, to) + kWalkWidth},
+            kit::floor(lane, {.size = {kWalkWidth, glm::distance(from, to)},
                               .pattern = kit::Pattern::Planks,
                               .colour = kBoards,
                               .cell = 0.9f});
+        }
+        // A round mat at each stand covers the joints and shows from afar where the next run ends.
+        for (const Stand& stand : stands_) {
+            kit::floor(root, {.at = {stand.at.x, kWalkHeight + kMatRise, stand.at.y},
+                              .size = Vec2(kMatSize),
+                              .pattern = kit::Pattern::Rings,
+                              .colour = palette::coral,
+                              .second = palette::cream,
+                              .cell = kMatSize / 6,
+                              .round = true});
         }
     }
 
