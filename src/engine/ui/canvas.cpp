@@ -59,7 +59,7 @@ std::optional<Vec2> Canvas::fromScreen(Vec2 point, const Object& target) const {
         const Ref<Camera> viewer = camera ? camera : Camera::main();
         if (!viewer) return std::nullopt;
         ray = viewer->screenPointToRay(point);
-        plane = turnToCamera(*this, viewer->object().rotation()) * plane;
+        plane = turnToCamera(*this, viewer->object().rotation(), viewer->object().position()) * plane;
     }
     // Solves plane(x, y) = ray(distance).
     const glm::mat3 axes{Vec3(plane[0]), Vec3(plane[1]), -ray.direction};

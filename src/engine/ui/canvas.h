@@ -38,6 +38,9 @@ struct CanvasOptions {
     bool opaque = false;
     /// A world canvas turns to whichever camera draws it, without its object turning.
     bool facesCamera = false;
+    /// Farther than this from the camera, a world canvas grows with the distance about its object's position, so that
+    /// it shows no smaller than it does here: a bar or a label that must read from afar. 0: it keeps its size.
+    float keepsSizeBeyond = 0;
     /// A world canvas shows through whatever stands before it.
     bool onTop = false;
 };

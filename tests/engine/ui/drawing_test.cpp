@@ -77,6 +77,23 @@ TEST_F(DrawingTest, WorldCanvasesFaceTheCameraAndDrawFarToNearInOneCall) {
     EXPECT_EQ(shot.stats.drawCalls, emptyCalls + 1);
 }
 
+TEST_F(DrawingTest, AWorldCanvasThatKeepsItsSizeShowsAsWideFarAwayAsAtItsDistance) {
+    const auto widthAt = [&](float distance) {
+        auto& sign = worldCanvas(eye, "Sign", {.at = {0, 0, distance}}, {100, 100});
+        sign.keepsSizeBeyond = 10;
+        panel(sign, fill(), colours::red);
+        shoot();
+        sign.object().destroy();
+        int width = 0;
+        for (float x = -540; x < 540; x += 2) width += seen(x, 0) == "900";
+        return width;
+    };
+    const int near = widthAt(5), atItsDistance = widthAt(10), far = widthAt(40);
+    EXPECT_NEAR(near, 2 * atItsDistance, 2);
+    EXPECT_GT(atItsDistance, 10);
+    EXPECT_NEAR(far, atItsDistance, 2);
+}
+
 TEST_F(DrawingTest, AFullAtlasMakesRoom) {
     auto& image = picture(screen, Sprite(), centre({}, {400, 400}));
     for (int round = 0; round < 4; ++round) {

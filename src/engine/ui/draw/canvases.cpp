@@ -45,9 +45,10 @@ void drawWorldCanvases(std::vector<Ref<Canvas>> canvases, const DrawPass& pass) 
     });
     paintAndSubmit(pass, view.viewProjection, [&](Painter& painter) {
         for (const Ref<Canvas>& canvas : canvases) {
-            painter.paint(*canvas, {.placement = turnToCamera(*canvas, view.rotation),
-                                    .pixelsPerUnit = view.pixelsPerUnit(depthOf(canvas)),
-                                    .behindThings = !canvas->onTop});
+            painter.paint(*canvas,
+                          {.placement = turnToCamera(*canvas, view.rotation, view.position),
+                           .pixelsPerUnit = view.pixelsPerUnit(depthOf(canvas)) * growthFor(*canvas, view.position),
+                           .behindThings = !canvas->onTop});
         }
     });
 }
@@ -83,11 +84,17 @@ void queueWorldCanvas(Canvas& canvas, DrawList& list) {
     queue->canvases.emplace_back(canvas);
 }
 
-Mat4 turnToCamera(const Canvas& canvas, Quat camera) {
-    if (!canvas.facesCamera) return {};
+float growthFor(const Canvas& canvas, Vec3 eye) {
+    if (canvas.keepsSizeBeyond <= 0) return 1;
+    return std::max(glm::distance(canvas.object().position(), eye) / canvas.keepsSizeBeyond, 1.0f);
+}
+
+Mat4 turnToCamera(const Canvas& canvas, Quat camera, Vec3 eye) {
+    const float growth = growthFor(canvas, eye);
+    if (!canvas.facesCamera && growth == 1) return {};
     const Vec3 pivot = canvas.object().position();
-    const Quat turn = camera * glm::conjugate(canvas.object().rotation());
-    return maths::compose(pivot - turn * pivot, turn, Vec3(1));
+    const Quat turn = canvas.facesCamera ? camera * glm::conjugate(canvas.object().rotation()) : Quat();
+    return maths::compose(pivot, turn, Vec3(growth)) * maths::compose(-pivot, Quat(), Vec3(1));
 }
 
 }  // namespace engine::ui

@@ -11,7 +11,10 @@ void drawScreenCanvases(const DrawPass& pass);
 /// All the world canvases of one picture are drawn together, after the other see-through things.
 void queueWorldCanvas(Canvas& canvas, DrawList& list);
 
-/// What takes a world canvas from where its object stands to where it is drawn for a camera turned like this.
-Mat4 turnToCamera(const Canvas& canvas, Quat camera);
+/// How much larger a world canvas is drawn for a camera standing at `eye`.
+float growthFor(const Canvas& canvas, Vec3 eye);
+/// What takes a world canvas from where its object stands to where it is drawn for a camera turned like this and
+/// standing at `eye`.
+Mat4 turnToCamera(const Canvas& canvas, Quat camera, Vec3 eye);
 
 }  // namespace engine::ui
