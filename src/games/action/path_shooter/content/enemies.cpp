@@ -69,7 +69,9 @@ constexpr float kRobotScale = 0.55f;
 constexpr float kToyScale = 1.3f;
 constexpr int kPieces = 9;
 constexpr float kRocketSpeed = 30;
-constexpr float kBarWidth = 1.7f;
+constexpr float kBarWidth = 1.4f;
+/// From farther than this, a bar shows no smaller than it does here.
+constexpr float kBarKeepsSizeBeyond = 22;
 
 MeshPtr stuffing() {
     return kit::model("toy stuffing", [](Model& m) {
@@ -107,11 +109,12 @@ Object& addPieces(Object& root, Colour colour, float height) {
 }
 
 /// A bar over its head, whose trailing part shows what the last shots took.
-/// It is wide and outlined, so that it shows against the fair from as far as the toys appear.
+/// It is outlined and keeps its size from afar, so that it shows against the fair from as far as the toys appear.
 SpriteBar& addBar(Object& root, float height) {
     const Vec2 size(200, 44);
     auto& canvas = ui::worldCanvas(root, "Bar", {.at = {0, height + 0.55f, 0}}, size, kBarWidth / size.x);
     canvas.facesCamera = true;
+    canvas.keepsSizeBeyond = kBarKeepsSizeBeyond;
     auto& track = ui::panel(canvas, ui::fill(), palette::ink,
                             {.radius = ui::kRound, .outline = 5, .outlineColour = palette::white});
     const ui::Place inside = ui::left({8, 0}, {184, 26}).pivoted({0, 0.5f});
