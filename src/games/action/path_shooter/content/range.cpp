@@ -44,6 +44,8 @@ constexpr float kKillReach = 10;
 constexpr float kLowHeight = 1.3f;
 /// Kept this far from the walk, so that a run never passes through anything.
 constexpr float kWalkRoom = 0.8f;
+/// And this far inside the fence.
+constexpr float kFenceRoom = 1.5f;
 
 float yawOf(Vec2 direction) {
     return glm::degrees(std::atan2(direction.x, direction.y));
@@ -61,7 +63,8 @@ float distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
 
 class Range {
 public:
-    Range(Object& root, std::span<const Stand> stands) : stands_(stands), scenery_(kit::scenery(root, "Range")) {}
+    Range(Object& root, std::span<const Stand> stands, Vec2 low, Vec2 high)
+        : stands_(stands), low_(low + kFenceRoom), high_(high - kFenceRoom), scenery_(kit::scenery(root, "Range")) {}
 
     /// The lanes of the walk, from a little behind the first stand to a little beyond the last.
     void addWalk(Object& root) {
@@ -116,12 +119,15 @@ private:
         for (const Stand& stand : stands_) {
             for (const Vec2& eye : {stand.at, stand.at - direction(stand.facing) * stand.retreat}) {
                 const Vec2 offset = at - eye;
-                const float reach = glm::length(offset) - radius;
-                const float turn = std::abs(std::remainder(yawOf(offset) - stand.facing, 360.0f));
+                const float distance = glm::length(offset), reach = distance - radius;
+                // Its nearer side, seen from the stand.
+                const float turn = std::abs(std::remainder(yawOf(offset) - stand.facing, 360.0f)) -
+                                   glm::degrees(std::atan2(radius, distance));
                 const bool inArc = turn < stand.spread / 2 + kArcMargin;
                 if (inArc && (reach > kKillReach || height > kLowHeight)) return true;
             }
         }
+        if (glm::any(glm::lessThan(at - radius, low_)) || glm::any(glm::greaterThan(at + radius, high_))) return true;
         return std::ranges::any_of(taken_,
                                    [&](const Vec3& plot) { return glm::distance(Vec2(plot), at) < plot.z + radius; });
     }
@@ -172,6 +178,8 @@ private:
     }
 
     std::span<const Stand> stands_;
+    /// What is placed stays inside these corners, clear of the fence.
+    Vec2 low_, high_;
     Object& scenery_;
     std::vector<std::pair<Vec2, Vec2>> walk_;
     /// The foot and the radius of each thing placed.
@@ -215,7 +223,7 @@ Bounds addRange(Object& root, kit::Land land, kit::Mood mood, std::span<const St
     for (const auto& collider : place.getAllInChildren<Collider>(Search::IncludeInactive))
         collider->object().tag = "Ground";
 
-    Range range(root, stands);
+    Range range(root, stands, low, high);
     range.addWalk(root);
     range.furnish(land);
     return {{low.x, 0, low.y}, {high.x, 0, high.y}};
