@@ -9,7 +9,7 @@ namespace {
 using kit::Land;
 namespace props = kit::props;
 
-/// A floor of mown or swept bands in a colour that the toys stand out from, so that a run shows as it goes.
+/// A patterned floor in colours that the toys stand out from, so that a run shows as it goes.
 struct Ground {
     kit::Pattern pattern;
     Colour colour;
@@ -17,7 +17,7 @@ struct Ground {
     float cell;
 };
 
-/// By land. Night floors are paler, so that they read under the moon.
+/// By land. The sweets fair is seen at night, so its floor is pale enough to read under the moon.
 constexpr Ground kGrounds[] = {
     {kit::Pattern::Stripes, Colour::hex(0x8fdc62), Colour::hex(0x74c752), 3},
     {kit::Pattern::Checks, Colour::hex(0xc9d36a), Colour::hex(0xbac95c), 4},
@@ -37,10 +37,9 @@ constexpr float kWalkAhead = 14;
 const Colour kBoards = Colour::hex(0xdba56a);
 constexpr float kMatSize = 3.6f;
 constexpr float kMatRise = 0.01f;
-/// Where the toys come from, seen from a stand: its arc and a margin, from the kill distance on. Nothing stands there.
+/// The arc that the toys come from, seen from a stand, is widened by this. Beyond the distance at which a toy catches
+/// the player nothing stands in it, and nearer only what is kept below the line of sight.
 constexpr float kArcMargin = 12;
-constexpr float kKillReach = 10;
-/// What stands within the kill distance is kept below the line of sight.
 constexpr float kLowHeight = 1.3f;
 /// Kept this far from the walk, so that a run never passes through anything.
 constexpr float kWalkRoom = 0.8f;
@@ -124,7 +123,7 @@ private:
                 const float turn = std::abs(std::remainder(yawOf(offset) - stand.facing, 360.0f)) -
                                    glm::degrees(std::atan2(radius, distance));
                 const bool inArc = turn < stand.spread / 2 + kArcMargin;
-                if (inArc && (reach > kKillReach || height > kLowHeight)) return true;
+                if (inArc && (reach > VantorTabEnemy::kKillReach || height > kLowHeight)) return true;
             }
         }
         if (glm::any(glm::lessThan(at - radius, low_)) || glm::any(glm::greaterThan(at + radius, high_))) return true;
