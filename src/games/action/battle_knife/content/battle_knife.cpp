@@ -14,8 +14,8 @@ BKCamera& addCamera(BattleKnife& game) {
     Object& eye = game.object().addChild("Camera");
     eye.tag = Camera::kMainTag;
     auto& camera = eye.add<BKCamera>();
-    camera.followOffset = {0, 19, -12};
-    camera.eulers = {56, 0, 0};
+    camera.followOffset = {0, 13.4f, -14.9f};
+    camera.eulers = {42, 0, 0};
     game.mainCam = eye.add<Camera>({.fieldOfView = 56});
     return camera;
 }
