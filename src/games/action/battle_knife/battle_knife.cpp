@@ -170,6 +170,7 @@ void BattleKnife::EndGame(bool isWin) {
     home.setActive(false);
     if (gameState != GameState::Playing) return;
     gameState = GameState::Over;
+    hint->setActive(false);
 
     if (isWin) {
         cameraHandle->WinCamera();

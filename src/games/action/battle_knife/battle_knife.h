@@ -33,6 +33,8 @@ public:
     /// By level, from 1.
     std::vector<Template> allMaps;
     Ref<IG::IGJoystick> joystick;
+    /// How to play, until the first touch or the end of the level.
+    Ref<Object> hint;
     Ref<ui::Button> btnPlay;
     /// The object of the play button, and the start screen's other prompts.
     Ref<Object> startButton;

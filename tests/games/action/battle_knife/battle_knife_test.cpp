@@ -108,6 +108,16 @@ TEST_F(BattleKnifeTest, ARevivedPlayerFightsOnWithTheHomeButtonBackAndNoThirdCha
     EXPECT_THAT(controls(), AllOf(Contains("retry"), Not(Contains("second_chance"))));
 }
 
+TEST_F(BattleKnifeTest, TheHintLeavesWithTheLevelThoughTheStickWasNeverTouched) {
+    constexpr const char* kHint = "DRAG TO MOVE, LET GO TO THROW";
+    open();
+    startAndWaitOutShields();
+    EXPECT_THAT(texts(), Contains(kHint));
+    player().Die({});
+    play("wait 1.5");
+    EXPECT_THAT(texts(), AllOf(Contains("YOU LOSE"), Not(Contains(kHint))));
+}
+
 TEST_F(BattleKnifeTest, BotsStandStillAndHoldTheirFireUntilPlayStarts) {
     open();
     const Vec3 before = bots().front()->object().position();

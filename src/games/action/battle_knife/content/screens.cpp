@@ -21,7 +21,8 @@ void addScreens(BattleKnife& game) {
     game.canvas = hud;
 
     game.joystick = shell::joystick<IG::IGJoystick>(hud, {.name = "Joystick"});
-    kit::hint(game.joystick, "DRAG TO MOVE, LET GO TO THROW", {.gesture = kit::Gesture::Roam});
+    game.hint =
+        kit::hint(game.joystick, "DRAG TO MOVE, LET GO TO THROW", {.gesture = kit::Gesture::Roam}).object().parent();
     game.aliveCount = kit::pill(hud, "🧸", "", ui::topRight({-140, -95}, {220, 84}));
     kit::popOnChange(*game.aliveCount);
     game.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
