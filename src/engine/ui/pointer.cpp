@@ -32,7 +32,8 @@ void offerStickToKeys(Box& area, Box& ring) {
         if (!ring || !area.object().isActiveInTree()) return std::nullopt;
         const Rect shown = ring->screenRect();
         std::optional<Vec2> centre = shown.centre();
-        const bool ringWillDo = ring->object().isActiveInTree() && targetsAt(*centre).press == Ref(area.object());
+        // A hidden ring still rests where the stick is meant to be held, which is seldom the middle of the screen.
+        const bool ringWillDo = targetsAt(*centre).press == Ref(area.object());
         if (!ringWillDo) centre = reachablePoint(area.object());
         if (!centre) return std::nullopt;
         return StickArea{*centre, std::max(shown.size().x, shown.size().y) / 2};

@@ -73,8 +73,8 @@ bool isOver(Vec2 point);
 /// The same where this finger is; for one that is not down, where the pointer last was.
 bool isPointerOver(int finger = 0);
 
-/// Lets the arrow keys work a stick while `area` is showing and not covered. They come down in the middle of `ring`
-/// (of the area, while the ring is hidden) and push as far as its edge.
+/// Lets the arrow keys work a stick while `area` is showing and not covered. They come down in the middle of `ring`,
+/// shown or hidden (of the area, where the area takes no touch there) and push as far as its edge.
 void offerStickToKeys(Box& area, Box& ring);
 
 }  // namespace engine::ui

@@ -148,7 +148,8 @@ TEST_F(PointerTest, InspectionKnowsWhatIsClippedCoveredOrScrolledAway) {
 
 TEST_F(PointerTest, TheArrowKeysWorkAStickThatIsNotCovered) {
     auto& area = touchArea(screen, "Stick");
-    offerStickToKeys(area.box(), box(area, "Ring", bottomLeft({300, 300}, {200, 200})));
+    Box& ring = box(area, "Ring", bottomLeft({300, 300}, {200, 200}));
+    offerStickToKeys(area.box(), ring);
     Vec2 pushed;
     area.dragged.add(&area, [&](const Pointer& pointer) { pushed = pointer.position; });
     Box& cover = box(screen, "Cover");
@@ -158,6 +159,14 @@ TEST_F(PointerTest, TheArrowKeysWorkAStickThatIsNotCovered) {
     EXPECT_FALSE(Input::isHeld());
 
     cover.object().setActive(false);
+    runFrames(3);
+    EXPECT_THAT(pushed, IsAt(400, 300));
+
+    // A floating stick hides its ring between touches; the keys still come down where it rests.
+    input_feed::key("right", false);
+    ring.object().setActive(false);
+    runFrames(3);
+    input_feed::key("right", true);
     runFrames(3);
     EXPECT_THAT(pushed, IsAt(400, 300));
 }
