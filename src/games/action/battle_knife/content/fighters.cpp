@@ -111,11 +111,13 @@ void fitOut(BKCharacter& fighter, Colour knifeColour, float knifeSpeed) {
     fighter.bullet = buildCork;
 }
 
-/// A flat arrowhead on the ground, a little way out from the player's feet.
+/// A flat arrowhead on the ground, a little way out from the player's feet, big enough to read as pointing at the
+/// nearest fighter when that one is off the screen.
 Object& addArrow(Object& parent) {
     Object& arrow = parent.addChild("Arrow", {.at = {0, 0.06f, 0}});
     const MeshPtr head = kit::model("knife arrow", [](kit::Model& m) {
-        m.cone(0.34f, 0.7f, palette::sun, 0.05f).turned(90, 0, 0).scaled({1, 0.25f, 1}).at(0, 0, 1.35f).glowing(0.4f);
+        const kit::Outline chevron{{0, 0.9f}, {-0.7f, 0}, {0, 0.3f}, {0.7f, 0}};
+        m.extrusion(chevron, 0.08f, palette::sun, 0.02f).turned(90, 0, 0).at(0, 0, 1.3f).glowing(0.5f);
     });
     arrow.addChild("Head").add<MeshRenderer>({.mesh = head, .castsShadow = false});
     arrow.setActive(false);
