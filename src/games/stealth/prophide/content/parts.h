@@ -49,6 +49,10 @@ inline constexpr float kPoolHalf = 2.9f;
 /// A round paddling pool inside a square rim that holds the player in, with a jump on each side, where `zone` stands.
 void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, bool tutorial);
 
+// sign.cpp
+/// A board over a zone that faces the camera: the zone's name, and the pictures of the items that belong there.
+void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std::vector<Sprite>& icons);
+
 // screens.cpp
 UIController& addScreens(Object& root);
 

@@ -22,7 +22,10 @@ namespace {
 namespace props = kit::props;
 
 /// Where the allies gather, in front of the player, before they scatter to hide.
-const Vec3 kGathering[] = {{-5, 0, 11}, {-2.5f, 0, 8.5f}, {0, 0, 12}, {2.5f, 0, 8.5f}, {5, 0, 11}, {0, 0, 6}};
+const Vec3 kGathering[] = {{-3.2f, 0, 13}, {-1.8f, 0, 8.5f}, {0, 0, 14}, {1.8f, 0, 8.5f}, {3.2f, 0, 13}, {0, 0, 5.5f}};
+
+/// Wide enough that, from where the player starts, every zone of the room is in view.
+constexpr float kFieldOfView = 72;
 
 void addResources() {
     addCast();
@@ -53,7 +56,7 @@ CameraController& addCamera(Object& root) {
     camera.speed = 5;
     Object& lens = rig.addChild("Lens");
     lens.tag = Camera::kMainTag;
-    lens.add<Camera>({.fieldOfView = 60});
+    lens.add<Camera>({.fieldOfView = kFieldOfView});
     camera.mainCamera = lens;
     return camera;
 }

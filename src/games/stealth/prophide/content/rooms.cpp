@@ -26,13 +26,22 @@ constexpr float kGateZ = kBackZ + 0.8f;
 constexpr float kZoneHeight = 3;
 const Vec2 kZoneSize(10, 8);
 
+/// Where the zones lie: three rows that widen away from the player, as the camera's view does, with a way down the
+/// middle for the boss. Seen from the start, every zone is in view.
+constexpr Vec2 kNearLeft{-9, 6.5f}, kNearRight{9, 6.5f}, kMidLeft{-12.5f, 19.5f}, kMidRight{12.5f, 19.5f},
+    kFarLeft{-15, 32.5f}, kFarRight{15, 32.5f};
+
+/// The sign floats over the far half of its zone, a little towards the middle of the room where the camera looks.
+constexpr float kSignInwards = 2.6f, kSignBack = 1.5f, kSignHeight = 2.6f;
+
 /// Of the tutorial's guide line.
 constexpr int kDashes = 24;
 
 struct Furnishing {
     const kit::Prop* prop;
-    /// From the back middle of the zone.
+    /// From the middle of the zone: x away from the middle of the room, y away from the player.
     Vec2 at;
+    /// 180 faces the player; the others are mirrored with the zone.
     float yaw = 180;
     float scale = 1.3f;
 };
@@ -47,6 +56,8 @@ struct ZoneSpot {
 
 struct Room {
     std::string path;
+    /// 0 for the tutorial's room.
+    int number;
     kit::Mood mood;
     kit::Pattern pattern;
     Colour floor, walls;
@@ -56,46 +67,52 @@ struct Room {
     std::vector<ZoneSpot> zones;
 };
 
-const std::vector<Furnishing> kPoolSide{{&props::parasol, {3.6f, 0.2f}, 0, 1}, {&props::bucket, {-3.8f, -1}, 0, 1}};
+// Each corner's furniture stands along its far side and its outer side, outside the rug, where it hides little of the
+// rug from the camera.
+const std::vector<Furnishing> kPoolSide{{&props::parasol, {4.6f, 3.2f}, 180, 1},
+                                        {&props::bucket, {-3.6f, 4.2f}, 180, 1},
+                                        {&props::swimRing, {5, -2}, 200, 1}};
 const std::vector<Furnishing> kBookCorner{
-    {&props::bookcase, {-2.2f, 0.8f}}, {&props::bookcase, {2.2f, 0.8f}}, {&props::armchair, {5.6f, -2}, 240}};
+    {&props::bookcase, {-2.2f, 5.2f}}, {&props::bookcase, {2.2f, 5.2f}}, {&props::armchair, {6.6f, 1.5f}, 240}};
 const std::vector<Furnishing> kToyCorner{
-    {&props::toyBox, {0, 0.8f}}, {&props::blockTower, {-3.5f, 0.6f}}, {&props::rocket, {3.8f, 0.8f}, 200, 1.1f}};
+    {&props::toyBox, {0, 5.1f}}, {&props::blockTower, {-3.8f, 5}}, {&props::rocket, {6.3f, 3}, 200, 1.1f}};
 const std::vector<Furnishing> kBedroom{
-    {&props::bed, {0, 1.6f}}, {&props::lamp, {-3.6f, 0.6f}}, {&props::drawers, {3.8f, 0.8f}}};
+    {&props::bed, {0, 6.4f}}, {&props::lamp, {-3.9f, 5.2f}}, {&props::drawers, {6.4f, 1.5f}, 270}};
 const std::vector<Furnishing> kKitchen{
-    {&props::fridge, {-3, 0.8f}}, {&props::cooker, {-0.6f, 0.8f}}, {&props::table, {3, -0.5f}, 180, 1.1f}};
-const std::vector<Furnishing> kGarden{{&props::pottedPlant, {-3, 0.8f}},
-                                      {&props::pottedPlant, {3, 0.8f}},
-                                      {&props::flowers, {0, 0.8f}, 180, 1.6f},
-                                      {&props::tree, {5.5f, 1.4f}, 180, 0.45f}};
+    {&props::fridge, {3.6f, 5.1f}}, {&props::cooker, {0.8f, 5.1f}}, {&props::table, {6.8f, 0}, 270, 1.1f}};
+const std::vector<Furnishing> kGarden{{&props::pottedPlant, {-3, 4.9f}},
+                                      {&props::pottedPlant, {3, 4.9f}},
+                                      {&props::flowers, {0, 5}, 180, 1.6f},
+                                      {&props::tree, {7, 3}, 180, 0.45f}};
 
 const Room kRooms[] = {
     {"Map/MapTuttorial",
+     0,
      kit::Mood::Indoors,
      kit::Pattern::Planks,
      Colour::hex(0xf0c58e),
      Colour::hex(0x9fdcf2),
      0,
      true,
-     {{Zone1, "SPLASH POOL", {-19, 33}, palette::sky, kPoolSide},
-      {Zone2, "BOOK CORNER", {19, 33}, palette::violet, kBookCorner},
-      {Zone3, "TOY CORNER", {-19, 9}, palette::leaf, kToyCorner},
-      {Zone4, "BEDTIME", {19, 9}, palette::pink, kBedroom},
-      {Zone5, "KITCHEN", {19, -7}, palette::sun, kKitchen}}},
+     {{Zone1, "SPLASH POOL", kMidLeft, palette::sky, kPoolSide},
+      {Zone2, "BOOK CORNER", kMidRight, palette::violet, kBookCorner},
+      {Zone3, "TOY CORNER", kNearLeft, palette::leaf, kToyCorner},
+      {Zone4, "BEDTIME", kNearRight, palette::pink, kBedroom},
+      {Zone5, "KITCHEN", kFarRight, palette::sun, kKitchen}}},
     {"Map/Map1",
+     1,
      kit::Mood::Indoors,
      kit::Pattern::Checks,
      Colour::hex(0xf6d9a8),
      Colour::hex(0xf7b7c9),
      3,
      false,
-     {{Zone2, "BOOK CORNER", {-19, 33}, palette::sky, kBookCorner},
-      {Zone1, "SPLASH POOL", {19, 33}, palette::blue, kPoolSide},
-      {Zone5, "KITCHEN", {-19, 9}, palette::sun, kKitchen},
-      {Zone3, "TOY CORNER", {19, 9}, palette::leaf, kToyCorner},
-      {Zone4, "BEDTIME", {-19, -7}, palette::pink, kBedroom},
-      {Zone6, "GARDEN", {19, -7}, palette::grass, kGarden}}},
+     {{Zone2, "BOOK CORNER", kNearLeft, palette::sky, kBookCorner},
+      {Zone1, "SPLASH POOL", kMidRight, palette::blue, kPoolSide},
+      {Zone5, "KITCHEN", kNearRight, palette::sun, kKitchen},
+      {Zone3, "TOY CORNER", kMidLeft, palette::leaf, kToyCorner},
+      {Zone4, "BEDTIME", kFarLeft, palette::pink, kBedroom},
+      {Zone6, "GARDEN", kFarRight, palette::grass, kGarden}}},
 };
 
 void addBox(Object& parent, Vec3 centre, Vec3 size) {
@@ -112,25 +129,25 @@ void addBounds(Object& walkable) {
     }
 }
 
-/// The furniture stands between the zone and its side wall, where it hides nothing from the camera.
-void dress(Object& look, Object& walkable, const ZoneSpot& spot) {
+void dress(Object& look, Object& walkable, const ZoneSpot& spot, const std::vector<ItemKind>& items) {
     const float out = spot.centre.x < 0 ? -1 : 1;
-    const float back = kZoneSize.x / 2 + 1;
-    const float facing = out < 0 ? 90 : 270;
     for (const Furnishing& piece : spot.furniture) {
-        const Vec2 at = spot.centre + Vec2(out * (back + piece.at.y), -out * piece.at.x);
         kit::prop(walkable, *piece.prop,
-                  {.at = ground(at),
-                   .yaw = facing + piece.yaw - 180,
+                  {.at = ground(spot.centre + Vec2(out * piece.at.x, piece.at.y)),
+                   .yaw = 180 + out * (piece.yaw - 180),
                    .scale = piece.scale,
                    .solid = true,
                    .layer = Layer(kGroundLayer)});
     }
     if (spot.kind != Zone1) kit::rug(look, ground(spot.centre), kZoneSize, spot.rug, false);
-    kit::worldText(look, spot.sign, {.at = ground(spot.centre + Vec2(out * back, 0), 4.2f), .size = 0.9f});
+    std::vector<Sprite> icons;
+    for (const ItemKind& item : items) {
+        if (item.zone == spot.kind) icons.push_back(itemIcon(item));
+    }
+    addSign(look, ground(spot.centre + Vec2(-out * kSignInwards, kSignBack), kSignHeight), spot.sign, spot.rug, icons);
 }
 
-ZoneCollider& addZone(ItemMap& map, Object& look, Object& walkable, const ZoneSpot& spot, bool tutorialWater) {
+ZoneCollider& addZone(ItemMap& map, Object& look, Object& walkable, const ZoneSpot& spot, const Room& room) {
     const bool water = spot.kind == Zone1;
     const Vec2 size = water ? Vec2(2 * kPoolHalf) : kZoneSize;
     Object& object = map.object().addChild("Zone", {.at = ground(spot.centre)});
@@ -143,8 +160,8 @@ ZoneCollider& addZone(ItemMap& map, Object& look, Object& walkable, const ZoneSp
     const Vec2 settle = water ? Vec2(1.4f) : size / 2.0f - Vec2(1);
     zone.PosMin = addSpot(object, "Min", {-settle.x, 0, -settle.y});
     zone.PosMax = addSpot(object, "Max", {settle.x, 0, settle.y});
-    if (water) addPool(map, look, walkable, zone, tutorialWater);
-    dress(look, walkable, spot);
+    if (water) addPool(map, look, walkable, zone, room.tutorialWater);
+    dress(look, walkable, spot, room.number == 0 ? tutorialItems() : mapItems(room.number));
     return zone;
 }
 
@@ -196,17 +213,16 @@ void buildRoom(Object& root, const Room& room) {
     walkable.add<NavSurface>({.radius = 0.5f});
     addBounds(walkable);
 
-    for (const ZoneSpot& spot : room.zones)
-        map.zoneColliders.push_back(addZone(map, look, walkable, spot, room.tutorialWater));
+    for (const ZoneSpot& spot : room.zones) map.zoneColliders.push_back(addZone(map, look, walkable, spot, room));
     addGate(map, look);
     map.posSpawnBoss = addSpot(root, "BossSpawn", {0, 0, kWallZ - 1});
     map.posBossMove = addSpot(root, "BossIn", {0, 0, kBackZ - 5});
-    map.PosBosEnd = addSpot(root, "BossStage", {0, 0, 24});
+    map.PosBosEnd = addSpot(root, "BossStage", {0, 0, 21});
     map.RosBoss = 180;
     map.posCamShowBoss = addSpot(root, "CameraAtGate", {0, 7, kBackZ - 14});
     map.posRot = {12, 0, 0};
     map.posSeekCam = addSpot(root, "CameraOverRoom", {0, 26, 4});
-    map.Zmax = addSpot(root, "CameraNearest", {0, 0, -20});
+    map.Zmax = addSpot(root, "CameraNearest", {0, 0, -13});
     map.Ymax = addSpot(root, "CameraHighest", {0, 14, 0});
     if (room.tutorialWater) addTutorialLine(map, look, map.zoneColliders[0]->object().position());
 }

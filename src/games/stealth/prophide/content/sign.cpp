@@ -1,0 +1,32 @@
+#include "engine/ui/build.h"
+#include "games/stealth/prophide/content/parts.h"
+#include "kit/widgets/text.h"
+
+namespace funfair::HN {
+namespace {
+
+/// In centimetres: the board is 4.6 by 2.2 in the world.
+constexpr float kUnit = 0.01f;
+const Vec2 kBoard(460, 220);
+constexpr float kTitleSize = 82;
+constexpr float kIconSize = 104;
+constexpr float kIconGap = 14;
+
+}  // namespace
+
+void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std::vector<Sprite>& icons) {
+    auto& canvas = ui::worldCanvas(look, "Sign", {.at = at}, kBoard, kUnit);
+    canvas.facesCamera = true;
+    auto& board =
+        ui::panel(canvas, ui::fill(), colour,
+                  {.radius = 48, .shading = 0.2f, .outline = 10, .outlineColour = palette::white, .shadow = 8});
+    kit::text(board, std::move(title), ui::top({0, -14}, {kBoard.x - 40, kTitleSize + 10}), kTitleSize);
+    const float width = icons.size() * kIconSize + (icons.size() - 1.0f) * kIconGap;
+    for (int i = 0; i < std::ssize(icons); ++i) {
+        const float x = -width / 2 + kIconSize / 2 + i * (kIconSize + kIconGap);
+        ui::panel(board, ui::bottom({x, 14}, Vec2(kIconSize)), palette::white.withAlpha(0.85f), {.radius = ui::kRound});
+        ui::picture(board, icons[i], ui::bottom({x, 14}, Vec2(kIconSize)));
+    }
+}
+
+}  // namespace funfair::HN
