@@ -1,7 +1,9 @@
 #pragma once
 
+#include "games/stealth/prophide/data_manager.h"
 #include "games/stealth/prophide/game_manager.h"
 #include "games/stealth/prophide/item_map.h"
+#include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/ui_controller.h"
 #include "kit/figures/look.h"
 #include "kit/places/prop.h"
@@ -35,6 +37,8 @@ Sprite itemIcon(const ItemKind& item);
 // rooms.cpp
 /// The tutorial's room and the normal levels' rooms, in the resource store.
 void addRooms();
+/// What the signs of a kind of zone say.
+std::string zoneName(ZoneState kind);
 
 inline Vec3 ground(Vec2 at, float y = 0) {
     return {at.x, y, at.y};
@@ -54,6 +58,6 @@ void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, b
 void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std::vector<Sprite>& icons);
 
 // screens.cpp
-UIController& addScreens(Object& root);
+UIController& addScreens(Object& root, PlayerController& player, DataManager& data);
 
 }  // namespace funfair::HN

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/resources.h"
@@ -48,7 +50,6 @@ struct Furnishing {
 
 struct ZoneSpot {
     ZoneState kind;
-    const char* sign;
     Vec2 centre;
     Colour rug;
     std::vector<Furnishing> furniture;
@@ -94,11 +95,11 @@ const Room kRooms[] = {
      Colour::hex(0x9fdcf2),
      0,
      true,
-     {{Zone1, "SPLASH POOL", kMidLeft, palette::sky, kPoolSide},
-      {Zone2, "BOOK CORNER", kMidRight, palette::violet, kBookCorner},
-      {Zone3, "TOY CORNER", kNearLeft, palette::leaf, kToyCorner},
-      {Zone4, "BEDTIME", kNearRight, palette::pink, kBedroom},
-      {Zone5, "KITCHEN", kFarRight, palette::sun, kKitchen}}},
+     {{Zone1, kMidLeft, palette::sky, kPoolSide},
+      {Zone2, kMidRight, palette::violet, kBookCorner},
+      {Zone3, kNearLeft, palette::leaf, kToyCorner},
+      {Zone4, kNearRight, palette::pink, kBedroom},
+      {Zone5, kFarRight, palette::sun, kKitchen}}},
     {"Map/Map1",
      1,
      kit::Mood::Indoors,
@@ -107,12 +108,12 @@ const Room kRooms[] = {
      Colour::hex(0xf7b7c9),
      3,
      false,
-     {{Zone2, "BOOK CORNER", kNearLeft, palette::sky, kBookCorner},
-      {Zone1, "SPLASH POOL", kMidRight, palette::blue, kPoolSide},
-      {Zone5, "KITCHEN", kNearRight, palette::sun, kKitchen},
-      {Zone3, "TOY CORNER", kMidLeft, palette::leaf, kToyCorner},
-      {Zone4, "BEDTIME", kFarLeft, palette::pink, kBedroom},
-      {Zone6, "GARDEN", kFarRight, palette::grass, kGarden}}},
+     {{Zone2, kNearLeft, palette::sky, kBookCorner},
+      {Zone1, kMidRight, palette::blue, kPoolSide},
+      {Zone5, kNearRight, palette::sun, kKitchen},
+      {Zone3, kMidLeft, palette::leaf, kToyCorner},
+      {Zone4, kFarLeft, palette::pink, kBedroom},
+      {Zone6, kFarRight, palette::grass, kGarden}}},
 };
 
 void addBox(Object& parent, Vec3 centre, Vec3 size) {
@@ -144,7 +145,8 @@ void dress(Object& look, Object& walkable, const ZoneSpot& spot, const std::vect
     for (const ItemKind& item : items) {
         if (item.zone == spot.kind) icons.push_back(itemIcon(item));
     }
-    addSign(look, ground(spot.centre + Vec2(-out * kSignInwards, kSignBack), kSignHeight), spot.sign, spot.rug, icons);
+    addSign(look, ground(spot.centre + Vec2(-out * kSignInwards, kSignBack), kSignHeight), zoneName(spot.kind),
+            spot.rug, icons);
 }
 
 ZoneCollider& addZone(ItemMap& map, Object& look, Object& walkable, const ZoneSpot& spot, const Room& room) {
@@ -228,6 +230,14 @@ void buildRoom(Object& root, const Room& room) {
 }
 
 }  // namespace
+
+std::string zoneName(ZoneState kind) {
+    static const std::map<ZoneState, std::string> kNames{{Zone1, "SPLASH POOL"}, {Zone2, "BOOK CORNER"},
+                                                         {Zone3, "TOY CORNER"},  {Zone4, "BEDROOM"},
+                                                         {Zone5, "KITCHEN"},     {Zone6, "GARDEN"}};
+    const auto name = kNames.find(kind);
+    return name == kNames.end() ? "" : name->second;
+}
 
 void addRooms() {
     for (const Room& room : kRooms) resources::addTemplate(room.path, [&room](Object& root) { buildRoom(root, room); });

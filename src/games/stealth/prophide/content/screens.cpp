@@ -1,6 +1,7 @@
 #include "engine/text/emoji.h"
 #include "games/stealth/prophide/content/parts.h"
 #include "games/stealth/prophide/in_game_screen.h"
+#include "games/stealth/prophide/item_reminder.h"
 #include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/spin_item.h"
 #include "kit/widgets/widgets.h"
@@ -88,7 +89,20 @@ void addMenu(UIController& screens, ui::Parent hud) {
     addTutorialPanel(menu);
 }
 
-void addInGame(UIController& screens, ui::Parent hud) {
+/// Just under the player, on the stick, which goes when the hide ends.
+void addReminder(ui::Parent stick, PlayerController& player, DataManager& data) {
+    auto& pill = ui::panel(stick, ui::bottom({0, 540}, {760, 110}), palette::ink.withAlpha(0.6f),
+                           {.radius = ui::kRound, .outline = 3, .outlineColour = palette::white.withAlpha(0.45f)});
+    auto& reminder = pill.object().add<ItemReminder>();
+    ui::panel(pill, ui::left({55, 0}, {96, 96}), palette::white.withAlpha(0.9f), {.radius = ui::kRound});
+    reminder.picture = ui::picture(pill, Sprite(), ui::left({55, 0}, {96, 96}));
+    reminder.line = kit::text(pill, "", ui::inset(120, 8, 30, 8), 50, palette::sun);
+    reminder.player = player;
+    reminder.data = data;
+    reminder.zoneName = zoneName;
+}
+
+void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, DataManager& data) {
     auto& box = ui::box(hud, "InGameScreen");
     auto& screen = box.object().add<InGameScreen>();
     screens.screens.push_back(screen);
@@ -102,7 +116,10 @@ void addInGame(UIController& screens, ui::Parent hud) {
     screen.timeTxt = kit::text(clock, "30", ui::fill(), 76);
     kit::text(clock, "HIDE!", ui::bottom({0, -50}, {300, 60}), 44);
 
-    kit::hint(screen, "DRAG TO WALK, LET GO TO HIDE", {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 1000})});
+    // With the stick, so that it goes when the hide ends even if the player never moved.
+    kit::hint(screen.joystick, "DRAG TO WALK, LET GO TO HIDE",
+              {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 1000})});
+    addReminder(screen.joystick, player, data);
     screen.endHideBnt = kit::button(screen, "end_hide", "I'M HIDDEN!", ui::bottom({0, 330}, {520, 150}), kit::Role::Go);
     screen.tapTut = kit::hand(screen, ui::bottom({360, 250}, {160, 160})).object();
     screen.showBossBnt = kit::roundButton(screen, "view_boss", "👀", ui::bottomRight({-130, 330}, {170, 170}));
@@ -113,12 +130,12 @@ void addInGame(UIController& screens, ui::Parent hud) {
 
 }  // namespace
 
-UIController& addScreens(Object& root) {
+UIController& addScreens(Object& root, PlayerController& player, DataManager& data) {
     auto& hud = ui::canvas(root, "Screens");
     auto& screens = hud.object().add<UIController>();
     screens.canvas = hud;
     addMenu(screens, hud);
-    addInGame(screens, hud);
+    addInGame(screens, hud, player, data);
     screens.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
     return screens;
 }

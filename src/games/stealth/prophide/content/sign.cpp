@@ -1,5 +1,6 @@
 #include "engine/ui/build.h"
 #include "games/stealth/prophide/content/parts.h"
+#include "games/stealth/prophide/sign_board.h"
 #include "kit/widgets/text.h"
 
 namespace funfair::HN {
@@ -15,7 +16,9 @@ constexpr float kIconGap = 14;
 }  // namespace
 
 void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std::vector<Sprite>& icons) {
-    auto& canvas = ui::worldCanvas(look, "Sign", {.at = at}, kBoard, kUnit);
+    Object& sign = look.addChild("Sign", {.at = at});
+    auto& canvas = ui::worldCanvas(sign, "Board", {}, kBoard, kUnit);
+    sign.add<SignBoard>().board = canvas.object();
     canvas.facesCamera = true;
     auto& board =
         ui::panel(canvas, ui::fill(), colour,
