@@ -212,8 +212,13 @@ void PlayerController::faceFront() {
     object().setRotation(Quat(1, 0, 0, 0));
     character_->setLocalEuler({0, 180, 0});
     animator->crossFade("Victory", 0.1f);
+    cheer();
+}
+
+void PlayerController::cheer() {
     AudioController::Instance->StopAll();
     AudioController::Instance->PlayOneShot("eff_win", 1);
+    if (fxWin) fxWin->play();
 }
 
 Routine PlayerController::winScene() {
@@ -237,8 +242,7 @@ Routine PlayerController::winScene() {
     co_await seconds(1);
     map.changerWater(0);
     if (itemController) co_await tween::scale(itemController->object(), 0, 1).ease(Ease::Linear);
-    AudioController::Instance->StopAll();
-    AudioController::Instance->PlayOneShot("eff_win", 1);
+    cheer();
     co_await seconds(1);
     delayWin();
 }

@@ -33,6 +33,8 @@ public:
     /// Where character models are put.
     Ref<Object> root;
     Ref<ParticleSystem> fx_Smoke;
+    /// Bursts with the cheer of a win, so that the win reads at a glance.
+    Ref<ParticleSystem> fxWin;
     Ref<ItemController> itemController;
     Material matTut;
     float speed = 8;
@@ -78,6 +80,8 @@ private:
     Routine winScene();
     Routine dance();
     void faceFront();
+    /// Stops every sound for the win's cheer, with its burst.
+    void cheer();
 
     /// The object of the character model, and the skin it was made from.
     Ref<Object> character_;

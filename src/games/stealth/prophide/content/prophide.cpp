@@ -67,6 +67,7 @@ PlayerController& addPlayer(Object& root) {
     auto& player = object.add<PlayerController>();
     player.root = object.addChild("Model");
     player.fx_Smoke = kit::effect(object, kit::effects::smoke, {.at = {0, 0.8f, 0}, .scale = 1.3f});
+    player.fxWin = kit::effect(object, kit::effects::confetti, {.at = {0, 1.6f, 0}, .scale = 1.4f});
     player.TutUI = kit::addMarker(object, 2.6f);
     player.groundLayer = Layer(kGroundLayer);
     player.matTut = {.colour = Colour::hex(0xe8e2ff), .gloss = 0.55f};
