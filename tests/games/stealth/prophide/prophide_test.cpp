@@ -1,9 +1,12 @@
+#include "engine/render/camera.h"
 #include "games/stealth/prophide/coin_display.h"
+#include "games/stealth/prophide/content/parts.h"
 #include "games/stealth/prophide/data_manager.h"
 #include "games/stealth/prophide/enemy_controller.h"
 #include "games/stealth/prophide/game_manager.h"
 #include "games/stealth/prophide/in_game_screen.h"
 #include "games/stealth/prophide/item_map.h"
+#include "games/stealth/prophide/item_reminder.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/player_controller.h"
@@ -74,6 +77,30 @@ TEST_P(TutorialItems, KeepTheWaterForThePlayerAndNoTwoShareOne) {
 
 INSTANTIATE_TEST_SUITE_P(BothLevels, TutorialItems,
                          testing::Values(std::pair{kFirstTutorial, 0}, std::pair{kSecondTutorial, 1}));
+
+class FirstView : public PropHide, public testing::WithParamInterface<Level> {};
+
+TEST_P(FirstView, ShowsEveryZoneAndTellsWhereTheItemBelongsUntilTheHideEnds) {
+    open(GetParam());
+    startHiding();
+    play("wait 1.5");
+    const Camera& camera = *Camera::main();
+    const auto inView = [&camera](const Object& object) {
+        const Vec3 at = camera.worldToViewport(object.position());
+        return at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+    };
+    EXPECT_TRUE(inView(player().object()));
+    for (const auto& zone : game().levelController->itemMap->zoneColliders) EXPECT_TRUE(inView(*zone->posJump));
+
+    const ItemReminder& reminder = *game().uiController->object().getInChildren<ItemReminder>();
+    ASSERT_TRUE(reminder.object().isActiveInTree());
+    EXPECT_EQ(reminder.line->text, "HIDE IN THE " + zoneName(zoneOf(player().itemController)));
+    EXPECT_EQ(reminder.picture->sprite, game().dataManager->levelItems()[player().IdItem].icon);
+    play("wait 30");
+    EXPECT_FALSE(reminder.object().isActiveInTree());
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, FirstView, testing::Values(kFirstTutorial, kNormal));
 
 TEST_F(PropHide, EachReelFramesItsIconTwoFromTheEndAndTheTutorialGivesItem1) {
     open(kSecondTutorial);
