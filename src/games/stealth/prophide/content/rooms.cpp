@@ -34,7 +34,7 @@ constexpr Vec2 kNearLeft{-9, 6.5f}, kNearRight{9, 6.5f}, kMidLeft{-12.5f, 19.5f}
     kFarLeft{-15, 32.5f}, kFarRight{15, 32.5f};
 
 /// The sign floats over the far half of its zone, a little towards the middle of the room where the camera looks.
-constexpr float kSignInwards = 2.6f, kSignBack = 1.5f, kSignHeight = 2.6f;
+constexpr float kSignInwards = 3.2f, kSignBack = 1.5f, kSignHeight = 2.6f;
 
 /// Of the tutorial's guide line.
 constexpr int kDashes = 24;

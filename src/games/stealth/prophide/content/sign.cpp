@@ -6,11 +6,11 @@
 namespace funfair::HN {
 namespace {
 
-/// In centimetres: the board is 4.6 by 2.2 in the world.
+/// In centimetres: the board is 4.2 by 2.1 in the world.
 constexpr float kUnit = 0.01f;
-const Vec2 kBoard(460, 220);
-constexpr float kTitleSize = 82;
-constexpr float kIconSize = 104;
+const Vec2 kBoard(420, 210);
+constexpr float kTitleSize = 78;
+constexpr float kIconSize = 98;
 constexpr float kIconGap = 14;
 
 }  // namespace
