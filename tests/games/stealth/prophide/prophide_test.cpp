@@ -35,6 +35,10 @@ protected:
     static SpinItem& spin() { return *game().uiController->GetScreen<MenuScreen>(ScreenName::MenuScreen)->spinItem; }
     static const auto& allies() { return game().levelController->enemyControllers; }
     static ZoneState zoneOf(const Ref<ItemController>& item) { return item->zoneState; }
+    static bool inView(const Object& object) {
+        const Vec3 at = Camera::main()->worldToViewport(object.position());
+        return at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+    }
 };
 
 TEST_F(PropHide, APlayerInNoZoneIsFoundWhereItStands) {
@@ -84,11 +88,6 @@ TEST_P(FirstView, ShowsEveryZoneAndTellsWhereTheItemBelongsUntilTheHideEnds) {
     open(GetParam());
     startHiding();
     play("wait 1.5");
-    const Camera& camera = *Camera::main();
-    const auto inView = [&camera](const Object& object) {
-        const Vec3 at = camera.worldToViewport(object.position());
-        return at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
-    };
     EXPECT_TRUE(inView(player().object()));
     for (const auto& zone : game().levelController->itemMap->zoneColliders) EXPECT_TRUE(inView(*zone->posJump));
 
@@ -101,6 +100,20 @@ TEST_P(FirstView, ShowsEveryZoneAndTellsWhereTheItemBelongsUntilTheHideEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TutorialAndNormal, FirstView, testing::Values(kFirstTutorial, kNormal));
+
+TEST_F(PropHide, APlayerAtTheFrontOfTheRoomStaysInView) {
+    open(kNormal);
+    startHiding();
+    play("press 0 540 700; move 0 540 600; move 0 540 560; wait 3");
+    EXPECT_LT(player().object().position().z, -3);
+    EXPECT_TRUE(inView(player().object()));
+    // Nor does the camera back out through the room's front wall, the nearest thing of the room to it.
+    float front = std::numeric_limits<float>::max();
+    const Ref<Object> room = game().levelController->itemMap->object().find("Look/Playroom");
+    ASSERT_TRUE(room);
+    for (const auto& mesh : room->getAllInChildren<MeshRenderer>()) front = std::min(front, mesh->bounds().min.z);
+    EXPECT_GT(Camera::main()->object().position().z, front);
+}
 
 TEST_F(PropHide, EachReelFramesItsIconTwoFromTheEndAndTheTutorialGivesItem1) {
     open(kSecondTutorial);

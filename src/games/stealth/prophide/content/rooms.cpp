@@ -21,6 +21,8 @@ using enum ZoneState;
 const Vec3 kMiddle(0, 0, 15);
 constexpr Vec2 kSize{60, 60};
 constexpr float kBackZ = 45;
+/// How near the room's front the player may come, and how near it the camera may come.
+constexpr float kFrontZ = -4, kCameraFrontZ = -13;
 /// The papered wall behind the play area, where the boss's door is.
 constexpr float kWallZ = kBackZ + 4;
 /// The boss's door, in a partition just behind the play area.
@@ -120,14 +122,17 @@ void addBox(Object& parent, Vec3 centre, Vec3 size) {
     parent.add<BoxCollider>({.size = size, .centre = centre});
 }
 
-/// The walls of the play area, and a floor for the navigation surface to stand on.
+/// The walls of the play area, and a floor for the navigation surface to stand on. The front wall stands short of the
+/// room's own, so that the camera, which keeps at least its distance behind the player, stays in the room.
 void addBounds(Object& walkable) {
     constexpr float kThick = 1;
     addBox(walkable, kMiddle - Vec3(0, 0.5f, 0), {kSize.x, 1, kSize.y});
+    const float depth = kBackZ - kFrontZ;
     for (const float side : {-1.0f, 1.0f}) {
-        addBox(walkable, kMiddle + Vec3(side * (kSize.x + kThick) / 2, 1.5f, 0), {kThick, 3, kSize.y});
-        addBox(walkable, kMiddle + Vec3(0, 1.5f, side * (kSize.y + kThick) / 2), {kSize.x, 3, kThick});
+        addBox(walkable, {side * (kSize.x + kThick) / 2, 1.5f, kFrontZ + depth / 2}, {kThick, 3, depth});
     }
+    addBox(walkable, {0, 1.5f, kBackZ + kThick / 2}, {kSize.x, 3, kThick});
+    addBox(walkable, {0, 1.5f, kFrontZ - kThick / 2}, {kSize.x, 3, kThick});
 }
 
 void dress(Object& look, Object& walkable, const ZoneSpot& spot, const std::vector<ItemKind>& items) {
