@@ -16,8 +16,10 @@ constexpr float kCapsuleRadius = 0.3f;
 constexpr float kCapsuleHeight = 1.4f;
 /// Every character starts on a square of the 3x3 block, wherever the level puts that block.
 const Vec3 kStartNudge(0.4f, 0, 0.15f);
+/// The player starts in the middle. The squares straight in front of them and behind them stay free, so that no bot
+/// stands between the player and the camera.
 constexpr int kPlayerTile = 4;
-constexpr int kBotTiles[] = {0, 1, 2, 3, 5, 6};
+constexpr int kBotTiles[] = {0, 2, 3, 5, 6, 8};
 constexpr float kBotSinks[] = {0, 0.1f, 0, 0.15f, 0.05f, 0};
 
 /// The states that the rules ask for, on the kit's clips.
