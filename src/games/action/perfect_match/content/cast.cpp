@@ -12,6 +12,9 @@ namespace {
 namespace clips = kit::clips;
 
 constexpr float kFigureScale = 0.7f;
+/// Wide enough that, on a tall screen, the squares on either side of the player stay in sight: the picture to find
+/// may lie on any of them.
+constexpr float kFieldOfView = 76;
 constexpr float kCapsuleRadius = 0.3f;
 constexpr float kCapsuleHeight = 1.4f;
 /// Every character starts on a square of the 3x3 block, wherever the level puts that block.
@@ -81,7 +84,7 @@ void addCast(PerfectMatchManager& game) {
     const Vec3 start = tileAt(kPlayerTile) + kStartNudge;
     Object& eye = root.addChild("Camera", {.at = start + Vec3(0, 5.2f, -5.3f), .turn = {46, 0, 0}});
     eye.tag = Camera::kMainTag;
-    eye.add<Camera>({.fieldOfView = 64});
+    eye.add<Camera>({.fieldOfView = kFieldOfView});
     addTargetBoard(game, eye);
 
     game.m_Player = addPlayer(root, eye);
