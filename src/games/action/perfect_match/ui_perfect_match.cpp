@@ -21,6 +21,8 @@ void UIPerfectMatch::TapToPlay() {
     MyUI::Instance->showBanner("uiperfectmatch");
     MyUI::Instance->ingameUI->closeTxt();
     PerfectMatchManager::Instance->m_IsStopTime = false;
+    // Until the first step.
+    PerfectMatchManager::Instance->m_Player->m_BgJoystickTest->setActive(true);
 }
 
 void UIPerfectMatch::UpdateTimeChoosen(float time) {

@@ -63,6 +63,17 @@ protected:
     }
 };
 
+// The tap on the play button would hide a hint shown before it.
+TEST_F(PerfectMatch, ShowsTheWalkingHintFromTheStartOfPlayUntilTheFirstStep) {
+    play("level perfect_match 2; boot; open perfect_match");
+    const Ref<Object> hint = game().m_Player->m_BgJoystickTest;
+    EXPECT_FALSE(hint->isActiveInTree());
+    play("start; wait 0.5");
+    EXPECT_TRUE(hint->isActiveInTree());
+    play("press 0 540 700; move 0 540 800; wait 0.2; release 0");
+    EXPECT_FALSE(hint->isActiveInTree());
+}
+
 TEST_F(PerfectMatch, LevelsGetLargerAndFaster) {
     struct Case {
         int level;

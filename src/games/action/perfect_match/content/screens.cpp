@@ -12,7 +12,9 @@ void addScreens(PerfectMatchManager& game) {
 
     game.m_Player->joystick = shell::joystick<DynamicJoystick>(hud);
     const kit::HintOptions roam{.gesture = kit::Gesture::Roam, .place = ui::centre({0, -200}), .hidesOnTouch = false};
+    // Shown once play starts, since the tap that starts it would hide it at once.
     game.m_Player->m_BgJoystickTest = kit::hint(hud, "DRAG TO WALK", roam).object().parent();
+    game.m_Player->m_BgJoystickTest->setActive(false);
 
     overlay.m_TimeDownChoosen = kit::countdown(hud, ui::top({-60, -330}));
     overlay.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
