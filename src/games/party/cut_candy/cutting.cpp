@@ -69,6 +69,8 @@ void CutCandyManager::cutStep() {
         needleObMove->setActive(true);
         needleOb->setActive(false);
         UIWarning->setActive(false);
+        // The hint that a second chance brings back.
+        UITut->child(1).setActive(false);
     } else if (Input::wasReleased()) {
         isHoldNeedle = false;
         subSpeed = kFirstSlowDown;

@@ -140,6 +140,9 @@ void CutCandyManager::backToTheCut() {
     eye.setPosition({posChoise.x, kCutEyeHeight, posChoise.z});
     eye.setEuler(kLookingDown);
     needleOb->setActive(true);
+    // The clock runs again at once: the player is told how to pick the needle up.
+    UITut->setActive(true);
+    UITut->child(1).setActive(true);
 }
 
 void CutCandyManager::onClikcTry() {

@@ -143,6 +143,11 @@ TEST_F(CutCandyJourney, ASecondChanceCallsOffTheLossUnderWay) {
 
     EXPECT_FALSE(game().lossOffer->isActive());
     EXPECT_NEAR(game().camera->object().forward().y, -1, 1e-4f);
+    // The clock runs again at once, so the player is told how to pick the needle up, until they do.
+    const Object& holdHint = game().UITut->child(1);
+    EXPECT_TRUE(holdHint.isActiveInTree());
+    play(fmt::format("press 0 {}; wait 0.05; release 0", kThumb));
+    EXPECT_FALSE(holdHint.isActiveInTree());
 
     // Had the loss gone on, it would have been reported while the cut was finished.
     play("pilot 60");
