@@ -10,6 +10,7 @@
 #include "shell/game_master.h"
 #include "shell/menu/main_menu.h"
 #include "shell/root/my_ui.h"
+#include "shell/root/transition.h"
 
 namespace funfair::app {
 namespace {
@@ -29,6 +30,11 @@ void boot() {
 
 bool isStartUpOver() {
     return MyUI::Instance && MyUI::Instance->mainMenu->isBuilt();
+}
+
+bool canOpenGame() {
+    // A game opened behind the transition home would be taken down when that transition reaches the menu.
+    return isStartUpOver() && !MyUI::Instance->transition->isShowing();
 }
 
 void open(const CatalogueEntry& game) {

@@ -12,6 +12,9 @@ void boot();
 /// Whether start-up has got as far as the menu.
 bool isStartUpOver();
 
+/// Whether a game can be opened now: start-up is over and no transition, such as the one home, is under way.
+bool canOpenGame();
+
 /// Loads a game with no transition, whether or not the menu offers it. Start-up must be over.
 void open(const CatalogueEntry& game);
 

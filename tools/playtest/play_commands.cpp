@@ -64,8 +64,7 @@ Driver::Answer Driver::until(Arguments& arguments) {
 Driver::Answer Driver::open(Arguments& arguments) {
     const CatalogueEntry& game = findGame(arguments.word("NAME"));
     arguments.end();
-    if (!simulation_.stepUntil(kPatienceFrames, app::isStartUpOver))
-        throw std::runtime_error("the menu did not come up");
+    if (!simulation_.stepUntil(kPatienceFrames, app::canOpenGame)) throw std::runtime_error("the menu did not come up");
     app::open(game);
     simulation_.step();
     return {};
