@@ -54,15 +54,7 @@ protected:
         play("wait 7");
     }
 
-    /// "win" or "lose" for each level that has been reported to the shell.
-    std::vector<std::string> reports() {
-        const std::string prefix = fmt::format("play_game_{}_", GetParam().id);
-        std::vector<std::string> results;
-        for (const std::string& event : journalNames()) {
-            if (event == prefix + "win" || event == prefix + "lose") results.push_back(event.substr(prefix.size()));
-        }
-        return results;
-    }
+    std::vector<std::string> reports() { return Journey::reports(GetParam().id); }
 
     std::map<std::string, int> census() {
         const Json stats = play("stats");

@@ -71,6 +71,15 @@ std::vector<std::string> Journey::journalNames(std::string_view kind) {
     return names;
 }
 
+std::vector<std::string> Journey::reports(int gameId) {
+    const std::string prefix = fmt::format("play_game_{}_", gameId);
+    std::vector<std::string> results;
+    for (const std::string& event : journalNames()) {
+        if (event == prefix + "win" || event == prefix + "lose") results.push_back(event.substr(prefix.size()));
+    }
+    return results;
+}
+
 void Journey::forgetJournal() {
     play("journal");
     journal_.clear();

@@ -8,6 +8,8 @@ namespace {
 using testing::ElementsAre;
 using StateGame = PerfectMatchManager::StateGame;
 
+constexpr int kGameId = 20;
+
 class PerfectMatch : public Journey {
 protected:
     void open(int level) { play(fmt::format("level perfect_match {}; boot; open perfect_match; start", level)); }
@@ -43,15 +45,7 @@ protected:
                                      [](const auto& tile) { return tile->object().isActive(); });
     }
 
-    /// "win" or "lose" for each level reported to the shell.
-    std::vector<std::string> reports() {
-        std::vector<std::string> results;
-        for (const std::string& event : journalNames()) {
-            if (event == "play_game_20_win") results.push_back("win");
-            if (event == "play_game_20_lose") results.push_back("lose");
-        }
-        return results;
-    }
+    std::vector<std::string> reports() { return Journey::reports(kGameId); }
 
     /// Leaves the player off the grid, in the guided level, with the arrow showing.
     void awaitTheGuide() {

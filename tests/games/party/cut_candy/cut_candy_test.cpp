@@ -10,6 +10,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
+constexpr int kGameId = 14;
 const char* const kThumb = "540 760";
 
 class CutCandyJourney : public Journey {
@@ -39,13 +40,7 @@ protected:
         ASSERT_EQ(game().stateGame, GameState::Lost);
     }
 
-    std::vector<std::string> reports() {
-        std::vector<std::string> results;
-        for (const std::string& event : journalNames()) {
-            if (event == "play_game_14_win" || event == "play_game_14_lose") results.push_back(event.substr(13));
-        }
-        return results;
-    }
+    std::vector<std::string> reports() { return Journey::reports(kGameId); }
 };
 
 TEST_F(CutCandyJourney, GivesASecondLessForEachCleanWinDownToThirty) {
