@@ -5,6 +5,12 @@
 #include "engine/ui/inspect.h"
 
 namespace funfair::playtest {
+namespace {
+
+/// Just inside the ring of the kit's stick.
+constexpr float kStickReach = 140;
+
+}  // namespace
 
 void Hands::hold(Vec2 point, int finger) {
     point = glm::clamp(point, Vec2(0), Screen::size());
@@ -13,6 +19,10 @@ void Hands::hold(Vec2 point, int finger) {
 
 void Hands::push(Vec2 centre, Vec2 offset, int finger) {
     hold(isDown(finger) ? centre + offset : centre, finger);
+}
+
+void Hands::steer(Vec2 centre, Vec2 way, int finger) {
+    push(centre, way * kStickReach, finger);
 }
 
 void Hands::lift(int finger) {

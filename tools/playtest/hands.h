@@ -19,6 +19,8 @@ public:
     void hold(Vec2 point, int finger = 0);
     /// Puts a finger down at `centre`, and from the next call on keeps it `offset` away: how a stick is worked.
     void push(Vec2 centre, Vec2 offset, int finger = 0);
+    /// Works a stick whose ring comes up at `centre`, as far towards `way` (y up, at most 1 long) as a thumb pushes.
+    void steer(Vec2 centre, Vec2 way, int finger = 0);
     void lift(int finger = 0);
     void letGo();
     bool isDown(int finger = 0) const { return down_.contains(finger); }

@@ -22,6 +22,10 @@ void storeShellLevel(int id, int level) {
     saved.save();
 }
 
+Vec2 stickTowards(Vec3 from, Vec3 to) {
+    return maths::normalised(Vec2(to.x - from.x, to.z - from.z));
+}
+
 const PilotEntry& pilotOf(std::string_view game) {
     const auto found = pilots().find(game);
     if (found == pilots().end()) throw std::runtime_error(fmt::format("{} has no pilot", game));

@@ -36,6 +36,10 @@ struct PilotEntry {
 /// The `storeLevel` of a game that takes its level from the shell: stores one win less than `level` for this game id.
 void storeShellLevel(int id, int level);
 
+/// How to push a stick to walk over the ground from `from` towards `to`, under a camera that looks along +z: one long,
+/// or zero where they meet.
+Vec2 stickTowards(Vec3 from, Vec3 to);
+
 /// Throws if the game has none.
 const PilotEntry& pilotOf(std::string_view game);
 void addPilot(std::string game, PilotEntry entry);

@@ -10,7 +10,6 @@ namespace {
 using playtest::Hands;
 
 const Vec2 kThumb(540, 520);
-constexpr float kStickReach = 140;
 /// Near enough that a throw hits a bot on the move; and the longest throw that is worth it.
 constexpr float kSureReach = 3.2f;
 constexpr float kThrowReach = 9.5f;
@@ -125,7 +124,7 @@ public:
     void lose(Hands& hands) override { steer(hands, false); }
 
 private:
-    static void push(Hands& hands, Vec3 way) { hands.push(kThumb, Vec2(way.x, way.z) * kStickReach); }
+    static void push(Hands& hands, Vec3 way) { hands.steer(kThumb, {way.x, way.z}); }
 
     void steer(Hands& hands, bool isToWin) {
         const Ref<BattleKnife> knife = game();

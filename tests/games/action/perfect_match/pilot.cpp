@@ -9,7 +9,6 @@ using playtest::Hands;
 using StateGame = PerfectMatchManager::StateGame;
 
 const Vec2 kThumb(540, 420);
-constexpr float kStickReach = 140;
 /// Close enough to the middle of a square to stand still.
 constexpr float kArrived = 0.2f;
 
@@ -42,7 +41,7 @@ public:
         goal ? walkTo(hands, game, *goal) : hands.letGo();
     }
 
-    void lose(Hands& hands) override { hands.push(kThumb, {0, -kStickReach}); }
+    void lose(Hands& hands) override { hands.steer(kThumb, {0, -1}); }
 
 private:
     static bool isTargetShown(const PerfectMatchManager& game) { return game.m_MeshRequire->object().isActiveInTree(); }
@@ -90,9 +89,8 @@ private:
 
     static void walkTo(Hands& hands, const PerfectMatchManager& game, Vec3 goal) {
         const Vec3 from = here(game);
-        const Vec2 way(goal.x - from.x, goal.z - from.z);
-        if (glm::length(way) < kArrived) return hands.letGo();
-        hands.push(kThumb, glm::normalize(way) * kStickReach);
+        if (flatDistance(from, goal) < kArrived) return hands.letGo();
+        hands.steer(kThumb, playtest::stickTowards(from, goal));
     }
 };
 

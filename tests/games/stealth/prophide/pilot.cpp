@@ -15,7 +15,6 @@ namespace {
 using playtest::Hands;
 
 const Vec2 kThumb(540, 700);
-constexpr float kStickReach = 140;
 /// Near enough to the middle of a zone to stand still there.
 constexpr float kSettled = 1.2f;
 constexpr float kInWater = 2;
@@ -82,8 +81,7 @@ public:
                 break;
             }
         }
-        const Vec2 way = maths::normalised(Vec2(next.x - at.x, next.z - at.z));
-        hands.push(kThumb, way * kStickReach);
+        hands.steer(kThumb, playtest::stickTowards(at, next));
     }
 };
 

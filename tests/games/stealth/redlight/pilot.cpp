@@ -11,7 +11,6 @@ namespace {
 using playtest::Hands;
 
 const Vec2 kThumb(540, 420);
-constexpr float kStickReach = 140;
 
 /// Whether a runner at `at` has room for this far ahead.
 bool isClear(Vec3 at, float ahead, float width) {
@@ -58,7 +57,7 @@ public:
 private:
     static void steer(Hands& hands) {
         const float lane = nearestLane(GameManager::Instance->player->object().position());
-        hands.push(kThumb, {std::clamp(2 * lane, -1.0f, 1.0f) * kStickReach, 0});
+        hands.steer(kThumb, {std::clamp(2 * lane, -1.0f, 1.0f), 0});
     }
 };
 
