@@ -84,6 +84,10 @@ inline float squaredLength(Vec3 vector) {
 inline Vec3 flat(Vec3 vector) {
     return {vector.x, 0, vector.z};
 }
+/// How far apart two points are over the ground, whatever their heights.
+inline float flatDistance(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
 
 /// 0..180; 0 when either has no direction.
 float angleBetween(Vec3 a, Vec3 b);

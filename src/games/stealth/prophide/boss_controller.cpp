@@ -29,8 +29,7 @@ void BossController::setAgent(bool on) {
 }
 
 float BossController::across(Vec3 point) const {
-    const Vec3 at = object().position();
-    return glm::distance(Vec2(at.x, at.z), Vec2(point.x, point.z));
+    return maths::flatDistance(object().position(), point);
 }
 
 Vec3 BossController::playerTarget() const {

@@ -105,7 +105,7 @@ void CameraController::onLateFrame() {
         if (targetBoss) object().lookAt(targetBoss->position() + posFolowShowBoss);
     } else if (!endFolowPlayer) {
         const Vec3 p = physics::shownPosition(*target);
-        const float d = glm::distance(Vec2(p.x, p.z), Vec2(object().position().x, object().position().z));
+        const float d = maths::flatDistance(p, object().position());
         const float height = std::min(p.y + offsetMove.y, PosMax.y);
         float wantedZ = p.z + offsetMove.z;
         float pitch = 40;

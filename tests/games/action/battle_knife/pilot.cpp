@@ -60,7 +60,7 @@ bool sees(const BKOtherCharacter& bot, Vec3 at) {
     constexpr float kMargin = 1.5f;
     constexpr float kWider = 15;
     const Vec3 towards = at - bot.object().position();
-    if (glm::length(maths::flat(towards)) > bot.rangeAttack + kMargin) return false;
+    if (maths::flatDistance(at, bot.object().position()) > bot.rangeAttack + kMargin) return false;
     const bool isInView = bot.state == BotState::LookingAround ||
                           maths::angleBetween(bot.object().forward(), towards) < bot.angleView + kWider;
     // It may see through cover, but cover stops its knives.

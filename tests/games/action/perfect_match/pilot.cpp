@@ -12,10 +12,6 @@ const Vec2 kThumb(540, 420);
 /// Close enough to the middle of a square to stand still.
 constexpr float kArrived = 0.2f;
 
-float flatDistance(Vec3 a, Vec3 b) {
-    return glm::length(Vec2(a.x - b.x, a.z - b.z));
-}
-
 bool isShown(const StandArea& tile) {
     return tile.object().isActive() && tile.CheckActive();
 }
@@ -53,7 +49,7 @@ private:
         for (const auto& tile : game.m_ListStandArea) {
             if (!isShown(*tile) || !tile->Matches(*game.target())) continue;
             const Vec3 at = tile->object().position();
-            if (!best || flatDistance(at, here(game)) < flatDistance(*best, here(game))) best = at;
+            if (!best || maths::flatDistance(at, here(game)) < maths::flatDistance(*best, here(game))) best = at;
         }
         return best;
     }
@@ -74,7 +70,7 @@ private:
                 float nearest = std::numeric_limits<float>::max();
                 for (const StandArea* same : shown) {
                     if (same->GetMat() == picture->GetMat()) {
-                        nearest = std::min(nearest, flatDistance(from, same->object().position()));
+                        nearest = std::min(nearest, maths::flatDistance(from, same->object().position()));
                     }
                 }
                 reach = std::max(reach, nearest);
@@ -89,7 +85,7 @@ private:
 
     static void walkTo(Hands& hands, const PerfectMatchManager& game, Vec3 goal) {
         const Vec3 from = here(game);
-        if (flatDistance(from, goal) < kArrived) return hands.letGo();
+        if (maths::flatDistance(from, goal) < kArrived) return hands.letGo();
         hands.steer(kThumb, playtest::stickTowards(from, goal));
     }
 };

@@ -67,7 +67,7 @@ public:
         const Vec3 to = zone->posJump->position();
         // Water is reached by a jump, from wherever the way to its middle meets the rim.
         const float settled = zone->isJump ? kInWater : kSettled;
-        if (player.isJump || player.isTut || glm::distance(Vec2(at.x, at.z), Vec2(to.x, to.z)) < settled) {
+        if (player.isJump || player.isTut || maths::flatDistance(at, to) < settled) {
             hands.letGo();
             const InGameScreen& screen = *game.uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen);
             if (shown(screen.endHideBnt) && (player.isTut || !player.isAudio)) hands.tap("end_hide");
@@ -76,7 +76,7 @@ public:
         const auto path = navigation::findPath(at, to).corners;
         Vec3 next = to;
         for (const Vec3& corner : path) {
-            if (glm::distance(Vec2(at.x, at.z), Vec2(corner.x, corner.z)) > 0.3f) {
+            if (maths::flatDistance(at, corner) > 0.3f) {
                 next = corner;
                 break;
             }
