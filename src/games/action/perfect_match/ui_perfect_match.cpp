@@ -1,5 +1,7 @@
 #include "games/action/perfect_match/ui_perfect_match.h"
 
+#include <cmath>
+
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "games/action/perfect_match/perfect_match_manager.h"
 #include "shell/shell.h"
@@ -26,7 +28,8 @@ void UIPerfectMatch::TapToPlay() {
 }
 
 void UIPerfectMatch::UpdateTimeChoosen(float time) {
-    m_TimeDownChoosen->text = fmt::format("{:.0f}", time + 1);
+    // Halves round up, so that 1.5 seconds left reads 3.
+    m_TimeDownChoosen->text = fmt::format("{}", std::lround(time + 1));
 }
 
 void UIPerfectMatch::ShowTimeDownChoosen(bool isShow) {

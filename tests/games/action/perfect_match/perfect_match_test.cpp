@@ -86,6 +86,15 @@ TEST_F(PerfectMatch, LevelsGetLargerAndFaster) {
     EXPECT_FLOAT_EQ(tutorialConfig().chooseSeconds, 2.5f);
 }
 
+TEST_F(PerfectMatch, CountsDownTheSecondsLeftPlusOneRoundingHalvesUp) {
+    open(2);
+    UIPerfectMatch& overlay = *game().uIPerfectMatch;
+    for (const auto& [left, shown] : {std::pair{1.5f, "3"}, {1.49f, "2"}, {0.5f, "2"}, {-0.01f, "1"}}) {
+        overlay.UpdateTimeChoosen(left);
+        EXPECT_EQ(overlay.m_TimeDownChoosen->text, shown) << left;
+    }
+}
+
 TEST_F(PerfectMatch, DealsEachPictureOntoTwoSquaresAtLeastAndNamesNoneInsideAnother) {
     open(4);
     std::map<std::string, int> count;
