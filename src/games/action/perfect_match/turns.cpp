@@ -20,6 +20,8 @@ constexpr float kCheckAfter = 0.1f;
 constexpr float kCheerAfter = 2;
 constexpr float kPauseSeconds = 1;
 constexpr float kReportAfter = 1;
+/// As the debug log names the states, in their order.
+constexpr std::string_view kStateNames[] = {"InGame", "EndGame", "GameWin", "GameLose", "GAMEPAUSE"};
 
 }  // namespace
 
@@ -196,7 +198,7 @@ Routine PerfectMatchManager::DelayLose() {
     m_IsStopTime = true;
     m_IsStartChoosen = false;
     uIPerfectMatch->ShowTimeDownChoosen(false);
-    Log::debug("hhhh DelayLose {}", static_cast<int>(m_StateGame));
+    Log::debug("hhhh DelayLose {}", kStateNames[static_cast<int>(m_StateGame)]);
     m_StateGame = StateGame::GameLose;
     co_await seconds(kReportAfter);
     audioManager->StopMusic();
