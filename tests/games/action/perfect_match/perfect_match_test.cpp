@@ -159,6 +159,25 @@ TEST_F(PerfectMatch, AFallAfterTheGuideEndsTheLevelForGood) {
     EXPECT_TRUE(game().m_IsStopTime) << "no further turn";
 }
 
+TEST_F(PerfectMatch, ThePlayerWalksUntilTheLevelIsDecidedAndStopsWhenTheFingerLifts) {
+    open(2);
+    const Object& player = game().m_Player->object();
+    // Before the first reveal, so that nothing else changes the state meanwhile.
+    for (const auto& [state, walks] : {std::pair{StateGame::EndGame, true},
+                                       {StateGame::GAMEPAUSE, false},
+                                       {StateGame::GameWin, false},
+                                       {StateGame::GameLose, false}}) {
+        game().ChangeState(state);
+        const Vec3 from = player.position();
+        play("press 0 540 700; move 0 540 800; wait 0.2");
+        EXPECT_EQ(maths::flatDistance(from, player.position()) > 0.2f, walks) << static_cast<int>(state);
+        play("release 0");
+        const Vec3 lifted = player.position();
+        play("wait 0.2");
+        EXPECT_LT(maths::flatDistance(lifted, player.position()), 0.01f) << static_cast<int>(state);
+    }
+}
+
 TEST_F(PerfectMatch, ABotArrivesByTheSumOfItsDistancesAndIgnoresAShoveWhileShoved) {
     open(2);
     BotCharacter& bot = *game().botsManager->m_ListBot.front();
