@@ -159,6 +159,17 @@ TEST_F(PerfectMatch, AFallAfterTheGuideEndsTheLevelForGood) {
     EXPECT_TRUE(game().m_IsStopTime) << "no further turn";
 }
 
+TEST_F(PerfectMatch, AStepOntoTheGuidedSquareAfterAFallChangesNothing) {
+    awaitTheGuide();
+    game().m_Player->object().setPosition(Vec3(20, 0, 0));
+    waitFor([] { return game().GetStateGame() == StateGame::GameLose; });
+    standOn(*game().m_TargetArrow->get<StandArea>());
+    play("wait 30");
+    EXPECT_THAT(reports(), ElementsAre("lose"));
+    EXPECT_EQ(game().GetStateGame(), StateGame::GameLose);
+    EXPECT_EQ(tilesStanding(), 9) << "no square falls";
+}
+
 TEST_F(PerfectMatch, ThePlayerWalksUntilTheLevelIsDecidedAndStopsWhenTheFingerLifts) {
     open(2);
     const Object& player = game().m_Player->object();
