@@ -159,6 +159,20 @@ TEST_F(PerfectMatch, AFallAfterTheGuideEndsTheLevelForGood) {
     EXPECT_TRUE(game().m_IsStopTime) << "no further turn";
 }
 
+TEST_F(PerfectMatch, AFallInTheSecondBeforeTheNextTurnEndsTheLevelToo) {
+    awaitTheGuide();
+    standOn(*game().m_TargetArrow->get<StandArea>());
+    waitFor([] { return game().GetStateGame() == StateGame::EndGame; });
+    waitFor([] { return game().GetStateGame() == StateGame::InGame; });
+    const int left = tilesStanding();
+    ASSERT_LT(left, 9);
+    // Straight into the lose zone, so that the drop comes before the turn.
+    game().m_Player->object().setPosition(Vec3(20, -1.8f, 0));
+    play("wait 30");
+    EXPECT_THAT(reports(), ElementsAre("lose"));
+    EXPECT_EQ(tilesStanding(), left) << "the squares do not come back";
+}
+
 TEST_F(PerfectMatch, AStepOntoTheGuidedSquareAfterAFallChangesNothing) {
     awaitTheGuide();
     game().m_Player->object().setPosition(Vec3(20, 0, 0));
