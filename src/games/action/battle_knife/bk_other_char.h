@@ -4,7 +4,7 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::BK {
+namespace funfair {
 
 /// What a map tells the level: one fighter starts at each spawn point, and a billboard stands at each of the others.
 /// The points are kept below the holder's first child; whatever else hangs below it is only for building the map.
@@ -14,4 +14,4 @@ public:
     std::vector<Ref<Object>> admixPos;
 };
 
-}  // namespace funfair::BK
+}  // namespace funfair
