@@ -137,6 +137,75 @@ TEST_F(BattleKnifeTest, ThePlayButtonWaitsForTheWheelToClose) {
     EXPECT_EQ(game().gameState, GameState::Playing);
 }
 
+/// Puts every bot but `kept` where no one can reach it.
+void sendAwayAllBut(const std::vector<Ref<BKOtherCharacter>>& all, const BKCharacter& kept) {
+    for (int i = 0; i < std::ssize(all); ++i) {
+        if (all[i].get() != &kept) all[i]->object().setPosition({500.0f + 40.0f * i, 0, 500});
+    }
+}
+
+TEST_F(BattleKnifeTest, ThePlayerLocksOnToTheNearerOfTwoInRangeWhereverTheyStand) {
+    open();
+    auto all = bots();
+    sendAwayAllBut(all, *all[0]);
+    const Object& me = player().object();
+    for (const float ahead : {4.0f, 7.0f}) {
+        all[0]->object().setPosition(me.position() + me.forward() * ahead);
+        all[1]->object().setPosition(me.position() - me.forward() * (11.0f - ahead));
+        player().HandleLockTarget();
+        EXPECT_EQ(player().currentTarget.get(), ahead < 5 ? all[0].get() : all[1].get()) << ahead;
+    }
+}
+
+struct SightCase {
+    BotState state;
+    /// From the bot's heading to the player, beyond the half-angle of its view.
+    float beyondView;
+    float distance;
+    bool locksOn;
+};
+
+class BattleKnifeSight : public BattleKnifeTest, public testing::WithParamInterface<SightCase> {};
+
+TEST_P(BattleKnifeSight, AWalkingBotSeesOnlyWithinItsConeAndALookingOneAllRound) {
+    const SightCase& sight = GetParam();
+    open();
+    auto all = bots();
+    BKOtherCharacter& bot = *all[0];
+    sendAwayAllBut(all, bot);
+    bot.state = sight.state;
+    const float yaw = maths::yawOf(bot.object().forward()) + bot.angleView + sight.beyondView;
+    player().object().setPosition(bot.object().position() + maths::yawDirection(yaw) * sight.distance);
+
+    bot.HandleLockTarget();
+    EXPECT_EQ(bot.currentTarget.get() == &player(), sight.locksOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sights, BattleKnifeSight,
+                         testing::Values(SightCase{BotState::Moving, -10, 6, true},
+                                         SightCase{BotState::Moving, 10, 6, false},
+                                         SightCase{BotState::Moving, -10, 11, false},
+                                         SightCase{BotState::LookingAround, 100, 6, true}));
+
+TEST_F(BattleKnifeTest, ThePlayerHoldingTheStickNeverThrowsAndThrowsOnceLetGo) {
+    open();
+    startAndWaitOutShields();
+    auto all = bots();
+    for (int i = 1; i < std::ssize(all); ++i) all[i]->Die({});
+    BKOtherCharacter& still = *all[0];
+    still.isActive = false;
+    const Object& me = player().object();
+    still.object().setPosition(me.position() + me.forward() * 4.0f);
+    const double before = player().lastThrow;
+
+    play("press 0 540 1300; wait 1.5");
+    EXPECT_EQ(player().lastThrow, before);
+    EXPECT_FALSE(still.isDead);
+    play("release 0; wait 1");
+    EXPECT_NE(player().lastThrow, before);
+    EXPECT_TRUE(still.isDead);
+}
+
 struct MapCase {
     int level;
     int fewestPoints, mostPoints;
