@@ -153,13 +153,14 @@ void EnemyController::enemyDie() {
 }
 
 void EnemyController::onTriggerEnter(Collider& other) {
-    if (!isActive) return;
     if (auto jumpVolume = other.object().get<JumpCollider>()) {
-        if (isStopGround) return;
+        // A frozen ally, or one that the boss carries off, is thrown nowhere.
+        if (!isActive || isStopGround) return;
         isStopGround = true;
         setAgent(false);
         run(jump(jumpVolume));
     } else if (auto zone = other.object().get<ZoneCollider>()) {
+        // The zones are on only once the allies are frozen: the zone an ally stands in is where the boss looks for it.
         zoneCollider = zone;
         posMove = zone->posJump->position();
     }

@@ -60,6 +60,23 @@ TEST_F(PropHide, AWaterJumpThatLandsAfterTheClockLeavesTheSeekAlone) {
     for (const auto& ally : allies()) EXPECT_NE(ally->navMeshAgent->speed, EnemyController::kRushSpeed);
 }
 
+TEST_F(PropHide, AFrozenAllyTakesTheZoneItStandsInWhenTheZonesSwitchOn) {
+    open(kNormal);
+    startHiding();
+    play("tap end_hide; wait 2.2");
+    ASSERT_TRUE(game().levelController->itemMap->zoneColliders.front()->object().isActive());
+    EnemyController& ally = *allies().front();
+    ASSERT_FALSE(ally.isActive);
+    Ref<ZoneCollider> other;
+    for (const auto& zone : game().levelController->itemMap->zoneColliders) {
+        if (zone != ally.zoneCollider && !zone->isJump) other = zone;
+    }
+    ally.object().setPosition(other->posJump->position());
+    play("wait 0.2");
+    EXPECT_EQ(ally.zoneCollider, other);
+    EXPECT_EQ(ally.posMove, other->posJump->position());
+}
+
 class TutorialItems : public PropHide, public testing::WithParamInterface<std::pair<Level, int>> {};
 
 TEST_P(TutorialItems, KeepTheWaterForThePlayerAndNoTwoShareOne) {
