@@ -22,7 +22,8 @@ Routine BossController::leave() {
     co_await tween::move(object(), {back.x, object().position().y, back.z}, seconds).ease(Ease::Linear);
     camera().isCamViewEnd = true;
     const Vec3 out = itemMap().posSpawnBoss->position();
-    co_await tween::lookAtLevel(object(), out, 0.5f).ease(Ease::Linear);
+    // It turns as it sets off, so that the door closes 1.5 s after it was back.
+    tween::lookAtLevel(object(), out, 0.5f).ease(Ease::Linear);
     co_await tween::move(object(), out, 1.5f).ease(Ease::Linear);
     animator->setFloat("speed", 0);
     camera().CloseTheDoor();
