@@ -77,6 +77,8 @@ void InGameScreen::viewPlayer() {
 }
 
 void InGameScreen::OnActionTut() {
+    // A jump that lands after the clock ran out must not hint at ending the hide over the seek.
+    if (GameManager::Instance()->hasHideEnded()) return;
     endHideBnt->object().setActive(true);
     BGTut->setActive(true);
     tapTut->setActive(true);

@@ -50,15 +50,30 @@ TEST_F(PropHide, APlayerInNoZoneIsFoundWhereItStands) {
     EXPECT_EQ(setting("levelHN"), 3);
 }
 
-TEST_F(PropHide, AWaterJumpThatLandsAfterTheClockLeavesTheSeekAlone) {
-    open(kSecondTutorial);
+class LateWaterJump : public PropHide, public testing::WithParamInterface<Level> {};
+
+/// The jump begins half a second before the clock runs out, and lands after it: in the first level the landing would
+/// end the hide, in the second it would hint at ending it.
+TEST_P(LateWaterJump, LeavesTheSeekAlone) {
+    open(GetParam());
     startHiding();
-    play("wait 30.2");
+    play("wait 29");
+    const auto jumps = game().levelController->itemMap->object().getAllInChildren<JumpCollider>();
+    ASSERT_FALSE(jumps.empty());
+    player().object().setPosition(jumps.front()->object().position());
+    play("wait 0.3");
+    ASSERT_TRUE(player().isJump);
+    play("wait 0.5");
     ASSERT_TRUE(game().hasHideEnded());
-    // What a landing in the pool does in the second tutorial level, once the hint to end the hide has been tapped.
-    inGame().EndHide();
+    ASSERT_TRUE(player().isJump);
+    play("wait 1");
+    ASSERT_FALSE(player().isJump);
     for (const auto& ally : allies()) EXPECT_NE(ally->navMeshAgent->speed, EnemyController::kRushSpeed);
+    EXPECT_FALSE(inGame().endHideBnt->object().isActive());
+    EXPECT_FALSE(inGame().BGTut->isActive());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothTutorialLevels, LateWaterJump, testing::Values(kFirstTutorial, kSecondTutorial));
 
 TEST_F(PropHide, AFrozenAllyTakesTheZoneItStandsInWhenTheZonesSwitchOn) {
     open(kNormal);
