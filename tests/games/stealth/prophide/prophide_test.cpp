@@ -114,6 +114,28 @@ TEST_P(TutorialItems, KeepTheWaterForThePlayerAndNoTwoShareOne) {
 INSTANTIATE_TEST_SUITE_P(BothLevels, TutorialItems,
                          testing::Values(std::pair{kFirstTutorial, 0}, std::pair{kSecondTutorial, 1}));
 
+class TutorialWater : public PropHide, public testing::WithParamInterface<std::tuple<Level, int, float, float>> {};
+
+/// The first level's win leaves the water dirty, as the second level finds it, and the second's clears it; neither
+/// jumps at its start.
+TEST_P(TutorialWater, ChangesFromHowItStands) {
+    const auto [level, change, before, after] = GetParam();
+    open(level);
+    ItemMap& map = *game().levelController->itemMap;
+    const Object& dirt = *map.meshWater->object().find("Dirty");
+    play("wait 0.5");
+    EXPECT_NEAR(dirt.localScale().x, before, 0.01f);
+    map.changerWater(change);
+    play("wait 0.1");
+    EXPECT_NEAR(dirt.localScale().x, before, 0.15f);
+    play("wait 2");
+    EXPECT_NEAR(dirt.localScale().x, after, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLevels, TutorialWater,
+                         testing::Values(std::tuple{kFirstTutorial, 0, 0.0f, 1.0f},
+                                         std::tuple{kSecondTutorial, 1, 1.0f, 0.0f}));
+
 class FirstView : public PropHide, public testing::WithParamInterface<Level> {};
 
 TEST_P(FirstView, ShowsEveryZoneAndTellsWhereTheItemBelongsUntilTheHideEnds) {

@@ -18,7 +18,8 @@ constexpr float kPoolScale = 1.45f;
 const Colour kDirtyWater = Colour::hex(0x8fa05a);
 
 /// A film of dirt over the water, that the map's water states spread and take away. Only the tutorial's water tells
-/// that story: it is dirty in the second level, and flushed clean by each win.
+/// that story: the first level's win flushes the item away and leaves the water dirty, as the second level finds it,
+/// and the second level's win clears it. Each change starts from the water as it stands, so that nothing jumps.
 void addWater(ItemMap& map, Object& pool) {
     Object& water = pool.addChild("Water");
     kit::place(water, "Dirty",
@@ -28,8 +29,8 @@ void addWater(ItemMap& map, Object& pool) {
     const auto dirt = [](float from, float to) { return Keyframes{{0, Vec3(from)}, {1, Vec3(to)}}; };
     states.addState("Clean", Clip("Clean", 0.1f).scale("Dirty", dirt(0, 0)));
     states.addState("NuocBan", Clip("NuocBan", 0.1f).scale("Dirty", dirt(1, 1)));
-    states.addState("ChangerColor", Clip("ChangerColor", 1.5f).scale("Dirty", dirt(1, 0)));
-    states.addState("ChangerColorBan", Clip("ChangerColorBan", 1.5f).scale("Dirty", dirt(0, 1)));
+    states.addState("ChangerColor", Clip("ChangerColor", 1.5f).scale("Dirty", dirt(0, 1)));
+    states.addState("ChangerColorBan", Clip("ChangerColorBan", 1.5f).scale("Dirty", dirt(1, 0)));
     map.meshWater = states;
 }
 
