@@ -41,6 +41,14 @@ protected:
     }
 
     std::vector<std::string> reports() { return Journey::reports(kGameId); }
+
+    /// Puts the needle one frame short of the end of its path, going at `speed`.
+    static void nearTheEnd(float speed) {
+        CutCandyManager& candy = game();
+        candy.idxPoint = std::ssize(candy.listPointMove) - 1;
+        candy.needleObMove->setPosition(candy.listPointMove.back() - Vec3(0.0001f, 0, 0));
+        candy.speedMove = speed;
+    }
 };
 
 TEST_F(CutCandyJourney, GivesASecondLessForEachCleanWinDownToThirty) {
@@ -173,17 +181,19 @@ TEST_F(CutCandyJourney, ARetryWithItsInterstitialSwitchedOffStartsAgainAtOnce) {
 }
 
 TEST_F(CutCandyJourney, EndsOnceWhenTheCutAndTheClockRunOutTogether) {
-    open();
-    openTheBox();
-    play(fmt::format("press 0 {}; wait 0.5", kThumb));
-    CutCandyManager& candy = game();
-    // One frame from the end of the path, with the last moment of the time limit.
-    candy.idxPoint = std::ssize(candy.listPointMove) - 1;
-    candy.needleObMove->setPosition(candy.listPointMove.back() - Vec3(0.0001f, 0, 0));
-    candy.speedMove = 5;
-    candy.timePlay = 0.001f;
-    play("wait 6; release 0");
-    EXPECT_THAT(reports(), ElementsAre("win"));
+    // At a speed that cuts, and at one that breaks the candy.
+    const std::pair<float, const char*> cases[] = {{5, "win"}, {9, "lose"}};
+    play("set is_show_rate int 1; boot");
+    for (const auto& [speed, result] : cases) {
+        play("open cut_candy");
+        openTheBox();
+        play(fmt::format("press 0 {}; wait 0.5", kThumb));
+        nearTheEnd(speed);
+        game().timePlay = 0.001f;
+        play("wait 6; release 0");
+        EXPECT_THAT(reports(), ElementsAre(result)) << speed;
+        forgetJournal();
+    }
 }
 
 TEST_F(CutCandyJourney, TakesOnlyOneFingerAndGivesTheSecondBackWhenItGoes) {
