@@ -196,6 +196,20 @@ TEST_F(CutCandyJourney, EndsOnceWhenTheCutAndTheClockRunOutTogether) {
     }
 }
 
+TEST_F(CutCandyJourney, ASecondChanceAfterBreakingOnTheLastStepFinishesTheCut) {
+    open();
+    openTheBox();
+    play(fmt::format("press 0 {}; wait 0.5", kThumb));
+    // The candy breaks in the frame in which the needle reaches the end, so the needle is left there.
+    nearTheEnd(9);
+    play("wait 0.1; release 0");
+    ASSERT_EQ(game().stateGame, GameState::Lost);
+    play("wait 1; tap keep_cutting; wait 3.6");
+    ASSERT_EQ(game().stateGame, GameState::Cutting);
+    play("pilot 15");
+    EXPECT_THAT(reports(), ElementsAre("win"));
+}
+
 TEST_F(CutCandyJourney, TakesOnlyOneFingerAndGivesTheSecondBackWhenItGoes) {
     open();
     EXPECT_FALSE(Input::isMultiTouch());
