@@ -26,6 +26,7 @@ void VantorTabGameManager::StartGame() {
 }
 
 void VantorTabGameManager::OnWin() {
+    hideHome();
     gameState = GameState::FINISH;
     SetLevel(Level() + 1);
     AudioController::Instance->StopAll();
@@ -35,12 +36,17 @@ void VantorTabGameManager::OnWin() {
 }
 
 void VantorTabGameManager::OnLose() {
+    hideHome();
     gameState = GameState::FINISH;
     const Ref<ScreenInGame> screen = vantorTabUIManager->GetScreen<ScreenInGame>();
     screen->die->setActive(true);
     screen->hint->setActive(false);
     AudioController::Instance->PlayOneShot("eff_lose");
     GameMaster::Instance->OnLoseGame(false);
+}
+
+void VantorTabGameManager::hideHome() {
+    MyUI::Instance->homeBtn->object().setActive(false);
 }
 
 }  // namespace funfair::VanTorTab

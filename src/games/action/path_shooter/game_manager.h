@@ -48,6 +48,8 @@ public:
 private:
     void onCreate() override { Instance = this; }
     void onFirstFrame() override;
+    /// The home button leaves with the level's end, before the shell's panel comes.
+    static void hideHome();
 };
 
 }  // namespace funfair::VanTorTab
