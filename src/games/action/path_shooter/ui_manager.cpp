@@ -44,7 +44,8 @@ void ScreenInGame::Initialize(VantorTabUIManager& manager) {
     playButton->onClick.add(this, &ScreenInGame::OnPlayBtn);
     const GunScript& gun = *manager.gameManager->player->gunScript;
     countTxt->text = fmt::format("x{}", gun.magazine());
-    monneyTxt->text = VantorTabUIManager::ConvertMoneyToString(PrefsUtils::Money.get());
+    // In full until the first change counts it, which shows it short.
+    monneyTxt->text = std::to_string(PrefsUtils::Money.get());
     level->text = levelText();
     DataManager::addGold.add(this, &ScreenInGame::SetGoldText);
     die->setActive(false);

@@ -101,6 +101,15 @@ TEST_F(PathShooter, MoneyIsShownShort) {
     for (const auto& [money, shown] : cases) EXPECT_EQ(VantorTabUIManager::ConvertMoneyToString(money), shown);
 }
 
+TEST_F(PathShooter, TheMoneyShowsInFullUntilItsCounterRuns) {
+    open(1, 12345);
+    const ui::Label& money = *game().vantorTabUIManager->GetScreen<ScreenInGame>()->monneyTxt;
+    EXPECT_EQ(money.text, "12345");
+    popup().damgeUpgrade->OnUpgrade();
+    play("wait 1.5");
+    EXPECT_EQ(money.text, "12K");
+}
+
 TEST_F(PathShooter, EnemiesGrowStrongerWithTheLevelAndTheirSizeEntry) {
     struct Base {
         float hp;
