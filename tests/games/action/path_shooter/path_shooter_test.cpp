@@ -84,6 +84,23 @@ TEST_F(PathShooter, AnUpgradeThatCostsTooMuchIsPaidByAnAdvertisement) {
     EXPECT_EQ(setting("my_money").asInt(), 100);
 }
 
+TEST_F(PathShooter, TheUpgradePopupOffersTwoUpgradesEachWithTheLookOfHowItIsPaid) {
+    // Enough for the cheaper two, so that both looks are seen.
+    open(1, 130);
+    for (int opening = 0; opening < 8; ++opening) {
+        play("open path_shooter");
+        int shown = 0;
+        for (const auto& offer : popup().upgradeBtns) {
+            if (!offer->object().isActive()) continue;
+            ++shown;
+            const bool affordable = offer->price <= 130;
+            EXPECT_EQ(offer->buyTypeObjs[0]->isActive(), affordable);
+            EXPECT_EQ(offer->buyTypeObjs[1]->isActive(), !affordable);
+        }
+        EXPECT_EQ(shown, 2);
+    }
+}
+
 TEST_F(PathShooter, PricesAndTheGunStartFromTheSavedLevels) {
     play(
         R"(set game_data text {"idGun":1,"levelDamge":1,"levelReload":3,"levelTimesShoots":2,"levelNumberBullets":3})");
@@ -156,7 +173,7 @@ TEST_F(PathShooter, WalkersLandOnTheFloorAndFliersStayAloft) {
     EXPECT_EQ(kinds.size(), 4u);
 }
 
-TEST_F(PathShooter, EveryLevelsFloorHoldsEveryStandEveryRunAndEverySpawnPoint) {
+TEST_F(PathShooter, EveryLevelsFloorHoldsEveryStandEveryRunAndEverySpawnPointAtItsDistance) {
     play("boot");
     for (int number = 1; number <= kLevels; ++number) {
         play(fmt::format("set vtlv_xd int {}; open path_shooter", number));
@@ -180,6 +197,21 @@ TEST_F(PathShooter, EveryLevelsFloorHoldsEveryStandEveryRunAndEverySpawnPoint) {
         }
         for (const auto& point : points)
             EXPECT_TRUE(isOverTheFloor(*point)) << "level " << number << ", " << point->name;
+
+        // They do not find their way, so they come from far enough to be shot, and no higher than they can reach.
+        for (int i = 0; i < std::ssize(level().waves); ++i) {
+            const VantorTabWaveEnemy& wave = *level().waves[i];
+            const Vec3 stand = (i == 0 ? level().startPosition : wave.path.back())->position();
+            for (const auto& spawn : wave.spawnPoint) {
+                const Vec3 offset = spawn->position() - stand;
+                const float away = glm::length(Vec2(offset.x, offset.z));
+                EXPECT_TRUE(away >= 45 - 0.01f && away <= 60 + 0.01f) << "level " << number << ", " << away;
+                EXPECT_LT(offset.y, 5) << "level " << number;
+                if (wave.typeEnemy != TypeEnemy::Ground) {
+                    EXPECT_GT(spawn->position().y - (middle.y + half.y), 2) << "level " << number;
+                }
+            }
+        }
     }
 }
 
