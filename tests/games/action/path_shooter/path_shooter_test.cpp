@@ -127,6 +127,33 @@ TEST_F(PathShooter, TheMoneyShowsInFullUntilItsCounterRuns) {
     EXPECT_EQ(money.text, "12K");
 }
 
+TEST_F(PathShooter, AFreshStartMeetsOnlyTheFirstToyAndLevelsBeyondTheLastReplayTheLaterOnes) {
+    open();
+    for (const auto& wave : level().waves) {
+        for (const auto& enemy : wave->listObject) EXPECT_EQ(enemy->object().name, "Teddy");
+    }
+
+    // A level is told by the sizes of its sub-waves.
+    const auto layout = [] {
+        std::vector<std::vector<int>> counts;
+        for (const auto& wave : level().waves) counts.push_back(wave->wavesCount);
+        return counts;
+    };
+    std::vector<std::vector<std::vector<int>>> authored;
+    for (int number = 1; number <= kLevels; ++number) {
+        play(fmt::format("set vtlv_xd int {}; open path_shooter", number));
+        authored.push_back(layout());
+    }
+    std::set<int> replayed;
+    for (int opening = 0; opening < 40; ++opening) {
+        play("set vtlv_xd int 21; open path_shooter");
+        const auto found = std::ranges::find(authored, layout());
+        ASSERT_NE(found, authored.end());
+        replayed.insert(static_cast<int>(found - authored.begin()));
+    }
+    EXPECT_EQ(replayed, (std::set<int>{6, 7, 8, 9}));
+}
+
 TEST_F(PathShooter, EnemiesGrowStrongerWithTheLevelAndTheirSizeEntry) {
     struct Base {
         float hp;
