@@ -271,6 +271,10 @@ TEST_F(PathShooter, AClearedWaveSendsThePlayerOnToTheNext) {
     play("start; pilot 300");
     EXPECT_EQ(setting("vtlv_xd").asInt(), 2);
     EXPECT_GT(setting("my_money").asInt(), 0);
+    // The call to run on sounds before each run, and not when the last wave falls.
+    const auto sounds = journalNames("sound");
+    EXPECT_EQ(std::ranges::count_if(sounds, [](const std::string& name) { return name.starts_with("LetGo"); }),
+              std::ssize(level().waves) - 1);
 }
 
 }  // namespace
