@@ -88,7 +88,7 @@ void Layout::arrange() {
     std::vector<Item> items = gatherItems(object(), along);
     const Vec2 content = flow == Flow::Grid ? packGrid(items, std::max(columns, 1), spacing)
                                             : packLine(items, along, spacing, alignment);
-    const Vec2 needed = content + 2.0f * padding + Vec2(0, footer);
+    const Vec2 needed = content + Vec2(2 * padding.x, padding.y + bottomPadding.value_or(padding.y));
     if (fits) {
         Vec2 size = box().extraSize();
         for (int i = 0; i < 2; ++i) {

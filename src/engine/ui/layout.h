@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/label.h"
 
 namespace engine::ui {
@@ -10,6 +12,8 @@ struct LayoutOptions {
     float spacing = 0;
     /// At the sides, and at the top and bottom.
     Vec2 padding{0};
+    /// At the bottom in place of `padding.y`, such as room for a banner at the end of a list.
+    std::optional<float> bottomPadding;
     /// Where the children gather in spare room. Start is the left and the top.
     Align align = Align::Centre;
     Align vertical = Align::Centre;
@@ -17,8 +21,6 @@ struct LayoutOptions {
     bool fits = false;
     /// For a grid, whose cells are as big as its biggest child.
     int columns = 2;
-    /// More padding at the bottom only, such as room for a banner at the end of a list.
-    float footer = 0;
 };
 
 /// Lines up the active children that have boxes, in sibling order, at the end of every frame. They keep their sizes.

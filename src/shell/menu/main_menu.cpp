@@ -40,7 +40,7 @@ void MainMenu::Initialized() {
     bntQuestion->onClick.add(this, &MainMenu::openQuiz);
     animalsQuestion->Init();
     luckySpin->onComplete = {this, &MainMenu::OnSpinComplete};
-    content->footer = SdkUtil::isiPad() ? kTabletBottomPadding : kBottomPadding;
+    content->bottomPadding = SdkUtil::isiPad() ? kTabletBottomPadding : kBottomPadding;
     after(0, [this] { delayInit(); });
 }
 

@@ -73,5 +73,17 @@ TEST_F(BoxTest, NestedLayoutsFitTheirChildrenInOneFrame) {
     EXPECT_THAT(cells.object().child(0).position(), IsAt(whole.min.x + 20, whole.min.y + 39));
 }
 
+TEST_F(BoxTest, AListsBottomPaddingTakesThePlaceOfItsTopOne) {
+    auto& list = column(screen, topBand(0), {.spacing = 10, .padding = {5, 30}, .bottomPadding = 200, .fits = true});
+    Box& first = box(list, "First", sized({100, 40}));
+    Box& last = box(list, "Last", sized({100, 40}));
+    runFrames();
+
+    const Rect whole = list.box().screenRect();
+    EXPECT_NEAR(whole.size().y, 30 + 40 + 10 + 40 + 200, 0.05f);
+    EXPECT_NEAR(whole.max.y - first.screenRect().max.y, 30, 0.05f);
+    EXPECT_NEAR(last.screenRect().min.y - whole.min.y, 200, 0.05f);
+}
+
 }  // namespace
 }  // namespace engine::ui
