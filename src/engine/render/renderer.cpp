@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-/// What shows beside the virtual screen, and on it where nothing is drawn.
-constexpr Colour kBlank = colours::black;
 constexpr std::array<std::string_view, 3> kSoftwareDrivers{"llvmpipe", "softpipe", "SwiftShader"};
 
 struct WindowOwner : Service {
@@ -49,11 +47,11 @@ struct Renderer::Parts {
     gl::Painter painter{device};
     std::optional<gl::Framebuffer> offscreen;
 
-    DrawStats drawFrame(const gl::Target& screen, Tier tier, bool hasBars) {
+    DrawStats drawFrame(const gl::Target& screen, Tier tier, Colour blank, bool hasBars) {
         device.stats = {};
         screen.bind();
         // A software driver wakes all its threads for each change of target, even if only to clear it.
-        if (hasBars || !isScreenCovered()) gl::clear(kBlank);
+        if (hasBars || !isScreenCovered()) gl::clear(blank);
         if (screen.viewport.isEmpty()) return {};
 
         DrawHooks& hooks = service<DrawHooks>();
@@ -115,7 +113,7 @@ Rect Renderer::letterbox(int windowWidth, int windowHeight) {
 DrawStats Renderer::drawToWindow(int windowWidth, int windowHeight, Tier tier) {
     service<WindowOwner>().renderer = this;
     const Rect shown = letterbox(windowWidth, windowHeight);
-    return parts_->drawFrame({0, shown}, tier, shown.size() != Vec2(windowWidth, windowHeight));
+    return parts_->drawFrame({0, shown}, tier, blank, shown.size() != Vec2(windowWidth, windowHeight));
 }
 
 DrawStats Renderer::drawOffscreen(int width, int height, Tier tier) {
@@ -123,7 +121,7 @@ DrawStats Renderer::drawOffscreen(int width, int height, Tier tier) {
     if (!offscreen || offscreen->whole().viewport.size() != Vec2(width, height)) {
         offscreen.emplace(width, height).addColour(0);
     }
-    const DrawStats stats = parts_->drawFrame(offscreen->whole(), tier, false);
+    const DrawStats stats = parts_->drawFrame(offscreen->whole(), tier, blank, false);
     glFinish();
     if (const GLenum error = glGetError()) Log::error("OpenGL reports error {:#x}", error);
     return stats;

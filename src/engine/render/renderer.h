@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/colour.h"
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
 #include "engine/render/image.h"
@@ -30,6 +31,9 @@ public:
     /// Throws if the context lacks something.
     explicit Renderer(FunctionFinder find);
     ~Renderer() override;
+
+    /// What shows beside the virtual screen in a window of another shape, and on it where nothing is drawn.
+    Colour blank = colours::black;
 
     /// Low on a software driver.
     Tier suggestedTier() const;

@@ -199,6 +199,16 @@ TEST_F(Picture, CamerasStackByDepthAndFillTexturesFirst) {
     EXPECT_THAT(service<Spy>().turns, testing::ElementsAre(9, 0, 1, -1, -2));
 }
 
+TEST_F(Picture, WhatNoCameraCoversShowsTheRenderersBlank) {
+    camera.viewport = {{0, 0}, {0.5f, 1}};
+    camera.background = red;
+    headlessRenderer().blank = kBlue;
+    shoot();
+    headlessRenderer().blank = black;
+    EXPECT_THAT(shot.image.at(kWidth / 4, kHeight / 2), Shows(red));
+    EXPECT_THAT(shot.image.at(kWidth * 3 / 4, kHeight / 2), Shows(kBlue));
+}
+
 TEST_F(Picture, APortraitIsFramedDrawnOnceAndLeavesNoTrace) {
     struct Tattler : Component {
         void onCreate() override { ADD_FAILURE() << "a callback ran in a portrait"; }
