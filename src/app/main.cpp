@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/settings.h"
+#include "kit/palette.h"
 #include "platform/device.h"
 
 namespace funfair {
@@ -54,6 +55,7 @@ void play(int argc, char** argv) {
     Settings::open(data.empty() ? DataFolder::usualPath("funfair") : data);
 
     desktop::Host host("Funfair");
+    host.setBarColour(palette::ink);
     if (!quality.empty()) host.setTier(quality == "high" ? Tier::High : Tier::Low);
     app::boot();
     host.run();

@@ -16,6 +16,8 @@ public:
     explicit Host(const std::string& title);
 
     void setTier(Tier tier) { tier_ = tier; }
+    /// The colour beside the screen when the window is not of its shape, and on it where nothing is drawn.
+    void setBarColour(Colour colour) { renderer_.blank = colour; }
 
     /// Returns when the window is closed, SIGINT or SIGTERM arrives, or the app asks to quit.
     void run();
