@@ -9,8 +9,8 @@ namespace {
 using kit::Model;
 
 /// In front of the camera, so that it stays at the top right of the screen.
-const Vec3 kBoardAt(0.5f, 1.12f, 2.08f);
-constexpr float kBoardScale = 0.68f;
+const Vec3 kBoardAt(0.42f, 1.12f, 2.08f);
+constexpr float kBoardScale = 0.64f;
 constexpr float kPictureSize = 0.62f;
 
 void describeBoard(Model& m) {
