@@ -94,10 +94,10 @@ ScreenInGame& addInGame(ui::Parent hud) {
     screen.level = kit::plate(screen, "", ui::topRight({-150, -200}, {240, 76}), palette::violet);
     screen.countTxt = kit::pill(screen, "🧃", "", ui::bottomLeft({150, 150}, {240, 84}));
     kit::popOnChange(*screen.countTxt);
-    screen.hint =
-        kit::hint(screen, "DRAG TO AIM AND FIRE", {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 430})})
-            .object()
-            .parent();
+    screen.hint = kit::hint(screen, "HOLD AND DRAG TO AIM AND FIRE",
+                            {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 430})})
+                      .object()
+                      .parent();
     // It lies under the upgrade popup's own button, which starts play in its place.
     screen.playButton = kit::button(screen, "go", "PLAY", ui::bottom({0, 570}, {520, 160}));
 
