@@ -25,7 +25,7 @@ const Offer kOffers[] = {
     {Upgrade::Damge, "upgrade_damage", "💥", "POWER", "+-% damage", 150, 10, 5},
     {Upgrade::TimeShoot, "upgrade_rate", "⚡", "FIRE RATE", "-% quicker shots", 150, 10, 5},
     {Upgrade::Reload, "upgrade_reload", "🔄", "RELOAD", "-% quicker reload", 120, 20, 10},
-    {Upgrade::Total, "upgrade_ammo", "🧃", "MAGAZINE", "+-% foam darts", 120, 20, 10},
+    {Upgrade::Total, "upgrade_ammo", "🎯", "MAGAZINE", "+-% foam darts", 120, 20, 10},
 };
 
 const Vec2 kCardSize(380, 540);
@@ -92,7 +92,7 @@ ScreenInGame& addInGame(ui::Parent hud) {
     screen.pointAtk = addCrosshair(screen);
     screen.monneyTxt = kit::pill(screen, "🪙", "0", ui::topRight({-150, -100}, {240, 84}));
     screen.level = kit::plate(screen, "", ui::topRight({-150, -200}, {240, 76}), palette::violet);
-    screen.countTxt = kit::pill(screen, "🧃", "", ui::bottomLeft({150, 150}, {240, 84}));
+    screen.countTxt = kit::pill(screen, "🎯", "", ui::bottomLeft({150, 150}, {240, 84}));
     kit::popOnChange(*screen.countTxt);
     screen.hint = kit::hint(screen, "HOLD AND DRAG TO AIM AND FIRE",
                             {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 430})})
