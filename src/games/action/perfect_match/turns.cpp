@@ -30,6 +30,8 @@ Routine PerfectMatchManager::DelayStartChoosen() {
     if (m_StateGame == StateGame::GameLose) co_return;
     audioManager->PlayOneShot("item_get", 1);
     m_IsStartChoosen = true;
+    // Written before it shows, so that it never shows the last number of the turn before.
+    uIPerfectMatch->UpdateTimeChoosen(m_TimeDownChoosen);
     uIPerfectMatch->ShowTimeDownChoosen(true);
 
     m_IdTemp = Random::below(0, static_cast<int>(std::ssize(m_PoolMatRequire)));

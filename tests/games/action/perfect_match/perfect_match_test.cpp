@@ -95,6 +95,19 @@ TEST_F(PerfectMatch, CountsDownTheSecondsLeftPlusOneRoundingHalvesUp) {
     }
 }
 
+// The count is shown from a routine, after the frame's update, and so must be written before it shows.
+TEST_F(PerfectMatch, ShowsTheWholeCountFromTheFrameTheCountdownAppearsInEveryTurn) {
+    open(2);
+    const ui::Label& count = *game().uIPerfectMatch->m_TimeDownChoosen;
+    for (const int turn : {1, 2}) {
+        waitFor([] { return game().m_IsStartChoosen; });
+        EXPECT_TRUE(count.object().isActive()) << turn;
+        EXPECT_EQ(count.text, "3") << turn;
+        standOn(**std::ranges::find_if(game().m_ListStandArea, [](const auto& tile) { return isShownTarget(*tile); }));
+        waitForTheEndOfTheCountdown();
+    }
+}
+
 TEST_F(PerfectMatch, DealsEachPictureOntoTwoSquaresAtLeastAndNamesNoneInsideAnother) {
     open(4);
     std::map<std::string, int> count;
