@@ -66,9 +66,7 @@ void addStartScreen(CutCandyManager& game, ui::Parent hud) {
 void addHints(CutCandyManager& game, ui::Parent hud) {
     auto& hints = ui::box(hud, "Hints");
     game.UITut = hints.object();
-    // In the strip below the lowest tin, so that it covers none of them.
-    const kit::HintOptions pick{
-        .gesture = kit::Gesture::Tap, .place = ui::bottom({0, 50}, {960, 64}), .hidesOnTouch = false};
+    const kit::HintOptions pick{.gesture = kit::Gesture::Tap, .place = ui::bottom({0, 260}), .hidesOnTouch = false};
     kit::hint(hints, "TAP A BOX TO PICK YOUR SWEET", pick);
     const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 260}), .hidesOnTouch = false};
     kit::hint(hints, "HOLD TO CUT, LET GO TO SLOW DOWN", hold);
