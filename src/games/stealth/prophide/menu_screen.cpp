@@ -53,12 +53,16 @@ void MenuScreen::Active() {
         offer->Initialize(*this, skin, listSkin[skin - 1]);
     }
     tutNewGame->setActive(false);
+    introTxt->setActive(true);
+    offersTxt->setActive(true);
 }
 
 void MenuScreen::startGame() {
     tapToPlayBnt->object().setActive(false);
     GameManager::Instance()->actionGame();
     FindSpl->setActive(true);
+    introTxt->setActive(false);
+    offersTxt->setActive(false);
     MyUI::Instance->ingameUI->levelText->setActive(false);
     MyUI::Instance->ShowCollabBanner("menuscreen", "menuscreen", 2);
     MyUI::Instance->ingameUI->closeTxt();
@@ -85,6 +89,7 @@ void MenuScreen::closeTut() {
 
 void MenuScreen::closeChangerBnt() {
     for (const auto& offer : changerPlayers) offer->object().setActive(false);
+    offersTxt->setActive(false);
 }
 
 }  // namespace funfair::HN

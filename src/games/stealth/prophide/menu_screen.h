@@ -38,6 +38,9 @@ public:
     /// Skin n's picture is entry n - 1.
     std::vector<Sprite> listSkin;
     Ref<Object> handTut;
+    /// The intro line and the heading of the skin offers: shown with the menu and hidden at the play tap, so that
+    /// neither stays over the room and the player; the heading goes with the offers as well.
+    Ref<Object> introTxt, offersTxt;
 
     void Initialize(UIController& owner) override;
     void Active() override;

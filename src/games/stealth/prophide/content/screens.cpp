@@ -64,7 +64,8 @@ void addMenu(UIController& screens, ui::Parent hud) {
     auto& box = ui::box(hud, "MenuScreen");
     auto& menu = box.object().add<MenuScreen>();
     screens.screens.push_back(menu);
-    kit::text(menu, "TURN INTO A TOY\nAND HIDE WHERE IT BELONGS!", ui::top({0, -330}, {1000, 200}), 60);
+    menu.introTxt =
+        kit::text(menu, "TURN INTO A TOY\nAND HIDE WHERE IT BELONGS!", ui::top({0, -330}, {1000, 200}), 60).object();
 
     // Touched anywhere to start the hide, under the rest.
     menu.eventTrigger = kit::blankButton(menu, "start_hiding", ui::fill());
@@ -73,7 +74,7 @@ void addMenu(UIController& screens, ui::Parent hud) {
 
     menu.tapToPlayBnt = kit::button(menu, "play", "PLAY", ui::bottom({0, 330}, {520, 160}), kit::Role::Go);
     kit::pulse(*menu.tapToPlayBnt);
-    kit::text(menu, "NEW LOOK", ui::bottom({0, 640}), 48);
+    menu.offersTxt = kit::text(menu, "NEW LOOK", ui::bottom({0, 640}), 48).object();
     for (int i = 0; i < kOffers; ++i) {
         auto& button = kit::button(menu, fmt::format("skin_{}", i + 1), "",
                                    ui::bottom({(i - 1) * 230.0f, 520}, {190, 170}), kit::Role::Ad);
