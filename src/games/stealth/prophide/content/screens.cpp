@@ -11,7 +11,8 @@ namespace funfair::HN {
 namespace {
 
 constexpr int kOffers = 3;
-constexpr float kReelWidth = 230, kReelWindow = 250;
+// Icons are posY / (kIcons - 2) = 193 apart, so a window under 2 * (193 - kIconSize / 2) = 216 shows no neighbour.
+constexpr float kReelWidth = 230, kReelWindow = 210;
 constexpr float kIconSize = 170;
 
 void buildReelIcon(Object& root) {
