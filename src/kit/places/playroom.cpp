@@ -12,8 +12,6 @@ namespace {
 constexpr float kMargin = 4;
 /// How far the floor and the side walls run on behind an open side.
 constexpr float kApron = 24;
-/// Tall enough to fill the top of a level camera's picture.
-constexpr float kWallHeight = 16;
 constexpr float kPanelHeight = 2.2f;
 constexpr float kBorderGap = 0.3f;
 /// The figures are toys, so the furniture is large for them.
@@ -27,15 +25,15 @@ constexpr std::array kToys{&props::ball,  &props::block,   &props::duck,      &p
                            &props::train, &props::cushion, &props::ringStack, &props::present};
 
 /// Faces +z.
-void describeWallpaper(Model& m, float length, Colour colour) {
+void describeWallpaper(Model& m, float length, float wallHeight, Colour colour) {
     const auto strip = [&](float left, float right, float bottom, float top, Colour paint, float z) -> Shape& {
         return m.extrusion({{left, bottom}, {right, bottom}, {right, top}, {left, top}}, 0, paint).at(0, 0, z);
     };
     const int stripes = static_cast<int>(length / 1.1f);
     for (int i = 0; i < stripes; ++i) {
         const float left = length * i / stripes - length / 2;
-        strip(left, left + length / stripes, kPanelHeight, kWallHeight, i % 2 ? colour : colour.lighter(0.28f), 0);
-        for (float height = 4.0f + i / 2 % 2 * 1.5f; i % 2 && height < kWallHeight - 1; height += 3) {
+        strip(left, left + length / stripes, kPanelHeight, wallHeight, i % 2 ? colour : colour.lighter(0.28f), 0);
+        for (float height = 4.0f + i / 2 % 2 * 1.5f; i % 2 && height < wallHeight - 1; height += 3) {
             m.extrusion(outlines::star(0.26f), 0, palette::cream).at(left + length / stripes / 2, height, 0.02f);
         }
     }
@@ -46,8 +44,9 @@ void describeWallpaper(Model& m, float length, Colour colour) {
 
 void addWall(Object& room, const Side& side, float from, float to, const PlayroomOptions& options) {
     const float length = to - from;
-    const MeshPtr paper = model(parts::key(fmt::format("Wallpaper {:.2f}", length), options.wallColour),
-                                [&](Model& m) { describeWallpaper(m, length, options.wallColour); });
+    const MeshPtr paper =
+        model(parts::key(fmt::format("Wallpaper {:.2f} {:.2f}", length, options.wallHeight), options.wallColour),
+              [&](Model& m) { describeWallpaper(m, length, options.wallHeight, options.wallColour); });
     place(room, "Wall", paper, {.at = side.point((from + to) / 2, kMargin), .turn = {0, side.yaw + 180, 0}})
         .get<MeshRenderer>()
         ->castsShadow = false;

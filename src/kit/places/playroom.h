@@ -14,6 +14,8 @@ struct PlayroomOptions {
     Pattern pattern = Pattern::Planks;
     Colour floorColour = Colour::hex(0xf0c58e);
     Colour wallColour = Colour::hex(0x9fdcf2);
+    /// Tall enough to fill the top of a level camera's picture; a camera that looks up or stands high needs more.
+    float wallHeight = 16;
     /// Gives the floor and the low border of the play area colliders, on `layer`.
     bool solid = false;
     std::optional<Layer> layer;

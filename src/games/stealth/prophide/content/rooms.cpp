@@ -23,6 +23,9 @@ constexpr Vec2 kSize{60, 60};
 constexpr float kBackZ = 45;
 /// How near the room's front the player may come, and how near it the camera may come.
 constexpr float kFrontZ = -4, kCameraFrontZ = -13;
+/// The room's walls reach above every camera's picture: the start camera's, level at 1.5 with a 72-degree lens, meets
+/// the far wall at about 40, and the seek spot's, at 26 looking down at the boss, at about 32.
+constexpr float kRoomWallHeight = 44;
 /// The papered wall behind the play area, where the boss's door is.
 constexpr float kWallZ = kBackZ + 4;
 /// The boss's door, in a partition just behind the play area.
@@ -212,6 +215,7 @@ void buildRoom(Object& root, const Room& room) {
                          .pattern = room.pattern,
                          .floorColour = room.floor,
                          .wallColour = room.walls,
+                         .wallHeight = kRoomWallHeight,
                          .allRound = true,
                          .seed = room.seed});
     auto& map = root.add<ItemMap>();
