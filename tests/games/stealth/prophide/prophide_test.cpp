@@ -185,6 +185,29 @@ TEST_F(PropHide, EachReelFramesItsIconTwoFromTheEndAndTheTutorialGivesItem1) {
     EXPECT_THAT(controls(), testing::Not(Contains("take_second")));
 }
 
+TEST_F(PropHide, TheIntroLineAndTheOffersHeadingGoAtThePlayTap) {
+    const std::string intro = "TURN INTO A TOY\nAND HIDE WHERE IT BELONGS!";
+    open(kFirstTutorial);
+    EXPECT_THAT(texts(), Contains(intro));
+    EXPECT_THAT(texts(), Contains("NEW LOOK"));
+    play("tap play; wait 1");
+    EXPECT_THAT(texts(), testing::Not(Contains(intro)));
+    EXPECT_THAT(texts(), testing::Not(Contains("NEW LOOK")));
+    // The offers themselves stay until a skin is bought or the hide starts (Part 6.106).
+    EXPECT_THAT(controls(), Contains("skin_1"));
+}
+
+TEST_F(PropHide, AReelWindowShowsOnlyItsFramedIcon) {
+    open(kSecondTutorial);
+    play("tap play; wait 14");
+    const ui::Box& strip = *spin().currentConten;
+    const Rect window = strip.object().parent()->get<ui::Box>()->screenRect();
+    for (std::size_t i = 0; i < spin().currentList.size(); ++i) {
+        const Rect at = spin().currentList[i]->object().get<ui::Box>()->screenRect();
+        EXPECT_EQ(at.intersection(window).isEmpty(), i != 28) << "icon " << i;
+    }
+}
+
 TEST_F(PropHide, TheFirstTwoWinsFinishTheTutorial) {
     open(kFirstTutorial);
     play("pilot 90");
