@@ -71,6 +71,7 @@ Routine GameManager::reportWin() {
     MyUI::Instance->fxFireWork->setActive(true);
     co_await seconds(1);
     booster->countLevel();
+    UIManager::Instance->ShowPlayHud(false);
     GameMaster::Instance->OnCompleteGame();
 }
 
@@ -83,12 +84,14 @@ void GameManager::OnLoseGame() {
 Routine GameManager::reportLoss() {
     co_await seconds(0.3f);
     booster->countLevel();
+    UIManager::Instance->ShowPlayHud(false);
     GameMaster::Instance->OnLoseGame(IsSeconChance);
 }
 
 void GameManager::OnSecondChance() {
     IsSeconChance = false;
     stateGame = GameState::Playing;
+    UIManager::Instance->ShowPlayHud(true);
     LevelManager::Instance->OnRevive();
     LevelManager::Instance->annabelleDoll->Refesh();
 }
@@ -96,6 +99,7 @@ void GameManager::OnSecondChance() {
 void GameManager::OnRestart() {
     stateGame = GameState::Waiting;
     CameraFollow::Instance->Reset();
+    UIManager::Instance->ShowPlayHud(false);
     UIManager::Instance->OnShowMenu();
     LevelManager::Instance->PutAllPool();
     LevelManager::Instance->LoadLevel();

@@ -40,6 +40,11 @@ void UIManager::onFirstFrame() {
     AdAudioHelper::show(object().get<ui::Canvas>(), recAdAudio);
 }
 
+void UIManager::OnShowMenu() {
+    mainMenu->object().setActive(true);
+    playerCounter->object().parent()->setActive(true);
+}
+
 void UIManager::OnStartGame() {
     SetActiveHand(true);
     timer->StartTiming();
@@ -47,6 +52,11 @@ void UIManager::OnStartGame() {
 
 void UIManager::UpdatePlayerCount() {
     playerCounter->text = std::to_string(LevelManager::Instance->PlayerCount);
+}
+
+void UIManager::ShowPlayHud(bool shown) {
+    timer->face->setActive(shown);
+    playerCounter->object().parent()->setActive(shown);
 }
 
 }  // namespace funfair::HideAndSeek

@@ -40,10 +40,13 @@ public:
     /// Where an audio advertisement shows its icon.
     Ref<ui::Box> recAdAudio;
 
-    void OnShowMenu() { mainMenu->object().setActive(true); }
+    /// The start screen, with the count of the new crowd.
+    void OnShowMenu();
     void OnStartGame();
     void SetActiveHand(bool state) { handTut->setActive(state); }
     void UpdatePlayerCount();
+    /// Shows or hides the timer, the light and the runner count, which an end panel must not have above it.
+    void ShowPlayHud(bool shown);
 
 private:
     void onCreate() override { Instance = this; }
