@@ -79,6 +79,22 @@ ui::Label& countdown(ui::Parent parent, const ui::Place& place) {
     return count;
 }
 
+Clock clock(ui::Parent parent, const ui::Place& place) {
+    constexpr float kWholeSize = 108;
+    constexpr float kFractionSize = 68;
+    // The small figures sit lower, so that their feet are on a line with the big ones'.
+    constexpr float kFractionDrop = 12;
+    constexpr float kGap = 16;
+    constexpr Vec2 kSide{260, 0};
+    auto& face = ui::box(parent, "Clock", place);
+    auto& whole = text(face, "", ui::centre({-kGap, 0}, kSide).pivoted({1, 0.5f}), kWholeSize);
+    whole.style.align = ui::Align::End;
+    auto& colon = text(face, ":", ui::centre({0, -kFractionDrop}), kFractionSize);
+    auto& fraction = text(face, "", ui::centre({kGap * 0.8f, -kFractionDrop}, kSide).pivoted({0, 0.5f}), kFractionSize);
+    fraction.style.align = ui::Align::Start;
+    return {whole, colon, fraction};
+}
+
 ui::Label& notice(ui::Parent parent, std::string text, const ui::Place& place) {
     auto& line = style::strip(parent, std::move(text), place, 52, 880);
     Object& strip = *line.object().parent();

@@ -22,6 +22,15 @@ ui::Image& ringBar(ui::Parent parent, const ui::Place& place, Colour colour = pa
 /// Huge text that pops whenever it changes or is shown. Whoever counts sets it to "3", "2", "1", "GO!".
 ui::Label& countdown(ui::Parent parent, const ui::Place& place = ui::centre({0, 250}));
 
+/// A time as big whole seconds, a colon and smaller figures after it. The colon stays at the middle of the place,
+/// and each side is set against it, so that a narrow figure such as 1 leaves no gap and the colon does not wander.
+struct Clock {
+    ui::Label& whole;
+    ui::Label& colon;
+    ui::Label& fraction;
+};
+Clock clock(ui::Parent parent, const ui::Place& place);
+
 /// A line on a dark strip that fits it, with a Group to fade. The strip is the label's parent.
 ui::Label& notice(ui::Parent parent, std::string text, const ui::Place& place);
 /// Shows a notice over everything for a moment, in place of the last one.

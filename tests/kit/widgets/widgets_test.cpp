@@ -55,5 +55,33 @@ TEST_F(WidgetsTest, AHintGoesAtTheFirstTouchAndAToastLeavesNothingBehind) {
     EXPECT_EQ(world.objectCount(), objects);
 }
 
+TEST_F(WidgetsTest, AClockSetsBothSidesAgainstAColonThatStaysStill) {
+    const Clock time = clock(screen, ui::centre());
+    const auto onScreen = [](const ui::Label& label) {
+        const Rect text = label.textRect();
+        const Vec2 offset = label.box().screenRect().min - label.box().rect().min;
+        return Rect{text.min + offset, text.max + offset};
+    };
+    const Rect colon = onScreen(time.colon);
+    // A narrow 1 may not open a gap on either side of the colon.
+    constexpr float kMostGap = 20;
+    std::optional<Vec2> gaps;
+    for (const char* figures : {"48", "15", "11", "100"}) {
+        SCOPED_TRACE(figures);
+        time.whole.text = figures;
+        time.fraction.text = figures;
+        const Vec2 gap{colon.min.x - onScreen(time.whole).max.x, onScreen(time.fraction).min.x - colon.max.x};
+        EXPECT_GT(gap.x, 0);
+        EXPECT_LT(gap.x, kMostGap);
+        EXPECT_GT(gap.y, 0);
+        EXPECT_LT(gap.y, kMostGap);
+        if (gaps) {
+            EXPECT_EQ(gap, *gaps);
+        }
+        gaps = gap;
+    }
+    EXPECT_EQ(onScreen(time.colon).min, colon.min);
+}
+
 }  // namespace
 }  // namespace funfair::kit
