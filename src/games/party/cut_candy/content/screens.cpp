@@ -37,9 +37,11 @@ Object& addGauge(CutCandyManager& game, ui::Parent parent) {
 void addTimer(CutCandyManager& game, ui::Parent parent) {
     auto& face = ui::box(parent, "Timer", ui::top({0, -150}, {400, 140}));
     kit::icon(face, "⏱️", ui::centre({-165, -8}, {84, 84}));
-    game.txtTimePlay1 = kit::text(face, "35", ui::centre({-48, 0}), 108);
-    kit::text(face, ":", ui::centre({34, -12}), 68);
-    game.txtTimePlay2 = kit::text(face, "00", ui::centre({88, -12}), 68);
+    const kit::Clock clock = kit::clock(face, ui::centre({34, 0}));
+    game.txtTimePlay1 = clock.whole;
+    game.txtTimePlay2 = clock.fraction;
+    game.txtTimePlay1->text = "35";
+    game.txtTimePlay2->text = "00";
 }
 
 void addInPlay(CutCandyManager& game, ui::Parent hud) {

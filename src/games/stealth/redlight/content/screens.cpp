@@ -18,9 +18,10 @@ Timer& addTimer(ui::Parent hud) {
 
     auto& face = ui::box(timer, "Face", ui::top());
     timer.face = face.object();
-    timer.timeText = kit::text(face, "", ui::centre({-48, -78}), 108);
-    timer.twoDots = kit::text(face, ":", ui::centre({34, -90}), 68);
-    timer.timeTick = kit::text(face, "", ui::centre({88, -90}), 68);
+    const kit::Clock clock = kit::clock(face, ui::centre({34, -78}));
+    timer.timeText = clock.whole;
+    timer.twoDots = clock.colon;
+    timer.timeTick = clock.fraction;
 
     timer.greenPlate = palette::leaf;
     timer.redPlate = palette::coral;
