@@ -213,6 +213,8 @@ void CutCandyManager::showTime() {
 
 void CutCandyManager::ShowWin() {
     MyUI::Instance->homeBtn->object().setActive(false);
+    // The clock and the gauge would otherwise stand over the shell's end panel.
+    UIIngame->setActive(false);
     GameMaster::Instance->OnCompleteGame();
 }
 

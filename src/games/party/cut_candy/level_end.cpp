@@ -65,6 +65,7 @@ Routine CutCandyManager::reportLoss() {
     AudioController::Instance->StopAll();
     AudioController::Instance->PlayOneShot("eff_lose", 1, 0);
     MyUI::Instance->homeBtn->object().setActive(false);
+    UIIngame->setActive(false);
     GameMaster::Instance->OnLoseGame(false);
 }
 
