@@ -193,7 +193,7 @@ TEST_F(PropHide, TheIntroLineAndTheOffersHeadingGoAtThePlayTap) {
     play("tap play; wait 1");
     EXPECT_THAT(texts(), testing::Not(Contains(intro)));
     EXPECT_THAT(texts(), testing::Not(Contains("NEW LOOK")));
-    // The offers themselves stay until a skin is bought or the hide starts (Part 6.106).
+    // The offers themselves stay until a skin is bought or the hide starts, as the start menu's rules have it.
     EXPECT_THAT(controls(), Contains("skin_1"));
 }
 
