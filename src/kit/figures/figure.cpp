@@ -115,7 +115,7 @@ Figure& figure(Object& parent, const Look& look, const Pose& pose) {
 
 Figure& playerFigure(Object& parent, const Pose& pose) {
     Figure& player = figure(parent, Look::player(), pose);
-    addMarker(player.object());
+    addMarker(player.object(), markerHeight(player));
     return player;
 }
 
@@ -126,6 +126,12 @@ Figure& boss(Object& parent, Boss kind, const Pose& pose) {
         m.group([&](Model& whole) { design.describe(whole, design.anatomy); }).fineness(1.25f);
     });
     return assemble(parent, {pose.at, pose.turn, pose.scale * kBossScale}, design.anatomy, mesh, design.colour);
+}
+
+float markerHeight(const Figure& figure) {
+    // The arrow's point is at its origin; this much air keeps it off the tallest ears as it bobs.
+    constexpr float kClearance = 0.15f;
+    return figure.renderer().mesh->bounds().max.y + kClearance;
 }
 
 Object& addMarker(Object& parent, float height, Colour colour) {

@@ -52,6 +52,8 @@ void addCounters(MyUI& root) {
     for (const auto& panel : {root.gameComplete, root.gameCompleteOld, root.hozGameComplete}) {
         counters.showWith(panel->object());
     }
+    // After a loss too: every end panel shows what the player has.
+    for (const auto& panel : {root.gameLose, root.gameLoseOld, root.hozGameLose}) counters.showWith(panel->object());
 }
 
 ClipPlayer& addNotices(MyUI& root) {

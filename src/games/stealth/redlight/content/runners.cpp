@@ -102,8 +102,10 @@ Player& addPlayer(Object& root) {
     auto& player = object.add<Player>();
     addBody(player);
     player.deadFx = kit::effect(object, effects::stars, {.at = {0, 1, 0}});
-    addVariant(player, kit::playerFigure(object));
-    kit::worldText(object, "YOU", {.at = {0, 3.1f, 0}, .size = 0.36f, .colour = palette::sun});
+    kit::Figure& figure = kit::playerFigure(object);
+    addVariant(player, figure);
+    kit::worldText(object, "YOU",
+                   {.at = {0, kit::markerHeight(figure) + 0.5f, 0}, .size = 0.36f, .colour = palette::sun});
     kit::effect(object, effects::dustTrail, {.playOnEnable = true});
 
     player.source = kit::sound(object, "hooray");
