@@ -16,8 +16,6 @@ struct AdECPMItem {
     std::string adsId;
     bool isLoaded = false;
     std::int64_t timeShow = 0;
-    std::int64_t time4Count = 0;
-    std::int64_t countTimeShow = 0;
 
     void coppyFrom(const AdECPMItem& other) { *this = other; }
 };

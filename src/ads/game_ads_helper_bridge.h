@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ads/ad_state.h"
+#include "prelude/prelude.h"
 
 namespace funfair {
 

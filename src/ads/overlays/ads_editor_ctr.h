@@ -36,12 +36,6 @@ public:
     Ref<GiftEditorCtr> giftEditor;
     Ref<LoadingAdsCtr> loadingAdsCtr;
 
-    // For whoever drives the screen.
-    bool isFullEditorLoaded = false;
-    bool isFullEditorLoading = false;
-    bool isGiftEditorLoaded = false;
-    bool isGiftEditorLoading = false;
-
     void loadFullEditor() {}
     void loadGiftEditor() { SdkUtil::logd("ads helper RequestRewardBasedVideo editor"); }
     void showFullEditor() { showPage(true); }

@@ -80,8 +80,6 @@ public:
     // Start-up.
 
     void onSplashFinishLoding(bool isSetAllowShowFirstOpen);
-    /// Whether `CBFinishloadDing` has been raised.
-    bool hasFinishedLoading() const { return hasFinishedLoading_; }
     /// The language gate has closed: goes on to the age gate, if that is wanted, or else ends the gates.
     void onCloseLanguageGate();
     /// The last gate has closed: shows the gates' interstitial and ends them.
@@ -172,6 +170,7 @@ private:
 
     Routine captureScreen(Callback<std::shared_ptr<Texture>> cb);
 
+    /// Whether `CBFinishloadDing` has been raised.
     bool hasFinishedLoading_ = false;
 
     /// Seconds waited for the first advertisement, and their count at the last check.

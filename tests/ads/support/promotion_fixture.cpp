@@ -2,7 +2,6 @@
 
 #include "engine/net/http.h"
 #include "engine/render/image.h"
-#include "platform/device.h"
 
 namespace funfair {
 
