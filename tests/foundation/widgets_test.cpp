@@ -1,6 +1,7 @@
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/build.h"
-#include "foundation/widgets/debug_aids.h"
+#include "foundation/widgets/fps_controller.h"
 #include "foundation/widgets/image_change.h"
 #include "foundation/widgets/safe_area.h"
 #include "foundation_fixture.h"

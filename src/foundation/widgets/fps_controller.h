@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
 
@@ -19,17 +18,6 @@ private:
 
     float deltaTime = 0;
     Ref<ui::Label> label_;
-};
-
-/// Logs which collider each tap hits, for finding out why a native advertisement does not get its clicks.
-class CheckNative : public Component {
-public:
-    /// The camera that draws last; none if there is no camera.
-    static Ref<Camera> GetCamera();
-    void CheckNativeAds() const;
-
-private:
-    void onFrame() override;
 };
 
 }  // namespace funfair

@@ -1,0 +1,25 @@
+#include "foundation/widgets/fps_controller.h"
+
+#include <limits>
+
+#include "engine/core/screen.h"
+#include "engine/ui/build.h"
+
+namespace funfair {
+
+void FPSController::onCreate() {
+    constexpr Colour kYellow{1, 0.9372549f, 0};
+    auto& canvas = ui::canvas(object(), "FrameTime", {.order = std::numeric_limits<int>::max()});
+    label_ = ui::label(canvas, "", {}, {.colour = kYellow, .align = ui::Align::Start, .vertical = ui::Align::Start});
+}
+
+void FPSController::onFrame() {
+    constexpr float kSmoothing = 0.1f;
+    constexpr float kLabelHeight = 100;
+    deltaTime += (Time::delta() - deltaTime) * kSmoothing;
+    label_->text = fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000, deltaTime > 0 ? 1 / deltaTime : 0);
+    label_->style.size = static_cast<float>(Screen::height() * 5 / 110);
+    label_->box().setPlace(ui::anchored({xShow, 1 - yShow}, {}, {Screen::size().x, kLabelHeight}).pivoted({0, 1}));
+}
+
+}  // namespace funfair
