@@ -3,6 +3,8 @@
 #include <cmath>
 #include <regex>
 
+#include "engine/storage/settings_watch.h"
+
 namespace funfair {
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <span>
 
-#include "engine/storage/settings_watch.h"
+#include "engine/storage/settings.h"
 #include "prelude/prelude.h"
 
 namespace funfair {
