@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ads/ad_placement.h"
+#include "ads/network_ids.h"
 
 namespace funfair {
 

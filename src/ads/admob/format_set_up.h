@@ -2,6 +2,7 @@
 
 #include "ads/adapters/placement_builder.h"
 #include "ads/ads_helper.h"
+#include "ads/network_ids.h"
 
 namespace funfair {
 

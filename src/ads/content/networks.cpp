@@ -2,6 +2,7 @@
 
 #include "ads/admob/ads_admob_my.h"
 #include "ads/ads_helper.h"
+#include "ads/network_ids.h"
 #include "ads/networks/admob_low/ads_admob_my_low.h"
 #include "ads/networks/admob_low/low_bridge.h"
 #include "ads/networks/dormant/ads_max_my_bridge.h"

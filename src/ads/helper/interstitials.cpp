@@ -3,6 +3,7 @@
 #include "ads/ads_base.h"
 #include "ads/ads_helper.h"
 #include "ads/helper/show_counts.h"
+#include "ads/network_ids.h"
 #include "ads/placement_names.h"
 #include "analytics/adjust_helper.h"
 #include "analytics/analytic_common_param.h"

@@ -2,6 +2,7 @@
 
 #include "ads/ads_base.h"
 #include "ads/ads_helper.h"
+#include "ads/network_ids.h"
 
 namespace funfair {
 

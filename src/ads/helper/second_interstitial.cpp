@@ -3,6 +3,7 @@
 #include "ads/ads_base.h"
 #include "ads/ads_helper.h"
 #include "ads/helper/show_counts.h"
+#include "ads/network_ids.h"
 #include "ads/placement_names.h"
 #include "analytics/fir_helper.h"
 

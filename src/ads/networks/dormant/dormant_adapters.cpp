@@ -1,6 +1,7 @@
 #include "ads/networks/dormant/dormant_adapters.h"
 
 #include "ads/admob/format_set_up.h"
+#include "ads/network_ids.h"
 #include "ads/networks/dormant/ads_max_my_bridge.h"
 
 namespace funfair {
