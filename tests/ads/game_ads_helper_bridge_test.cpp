@@ -1,4 +1,5 @@
 #include "ads/game_ads_helper_bridge.h"
+
 #include "ads/support/sdk_fixture.h"
 #include "engine/scene/scenes.h"
 #include "foundation/device/game_helper.h"
@@ -7,7 +8,7 @@
 namespace funfair {
 namespace {
 
-class BridgeTest : public SdkTest {
+class GameAdsHelperBridgeTest : public SdkTest {
 protected:
     void message(std::string_view method, const std::string& text = "") {
         ASSERT_TRUE(scenes::sendMessage("GameAdsHelperBridge", method, text));
@@ -15,7 +16,7 @@ protected:
     }
 };
 
-TEST_F(BridgeTest, ComingBackShowsTheSplashInterstitialAndFreezesTheGameForIt) {
+TEST_F(GameAdsHelperBridgeTest, ComingBackShowsTheSplashInterstitialAndFreezesTheGameForIt) {
     install();
     net(3).ready = {"Full"};
     message("showOpenAdsRe");
@@ -31,7 +32,7 @@ TEST_F(BridgeTest, ComingBackShowsTheSplashInterstitialAndFreezesTheGameForIt) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
-TEST_F(BridgeTest, APaidEventNeedsThreePartsAndReadsBadNumbersAsZero) {
+TEST_F(GameAdsHelperBridgeTest, APaidEventNeedsThreePartsAndReadsBadNumbersAsZero) {
     install();
     for (const char* text : {"1;EUR;25000", "1;USD", "x;USD;y"}) message("onOpenAdPaidEvent", text);
     const Json::Items records = takeEntries("attribution");
@@ -41,7 +42,7 @@ TEST_F(BridgeTest, APaidEventNeedsThreePartsAndReadsBadNumbersAsZero) {
     EXPECT_EQ(records[1]["params"]["revenue"].asDouble(-1), 0);
 }
 
-TEST_F(BridgeTest, ConsentAndTrackingAnswersAreStoredAndPassedOn) {
+TEST_F(GameAdsHelperBridgeTest, ConsentAndTrackingAnswersAreStoredAndPassedOn) {
     Device::describeFromText(R"({"consent": null})");
     install();
     Texts told;
@@ -59,7 +60,7 @@ TEST_F(BridgeTest, ConsentAndTrackingAnswersAreStoredAndPassedOn) {
     }
 }
 
-TEST_F(BridgeTest, AWatchedShowThatIsStillOpenAfterTheAppReturnsIsReportedAsMissed) {
+TEST_F(GameAdsHelperBridgeTest, AWatchedShowThatIsStillOpenAfterTheAppReturnsIsReportedAsMissed) {
     install();
     net(3).ready = {"Gift"};
     showGift();
