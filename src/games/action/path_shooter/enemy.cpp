@@ -5,6 +5,7 @@
 #include "games/action/path_shooter/game_manager.h"
 #include "games/action/path_shooter/level_manager.h"
 #include "games/action/path_shooter/player.h"
+#include "games/action/path_shooter/rocket.h"
 #include "shell/shell.h"
 
 namespace funfair::VanTorTab {

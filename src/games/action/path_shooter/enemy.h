@@ -1,13 +1,18 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
-#include "games/action/path_shooter/enemy_parts.h"
+#include "games/action/path_shooter/animator_handle.h"
+#include "games/action/path_shooter/sprite_bar.h"
 
 namespace funfair::VanTorTab {
 
 class VT_Player;
 class VantorTabLevelManager;
+
+/// An enemy's kind: how it moves and what it does when it reaches the player. On a wave, `All` allows any kind.
+enum class TypeEnemy { All, Air, Ground };
 
 /// A toy that runs at the player. Created hidden with its level, shown when its sub-wave comes, broken by shots.
 class VantorTabEnemy : public Component {

@@ -4,6 +4,7 @@
 #include "games/action/path_shooter/data_manager.h"
 #include "games/action/path_shooter/level_manager.h"
 #include "games/action/path_shooter/player.h"
+#include "games/action/path_shooter/screen_in_game.h"
 #include "games/action/path_shooter/ui_manager.h"
 #include "shell/shell.h"
 

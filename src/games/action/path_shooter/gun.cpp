@@ -1,10 +1,9 @@
 #include "games/action/path_shooter/gun.h"
 
 #include "engine/input/input.h"
-#include "engine/physics/physics.h"
-#include "games/action/path_shooter/enemy.h"
 #include "games/action/path_shooter/game_manager.h"
 #include "games/action/path_shooter/player.h"
+#include "games/action/path_shooter/screen_in_game.h"
 #include "games/action/path_shooter/ui_manager.h"
 #include "shell/shell.h"
 
@@ -15,30 +14,6 @@ constexpr float kShortestInterval = 0.001f;
 constexpr float kKickTilt = 0.5f;
 
 }  // namespace
-
-Object& BulletScrpit::effectsParent() const {
-    const Ref<VantorTabGameManager> game = VantorTabGameManager::Instance;
-    return game ? game->object() : object();
-}
-
-void BulletScrpit::onFrame() {
-    const Vec3 from = object().position();
-    const Vec3 ahead = object().forward();
-    const auto hit =
-        physics::raycast({from, ahead}, settings.maxDistance, QueryFilter(~settings.ignoreLayer).solidOnly());
-    if (!hit) return;
-    const Quat facing = maths::lookRotation(hit->normal);
-    if (hit->object().hasTag("Enemy")) {
-        if (const Ref<VantorTabEnemy> enemy = hit->object().get<VantorTabEnemy>()) {
-            enemy->Damge(settings.damge + settings.damgeBouns, ahead);
-        }
-        if (settings.bloodEffect) instantiate(settings.bloodEffect, effectsParent(), {hit->point, facing});
-    } else if (hit->object().hasTag("Ground") && settings.decalHitWall) {
-        instantiate(settings.decalHitWall, effectsParent(),
-                    {hit->point + hit->normal * settings.floatInfrontOfWall, facing});
-    }
-    object().destroy();
-}
 
 void GunScript::Initialize(VT_Player& owner) {
     player = owner;

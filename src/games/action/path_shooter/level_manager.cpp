@@ -1,18 +1,12 @@
 #include "games/action/path_shooter/level_manager.h"
 
-#include "ads/ingame/billboards/ad_canvas_helper.h"
-#include "ads/ingame/billboards/base_ad_canvas_object.h"
 #include "games/action/path_shooter/game_manager.h"
 #include "games/action/path_shooter/player.h"
+#include "games/action/path_shooter/screen_in_game.h"
 #include "games/action/path_shooter/ui_manager.h"
+#include "games/action/path_shooter/upgrade_popup.h"
 
 namespace funfair::VanTorTab {
-namespace {
-
-constexpr float kBillboardScale = 2;
-constexpr float kBillboardReach = 5000;
-
-}  // namespace
 
 void VantorTabLevelManager::Initialize(VantorTabGameManager& manager) {
     gameManager = manager;
@@ -32,41 +26,6 @@ void VantorTabLevelManager::LoadLevel(int level) {
     player.setForward(currentLevel->startPosition->forward());
     auto& screen = *gameManager->vantorTabUIManager->GetScreen<ScreenInGame>();
     gameManager->vantorTabUIManager->ShowPopup<UpgradePopup>({&screen, &ScreenInGame::OnPlayBtn});
-}
-
-void VantorTabLevelObject::Initialize(VantorTabLevelManager& levelManager) {
-    for (const auto& wave : waves) wave->Initialize(*this, levelManager);
-    placeBillboards(levelManager.gameManager->player->cameraPL);
-}
-
-void VantorTabLevelObject::placeBillboards(Ref<Camera> camera) {
-    for (const auto& point : posAdCanvas) {
-        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "VantorTabLevelObject", point->position(),
-                                                 false, Vec3(0), camera->object(), kLookAlways);
-        if (board) board->object().setLocalScale(kBillboardScale);
-    }
-    AdCanvasHelper::OnChangeCamera(camera);
-    AdCanvasHelper::InitClick(true, kBillboardReach, "");
-}
-
-void VantorTabLevelObject::ActiveLevel() {
-    if (indexWave > 0) waves[indexWave - 1]->Clear();
-    waves[indexWave]->ActiveCurrentWave(0);
-}
-
-void VantorTabLevelObject::NextWave() {
-    ++indexWave;
-    run(moveOn());
-}
-
-Routine VantorTabLevelObject::moveOn() {
-    for (float left = kNextWaveSeconds; left > 0; left -= Time::delta()) co_await nextFrame();
-    if (indexWave < std::ssize(waves)) {
-        VantorTabGameManager::Instance->player->MovePath(waves[indexWave]->path,
-                                                         {this, &VantorTabLevelObject::ActiveLevel});
-    } else {
-        VantorTabGameManager::Instance->OnWin();
-    }
 }
 
 }  // namespace funfair::VanTorTab

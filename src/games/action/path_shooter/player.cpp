@@ -4,6 +4,8 @@
 #include "games/action/path_shooter/data_manager.h"
 #include "games/action/path_shooter/game_manager.h"
 #include "games/action/path_shooter/gun.h"
+#include "games/action/path_shooter/path_script.h"
+#include "games/action/path_shooter/screen_in_game.h"
 #include "games/action/path_shooter/ui_manager.h"
 #include "shell/shell.h"
 
@@ -29,11 +31,6 @@ void stepTowards(Object& object, Vec3 to, float reach) {
 }
 
 }  // namespace
-
-void PathScript::SetAnimPlayer() {
-    VT_Player& player = *VantorTabGameManager::Instance->player;
-    pathType == PathType::Air ? player.Air() : player.Ground();
-}
 
 void VT_Player::Initialize(VantorTabGameManager& gameManager) {
     isActive = hasPathShot = die = false;

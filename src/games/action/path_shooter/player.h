@@ -9,18 +9,6 @@ namespace funfair::VanTorTab {
 class GunScript;
 class VantorTabGameManager;
 
-enum class PathType { Ground, Air };
-
-/// Marks a point of a run: the player's hands change their swing when it makes for the point.
-class PathScript : public Component {
-public:
-    PathType pathType = PathType::Ground;
-    /// Set once the player has made for it.
-    bool active = false;
-
-    void SetAnimPlayer();
-};
-
 /// The player in first person: it turns the view by a drag, runs from one position to the next, and dies when an
 /// enemy gets too close.
 class VT_Player : public Component {

@@ -1,83 +1,12 @@
 #pragma once
 
-#include "engine/animation/animator.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/label.h"
-#include "shell/controls/touch_pad.h"
+#include "games/action/path_shooter/popup_ui.h"
+#include "games/action/path_shooter/screen_ui.h"
 
 namespace funfair::VanTorTab {
 
-class UpgradeBtn;
 class VantorTabGameManager;
-class VantorTabUIManager;
-
-/// A screen of the game's own.
-class ScreenUI : public Component {
-public:
-    Ref<VantorTabUIManager> uiManager;
-
-    virtual void Initialize(VantorTabUIManager& manager) { uiManager = manager; }
-    virtual void Active() { object().setActive(true); }
-    virtual void Deactive() { object().setActive(false); }
-};
-
-/// What is on the screen during play: the look pad, the crosshair, the ammunition, the money and the level.
-class ScreenInGame : public ScreenUI {
-public:
-    Ref<ui::Button> playButton;
-    Ref<TouchPad> touchPad;
-    Ref<ui::Label> countTxt, monneyTxt, level;
-    /// The crosshair.
-    Ref<Animator> pointAtk;
-    /// Shown over the screen when the player is caught.
-    Ref<Object> die;
-    /// Tells a newcomer how to play, until the first touch.
-    Ref<Object> hint;
-
-    void Initialize(VantorTabUIManager& manager) override;
-    void OnPlayBtn();
-    void UpdateCount();
-    void ResetLevel();
-    void SetGoldText(int startValue, int endValue, float delayTime);
-
-private:
-    static constexpr float kCountSeconds = 1;
-    static constexpr float kCountDelay = 0.2f;
-};
-
-/// A popup of the game's own.
-class PopupUI : public Component {
-public:
-    Ref<VantorTabUIManager> uiManager;
-    Callback<> onClose;
-
-    virtual void Initialize(VantorTabUIManager& manager) { uiManager = manager; }
-    virtual void Show(Callback<> close);
-    /// Runs the close action once.
-    virtual void Hide();
-};
-
-/// Offers two of the four upgrades before each level. Closing it starts the level.
-class UpgradePopup : public PopupUI {
-public:
-    /// Those it may offer.
-    std::vector<Ref<UpgradeBtn>> upgradeBtns;
-    Ref<UpgradeBtn> damgeUpgrade, timeShootUpgrade, reloadUpgrade, totalUpgrade;
-    Ref<ui::Button> closeBtn;
-
-    void Initialize(VantorTabUIManager& manager) override;
-    void Show(Callback<> close) override;
-    void DeactiveBtn();
-    /// Raises each price by what its level has added since the template's.
-    void ResetLevel();
-    /// Rewrites the four buttons' texts and looks.
-    void UpdateLevel();
-    std::array<Ref<UpgradeBtn>, 4> all() const { return {damgeUpgrade, timeShootUpgrade, reloadUpgrade, totalUpgrade}; }
-
-private:
-    void showOne(UpgradeBtn& button);
-};
 
 /// Finds the game's screens and popups by their class.
 class VantorTabUIManager : public Component {

@@ -6,6 +6,7 @@
 #include "games/action/path_shooter/gun.h"
 #include "games/action/path_shooter/player.h"
 #include "games/action/path_shooter/ui_manager.h"
+#include "games/action/path_shooter/upgrade_popup.h"
 #include "shell/shell.h"
 
 namespace funfair::VanTorTab {

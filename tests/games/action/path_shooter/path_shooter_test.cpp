@@ -4,8 +4,10 @@
 #include "games/action/path_shooter/gun.h"
 #include "games/action/path_shooter/level_manager.h"
 #include "games/action/path_shooter/player.h"
+#include "games/action/path_shooter/screen_in_game.h"
 #include "games/action/path_shooter/ui_manager.h"
 #include "games/action/path_shooter/upgrade_btn.h"
+#include "games/action/path_shooter/upgrade_popup.h"
 #include "journey_support/journey.h"
 
 namespace funfair::VanTorTab {

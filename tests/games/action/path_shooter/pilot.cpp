@@ -6,6 +6,7 @@
 #include "games/action/path_shooter/player.h"
 #include "games/action/path_shooter/ui_manager.h"
 #include "games/action/path_shooter/upgrade_btn.h"
+#include "games/action/path_shooter/upgrade_popup.h"
 
 namespace funfair::VanTorTab {
 namespace {

@@ -1,4 +1,5 @@
 #include "games/action/path_shooter/content/parts.h"
+#include "games/action/path_shooter/destroy_after_time_particle.h"
 #include "games/action/path_shooter/gun.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/look.h"

@@ -2,6 +2,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/ui.h"
 #include "games/action/path_shooter/content/parts.h"
+#include "games/action/path_shooter/rocket.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/figure.h"
 #include "kit/places/props.h"

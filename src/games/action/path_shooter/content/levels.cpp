@@ -1,4 +1,5 @@
 #include "games/action/path_shooter/content/parts.h"
+#include "games/action/path_shooter/path_script.h"
 #include "kit/places/places.h"
 
 namespace funfair::VanTorTab {

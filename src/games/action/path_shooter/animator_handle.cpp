@@ -1,15 +1,11 @@
-#include "games/action/path_shooter/enemy_parts.h"
+#include "games/action/path_shooter/animator_handle.h"
 
 #include "games/action/path_shooter/enemy.h"
-#include "games/action/path_shooter/game_manager.h"
-#include "games/action/path_shooter/player.h"
 
 namespace funfair::VanTorTab {
 namespace {
 
 constexpr float kBurstRadius = 10;
-constexpr float kShrinkShare = 0.1f;
-constexpr float kEmptyBarPause = 0.1f;
 
 }  // namespace
 
@@ -53,51 +49,6 @@ void VantorTabAnimatorHandle::EnableFracture(Vec3 /*pos*/) {
 void VantorTabAnimatorHandle::ClearFracture() {
     if (fractureRoot) fractureRoot->destroy();
     enemy->object().setActive(false);
-}
-
-void SpriteBar::setWidth(Object& bar, float fraction) {
-    const Vec3 scale = bar.localScale();
-    bar.setLocalScale({fraction, scale.y, scale.z});
-}
-
-void SpriteBar::UpdateBar(float normalizeAmount) {
-    if (normalizeAmount <= 0) {
-        normalizeAmount = 0;
-        shrinkTimer = kEmptyBarPause;
-    }
-    object().setActive(true);
-    setWidth(*fillbar, normalizeAmount);
-}
-
-void SpriteBar::onFrame() {
-    if (!shrinkBar) return;
-    if (shrinkTimer > 0) {
-        shrinkTimer -= Time::delta();
-        return;
-    }
-    const float trailing = shrinkBar->localScale().x;
-    setWidth(*shrinkBar, trailing + (fillbar->localScale().x - trailing) * kShrinkShare);
-    shrinkTimer = shrinkTime;
-}
-
-void Rocket::onPhysicsStep() {
-    if (!active) return;
-    Object& player = VantorTabGameManager::Instance->player->object();
-    const float reach = Random::range(7, 9);
-    if (glm::distance(object().position(), player.position()) <= reach) {
-        Bum();
-        active = false;
-        return;
-    }
-    object().lookAt(player.position(), object().up());
-    const Vec3 towards = maths::normalised(player.position() - object().position());
-    object().translate(towards * speed * Time::physicsStep());
-}
-
-void Rocket::Bum() {
-    rocket->setActive(false);
-    bomVfx->play();
-    object().destroy(kLingerSeconds);
 }
 
 }  // namespace funfair::VanTorTab

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "engine/animation/animator.h"
-#include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "prelude/prelude.h"
 
 namespace funfair::VanTorTab {
 
 class VantorTabEnemy;
-
-/// An enemy's kind: how it moves and what it does when it reaches the player. On a wave, `All` allows any kind.
-enum class TypeEnemy { All, Air, Ground };
 
 /// The enemy's body, which breaks into loose pieces at its death.
 class VantorTabAnimatorHandle : public Component {
@@ -37,39 +33,6 @@ private:
     Ref<Animator> animator_;
     std::optional<std::vector<Ref<Rigidbody>>> rigidbodies_;
     std::optional<std::vector<Ref<Collider>>> colliders_;
-};
-
-/// A hit-point bar whose trailing part catches up in steps.
-class SpriteBar : public Component {
-public:
-    Ref<Object> fillbar, shrinkBar;
-    float shrinkTime = 0.05f;
-
-    void UpdateBar(float normalizeAmount);
-    void Deactive() { object().setActive(false); }
-
-private:
-    void onFrame() override;
-    static void setWidth(Object& bar, float fraction);
-
-    float shrinkTimer = 0;
-};
-
-/// A foam rocket that an air enemy looses at the player.
-class Rocket : public Component {
-public:
-    float speed = 50;
-    Ref<Object> rocket;
-    Ref<VantorTabEnemy> enemy;
-    Ref<ParticleSystem> bomVfx;
-    bool active = false;
-
-    void Bum();
-
-private:
-    static constexpr float kLingerSeconds = 1.5f;
-
-    void onPhysicsStep() override;
 };
 
 }  // namespace funfair::VanTorTab

@@ -1,0 +1,19 @@
+#include "games/action/path_shooter/popup_ui.h"
+
+#include "games/action/path_shooter/ui_manager.h"
+
+namespace funfair::VanTorTab {
+
+void PopupUI::Show(Callback<> close) {
+    onClose = std::move(close);
+    object().setActive(true);
+}
+
+void PopupUI::Hide() {
+    Callback<> close = std::move(onClose);
+    onClose = {};
+    object().setActive(false);
+    if (close) close();
+}
+
+}  // namespace funfair::VanTorTab

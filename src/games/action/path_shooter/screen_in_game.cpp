@@ -1,0 +1,56 @@
+#include "games/action/path_shooter/screen_in_game.h"
+
+#include "foundation/settings/game_res.h"
+#include "games/action/path_shooter/data_manager.h"
+#include "games/action/path_shooter/game_manager.h"
+#include "games/action/path_shooter/gun.h"
+#include "games/action/path_shooter/player.h"
+#include "games/action/path_shooter/ui_manager.h"
+#include "shell/shell.h"
+
+namespace funfair::VanTorTab {
+
+namespace {
+
+std::string levelText() {
+    return fmt::format("Level {}", GameRes::GetLevel(Level_type::Common));
+}
+
+}  // namespace
+
+void ScreenInGame::Initialize(VantorTabUIManager& manager) {
+    ScreenUI::Initialize(manager);
+    playButton->onClick.add(this, &ScreenInGame::OnPlayBtn);
+    const GunScript& gun = *manager.gameManager->player->gunScript;
+    countTxt->text = fmt::format("x{}", gun.magazine());
+    // In full until the first change counts it, which shows it short.
+    monneyTxt->text = std::to_string(PrefsUtils::Money.get());
+    level->text = levelText();
+    DataManager::addGold.add(this, &ScreenInGame::SetGoldText);
+    die->setActive(false);
+    hint->setActive(false);
+}
+
+void ScreenInGame::OnPlayBtn() {
+    VantorTabGameManager::Instance->StartGame();
+    playButton->object().setActive(false);
+    pointAtk->object().setActive(true);
+    hint->setActive(true);
+    MyUI::Instance->ingameUI->closeTxt();
+}
+
+void ScreenInGame::UpdateCount() {
+    countTxt->text = fmt::format("x{}", VantorTabGameManager::Instance->player->gunScript->bulletsInTheGun);
+}
+
+void ScreenInGame::ResetLevel() {
+    level->text = levelText();
+}
+
+void ScreenInGame::SetGoldText(int startValue, int endValue, float /*delayTime*/) {
+    tween::value(this, startValue, endValue, kCountSeconds, [this](int value) {
+        monneyTxt->text = VantorTabUIManager::ConvertMoneyToString(value);
+    }).delay(kCountDelay);
+}
+
+}  // namespace funfair::VanTorTab
