@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/stealth/prophide/item_map.h"
+#include "games/stealth/prophide/item_controller.h"
 
 namespace funfair::HN {
 

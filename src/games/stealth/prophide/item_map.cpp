@@ -1,9 +1,6 @@
 #include "games/stealth/prophide/item_map.h"
 
 #include "engine/tween/motion.h"
-#include "games/stealth/prophide/in_game_screen.h"
-#include "games/stealth/prophide/player_controller.h"
-#include "games/stealth/prophide/ui_controller.h"
 #include "shell/shell.h"
 
 namespace funfair::HN {
@@ -47,24 +44,6 @@ void ItemMap::changerWater(int id) {
     if (id != 0) return meshWater->crossFade("ChangerColorBan", kWaterFade);
     meshWater->crossFade("ChangerColor", kWaterFade);
     AudioController::Instance->PlayOneShot("Flush", 1, 1);
-}
-
-void TutLine::onFirstFrame() {
-    posPlayer = GameManager::Instance()->playerController->object();
-    auto& screen = *GameManager::Instance()->uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen);
-    handTut = screen.tapTut;
-}
-
-void TutLine::onFrame() {
-    const Vec3 from = posPlayer->position() + Vec3(0, 1, 0);
-    const Vec3 to = posTut->position();
-    dis = glm::distance(from, to);
-    lineRenderer->setPosition(from);
-    lineRenderer->lookAt(to);
-    lineRenderer->setLocalScale({1, 1, dis});
-    const bool near = dis <= disMax;
-    teddy->setActive(!near);
-    handTut->setActive(near);
 }
 
 }  // namespace funfair::HN

@@ -1,6 +1,7 @@
 #include "games/stealth/prophide/item_reminder.h"
 
 #include "games/stealth/prophide/data_manager.h"
+#include "games/stealth/prophide/item_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 
 namespace funfair::HN {

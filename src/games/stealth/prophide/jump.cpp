@@ -1,7 +1,7 @@
 #include "games/stealth/prophide/jump.h"
 
 #include "engine/tween/motion.h"
-#include "games/stealth/prophide/item_map.h"
+#include "games/stealth/prophide/jump_collider.h"
 
 namespace funfair::HN {
 namespace {

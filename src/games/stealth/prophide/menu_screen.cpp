@@ -1,29 +1,10 @@
 #include "games/stealth/prophide/menu_screen.h"
 
-#include "ads/ads_helper.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/spin_item.h"
 #include "shell/shell.h"
 
 namespace funfair::HN {
-
-void ChangerPlayer::Initialize(MenuScreen& menu, int skin, Sprite sprite) {
-    menuScreen = &menu;
-    idPlayer = skin;
-    skinImg->sprite = std::move(sprite);
-    bnt->onClick.clear();
-    bnt->onClick.add(this, &ChangerPlayer::switchPlayer);
-}
-
-void ChangerPlayer::switchPlayer() {
-    AudioController::Instance->PlayOneShot("button_click", 1);
-    AdsHelper::Instance->showGift("change_skin_player", 99,
-                                  {this, [this](AD_State state) {
-                                       if (state != AD_State::AD_REWARD_OK) return;
-                                       GameManager::Instance()->playerController->switchSkinPlayer(idPlayer);
-                                       menuScreen->closeChangerBnt();
-                                   }});
-}
 
 void MenuScreen::Initialize(UIController& owner) {
     ScreenUI::Initialize(owner);

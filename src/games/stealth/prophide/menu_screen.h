@@ -1,24 +1,11 @@
 #pragma once
 
-#include "engine/ui/image.h"
+#include "games/stealth/prophide/changer_player.h"
 #include "games/stealth/prophide/ui_controller.h"
 
 namespace funfair::HN {
 
-class MenuScreen;
 class SpinItem;
-
-/// An offer of another skin for one rewarded advertisement.
-class ChangerPlayer : public Component {
-public:
-    int idPlayer = 2;
-    Ref<ui::Image> skinImg;
-    Ref<ui::Button> bnt;
-    Ref<MenuScreen> menuScreen;
-
-    void Initialize(MenuScreen& menu, int skin, Sprite sprite);
-    void switchPlayer();
-};
 
 /// The start menu: the play button and the skin offers, then the item spin and the touch that starts the hide.
 class MenuScreen : public ScreenUI {

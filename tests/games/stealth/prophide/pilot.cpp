@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_surface.h"
 #include "games/stealth/prophide/game_manager.h"
 #include "games/stealth/prophide/in_game_screen.h"
+#include "games/stealth/prophide/item_controller.h"
 #include "games/stealth/prophide/item_map.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/menu_screen.h"

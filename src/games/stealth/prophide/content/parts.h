@@ -2,7 +2,9 @@
 
 #include "games/stealth/prophide/data_manager.h"
 #include "games/stealth/prophide/game_manager.h"
+#include "games/stealth/prophide/item_controller.h"
 #include "games/stealth/prophide/item_map.h"
+#include "games/stealth/prophide/jump_collider.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/ui_controller.h"
 #include "kit/figures/look.h"
