@@ -2,6 +2,7 @@
 
 #include "games/stealth/redlight/difficulty.h"
 #include "games/stealth/redlight/game_manager.h"
+#include "games/stealth/redlight/resource_data.h"
 #include "games/stealth/redlight/ui_manager.h"
 #include "shell/data/data_manager.h"
 #include "shell/game_master.h"

@@ -48,21 +48,4 @@ private:
     std::map<int, std::vector<Ref<PoolBase>>> cache;
 };
 
-/// The catalogue of computer runners.
-struct CharacterData {
-    std::vector<PoolTemplate> baseChar;
-
-    const PoolTemplate& GetRandomChar() const { return Random::pick(baseChar); }
-};
-
-class ResourceData : public Component {
-public:
-    static inline Ref<ResourceData> Instance;
-
-    CharacterData characterData;
-
-private:
-    void onCreate() override { Instance = this; }
-};
-
 }  // namespace funfair::HideAndSeek

@@ -1,32 +1,10 @@
 #pragma once
 
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "games/stealth/redlight/main_menu.h"
 #include "games/stealth/redlight/timer.h"
 
 namespace funfair::HideAndSeek {
-
-/// The start screen.
-class MainMenu : public Component {
-public:
-    Ref<ui::Button> playButton;
-
-private:
-    void onCreate() override { playButton->onClick.add(this, &MainMenu::OnPlayGame); }
-    void OnPlayGame();
-};
-
-/// The race's own offer of a revive. It stays closed while the shell's lose panel makes that offer.
-class SecondChance : public Component {
-public:
-    Ref<ui::Button> reviveButton, notReviveButton;
-
-private:
-    void onCreate() override;
-    void askForAdvertisement();
-    void revive();
-    void giveUp();
-};
 
 /// On the race's canvas. The home button is the shell's.
 class UIManager : public Component {

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/text/emoji.h"
 #include "games/stealth/redlight/content/parts.h"
+#include "games/stealth/redlight/resource_data.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"

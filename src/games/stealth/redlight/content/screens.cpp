@@ -1,4 +1,5 @@
 #include "games/stealth/redlight/content/parts.h"
+#include "games/stealth/redlight/second_chance.h"
 #include "games/stealth/redlight/ui_manager.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/widgets.h"

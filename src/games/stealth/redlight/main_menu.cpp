@@ -1,0 +1,12 @@
+#include "games/stealth/redlight/main_menu.h"
+
+#include "games/stealth/redlight/game_manager.h"
+
+namespace funfair::HideAndSeek {
+
+void MainMenu::OnPlayGame() {
+    GameManager::Instance->OnStartGame();
+    object().setActive(false);
+}
+
+}  // namespace funfair::HideAndSeek
