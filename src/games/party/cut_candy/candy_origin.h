@@ -6,8 +6,6 @@
 
 namespace funfair::CutCandy {
 
-class CutCandyManager;
-
 /// The waypoints that the needle follows round one candy, in the space of the object that carries them.
 class CandyPath : public Component {
 public:
@@ -33,15 +31,5 @@ public:
 
 /// Marks a piece of an outline.
 class CandyPice : public Component {};
-
-/// On the collider of the moving needle's tip: tells the manager what it touches and leaves.
-class NeedleTriger : public Component {
-public:
-    Ref<CutCandyManager> manager;
-
-private:
-    void onTriggerEnter(Collider& other) override;
-    void onTriggerExit(Collider& other) override;
-};
 
 }  // namespace funfair::CutCandy

@@ -97,8 +97,6 @@ public:
     void gameWin();
     void gameLose(bool isSecond);
     void ShowWin();
-    void nextGame() {}
-    void freeGame() {}
 
     void triggerEnter(Object& pice);
     void triggerExit(Object& pice);

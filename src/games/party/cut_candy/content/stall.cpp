@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "games/party/cut_candy/content/parts.h"
+#include "games/party/cut_candy/needle_triger.h"
 #include "kit/effects/bits.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
