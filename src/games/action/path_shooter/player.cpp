@@ -122,13 +122,6 @@ void VT_Player::MovePath(std::vector<Ref<Object>> points, Callback<> complete) {
     setHandsBool("Run", true);
 }
 
-void VT_Player::MoveShoot(std::vector<Ref<Object>> points, int type) {
-    path = std::move(points);
-    typeMove = type;
-    hasPathShot = true;
-    indexPath = type == 0 ? 0 : std::ssize(path) - 1;
-}
-
 void VT_Player::Die() {
     if (!VantorTabGameManager::isPlaying()) return;
     for (const auto& effect : bloodDieFxs) {

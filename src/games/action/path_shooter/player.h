@@ -36,7 +36,6 @@ public:
     void Initialize(VantorTabGameManager& gameManager);
     /// Runs to the last point of `path`, then turns to look along it and calls `onComplete`.
     void MovePath(std::vector<Ref<Object>> points, Callback<> complete);
-    void MoveShoot(std::vector<Ref<Object>> points, int type);
     void RotateView(Vec2 delta);
     void Die();
     void ResetLevel();

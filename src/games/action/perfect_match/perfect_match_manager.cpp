@@ -140,16 +140,8 @@ bool PerfectMatchManager::isShownTarget(const StandArea& tile) const {
     return tile.CheckActive() && tile.Matches(*target());
 }
 
-void PerfectMatchManager::ShowAllStandArea() {
-    for (const auto& tile : m_ListStandAreaTotal) tile->m_Mesh->object().setActive(true);
-}
-
 void PerfectMatchManager::ShowAllStandAreaShow(bool isShow) {
     for (const auto& picture : m_ListStandAreaShow) picture->setActive(isShow);
-}
-
-void PerfectMatchManager::ShowAllStandAreaHide(bool isShow) {
-    for (const auto& picture : m_ListStandAreaHide) picture->setActive(isShow);
 }
 
 void PerfectMatchManager::showTarget(bool isShow) {

@@ -69,9 +69,7 @@ public:
     Routine DelayLose();
     void OnGameLose();
     void CheckWinTut();
-    void ShowAllStandArea();
     void ShowAllStandAreaShow(bool isShow);
-    void ShowAllStandAreaHide(bool isShow);
     void ChangeState(StateGame state) { m_StateGame = state; }
     StateGame GetStateGame() const { return m_StateGame; }
     /// The target of this turn, once it has been drawn.

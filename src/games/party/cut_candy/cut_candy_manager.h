@@ -101,8 +101,6 @@ public:
     void triggerEnter(Object& pice);
     void triggerExit(Object& pice);
     void closeDot();
-    /// Tilts the tip away from the candy's centre.
-    void caculaterNeedleDegry(bool isStart);
 
     /// The speed at a mark of the gauge.
     float speedAt(float mark) const { return mark * MaxSpeedMove / kGaugeWidth; }

@@ -237,11 +237,4 @@ void CutCandyManager::triggerExit(Object& pice) {
     }
 }
 
-void CutCandyManager::caculaterNeedleDegry(bool isStart) {
-    if (!isStart) return;
-    const Vec3 centre = currCandyCut->object().position();
-    const Vec3 away = maths::normalised(needleObMove->position() - centre);
-    needleObMove->child(0).setLocalEuler({2 * away.x, 0, 2 * away.z});
-}
-
 }  // namespace funfair::CutCandy

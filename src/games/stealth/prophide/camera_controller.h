@@ -36,7 +36,6 @@ public:
     void CloseTheDoor() { run(closeDoor()); }
     void folowBoss();
     void folowPlayer();
-    void resetFolowPlayer() { folowPlayer(); }
     void domeCam(Vec3 point);
     void doRotateCam(Vec3 angles);
 

@@ -54,7 +54,6 @@ public:
     void CloseAction();
     /// Grabbed by the boss.
     void enemyDie();
-    void SwitchMove() { ++idTut; }
 
 private:
     void onFrame() override;

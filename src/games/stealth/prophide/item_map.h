@@ -32,7 +32,6 @@ public:
     void Initialize(GameManager& manager);
     /// Switches the zones on for a second.
     void actionZone() { run(switchZones()); }
-    void activeZone() { actionZone(); }
     void openGate();
     void closeGate();
     void changerWater(int id);

@@ -162,16 +162,6 @@ void SpinItem::checkBuyItem() {
     adsSlObj->setActive(!isAds);
 }
 
-void SpinItem::slectButton() {
-    isCoin = isAds = true;
-    checkBuyItem();
-    activeBnt(false);
-}
-
-void SpinItem::SetPosTapPlay(bool state) {
-    TapToPlayBnt->object().get<ui::Box>()->setAnchoredPosition({0, state ? 205.0f : 460.0f});
-}
-
 void SpinItem::onFrame() {
     if (Input::wasKeyPressed("s")) startSpin();
 }

@@ -47,8 +47,6 @@ public:
     void tapToPlay();
     void activeBnt(bool isActive);
     void checkBuyItem();
-    void slectButton();
-    void SetPosTapPlay(bool state);
 
 private:
     void onFrame() override;

@@ -31,8 +31,4 @@ void UIController::StartGame() {
     GetScreen<InGameScreen>(ScreenName::InGameScreen)->joystick->StartMove();
 }
 
-void UIController::DeactiveAllScreen() {
-    for (const auto& screen : screens) screen->Deactive();
-}
-
 }  // namespace funfair::HN

@@ -39,7 +39,6 @@ public:
     void ActiveScreen(ScreenName screenName, bool hideAll, bool showTopUI = false);
     void StartGame();
     void ResetGame() { ActiveScreen(ScreenName::MenuScreen, true); }
-    void DeactiveAllScreen();
 
     /// The first screen of this name, or null.
     template <class T>

@@ -16,8 +16,6 @@ public:
     std::vector<Ref<ParticleSystem>> bullet;
 
     void OnActive(Vec3 from, Vec3 to);
-    /// Raises the barrel.
-    void OnRotate() { tween::rotateLocal(barrel(), {-55, 0, 0}, 0.5f); }
 
 private:
     Object& barrel() const { return *muzzle->object().parent(); }
