@@ -8,7 +8,6 @@
 namespace funfair::BK {
 namespace {
 
-constexpr float kStartShieldSeconds = 3;
 constexpr float kBillboardScale = 2;
 constexpr float kBillboardReach = 5000;
 /// Levels beyond the authored ones draw from the maps from this one on.

@@ -175,7 +175,6 @@ void CutCandyManager::chooseBox(Vec2 touch) {
     stateGame = GameState::Cutting;
     stateSub = 0;
     posChoise = box.position() + kChoiceOffset;
-    BoxChoose = box;
     currCandyCut = box.parent()->get<CandyOrigin>();
     needleOb->setPosition(box.position() + kRestingNeedleOffset);
     UITut->child(0).setActive(false);

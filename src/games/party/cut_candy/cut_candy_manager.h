@@ -77,7 +77,6 @@ public:
     /// 0 for a normal level; 2 once time has run out or a second chance has been taken.
     int isOverTime = 0;
     Ref<CandyOrigin> currCandyCut;
-    Ref<Object> BoxChoose;
     Vec3 posChoise{0};
 
     bool isHoldNeedle = false;
