@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/action/battle_knife/content/parts.h"
+#include "games/action/battle_knife/reset_state.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "prelude/prelude.h"
+
+namespace funfair::BK {
+
+/// Sets one of the animator's bools whenever a state is entered: the locomotion state carries
+/// `{"isInteracting", false}`, so that a fighter moves again once an attack is over.
+struct ResetState {
+    std::string stateName;
+    bool status = false;
+
+    void attachTo(AnimatorState& state) const { state.setsOnEnter(stateName, status); }
+};
+
+}  // namespace funfair::BK
