@@ -1,3 +1,5 @@
+#include "kit/widgets/logo.h"
+
 #include "kit/widgets/text.h"
 
 namespace funfair::kit {

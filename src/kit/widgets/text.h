@@ -30,9 +30,6 @@ ui::Label& paragraph(ui::Parent parent, std::string text, const ui::Place& place
 /// An emoji as a picture: `icon(panel, "🏆", ui::centre({}, {260, 260}))`. A place with no size gets 96 by 96.
 ui::Image& icon(ui::Parent parent, std::string_view emoji, const ui::Place& place = {});
 
-/// The name of the fair in an arch of coloured letters, along which a wave runs. About 960 wide.
-ui::Box& logo(ui::Parent parent, const ui::Place& place);
-
 struct WorldTextOptions {
     Vec3 at{0};
     /// The height of the font, in the world.

@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "kit/widgets/buttons.h"
 #include "kit/widgets/hud.h"
+#include "kit/widgets/logo.h"
 #include "kit/widgets/motion.h"
 #include "kit/widgets/panels.h"
 #include "kit/widgets/text.h"
