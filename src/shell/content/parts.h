@@ -5,8 +5,11 @@
 #include "kit/widgets/widgets.h"
 #include "shell/root/my_ui.h"
 
-// The pieces that buildShell puts together. Each adds itself below the root and wires its fields of it.
+// What the shell's content files share: the pieces that buildShell puts together, the templates that they make, and
+// the fairground's decorations.
 namespace funfair::shell {
+
+// The pieces. Each adds itself below the root and wires its fields of it.
 
 void addHud(MyUI& root);
 void addMenu(MyUI& root);
@@ -20,12 +23,14 @@ void addTransition(MyUI& root);
 /// Gives the player of the animation that says no advertisement is available.
 ClipPlayer& addNotices(MyUI& root);
 
+// The templates of a popup and of a card, and what a card is made of.
 void buildBirthYearPopup(Object& root);
 /// The template of a game's card.
 void buildGameCard(Object& root);
 /// Gives a card the green button that does what the card does.
 ui::Button& addPlayButton(ui::Parent card, std::string name);
 
+// The decorations, in trimmings.cpp.
 /// A striped awning with a scalloped edge, as wide as its parent. `place` is a band.
 ui::Image& awning(ui::Parent parent, const ui::Place& place);
 /// A row of `count` bulbs across its place, along which the light runs.
