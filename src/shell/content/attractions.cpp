@@ -1,13 +1,11 @@
 // What the menu offers besides its games: the wheel, the shop and the two side games.
 
-#include "engine/scene/resources.h"
 #include "shell/content/parts.h"
 #include "shell/menu/main_menu.h"
 #include "shell/quiz/content/quiz_screen.h"
 #include "shell/shop/content/shop_screen.h"
 #include "shell/voice/content/voice_screen.h"
 #include "shell/wheel/content/wheel_screen.h"
-#include "shell/widgets/start_quest.h"
 
 namespace funfair::shell {
 namespace {
@@ -56,7 +54,6 @@ void addAttractions(MyUI& root) {
         .onClick.add(&addShop(root.object()), &ShopManager::ActiveShop);
     menu.animalsQuestion = addQuiz(menu.object());
     menu.guessVoice = addGuessVoice(menu.object()).object();
-    resources::addTemplate(std::string(StartQuest::kTemplate), buildBirthYearPopup);
 }
 
 }  // namespace funfair::shell

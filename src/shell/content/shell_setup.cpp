@@ -1,5 +1,6 @@
 #include "shell/content/shell_setup.h"
 
+#include "engine/scene/resources.h"
 #include "kit/sound/sound.h"
 #include "shell/content/parts.h"
 #include "shell/data/check_date_log_event.h"
@@ -7,6 +8,7 @@
 #include "shell/game_master.h"
 #include "shell/minigame.h"
 #include "shell/sound/audio_controller.h"
+#include "shell/widgets/start_quest.h"
 
 namespace funfair::shell {
 namespace {
@@ -42,6 +44,8 @@ void buildShell(Object& scene) {
     addFireworks(root);
     addCounters(root);
     addTransition(root);
+    // The birth-year popup, which is made by its name whenever it is asked for.
+    resources::addTemplate(std::string(StartQuest::kTemplate), buildBirthYearPopup);
 
     master.myUI = root;
     master.noAds = addNotices(root);
