@@ -72,7 +72,10 @@ void Joystick::onFrame() {
 void Joystick::onPhysicsStep() {
     if (!isCheckUpdate) return;
     if (Input::isHeld()) {
-        Log::debug("{}", Input::wasPressed() ? "MoveBntDown" : "MoveBnt");
+        const bool isNewTouch = Input::wasPressed();
+        Log::debug("{}", isNewTouch ? "MoveBntDown" : "MoveBnt");
+        // A new touch starts from rest, so a stick that cannot be measured does not keep the last touch's push.
+        if (isNewTouch) Reset();
         deflectTowards(Input::position());
     } else {
         Reset();
