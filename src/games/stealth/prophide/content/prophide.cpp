@@ -10,6 +10,7 @@
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
+#include "kit/figures/marker.h"
 #include "kit/places/places.h"
 #include "kit/places/props.h"
 #include "kit/widgets/widgets.h"
