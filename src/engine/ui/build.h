@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/touch_area.h"
 
 /// Each of these adds one child and returns its main component, which serves as a parent in turn.
 ///

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
 

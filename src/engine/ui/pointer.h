@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
 #include "engine/ui/box.h"
 
 namespace engine::ui {
@@ -48,21 +47,6 @@ public:
 
 protected:
     ~DragHandler() = default;
-};
-
-/// An unseen box that reports touches as events.
-class TouchArea final : public Element, public PointerHandler, public DragHandler {
-public:
-    Event<const Pointer&> pressed;
-    Event<const Pointer&> dragged;
-    Event<const Pointer&> released;
-    Event<const Pointer&> clicked;
-
-private:
-    void onPointerDown(const Pointer& pointer) override { pressed(pointer); }
-    void onDrag(const Pointer& pointer) override { dragged(pointer); }
-    void onPointerUp(const Pointer& pointer) override { released(pointer); }
-    void onPointerClick(const Pointer& pointer) override { clicked(pointer); }
 };
 
 /// The objects that would take or swallow a touch at this point, the front one first.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
 
