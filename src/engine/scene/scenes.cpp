@@ -65,14 +65,6 @@ Ref<Object> findByName(std::string_view name) {
     return firstOf(findAllWith(&Object::name, name));
 }
 
-Ref<Object> findByTag(std::string_view tag) {
-    return firstOf(findAllByTag(tag));
-}
-
-std::vector<Ref<Object>> findAllByTag(std::string_view tag) {
-    return findAllWith(&Object::tag, tag);
-}
-
 bool sendMessage(std::string_view objectName, std::string_view method, const std::string& text) {
     const Ref<Object> receiver = findByName(objectName);
     if (receiver) receiver->notify(&Component::onMessage, method, text);

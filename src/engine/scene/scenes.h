@@ -31,8 +31,6 @@ Object& root();
 
 // These see only active objects, in tree order, whether or not their creation steps have run.
 Ref<Object> findByName(std::string_view name);
-Ref<Object> findByTag(std::string_view tag);
-std::vector<Ref<Object>> findAllByTag(std::string_view tag);
 
 template <class T>
 Ref<T> find(Search search = Search::ActiveOnly) {

@@ -37,12 +37,6 @@ void Transform::setForward(Vec3 direction, Vec3 up) {
     if (glm::length(direction) >= maths::kTiny) setRotation(maths::lookRotation(direction, up));
 }
 
-void Transform::rotateAround(Vec3 point, Vec3 about, float degrees) {
-    const Quat turn = maths::angleAxis(degrees, about);
-    setPosition(point + turn * (position() - point));
-    setRotation(turn * rotation());
-}
-
 Vec3 Transform::toLocal(Vec3 worldPoint) const {
     const Vec3 inParent = above_ ? above_->toLocal(worldPoint) : worldPoint;
     Vec3 point = glm::conjugate(localRotation_) * (inParent - localPosition_);

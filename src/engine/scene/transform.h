@@ -75,12 +75,9 @@ public:
     void lookAt(Vec3 point, Vec3 up = axis::up) { setForward(point - position(), up); }
 
     void translate(Vec3 offset) { setPosition(position() + offset); }
-    /// Moves along its own axes, in world units.
-    void translateLocal(Vec3 offset) { translate(rotation() * offset); }
     void rotate(Vec3 angles) { setRotation(maths::euler(angles) * rotation()); }
     /// Turns about its own axes.
     void rotateLocal(Vec3 angles) { setLocalRotation(localRotation_ * maths::euler(angles)); }
-    void rotateAround(Vec3 point, Vec3 about, float degrees);
 
     Vec3 toWorld(Vec3 localPoint) const { return Vec3(matrix() * Vec4(localPoint, 1)); }
     /// An axis that is scaled to nothing gives 0.

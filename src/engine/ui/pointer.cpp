@@ -5,12 +5,6 @@
 
 namespace engine::ui {
 
-std::vector<Ref<Object>> objectsAt(Vec2 point) {
-    std::vector<Ref<Object>> objects;
-    for (const Hit& hit : hitsAt(point)) objects.push_back(hit.object);
-    return objects;
-}
-
 std::vector<std::string> namesAt(Vec2 point) {
     std::vector<std::string> names;
     for (const Hit& hit : hitsAt(point)) names.push_back(hit.object->name);

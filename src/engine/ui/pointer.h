@@ -49,8 +49,7 @@ protected:
     ~DragHandler() = default;
 };
 
-/// The objects that would take or swallow a touch at this point, the front one first.
-std::vector<Ref<Object>> objectsAt(Vec2 point);
+/// The names of the objects that would take or swallow a touch at this point, the front one first.
 std::vector<std::string> namesAt(Vec2 point);
 /// Whether the interface takes a touch at this point.
 bool isOver(Vec2 point);
