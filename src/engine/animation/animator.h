@@ -33,7 +33,6 @@ public:
     AnimatorState& addBlend(std::string name, std::string_view parameter, std::vector<BlendPoint> points);
     /// Makes a state of the base layer the default one, in place of the first.
     void setDefaultState(std::string_view name);
-    bool hasState(std::string_view name) const { return find(name) != nullptr; }
     /// Throws when there is none.
     AnimatorState& state(std::string_view name) const;
 

@@ -119,10 +119,6 @@ void Time::simulateWallClock(std::int64_t unixMillis, int utcOffsetMinutes) {
     simulated = true;
 }
 
-bool Time::isSimulated() {
-    return simulated;
-}
-
 void Time::reset() {
     game = {};
     frames = 0;
@@ -152,10 +148,6 @@ TimeHalt::TimeHalt() {
 
 TimeHalt::~TimeHalt() {
     --halts;
-}
-
-bool TimeHalt::isInForce() {
-    return halts > 0;
 }
 
 }  // namespace engine

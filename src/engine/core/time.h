@@ -58,7 +58,6 @@ public:
 
     /// From now on the wall clock shows this moment and advances with the frames instead of with real time.
     static void simulateWallClock(std::int64_t unixMillis, int utcOffsetMinutes = 0);
-    static bool isSimulated();
 
 private:
     friend class World;
@@ -76,8 +75,6 @@ public:
     TimeHalt(const TimeHalt&) = delete;
     TimeHalt& operator=(const TimeHalt&) = delete;
     ~TimeHalt();
-
-    static bool isInForce();
 };
 
 }  // namespace engine

@@ -83,14 +83,6 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
     body->wake();
 }
 
-void Rigidbody::addForceAt(Vec3 force, Vec3 worldPoint, ForceMode mode) {
-    Body* body = dynamicBody();
-    if (!body) return;
-    addForce(force, mode);
-    const Vec3 impulse = overOneStep(force, mode) * (ignoresMass(mode) ? mass() : 1);
-    body->angularImpulse += glm::cross(worldPoint - presentCentreOfMass(*body), impulse);
-}
-
 void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
     Body* body = dynamicBody();
     if (!body) return;

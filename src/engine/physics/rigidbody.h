@@ -82,7 +82,6 @@ public:
     /// Forces take effect in the next physics step, on top of any velocity that is set before then.
     void addForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void addImpulse(Vec3 impulse) { addForce(impulse, ForceMode::Impulse); }
-    void addForceAt(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
     void addTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     /// Pushes away from a point `lift` below `centre`, fading to nothing at `radius`; a radius of 0 never fades.
     void addExplosion(float force, Vec3 centre, float radius, float lift = 0, ForceMode mode = ForceMode::Force);

@@ -227,10 +227,6 @@ void complete(const Tracked& target) {
     for (const Tween& tween : service<Tweens>().of(target)) tween.complete();
 }
 
-bool isTweening(const Tracked& target) {
-    return !service<Tweens>().of(target).empty();
-}
-
 int count() {
     return service<Tweens>().count();
 }

@@ -138,7 +138,6 @@ Tween value(const Tracked* owner, T from, T to, float seconds, Set set) {
 /// Kills or completes the tweens of one target: an object for its pose, a component for the rest.
 void kill(const Tracked& target);
 void complete(const Tracked& target);
-bool isTweening(const Tracked& target);
 
 /// How many are running.
 int count();
