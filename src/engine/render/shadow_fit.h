@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/environment.h"

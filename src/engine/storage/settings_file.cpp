@@ -1,6 +1,5 @@
 #include "engine/storage/settings_file.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include <sqlite3.h>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/colour.h"
 #include "prelude/prelude.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
