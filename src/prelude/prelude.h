@@ -1,7 +1,7 @@
 #pragma once
 
-// What nearly every file above the engine needs: objects, components, routines, tweens, events, maths, time and the
-// log, usable inside namespace funfair without a prefix.
+// What nearly every file above the engine needs: objects, components, templates, routines, tweens, events, maths,
+// randomness, time and the log, usable inside namespace funfair without a prefix.
 
 #include "engine/core/event.h"
 #include "engine/core/log.h"
