@@ -8,7 +8,7 @@
 /// Where the host leaves its implementation of each platform interface, for the services to find. For the main thread.
 ///
 ///     platform::provide<AnalyticsClient, AnalyticsStandIn>();
-///     platform::get<AnalyticsClient>().logEvent(name);
+///     platform::get<AnalyticsClient>().logEvent(name, params);
 namespace funfair::platform {
 
 namespace detail {

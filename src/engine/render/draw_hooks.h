@@ -26,7 +26,7 @@ struct DrawPass {
     const View* view = nullptr;
 };
 
-/// Where other modules join a frame: `service<DrawHooks>().overScreen.add(this, &Canvases::draw)`.
+/// Where other modules join a frame: `service<DrawHooks>().overScreen.add(this, drawScreenCanvases)`.
 struct DrawHooks : Service {
     /// Around each frame that is drawn. What the first changes for show, the second must put back.
     Event<> beforeFrame;
