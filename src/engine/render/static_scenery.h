@@ -8,9 +8,9 @@ namespace engine {
 
 /// Draws the solid meshes below its object in one call for each material: `scenery.add<StaticScenery>()`.
 ///
-/// Each is still culled and given its detail by itself.
-/// They are merged at the first draw. The object may move as a whole. A renderer that later moves, changes, hides or
-/// dies is taken out again and behaves as any other, so merging changes only what a picture costs.
+/// Each is still culled and given its detail by itself. They are merged at the first draw. The object may move as a
+/// whole. A renderer that later moves, changes, hides or dies is taken out again and behaves as any other, so merging
+/// changes only what a picture costs.
 class StaticScenery : public Drawable {
 public:
     StaticScenery();
