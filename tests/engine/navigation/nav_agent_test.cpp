@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/navigation/nav_surface.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/draw_hooks.h"
 #include "support/playground.h"
 

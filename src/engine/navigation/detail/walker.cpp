@@ -1,6 +1,7 @@
 #include "engine/navigation/detail/walker.h"
 
 #include "engine/navigation/detail/navigator.h"
+#include "engine/navigation/navigation.h"
 
 namespace engine::navigation::detail {
 

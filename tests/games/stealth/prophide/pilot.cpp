@@ -1,6 +1,6 @@
 #include "playtest/pilot.h"
 
-#include "engine/navigation/nav_surface.h"
+#include "engine/navigation/navigation.h"
 #include "games/stealth/prophide/game_manager.h"
 #include "games/stealth/prophide/in_game_screen.h"
 #include "games/stealth/prophide/item_controller.h"
