@@ -1,5 +1,7 @@
 #include "kit/widgets/buttons.h"
 
+#include "engine/audio/audio.h"
+#include "engine/scene/world.h"
 #include "engine/tween/motion.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/hud.h"
@@ -14,7 +16,37 @@ const Vec3 kSquashed(0.96f, 0.87f, 1);
 constexpr float kSquashSeconds = 0.06f;
 constexpr float kReboundSeconds = 0.4f;
 
-/// Squashes, clicks and greys a button. It goes before the Button, to be heard even when the click hides the object.
+/// The click of a tapped button, heard once the taps of the frame have been handled, and only if the button's own
+/// work did not click already: a game whose buttons play a click of their own must not be heard clicking twice.
+class ClickSound : public Service {
+public:
+    ClickSound() {
+        World::current().phase(Phase::Presses).add(this, &ClickSound::sound);
+        audio::onPlay().add(this, &ClickSound::hear);
+    }
+
+    void ask() {
+        isAsked_ = true;
+        isHeard_ = false;
+    }
+
+private:
+    static constexpr std::string_view kClick = "click";
+
+    void hear(const AudioClip& clip) {
+        const AudioClipPtr click = audioClip(kClick);
+        if (isAsked_ && click && clip.path() == click->path()) isHeard_ = true;
+    }
+
+    void sound() {
+        if (std::exchange(isAsked_, false) && !isHeard_) playSound(kClick);
+    }
+
+    bool isAsked_ = false;
+    bool isHeard_ = false;
+};
+
+/// Squashes, clicks and greys a button. It goes before the Button, to know whether it was interactable when tapped.
 class ButtonFeel : public Component, public ui::PointerHandler {
 public:
     Ref<ui::Button> button;
@@ -32,7 +64,7 @@ private:
     void onLateFrame() override { face->greyed = !button->interactable; }
 
     void onPointerClick(const ui::Pointer&) override {
-        if (button->interactable) playSound("click");
+        if (button->interactable) service<ClickSound>().ask();
     }
 };
 

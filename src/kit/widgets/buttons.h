@@ -25,8 +25,8 @@ enum class Role {
 
 Colour colourOf(Role role);
 
-/// A button with a caption, usually 480 by 140. Like all of these it squashes when pressed, clicks audibly, and is grey
-/// while not interactable.
+/// A button with a caption, usually 480 by 140. Like all of these it squashes when pressed, clicks audibly (once, also
+/// when what it does plays a click of its own), and is grey while not interactable.
 ui::Button& button(ui::Parent parent, std::string name, std::string caption, const ui::Place& place,
                    Role role = Role::Go);
 /// A button with an emoji as its label, usually 124 by 124: a rounded square, or a disc.

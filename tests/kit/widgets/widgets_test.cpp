@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/ui/inspect.h"
+#include "kit/sound/sound.h"
 #include "support/world_fixture.h"
 
 namespace funfair::kit {
@@ -38,6 +39,33 @@ TEST_F(WidgetsTest, APopupCoversTheScreenAndClosesAudiblyFromItsFirstFrameWithTi
     runSeconds(0.5);
     EXPECT_EQ(gift.panel.object().localScale(), Vec3(1));
     EXPECT_EQ(face(*gift.close).localScale(), Vec3(1));
+}
+
+TEST_F(WidgetsTest, ATapClicksOnceEvenWhenTheButtonsOwnWorkClicks) {
+    std::vector<std::string> heard;
+    audio::onPlay().add(&screen, [&](const AudioClip& clip) { heard.push_back(clip.name()); });
+    const AudioClipPtr ownClick = audioClip("button_click", "click");
+    const struct {
+        const char* name;
+        AudioClipPtr own;
+        std::vector<std::string> heard;
+    } cases[]{
+        {"plain", nullptr, {"click"}},
+        {"clicking", ownClick, {"button_click"}},
+        {"paying", audioClip("coin"), {"click", "coin"}},
+    };
+    for (const auto& [name, own, expected] : cases) {
+        SCOPED_TRACE(name);
+        ui::Button& made = button(screen, name, "GO", ui::centre());
+        made.onClick.add(&made, [&made, own] {
+            if (own) audio::play(own);
+            made.object().setActive(false);
+        });
+        heard.clear();
+        tap(name);
+        std::ranges::sort(heard);
+        EXPECT_EQ(heard, expected);
+    }
 }
 
 TEST_F(WidgetsTest, AHintGoesAtTheFirstTouchAndAToastLeavesNothingBehind) {
