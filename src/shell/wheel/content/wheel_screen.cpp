@@ -65,15 +65,21 @@ void addBackdrop(ui::Parent screen) {
     ui::panel(top, ui::bottomBand(260).pivoted({0.5f, 1}), palette::ink, {.bottomColour = palette::ink.withAlpha(0)});
 }
 
-void addStand(ui::Parent parent) {
+/// Two legs on a plinth dressed like the rim, whose bulbs join the chase of the rim's.
+void addStand(ui::Parent parent, WheelShow& show) {
     for (const float side : {-1.0f, 1.0f}) {
         auto& leg = ui::panel(parent, ui::centre({side * 170, -400}, {76, 300}), palette::cream, inkRimmed(8));
         leg.object().setLocalEuler({0, 0, side * 20});
     }
     ui::Shape foot = inkRimmed(8, 10);
-    foot.radius = 36;
-    foot.lip = 12;
-    ui::panel(parent, ui::centre({0, -540}, {660, 80}), palette::violet, foot);
+    foot.radius = 30;
+    foot.lip = 14;
+    auto& plinth = ui::panel(parent, ui::centre({0, -545}, {600, 92}), palette::coral, foot);
+    constexpr int kPlinthBulbs = 7;
+    for (int i = 0; i < kPlinthBulbs; ++i) {
+        const float x = (i - (kPlinthBulbs - 1) / 2.0f) * 76;
+        show.bulbs.push_back(disc(plinth, {x, 6}, 17, palette::white, {.outline = 5}));
+    }
 }
 
 void addRim(ui::Parent parent, WheelShow& show) {
@@ -156,11 +162,14 @@ void buildWheelScreen(LuckySpin& wheel, ui::Button& opener, std::string title) {
     auto& stage = ui::box(screen, "Stage", ui::centre({0, 130}));
     kit::popIn(stage);
     kit::sunburst(stage, ui::sized({1400, 1400}), palette::sun.withAlpha(0.6f));
-    addStand(stage);
+    addStand(stage, show);
     addRim(stage, show);
     addTurningPart(stage, wheel, show);
     show.flapper = addFlapper(stage);
-    kit::ribbon(stage, std::move(title), ui::centre({0, 612}, {640, 130}), palette::violet);
+    auto& heading = ui::box(stage, "Title", ui::centre({0, 612}));
+    kit::popIn(heading);
+    kit::ribbon(heading, std::move(title), ui::sized({640, 130}), palette::violet);
+    show.title = heading.object();
     show.close = kit::closeButton(ui::box(stage, "Corner", ui::centre({480, 480})));
 
     addButtons(screen, wheel);

@@ -3,6 +3,8 @@
 #include "engine/tween/motion.h"
 #include "kit/palette.h"
 #include "kit/sound/sound.h"
+#include "shell/root/my_ui.h"
+#include "shell/widgets/text_notify.h"
 
 namespace funfair {
 namespace {
@@ -38,6 +40,9 @@ void WheelShow::onFrame() {
     shade->setEnabled(shade->colour.a > 0);
     close->interactable = !wheel->isSpinning;
     lightBulbs();
+    const bool isNoticeUp =
+        MyUI::Instance && MyUI::Instance->textNotify && MyUI::Instance->textNotify->object().isActive();
+    title->setActive(!isNoticeUp);
 }
 
 void WheelShow::swingFlapper(float angle) {

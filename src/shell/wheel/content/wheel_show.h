@@ -5,7 +5,8 @@
 
 namespace funfair {
 
-/// All of a wheel that is only for show: the flapper that its pegs strike, the bulbs, and the cheer when it stops.
+/// All of a wheel that is only for show: the flapper that its pegs strike, the bulbs, the cheer when it stops, and a
+/// title that makes way for the shell's notices, which drop in where it hangs.
 class WheelShow : public Component {
 public:
     Ref<LuckySpin> wheel;
@@ -18,6 +19,7 @@ public:
     Ref<ui::Image> shade;
     Ref<ParticleSystem> confetti;
     Ref<ui::Button> close;
+    Ref<Object> title;
 
 private:
     void onEnable() override;
