@@ -85,12 +85,15 @@ Shop& addTab(ShopManager& shop, ui::Parent board, const std::string& name, std::
     return page;
 }
 
-SliderBar& addBar(ui::Parent board, std::string name, std::string_view emoji, float x) {
-    auto& whole = ui::box(board, "Bar", ui::top({x, -660}, {480, 120}));
-    kit::icon(whole, emoji, ui::left({40, 0}, {76, 76}));
+/// One row of the well of builds under the items: what it sets, its slider and its amount.
+SliderBar& addBar(ui::Parent well, std::string name, std::string_view emoji, std::string caption, float y) {
+    auto& whole = ui::box(well, "Bar", ui::top({0, y}, {940, 110}));
+    kit::icon(whole, emoji, ui::left({50, 0}, {76, 76}));
+    auto& label = kit::inkText(whole, std::move(caption), ui::left({210, 0}, {220, 60}), 46);
+    label.style.align = ui::Align::Start;
     auto& bar = whole.object().add<SliderBar>();
-    bar.slider = kit::slider(whole, std::move(name), ui::centre({4, 0}, {250, 120}), 0, kMostBuild);
-    bar.amountText = kit::inkText(whole, "0", ui::right({-36, 0}, {76, 60}), 44);
+    bar.slider = kit::slider(whole, std::move(name), ui::left({570, 0}, {480, 110}), 0, kMostBuild);
+    bar.amountText = kit::inkText(whole, "0", ui::right({-50, 0}, {90, 60}), 46);
     return bar;
 }
 
@@ -146,7 +149,7 @@ void addPreview(ShopManager& shop, ui::Parent screen) {
 }  // namespace
 
 ShopManager& addShop(Object& parent) {
-    addIcons(ShopClothes::kIcons, kOutfits, &Costume::outfit, {0.56f, 1.35f});
+    addIcons(ShopClothes::kIcons, kOutfits, &Costume::outfit, {0.86f, 1.95f});
     addIcons(ShopHair::kIcons, kHairs, &Costume::hair, {1.42f, 1.3f});
     addIcons(kHatIcons, kHats, &Costume::hat, {1.68f, 1.1f});
     kit::Look::setPlayerSource([] { return lookOf(costumeOf(DataManager::Instance->data)); });
@@ -162,8 +165,9 @@ ShopManager& addShop(Object& parent) {
     addTab<ShopHair>(shop, board, "hair", "HAIR", kHairs);
     addTab<ShopClothes>(shop, board, "outfit", "OUTFITS", kOutfits);
     addTab<ShopHat>(shop, board, "hat", "HATS", kHats).prefix = kHatIcons;
-    shop.muscleBar = addBar(board, "muscle", "💪", -255);
-    shop.weightBar = addBar(board, "weight", "🍩", 255);
+    auto& builds = kit::well(board, ui::top({0, -745}, {980, 260}));
+    shop.muscleBar = addBar(builds, "muscle", "💪", "MUSCLE", -70);
+    shop.weightBar = addBar(builds, "weight", "🍩", "WEIGHT", -190);
 
     shop.money = kit::pill(canvas, "🪙", "0", ui::topLeft({165, -90}));
     kit::popOnChange(*shop.money);
