@@ -119,27 +119,32 @@ void addAnswers(AnimalsQuestion& quiz, ui::Parent screen) {
     }
 }
 
+/// The popups stand above the answers, with their buttons inside them, so that nothing lies over the answers.
+const Vec2 kPopupAt(0, 180);
+
 void addWinPopup(AnimalsQuestion& quiz, ui::Parent screen) {
-    const kit::Popup win = kit::popup(screen, "Right", {.title = "CORRECT!", .ribbon = palette::grass});
-    kit::sunburst(win.panel, ui::centre({0, 30}, {700, 700}), palette::sky);
-    auto& floating = ui::box(win.panel, "Floating", ui::centre({0, 40}));
+    const kit::Popup win = kit::popup(
+        screen, "Right", {.title = "CORRECT!", .size = {860, 980}, .at = kPopupAt, .ribbon = palette::grass});
+    kit::sunburst(win.panel, ui::centre({0, 120}, {700, 700}), palette::sky);
+    auto& floating = ui::box(win.panel, "Floating", ui::centre({0, 130}));
     kit::bob(floating);
     quiz.iconAnimals = ui::picture(floating, Sprite(), ui::sized({380, 380}));
     auto& reveal = win.root.add<Reveal>();
     reveal.quiz = quiz;
-    reveal.name = kit::text(win.panel, "", ui::bottom({0, 130}, {740, 120}), 100, palette::sun);
-    quiz.nextLevelBnt = kit::button(win.panel, "next", "NEXT", ui::bottom({0, -130}));
+    reveal.name = kit::text(win.panel, "", ui::bottom({0, 280}, {740, 120}), 100, palette::sun);
+    quiz.nextLevelBnt = kit::button(win.panel, "next", "NEXT", ui::bottom({0, 120}));
     kit::screenConfetti(win.root);
     quiz.popupWin = win.root;
 }
 
 ui::Button& addMissPopup(Ref<Object>& root, ui::Parent screen, std::string title, std::string_view emoji,
                          std::string advice) {
-    const kit::Popup miss = kit::popup(screen, "Miss", {.title = title, .size = {860, 640}, .ribbon = palette::coral});
-    kit::bob(kit::icon(miss.panel, emoji, ui::centre({0, 30}, {280, 280})));
-    kit::inkText(miss.panel, std::move(advice), ui::bottom({0, 120}, {740, 80}), 56);
+    const kit::Popup miss =
+        kit::popup(screen, "Miss", {.title = title, .size = {860, 800}, .at = kPopupAt, .ribbon = palette::coral});
+    kit::bob(kit::icon(miss.panel, emoji, ui::centre({0, 110}, {280, 280})));
+    kit::inkText(miss.panel, std::move(advice), ui::bottom({0, 270}, {740, 80}), 56);
     root = miss.root;
-    return kit::button(miss.panel, "retry", "TRY AGAIN", ui::bottom({0, -130}));
+    return kit::button(miss.panel, "retry", "TRY AGAIN", ui::bottom({0, 120}));
 }
 
 }  // namespace
