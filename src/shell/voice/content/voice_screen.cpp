@@ -16,7 +16,7 @@ namespace {
 const Vec2 kStageSize(940, 660);
 constexpr Colour kCurtain = palette::violet;
 /// The line under the stage that says what to do, and the middle of the answers.
-const Vec2 kPromptAt(0, -1025);
+const Vec2 kPromptAt(0, -1035);
 const Vec2 kAnswersAt(0, -1430);
 
 struct Voice {
@@ -69,12 +69,14 @@ private:
     }
 };
 
-/// Pales the answers while they do not count, and saves drawing the mimic while the video covers it.
+/// Pales the answers while they do not count, says to listen first until the player does, and saves drawing the mimic
+/// while the video covers it.
 class VoiceShow : public Component {
 public:
     Ref<GuessVoice> game;
     Ref<ui::Group> answers;
     Ref<Object> mimic;
+    Ref<Object> listenFirst;
 
 private:
     static constexpr float kPale = 0.5f;
@@ -86,6 +88,7 @@ private:
         answers->takesTouches = game->endTime;
         answers->alpha = maths::moveTowards(answers->alpha, game->endTime ? 1 : kPale, kFadePerSecond * Time::delta());
         mimic->setActive(!game->videoPlayer->object().isActive());
+        listenFirst->setActive(game->startBnt->object().isActive());
     }
 };
 
@@ -114,13 +117,17 @@ void buildMimic(Object& stage, GuessVoice& game) {
 }
 
 void addTheatre(GuessVoice& game, VoiceShow& show, ui::Parent screen) {
-    auto& frame = kit::panel(screen, ui::top({0, -565}, kStageSize + Vec2(56, 70)), palette::sun);
+    auto& frame = kit::panel(screen, ui::top({0, -550}, kStageSize + Vec2(56, 70)), palette::sun);
     const auto view = [&](Template cast) -> Object& {
         auto& picture = littleStage(frame, ui::centre({0, 7}, kStageSize), kCurtain, std::move(cast));
         picture.shape = {.radius = 42, .outline = 6, .outlineColour = palette::ink};
         return picture.object();
     };
     show.mimic = view([&game](Object& stage) { buildMimic(stage, game); });
+    auto& caption = ui::box(frame, "ListenFirst", ui::bottom({0, 0}));
+    kit::popIn(caption);
+    kit::plate(caption, "LISTEN, THEN PICK WHO IT WAS", ui::sized({700, 90}), palette::violet);
+    show.listenFirst = caption.object();
 
     Object& video = view([&game](Object& stage) { game.videoPlayer->clip.scene(facingAudience(stage)); });
     video.setActive(false);
