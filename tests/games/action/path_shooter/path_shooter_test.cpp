@@ -231,10 +231,12 @@ TEST_F(PathShooter, EveryLevelsFloorHoldsEveryStandEveryRunAndEverySpawnPointAtI
         for (int i = 0; i < std::ssize(level().waves); ++i) {
             const VantorTabWaveEnemy& wave = *level().waves[i];
             const Vec3 stand = (i == 0 ? level().startPosition : wave.path.back())->position();
+            // The very first toys come from farther, while a newcomer learns to aim.
+            const float farthest = number == 1 && i == 0 ? 85 : 60;
             for (const auto& spawn : wave.spawnPoint) {
                 const Vec3 offset = spawn->position() - stand;
                 const float away = glm::length(Vec2(offset.x, offset.z));
-                EXPECT_TRUE(away >= 45 - 0.01f && away <= 60 + 0.01f) << "level " << number << ", " << away;
+                EXPECT_TRUE(away >= 45 - 0.01f && away <= farthest + 0.01f) << "level " << number << ", " << away;
                 EXPECT_LT(offset.y, 5) << "level " << number;
                 if (wave.typeEnemy != TypeEnemy::Ground) {
                     EXPECT_GT(spawn->position().y - (middle.y + half.y), 2) << "level " << number;

@@ -16,6 +16,8 @@ constexpr float kBillboardAhead = 0.7f;
 constexpr int kSpawnPoints = 5;
 constexpr float kNearest = 45;
 constexpr float kSpawnStep = 7.5f;
+/// The first toys of all come from farther.
+constexpr float kFirstNearest = 70;
 /// Those that fly, and those that drop in, appear this high; those that walk appear just above the floor.
 constexpr float kAirHeight = 5.5f;
 constexpr float kGroundHeight = 1;
@@ -36,6 +38,8 @@ struct WaveLayout {
     /// The run to it hops over something.
     bool hop = false;
     std::vector<Vec3> sizes = {};
+    /// How far off the nearest of them appear.
+    float nearest = kNearest;
 };
 
 struct LevelLayout {
@@ -49,7 +53,8 @@ constexpr TypeEnemy All = TypeEnemy::All, Air = TypeEnemy::Air, Ground = TypeEne
 // clang-format off
 const LevelLayout kLevels[] = {
     {Land::Meadow, Mood::Day, {
-        {{0, 0}, 0, 50, {3, 3}},
+        // Far off and in a narrow arc, so that a first go has time to learn to aim.
+        {{0, 0}, 0, 40, {3, 3}, All, false, false, {}, kFirstNearest},
         {{0, 24}, 10, 60, {4, 4}},
     }},
     {Land::Meadow, Mood::Day, {
@@ -124,7 +129,7 @@ void addSpawnPoints(VantorTabWaveEnemy& wave, const WaveLayout& layout) {
     Object& points = wave.object().addChild("SpawnPoints");
     for (int i = 0; i < kSpawnPoints; ++i) {
         const float share = static_cast<float>(i) / (kSpawnPoints - 1) - 0.5f;
-        const float reach = kNearest + kSpawnStep * static_cast<float>(i % 3);
+        const float reach = layout.nearest + kSpawnStep * static_cast<float>(i % 3);
         const Vec3 at = onFloor(layout.at, height) + heading(layout.facing + share * layout.spread) * reach;
         wave.spawnPoint.emplace_back(points.addChild("Spawn", {.at = at}));
     }
