@@ -96,7 +96,7 @@ VT_Player& addPlayer(Object& root) {
     Object& object = root.addChild("Player", {.at = {0, kEyeHeight, 0}});
     auto& player = object.add<VT_Player>();
     player.speed = 9;
-    player.lookSpeed = 0.15f;
+    player.lookSpeed = 0.09f;
     Object& eye = object.addChild("Camera");
     eye.tag = Camera::kMainTag;
     player.cameraPL = eye.add<Camera>({.fieldOfView = 52, .nearClip = 0.05f, .farClip = 400});
