@@ -29,6 +29,7 @@ void ScreenInGame::Initialize(VantorTabUIManager& manager) {
     DataManager::addGold.add(this, &ScreenInGame::SetGoldText);
     die->setActive(false);
     hint->setActive(false);
+    levelPlate->setActive(false);
 }
 
 void ScreenInGame::OnPlayBtn() {
@@ -36,6 +37,7 @@ void ScreenInGame::OnPlayBtn() {
     playButton->object().setActive(false);
     pointAtk->object().setActive(true);
     hint->setActive(true);
+    levelPlate->setActive(true);
     MyUI::Instance->ingameUI->closeTxt();
 }
 

@@ -20,6 +20,8 @@ public:
     Ref<Object> die;
     /// Tells a newcomer how to play, until the first touch.
     Ref<Object> hint;
+    /// The plate behind `level`. It waits for play, since until then the shell's own title names the level.
+    Ref<Object> levelPlate;
 
     void Initialize(VantorTabUIManager& manager) override;
     void OnPlayBtn();

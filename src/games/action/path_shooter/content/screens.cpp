@@ -94,6 +94,7 @@ ScreenInGame& addInGame(ui::Parent hud) {
     screen.pointAtk = addCrosshair(screen);
     screen.monneyTxt = kit::pill(screen, "🪙", "0", ui::topRight({-150, -100}, {240, 84}));
     screen.level = kit::plate(screen, "", ui::topRight({-150, -200}, {240, 76}), palette::violet);
+    screen.levelPlate = screen.level->object().parent();
     screen.countTxt = kit::pill(screen, "🎯", "", ui::bottomLeft({150, 150}, {240, 84}));
     kit::popOnChange(*screen.countTxt);
     screen.hint = kit::hint(screen, "HOLD AND DRAG TO AIM AND FIRE",
