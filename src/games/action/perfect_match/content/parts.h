@@ -5,7 +5,7 @@
 namespace funfair::FallGuys {
 
 /// Between the middles of two squares of the grid.
-inline constexpr float kTileSpacing = 1.5f;
+inline constexpr float kTileSpacing = 1.9f;
 inline constexpr int kGridSide = 4;
 /// The floor of the pit that the squares hang over.
 inline constexpr float kPitFloor = -6.5f;

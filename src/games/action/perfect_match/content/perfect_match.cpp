@@ -41,7 +41,9 @@ void buildCover(Object& root) {
             addTileArt(root, {(column - 2) * kTileSpacing, 0, row * kTileSpacing}, column * 3 + row * 5);
         }
     }
-    const Vec3 places[] = {{-1.5f, 0, 0.1f}, {0, 0, 0}, {1.5f, 0, 0.1f}, {2.9f, 0, 1.5f}};
+    // On squares of the front row, and one on the second.
+    const Vec3 places[] = {
+        {-kTileSpacing, 0, 0.1f}, {0, 0, 0}, {kTileSpacing, 0, 0.1f}, {2 * kTileSpacing - 0.1f, 0, kTileSpacing}};
     for (int i = 0; i < std::ssize(places); ++i) {
         kit::Figure& toy = kit::figure(root, i == 1 ? kit::Look{} : kit::Look::crowd(i),
                                        {.at = places[i], .turn = {0, 180 - places[i].x * 8, 0}});

@@ -10,11 +10,11 @@ namespace {
 
 using kit::Model;
 
-constexpr float kTileSize = 1.4f;
+constexpr float kTileSize = 1.8f;
 constexpr float kTileDepth = 0.32f;
-constexpr float kPictureSize = 1.15f;
+constexpr float kPictureSize = 1.5f;
 /// Where the player counts as standing on a square.
-constexpr float kTriggerSize = 1.0f;
+constexpr float kTriggerSize = 1.3f;
 constexpr float kTriggerHeight = 1.2f;
 
 constexpr float kLoseZoneY = -1.8f;
@@ -51,7 +51,7 @@ MaterialPtr pictureMaterial(const Picture& picture) {
 
 void describeTile(Model& m) {
     m.block({kTileSize, kTileDepth, kTileSize}, palette::white, 0.12f).at(0, -kTileDepth, 0).dyed();
-    m.block({kTileSize - 0.22f, 0.03f, kTileSize - 0.22f}, palette::cream, 0.08f).at(0, -0.02f, 0);
+    m.block({kTileSize - 0.26f, 0.03f, kTileSize - 0.26f}, palette::cream, 0.08f).at(0, -0.02f, 0);
 }
 
 StandArea& addTile(Object& group, int index) {
