@@ -7,8 +7,8 @@ namespace funfair::FallGuys {
 /// Between the middles of two squares of the grid.
 inline constexpr float kTileSpacing = 1.9f;
 inline constexpr int kGridSide = 4;
-/// The floor of the pit that the squares hang over.
-inline constexpr float kPitFloor = -6.5f;
+/// The floor of the pit that the squares hang over: near enough that a fall lands in the balls before the level ends.
+inline constexpr float kPitFloor = -3.4f;
 /// The characters' capsules; the limbs of their ragdolls keep clear of them.
 inline constexpr const char* kCharacterLayer = "Character";
 inline constexpr const char* kRagdollLayer = "Ragdoll";
