@@ -47,7 +47,7 @@ void PerfectMatchManager::ConfigLevel(int level) {
 
 void PerfectMatchManager::CfLevelTutorial() {
     applyConfig(tutorialConfig());
-    m_Arrow->setActive(false);
+    showArrow(false);
     IsTutArrow = false;
 }
 
@@ -146,6 +146,11 @@ void PerfectMatchManager::ShowAllStandAreaShow(bool isShow) {
 
 void PerfectMatchManager::showTarget(bool isShow) {
     m_MeshRequire->object().parent()->setActive(isShow);
+}
+
+void PerfectMatchManager::showArrow(bool isShow) {
+    m_Arrow->setActive(isShow);
+    uIPerfectMatch->guideObj->setActive(isShow);
 }
 
 }  // namespace funfair::FallGuys

@@ -96,6 +96,8 @@ private:
     void dropTiles(const std::function<bool(const StandArea&)>& stays);
     void nextTurn();
     void showTarget(bool isShow);
+    /// The first level's arrow, and the words that tell the player to follow it.
+    void showArrow(bool isShow);
 
     Routine DelayStartChoosen();
     void CheckEndGame();

@@ -121,7 +121,7 @@ Routine PerfectMatchManager::ChangeColorMat() {
         checkingWin = run(DelayCheckWin());
     } else if (m_StateGame != StateGame::GameLose && m_TargetArrow) {
         IsTutArrow = true;
-        m_Arrow->setActive(true);
+        showArrow(true);
         Vec3 aim = m_TargetArrow->position();
         aim.y = m_Arrow->position().y;
         m_Arrow->lookAt(aim);
@@ -138,7 +138,7 @@ void PerfectMatchManager::CheckWinTut() {
 
 Routine PerfectMatchManager::DelayCheckTutWin() {
     m_StateGame = StateGame::EndGame;
-    m_Arrow->setActive(false);
+    showArrow(false);
     dropTiles([](const StandArea& tile) { return tile.CheckActive() && tile.isMatWin; });
     co_await seconds(kCountAfter);
     if (m_StateGame == StateGame::GameLose) co_return;
@@ -205,7 +205,7 @@ Routine PerfectMatchManager::DelayLose() {
     co_await seconds(kReportAfter);
     audioManager->StopMusic();
     audioManager->PlayOneShot("sound_lose", 1);
-    m_Arrow->setActive(false);
+    showArrow(false);
     GameMaster::Instance->OnLoseGame(false);
 }
 

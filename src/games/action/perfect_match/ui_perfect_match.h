@@ -17,6 +17,8 @@ public:
     Ref<ui::Button> m_TapToPlay;
     /// The prompt beside the button.
     Ref<Object> playObj;
+    /// Shown with the first level's arrow, while the squares wait for the player to find the picture.
+    Ref<Object> guideObj;
 
     void Init();
     void TapToPlay();

@@ -50,8 +50,8 @@ Object& addArrow(Object& player) {
         kit::place(player, "Arrow",
                    kit::model("match arrow",
                               [](kit::Model& m) {
-                                  m.block({0.22f, 0.06f, 0.6f}, palette::sun, 0.03f).at(0, 0, 0.75f).glowing();
-                                  m.cone(0.3f, 0.4f, palette::sun).turned(90, 0, 0).at(0, 0.03f, 1.05f).glowing();
+                                  m.block({0.34f, 0.08f, 0.9f}, palette::sun, 0.04f).at(0, 0, 0.85f).glowing();
+                                  m.cone(0.45f, 0.6f, palette::sun).turned(90, 0, 0).at(0, 0.04f, 1.3f).glowing();
                               }),
                    {.at = {0, 0.08f, 0}});
     arrow.setActive(false);

@@ -22,6 +22,9 @@ void addScreens(PerfectMatchManager& game) {
     auto& start = ui::box(hud, "Start");
     overlay.playObj =
         kit::text(start, "STAND ON THE PICTURE\nTHAT THE BOARD SHOWS", ui::bottom({0, 520}, {980, 180}), 64).object();
+    overlay.guideObj =
+        kit::text(hud, "FOLLOW THE ARROW\nTO THE PICTURE", ui::bottom({0, 520}, {980, 180}), 64).object();
+    overlay.guideObj->setActive(false);
     overlay.m_TapToPlay = kit::button(hud, "play", "TAP TO PLAY", ui::bottom({0, 330}, {560, 160}));
     kit::pulse(*overlay.m_TapToPlay);
 }
