@@ -147,11 +147,14 @@ TEST_F(PerfectMatch, TheGuidedLevelWaitsForThePlayerAndDropsTheSquaresOnce) {
     EXPECT_GT(glm::dot(game().m_Arrow->forward(), glm::normalize(Vec3(way.x, 0, way.z))), 0.99f);
     play("wait 4");
     EXPECT_EQ(tilesStanding(), 9) << "nothing falls while the player is elsewhere";
+    const Ref<Object> words = game().uIPerfectMatch->guideObj;
+    EXPECT_TRUE(words->isActiveInTree()) << "the player is told to follow the arrow";
 
     forgetJournal();
     const auto marked = std::ranges::count_if(game().m_ListStandArea, [](const auto& tile) { return tile->isMatWin; });
     standOn(goal);
     play("wait 0.5");
+    EXPECT_FALSE(words->isActiveInTree());
     // Off the square and back on it.
     game().m_Player->object().setPosition(goal.object().position() + Vec3(3, 0.05f, 0));
     play("wait 0.2");
