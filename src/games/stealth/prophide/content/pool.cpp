@@ -15,22 +15,24 @@ constexpr float kRimHeight = 1;
 /// Shallow enough that an ally counts a visit from outside it, before it would be thrown in.
 constexpr float kJumpDepth = 0.8f;
 constexpr float kPoolScale = 1.45f;
-const Colour kDirtyWater = Colour::hex(0x8fa05a);
+/// Still clear water, only bluer and brighter than the pool's own, so that the change shows and nobody takes it for
+/// mud.
+const Colour kTintedWater = Colour::hex(0x2fa8ff);
 
-/// A film of dirt over the water, that the map's water states spread and take away. Only the tutorial's water tells
-/// that story: the first level's win flushes the item away and leaves the water dirty, as the second level finds it,
+/// A film of colour over the water, that the map's water states spread and take away. Only the tutorial's water tells
+/// that story: the first level's win flushes the item away and leaves the water tinted, as the second level finds it,
 /// and the second level's win clears it. Each change starts from the water as it stands, so that nothing jumps.
 void addWater(ItemMap& map, Object& pool) {
     Object& water = pool.addChild("Water");
-    kit::place(water, "Dirty",
-               kit::model("Dirty water", [](kit::Model& m) { m.cylinder(1.98f, 0.02f, kDirtyWater, 0); }),
+    kit::place(water, "Tint",
+               kit::model("Tinted water", [](kit::Model& m) { m.cylinder(1.98f, 0.02f, kTintedWater, 0); }),
                {.at = {0, 0.44f, 0}, .scale = Vec3(0)});
     auto& states = water.add<Animator>();
-    const auto dirt = [](float from, float to) { return Keyframes{{0, Vec3(from)}, {1, Vec3(to)}}; };
-    states.addState("Clean", Clip("Clean", 0.1f).scale("Dirty", dirt(0, 0)));
-    states.addState("NuocBan", Clip("NuocBan", 0.1f).scale("Dirty", dirt(1, 1)));
-    states.addState("ChangerColor", Clip("ChangerColor", 1.5f).scale("Dirty", dirt(0, 1)));
-    states.addState("ChangerColorBan", Clip("ChangerColorBan", 1.5f).scale("Dirty", dirt(1, 0)));
+    const auto tint = [](float from, float to) { return Keyframes{{0, Vec3(from)}, {1, Vec3(to)}}; };
+    states.addState("Clean", Clip("Clean", 0.1f).scale("Tint", tint(0, 0)));
+    states.addState("NuocBan", Clip("NuocBan", 0.1f).scale("Tint", tint(1, 1)));
+    states.addState("ChangerColor", Clip("ChangerColor", 1.5f).scale("Tint", tint(0, 1)));
+    states.addState("ChangerColorBan", Clip("ChangerColorBan", 1.5f).scale("Tint", tint(1, 0)));
     map.meshWater = states;
 }
 
@@ -69,7 +71,7 @@ void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, b
         if (tutorial) {
             volume.fxWater = kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}, .scale = 1.6f});
             volume.fxWaterBan =
-                kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}, .scale = 1.6f, .colour = kDirtyWater});
+                kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}, .scale = 1.6f, .colour = kTintedWater});
         }
     }
 }

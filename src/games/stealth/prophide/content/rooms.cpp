@@ -38,8 +38,9 @@ const Vec2 kZoneSize(10, 8);
 constexpr Vec2 kNearLeft{-9, 6.5f}, kNearRight{9, 6.5f}, kMidLeft{-12.5f, 19.5f}, kMidRight{12.5f, 19.5f},
     kFarLeft{-15, 32.5f}, kFarRight{15, 32.5f};
 
-/// The sign floats over the far half of its zone, a little towards the middle of the room where the camera looks.
-constexpr float kSignInwards = 3.2f, kSignBack = 1.5f, kSignHeight = 2.6f;
+/// The sign floats over the far half of its zone, over its inner edge, towards the middle of the room where the camera
+/// looks, so that from the start the near and middle rows of signs stay inside the screen.
+constexpr float kSignInwards = 5.2f, kSignBack = 1.5f, kSignHeight = 2.6f;
 
 /// Of the tutorial's guide line.
 constexpr int kDashes = 24;
