@@ -15,7 +15,8 @@ Routine BossController::leave() {
     tween::lookAtLevel(object(), back, seconds / 3).ease(Ease::Linear);
     animator->setFloat("speed", 1);
     auto& screen = inGameScreen();
-    for (Object* hidden : {&screen.showBossBnt->object(), &screen.showPlayerBnt->object(), screen.rec.get()}) {
+    for (Object* hidden :
+         {&screen.showBossBnt->object(), &screen.showPlayerBnt->object(), screen.rec.get(), screen.seekTxt.get()}) {
         hidden->setActive(false);
     }
     camera().folowBoss();
@@ -37,6 +38,7 @@ void BossController::moevEndLose() {
     auto& screen = inGameScreen();
     screen.showBossBnt->object().setActive(false);
     screen.showPlayerBnt->object().setActive(false);
+    screen.seekTxt->setActive(false);
     camera().folowBoss();
 }
 

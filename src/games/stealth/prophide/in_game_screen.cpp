@@ -22,8 +22,8 @@ void InGameScreen::Active() {
     timeHide = kHideSeconds;
     timeTxt->text = fmt::format("{}", static_cast<int>(kHideSeconds));
     isActive = true;
-    for (Object* hidden :
-         {&showBossBnt->object(), &showPlayerBnt->object(), barTut.get(), rec.get(), tapTut.get(), BGTut.get()}) {
+    for (Object* hidden : {&showBossBnt->object(), &showPlayerBnt->object(), barTut.get(), rec.get(), tapTut.get(),
+                           BGTut.get(), seekTxt.get()}) {
         hidden->setActive(false);
     }
     endHideBnt->object().setActive(GameManager::idTut.get() != 0);
@@ -47,6 +47,7 @@ void InGameScreen::stopCountdown() {
     endHideBnt->object().setActive(false);
     TimeObj->setActive(false);
     tapTut->setActive(false);
+    seekTxt->setActive(true);
 }
 
 void InGameScreen::EndHide() {

@@ -22,6 +22,8 @@ public:
     Ref<Object> rec;
     /// Hints: the boss's laugh, the tap to end the hide, and its backdrop.
     Ref<Object> barTut, tapTut, BGTut;
+    /// Says that the boss is looking, from the end of the hide until it leaves or comes for the player.
+    Ref<Object> seekTxt;
     bool isActive = false;
 
     void Initialize(UIController& owner) override;

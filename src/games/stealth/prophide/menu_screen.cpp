@@ -36,6 +36,7 @@ void MenuScreen::Active() {
     tutNewGame->setActive(false);
     introTxt->setActive(true);
     offersTxt->setActive(true);
+    offers->setAnchoredPosition({0, 0});
 }
 
 void MenuScreen::startGame() {
@@ -43,7 +44,7 @@ void MenuScreen::startGame() {
     GameManager::Instance()->actionGame();
     FindSpl->setActive(true);
     introTxt->setActive(false);
-    offersTxt->setActive(false);
+    offers->setAnchoredPosition({0, kOffersLowered});
     MyUI::Instance->ingameUI->levelText->setActive(false);
     MyUI::Instance->ShowCollabBanner("menuscreen", "menuscreen", 2);
     MyUI::Instance->ingameUI->closeTxt();

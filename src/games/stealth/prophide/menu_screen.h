@@ -25,9 +25,12 @@ public:
     /// Skin n's picture is entry n - 1.
     std::vector<Sprite> listSkin;
     Ref<Object> handTut;
-    /// The intro line and the heading of the skin offers: shown with the menu and hidden at the play tap, so that
-    /// neither stays over the room and the player; the heading goes with the offers as well.
+    /// The intro line, shown with the menu and hidden at the play tap, so that it does not stay over the room; and the
+    /// heading of the skin offers, which goes with them.
     Ref<Object> introTxt, offersTxt;
+    /// The offers and their heading, lowered at the play tap into the play button's place, off the player.
+    Ref<ui::Box> offers;
+    static constexpr float kOffersLowered = -210;
 
     void Initialize(UIController& owner) override;
     void Active() override;

@@ -35,6 +35,7 @@ void SpinItem::Show() {
     isCoin = isAds = true;
     checkBuyItem();
     activeBnt(false);
+    chosen->object().setActive(false);
 }
 
 void SpinItem::clearData() {
@@ -101,12 +102,15 @@ Routine SpinItem::spin() {
 
 void SpinItem::selcectBnt(int idButton) {
     const std::vector<Ref<IconId>>* list = nullptr;
+    const ui::Button* button = nullptr;
     switch (idButton) {
-        case kFree: list = &currentList; break;
-        case kCoin: list = &coinList; break;
-        case kAds: list = &adsList; break;
+        case kFree: list = &currentList, button = freeBnt.get(); break;
+        case kCoin: list = &coinList, button = coinBnt.get(); break;
+        case kAds: list = &adsList, button = adsBnt.get(); break;
         default: return;
     }
+    chosen->object().setActive(true);
+    chosen->setAnchoredPosition({button->box().anchoredPosition().x, chosen->anchoredPosition().y});
     freeBnt->object().setActive(idButton != kFree);
     coinBnt->object().setActive(idButton != kCoin);
     adsBnt->object().setActive(idButton != kAds);

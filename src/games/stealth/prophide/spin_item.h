@@ -33,6 +33,8 @@ public:
     Sprite selectImg, coinImg, adsImg;
     Ref<Object> coinObj, adsObj, coinSlObj, adsSlObj, lockCoin, lockAds;
     Ref<ui::Button> freeBnt, coinBnt, adsBnt, TapToPlayBnt;
+    /// The frame round the reel whose item is taken, moved under each selection.
+    Ref<ui::Box> chosen;
     /// Locked.
     bool isCoin = true, isAds = true;
     Ref<MenuScreen> menuScreen;

@@ -34,7 +34,8 @@ protected:
     static GameManager& game() { return *GameManager::Instance(); }
     static PlayerController& player() { return *game().playerController; }
     static InGameScreen& inGame() { return *game().uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen); }
-    static SpinItem& spin() { return *game().uiController->GetScreen<MenuScreen>(ScreenName::MenuScreen)->spinItem; }
+    static MenuScreen& menu() { return *game().uiController->GetScreen<MenuScreen>(ScreenName::MenuScreen); }
+    static SpinItem& spin() { return *menu().spinItem; }
     static const auto& allies() { return game().levelController->enemyControllers; }
     static ZoneState zoneOf(const Ref<ItemController>& item) { return item->zoneState; }
     static bool inView(const Object& object) {
@@ -118,13 +119,13 @@ INSTANTIATE_TEST_SUITE_P(BothLevels, TutorialItems,
 
 class TutorialWater : public PropHide, public testing::WithParamInterface<std::tuple<Level, int, float, float>> {};
 
-/// The first level's win leaves the water dirty, as the second level finds it, and the second's clears it; neither
+/// The first level's win leaves the water tinted, as the second level finds it, and the second's clears it; neither
 /// jumps at its start.
 TEST_P(TutorialWater, ChangesFromHowItStands) {
     const auto [level, change, before, after] = GetParam();
     open(level);
     ItemMap& map = *game().levelController->itemMap;
-    const Object& dirt = *map.meshWater->object().find("Dirty");
+    const Object& dirt = *map.meshWater->object().find("Tint");
     play("wait 0.5");
     EXPECT_NEAR(dirt.localScale().x, before, 0.01f);
     map.changerWater(change);
@@ -187,16 +188,20 @@ TEST_F(PropHide, EachReelFramesItsIconTwoFromTheEndAndTheTutorialGivesItem1) {
     EXPECT_THAT(controls(), testing::Not(Contains("take_second")));
 }
 
-TEST_F(PropHide, TheIntroLineAndTheOffersHeadingGoAtThePlayTap) {
+TEST_F(PropHide, TheIntroLineGoesAtThePlayTapAndTheOffersStepOffThePlayer) {
     const std::string intro = "TURN INTO A TOY\nAND HIDE WHERE IT BELONGS!";
+    const std::string heading = "NEW LOOK, FREE WITH AD";
     open(kFirstTutorial);
     EXPECT_THAT(texts(), Contains(intro));
-    EXPECT_THAT(texts(), Contains("NEW LOOK"));
+    EXPECT_THAT(texts(), Contains(heading));
+    const float before = menu().changerPlayers[0]->bnt->box().toScreen().y;
     play("tap play; wait 1");
     EXPECT_THAT(texts(), testing::Not(Contains(intro)));
-    EXPECT_THAT(texts(), testing::Not(Contains("NEW LOOK")));
-    // The offers themselves stay until a skin is bought or the hide starts, as the start menu's rules have it.
+    // The offers stay until a skin is bought or the hide starts, as the start menu's rules have it, with what they
+    // are, but lower, in the play button's place, so that they do not cover the player's toy.
+    EXPECT_THAT(texts(), Contains(heading));
     EXPECT_THAT(controls(), Contains("skin_1"));
+    EXPECT_LT(menu().changerPlayers[0]->bnt->box().toScreen().y, before);
 }
 
 TEST_F(PropHide, AReelWindowShowsOnlyItsFramedIcon) {

@@ -1,5 +1,6 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "games/stealth/prophide/camera_controller.h"
 #include "games/stealth/prophide/coin_display.h"
 #include "games/stealth/prophide/content/parts.h"
@@ -69,7 +70,13 @@ PlayerController& addPlayer(Object& root) {
     player.root = object.addChild("Model");
     player.fx_Smoke = kit::effect(object, kit::effects::smoke, {.at = {0, 0.8f, 0}, .scale = 1.3f});
     player.fxWin = kit::effect(object, kit::effects::confetti, {.at = {0, 1.6f, 0}, .scale = 1.4f});
-    player.TutUI = kit::addMarker(object, 2.6f);
+    Object& marker = kit::addMarker(object, 2.6f);
+    // Over the arrow, so that the player's toy is found from the far spot where the seek is watched, through the
+    // furniture too.
+    auto& you =
+        kit::worldText(marker, "YOU", {.at = {0, 3.4f, 0}, .size = 0.7f, .colour = palette::sun, .onTop = true});
+    you.object().get<ui::Canvas>()->keepsSizeBeyond = 16;
+    player.TutUI = marker;
     player.groundLayer = Layer(kGroundLayer);
     player.matTut = {.colour = Colour::hex(0xe8e2ff), .gloss = 0.55f};
     player.speed = 9;

@@ -38,6 +38,10 @@ void addSpin(MenuScreen& menu) {
     kit::panel(root, ui::fill(), palette::violet.withAlpha(0.85f));
     kit::text(root, "YOUR DISGUISE", ui::top({0, -50}), 64);
     spin.image = buildReelIcon;
+    // Behind the reel whose item is taken, as its border, with a word in place of its button, which hides.
+    spin.chosen = ui::box(root, "Chosen", ui::centre({-270, 100}, {kReelWidth + 28, kReelWindow + 28}));
+    ui::panel(*spin.chosen, ui::fill(), palette::sun, {.radius = 40});
+    kit::plate(*spin.chosen, "CHOSEN", ui::centre({0, -200}, {kReelWidth, 96}), palette::sun);
     spin.currentConten = addReel(root, -270, "take_free", kit::Role::Go, "TAKE", spin.freeBnt);
     spin.coinConten = addReel(root, 0, "take_second", kit::Role::Ad, "TAKE", spin.coinBnt);
     spin.adsConten = addReel(root, 270, "take_third", kit::Role::Ad, "TAKE", spin.adsBnt);
@@ -75,9 +79,11 @@ void addMenu(UIController& screens, ui::Parent hud) {
 
     menu.tapToPlayBnt = kit::button(menu, "play", "PLAY", ui::bottom({0, 330}, {520, 160}), kit::Role::Go);
     kit::pulse(*menu.tapToPlayBnt);
-    menu.offersTxt = kit::text(menu, "NEW LOOK", ui::bottom({0, 640}), 48).object();
+    // Over the play button in the menu; down in its place once it is tapped, below the player and the room.
+    menu.offers = ui::box(menu, "Offers", ui::bottomBand(760));
+    menu.offersTxt = kit::text(*menu.offers, "NEW LOOK, FREE WITH AD", ui::bottom({0, 640}, {900, 70}), 48).object();
     for (int i = 0; i < kOffers; ++i) {
-        auto& button = kit::button(menu, fmt::format("skin_{}", i + 1), "",
+        auto& button = kit::button(*menu.offers, fmt::format("skin_{}", i + 1), "",
                                    ui::bottom({(i - 1) * 230.0f, 520}, {190, 170}), kit::Role::Ad);
         auto& offer = button.object().add<ChangerPlayer>();
         offer.bnt = button;
@@ -86,7 +92,8 @@ void addMenu(UIController& screens, ui::Parent hud) {
     }
     for (const Skin& skin : skins()) menu.listSkin.push_back(text::emoji(skin.emoji));
 
-    menu.FindSpl = kit::notice(menu, "HERE COME THE TOYS...", ui::centre({0, 200}, {800, 120})).object().parent();
+    // High, clear of the toys walking in.
+    menu.FindSpl = kit::notice(menu, "HERE COME THE TOYS...", ui::top({0, -300}, {800, 120})).object().parent();
     addSpin(menu);
     addTutorialPanel(menu);
 }
@@ -123,9 +130,15 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
               {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 1000})});
     addReminder(screen.joystick, player, data);
     screen.endHideBnt = kit::button(screen, "end_hide", "I'M HIDDEN!", ui::bottom({0, 330}, {520, 150}), kit::Role::Go);
+    // It says what the tap does, and goes with the button.
+    kit::text(screen.endHideBnt, "ENDS THE HIDE: THE DINO COMES NOW", ui::top({0, 60}, {1000, 60}), 40);
     screen.tapTut = kit::hand(screen, ui::bottom({360, 250}, {160, 160})).object();
-    screen.showBossBnt = kit::roundButton(screen, "view_boss", "👀", ui::bottomRight({-130, 330}, {170, 170}));
-    screen.showPlayerBnt = kit::roundButton(screen, "view_player", "🙈", ui::bottomRight({-130, 330}, {170, 170}));
+    // High on the right, over the back wall of the seek's wide view, where the player's toy hardly ever is.
+    screen.showBossBnt = kit::roundButton(screen, "view_boss", "👀", ui::topRight({-110, -210}, {150, 150}));
+    kit::text(screen.showBossBnt, "SEE DINO", ui::bottom({0, -40}, {250, 50}), 40);
+    screen.showPlayerBnt = kit::roundButton(screen, "view_player", "📍", ui::topRight({-110, -210}, {150, 150}));
+    kit::text(screen.showPlayerBnt, "SEE ME", ui::bottom({0, -40}, {250, 50}), 40);
+    screen.seekTxt = kit::notice(screen, "THE DINO IS SEEKING!", ui::top({0, -210}, {620, 110})).object().parent();
     screen.barTut = kit::notice(screen, "UH OH... FOUND YOU!", ui::centre({0, 420}, {860, 130})).object().parent();
     screen.rec = ui::box(screen, "Frame", ui::fill()).object();
 }
