@@ -21,6 +21,7 @@ void Player::Reset() {
     object().setPosition(startPoint);
     showVariant(Random::below(0, std::ssize(characters)));
     speedMove = difficulty().playerSpeed;
+    nameTxt->setActive(true);
     Revive();
 }
 
@@ -43,6 +44,7 @@ void Player::onPhysicsStep() {
 
 void Player::runOn() {
     UIManager::Instance->SetActiveHand(false);
+    nameTxt->setActive(false);
     Vec3 targetDir(joystick->Horizontal(), 0, 1);
     const float x = object().position().x;
     if (std::abs(x) > kFieldHalfWidth && targetDir.x * x > 0) targetDir.x = 0;

@@ -14,6 +14,9 @@ enum class PlayerState { None, Speed, Invisible, Shield, ShieldBreaking };
 class Player : public Character {
 public:
     Ref<Joystick> joystick;
+    /// The word over the runner that says it is the player's. It shows until the first run: once the crowd closes
+    /// in, it would float over the runner ahead, and the marker at the feet says it well enough.
+    Ref<Object> nameTxt;
     /// The victory sound.
     Ref<AudioSource> source;
     Material invisibleMaterial;

@@ -106,8 +106,10 @@ Player& addPlayer(Object& root) {
     player.deadFx = kit::effect(object, effects::stars, {.at = {0, 1, 0}});
     kit::Figure& figure = kit::playerFigure(object);
     addVariant(player, figure);
-    kit::worldText(object, "YOU",
-                   {.at = {0, kit::markerHeight(figure) + 0.5f, 0}, .size = 0.36f, .colour = palette::sun});
+    player.nameTxt =
+        kit::worldText(object, "YOU",
+                       {.at = {0, kit::markerHeight(figure) + 0.5f, 0}, .size = 0.36f, .colour = palette::sun})
+            .object();
     kit::effect(object, effects::dustTrail, {.playOnEnable = true});
 
     player.source = kit::sound(object, "hooray");
