@@ -19,6 +19,7 @@ void UIManager::OnShowMenu() {
 
 void UIManager::OnStartGame() {
     SetActiveHand(true);
+    stick->setActive(true);
     timer->StartTiming();
 }
 
@@ -29,6 +30,9 @@ void UIManager::UpdatePlayerCount() {
 void UIManager::ShowPlayHud(bool shown) {
     timer->face->setActive(shown);
     playerCounter->object().parent()->setActive(shown);
+    stick->setActive(shown);
+    // A level that ends before the first run would leave the hint over the panel.
+    if (!shown) SetActiveHand(false);
 }
 
 }  // namespace funfair::HideAndSeek

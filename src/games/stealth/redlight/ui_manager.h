@@ -14,6 +14,8 @@ public:
     Ref<MainMenu> mainMenu;
     Ref<Timer> timer;
     Ref<Object> handTut;
+    /// The steering stick, which has no business under an end panel.
+    Ref<Object> stick;
     Ref<ui::Label> playerCounter;
     /// Where an audio advertisement shows its icon.
     Ref<ui::Box> recAdAudio;
@@ -23,7 +25,7 @@ public:
     void OnStartGame();
     void SetActiveHand(bool state) { handTut->setActive(state); }
     void UpdatePlayerCount();
-    /// Shows or hides the timer, the light and the runner count, which an end panel must not have above it.
+    /// Shows or hides the timer, the light, the runner count and the stick, which an end panel must not have above it.
     void ShowPlayHud(bool shown);
 
 private:

@@ -79,6 +79,22 @@ TEST_F(RedLight, RevivesOnceWhereThePlayerFell) {
     EXPECT_THAT(controls(), AllOf(Contains("retry"), Not(Contains("second_chance"))));
 }
 
+TEST_F(RedLight, SaysYouOnlyUntilTheFirstRunAndTakesTheStickAwayForTheEndPanel) {
+    open();
+    play("start");
+    EXPECT_THAT(texts(), Contains("YOU"));
+    runFor(1);
+    EXPECT_THAT(texts(), Not(Contains("YOU")));
+
+    const Object& stick = *UIManager::Instance->stick;
+    runFor(4);
+    play("wait 1");
+    ASSERT_THAT(controls(), Contains("second_chance"));
+    EXPECT_FALSE(stick.isActiveInTree());
+    play("tap second_chance; wait 4");
+    EXPECT_TRUE(stick.isActiveInTree());
+}
+
 TEST_F(RedLight, RunningOutOfTimeEndsEveryoneWithNoSecondChance) {
     openHolding(kInvisible);
     play("tap skill; start; wait 44.5");

@@ -66,6 +66,7 @@ void addScreens(GameManager& game) {
 
     game.player->joystick = shell::joystick<DynamicJoystick>(hud);
     game.player->joystick->axisOptions = AxisOptions::Horizontal;
+    screens.stick = game.player->joystick->object();
 
     screens.timer = addTimer(hud);
     screens.playerCounter = kit::pill(hud, "🐻", "", ui::topRight({-140, -95}, {220, 84}));
