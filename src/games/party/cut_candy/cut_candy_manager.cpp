@@ -186,6 +186,7 @@ Routine CutCandyManager::openBox(Ref<Object> box) {
     co_await tween::move(camera->object(), {posChoise.x, kCutEyeHeight, posChoise.z}, 0.718f).ease(Ease::Linear);
     setUpPath();
     co_await seconds(0.1f);
+    AudioManager::Instance->PlayOneShot("LidOpen");
     co_await tween::move(box->child(0), box->position() - Vec3(kLidSlide, 0, 0), 1);
     stateSub = 1;
     UIIngame->setActive(true);

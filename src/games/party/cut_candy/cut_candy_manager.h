@@ -48,7 +48,7 @@ public:
     Ref<Object> dotPoint;
     Template dotTemplate;
     Ref<AudioSource> gunSound;
-    /// Loops while the needle moves.
+    /// Loops while the needle moves, higher the faster it goes.
     Ref<AudioSource> scrapeSound;
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;
@@ -137,7 +137,8 @@ private:
     Vec3 genDotMove(Vec3 from, Vec3 dirm, float len1);
     void gen1Dot(Vec3 pos);
     Object& takeDot();
-    void crack(Object& pice);
+    /// Whether the piece was whole, and so cracked now.
+    bool crack(Object& pice);
     void setNeedleMoving(bool moving);
     void showWarning(bool shown);
 

@@ -29,6 +29,11 @@ constexpr float kShortest = 0.00001f;
 
 constexpr float kCrackFreeStart = 0.2f;
 
+/// The scrape rises in pitch with the speed, so that the ear hears the needle hurrying before the gauge shows it.
+constexpr float kScrapeLowest = 0.8f;
+constexpr float kScrapeRise = 0.6f;
+constexpr float kPieceCutVolume = 0.7f;
+
 Vec3 unitFrom(Vec3 from, Vec3 to) {
     return glm::distance(from, to) <= kShortest ? Vec3(0) : glm::normalize(to - from);
 }
@@ -95,6 +100,7 @@ void CutCandyManager::cutStep() {
         } else if (isWarningHoldNeedle == 1) {
             showWarning(false);
         }
+        scrapeSound->pitch = kScrapeLowest + kScrapeRise * speedMove / MaxSpeedMove;
         MoveNeedle();
     } else if (statePlayAniNeedle == 1) {
         setNeedleMoving(false);
@@ -212,29 +218,31 @@ void CutCandyManager::closeDot() {
     listDotUse.clear();
 }
 
-void CutCandyManager::crack(Object& pice) {
-    if (!isWhole(pice)) return;
+bool CutCandyManager::crack(Object& pice) {
+    if (!isWhole(pice)) return false;
     GameHelper::Vibrate(Type_vibreate::Vib_Heavy);
     pice.setLocalScale(kCracked);
     pice.translate({0, -kCrackDrop, 0});
+    return true;
 }
 
 void CutCandyManager::triggerEnter(Object& pice) {
     if (!isHoldNeedle || lentMove < kCrackFreeStart || !pice.get<CandyPice>()) return;
     const auto& bounds = currCandyCut->listBounds;
-    for (int i = 0; i + 1 < std::ssize(bounds); ++i) {
-        if (bounds[i]->name == pice.name) return;
-        crack(*bounds[i]);
-    }
+    bool cracked = false;
+    for (int i = 0; i + 1 < std::ssize(bounds) && bounds[i]->name != pice.name; ++i) cracked |= crack(*bounds[i]);
+    if (cracked) AudioManager::Instance->PlayOneShot("PieceCut", kPieceCutVolume);
 }
 
 void CutCandyManager::triggerExit(Object& pice) {
     if (!isHoldNeedle || lentMove < kCrackFreeStart || !pice.get<CandyPice>()) return;
     const auto& bounds = currCandyCut->listBounds;
+    bool cracked = false;
     for (int i = 0; i + 1 < std::ssize(bounds); ++i) {
-        crack(*bounds[i]);
-        if (bounds[i]->name == pice.name) return;
+        cracked |= crack(*bounds[i]);
+        if (bounds[i]->name == pice.name) break;
     }
+    if (cracked) AudioManager::Instance->PlayOneShot("PieceCut", kPieceCutVolume);
 }
 
 }  // namespace funfair::CutCandy

@@ -116,6 +116,10 @@ TEST_F(CutCandyJourney, CracksWhatTheNeedlePassedButNeverTheLastPiece) {
     for (int i = 0; i + 1 < std::ssize(pieces); ++i) EXPECT_FALSE(CutCandyManager::isWhole(*pieces[i])) << i;
     EXPECT_TRUE(CutCandyManager::isWhole(*pieces.back()));
     EXPECT_EQ(setting("coun_win_dif").asInt(), 1);
+    // The pieces are heard as they give way, and a piece already cracked is not heard again.
+    const auto heard = std::ranges::count(journalNames("sound"), "PieceCut");
+    EXPECT_GT(heard, 0);
+    EXPECT_LE(heard, std::ssize(pieces) - 1);
 }
 
 TEST_F(CutCandyJourney, TurnsTheUmbrellaUpAndEveryOtherShapeDown) {

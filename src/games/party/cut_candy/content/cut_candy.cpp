@@ -9,7 +9,12 @@ namespace funfair::CutCandy {
 namespace {
 
 void build(Object& root) {
-    shell::addAudioManager(root, {{"AppError", "crack"}, {"Victory", "hooray"}, {"Warning", "alert"}},
+    shell::addAudioManager(root,
+                           {{"AppError", "shatter"},
+                            {"Victory", "hooray"},
+                            {"Warning", "alert"},
+                            {"PieceCut", "crack"},
+                            {"LidOpen", "whoosh"}},
                            {{"TugOfWarBgSound", "music_sweets"}});
     shell::addSounds(root, {{"eff_lose", "lose"}});
     auto& game = root.add<CutCandyManager>();

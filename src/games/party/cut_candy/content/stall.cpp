@@ -149,7 +149,7 @@ void addNeedles(CutCandyManager& game, Object& root) {
     tip.add<SphereCollider>({.radius = kTipRadius, .trigger = true});
     tip.add<NeedleTriger>().manager = game;
     addCrumbs(moving);
-    game.scrapeSound = kit::sound(moving, "scratch", {.volume = 0.7f, .loop = true});
+    game.scrapeSound = kit::sound(moving, "scratch", {.loop = true});
 
     auto& animator = moving.add<Animator>();
     animator.addState("New State", stillNeedle());
