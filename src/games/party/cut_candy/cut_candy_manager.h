@@ -64,6 +64,8 @@ public:
     Ref<ui::Button> btnPlay;
     /// Offered while a loss is under way, before it is reported.
     Ref<Object> lossOffer;
+    /// Drains while the offer stands, so that the player sees how long there is to choose.
+    Ref<ui::Image> lossOfferTime;
     Ref<Animator> mainCharacter;
     float MaxSpeedMove = 10;
     std::vector<Ref<Object>> othersChar;

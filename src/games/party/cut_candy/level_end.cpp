@@ -1,6 +1,7 @@
 // How a level of cut candy ends: the win and loss sequences, the second chance and the retry.
 
 #include "ads/ads_helper.h"
+#include "engine/ui/tweens.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/settings/game_res.h"
 #include "games/party/cut_candy/cut_candy_manager.h"
@@ -13,6 +14,10 @@ namespace {
 const Vec3 kFacingCharacter(0, 4, 1.5f);
 const Vec3 kFacingCharacterTurn(20, 180, 0);
 constexpr float kTurnToCharacter = 0.5f;
+
+/// A loss is reported this long after the candy breaks, the player falling in its first second.
+constexpr float kUntilFall = 1;
+constexpr float kUntilReport = 3;
 
 constexpr float kCoreLift = 0.5f;
 constexpr float kSecondChanceSeconds = 10;
@@ -47,17 +52,20 @@ void CutCandyManager::gameLose(bool isSecond) {
     RowSpeed->parent()->setActive(true);
     UIWarning->setActive(false);
     lossOffer->setActive(true);
+    tween::kill(*lossOfferTime);
+    lossOfferTime->fillAmount = 1;
+    tween::fill(*lossOfferTime, 0, kUntilReport).ease(Ease::Linear);
     lossSteps_ = run(reportLoss());
     for (const auto& other : othersChar) other->setActive(false);
     turnToCharacter(camera->object());
 }
 
 Routine CutCandyManager::reportLoss() {
-    co_await seconds(1);
+    co_await seconds(kUntilFall);
     blood->setActive(true);
     gunSound->play();
     mainCharacter->crossFade("Dead", 0.1f);
-    co_await seconds(2);
+    co_await seconds(kUntilReport - kUntilFall);
     // An advertisement that may still buy the cut back is answered first.
     auto answered = [this] { return !isAwaitingAdvertisement_; };
     co_await until(answered);

@@ -84,6 +84,7 @@ void addLossOffer(CutCandyManager& game, ui::Parent hud) {
         .onClick.add(&game, &CutCandyManager::onclickSecond);
     kit::button(offer, "start_over", "NEW SWEET", ui::bottom({285, 270}, {440, 140}), kit::Role::Ad)
         .onClick.add(&game, &CutCandyManager::onClikcTry);
+    game.lossOfferTime = kit::bar(offer, ui::bottom({20, 385}, {760, 30}), palette::sun);
     kit::popIn(offer.object());
 }
 
