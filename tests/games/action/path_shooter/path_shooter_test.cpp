@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "games/action/path_shooter/data_manager.h"
+#include "games/action/path_shooter/enemy.h"
 #include "games/action/path_shooter/game_manager.h"
 #include "games/action/path_shooter/gun.h"
 #include "games/action/path_shooter/level_manager.h"
@@ -254,6 +255,27 @@ TEST_F(PathShooter, HoldingFiresTheMagazineDryAndTheReloadClipRefillsIt) {
     play("wait 1.5");
     EXPECT_FALSE(gun().reloading);
     EXPECT_EQ(gun().bulletsInTheGun, gun().magazine());
+}
+
+TEST_F(PathShooter, AToyCloseEnoughToCatchThePlayerSoonIsAnnouncedUntilTheEnd) {
+    constexpr std::string_view kWarning = "⚠️ SHOOT IT BEFORE IT GETS YOU!";
+    const auto isWarned = [&] { return std::ranges::count(texts(), kWarning) == 1; };
+    open();
+    play("start; wait 1");
+    EXPECT_FALSE(isWarned()) << "the first toys start far off";
+    const auto isNear = [&] {
+        for (const Ref<VantorTabEnemy>& enemy : level().currentWave().listObject) {
+            const float distance = glm::distance(enemy->object().position(), game().player->object().position());
+            if (enemy->isActive && distance <= VantorTabEnemy::kShootingPathReach) return true;
+        }
+        return false;
+    };
+    for (int frame = 0; frame < 2000 && !isNear(); ++frame) play("wait 0.016");
+    ASSERT_TRUE(isNear());
+    play("wait 0.05");
+    EXPECT_TRUE(isWarned());
+    while (VantorTabGameManager::isPlaying()) play("wait 0.1");
+    EXPECT_FALSE(isWarned()) << "a caught player is not warned any more";
 }
 
 TEST_F(PathShooter, ACloseEnemySendsThePlayerBackAlongTheShootingPath) {

@@ -1,5 +1,6 @@
 #include "engine/ui/ui.h"
 #include "games/action/path_shooter/content/parts.h"
+#include "games/action/path_shooter/danger_warning.h"
 #include "games/action/path_shooter/gun.h"
 #include "games/action/path_shooter/screen_in_game.h"
 #include "games/action/path_shooter/upgrade_btn.h"
@@ -103,6 +104,11 @@ ScreenInGame& addInGame(ui::Parent hud) {
                       .parent();
     // It lies under the upgrade popup's own button, which starts play in its place.
     screen.playButton = kit::button(screen, "go", "PLAY", ui::bottom({0, 570}, {520, 160}));
+
+    auto& warning =
+        kit::plate(screen, "⚠️ SHOOT IT BEFORE IT GETS YOU!", ui::top({0, -330}, {860, 110}), palette::coral);
+    kit::pulse(warning.object().parent(), 0.05f);
+    screen.object().add<DangerWarning>().warning = warning.object().parent();
 
     auto& caught = ui::panel(screen, ui::fill(), palette::coral.withAlpha(0.35f));
     kit::text(caught, "CAUGHT!", ui::centre({0, 200}, {900, 160}), 120);
