@@ -43,17 +43,18 @@ int VantorTabWaveEnemy::RandomEnemy(const VantorTabLevelManager& levelManager) c
 
 void VantorTabWaveEnemy::ActiveCurrentWave(float delay) {
     waveEnemyCount = wavesCount[waveIndex];
-    run(spawn(delay));
+    run(spawn(waveIndex, delay));
 }
 
-Routine VantorTabWaveEnemy::spawn(float delay) {
+Routine VantorTabWaveEnemy::spawn(int subWave, float delay) {
     if (delay > 0) {
         co_await seconds(delay);
     } else {
         co_await nextFrame();
     }
     int point = Random::below(0, std::ssize(spawnPoint));
-    for (int i = 0; i < wavesCount[waveIndex]; ++i) {
+    // Its toys can all die within one gap, and the next sub-wave then has a routine of its own.
+    for (int i = 0; i < wavesCount[subWave] && waveIndex == subWave; ++i) {
         if (currentIndex >= std::ssize(listObject)) co_return;
         VantorTabEnemy& enemy = *listObject[currentIndex];
         enemy.object().setPosition(spawnPoint[point]->position());

@@ -48,7 +48,8 @@ public:
     int RandomEnemy(const VantorTabLevelManager& levelManager) const;
 
 private:
-    Routine spawn(float delay);
+    /// Brings on the enemies of one sub-wave, and stops once the wave has moved past it.
+    Routine spawn(int subWave, float delay);
 
     Ref<VantorTabLevelObject> levelObject;
 };
