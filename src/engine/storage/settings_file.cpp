@@ -75,6 +75,16 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+/// The log is folded back into the database once it holds this many pages.
+constexpr int kLogPages = 16;
+/// An emptied log is cut back to this size.
+constexpr int kLogBytes = 64 << 10;
+
+/// Copies what the log holds into the database, and empties the log.
+void foldLog(sqlite3* database) {
+    check(database, sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
+}
+
 /// Closing a database normally folds its log into it, which must not happen to a damaged one.
 void foldLogOnClose(sqlite3* database, bool fold) {
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
@@ -101,31 +111,52 @@ SettingValues SettingsFile::load() {
 
 void SettingsFile::store(const SettingValues& values, const SettingKeys& changed) {
     try {
-        if (!database_) connect();
-        sqlite3* database = database_.get();
-        if (!isReadyToWrite_) {
-            // With a write-ahead log a commit need not wait for the disk, and still survives a kill whole.
-            execute(database,
-                    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-            foldLogOnClose(database, true);
-            isReadyToWrite_ = true;
+        write(values, changed);
+    } catch (const SqlError&) {
+        // The log may be what took the last of the room: fold it into the database, empty it and try once more.
+        try {
+            rollBack();
+            if (database_) foldLog(database_.get());
+            write(values, changed);
+        } catch (const SqlError& failure) {
+            rollBack();
+            throw FileError(fmt::format("cannot write \"{}\": {}", path_, failure.what()));
         }
+    }
+}
 
-        Statement put(database, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
-        Statement drop(database, "DELETE FROM settings WHERE key = ?");
-        execute(database, "BEGIN");
-        for (const std::string& key : changed) {
-            if (const auto found = values.find(key); found == values.end()) {
-                drop.run(key);
-            } else {
-                std::visit([&](const auto& value) { put.run(key, value); }, found->second);
-            }
+void SettingsFile::write(const SettingValues& values, const SettingKeys& changed) {
+    if (!database_) connect();
+    sqlite3* database = database_.get();
+    if (!isReadyToWrite_) {
+        // With a write-ahead log a commit need not wait for the disk, and still survives a kill whole. The log is
+        // folded back into the database whenever it passes a few pages, and kept that small, so that the settings need
+        // little more room on the disk than their own size.
+        execute(database, fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                                      "PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {};"
+                                      "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
+                                      kLogPages, kLogBytes)
+                              .c_str());
+        foldLogOnClose(database, true);
+        isReadyToWrite_ = true;
+    }
+
+    Statement put(database, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
+    Statement drop(database, "DELETE FROM settings WHERE key = ?");
+    execute(database, "BEGIN");
+    for (const std::string& key : changed) {
+        if (const auto found = values.find(key); found == values.end()) {
+            drop.run(key);
+        } else {
+            std::visit([&](const auto& value) { put.run(key, value); }, found->second);
         }
-        execute(database, "COMMIT");
-    } catch (const SqlError& failure) {
-        if (database_) sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw FileError(fmt::format("cannot write \"{}\": {}", path_, failure.what()));
+    }
+    execute(database, "COMMIT");
+}
+
+void SettingsFile::rollBack() {
+    if (database_ && !sqlite3_get_autocommit(database_.get())) {
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
 

@@ -24,7 +24,7 @@ public:
     SettingValues load();
 
     /// In one transaction, stores the `changed` keys, removing those that `values` lacks. Throws FileError, and then
-    /// has stored nothing.
+    /// has stored nothing. The file and its log take little more room than the settings themselves.
     void store(const SettingValues& values, const SettingKeys& changed);
 
 private:
@@ -32,6 +32,8 @@ private:
         void operator()(sqlite3* database) const;
     };
 
+    void write(const SettingValues& values, const SettingKeys& changed);
+    void rollBack();
     void connect();
     SettingValues readAll();
     void setAside(std::string_view reason);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -91,6 +92,58 @@ protected:
         EXPECT_THAT(folder.names(), testing::Each(testing::AnyOf("log", testing::StartsWith("settings.db"))));
     }
 
+    /// In a child: puts a disk of 1 MB on the folder, or ends the child as skipped where that is not allowed.
+    void mountSmallDisk() const {
+        // In a namespace of its own, a process may mount a small disk without any privilege.
+        const std::string user = fmt::format("0 {} 1", getuid());
+        const std::string group = fmt::format("0 {} 1", getgid());
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(Child::Skipped);
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << user;
+        std::ofstream("/proc/self/gid_map") << group;
+        if (mount("small", folder.path().c_str(), "tmpfs", 0, "size=1m") != 0) _exit(Child::Skipped);
+    }
+
+    /// Wins game after game once `leaveLittleRoom` has taken most of the disk away: every save must go through, and the
+    /// settings may take little more room than they need.
+    void winManyGamesInLittleRoom(const std::function<void()>& leaveLittleRoom) {
+        const std::string games(3000, 'g');
+        const auto roomTaken = [&] {
+            std::uintmax_t bytes = 0;
+            for (const std::string& name : folder.names()) {
+                if (name.starts_with("settings.db")) bytes += std::filesystem::file_size(folder / name);
+            }
+            return bytes;
+        };
+        const auto win = [&](int wins) {
+            Settings::setInt("coins", 100 * wins);
+            Settings::setInt("medals", wins);
+            Settings::setString("games", games + std::to_string(wins));
+        };
+        {
+            World world;
+            Settings::open(folder.path());
+            win(0);
+        }
+        leaveLittleRoom();
+        constexpr int kWins = 1000;
+        {
+            World world;
+            Settings::open(folder.path());
+            for (int wins = 1; wins <= kWins; ++wins) {
+                win(wins);
+                world.step();
+                ASSERT_THAT(takeWarnings(), ElementsAre()) << "win " << wins;
+            }
+            EXPECT_LT(roomTaken(), std::filesystem::file_size(folder / "settings.db") + (80 << 10));
+        }
+        World world;
+        Settings::open(folder.path());
+        EXPECT_EQ(Settings::getInt("coins"), 100 * kWins);
+        EXPECT_EQ(Settings::getInt("medals"), kWins);
+        EXPECT_EQ(Settings::getString("games"), games + std::to_string(kWins));
+    }
+
     TemporaryFolder folder;
     /// Shared with the children.
     std::atomic<int>& progress = *new (
@@ -170,15 +223,7 @@ TEST_F(SurvivalTest, ASecondCopyIsRefusedUntilTheFirstIsDead) {
 
 TEST_F(SurvivalTest, TheGameGoesOnWhileTheDiskIsFull) {
     Child game([&] {
-        // In a namespace of its own, a process may mount a small disk without any privilege.
-        const std::string user = fmt::format("0 {} 1", getuid());
-        const std::string group = fmt::format("0 {} 1", getgid());
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(Child::Skipped);
-        std::ofstream("/proc/self/setgroups") << "deny";
-        std::ofstream("/proc/self/uid_map") << user;
-        std::ofstream("/proc/self/gid_map") << group;
-        if (mount("small", folder.path().c_str(), "tmpfs", 0, "size=1m") != 0) _exit(Child::Skipped);
-
+        mountSmallDisk();
         playOnAFullDisk([&](bool isFull) {
             files::remove(folder / "ballast");
             if (isFull) std::ofstream(folder / "ballast") << std::string(2 << 20, 'x');
@@ -197,6 +242,35 @@ TEST_F(SurvivalTest, TheGameGoesOnWhileNoFileMayGrow) {
             rlimit limit{};
             getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = isFull ? 0 : limit.rlim_max;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    });
+    EXPECT_EQ(game.wait(), Child::Passed);
+}
+
+// Less room is left than the log may take before it is folded back, as on a disk with a few kilobytes free.
+TEST_F(SurvivalTest, ANearlyFullDiskTakesEverySave) {
+    constexpr std::uintmax_t kRoom = 40 << 10;
+    Child game([&] {
+        mountSmallDisk();
+        winManyGamesInLittleRoom([&] {
+            const std::uintmax_t free = std::filesystem::space(folder.path()).available;
+            files::write(folder / "ballast", std::string(free - kRoom, 'x'));
+        });
+    });
+    const int exit = game.wait();
+    if (exit == Child::Skipped) GTEST_SKIP() << "this system lets no user mount a disk";
+    EXPECT_EQ(exit, Child::Passed);
+}
+
+// The same on any system, with a limit on the size of each file in place of the small disk.
+TEST_F(SurvivalTest, ALimitOnTheSizeOfFilesTakesEverySave) {
+    Child game([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        winManyGamesInLittleRoom([] {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 40 << 10;
             setrlimit(RLIMIT_FSIZE, &limit);
         });
     });
