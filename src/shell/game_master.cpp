@@ -110,6 +110,7 @@ void GameMaster::LoadGame(int stage) {
     if (stage == game_table::kSideScreen) return;
 
     DestroyGameHolder();
+    isLevelReported_ = false;
     setDefaultAtmosphere(stage);
     if (const auto build = templateOf(std::max(stage, 0))) instantiate(*build, gameHolder);
 }

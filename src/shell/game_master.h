@@ -47,7 +47,8 @@ public:
     /// Revives the player after the lose panel's advertisement. Every load clears it.
     Callback<> secondChance;
 
-    /// Report each level once, and once more after a second chance.
+    /// How the level of the loaded game ended. The shell takes the first report after a load or a second chance, and
+    /// drops any other with an error in the log: a game that reports twice is at fault, and its tests fail.
     void OnCompleteGame();
     void OnLoseGame(bool isShowSecondChance);
 
@@ -85,7 +86,8 @@ public:
     void ReleaseCache(int id);
     void LoadAds();
 
-    void OnSecondChance() { secondChance(); }
+    /// Revives the player, who may then report the level once more.
+    void OnSecondChance();
     /// Sequence mode: the same game again, or the next of the pool.
     void OnReplay();
     void OnNextGame(bool iswin);
@@ -100,6 +102,8 @@ private:
     void showLevel(int stage);
     /// Null if there is nothing to load.
     std::shared_ptr<Template> templateOf(int id);
+    /// False, after an error, for a report that the shell must not take.
+    bool takeReport(bool isWin);
     void endLevel(bool isWin);
     void loadGameOfSequence();
     void ActionAdsReplay();
@@ -108,6 +112,8 @@ private:
 
     std::array<std::shared_ptr<Template>, game_table::kIdCount> cache_;
     std::optional<int> openedDirectly_;
+    /// Since the game was loaded or last given a second chance.
+    bool isLevelReported_ = false;
 };
 
 }  // namespace funfair

@@ -14,13 +14,34 @@
 namespace funfair {
 
 void GameMaster::OnCompleteGame() {
+    if (!takeReport(true)) return;
     endLevel(true);
     myUI->ShowWinPanel();
 }
 
 void GameMaster::OnLoseGame(bool isShowSecondChance) {
+    if (!takeReport(false)) return;
     endLevel(false);
     myUI->ShowLosePanel(isShowSecondChance);
+}
+
+void GameMaster::OnSecondChance() {
+    isLevelReported_ = false;
+    secondChance();
+}
+
+bool GameMaster::takeReport(bool isWin) {
+    const std::string_view result = isWin ? "win" : "loss";
+    if (!isGameLoaded()) {
+        Log::error("game {} reported a {} when none was loaded; the report is dropped", currentGame, result);
+        return false;
+    }
+    if (std::exchange(isLevelReported_, true)) {
+        Log::error("game {} reported a {} for a level that had already ended; the report is dropped", currentGame,
+                   result);
+        return false;
+    }
+    return true;
 }
 
 void GameMaster::endLevel(bool isWin) {

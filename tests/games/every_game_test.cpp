@@ -80,6 +80,8 @@ protected:
 
 class EveryLevel : public EveryGame {};
 
+// The shell drops a second report of a level with an error in the log, which fails the journey: `reports()` shows
+// what it took.
 TEST_P(EveryLevel, IsWonWithinThreeTriesAndReportedOnce) {
     boot(GetParam().level);
     std::vector<std::string> results;

@@ -5,6 +5,7 @@
 #include "shell/menu/main_menu.h"
 #include "shell/panels/game_complete.h"
 #include "shell/shell.h"
+#include "support/world_fixture.h"
 
 namespace funfair {
 namespace {
@@ -94,6 +95,24 @@ TEST_F(Levels, ASecondChanceTakesTheLossBackAndRetryReplaysTheLevel) {
     travel("back");
     EXPECT_EQ(GameContains::load().listGame.at(2).loseCount, 2);
     EXPECT_TRUE(offers("game_25"));
+}
+
+TEST_F(Levels, TheShellTakesOneReportALevelAndOneMoreAfterASecondChance) {
+    reachMenu();
+    play("open toy_14; tap lose; wait 0.5");
+    watchAd("second_chance");
+    play("tap win; wait 0.5");
+    {
+        engine::ErrorTrap trap;
+        GameMaster::Instance->OnLoseGame(true);
+        GameMaster::Instance->OnCompleteGame();
+        EXPECT_THAT(trap.takeErrors(), testing::Each(testing::HasSubstr("game 14 reported a")));
+        travel("home");
+        GameMaster::Instance->OnCompleteGame();
+        EXPECT_THAT(trap.takeErrors(), testing::ElementsAre(testing::HasSubstr("when none was loaded")));
+    }
+    EXPECT_THAT(reports(14), testing::ElementsAre("lose", "win"));
+    EXPECT_THAT(controls(), Contains("game_25")) << "the dropped reports opened no panel";
 }
 
 TEST_F(Levels, TheOlderPanelsHoldBackTheWayOn) {
