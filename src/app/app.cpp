@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/boot_scene.h"
+#include "app/catalogue.h"
 #include "app/game_scene.h"
 #include "desktop/stand_ins/stand_ins.h"
 #include "engine/scene/scenes.h"
@@ -20,6 +21,8 @@ constexpr int kBootScene = 0;
 }  // namespace
 
 void boot() {
+    // A fault in the list of games stops start-up before anything is shown.
+    catalogue();
     desktop::installStandIns();
     text::addEmojiSprites();
     registerFoundationContent();

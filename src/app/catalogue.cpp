@@ -13,12 +13,26 @@ namespace minigames {
 
 namespace {
 
+/// Two games under one id or one name would overwrite each other's template, card and records.
+std::vector<CatalogueEntry> checked(std::vector<CatalogueEntry> games) {
+    for (auto game = games.begin(); game != games.end(); ++game) {
+        for (auto other = games.begin(); other != game; ++other) {
+            if (other->id == game->id) {
+                throw std::logic_error(
+                    fmt::format("the games \"{}\" and \"{}\" both have the id {}", other->name, game->name, game->id));
+            }
+            if (other->name == game->name) throw std::logic_error(fmt::format("two games are \"{}\"", game->name));
+        }
+    }
+    return games;
+}
+
 std::vector<CatalogueEntry>& entries() {
-    static std::vector<CatalogueEntry> games = {
+    static std::vector<CatalogueEntry> games = checked({
 #define GAME(name) {minigames::name(), #name},
 #include "app/games.def"
 #undef GAME
-    };
+    });
     return games;
 }
 
@@ -33,7 +47,7 @@ std::span<const CatalogueEntry> catalogue() {
 }
 
 void replaceCatalogue(std::vector<CatalogueEntry> games) {
-    entries() = std::move(games);
+    entries() = checked(std::move(games));
 }
 
 const CatalogueEntry& findGame(std::string_view name) {

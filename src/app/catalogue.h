@@ -15,9 +15,9 @@ struct CatalogueEntry : Minigame {
     bool isInMenu() const;
 };
 
-/// The games that exist: those of games.def.
+/// The games that exist: those of games.def. The first call throws std::logic_error if two share an id or a name.
 std::span<const CatalogueEntry> catalogue();
-/// For tests that bring games of their own. It must come before the app boots.
+/// For tests that bring games of their own. It must come before the app boots, and throws as `catalogue` does.
 void replaceCatalogue(std::vector<CatalogueEntry> games);
 
 /// Throws std::invalid_argument, listing the names there are, if there is no such game.

@@ -112,7 +112,12 @@ void GameMaster::LoadGame(int stage) {
     DestroyGameHolder();
     isLevelReported_ = false;
     setDefaultAtmosphere(stage);
-    if (const auto build = templateOf(std::max(stage, 0))) instantiate(*build, gameHolder);
+    const int id = std::max(stage, 0);
+    if (const auto build = templateOf(id)) {
+        // What the game adds to the resource store as it builds is its own, as at registration.
+        const resources::Claim claim(resourceOwner(id));
+        instantiate(*build, gameHolder);
+    }
 }
 
 void GameMaster::showLevel(int stage) {

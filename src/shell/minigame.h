@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "prelude/prelude.h"
 
@@ -20,10 +22,16 @@ struct Minigame {
     Template cover;
     /// If set, called once at start-up to put the game's other templates and sprites in the resource store.
     void (*addResources)() = nullptr;
+    /// Every stored key that the game owns, from its `keys.h`. No two games may declare one; the shell's own, which
+    /// every game may read, are declared by none.
+    std::span<const std::string_view> storedKeys;
 };
 
-/// Puts a game in the resource store, for the menu and the loader. It must come before the game scene is built.
+/// Puts a game in the resource store, for the menu and the loader. It must come before the game scene is built. The
+/// paths that it adds are the game's: one that another game or the app has taken throws std::logic_error.
 void registerMinigame(const Minigame& game);
+/// The owner, for `resources::Claim`, of what the game of this id adds to the resource store.
+std::string resourceOwner(int id);
 /// Null if no game with this id has been registered.
 std::shared_ptr<const Minigame> findMinigame(int id);
 

@@ -20,7 +20,21 @@ void addFolder(std::type_index type, std::string prefix, Maker make);
 std::shared_ptr<void> find(std::type_index type, std::string_view path);
 }  // namespace detail
 
-/// Replaces whatever was under this path.
+/// While one exists, what is added to the store belongs to its owner. A path that another owner has added is refused
+/// with std::logic_error, so that two games written apart cannot overwrite each other's resources; the same owner
+/// adding a path again, as a reload does, replaces it. Outside any claim the owner is the app itself.
+class Claim {
+public:
+    explicit Claim(std::string owner);
+    Claim(const Claim&) = delete;
+    Claim& operator=(const Claim&) = delete;
+    ~Claim();
+
+private:
+    std::string previous_;
+};
+
+/// Replaces whatever this owner had under this path; throws std::logic_error if another owner has it.
 template <class T>
 void add(std::string path, std::function<std::shared_ptr<T>()> make) {
     detail::add(typeid(T), std::move(path), [make = std::move(make)](std::string_view) { return make(); });
@@ -36,7 +50,8 @@ inline void addTemplate(std::string path, Template build) {
     addValue(std::move(path), std::move(build));
 }
 
-/// Serves every path that begins with `prefix`. `make` gets the rest of the path, and returns null if it has none.
+/// Serves every path that begins with `prefix`. A prefix is owned as a path is. `make` gets the rest of the path, and
+/// returns null if it has none.
 template <class T>
 void addFolder(std::string prefix, std::function<std::shared_ptr<T>(std::string_view name)> make) {
     detail::addFolder(typeid(T), std::move(prefix), std::move(make));

@@ -14,8 +14,6 @@ namespace funfair::CutCandy {
 
 /// Wins without a second chance and without running out of time. Each takes a second off the limit, down to 30.
 inline constexpr StoredInt counWinDif{"coun_win_dif", 0};
-/// Not 0: a retry shows an interstitial. 0: it asks for a rewarded advertisement.
-inline constexpr StoredInt cfTypeGameLose{"cf_type_game_lose", 0};
 
 enum class GameState { Start = 0, Intro = 1, Choosing = 2, Cutting = 3, Lost = 4, Won = 6 };
 

@@ -156,7 +156,7 @@ void CutCandyManager::backToTheCut() {
 
 void CutCandyManager::onClikcTry() {
     const int level = GameRes::GetLevel(Level_type::Normal);
-    if (cfTypeGameLose.get() != 0) {
+    if (PrefsUtils::typeGameLose.get() != 0) {
         if (GameMaster::Instance->ShowAdsFull(kPlacementTry, level, {this, &CutCandyManager::startGame}, 1, true)) {
             isAwaitingAdvertisement_ = stateGame == GameState::Lost;
         } else {

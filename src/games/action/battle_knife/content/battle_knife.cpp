@@ -1,4 +1,5 @@
 #include "games/action/battle_knife/content/parts.h"
+#include "games/action/battle_knife/keys.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
@@ -51,7 +52,8 @@ void buildCover(Object& root) {
 namespace funfair::minigames {
 
 Minigame battle_knife() {
-    return {.id = 6, .title = "Battle Knife", .build = BK::build, .cover = BK::buildCover};
+    return {
+        .id = 6, .title = "Battle Knife", .build = BK::build, .cover = BK::buildCover, .storedKeys = BK::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -1,4 +1,5 @@
 #include "games/action/battle_knife/content/parts.h"
+#include "games/action/battle_knife/keys.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/controls.h"
 #include "shell/wheel/content/booster_kit.h"
@@ -31,7 +32,7 @@ void addScreens(BattleKnife& game) {
     game.booster = addBooster<BKBoosterSpin>(
         game.object(), *game.startButton,
         {.id = "bk",
-         .key = "my_skill_bk",
+         .key = std::string(kBoosterKey),
          .pieces = {emojiPiece(kSpeedPiece, "⚡", "SPEED"), emojiPiece(kShieldPiece, "🛡️", "SHIELD"),
                     emojiPiece(kGunPiece, "🔫", "CORK GUN")},
          .startsOpen = false});

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_settings.h"
 #include "games/action/path_shooter/content/parts.h"
 #include "games/action/path_shooter/data_manager.h"
+#include "games/action/path_shooter/keys.h"
 #include "kit/places/places.h"
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
@@ -55,7 +56,11 @@ void buildCover(Object& root) {
 namespace funfair::minigames {
 
 Minigame path_shooter() {
-    return {.id = 26, .title = "Toy Blaster", .build = VanTorTab::build, .cover = VanTorTab::buildCover};
+    return {.id = 26,
+            .title = "Toy Blaster",
+            .build = VanTorTab::build,
+            .cover = VanTorTab::buildCover,
+            .storedKeys = VanTorTab::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -1,4 +1,5 @@
 #include "games/party/cut_candy/content/parts.h"
+#include "games/party/cut_candy/keys.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
@@ -49,7 +50,11 @@ void buildCover(Object& root) {
 namespace funfair::minigames {
 
 Minigame cut_candy() {
-    return {.id = 14, .title = "Cut Candy", .build = CutCandy::build, .cover = CutCandy::buildCover};
+    return {.id = 14,
+            .title = "Cut Candy",
+            .build = CutCandy::build,
+            .cover = CutCandy::buildCover,
+            .storedKeys = CutCandy::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

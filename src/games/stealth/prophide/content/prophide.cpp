@@ -6,6 +6,7 @@
 #include "games/stealth/prophide/content/parts.h"
 #include "games/stealth/prophide/data_manager.h"
 #include "games/stealth/prophide/fx_connection.h"
+#include "games/stealth/prophide/keys.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "kit/effects/effects.h"
@@ -151,8 +152,12 @@ void buildCover(Object& root) {
 namespace funfair::minigames {
 
 Minigame prophide() {
-    return {
-        .id = 25, .title = "Prop Hide", .build = HN::build, .cover = HN::buildCover, .addResources = HN::addResources};
+    return {.id = 25,
+            .title = "Prop Hide",
+            .build = HN::build,
+            .cover = HN::buildCover,
+            .addResources = HN::addResources,
+            .storedKeys = HN::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

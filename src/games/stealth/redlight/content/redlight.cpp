@@ -1,6 +1,7 @@
 #include "engine/physics/physics_settings.h"
 #include "games/stealth/redlight/camera_follow.h"
 #include "games/stealth/redlight/content/parts.h"
+#include "games/stealth/redlight/keys.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
@@ -56,7 +57,11 @@ void buildCover(Object& root) {
 namespace funfair::minigames {
 
 Minigame redlight() {
-    return {.id = 1, .title = "Red Light", .build = HideAndSeek::build, .cover = HideAndSeek::buildCover};
+    return {.id = 1,
+            .title = "Red Light",
+            .build = HideAndSeek::build,
+            .cover = HideAndSeek::buildCover,
+            .storedKeys = HideAndSeek::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -1,4 +1,5 @@
 #include "games/stealth/redlight/content/parts.h"
+#include "games/stealth/redlight/keys.h"
 #include "games/stealth/redlight/second_chance.h"
 #include "games/stealth/redlight/ui_manager.h"
 #include "kit/sound/sound.h"
@@ -80,7 +81,7 @@ void addScreens(GameManager& game) {
     game.booster = addBooster<HSBoosterSpin>(
         game.object(), screens.mainMenu,
         {.id = "hideseek",
-         .key = "my_skill_hideseek",
+         .key = std::string(kBoosterKey),
          .pieces = {emojiPiece(kMoreTime, "⏱️", "+15 SEC"), emojiPiece(kSpeed, "⚡", "SPEED"),
                     emojiPiece(kShield, "🛡️", "SHIELD"), emojiPiece(kInvisible, "👻", "INVISIBLE")}});
 }
