@@ -1,0 +1,51 @@
+#include "games/party/memory_light/content/parts.h"
+#include "kit/sound/sound.h"
+#include "kit/widgets/widgets.h"
+
+namespace funfair::ML {
+namespace {
+
+constexpr float kMarkerSize = 118;
+constexpr float kMarkerSpacing = 22;
+
+/// A round slot for one colour of the sequence: an empty ring until the colour is repeated.
+void buildMarker(Object& marker) {
+    ui::Box& box = ui::place(marker, ui::sized({kMarkerSize, kMarkerSize}));
+    ui::panel(box, ui::fill(), palette::ink.withAlpha(0.45f),
+              {.radius = ui::kRound, .outline = 7, .outlineColour = palette::cream, .shadow = 6});
+    auto& step = marker.add<MLStep>();
+    step.color = ui::panel(box, ui::fill(16), colours::clear, {.radius = ui::kRound, .shading = 0.3f});
+}
+
+void addInPlay(MemoryLight& game, ui::Parent hud) {
+    auto& inPlay = ui::box(hud, "InPlay");
+    game.ingameUI = inPlay.object();
+    game.stageText = kit::pill(inPlay, "🚩", "", ui::topRight({-165, -90}, {250, 84}));
+    game.tut = kit::text(inPlay, "", ui::top({0, -260}, {1000, 90}), 64);
+    kit::popOnChange(*game.tut);
+    const float width = MemoryLight::kLongestSequence * (kMarkerSize + kMarkerSpacing);
+    auto& row = ui::row(inPlay, ui::bottom({0, 250}, {width, kMarkerSize}), {.spacing = kMarkerSpacing});
+    game.stepHolder = row.object();
+    game.stepPrefab = buildMarker;
+}
+
+void addStartScreen(MemoryLight& game, ui::Parent hud) {
+    auto& menu = ui::box(hud, "StartScreen");
+    game.startObj = menu.object();
+    kit::text(menu, "WATCH THE LIGHTS FLASH", ui::bottom({0, 600}, {980, 80}), 62);
+    kit::text(menu, "THEN TAP THEM IN THE SAME ORDER", ui::bottom({0, 520}, {980, 70}), 50);
+    game.btnPlay = kit::button(menu, "play", "PLAY", ui::bottom({0, 320}, {520, 160}));
+    kit::pulse(game.btnPlay->object());
+}
+
+}  // namespace
+
+void addScreens(MemoryLight& game, Object& root) {
+    auto& hud = ui::canvas(root, "Screens");
+    game.canvas = hud;
+    game.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    addInPlay(game, hud);
+    addStartScreen(game, hud);
+}
+
+}  // namespace funfair::ML

@@ -1,0 +1,148 @@
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "games/party/memory_light/content/parts.h"
+#include "kit/effects/effects.h"
+#include "kit/figures/figure.h"
+#include "kit/mesh/model.h"
+#include "kit/places/parts.h"
+#include "kit/places/places.h"
+#include "kit/sound/sound.h"
+
+namespace funfair::ML {
+namespace {
+
+using kit::Model;
+
+/// The lamps float this high over their group's origin, which rises by 1 when play starts.
+constexpr float kLampHeight = 0.42f;
+constexpr float kLampRadius = 0.36f;
+constexpr float kLampSpacing = 1.15f;
+
+struct LampKind {
+    Colour colour;
+    const char* note;
+};
+
+/// Red, yellow and green, each with a note of its own, rising.
+const LampKind kLamps[] = {{palette::coral, "note_1"}, {palette::sun, "note_2"}, {palette::grass, "note_3"}};
+
+/// How a lamp shows at rest: the same colour, pale, as frosted glass that is not lit.
+Colour unlit(Colour colour) {
+    return colour.mixed(palette::cream, 0.45f).darker(0.12f);
+}
+
+/// A glass ball with a glint, all in white for the renderer's tint.
+void describeLamp(Model& m) {
+    m.ball(kLampRadius, palette::white).glowing().dyed();
+    m.ball(0.07f, palette::white).at(-0.13f, 0.16f, -0.27f).glowing();
+}
+
+/// The little stand that a lamp rests on before play lifts it.
+void describeStand(Model& m) {
+    m.cylinder(0.3f, 0.06f, palette::cream, 0.03f);
+    m.torus(0.2f, 0.04f, kit::parts::kSteel).at(0, 0.08f, 0);
+}
+
+struct Mood {
+    kit::Mood mood;
+    kit::Land land;
+    kit::Pattern pattern;
+    int seed;
+};
+
+/// One for each level, from the first: the fair by day, at sunset, by night, then on the beach, in the snow and
+/// among the sweets.
+const Mood kMoods[] = {
+    {kit::Mood::Day, kit::Land::Meadow, kit::Pattern::Stripes, 5},
+    {kit::Mood::Sunset, kit::Land::Autumn, kit::Pattern::Checks, 15},
+    {kit::Mood::Night, kit::Land::Meadow, kit::Pattern::Tiles, 25},
+    {kit::Mood::Day, kit::Land::Beach, kit::Pattern::Planks, 35},
+    {kit::Mood::Sunset, kit::Land::Snow, kit::Pattern::Stripes, 45},
+    {kit::Mood::Night, kit::Land::Sweets, kit::Pattern::Checks, 55},
+};
+
+void addLamp(MemoryLight& game, Object& group, int colour, Vec3 at) {
+    const LampKind& kind = kLamps[colour];
+    Object& lamp = group.addChild("Lamp", {.at = at});
+    kit::place(lamp, "Stand", kit::model("memory light stand", describeStand));
+
+    auto& ball = lamp.add<MLLightBall>();
+    ball.lightColor = colour;
+    Object& glass = kit::place(lamp, "Glass", kit::model("memory light lamp", describeLamp),
+                               {.at = {0, kLampHeight, 0}}, unlit(kind.colour));
+    ball.button = glass;
+    ball.lamp = glass.get<MeshRenderer>();
+    ball.lit = kind.colour.lighter(0.1f);
+    ball.unlit = unlit(kind.colour);
+    // A little larger than the glass, so that a tap near its edge counts.
+    lamp.add<SphereCollider>({.radius = kLampRadius * 1.3f, .centre = {0, kLampHeight, 0}});
+    ball.flareFX = kit::effect(glass, kit::effects::sparkle, {.scale = 1.2f, .colour = kind.colour});
+    ball.note = kit::sound(lamp, kind.note);
+    game.lightBalls.emplace_back(ball);
+}
+
+}  // namespace
+
+void addPlace(Object& root, int level) {
+    const Mood& mood = kMoods[std::clamp(level, 0, static_cast<int>(std::size(kMoods)) - 1)];
+    kit::fairground(root, {.at = {0, 0, 0.5f},
+                           .size = {9, 9},
+                           .mood = mood.mood,
+                           .land = mood.land,
+                           .pattern = mood.pattern,
+                           .seed = mood.seed});
+    Object& still = kit::scenery(root);
+    kit::rug(still, {0, 0.01f, 1}, {4.2f, 1.3f}, palette::violet, false);
+    kit::rug(still, kPlayerAt + Vec3(0, 0.01f, 0), {1.6f, 1.6f}, palette::pink);
+    kit::fairyLights(still, {-3.2f, 3.4f, 2.6f}, {3.2f, 3.4f, 2.6f});
+    kit::prop(still, kit::props::lampPost, {.at = {-3.4f, 0, 2.6f}});
+    kit::prop(still, kit::props::lampPost, {.at = {3.4f, 0, 2.6f}});
+    kit::prop(still, kit::props::balloons, {.at = {-2.8f, 0, -0.4f}});
+    kit::prop(still, kit::props::drum, {.at = {2.9f, 0, 1.4f}, .yaw = 20});
+    kit::prop(still, kit::props::ringStack, {.at = {-3.0f, 0, 1.6f}});
+}
+
+void addLamps(MemoryLight& game, Object& root) {
+    Object& group = root.addChild("Lights");
+    game.lightGroup = group;
+    for (int colour = 0; colour < MemoryLight::kColourCount; ++colour) {
+        addLamp(game, group, colour, {(static_cast<float>(colour) - 1) * kLampSpacing, 0, 0});
+    }
+}
+
+void addLampsForShow(Object& root) {
+    Object& group = root.addChild("Lights", {.at = {-0.4f, 0.5f, 1}});
+    for (int colour = 0; colour < MemoryLight::kColourCount; ++colour) {
+        const Vec3 at((static_cast<float>(colour) - 1) * kLampSpacing, 0, 0);
+        kit::place(group, "Stand", kit::model("memory light stand", describeStand), {.at = at});
+        const Colour shown = colour == 1 ? kLamps[colour].colour.lighter(0.25f) : unlit(kLamps[colour].colour);
+        kit::place(group, "Glass", kit::model("memory light lamp", describeLamp), {.at = at + Vec3(0, kLampHeight, 0)},
+                   shown);
+    }
+}
+
+void addPlayer(MemoryLight& game, Object& root) {
+    kit::Figure& figure = kit::playerFigure(root, {.at = kPlayerAt, .turn = {0, 180, 0}});
+    figure.addStates({{"Idle", kit::clips::idle()}, {"Dance1", kit::clips::dance(0)}, {"Dead", kit::clips::death()}});
+    // Its arrow would stand before the lamps.
+    figure.object().find("Marker")->setActive(false);
+    auto& character = figure.object().add<MLCharacter>();
+    character.animator = figure.animator();
+    character.deathFX = kit::effect(figure.object(), kit::effects::stars, {.at = {0, 1, 0}});
+    game.player = character;
+}
+
+void addCamera(MemoryLight& game, Object& root) {
+    Object& rig = root.addChild("CameraRig");
+    auto& stations = rig.add<MLCamera>();
+    Object& eye = rig.addChild("Camera");
+    eye.tag = Camera::kMainTag;
+    stations.mainCam = eye.add<Camera>({.fieldOfView = 60});
+    stations.camPosMenu = rig.addChild("Menu", {.at = kPlayerAt + Vec3(0, 1.9f, -4.2f)});
+    stations.camPosIngame = rig.addChild("InGame", {.at = kPlayerAt + Vec3(0, 3.9f, -2.9f)});
+    stations.camPosEndGame = rig.addChild("EndGame", {.at = kPlayerAt + Vec3(0, 1.8f, -3.6f)});
+    stations.camPosLose = rig.addChild("Lose", {.at = kPlayerAt + Vec3(4.4f, 1.9f, -0.7f)});
+    game.mlCamera = stations;
+}
+
+}  // namespace funfair::ML

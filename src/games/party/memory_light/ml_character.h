@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "prelude/prelude.h"
+
+namespace funfair::ML {
+
+/// The player's toy, which watches the balls, dances on a win and bursts on a loss.
+class MLCharacter : public Component {
+public:
+    Ref<Animator> animator;
+    Ref<ParticleSystem> deathFX;
+
+    /// Standing, with no burst showing.
+    void ResetCharacter();
+    void Die();
+};
+
+}  // namespace funfair::ML

@@ -1,0 +1,142 @@
+#include "games/party/memory_light/memory_light.h"
+
+#include "games/party/memory_light/keys.h"
+#include "journey_support/journey.h"
+#include "shell/shell.h"
+
+namespace funfair::ML {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kGameId = 5;
+
+class MemoryLightJourney : public Journey {
+protected:
+    static MemoryLight& game() { return *MemoryLight::Instance; }
+
+    void open(int lights, int stages) {
+        play(
+            fmt::format("set is_show_rate int 1; set mllight_count int {}; set mlstage_memory_light int {}; boot; "
+                        "open memory_light",
+                        lights, stages));
+    }
+
+    /// Starts play and waits until the first sequence has been shown.
+    void startAndWatch() {
+        play("start");
+        waitForRepeating();
+    }
+
+    void waitForRepeating() {
+        simulation().stepUntil(40 * Time::kFramesPerSecond, [] {
+            return game().gameState == GameState::Repeating && game().currentStep < std::ssize(game().stepLevel);
+        });
+        ASSERT_EQ(game().gameState, GameState::Repeating);
+    }
+
+    void tapLamp(int colour) {
+        for (const auto& ball : game().lightBalls) {
+            if (ball->lightColor != colour) continue;
+            const Vec3 at = game().mlCamera->mainCam->worldToScreen(ball->button->position());
+            play(fmt::format("tap {} {}; wait 0.1", at.x, at.y));
+            return;
+        }
+        FAIL() << "no lamp of colour " << colour;
+    }
+
+    void repeatTheStage() {
+        const std::vector<int> sequence = game().stepLevel;
+        for (const int colour : sequence) tapLamp(colour);
+    }
+
+    /// Repeats every stage that is left, and waits for the level's end to be reported.
+    void winTheLevel() {
+        while (game().gameState != GameState::Ended) {
+            waitForRepeating();
+            repeatTheStage();
+        }
+        play("wait 8");
+    }
+
+    std::vector<std::string> reports() { return Journey::reports(kGameId); }
+};
+
+TEST_F(MemoryLightJourney, MakesSequencesOfRunsThatEndAtGreen) {
+    open(6, 2);
+    for (int stage = 0; stage < 200; ++stage) {
+        game().GenStage();
+        const std::vector<int>& sequence = game().stepLevel;
+        ASSERT_EQ(std::ssize(sequence), 6);
+        for (int i = 0; i + 1 < std::ssize(sequence); ++i) {
+            // After red comes yellow and after yellow green; only green is followed by chance.
+            if (sequence[i] < 2) {
+                EXPECT_EQ(sequence[i + 1], sequence[i] + 1) << "at " << i;
+            }
+        }
+    }
+}
+
+TEST_F(MemoryLightJourney, CountsTheStagesDoneInGreen) {
+    open(3, 2);
+    EXPECT_EQ(game().stageText->text, "<color=#00ff00ff>0</color>/2");
+    startAndWatch();
+    repeatTheStage();
+    EXPECT_EQ(game().stageText->text, "<color=#00ff00ff>1</color>/2");
+    EXPECT_EQ(game().currentStage, 2);
+    waitForRepeating();
+    repeatTheStage();
+    EXPECT_EQ(game().stageText->text, "<color=#00ff00ff>2</color>/2");
+    EXPECT_EQ(game().gameState, GameState::Ended);
+}
+
+TEST_F(MemoryLightJourney, LengthensTheSequenceAfterAWinThenAddsStages) {
+    const struct { int lights, stages, nextLights, nextStages; } cases[] = {{3, 2, 4, 2}, {6, 2, 6, 3}, {6, 4, 6, 4}};
+    play("set is_show_rate int 1; boot");
+    for (const auto& level : cases) {
+        play(fmt::format("set mllight_count int {}; set mlstage_memory_light int {}; open memory_light", level.lights,
+                         level.stages));
+        ASSERT_EQ(std::ssize(game().stepLevel), level.lights);
+        startAndWatch();
+        winTheLevel();
+        EXPECT_EQ(setting("mllight_count").asInt(), level.nextLights) << level.lights << ", " << level.stages;
+        EXPECT_EQ(setting("mlstage_memory_light").asInt(), level.nextStages) << level.lights << ", " << level.stages;
+        MyUI::Instance->BackToMenu();
+        play("wait 7");
+    }
+}
+
+TEST_F(MemoryLightJourney, LosesAtOnceOnAWrongColourAndKeepsTheSettings) {
+    open(4, 2);
+    startAndWatch();
+    repeatTheStage();
+    waitForRepeating();
+    tapLamp((game().stepLevel[0] + 2) % MemoryLight::kColourCount);
+    EXPECT_EQ(game().gameState, GameState::Ended);
+    play("wait 8");
+    EXPECT_THAT(reports(), ElementsAre("lose"));
+    EXPECT_EQ(setting("mllight_count").asInt(), 4);
+    EXPECT_EQ(setting("mlstage_memory_light").asInt(), 2);
+}
+
+TEST_F(MemoryLightJourney, OnlyFlaresATapBetweenAStageAndTheNext) {
+    open(3, 2);
+    startAndWatch();
+    repeatTheStage();
+    ASSERT_EQ(game().currentStep, 3);
+    ASSERT_EQ(game().gameState, GameState::Repeating);
+    // Straight after the stage, before the next sequence is made: neither counted nor lost.
+    for (int colour = 0; colour < MemoryLight::kColourCount; ++colour) {
+        const Vec3 at = game().mlCamera->mainCam->worldToScreen(game().lightBalls[colour]->button->position());
+        play(fmt::format("tap {} {}", at.x, at.y));
+    }
+    EXPECT_NE(game().gameState, GameState::Ended);
+    EXPECT_THAT(reports(), IsEmpty());
+
+    winTheLevel();
+    EXPECT_THAT(reports(), ElementsAre("win"));
+}
+
+}  // namespace
+}  // namespace funfair::ML

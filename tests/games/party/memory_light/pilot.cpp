@@ -1,0 +1,55 @@
+#include "playtest/pilot.h"
+
+#include "games/party/memory_light/keys.h"
+#include "games/party/memory_light/memory_light.h"
+
+namespace funfair::ML {
+namespace {
+
+using playtest::Hands;
+
+constexpr int kGameId = 5;
+
+/// Watches the sequence and taps the lamps back in its order.
+class MemoryLightPilot : public playtest::Pilot {
+public:
+    /// The sequence grows from three colours to six over two stages, then the stages grow to four.
+    static constexpr int kLevels = 6;
+    static void storeLevel(int level) {
+        static constexpr std::pair<int, int> kLevelSettings[kLevels] = {{3, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}, {6, 4}};
+        playtest::storeShellLevel(kGameId, level);
+        const auto [lights, stages] = kLevelSettings[std::clamp(level, 1, kLevels) - 1];
+        mllightCount.set(lights);
+        mlstageMemoryLight.set(stages);
+    }
+
+    bool start(Hands& hands) override {
+        if (!game().startObj->isActive()) return true;
+        hands.tap("play");
+        return false;
+    }
+
+    void play(Hands& hands) override { repeat(hands, 0); }
+    /// Taps the colour after the right one.
+    void lose(Hands& hands) override { repeat(hands, 1); }
+
+private:
+    static MemoryLight& game() { return *MemoryLight::Instance; }
+
+    static void repeat(Hands& hands, int offset) {
+        const MemoryLight& light = game();
+        if (light.gameState != GameState::Repeating || light.currentStep >= std::ssize(light.stepLevel)) return;
+        const int colour = (light.stepLevel[light.currentStep] + offset) % MemoryLight::kColourCount;
+        for (const auto& ball : light.lightBalls) {
+            if (ball->lightColor != colour) continue;
+            const Camera& camera = *light.mlCamera->mainCam;
+            hands.tap(Vec2(camera.worldToScreen(ball->button->position())));
+            return;
+        }
+    }
+};
+
+const playtest::PilotRegistration<MemoryLightPilot> kRegistration("memory_light");
+
+}  // namespace
+}  // namespace funfair::ML
