@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "foundation/settings/player_prefs_util.h"
 
 // Every setting that memory light stores. A win lengthens the sequence, and once it is at its longest adds a stage.
@@ -9,5 +11,8 @@ namespace funfair::ML {
 inline constexpr StoredInt mllightCount{"mllight_count", 3};
 /// How many stages a level has.
 inline constexpr StoredInt mlstageMemoryLight{"mlstage_memory_light", 2};
+
+/// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
+inline constexpr std::array kStoredKeys{mllightCount.key, mlstageMemoryLight.key};
 
 }  // namespace funfair::ML

@@ -1,4 +1,5 @@
 #include "games/party/memory_light/content/parts.h"
+#include "games/party/memory_light/keys.h"
 #include "kit/figures/figure.h"
 #include "kit/sound/sound.h"
 #include "shell/minigame.h"
@@ -43,7 +44,8 @@ void buildCover(Object& root) {
 namespace funfair::minigames {
 
 Minigame memory_light() {
-    return {.id = 5, .title = "Memory Light", .build = ML::build, .cover = ML::buildCover};
+    return {
+        .id = 5, .title = "Memory Light", .build = ML::build, .cover = ML::buildCover, .storedKeys = ML::kStoredKeys};
 }
 
 }  // namespace funfair::minigames
