@@ -1,0 +1,37 @@
+#include "games/action/run_away/content/parts.h"
+#include "kit/widgets/widgets.h"
+
+namespace funfair::RA {
+namespace {
+
+Object& addStartScreen(RunAway& game, ui::Parent hud) {
+    auto& screen = ui::box(hud, "StartScreen");
+    kit::text(screen, "DON'T GET BITTEN FOR 20 SECONDS!", ui::bottom({0, 820}, {980, 90}), 62);
+    game.btnStart = kit::button(screen, "play", "PLAY", ui::bottom({0, 640}, {520, 160}));
+    kit::pulse(game.btnStart);
+    return screen.object();
+}
+
+Object& addPlayPanel(RunAway& game, ui::Parent hud) {
+    auto& panel = ui::box(hud, "PlayPanel");
+    game.timeText = kit::pill(panel, "⏱️", "", ui::top({0, -95}, {300, 96}));
+    game.timeText->style.size = 64;
+    return panel.object();
+}
+
+}  // namespace
+
+void addScreens(RunAway& game) {
+    auto& hud = ui::canvas(game, "Screens");
+    game.canvas = hud;
+    game.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    game.ingameUI = addPlayPanel(game, hud);
+    game.ingameTutorial =
+        kit::hint(hud, "SWIPE TO CHANGE LANE",
+                  {.gesture = kit::Gesture::Sideways, .place = ui::bottom({0, 230}), .hidesOnTouch = false})
+            .object()
+            .parent();
+    game.startObj = addStartScreen(game, hud);
+}
+
+}  // namespace funfair::RA
