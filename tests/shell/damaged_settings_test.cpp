@@ -11,7 +11,8 @@ class DamagedShell : public Damaged<ShellJourney> {
 protected:
     /// Waits for a control, closing the advertisements and popups that come before it.
     void await(std::string_view control) {
-        constexpr int kPatienceSeconds = 30;
+        // Longer than the longest splash, of thirty seconds.
+        constexpr int kPatienceSeconds = 35;
         for (int second = 0; second < kPatienceSeconds; ++second) {
             if (ui::reach(control)) return;
             for (const char* wayOut : {"ad_close", "close"}) attempt(fmt::format("tap {}", wayOut));

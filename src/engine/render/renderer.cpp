@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 
+constexpr int kPortraitsAFrame = 1;
 constexpr std::array<std::string_view, 3> kSoftwareDrivers{"llvmpipe", "softpipe", "SwiftShader"};
 
 struct WindowOwner : Service {
@@ -47,8 +48,12 @@ struct Renderer::Parts {
     gl::Painter painter{device};
     std::optional<gl::Framebuffer> offscreen;
 
-    DrawStats drawFrame(const gl::Target& screen, Tier tier, Colour blank, bool hasBars) {
+    /// A window paints one portrait a frame, so that a screen of new ones comes in over a few frames instead of
+    /// stalling one; a picture for memory paints them all.
+    DrawStats drawFrame(const gl::Target& screen, Tier tier, Colour blank, bool hasBars, bool spreadsPortraits) {
         device.stats = {};
+        device.local<gl::TextureStore>().portraitsLeft =
+            spreadsPortraits ? kPortraitsAFrame : std::numeric_limits<int>::max();
         screen.bind();
         // A software driver wakes all its threads for each change of target, even if only to clear it.
         if (hasBars || !isScreenCovered()) gl::clear(blank);
@@ -70,6 +75,11 @@ struct Renderer::Parts {
         drawCameras(true);
         hooks.afterFrame();
         screen.bind();
+        // What the frame has left of its portraits goes to one that was asked for ahead.
+        auto& textures = device.local<gl::TextureStore>();
+        if (textures.portraitsLeft > 0) {
+            if (const Sprite next = Texture::takeAhead()) textures.find(device, next.get());
+        }
 
         painter.dropIdleBuffers();
         device.local<gl::MeshStore>().dropOrphans();
@@ -113,7 +123,7 @@ Rect Renderer::letterbox(int windowWidth, int windowHeight) {
 DrawStats Renderer::drawToWindow(int windowWidth, int windowHeight, Tier tier) {
     service<WindowOwner>().renderer = this;
     const Rect shown = letterbox(windowWidth, windowHeight);
-    return parts_->drawFrame({0, shown}, tier, blank, shown.size() != Vec2(windowWidth, windowHeight));
+    return parts_->drawFrame({0, shown}, tier, blank, shown.size() != Vec2(windowWidth, windowHeight), true);
 }
 
 DrawStats Renderer::drawOffscreen(int width, int height, Tier tier) {
@@ -121,7 +131,7 @@ DrawStats Renderer::drawOffscreen(int width, int height, Tier tier) {
     if (!offscreen || offscreen->whole().viewport.size() != Vec2(width, height)) {
         offscreen.emplace(width, height).addColour(0);
     }
-    const DrawStats stats = parts_->drawFrame(offscreen->whole(), tier, blank, false);
+    const DrawStats stats = parts_->drawFrame(offscreen->whole(), tier, blank, false, false);
     glFinish();
     if (const GLenum error = glGetError()) Log::error("OpenGL reports error {:#x}", error);
     return stats;

@@ -1,8 +1,18 @@
 #include "engine/render/texture.h"
 
+#include <deque>
+
 #include "engine/scene/resources.h"
+#include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+
+struct PaintedAhead : Service {
+    std::deque<std::weak_ptr<Texture>> queue;
+};
+
+}  // namespace
 
 Texture::Texture(int width, int height, Source source)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), source_(source) {}
@@ -33,6 +43,20 @@ Sprite Texture::portrait(int width, int height, Template scene) {
     const Sprite texture(new Texture(width, height, Source::Portrait));
     texture->scene_ = std::move(scene);
     return texture;
+}
+
+void Texture::paintAhead() {
+    if (source_ == Source::Portrait) service<PaintedAhead>().queue.push_back(weak_from_this());
+}
+
+Sprite Texture::takeAhead() {
+    auto& queue = service<PaintedAhead>().queue;
+    while (!queue.empty()) {
+        Sprite next = queue.front().lock();
+        queue.pop_front();
+        if (next) return next;
+    }
+    return nullptr;
 }
 
 const Image& Texture::image() {

@@ -39,6 +39,12 @@ public:
     /// from the front (+z) on a transparent ground. The scene never becomes active, so no callback runs in it.
     static Sprite portrait(int width, int height, Template scene);
 
+    /// Asks for a portrait to be painted in one of the coming frames, before anything shows it, so that the frame that
+    /// first shows it need not stall. Portraits asked for are painted one a frame, in the order asked.
+    void paintAhead();
+    /// For the renderer: the oldest portrait that still waits to be painted ahead, taken from the queue, or none.
+    static Sprite takeAhead();
+
     int width() const { return width_; }
     int height() const { return height_; }
     Vec2 size() const { return {width_, height_}; }

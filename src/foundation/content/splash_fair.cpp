@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/texture.h"
+#include "engine/ui/build.h"
 #include "foundation/content/templates.h"
 #include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
@@ -150,14 +153,20 @@ void addToys(Object& fair) {
 }  // namespace
 
 void addSplashFair(Object& root) {
-    // The splash outlasts its scene by a frame or two, so the fair has a layer and a camera over everything else.
-    constexpr float kCameraDepth = 100;
+    // The game scene is built under the splash, and its first pictures are painted there while the bar runs out. So
+    // the fair is drawn to a picture that covers the screen on the splash's own canvas, above the scene's canvases,
+    // which would otherwise show through.
+    constexpr float kPixelsAPoint = 0.5f;
+    const glm::ivec2 pixels(Vec2(Screen::size()) * kPixelsAPoint);
+    const Sprite picture = Texture::forCamera(pixels.x, pixels.y);
+    ui::picture(root, picture, ui::fill()).object().name = "Fair picture";
+
     const Layer layer("Splash");
     Object& fair = root.addChild("Fair");
     fair.setLayer(layer);
     fair.add<Environment>({.sun = {.direction = {0.35f, -0.62f, 0.7f}, .shadowDistance = 22}});
     fair.addChild("Camera", {.at = {0, 2.2f, -9}, .turn = {-4, 0, 0}})
-        .add<Camera>({.fieldOfView = 52, .depth = kCameraDepth, .cullingMask = layer});
+        .add<Camera>({.fieldOfView = 52, .cullingMask = layer, .target = picture});
 
     kit::place(fair, "Grounds", kit::model("splash/grounds", describeGrounds));
     addBigWheel(fair, {0, 0, 16});

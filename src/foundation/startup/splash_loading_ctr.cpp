@@ -25,6 +25,7 @@ void SplashLoadingCtr::showLoading(float time) {
     timeRun = 0;
     kTime = 1;
     load_ = Load::NotYet;
+    isFinishSplash = false;
     imgFill->fillAmount = 0;
     showPercent(0);
 }
@@ -33,6 +34,8 @@ void SplashLoadingCtr::onFrame() {
     if (load_ == Load::Activating && kTime != kSpeedWhileActivating) {
         kTime = kSpeedWhileActivating;
         Log::debug("mysdk: splash loading 10");
+    } else if (load_ != Load::Activating) {
+        kTime = 1;
     }
     timeRun += Time::delta() * kTime;
     imgFill->fillAmount = fillNow();
@@ -61,8 +64,11 @@ void SplashLoadingCtr::showPercent(int percent) {
 
 void SplashLoadingCtr::endBar() {
     showPercent(isLoading() ? 99 : 100);
+    isFinishSplash = true;
     SDKManager::Instance->isAllowShowFirstOpen = true;
     setEnabled(false);
+    // The load routine ends the splash once its scene is in place.
+    if (load_ == Load::Done) return;
     if (!isLoading()) return finish();
     Log::debug("mysdk: splash loading 2");
     allowActivation();
@@ -84,7 +90,9 @@ void SplashLoadingCtr::allowActivation() {
 Routine SplashLoadingCtr::awaitScene(Ref<SplashLoadingCtr> splash) {
     co_await until([] { return scenes::current() == SDKManager::kGameScene; });
     Log::debug("mysdk: splash loading 3");
-    splash->setEnabled(false);
+    // The bar runs on at full speed to its end, while the scene's first pictures are painted under the splash.
+    splash->load_ = Load::Done;
+    co_await until([splash] { return splash->isFinishSplash; });
     splash->imgFill->fillAmount = 1;
     splash->showPercent(100);
     // The new scene gets its first frame before it hears that loading has finished.

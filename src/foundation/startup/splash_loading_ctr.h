@@ -5,8 +5,8 @@
 
 namespace funfair {
 
-/// The splash: a progress bar behind which the game scene loads. It ends as soon as that scene is in place, or with the
-/// bar if there is none to load.
+/// The splash: a progress bar behind which the game scene loads. It ends with the bar, once that scene is in place, so
+/// that the scene's first pictures are painted under it and nothing of the scene shows before it ends.
 class SplashLoadingCtr : public Component {
 public:
     Ref<ui::Image> imgFill;
@@ -16,7 +16,7 @@ public:
     void showLoading(float time);
 
 private:
-    enum class Load { NotYet, NotWanted, HeldBack, Activating };
+    enum class Load { NotYet, NotWanted, HeldBack, Activating, Done };
 
     static constexpr float kShortestSeconds = 2;
 
@@ -35,6 +35,7 @@ private:
     /// How fast the bar runs.
     float kTime = 1;
     Load load_ = Load::NotYet;
+    bool isFinishSplash = false;
 };
 
 }  // namespace funfair

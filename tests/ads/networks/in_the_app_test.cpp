@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(NetworksInTheApp, TheDefaultDeviceServesTheFirstRewardedTapAndTheNext) {
-    play("boot; wait 3");
+    play("boot; wait 3.5");
     for (int tap = 0; tap < 2; ++tap) {
         std::vector<AD_State> heard;
         const auto listener = AdCallBack::unowned([&](AD_State state) { heard.push_back(state); });
@@ -31,7 +31,7 @@ TEST_F(NetworksInTheApp, TheDefaultDeviceServesTheFirstRewardedTapAndTheNext) {
 
 TEST_F(NetworksInTheApp, ADeviceThatFillsEverythingShowsEachFormat) {
     play(R"(device {"ads": {"default": "fill"}})");
-    play("boot; wait 3");
+    play("boot; wait 3.5");
     see("app open");
     play("tap ad_close; wait 0.5");
     see("collapsible");

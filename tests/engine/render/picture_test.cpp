@@ -238,6 +238,29 @@ TEST_F(Picture, APortraitIsFramedDrawnOnceAndLeavesNoTrace) {
     EXPECT_EQ(Random::stream().bits(), luck.bits());
 }
 
+TEST_F(Picture, PortraitsAskedForAheadArePaintedOneAFrameBeforeTheyShow) {
+    int builds = 0;
+    std::vector<Sprite> ahead;
+    for (int i = 0; i < 3; ++i) {
+        ahead.push_back(Texture::portrait(8, 8, [&](Object& root) {
+            ++builds;
+            addSquare(root, {.turn = {0, 180, 45}}, flat(red));
+        }));
+    }
+    for (const Sprite& portrait : ahead) portrait->paintAhead();
+    // One that is let go before its turn is skipped.
+    Texture::portrait(8, 8, [&](Object&) { ++builds; })->paintAhead();
+
+    for (const int expected : {1, 2, 3, 3}) {
+        shoot();
+        EXPECT_EQ(builds, expected);
+    }
+    level.add<SpriteRenderer>({.sprite = ahead.front(), .size = {8, 8}});
+    shoot();
+    EXPECT_THAT(at({0, 2.5f, 0}), Shows(red));
+    EXPECT_EQ(builds, 3);
+}
+
 TEST_F(Picture, FaultyContentIsReportedOnceAndTheRestIsDrawn) {
     const Sprite broken = Texture::portrait(8, 8, [](Object&) { throw std::runtime_error("no such prop"); });
     level.add<SpriteRenderer>({.sprite = broken});

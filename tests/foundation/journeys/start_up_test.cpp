@@ -2,6 +2,7 @@
 
 #include "analytics/fir_helper.h"
 #include "engine/core/strings.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "foundation/device/game_helper.h"
@@ -23,7 +24,7 @@ protected:
     }
     void bootToMenu() {
         boot();
-        play("wait 3");
+        play("wait 3.5");
     }
     static SDKManager& sdk() { return *SDKManager::Instance; }
     int callsOf(const std::string& name) { return std::ranges::count(journalNames("call"), name); }
@@ -50,7 +51,7 @@ TEST_F(StartUp, AFirstLaunchReachesTheGameSceneWithNoNetwork) {
 
     play("wait 11");
     EXPECT_EQ(scenes::current(), SDKManager::kGameScene);
-    EXPECT_THAT(finishedAt, ElementsAre(DoubleNear(2.17, 0.05)));
+    EXPECT_THAT(finishedAt, ElementsAre(DoubleNear(3, 0.1)));
     EXPECT_THAT(texts(), Not(Contains(EndsWith("%"))));
     EXPECT_EQ(gatesEnded, 1);
     EXPECT_EQ(Time::scale(), 1);
@@ -67,6 +68,37 @@ TEST_F(StartUp, AFirstLaunchReachesTheGameSceneWithNoNetwork) {
 
     sdk().onSplashFinishLoding(true);
     EXPECT_THAT(finishedAt, SizeIs(1));
+}
+
+/// How far apart two pictures are, on average, in levels of 0..255 for each channel.
+double differenceOf(const Image& a, const Image& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels().size(); ++i) {
+        const Pixel p = a.pixels()[i], q = b.pixels()[i];
+        sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+    }
+    return sum / (3.0 * a.pixels().size());
+}
+
+TEST_F(StartUp, TheSplashHidesTheGameSceneUntilItsBarEnds) {
+    // The fair behind the splash moves a little from frame to frame; the screen of the game scene is another picture.
+    constexpr double kMostChangeAFrame = 6;
+    const auto picture = [] { return takeShot(108, 192, Tier::Low).image; };
+    boot();
+    play("wait 2");
+    Image last = picture();
+    int framesOverTheScene = 0;
+    while (finishedAt.empty()) {
+        simulation().step();
+        if (!finishedAt.empty()) break;
+        Image now = picture();
+        EXPECT_LT(differenceOf(last, now), kMostChangeAFrame) << "at " << Time::sinceStart() << " s";
+        last = std::move(now);
+        if (scenes::current() == SDKManager::kGameScene) ++framesOverTheScene;
+    }
+    // The scene's first pictures were painted under the splash, which lasted as long as its bar.
+    EXPECT_GT(framesOverTheScene, 10);
+    EXPECT_THAT(finishedAt, ElementsAre(DoubleNear(3, 0.1)));
 }
 
 TEST_F(StartUp, TheCountryIsKnownBeforeRemoteConfigurationArrives) {
@@ -97,7 +129,8 @@ TEST_P(ExtremeSettings, DoNotKeepThePlayerOut) {
         play(fmt::format("set {} int {}", key, GetParam()));
     }
     boot();
-    play("wait 30");
+    // The longest splash lasts thirty seconds.
+    play("wait 31");
     EXPECT_THAT(finishedAt, SizeIs(1));
     EXPECT_EQ(Time::scale(), 1);
 }

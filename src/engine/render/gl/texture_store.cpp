@@ -28,11 +28,16 @@ Image halved(const Image& image) {
 const Texture2d& TextureStore::find(Device& device, Texture* texture) {
     if (!texture) texture = white_.get();
     Copy& copy = textures_.of(*texture);
-    if (copy.pixels) return *copy.pixels;
-    if (texture->source() == Texture::Source::Pixels) {
-        upload(copy, *texture);
-    } else {
-        makeDrawable(device, copy, *texture);
+    if (!copy.pixels) {
+        if (texture->source() == Texture::Source::Pixels) {
+            upload(copy, *texture);
+        } else {
+            makeDrawable(copy, *texture);
+        }
+    }
+    if (copy.awaitsPainting && portraitsLeft > 0) {
+        --portraitsLeft;
+        paintPortrait(device, copy, *texture);
     }
     return *copy.pixels;
 }
@@ -60,22 +65,32 @@ void TextureStore::upload(Copy& copy, Texture& texture) {
     }
 }
 
-void TextureStore::makeDrawable(Device& device, Copy& copy, const Texture& texture) {
+void TextureStore::makeDrawable(Copy& copy, const Texture& texture) {
     const Target interrupted = Target::current();
-    const bool depthTest = glIsEnabled(GL_DEPTH_TEST);
-    const DrawStats stats = device.stats;
-
     const bool isPortrait = texture.source() == Texture::Source::Portrait;
     copy.pixels.emplace(texture.width(), texture.height(), GL_RGBA8, isPortrait ? Filter::Mipmaps : Filter::Linear,
                         texture.repeats);
     copy.framebuffer.emplace(*copy.pixels);
     clear(colours::clear);
     if (isPortrait) {
-        guarded("the portrait \"" + texture.path + '"',
-                [&] { drawPortrait(device, texture.portraitScene(), copy.framebuffer->whole()); });
+        // Complete, so that it samples as clear while it waits to be painted.
         copy.pixels->buildMipmaps();
-        copy.framebuffer.reset();
+        copy.awaitsPainting = true;
     }
+    interrupted.bind();
+}
+
+void TextureStore::paintPortrait(Device& device, Copy& copy, const Texture& texture) {
+    const Target interrupted = Target::current();
+    const bool depthTest = glIsEnabled(GL_DEPTH_TEST);
+    const DrawStats stats = device.stats;
+
+    copy.framebuffer->whole().bind();
+    guarded("the portrait \"" + texture.path + '"',
+            [&] { drawPortrait(device, texture.portraitScene(), copy.framebuffer->whole()); });
+    copy.pixels->buildMipmaps();
+    copy.framebuffer.reset();
+    copy.awaitsPainting = false;
 
     device.stats = stats;
     interrupted.bind();

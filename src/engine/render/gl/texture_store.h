@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "engine/render/gl/device.h"
@@ -16,15 +17,20 @@ public:
     /// Where a camera draws to fill this texture; none unless it came from Texture::forCamera.
     std::optional<Target> targetOf(Device& device, Texture& texture);
     void dropOrphans() { textures_.dropOrphans(); }
+    /// How many portraits may still be painted before the frame ends. One that must wait shows clear until a later
+    /// frame paints it, so that a screen full of them does not stall one frame.
+    int portraitsLeft = std::numeric_limits<int>::max();
 
 private:
     struct Copy {
         std::optional<Texture2d> pixels;
         std::optional<Framebuffer> framebuffer;
+        bool awaitsPainting = false;
     };
 
     static void upload(Copy& copy, Texture& texture);
-    static void makeDrawable(Device& device, Copy& copy, const Texture& texture);
+    static void makeDrawable(Copy& copy, const Texture& texture);
+    static void paintPortrait(Device& device, Copy& copy, const Texture& texture);
 
     Sprite white_ = Texture::fromImage(Image(1, 1, colours::white));
     Mirror<Texture, Copy> textures_;
