@@ -9,11 +9,24 @@ void Slider::setValue(float value) {
     onChange(value_);
 }
 
-void Slider::onDrag(const Pointer& pointer) {
+std::optional<float> Slider::valueAt(Vec2 point) const {
     const Rect track = box().rect();
-    if (const auto point = box().fromScreen(pointer.position)) {
-        setValue(maths::lerp(min, max, maths::inverseLerp(track.min.x, track.max.x, point->x)));
-    }
+    const auto local = box().fromScreen(point);
+    if (!local) return {};
+    const float share = track.size().x > 0 ? (local->x - track.min.x) / track.size().x : 0;
+    return min + (max - min) * share;
+}
+
+void Slider::onPointerDown(const Pointer& pointer) {
+    const auto pressed = valueAt(pointer.position);
+    if (!pressed) return;
+    const bool onKnob = knob && knob->blocksTouches && knob->screenRect().contains(pointer.position);
+    grip_ = onKnob ? value_ - *pressed : 0;
+    setValue(*pressed + grip_);
+}
+
+void Slider::onDrag(const Pointer& pointer) {
+    if (const auto dragged = valueAt(pointer.position)) setValue(*dragged + grip_);
 }
 
 void Slider::show() {

@@ -157,6 +157,7 @@ ui::Slider& slider(ui::Parent parent, std::string name, const ui::Place& place, 
     made.bar = bar(made, {{0, 0.5f}, {1, 0.5f}, {}, {40, 48}}, palette::sky);
     made.bar->fillAmount = 0;
     made.knob = style::slab(made, ui::left({}, {84, 84}), palette::sun, ui::kRound).box();
+    made.knob->blocksTouches = true;
     made.setValue(min);
     return made;
 }

@@ -204,5 +204,41 @@ TEST_F(PointerTest, SlidersAndTextInputsReportChanges) {
     EXPECT_THAT(ended, ElementsAre("aö🪙", "aö🪙"));
 }
 
+TEST_F(PointerTest, ASlidersKnobIsGrabbedWhereverItStandsAndMovesFromThere) {
+    // Under the slider, something else that takes drags: a press meant for the knob must not reach it.
+    auto& under = recorder(screen, "Under", centre({}, {1080, 400}));
+    auto& level = box(screen, "Level", centre({}, {400, 100})).object().add<Slider>();
+    level.max = 100;
+    level.knob = &box(level, "Knob", left({}, {80, 80}));
+    level.knob->blocksTouches = true;
+    runFrames();
+    const float knobAtZero = middle.x - 200;
+
+    struct Case {
+        float value;
+        float pressedOffKnob;
+        float movedBy;
+        float expected;
+    };
+    // Out past the track's start, on the knob's far half, and near its edge at either end.
+    for (const Case& test :
+         {Case{0, -35, 100, 25}, Case{0, 30, 40, 10}, Case{100, 35, -100, 75}, Case{60, -20, 0, 60}}) {
+        level.setValue(test.value);
+        runFrames();
+        const Vec2 at(knobAtZero + test.value * 4 + test.pressedOffKnob, middle.y);
+        press(at);
+        EXPECT_EQ(level.value(), test.value) << "a press on the knob does not move it";
+        move(at + Vec2(test.movedBy, 0));
+        release();
+        EXPECT_NEAR(level.value(), test.expected, 0.01f) << test.value << " pressed at " << test.pressedOffKnob;
+    }
+    EXPECT_EQ(under.take(), "");
+
+    // A tap on the track away from the knob still takes the value under it.
+    level.setValue(0);
+    tap({knobAtZero + 300, middle.y});
+    EXPECT_NEAR(level.value(), 75, 0.01f);
+}
+
 }  // namespace
 }  // namespace engine::ui
