@@ -1,0 +1,48 @@
+#include "games/party/memory_cards/content/parts.h"
+#include "kit/widgets/widgets.h"
+
+namespace funfair::MC {
+namespace {
+
+void addClock(MemoryCard& game, ui::Parent parent) {
+    auto& face = ui::box(parent, "Timer", ui::top({0, -150}, {400, 140}));
+    kit::icon(face, "⏱️", ui::centre({-165, -8}, {84, 84}));
+    const kit::Clock clock = kit::clock(face, ui::centre({34, 0}));
+    game.timeText = clock.whole;
+    game.timeTenths = clock.fraction;
+}
+
+void addInPlay(MemoryCard& game, ui::Parent hud) {
+    auto& inPlay = ui::box(hud, "InPlay");
+    game.ingameUI = inPlay.object();
+    addClock(game, inPlay);
+    game.prepareTimeText = kit::countdown(inPlay, ui::bottom({0, 330}));
+    game.prepareTimeText->text = "";
+
+    auto& hint = ui::box(inPlay, "PlayHint");
+    kit::hint(hint, "TAP TWO CARDS TO FIND A PAIR", {.place = ui::bottom({0, 250})});
+    game.playHint = hint.object();
+}
+
+void addStartScreen(MemoryCard& game, ui::Parent hud) {
+    auto& menu = ui::box(hud, "StartScreen");
+    game.startObj = menu.object();
+    kit::text(menu, "FIND THE PAIRS OF CARDS", ui::bottom({0, 600}, {980, 80}), 62);
+    game.startButton = kit::button(menu, "play", "PLAY", ui::bottom({0, 320}, {520, 160}));
+    kit::pulse(game.startButton->object());
+}
+
+}  // namespace
+
+void addScreens(MemoryCard& game, Object& root) {
+    auto& hud = ui::canvas(root, "Screens");
+    game.canvas = hud;
+    game.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    addInPlay(game, hud);
+    addStartScreen(game, hud);
+    // Before play and while every card shows, over the start screen and the preview alike.
+    ui::Label& remember = kit::notice(hud, "REMEMBER THE PICTURES!", ui::top({0, -300}, {800, 100}));
+    game.tutorial = *remember.object().parent();
+}
+
+}  // namespace funfair::MC

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "prelude/prelude.h"
+
+namespace funfair::MC {
+
+/// Moves its own object, the camera, between four fixed views: the start, the board from above, the win and the loss.
+class MCCamera : public Component {
+public:
+    /// At once, to the start screen's view.
+    void ResetCamera();
+    /// The others take a second.
+    void InGameCamera();
+    void EndGameCamera();
+    void EndgameLose();
+
+private:
+    void glide(Vec3 to, Vec3 angles);
+};
+
+}  // namespace funfair::MC

@@ -1,0 +1,205 @@
+#include "games/party/memory_cards/memory_card.h"
+
+#include "ads/ingame/audio/ad_audio_helper.h"
+#include "games/party/memory_cards/keys.h"
+#include "shell/shell.h"
+
+namespace funfair::MC {
+namespace {
+
+const Vec3 kFacingCamera(0, 180, 0);
+const Vec3 kFacingBoard(0, 0, 0);
+constexpr float kSecondsPerSide = 10;
+constexpr float kSecondsTaken = 40;
+
+}  // namespace
+
+int MemoryCard::rowCount() {
+    // A damaged setting must still give a board that fits the view.
+    return std::clamp(boardRow.get(), 1, kMostRows);
+}
+
+int MemoryCard::colCount() {
+    return std::clamp(boardCol.get(), 1, kMostColumns);
+}
+
+void MemoryCard::onCreate() {
+    Instance = this;
+    startButton->onClick.add(this, &MemoryCard::OnClickStart);
+}
+
+void MemoryCard::onFirstFrame() {
+    GenLevel();
+    AdAudioHelper::show(canvas, recAdAudio);
+}
+
+void MemoryCard::GenLevel() {
+    preparing_.stop();
+    ending_.stop();
+    cameraHandle->ResetCamera();
+    tutorial->setActive(true);
+    startButton->object().setActive(true);
+    ingameUI->setActive(false);
+    playHint->setActive(false);
+    player->ResetCharacter();
+    tween::kill(player->object());
+    player->object().setLocalEuler(kFacingCamera);
+
+    for (Object* card : cardHolder->childView()) card->destroy();
+    board.clear();
+
+    const int rows = rowCount();
+    const int columns = colCount();
+    levelTime = static_cast<float>(rows + columns) * kSecondsPerSide - kSecondsTaken;
+    showTime();
+
+    // The first three pairs are 1, 2 and 3; each later one takes the next id, or any once that would pass 3.
+    int id = 0;
+    for (int i = 0; i < rows * columns; ++i) {
+        if (i % 2 == 0 && ++id >= kFaceCount) id = Random::below(0, kFaceCount);
+        const CardFace* face = GetTypeCard(id);
+        if (!face) continue;
+        auto card = instantiate(face->build, cardHolder).get<MCCard>();
+        card->Initialize(*this);
+        board.push_back(card);
+    }
+
+    std::vector<Vec3> places = GenPosition(rows, columns);
+    for (const auto& card : board) {
+        const auto place = places.begin() + Random::below(0, static_cast<int>(places.size()));
+        card->object().setLocalPosition(*place);
+        places.erase(place);
+    }
+}
+
+const CardFace* MemoryCard::GetTypeCard(int id) const {
+    const auto found =
+        std::find_if(cards.rbegin(), cards.rend(), [id](const CardFace& face) { return face.cardID == id; });
+    return found == cards.rend() ? nullptr : &*found;
+}
+
+std::vector<Vec3> MemoryCard::GenPosition(int row, int col) {
+    std::vector<Vec3> places;
+    for (int m = 0; m < row; ++m) {
+        for (int k = 0; k < col; ++k) {
+            places.emplace_back(static_cast<float>(k) - static_cast<float>(col - 1) / 2, 0,
+                                static_cast<float>(m) - static_cast<float>(row - 1) / 2);
+        }
+    }
+    return places;
+}
+
+void MemoryCard::OnClickStart() {
+    if (!startObj->isActive()) return;
+    MyUI::Instance->ingameUI->Close();
+    ingameUI->setActive(true);
+    startObj->setActive(false);
+    music->play();
+    preparing_ = run(Prepare());
+}
+
+Routine MemoryCard::Prepare() {
+    cameraHandle->InGameCamera();
+    tween::rotateLocal(player->object(), kFacingBoard, 1);
+    co_await seconds(2);
+    for (const auto& card : board) card->Open();
+    for (const char* count : {"3", "2", "1"}) {
+        prepareTimeText->text = count;
+        co_await seconds(1);
+    }
+    prepareTimeText->text = "";
+    tutorial->setActive(false);
+    for (const auto& card : board) card->Close();
+    co_await seconds(0.3f);
+    gameState = GameState::Playing;
+    playHint->setActive(true);
+}
+
+void MemoryCard::OnOpenCard(MCCard& card) {
+    if (!currentCard) {
+        currentCard = card;
+        return;
+    }
+    MCCard& first = *currentCard;
+    if (first.cardID == card.cardID) {
+        PlaySound(match, 1);
+        first.Matched();
+        card.Matched();
+        std::erase_if(board, [&](const Ref<MCCard>& dealt) { return dealt == first || dealt == card; });
+    } else {
+        first.Close();
+        card.Close();
+    }
+    currentCard = {};
+    if (board.empty()) {
+        PlaySound(winSound, 1);
+        EndGame(true);
+    }
+}
+
+void MemoryCard::onFrame() {
+    if (gameState != GameState::Playing) return;
+    levelTime -= Time::delta();
+    showTime();
+    if (levelTime <= 0) {
+        EndGame(false);
+        PlaySound(loseSound, 1);
+    }
+}
+
+void MemoryCard::showTime() {
+    const int whole = maths::truncate(levelTime);
+    timeText->text = fmt::format("{:02}", whole);
+    timeTenths->text = fmt::format("{:02}", maths::truncate((levelTime - static_cast<float>(whole)) * 10));
+}
+
+void MemoryCard::EndGame(bool isWin) {
+    if (gameState == GameState::Ended) return;
+    gameState = GameState::Ended;
+    playHint->setActive(false);
+    if (isWin) {
+        cameraHandle->EndGameCamera();
+        tween::rotateLocal(player->object(), kFacingCamera, 1);
+    } else {
+        cameraHandle->EndgameLose();
+        tween::rotateLocal(player->object(), kFacingBoard, 1);
+    }
+    ending_ = run(endSequence(isWin));
+}
+
+Routine MemoryCard::endSequence(bool isWin) {
+    MyUI::Instance->homeBtn->object().setActive(false);
+    co_await seconds(1);
+    music->stop();
+    if (isWin) {
+        player->animator->crossFade("Dance1", 0.1f);
+        co_await seconds(1.5f);
+        MyUI::Instance->fxFireWork->setActive(true);
+        co_await seconds(1.5f);
+        advance();
+        ingameUI->setActive(false);
+        GameMaster::Instance->OnCompleteGame();
+    } else {
+        co_await seconds(0.5f);
+        PlaySound(bite, 1);
+        player->Die();
+        co_await seconds(1);
+        ingameUI->setActive(false);
+        GameMaster::Instance->OnLoseGame(false);
+    }
+}
+
+void MemoryCard::advance() {
+    int rows = rowCount() + 1;
+    if (rows > kMostRows) {
+        rows = kMostRows;
+        boardCol.set(std::min(colCount() + 1, kMostColumns));
+    }
+    boardRow.set(rows);
+}
+
+void MemoryCard::PlaySound(const AudioClipPtr& audioClip, float volume) {
+    if (audioClip) audioSource->playOneShot(audioClip, volume);
+}
+
+}  // namespace funfair::MC

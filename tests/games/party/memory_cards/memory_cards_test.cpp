@@ -1,0 +1,156 @@
+#include "engine/render/camera.h"
+#include "games/party/memory_cards/keys.h"
+#include "games/party/memory_cards/memory_card.h"
+#include "journey_support/journey.h"
+#include "shell/shell.h"
+
+namespace funfair::MC {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kGameId = 7;
+
+class MemoryCardsJourney : public Journey {
+protected:
+    static MemoryCard& game() { return *MemoryCard::Instance; }
+
+    void open(int rows) {
+        play(fmt::format("set is_show_rate int 1; set board_row int {}; boot; open memory_cards", rows));
+    }
+
+    /// Starts, and waits out the preview.
+    void startPlaying() {
+        play("start");
+        simulation().stepUntil(10 * Time::kFramesPerSecond, [] { return game().gameState == GameState::Playing; });
+        ASSERT_EQ(game().gameState, GameState::Playing);
+    }
+
+    void tapCard(const MCCard& card) {
+        const Vec3 at = Camera::main()->worldToScreen(card.object().position());
+        play(fmt::format("tap {} {}", at.x, at.y));
+    }
+
+    /// Taps a card and waits for it to turn up.
+    void turnUp(const MCCard& card) {
+        tapCard(card);
+        play("wait 0.4");
+    }
+
+    /// The first two cards left on the board whose faces differ.
+    std::pair<Ref<MCCard>, Ref<MCCard>> twoThatDiffer() {
+        for (const auto& card : game().board) {
+            if (card->cardID != game().board.front()->cardID) return {game().board.front(), card};
+        }
+        return {};
+    }
+
+    std::vector<std::string> reports() { return Journey::reports(kGameId); }
+};
+
+TEST_F(MemoryCardsJourney, DealsPairsFromOneTwoAndThreeWithTenSecondsForEachRowOrColumn) {
+    play("set is_show_rate int 1; boot");
+    const std::tuple<int, int, float> cases[] = {{3, 12, 30}, {4, 16, 40}, {5, 20, 50}};
+    for (const auto& [rows, count, seconds] : cases) {
+        play(fmt::format("set board_row int {}; open memory_cards", rows));
+        const auto& board = game().board;
+        ASSERT_EQ(std::ssize(board), count);
+        EXPECT_EQ(game().levelTime, seconds);
+        std::map<int, int> faces;
+        for (int i = 0; i < count; ++i) {
+            if (i < 6) {
+                EXPECT_EQ(board[i]->cardID, i / 2 + 1) << "card " << i;
+            }
+            EXPECT_EQ(board[i]->cardID, board[i - i % 2]->cardID) << "card " << i;
+            ++faces[board[i]->cardID];
+        }
+        for (const auto& [id, cards] : faces) {
+            EXPECT_TRUE(id >= 0 && id < MemoryCard::kFaceCount);
+            EXPECT_EQ(cards % 2, 0) << "face " << id;
+        }
+        // Every place of the grid is taken once.
+        std::set<std::pair<float, float>> places;
+        for (const auto& card : board)
+            places.insert({card->object().localPosition().x, card->object().localPosition().z});
+        EXPECT_EQ(std::ssize(places), count);
+    }
+}
+
+TEST_F(MemoryCardsJourney, ShowsWholeSecondsAndTenthsAndLosesAtZero) {
+    open(3);
+    startPlaying();
+    const std::tuple<float, const char*, const char*> cases[] = {{29.46f, "29", "04"}, {0.05f, "00", "00"}};
+    for (const auto& [left, whole, tenths] : cases) {
+        game().levelTime = left + Time::delta();
+        simulation().step();
+        EXPECT_EQ(game().timeText->text, whole) << left;
+        EXPECT_EQ(game().timeTenths->text, tenths) << left;
+    }
+    EXPECT_EQ(game().gameState, GameState::Playing);
+    simulation().stepUntil(Time::kFramesPerSecond, [] { return game().gameState != GameState::Playing; });
+    EXPECT_EQ(game().gameState, GameState::Ended);
+    play("wait 4");
+    EXPECT_THAT(reports(), ElementsAre("lose"));
+    EXPECT_EQ(setting("board_row").asInt(), 3);
+}
+
+TEST_F(MemoryCardsJourney, MatchesAnyTwoCardsOfOneFace) {
+    open(3);
+    startPlaying();
+    // Four cards of one face: the first and the last of them make a pair, and so do the other two.
+    auto& board = game().board;
+    for (int i = 0; i < 4; ++i) board[i]->cardID = 2;
+    const Ref<MCCard> a = board[0], b = board[1], c = board[2], d = board[3];
+    turnUp(*a);
+    turnUp(*d);
+    turnUp(*b);
+    turnUp(*c);
+    for (const auto& card : {a, b, c, d}) EXPECT_TRUE(card->isMatched);
+    EXPECT_EQ(std::ssize(board), 8);
+}
+
+TEST_F(MemoryCardsJourney, StartsANewPairWithACardTurnedWhileAWrongPairTurnsBack) {
+    open(3);
+    startPlaying();
+    const auto [first, second] = twoThatDiffer();
+    ASSERT_TRUE(first && second);
+    turnUp(*first);
+    turnUp(*second);
+    // The wrong pair is turning back down now.
+    EXPECT_FALSE(game().currentCard);
+    Ref<MCCard> third;
+    for (const auto& card : game().board) {
+        if (card != first && card != second) third = card;
+    }
+    turnUp(*third);
+    EXPECT_EQ(game().currentCard, third);
+    play("wait 0.3");
+    EXPECT_FALSE(first->isOpen);
+    EXPECT_FALSE(second->isOpen);
+    EXPECT_TRUE(third->isOpen);
+}
+
+TEST_F(MemoryCardsJourney, AddsARowForEachWinUpToFive) {
+    play("set is_show_rate int 1; boot");
+    const std::pair<int, int> cases[] = {{3, 4}, {4, 5}, {5, 5}};
+    for (const auto& [rows, next] : cases) {
+        play(fmt::format("set board_row int {}; open memory_cards", rows));
+        EXPECT_EQ(play("pilot 120")["result"].asText(), "win");
+        EXPECT_EQ(setting("board_row").asInt(), next) << rows;
+        EXPECT_EQ(MemoryCard::colCount(), 4) << rows;
+        MyUI::Instance->BackToMenu();
+        play("wait 7");
+    }
+}
+
+TEST_F(MemoryCardsJourney, EndsALevelOnce) {
+    open(3);
+    startPlaying();
+    game().EndGame(true);
+    game().EndGame(false);
+    play("wait 6");
+    EXPECT_THAT(reports(), ElementsAre("win"));
+}
+
+}  // namespace
+}  // namespace funfair::MC

@@ -1,0 +1,58 @@
+#include "playtest/pilot.h"
+
+#include "engine/render/camera.h"
+#include "games/party/memory_cards/keys.h"
+#include "games/party/memory_cards/memory_card.h"
+
+namespace funfair::MC {
+namespace {
+
+using playtest::Hands;
+
+constexpr int kGameId = 7;
+
+/// Knows every face, as a player with a perfect memory would, and turns the pairs up one after the other.
+class MemoryCardsPilot : public playtest::Pilot {
+public:
+    /// Three, four and five rows of four.
+    static constexpr int kLevels = 3;
+    static void storeLevel(int level) {
+        playtest::storeShellLevel(kGameId, level);
+        boardRow.set(2 + std::clamp(level, 1, kLevels));
+        boardCol.set(4);
+    }
+
+    bool start(Hands& hands) override {
+        if (!game().startObj->isActive()) return true;
+        hands.tap("play");
+        return false;
+    }
+
+    void play(Hands& hands) override {
+        const MemoryCard& cards = game();
+        if (cards.gameState != GameState::Playing) return;
+        std::vector<Ref<MCCard>> turning;
+        for (const auto& card : cards.board) {
+            if (card->isOpen) turning.push_back(card);
+        }
+        if (turning.empty()) return turnUp(hands, *cards.board.front());
+        // One card is up and waits for its partner; otherwise a pair is still turning.
+        if (turning.size() != 1 || !cards.currentCard) return;
+        for (const auto& card : cards.board) {
+            if (!card->isOpen && card->cardID == cards.currentCard->cardID) return turnUp(hands, *card);
+        }
+    }
+
+private:
+    static MemoryCard& game() { return *MemoryCard::Instance; }
+
+    static void turnUp(Hands& hands, const MCCard& card) {
+        const Camera& camera = *Camera::main();
+        hands.tap(Vec2(camera.worldToScreen(card.object().position())));
+    }
+};
+
+const playtest::PilotRegistration<MemoryCardsPilot> kRegistration("memory_cards");
+
+}  // namespace
+}  // namespace funfair::MC
