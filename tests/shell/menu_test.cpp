@@ -1,3 +1,4 @@
+#include "shell/data/data_manager.h"
 #include "shell/fixture/shell_journey.h"
 #include "shell/menu/game_select_button.h"
 #include "shell/menu/main_menu.h"
@@ -143,6 +144,25 @@ TEST_F(Menu, DamagedRecordsReadAsAbsent) {
     play("tap win");
     EXPECT_EQ(GameContains::load().listGame.size(), 7u);
     EXPECT_EQ(number("my_money"), std::numeric_limits<int>::max());
+}
+
+TEST_F(Menu, AMemberOfTheWrongTypeCostsOnlyItselfAndItsTextIsKept) {
+    const std::string games = R"({"listGame": [{"id": 1, "winCount": 11}, {"id": 25, "winCount": "zz"}, {"id": 14,)"
+                              R"( "winCount": 3}, {"id": 20}, {"id": 6}, {"id": 7}, {"id": 18}]})";
+    const std::string player = R"({"currentHat": 2, "weight": "zz", "hats": [1, 2]})";
+    play(fmt::format("set game_owner text {}; set my_data text {}", games, player));
+    reachMenu();
+    play("open toy_14");
+    EXPECT_TRUE(shows("game 14 level 4"));
+    play("open toy_25; tap win");
+    const GameContains saved = GameContains::load();
+    ASSERT_EQ(saved.listGame.size(), 7u);
+    EXPECT_EQ(saved.listGame[0].winCount, 11);
+    EXPECT_EQ(saved.listGame[1].winCount, 1);
+    EXPECT_EQ(DataManager::Instance->data.currentHat, 2);
+    EXPECT_THAT(DataManager::Instance->data.hats, ElementsAre(1, 2));
+    EXPECT_EQ(setting("game_owner.damaged").asText(), games);
+    EXPECT_EQ(setting("my_data.damaged").asText(), player);
 }
 
 }  // namespace

@@ -3,22 +3,24 @@
 namespace engine {
 
 bool JsonForm<bool>::read(const Json& json, bool& value) {
-    value = json.asBool();
+    if (json.isBool()) value = json.asBool();
     return json.isBool();
 }
 
 bool JsonForm<float>::read(const Json& json, float& value) {
-    value = json.asFloat(NAN);
-    return !std::isnan(value);
+    const float number = json.asFloat(NAN);
+    if (std::isnan(number)) return false;
+    value = number;
+    return true;
 }
 
 bool JsonForm<double>::read(const Json& json, double& value) {
-    value = json.asDouble();
+    if (json.isNumber()) value = json.asDouble();
     return json.isNumber();
 }
 
 bool JsonForm<std::string>::read(const Json& json, std::string& value) {
-    value = json.asText();
+    if (json.isText()) value = json.asText();
     return json.isText();
 }
 
@@ -45,6 +47,19 @@ bool JsonForm<Colour>::read(const Json& json, Colour& value) {
     field("b", value.b);
     field("a", value.a);
     return field.isSound;
+}
+
+void detail::keepDamaged(std::string_view key, const std::string& text, std::string_view reason) {
+    std::string aside = fmt::format("{}.damaged", key);
+    for (int number = 2; Settings::has(aside); ++number) {
+        if (Settings::getString(aside) == text) break;
+        aside = fmt::format("{}.damaged-{}", key, number);
+    }
+    Settings::setString(aside, text);
+    Log::warning(
+        "the setting \"{}\" is damaged ({}): what cannot be read takes its default, and the text is kept as "
+        "\"{}\"",
+        key, reason, aside);
 }
 
 }  // namespace engine

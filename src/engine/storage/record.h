@@ -17,13 +17,15 @@
 //         void fields(auto& f) { f("id", id); f("skins", skins); }
 //     };
 //
-// It is written as an object in that order. In reading, unknown members are ignored, a field whose member is missing or
-// null keeps its value, and a member of the wrong type fails the whole record.
+// It is written as an object in that order. In reading, unknown members are ignored, and a field whose member is
+// missing or null keeps its value. A member that cannot be read keeps its value too, and marks the whole as damaged:
+// `fromJson` and `parseRecord` then give none, while `loadRecord` keeps what could be read.
 
 namespace engine {
 
 /// How a T is written and read. Specialise it to store another type, with `static Json write(const T&)` and
-/// `static bool read(const Json&, T&)`, which answers false for a value that is not a T.
+/// `static bool read(const Json&, T&)`, which answers false for a value that is not wholly a T. It then leaves the
+/// value as it was, or, for a record or a list, holding what could be read.
 template <class T>
 struct JsonForm;
 
@@ -49,14 +51,26 @@ std::optional<T> parseRecord(std::string_view text, std::string* error = nullptr
     return record;
 }
 
-/// The record in the text setting `key`. None if that is absent or empty; none, with a warning, if it is damaged.
+namespace detail {
+
+/// Copies a damaged setting's text beside it, under a key of its own, before anything is written over it; warns.
+void keepDamaged(std::string_view key, const std::string& text, std::string_view reason);
+
+}  // namespace detail
+
+/// The record in the text setting `key`. None if that is absent or empty. When it is damaged, its text is kept beside
+/// it with a warning: a member that cannot be read keeps its default and the rest are read, and text that is not an
+/// object at all reads as none.
 template <class T>
 std::optional<T> loadRecord(std::string_view key) {
     const std::string text = Settings::getString(key);
     if (text.empty()) return std::nullopt;
     std::string error;
-    std::optional<T> record = parseRecord<T>(text, &error);
-    if (!record) Log::warning("the setting \"{}\" is damaged and is ignored: {}", key, error);
+    const std::optional<Json> json = Json::parse(text, &error);
+    T record{};
+    if (json && JsonForm<T>::read(*json, record)) return record;
+    detail::keepDamaged(key, text, json ? "a value has the wrong type" : error);
+    if (!json || !json->isObject()) return std::nullopt;
     return record;
 }
 
@@ -76,6 +90,7 @@ struct FieldReader {
     const Json& object;
     bool isSound = object.isObject();
 
+    /// A member that cannot be read leaves its field as it was, and the others are still read.
     template <class T>
     void operator()(std::string_view name, T& field) {
         const Json& member = object[name];
@@ -111,8 +126,9 @@ struct JsonForm<T> {
     static bool read(const Json& json, T& value) {
         constexpr std::int64_t kUnfit = std::numeric_limits<std::int64_t>::min();
         const std::int64_t number = json.asInt64(kUnfit);
+        if (!(json.isInteger() || number != kUnfit) || !std::in_range<T>(number)) return false;
         value = static_cast<T>(number);
-        return (json.isInteger() || number != kUnfit) && std::in_range<T>(number);
+        return true;
     }
 };
 
@@ -136,14 +152,17 @@ struct JsonForm<std::vector<T>> {
         for (const T& value : values) array.push(toJson(value));
         return array;
     }
+    /// An item that cannot be read keeps its place, with what could be read of it.
     static bool read(const Json& json, std::vector<T>& values) {
+        if (!json.isArray()) return false;
         values.clear();
+        bool isSound = true;
         for (const Json& item : json.items()) {
             T value{};
-            if (!item.isNull() && !JsonForm<T>::read(item, value)) return false;
+            if (!item.isNull() && !JsonForm<T>::read(item, value)) isSound = false;
             values.push_back(std::move(value));
         }
-        return json.isArray();
+        return isSound;
     }
 };
 
@@ -152,8 +171,14 @@ template <class T>
 struct JsonForm<std::optional<T>> {
     static Json write(const std::optional<T>& value) { return value ? toJson(*value) : Json(); }
     static bool read(const Json& json, std::optional<T>& value) {
-        value = fromJson<T>(json);
-        return value || json.isNull();
+        if (json.isNull()) {
+            value.reset();
+            return true;
+        }
+        std::optional<T> read = fromJson<T>(json);
+        if (!read) return false;
+        value = std::move(read);
+        return true;
     }
 };
 

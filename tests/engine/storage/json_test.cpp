@@ -101,12 +101,50 @@ TEST_F(RecordTest, IgnoresUnknownMembersAndKeepsTheDefaultsOfMissingOnes) {
 TEST_F(RecordTest, DamagedTextReadsAsAbsentWithAWarning) {
     EXPECT_FALSE(loadRecord<Profile>("profile"));
     EXPECT_THAT(takeWarnings(), ElementsAre());
-    for (const char* text : {R"({"level":3)", "[]", "null", R"({"level":"3"})", R"({"level":3000000000})",
-                             R"({"speed":1e300})", R"({"skins":[{"name":4}]})", R"({"seen":true})"}) {
+    for (const char* text : {R"({"level":3)", "[]", "null", "7"}) {
         Settings::setString("profile", text);
         EXPECT_FALSE(loadRecord<Profile>("profile")) << text;
         EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("profile"))) << text;
+        EXPECT_EQ(Settings::getString("profile.damaged"), text);
+        Settings::remove("profile.damaged");
     }
+}
+
+TEST_F(RecordTest, AMemberThatCannotBeReadTakesItsDefaultAndTheRestAreKept) {
+    const Skin fox{"fox", Rarity::Rare};
+    const struct {
+        const char* text;
+        Profile read;
+    } cases[] = {
+        {R"({"level":"3","speed":0.5})", {.speed = 0.5f}},
+        {R"({"level":3000000000,"speed":0.5})", {.speed = 0.5f}},
+        {R"({"level":3,"speed":1e300})", {.level = 3}},
+        {R"({"level":3,"seen":true})", {.level = 3}},
+        {R"({"seen":[true,"zz",false]})", {.seen = {true, false, false}}},
+        {R"({"level":3,"skins":[{"name":"fox","rarity":1},{"name":4,"rarity":1},{"name":"fox","rarity":"x"}]})",
+         {.level = 3, .skins = {fox, {"", Rarity::Rare}, {"fox", Rarity::Common}}}},
+        {R"({"level":3,"at":{"x":1,"y":"up","z":3},"tint":"red"})", {.level = 3, .at = {1, 0, 3}}},
+    };
+    for (const auto& [text, read] : cases) {
+        Settings::setString("profile", text);
+        EXPECT_EQ(loadRecord<Profile>("profile"), read) << text;
+        EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("profile"))) << text;
+        // Strict readers still refuse it whole.
+        EXPECT_FALSE(parseRecord<Profile>(text)) << text;
+    }
+}
+
+TEST_F(RecordTest, EachDamagedTextIsKeptBesideItOnce) {
+    for (const char* text : {R"({"level":"a"})", R"({"level":"b"})", R"({"level":"a"})", R"({"level":"c"})"}) {
+        Settings::setString("profile", text);
+        loadRecord<Profile>("profile");
+        saveRecord("profile", Profile{});
+    }
+    EXPECT_EQ(Settings::getString("profile.damaged"), R"({"level":"a"})");
+    EXPECT_EQ(Settings::getString("profile.damaged-2"), R"({"level":"b"})");
+    EXPECT_EQ(Settings::getString("profile.damaged-3"), R"({"level":"c"})");
+    EXPECT_FALSE(Settings::has("profile.damaged-4"));
+    EXPECT_THAT(takeWarnings(), testing::SizeIs(4));
 }
 
 }  // namespace

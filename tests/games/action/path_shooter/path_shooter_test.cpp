@@ -46,6 +46,19 @@ TEST_F(PathShooter, AForeignRecordIsReplacedAndADamagedOneKeptInBounds) {
     EXPECT_EQ(data.levelReload, DataManager::kHighestUpgrade);
 }
 
+TEST_F(PathShooter, AMemberOfTheWrongTypeTakesItsDefaultAndTheOthersAreKept) {
+    const std::string text =
+        R"({"idGun":1,"levelDamge":"zz","levelReload":4,"levelTimesShoots":3,"levelNumberBullets":2})";
+    play("set game_data text " + text);
+    open();
+    const GameData& data = game().dataManager->gameData;
+    EXPECT_EQ(data.levelDamge, 1);
+    EXPECT_EQ(data.levelReload, 4);
+    EXPECT_EQ(data.levelTimesShoots, 3);
+    EXPECT_EQ(data.levelNumberBullets, 2);
+    EXPECT_EQ(setting("game_data.damaged").asText(), text);
+}
+
 TEST_F(PathShooter, EitherPlayButtonStartsTheLevelOnlyOnce) {
     open();
     game().vantorTabUIManager->GetScreen<ScreenInGame>()->OnPlayBtn();
