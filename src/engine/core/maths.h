@@ -36,6 +36,15 @@ inline float clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
 
+/// False when any part is a NaN or an infinity.
+inline bool isFinite(Vec3 vector) {
+    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
+}
+inline bool isFinite(Quat rotation) {
+    return std::isfinite(rotation.x) && std::isfinite(rotation.y) && std::isfinite(rotation.z) &&
+           std::isfinite(rotation.w);
+}
+
 /// Interpolates with `t` clamped to 0..1.
 inline float lerp(float from, float to, float t) {
     return from + (to - from) * clamp01(t);

@@ -13,6 +13,10 @@ CharacterController::CharacterController(const Options& options)
 
 void CharacterController::move(Vec3 motion) {
     if (!proxy()) return;
+    if (!maths::isFinite(motion)) {
+        return Log::error("\"{}\" stays where it was: it was asked to move by ({}, {}, {}), which is not finite",
+                          object().name, motion.x, motion.y, motion.z);
+    }
     const Walk walk(*Simulation::synced(), *proxy(), options_, motion);
     if (walk.offset() != Vec3(0)) object().translate(walk.offset());
     grounded_ = walk.isGrounded();

@@ -64,28 +64,35 @@ void Rigidbody::setDrag(float drag, float angularDrag) {
     options_.angularDrag = angularDrag;
 }
 
+bool Rigidbody::isFiniteOrSaid(Vec3 value, std::string_view what) const {
+    if (maths::isFinite(value)) return true;
+    Log::error("\"{}\" keeps its motion: it was given a {} of ({}, {}, {}), which is not finite", object().name, what,
+               value.x, value.y, value.z);
+    return false;
+}
+
 void Rigidbody::setVelocity(Vec3 velocity) {
-    if (isKinematic()) return;
+    if (isKinematic() || !isFiniteOrSaid(velocity, "velocity")) return;
     velocity_ = velocity;
     if (body_ && velocity != Vec3(0)) body_->wake();
 }
 
 void Rigidbody::setAngularVelocity(Vec3 velocity) {
-    if (isKinematic()) return;
+    if (isKinematic() || !isFiniteOrSaid(velocity, "spin")) return;
     angularVelocity_ = velocity;
     if (body_ && velocity != Vec3(0)) body_->wake();
 }
 
 void Rigidbody::addForce(Vec3 force, ForceMode mode) {
     Body* body = dynamicBody();
-    if (!body) return;
+    if (!body || !isFiniteOrSaid(force, "push")) return;
     body->velocityChange += overOneStep(force, mode) / (ignoresMass(mode) ? 1 : mass());
     body->wake();
 }
 
 void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
     Body* body = dynamicBody();
-    if (!body) return;
+    if (!body || !isFiniteOrSaid(torque, "twist")) return;
     (ignoresMass(mode) ? body->spinChange : body->angularImpulse) += overOneStep(torque, mode);
     body->wake();
 }

@@ -100,6 +100,8 @@ private:
     void retune();
     /// Null while the simulation does not move it.
     physics::detail::Body* dynamicBody() const;
+    /// Says so in the log when `value` is not finite, which the physics library cannot take.
+    bool isFiniteOrSaid(Vec3 value, std::string_view what) const;
 
     Options options_;
     Vec3 velocity_{0};

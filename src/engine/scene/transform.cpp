@@ -14,6 +14,15 @@ PoseWatcher::~PoseWatcher() {
 
 void Transform::setLocal(Vec3 position, Quat rotation, Vec3 scale) {
     if (position == localPosition_ && rotation == localRotation_ && scale == localScale_) return;
+    // Nothing could be drawn or collided there, and the physics library corrupts its memory on such a pose.
+    if (!maths::isFinite(position) || !maths::isFinite(rotation) || !maths::isFinite(scale)) {
+        Log::error(
+            "\"{}\" stays where it was: it was given a pose that is not finite, at ({}, {}, {}), turned "
+            "({}, {}, {}, {}), scaled ({}, {}, {})",
+            static_cast<const Object&>(*this).name, position.x, position.y, position.z, rotation.x, rotation.y,
+            rotation.z, rotation.w, scale.x, scale.y, scale.z);
+        return;
+    }
     localPosition_ = position;
     localRotation_ = rotation;
     localScale_ = scale;

@@ -217,5 +217,73 @@ TEST_F(RigidbodyTest, ABodyIsDrawnMovingEvenlyWhileLogicSeesItsSteps) {
     }
 }
 
+TEST_F(RigidbodyTest, WhatIsNotFiniteIsRefusedAndLeavesEachBodyWhereItWas) {
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    constexpr float kHuge = 1e30f;
+    addFloor();
+    Rigidbody& ball = addBall("ball", {0, 0.5f, 0});
+    Object& box = addBlock("box", {-3, 0.5f, 0}, Vec3(1));
+    Object& walker = Object::create("walker", {.at = {3, 1, 0}});
+    CharacterController& legs = walker.add<CharacterController>({.radius = 0.4f, .height = 2});
+    Object& giant = Object::create("giant", {.scale = Vec3(kHuge)});
+    runSeconds(1);
+
+    const std::pair<std::string_view, std::function<void()>> faults[] = {
+        {"ball",
+         [&] {
+             ball.object().setPosition({kEndless, 0, 0});
+         }},
+        {"ball",
+         [&] {
+             ball.object().setPosition({0, NAN, 0});
+         }},
+        {"ball", [&] { ball.object().setLocalRotation(Quat(1, NAN, 0, 0)); }},
+        {"ball", [&] { ball.object().setLocalScale(NAN); }},
+        {"ball",
+         [&] {
+             ball.setVelocity({NAN, 0, 0});
+         }},
+        {"ball",
+         [&] {
+             ball.setAngularVelocity({0, kEndless, 0});
+         }},
+        {"ball",
+         [&] {
+             ball.addForce({0, 0, -kEndless}, ForceMode::Impulse);
+         }},
+        {"ball",
+         [&] {
+             ball.addTorque({NAN, 0, 0});
+         }},
+        {"box",
+         [&] {
+             box.get<BoxCollider>()->setSize({kEndless, 1, 1});
+         }},
+        {"box",
+         [&] {
+             box.setLocalScale({1, kHuge, 1}), box.get<BoxCollider>()->setSize({1, kHuge, 1});
+         }},
+        {"walker",
+         [&] {
+             legs.move({NAN, 0, 0});
+         }},
+        {"walker", [&] { legs.setSize(kEndless, 2); }},
+        {"ball",
+         [&] {
+             ball.object().setParent(giant), ball.object().setLocalPosition({kHuge, 0, 0});
+         }},
+    };
+    for (int i = 0; const auto& [name, fault] : faults) {
+        SCOPED_TRACE(i++);
+        fault();
+        runFrames(10);
+        EXPECT_THAT(takeErrors(),
+                    testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr(name))));
+        EXPECT_EQ(physics::raycast({{0, 5, 0}, axis::down}).value().object().name, "ball");
+        EXPECT_EQ(physics::raycast({{-3, 5, 0}, axis::down}).value().object().name, "box");
+        EXPECT_EQ(physics::raycast({{3, 5, 0}, axis::down}).value().object().name, "walker");
+    }
+}
+
 }  // namespace
 }  // namespace engine

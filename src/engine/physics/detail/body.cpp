@@ -223,6 +223,10 @@ void Body::applyOptions() {
 }
 
 void Body::takePose() {
+    // A pose that overflowed below large parents is refused, as its own transform refuses one.
+    if (!maths::isFinite(object().position()) || !maths::isFinite(object().rotation())) {
+        return Log::error("the body of \"{}\" stays where it was: its place is not finite", object().name);
+    }
     position_ = object().position();
     rotation_ = object().rotation();
     built_->body.setCenterOfMassTransform(toBullet(position_ + rotation_ * built_->offset, rotation_ * built_->turn));

@@ -48,10 +48,19 @@ bool Proxy::refresh() {
     stale_ = false;
     const Shape shape = shapeOf(collider);
     if (!regrouped_ && shape == shape_) return false;
-    shape_ = shape;
-    bounds_ = grown(shape.bounds(), isController ? kControllerReach : 0);
-    if (std::exchange(regrouped_, false)) regroup();
-    return true;
+    // A size or a pose far enough out overflows, and the physics library corrupts its memory on what is not finite.
+    const Bounds reach = shape.bounds();
+    const bool isFinite = maths::isFinite(reach.min) && maths::isFinite(reach.max);
+    if (isFinite) {
+        shape_ = shape;
+        bounds_ = grown(reach, isController ? kControllerReach : 0);
+    } else {
+        Log::error("the collider of \"{}\" stays where it was: its size or place is not finite",
+                   collider.object().name);
+    }
+    const bool isRegrouped = std::exchange(regrouped_, false);
+    if (isRegrouped) regroup();
+    return isFinite || (isRegrouped && !bounds_.isEmpty());
 }
 
 void Proxy::regroup() {
