@@ -8,6 +8,8 @@ namespace {
 
 /// Half the width of each of the eight directions, in degrees.
 constexpr float kSector = 22.5f;
+/// How far a finger counts as off the centre at most, in radii of the ring: well beyond any screen.
+constexpr float kFarthest = 100;
 
 }  // namespace
 
@@ -88,6 +90,8 @@ void Joystick::deflectTowards(Vec2 screenPosition) {
     if (!canvas || radius.x <= 0 || radius.y <= 0) return;
 
     input = (screenPosition - background->toScreen()) / (radius * canvas->scaleFactor());
+    // A finger can only be so far off: beyond this the length would overflow, and the ring follow it to no place.
+    input = glm::clamp(input, Vec2(-kFarthest), Vec2(kFarthest));
     if (axisOptions == AxisOptions::Horizontal) input.y = 0;
     if (axisOptions == AxisOptions::Vertical) input.x = 0;
     HandleInput(glm::length(input), maths::normalised(input), radius);
