@@ -91,21 +91,34 @@ Sprite shadowOf(Sprite animal) {
     });
 }
 
+/// Livelier and a shade deeper, so that pale beads do not fade into one another.
+Colour vivid(Colour colour) {
+    constexpr float kLift = 1.6f;
+    const float grey = (colour.r + colour.g + colour.b) / 3;
+    const auto push = [&](float channel) { return std::clamp(grey + (channel - grey) * kLift, 0.0f, 1.0f); };
+    return Colour{push(colour.r), push(colour.g), push(colour.b), 1}.darker(0.12f);
+}
+
 Sprite beadsOf(Sprite animal, int across) {
-    return Texture::painted(kPicturePixels, kPicturePixels, [animal, across](Image& board) {
+    // A dark peg board, and a pale rim round each bead, so that pale beads and dark ones both stand out.
+    const Colour kBoard = palette::blue.mixed(palette::ink, 0.55f);
+    return Texture::painted(kPicturePixels, kPicturePixels, [animal, across, kBoard](Image& board) {
         const Image beads = animal->image().resized(across, across);
         const float pitch = static_cast<float>(kPicturePixels) / across;
+        board.fillRect({{0, 0}, Vec2(kPicturePixels)}, kBoard, pitch);
         for (int y = 0; y < across; ++y) {
             for (int x = 0; x < across; ++x) {
                 const Vec2 centre = (Vec2(x, y) + 0.5f) * pitch;
-                const Colour bead = beads.at(x, y).colour();
-                if (bead.a < 0.5f) {
-                    board.fillCircle(centre, pitch * 0.12f, palette::wood.withAlpha(0.3f));
+                const Colour seen = beads.at(x, y).colour();
+                if (seen.a < 0.5f) {
+                    board.fillCircle(centre, pitch * 0.14f, kBoard.darker(0.45f));
                     continue;
                 }
-                board.fillCircle(centre, pitch * 0.52f, bead.withAlpha(1).darker(0.3f));
-                board.fillCircle(centre - Vec2(0, pitch * 0.05f), pitch * 0.44f, bead.withAlpha(1));
-                board.fillCircle(centre - pitch * 0.16f, pitch * 0.1f, palette::white.withAlpha(0.5f));
+                const Colour bead = vivid(seen);
+                board.fillCircle(centre, pitch * 0.52f, palette::cream);
+                board.fillCircle(centre, pitch * 0.44f, bead.darker(0.25f));
+                board.fillCircle(centre - Vec2(0, pitch * 0.05f), pitch * 0.38f, bead);
+                board.fillCircle(centre - pitch * 0.14f, pitch * 0.09f, palette::white.withAlpha(0.6f));
             }
         }
     });
