@@ -1,10 +1,12 @@
 #include "engine/render/camera.h"
 #include "games/action/perfect_match/content/parts.h"
+#include "games/action/perfect_match/level_config.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/figure.h"
 #include "kit/figures/ragdoll.h"
 #include "kit/mesh/model.h"
 #include "kit/widgets/text.h"
+#include "shell/game_master.h"
 
 namespace funfair::FallGuys {
 namespace {
@@ -12,16 +14,16 @@ namespace {
 namespace clips = kit::clips;
 
 constexpr float kFigureScale = 0.7f;
-/// Wide enough that, on a tall screen, the squares on either side of the player stay in sight: the picture to find
-/// may lie on any of them.
-constexpr float kFieldOfView = 76;
+/// Wide enough that, on a tall screen, the whole grid is in sight while the player stands in its middle: the picture
+/// to find may lie on any square.
+constexpr float kFieldOfView = 80;
 constexpr float kCapsuleRadius = 0.3f;
 constexpr float kCapsuleHeight = 1.4f;
 /// Every character starts on a square of the 3x3 block, wherever the level puts that block.
 const Vec3 kStartNudge(0.4f, 0, 0.15f);
-/// The player starts in the middle. The squares straight in front of them and behind them stay free, so that no bot
-/// stands between the player and the camera.
-constexpr int kPlayerTile = 4;
+/// The player starts in the middle of the squares in play, so that the camera, which follows them, frames the whole
+/// grid. On a 4x4 grid that is a crack, so they stand this far into a middle square.
+const Vec3 kOffTheCrack(0.3f, 0, -0.5f);
 constexpr int kBotTiles[] = {0, 2, 3, 5, 6, 8};
 constexpr float kBotSinks[] = {0, 0.1f, 0, 0.15f, 0.05f, 0};
 
@@ -58,9 +60,16 @@ Object& addArrow(Object& player) {
     return arrow;
 }
 
+Vec3 playerStart() {
+    const LevelConfig grid = levelConfig(GameMaster::Instance->curGameLevel, 0);
+    Vec3 sum(0);
+    for (int i = 0; i < grid.tiles; ++i) sum += tileAt(i);
+    const Vec3 middle = grid.groupAt + sum / static_cast<float>(grid.tiles);
+    return grid.tiles % 2 == 0 ? middle + kOffTheCrack : middle;
+}
+
 PlayerFGMovement& addPlayer(Object& root, Object& camera) {
-    const Vec3 at = tileAt(kPlayerTile) + kStartNudge;
-    Object& object = root.addChild("Player", {.at = at});
+    Object& object = root.addChild("Player", {.at = playerStart()});
     object.tag = "Player";
     auto& player = object.add<PlayerFGMovement>();
     dress(player, kit::playerFigure(object, {.scale = Vec3(kFigureScale)}));
@@ -81,8 +90,7 @@ BotCharacter& addBot(Object& parent, int number) {
 
 void addCast(PerfectMatchManager& game) {
     Object& root = game.object();
-    const Vec3 start = tileAt(kPlayerTile) + kStartNudge;
-    Object& eye = root.addChild("Camera", {.at = start + Vec3(0, 5.2f, -5.3f), .turn = {46, 0, 0}});
+    Object& eye = root.addChild("Camera", {.at = playerStart() + Vec3(0, 5.2f, -5.3f), .turn = {42, 0, 0}});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = kFieldOfView});
     addTargetBoard(game, eye);

@@ -5,7 +5,7 @@
 namespace funfair::FallGuys {
 
 /// Between the middles of two squares of the grid.
-inline constexpr float kTileSpacing = 1.9f;
+inline constexpr float kTileSpacing = 1.6f;
 inline constexpr int kGridSide = 4;
 /// The floor of the pit that the squares hang over: near enough that a fall lands in the balls before the level ends.
 inline constexpr float kPitFloor = -3.4f;

@@ -11,7 +11,7 @@ void addScreens(PerfectMatchManager& game) {
     game.uIPerfectMatch = overlay;
 
     game.m_Player->joystick = shell::joystick<DynamicJoystick>(hud);
-    const kit::HintOptions roam{.gesture = kit::Gesture::Roam, .place = ui::centre({0, -200}), .hidesOnTouch = false};
+    const kit::HintOptions roam{.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 210}), .hidesOnTouch = false};
     // Shown once play starts, since the tap that starts it would hide it at once.
     game.m_Player->m_BgJoystickTest = kit::hint(hud, "DRAG TO WALK", roam).object().parent();
     game.m_Player->m_BgJoystickTest->setActive(false);
@@ -21,11 +21,11 @@ void addScreens(PerfectMatchManager& game) {
 
     auto& start = ui::box(hud, "Start");
     overlay.playObj =
-        kit::text(start, "STAND ON THE PICTURE\nTHAT THE BOARD SHOWS", ui::bottom({0, 520}, {980, 180}), 64).object();
+        kit::text(start, "STAND ON THE PICTURE\nTHAT THE BOARD SHOWS", ui::bottom({0, 400}, {980, 180}), 64).object();
     overlay.guideObj =
-        kit::text(hud, "FOLLOW THE ARROW\nTO THE PICTURE", ui::bottom({0, 520}, {980, 180}), 64).object();
+        kit::text(hud, "FOLLOW THE ARROW\nTO THE PICTURE", ui::bottom({0, 400}, {980, 180}), 64).object();
     overlay.guideObj->setActive(false);
-    overlay.m_TapToPlay = kit::button(hud, "play", "TAP TO PLAY", ui::bottom({0, 330}, {560, 160}));
+    overlay.m_TapToPlay = kit::button(hud, "play", "TAP TO PLAY", ui::bottom({0, 255}, {560, 160}));
     kit::pulse(*overlay.m_TapToPlay);
 }
 

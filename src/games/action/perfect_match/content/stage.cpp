@@ -10,9 +10,9 @@ namespace {
 
 using kit::Model;
 
-constexpr float kTileSize = 1.8f;
+constexpr float kTileSize = 1.5f;
 constexpr float kTileDepth = 0.32f;
-constexpr float kPictureSize = 1.5f;
+constexpr float kPictureSize = 1.25f;
 /// Where the player counts as standing on a square.
 constexpr float kTriggerSize = 1.3f;
 constexpr float kTriggerHeight = 1.2f;
