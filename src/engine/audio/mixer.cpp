@@ -18,7 +18,15 @@ Mixer::Mixer() {
 void Mixer::start(Voice voice) {
     const AudioClipPtr clip = voice.clip;
     if (!clip) return;
-    if (clip->length() > 0) {
+    // Copies of one sound started together add up in step, to a roar that the limiter can only flatten: they are
+    // heard as one, at the loudest of their volumes.
+    const auto together = std::ranges::find_if(voices, [&](const Voice& playing) {
+        return playing.oneShot && voice.oneShot && playing.clip == clip && playing.source == voice.source &&
+               playing.position < kTogetherSeconds;
+    });
+    if (together != voices.end()) {
+        together->volumeScale = std::max(together->volumeScale, voice.volumeScale);
+    } else if (clip->length() > 0) {
         voice.id = ++lastId_;
         voices.push_back(std::move(voice));
     }

@@ -52,8 +52,11 @@ public:
 
     Mixer();
 
+    /// A one-shot of a clip that the same source started less than kTogetherSeconds ago joins that voice instead.
     void start(Voice voice);
     void addHolds(int count);
+
+    static constexpr double kTogetherSeconds = 0.05;
 
 private:
     void step();

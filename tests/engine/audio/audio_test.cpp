@@ -192,6 +192,20 @@ TEST_F(MixTest, HoldsAndStopsAreSilent) {
     EXPECT_EQ(peakOf(hear(0.5)), 0);
 }
 
+TEST_F(MixTest, CopiesOfASoundStartedTogetherAreHeardAsOneAndNeverFlattened) {
+    // Each tile of a level that falls at once calls for the same sound.
+    const auto quake = clipOf("quake");
+    audio::setListenerVolume(0.5f);
+    for (int tile = 0; tile < 8; ++tile) source.playOneShot(quake, tile == 3 ? 1.5f : 1);
+    EXPECT_LT(errorAgainst(hear(quake->length()), *quake, 0.75f), kTolerance);
+
+    // Apart in time, they overlap as before.
+    source.playOneShot(quake);
+    runSeconds(0.2);
+    source.playOneShot(quake);
+    EXPECT_EQ(audio::playingCount(), 2);
+}
+
 TEST_F(MixTest, ACrowdOfSoundsNeitherClipsNorDisplacesTheMusic) {
     source.clip = clipOf("music_race");
     source.loop = true;
