@@ -1,3 +1,4 @@
+#include "engine/core/spline.h"
 #include "engine/tween/motion.h"
 
 namespace engine::tween {
@@ -36,10 +37,6 @@ public:
     }
 
 private:
-    static Vec3 catmullRom(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
-        return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
-    }
-
     void extend(Vec3 point) {
         distances_.push_back(length() + glm::distance(points_.back(), point));
         points_.push_back(point);

@@ -1,0 +1,171 @@
+#include "games/crowd/crowd_runner/ally_runner.h"
+
+#include "engine/scene/resources.h"
+#include "games/crowd/crowd_runner/audio_manager.h"
+#include "games/crowd/crowd_runner/crowd_controller.h"
+#include "games/crowd/crowd_runner/ending_defend.h"
+#include "games/crowd/crowd_runner/game_manager.h"
+#include "games/crowd/crowd_runner/level_controller.h"
+
+namespace funfair::MCR {
+namespace {
+
+constexpr float kBackwardScale = 0.8f;
+constexpr float kRoadEdge = 6.5f;
+constexpr float kGravity = 85.37f;
+constexpr float kLanding = 0.6f;
+constexpr float kChargeSpeed = 16 * 1.5f;
+constexpr float kReach = 2;
+
+}  // namespace
+
+void AllyShooter::Active() {
+    isActive = true;
+    EquipWeapon(CrowdController::Instance()->current);
+}
+
+void AllyShooter::Deactive() {
+    isActive = false;
+    if (currentWeapon) currentWeapon->object().destroy();
+    currentWeapon = {};
+}
+
+void AllyShooter::EquipWeapon(const std::string& weapon) {
+    if (currentWeapon) currentWeapon->object().destroy();
+    Object& gun = instantiate(weapon, allyRunner->object());
+    currentWeapon = gun.get<WeaponItem>();
+    currentWeapon->Active(allyRunner->object());
+}
+
+void AllyShooter::UpdateLogic() {
+    if (isActive && currentWeapon && GameManager::gameState != GameState::MENU) currentWeapon->UpdateLogic();
+}
+
+void AllyGatherer::Initialize(AllyRunner& owner) {
+    runner = owner;
+    coll = object().get<Collider>();
+}
+
+void AllyGatherer::onTriggerEnter(Collider& other) {
+    if (!runner || runner->isDead || runner->collected || GameManager::gameState != GameState::INGAME) return;
+    const Ref<AllyRunner> member = other.object().getInParents<AllyRunner>();
+    if (!member || !member->collected) return;
+    runner->OnCollect(true);
+    object().setActive(false);
+    AudioManager::Instance()->PlayOneShot("Add1", 1, 0);
+}
+
+void AllyRunner::Initialize() {
+    if (!std::exchange(hasInit, true)) {
+        gatherer->Initialize(*this);
+        animatorHandle->Initialize(*fighter);
+        allyShooter->allyRunner = this;
+        allyShooter->isActive = false;
+    }
+    ResetCharacter();
+}
+
+void AllyRunner::ResetCharacter() {
+    hasSlot = false;
+    endState = 0;
+    object().setLocalScale(Vec3(GameManager::gameMode == GAMEMODE::BACKWARD ? kBackwardScale : 1));
+    allyShooter->Deactive();
+    target = {};
+    animatorHandle->ResetAnimator();
+    animatorHandle->SetFloat("CountIdle", static_cast<float>(Random::inclusive(0, 2)));
+    gatherer->ResetScript();
+    characterController->setEnabled(true);
+    isDead = collected = isJumping = moveAttack = false;
+}
+
+void AllyRunner::OnCollect(bool playSound) {
+    collected = true;
+    if (playSound) AudioManager::Instance()->PlayOneShot("ConnectAllies", 1, 0);
+    if (GameManager::gameMode == GAMEMODE::BACKWARD && GameManager::gameState == GameState::INGAME) {
+        allyShooter->Active();
+    }
+    gatherer->object().setActive(false);
+    CrowdController::Instance()->AddAlly(*this);
+}
+
+void AllyRunner::DetachFromList(float delay) {
+    if (collected) CrowdController::Instance()->RemoveAlly(*this, delay);
+}
+
+void AllyRunner::Die(float delay) {
+    if (isDead) return;
+    isDead = true;
+    hasSlot = false;
+    object().setActive(false);
+    // It leaves the crowd but not the game, so that it goes if the game goes first.
+    object().setParent(GameManager::Instance()->root());
+    AudioManager::Instance()->PlayOneShot("death", 1, 0);
+    DetachFromList(delay);
+    object().destroy();
+    if (endingDefend) endingDefend->OnUnitDie();
+}
+
+void AllyRunner::GoAhead(Object& enemy) {
+    characterController->setEnabled(false);
+    target = enemy;
+    moveAttack = true;
+    object().setParent(LevelController::Instance()->object());
+    DetachFromList(1);
+}
+
+void AllyRunner::Jump() {
+    jumpingTime = 0;
+    isJumping = true;
+    animatorHandle->PlayAnimation("Jump", 0.1f);
+}
+
+Vec3 AllyRunner::GetWorldPos() const {
+    const Vec3 own = object().localPosition();
+    const Ref<Object> parent = object().parent();
+    return parent ? own + parent->localPosition() : own;
+}
+
+void AllyRunner::onFrame() {
+    if (GameManager::gameState != GameState::INGAME) return;
+    if (isJumping) {
+        jumpingTime += Time::delta();
+        const float t = jumpingTime;
+        float height = t * startJumpingSpeed - 0.5f * kGravity * t * t;
+        if (t > kLanding && height < 0.1f) {
+            height = 0;
+            isJumping = false;
+        }
+        const Vec3 at = object().position();
+        object().setPosition({at.x, height, at.z});
+    }
+    if (moveAttack) {
+        if (!target) return;
+        const Vec3 towards = maths::flat(target->position() - object().position());
+        if (glm::length(towards) <= kReach) {
+            animatorHandle->SetFloat("MoveAmount", 0);
+            animatorHandle->PlayAnimation("Attack", 0.1f);
+        } else {
+            const Vec3 way = maths::normalised(towards);
+            object().translate(way * kChargeSpeed * Time::delta());
+            object().setForward(way);
+        }
+    } else if (hasSlot) {
+        followSlot();
+    }
+    allyShooter->UpdateLogic();
+}
+
+void AllyRunner::followSlot() {
+    CrowdController& crowd = *CrowdController::Instance();
+    float x = GetWorldPos().x;
+    if (x >= -kRoadEdge && x <= kRoadEdge) {
+        slot.y = crowd.yPosCrowd;
+        object().setLocalPosition(maths::moveTowards(object().localPosition(), slot, formationSpeed * Time::delta()));
+        x = GetWorldPos().x;
+    }
+    if (x > kRoadEdge) crowd.PosMax = std::max(crowd.PosMax, x - kRoadEdge);
+    if (x < -kRoadEdge) crowd.PosMax = std::min(crowd.PosMax, x + kRoadEdge);
+    crowd.PosX = crowd.holder->position().x - crowd.PosMax;
+}
+
+}  // namespace funfair::MCR

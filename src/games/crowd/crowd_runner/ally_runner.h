@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "games/crowd/crowd_runner/fighter.h"
+
+namespace funfair::MCR {
+
+class AllyRunner;
+class EndingDefend;
+
+/// A runner's gun, while it has one.
+class AllyShooter : public Component {
+public:
+    Ref<AllyRunner> allyRunner;
+    Ref<WeaponItem> currentWeapon;
+    bool isActive = false;
+
+    /// Takes up the crowd's gun.
+    void Active();
+    void Deactive();
+    void EquipWeapon(const std::string& weapon);
+    void UpdateLogic();
+};
+
+/// The trigger around a runner who waits on the road: the crowd that touches it takes the runner in.
+class AllyGatherer : public Component {
+public:
+    Ref<Collider> coll;
+    Ref<AllyRunner> runner;
+
+    void Initialize(AllyRunner& owner);
+    void ResetScript() { object().setActive(true); }
+
+private:
+    void onTriggerEnter(Collider& other) override;
+};
+
+/// One of the crowd, or one waiting on the road to join it.
+class AllyRunner : public Component {
+public:
+    Ref<AllyGatherer> gatherer;
+    Ref<AnimatorHandle> animatorHandle;
+    Ref<AllyCharacter> fighter;
+    Ref<Collider> characterController;
+    Ref<AllyShooter> allyShooter;
+    /// Set while the last fight has it.
+    Ref<EndingDefend> endingDefend;
+    bool hasInit = false;
+    bool isDead = false;
+    bool collected = false;
+    int endState = 0;
+    float startJumpingSpeed = 20;
+    bool isJumping = false;
+    float jumpingTime = 0;
+    bool moveAttack = false;
+    float formationSpeed = 3;
+    bool hasSlot = false;
+    Vec3 slot{0};
+    Ref<Object> target;
+
+    void Initialize();
+    void ResetCharacter();
+    void OnCollect(bool playSound);
+    void DetachFromList(float delay);
+    void Die(float delay);
+    void GoAhead(Object& enemy);
+    void Jump();
+    /// Across the road: its own place plus its parent's.
+    Vec3 GetWorldPos() const;
+    void DisableRunner() { characterController->setEnabled(false); }
+
+private:
+    void onFrame() override;
+    void followSlot();
+};
+
+}  // namespace funfair::MCR

@@ -1,0 +1,60 @@
+#include "games/crowd/crowd_runner/audio_manager.h"
+
+#include "shell/sound/audio_controller.h"
+
+namespace funfair::MCR {
+namespace {
+
+constexpr int kHitClips = 5;
+
+}  // namespace
+
+bool AudioManager::isOn() {
+    return AudioController::MusicSetting.get() != 0;
+}
+
+void AudioManager::Play(std::string_view name, bool isloop) {
+    if (!isOn()) return;
+    const AudioClipPtr clip = musics.find(name);
+    if (!clip) return;
+    soundSource->stop();
+    musicSource->clip = clip;
+    musicSource->loop = isloop;
+    musicSource->play();
+}
+
+void AudioManager::StopAudio() {
+    musicSource->stop();
+    soundSource->stop();
+}
+
+void AudioManager::PlayOneShot(std::string_view clipName, float volume, float delay) {
+    if (!isOn()) return;
+    const AudioClipPtr clip = soundsFX.find(clipName);
+    if (!clip) return;
+    if (delay <= 0) return soundSource->playOneShot(clip, volume);
+    after(delay, [this, clip, volume] { soundSource->playOneShot(clip, volume); });
+}
+
+void AudioManager::PlayFxBeHit(int limitPlay, float volume) {
+    if (!isOn() || countPlayFxBehit > limitPlay) return;
+    if (const AudioClipPtr clip = soundsFX.find(fmt::format("eff_be_hit{}", countPlayFxBehit % kHitClips))) {
+        playCounted(clip, volume, countPlayFxBehit);
+    }
+}
+
+void AudioManager::PlayFxZombieDie(int limitPlay, float volume) {
+    if (!isOn() || countPlayFxDie > limitPlay) return;
+    const int index = limitPlay == 0 ? countPlayFxDie : limitPlay == -1 ? 0 : countPlayFxDie % limitPlay;
+    if (const AudioClipPtr clip = soundsFX.find(fmt::format("eff_zombie_die{}", index))) {
+        playCounted(clip, volume, countPlayFxDie);
+    }
+}
+
+void AudioManager::playCounted(const AudioClipPtr& clip, float volume, int& count) {
+    ++count;
+    soundSource->playOneShot(clip, volume);
+    after(clip->length(), [&count] { --count; });
+}
+
+}  // namespace funfair::MCR

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "games/crowd/crowd_runner/singleton.h"
+#include "shell/sound/audio_container.h"
+
+namespace funfair::MCR {
+
+/// The game's music and effects by name, with two families of hits and deaths that are kept from piling up. It is
+/// silent while the shell's music switch is off.
+class AudioManager : public Singleton<AudioManager> {
+public:
+    AudioContainerSO soundsFX;
+    AudioContainerSO musics;
+    Ref<AudioSource> musicSource, soundSource;
+
+    void Play(std::string_view name, bool isloop);
+    void Stop() { musicSource->stop(); }
+    void StopAudio();
+    /// At once when `delay` is 0.
+    void PlayOneShot(std::string_view clipName, float volume, float delay);
+    void PlayFxBeHit(int limitPlay, float volume);
+    void PlayFxZombieDie(int limitPlay, float volume);
+
+private:
+    static bool isOn();
+    /// Plays it and counts it in `count` until it ends.
+    void playCounted(const AudioClipPtr& clip, float volume, int& count);
+
+    int countPlayFxDie = 0;
+    int countPlayFxBehit = 0;
+};
+
+}  // namespace funfair::MCR

@@ -1,0 +1,59 @@
+#include "games/crowd/crowd_runner/camera_controller.h"
+
+#include "games/crowd/crowd_runner/game_manager.h"
+
+namespace funfair::MCR {
+namespace {
+
+constexpr float kAcrossSmoothing = 0.2f;
+constexpr float kSmoothing = 0.1f;
+constexpr float kTurnRate = 13;
+
+}  // namespace
+
+void CameraController::ResetCamera() {
+    velocity = Vec3(0);
+    if (GameManager::gameMode == GAMEMODE::BACKWARD) {
+        offset = {0, 20, -18};
+        object().setPosition({0.5f, 10, -10});
+        pivot->setLocalEuler({45, 0, 0});
+    } else {
+        object().setPosition({0, 10, -15});
+        pivot->setLocalEuler({30, 0, 0});
+        offset = {0, 22, -18};
+    }
+    object().setRotation(Quat(1, 0, 0, 0));
+}
+
+void CameraController::HandleFollow(Vec3 position, Vec3 direction) {
+    const float dt = Time::delta();
+    const Vec3 at = object().position();
+    const Vec3 target{position.x + direction.x * (offset.x + offset.z), position.y + offset.y,
+                      position.z + direction.z * offset.z};
+    object().setPosition({maths::smoothDamp(at.x, target.x, velocity.x, kAcrossSmoothing, dt),
+                          maths::smoothDamp(at.y, target.y, velocity.y, kSmoothing, dt),
+                          maths::smoothDamp(at.z, target.z, velocity.z, kSmoothing, dt)});
+    if (glm::length(direction) > maths::kTiny) {
+        object().setRotation(maths::slerp(object().rotation(), maths::lookRotation(direction), kTurnRate * dt));
+    }
+}
+
+void CameraController::MoveTo(Vec3 position, float time) {
+    tween::move(object(), position, time);
+}
+
+void CameraController::Rotate(Vec3 euler, float time) {
+    tween::rotateLocal(*pivot, euler, time);
+}
+
+void CameraController::ShakeCamera(float dur, float stre, int vib, float /*randness*/, bool smooth) {
+    Object& eye = mainCamera->object();
+    if (shake.isRunning()) {
+        shake.kill();
+        eye.setLocalPosition(Vec3(0));
+    }
+    shake = tween::shakePosition(eye, dur, {.strength = Vec3(stre), .perSecond = static_cast<float>(vib), .fadeOut = smooth})
+                .onComplete({this, [&eye] { eye.setLocalPosition(Vec3(0)); }});
+}
+
+}  // namespace funfair::MCR

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "games/crowd/crowd_runner/singleton.h"
+
+namespace funfair::MCR {
+
+/// The camera rig: placed for each level, it follows the crowd smoothly and can move, tilt and shake.
+class CameraController : public Singleton<CameraController> {
+public:
+    Vec3 offset{0, 20, -18};
+    /// Tilts the camera.
+    Ref<Object> pivot;
+    Ref<Camera> mainCamera;
+
+    void ResetCamera();
+    /// Follows a point of the road, looking along `direction`.
+    void HandleFollow(Vec3 position, Vec3 direction);
+    void MoveTo(Vec3 position, float time);
+    void Rotate(Vec3 euler, float time);
+    void ShakeCamera(float dur, float stre, int vib, float randness, bool smooth);
+
+private:
+    Vec3 velocity{0};
+    Tween shake;
+};
+
+}  // namespace funfair::MCR

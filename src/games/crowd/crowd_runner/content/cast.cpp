@@ -1,0 +1,182 @@
+#include "engine/physics/rigidbody.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+#include "games/crowd/crowd_runner/ally_runner.h"
+#include "games/crowd/crowd_runner/content/parts.h"
+#include "games/crowd/crowd_runner/enemy_chaser.h"
+#include "games/crowd/crowd_runner/enemy_factory.h"
+#include "kit/effects/effects.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "kit/mesh/model.h"
+#include "kit/places/props.h"
+
+namespace funfair::MCR {
+namespace {
+
+namespace clips = kit::clips;
+namespace effects = kit::effects;
+using kit::Head;
+
+constexpr kit::Look kRunnerLooks[] = {
+    {.head = Head::Bear, .colour = palette::sky},     {.head = Head::Cat, .colour = palette::sun},
+    {.head = Head::Dog, .colour = palette::violet},   {.head = Head::Rabbit, .colour = palette::grass},
+    {.head = Head::Fox, .colour = palette::orange},   {.head = Head::Unicorn, .colour = palette::pink},
+};
+
+struct ChaserGrade {
+    kit::Look look;
+    float health;
+    float speed;
+    float size;
+};
+
+/// Red and white, since they hurt; the higher grades are larger and take more darts.
+const ChaserGrade kGrades[] = {
+    {{.head = Head::Mouse, .colour = Colour::hex(0xf4eee8), .outfit = kit::Outfit::Clown}, 2, 14, 1},
+    {{.head = Head::Pig, .colour = Colour::hex(0xff8a8a), .outfit = kit::Outfit::Guard}, 4, 15, 1.15f},
+    {{.head = Head::Panda, .colour = Colour::hex(0xf4eee8), .outfit = kit::Outfit::Burglar}, 5, 16, 1.35f},
+};
+
+MeshPtr barMesh() {
+    return kit::model("crowd_runner/bar", [](kit::Model& m) { m.box({1, 0.12f, 0.04f}, palette::white); });
+}
+
+void addHealthBar(Object& parent, AICharacter& fighter) {
+    Object& bar = parent.addChild("Bar", {.at = {0, 2.3f, 0}});
+    auto& sprite = bar.add<SpriteBar>();
+    bar.addChild("Back").add<MeshRenderer>({.mesh = barMesh(), .tint = palette::ink, .castsShadow = false});
+    sprite.fillbar = bar.addChild("Fill", {.at = {0, 0, -0.01f}});
+    sprite.fillbar->add<MeshRenderer>({.mesh = barMesh(), .tint = palette::grass, .castsShadow = false});
+    sprite.RosBar = bar.addChild("Tilt");
+    fighter.spriteBar = sprite;
+    bar.setActive(false);
+}
+
+void addRunnerClips(kit::Figure& figure) {
+    Animator& animator = figure.animator();
+    animator.addBlend("Locomotion", "MoveAmount",
+                      {{-2, clips::aim()}, {-1, clips::run()}, {0, clips::idle()}, {1, clips::run()}, {2, clips::walk()}});
+    animator.setDefaultState("Locomotion");
+    figure.addStates({{"Attack", clips::punch()}});
+    figure.addAction("Jump", clips::jump());
+}
+
+void buildRunner(Object& root, const kit::Look& look) {
+    root.name = "Runner";
+    root.setLayer(kRunnerLayer);
+    auto& runner = root.add<AllyRunner>();
+    runner.fighter = root.add<AllyCharacter>();
+    runner.allyShooter = root.add<AllyShooter>();
+    root.add<Rigidbody>({.kinematic = true, .gravity = false});
+    runner.characterController = root.add<CapsuleCollider>({.radius = 0.4f, .height = 1.6f, .centre = {0, 0.8f, 0}});
+
+    kit::Figure& figure = kit::figure(root, look);
+    addRunnerClips(figure);
+    auto& handle = figure.object().add<AnimatorHandle>();
+    handle.animator = figure.animator();
+    runner.animatorHandle = handle;
+    runner.fighter->animatorHandle = handle;
+    runner.fighter->core = root.addChild("Core").add<Core>();
+    addHealthBar(root, *runner.fighter);
+
+    Object& gather = root.addChild("Gatherer");
+    gather.setLayer(kRoadLayer);
+    gather.add<SphereCollider>({.radius = 1.6f, .centre = {0, 0.8f, 0}, .trigger = true});
+    runner.gatherer = gather.add<AllyGatherer>();
+}
+
+void buildChaser(Object& root, const ChaserGrade& grade) {
+    root.name = "Chaser";
+    auto& chaser = root.add<EnemyChaser>();
+    chaser.healthPoint = grade.health;
+    chaser.templateSpeed = grade.speed;
+    chaser.hitFx = hitEffect();
+
+    Object& model = root.addChild("Root");
+    model.setLayer(kChaserLayer);
+    chaser.Root = model;
+    model.add<Rigidbody>({.kinematic = true, .gravity = false});
+    model.add<BoxCollider>({.size = {1.3f, 3, 1.2f}, .centre = {0, 1.5f, 0}, .trigger = true});
+    model.add<ChaserCollider>().enemyChaser = chaser;
+
+    kit::Figure& figure = kit::figure(model, grade.look, {.scale = Vec3(grade.size)});
+    figure.movesBy("MoveAmount", "Run");
+    figure.addStates({{"Dead1", clips::death(0)}, {"Dead2", clips::death(1)}, {"Dead3", clips::death(2)},
+                      {"Falling1", clips::fall()}, {"Falling2", clips::fall()}});
+    chaser.animator = figure.animator();
+    chaser.Skin = figure.renderer();
+    chaser.matStart = grade.look.colour;
+
+    Object& kill = model.addChild("Kill");
+    kill.add<SphereCollider>({.radius = 0.55f * grade.size, .centre = {0, 0.8f, 0}, .trigger = true});
+    chaser.triggerKill = kill.add<TriggerKill>();
+}
+
+void buildDart(Object& root) {
+    root.name = "Dart";
+    root.setLayer(kShotLayer);
+    auto& dart = root.add<Arrow>();
+    root.add<Rigidbody>({.kinematic = true, .gravity = false, .swept = true});
+    dart.collider = root.add<SphereCollider>({.radius = 0.3f, .trigger = true});
+    dart.display = kit::prop(root, kit::props::dart, {.scale = 1.6f, .castsShadow = false});
+    dart.impact = kit::effect(root, effects::hit, {.scale = 0.5f, .playOnEnable = true}).object();
+}
+
+const PoolKind& dartKind() {
+    static const PoolKind kind{pools::kProjectile, "Dart", buildDart};
+    return kind;
+}
+
+/// `muzzle` is where it fires from, and `hand` where it is seen from there.
+template <class Gun>
+void addGun(std::string name, const kit::Prop& look, Vec3 muzzle, Vec3 hand) {
+    resources::addTemplate(kGunPath + name, [name, &look, muzzle, hand](Object& root) {
+        root.name = name;
+        root.setLocalPosition(muzzle);
+        auto& gun = root.add<Gun>();
+        gun.weaponName = name;
+        gun.projectile = dartKind();
+        kit::prop(root, look, {.at = hand, .scale = 1.2f, .castsShadow = false});
+    });
+}
+
+}  // namespace
+
+std::vector<Template> runnerKinds() {
+    std::vector<Template> kinds;
+    for (const kit::Look& look : kRunnerLooks) kinds.emplace_back([look](Object& root) { buildRunner(root, look); });
+    return kinds;
+}
+
+std::vector<PoolKind> chaserGrades() {
+    std::vector<PoolKind> grades;
+    for (int i = 0; i < std::ssize(kGrades); ++i) {
+        grades.push_back({pools::kCharacter, fmt::format("Chaser{}", i + 1), [i](Object& root) { buildChaser(root, kGrades[i]); }});
+    }
+    return grades;
+}
+
+PoolKind hitEffect() {
+    return {pools::kFX, "Hit", [](Object& root) { kit::effect(root, effects::hit, {.colour = palette::sun}); }};
+}
+
+void addCastResources() {
+    // The guns stand where they fire from, high over the crowd; what is seen of them is at the hand.
+    const Vec3 hand(0.27f, 0.95f, 0.4f);
+    const Vec3 high(0.17f, 3.5f, 1);
+    addGun<AK47>("AK47", kit::props::blaster, high, hand - high);
+    addGun<CrossBow>("CrossBow", kit::props::corkGun, hand, Vec3(0));
+    addGun<Shotgun>("Shotgun", kit::props::cannon, hand, Vec3(0));
+    for (int i = 0; i < std::ssize(kRunnerLooks); ++i) {
+        const kit::Look look = kRunnerLooks[i];
+        sprites::add(fmt::format("crowd_runner/PlayerSkill/{}", i), Texture::portrait(256, 256, [look](Object& root) {
+                         kit::figure(root, look, {.turn = {0, 195, 0}}).blinks = false;
+                         root.addChild("Camera", {.at = {0, 1.2f, -5}, .turn = {8, 0, 0}})
+                             .add<Camera>({.orthographic = true, .orthographicSize = 1.05f,
+                                           .backdrop = Backdrop::Colour, .background = colours::clear});
+                     }));
+    }
+}
+
+}  // namespace funfair::MCR

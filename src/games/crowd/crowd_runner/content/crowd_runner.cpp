@@ -1,0 +1,137 @@
+#include "engine/physics/physics_settings.h"
+#include "games/crowd/crowd_runner/audio_manager.h"
+#include "games/crowd/crowd_runner/camera_controller.h"
+#include "games/crowd/crowd_runner/content/parts.h"
+#include "games/crowd/crowd_runner/crowd_controller.h"
+#include "games/crowd/crowd_runner/crowd_movement.h"
+#include "games/crowd/crowd_runner/data_manager.h"
+#include "games/crowd/crowd_runner/enemy_factory.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "kit/sound/sound.h"
+#include "kit/widgets/text.h"
+#include "shell/minigame.h"
+
+namespace funfair::MCR {
+namespace {
+
+constexpr const char* kMusic = "music_crowd";
+
+CameraController& addCamera(Object& parent) {
+    Object& rig = parent.addChild("CameraRig", {.at = {0.5f, 10, -10}});
+    auto& controller = rig.add<CameraController>();
+    controller.pivot = rig.addChild("Pivot", {.turn = {45, 0, 0}});
+    Object& eye = controller.pivot->addChild("Camera");
+    eye.tag = Camera::kMainTag;
+    controller.mainCamera = eye.add<Camera>({.fieldOfView = 62, .farClip = 400});
+    return controller;
+}
+
+CrowdController& addCrowd(Object& parent, Camera& camera) {
+    Object& object = parent.addChild("Crowd");
+    auto& crowd = object.add<CrowdController>();
+    object.add<CrowdMovement>();
+    crowd.holder = object.addChild("Holder");
+    crowd.allyObj = runnerKinds();
+    crowd.defaultWeapon = crowd.shitWeapon = fmt::format("{}CrossBow", kGunPath);
+
+    Object& count = parent.addChild("Count");
+    auto& display = count.add<CrowdDisplayAmount>();
+    display.txtDisplay = kit::worldText(count, "0", {.size = 1.2f, .colour = palette::white, .facesCamera = false});
+    display.targetCamera = camera.object();
+    crowd.displayAmount = display;
+    return crowd;
+}
+
+void addAudio(Object& root) {
+    auto& audio = root.addChild("Audio").add<AudioManager>();
+    audio.musicSource = audio.object().add<AudioSource>(AudioSettings{.volume = 1, .loop = true});
+    audio.soundSource = audio.object().add<AudioSource>();
+    audio.musics.clips = kit::audioClips({{"BG", kMusic}, {"BG1", kMusic}});
+    audio.soundsFX.clips = kit::audioClips({{"Add1", "pickup"},
+                                            {"Addmany", "power_up"},
+                                            {"ConnectAllies", "pop"},
+                                            {"death", "puff"},
+                                            {"explosion", "explosion"},
+                                            {"chess_level_up", "unlock"},
+                                            {"impact", "bonk"},
+                                            {"Win", "win"},
+                                            {"Fail", "lose"},
+                                            {"button_click", "click"},
+                                            {"FillProgress", "sparkle"},
+                                            {"collect_coin", "coins"},
+                                            {"Shoot2", "cork"},
+                                            {"eff_be_hit0", "hit"},
+                                            {"eff_be_hit1", "punch"},
+                                            {"eff_be_hit2", "bonk"},
+                                            {"eff_be_hit3", "squeak"},
+                                            {"eff_be_hit4", "hit"},
+                                            {"eff_zombie_die0", "knockout"},
+                                            {"eff_zombie_die1", "puff"},
+                                            {"eff_zombie_die2", "crumble"}});
+}
+
+void build(Object& root) {
+    root.add<PhysicsSettings>({.apart = {{kRunnerLayer, {kRunnerLayer}},
+                                         {kChaserLayer, {kChaserLayer, kRoadLayer}},
+                                         {kShotLayer, {kShotLayer, kRunnerLayer, kRoadLayer}}}});
+    auto& game = root.add<GameManager>();
+    game.dataManager = root.add<DataManager>();
+    addAudio(root);
+
+    Object& main = root.addChild("MainGame");
+    game.mainGame = main;
+    auto& level = main.addChild("Level").add<LevelController>();
+    level.backwardPath = {.length = kStartPieceLength, .pathRes = kStartPath};
+    for (int map = 1; map <= static_cast<int>(mapPlans().size()); ++map) {
+        level.backwardLevels.push_back({.pathRes = fmt::format("{}{}", kModulePath, map)});
+    }
+    game.levelController = level;
+    CameraController& camera = addCamera(main);
+    level.camera = camera.mainCamera;
+    game.crowdController = addCrowd(main, *camera.mainCamera);
+
+    Object& store = main.addChild("Pools");
+    auto& factory = store.add<EnemyFactory>();
+    factory.pools = store.add<Pools>();
+    factory.crowdController = game.crowdController;
+    factory.factoryConfig.enemyContainer = chaserGrades();
+    addScreens(game, root);
+}
+
+/// A crowd in mid-volley, with chasers closing in.
+void buildCover(Object& root) {
+    root.addChild("Camera", {.at = {0, 4.5f, -9}, .turn = {14, 0, 0}}).add<Camera>({.fieldOfView = 38});
+    kit::fairground(root, {.at = {0, 0, 14}, .size = {16, 50}, .land = kit::Land::Sweets, .pattern = kit::Pattern::Checks});
+    const std::vector<Template> kinds = runnerKinds();
+    const Vec3 crowd[] = {{-1.3f, 0, 0}, {0, 0, 0.4f}, {1.3f, 0, 0}, {-0.65f, 0, -1.2f}, {0.65f, 0, -1.2f}, {-2.4f, 0, -0.8f}, {2.4f, 0, -0.6f}};
+    for (int i = 0; i < std::ssize(crowd); ++i) {
+        kit::Figure& runner = kit::figure(root, {.head = kit::Head::Bear, .colour = i % 2 ? palette::sky : palette::sun}, {.at = crowd[i]});
+        runner.blinks = false;
+        runner.addStates({{"Aim", kit::clips::aim()}});
+        runner.animator().play("Aim");
+    }
+    for (const Vec3& at : {Vec3(-3, 0, 9), Vec3(1.5f, 0, 11), Vec3(4, 0, 8)}) {
+        kit::Figure& chaser = kit::figure(root, {.head = kit::Head::Mouse, .colour = Colour::hex(0xf4eee8), .outfit = kit::Outfit::Clown},
+                                          {.at = at, .turn = {0, 180, 0}});
+        chaser.blinks = false;
+        chaser.addStates({{"Run", kit::clips::run()}});
+        chaser.animator().play("Run");
+    }
+}
+
+void addResources() {
+    addCastResources();
+    addRoadResources(mapPlans());
+}
+
+}  // namespace
+}  // namespace funfair::MCR
+
+namespace funfair::minigames {
+
+Minigame crowd_runner() {
+    return {.id = 27, .title = "Crowd Run", .build = MCR::build, .cover = MCR::buildCover, .addResources = MCR::addResources};
+}
+
+}  // namespace funfair::minigames

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/pool.h"
+#include "games/crowd/crowd_runner/game_manager.h"
+#include "games/crowd/crowd_runner/level_controller.h"
+#include "games/crowd/crowd_runner/road_items.h"
+#include "kit/places/places.h"
+
+namespace funfair::MCR {
+
+class CrowdController;
+class EnemyFactory;
+
+/// Layers that keep the crowd's many bodies from testing each other.
+inline constexpr const char* kRunnerLayer = "Runner";
+inline constexpr const char* kChaserLayer = "Chaser";
+inline constexpr const char* kShotLayer = "Shot";
+inline constexpr const char* kRoadLayer = "Road";
+
+/// The road is this wide, and a level module's path starts this far before its origin.
+inline constexpr float kRoadWidth = 16;
+inline constexpr float kPathLead = 70;
+inline constexpr float kStartPieceLength = 25;
+
+inline constexpr const char* kModulePath = "crowd_runner/Modules/Map";
+inline constexpr const char* kStartPath = "crowd_runner/Modules/Start";
+inline constexpr const char* kGunPath = "crowd_runner/Weapon/";
+
+// cast.cpp
+/// The runner kinds, in the order of their numbers.
+std::vector<Template> runnerKinds();
+/// The chasers, grade 1 first.
+std::vector<PoolKind> chaserGrades();
+PoolKind hitEffect();
+/// The guns and what they fire, and the pictures of the runner kinds.
+void addCastResources();
+
+// road.cpp
+/// What every level's module holds, given as a table.
+struct Gate {
+    float z;
+    MathType type;
+    int amount;
+    /// The two ends of the gate across the road.
+    float from, to;
+};
+struct Waiting {
+    float z, x;
+    int count = 3;
+};
+struct GunOnRoad {
+    float z, x;
+    std::string gun;
+};
+struct MapPlan {
+    float length;
+    kit::Mood mood;
+    kit::Land land;
+    kit::Pattern pattern;
+    /// A second colour for the road's stripes.
+    Colour road;
+    std::vector<std::pair<Gate, Gate>> gates;
+    std::vector<Waiting> runners;
+    std::vector<GunOnRoad> guns;
+    std::optional<Vec2> key;
+    std::vector<Wave> waves;
+    int lastFight;
+};
+void addRoadResources(const std::vector<MapPlan>& plans);
+
+// levels.cpp
+std::vector<MapPlan> mapPlans();
+
+// screens.cpp
+void addScreens(GameManager& game, Object& root);
+
+}  // namespace funfair::MCR

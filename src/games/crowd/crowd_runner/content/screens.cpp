@@ -1,0 +1,105 @@
+#include "games/crowd/crowd_runner/content/parts.h"
+#include "games/crowd/crowd_runner/end_game.h"
+#include "games/crowd/crowd_runner/main_menu.h"
+#include "games/crowd/crowd_runner/ui_manager.h"
+#include "kit/widgets/widgets.h"
+
+namespace funfair::MCR {
+namespace {
+
+/// Above the banner strip and below the counters, where a press starts the run.
+const ui::Place kStartArea = ui::inset(0, 420, 0, kit::kBannerHeight);
+
+MainMenu& addMenu(ui::Parent canvas) {
+    Object& screen = ui::box(canvas, "Menu").object();
+    auto& menu = screen.add<MainMenu>();
+    menu.startButton = ui::touchArea(screen, "start", kStartArea);
+    kit::text(screen, "SHOOT THE CHASERS!", ui::top({0, -470}, {980, 90}), 64);
+    menu.tutorialDrag = kit::hint(screen, "HOLD AND DRAG TO STEER", {.gesture = kit::Gesture::Sideways, .place = ui::bottom({0, 330})})
+                            .object()
+                            .parent();
+    menu.settingButton = kit::iconButton(screen, "settings", "⚙️", ui::topRight({-90, -340}, {124, 124}), kit::Role::Neutral);
+
+    const kit::Popup popup = kit::popup(screen, "SettingsPanel", {.title = "SETTINGS", .size = {760, 700}});
+    auto& settings = popup.panel.object().add<SettingCtrl>();
+    const auto row = [&](std::string name, std::string caption, float y, Ref<ui::Label>& state) -> ui::Button& {
+        kit::inkText(popup.panel, std::move(caption), ui::centre({-140, y}, {360, 80}));
+        auto& button = kit::button(popup.panel, std::move(name), "ON", ui::centre({190, y}, {240, 120}), kit::Role::Neutral);
+        state = button.object().getInChildren<ui::Label>();
+        return button;
+    };
+    settings.audioButton = row("music", "🎵 Sound", 150, settings.audioState);
+    settings.vibrationButton = row("vibration", "📳 Shake", 0, settings.vibrationState);
+    settings.rattingButton = kit::button(popup.panel, "rate", "⭐ RATE US", ui::centre({0, -160}, {440, 130}), kit::Role::Neutral);
+    settings.closeButton = kit::button(popup.panel, "close", "CLOSE", ui::bottom({0, -70}, {380, 130}));
+    menu.settingPanel = popup.root;
+    return menu;
+}
+
+EndGame& addEndGame(ui::Parent canvas) {
+    Object& screen = ui::box(canvas, "EndGame").object();
+    auto& end = screen.add<EndGame>();
+    end.canvasGroup = screen.add<ui::Group>();
+    kit::dimmer(screen);
+    end.endPanel = ui::box(screen, "Result", ui::top({0, -330}, {900, 150})).object();
+    end.endGameText = kit::ribbon(*end.endPanel, "Level Success", ui::fill(), palette::sky);
+
+    ui::Box& gauge = ui::box(screen, "Gauge", ui::top({0, -640}, {420, 420}));
+    auto& fx = gauge.object().add<FXGetNewCharacter>();
+    fx.fx = kit::sunburst(gauge, ui::centre({}, {620, 620})).object();
+    end.newCharacter = ui::picture(gauge, Sprite(), ui::fill());
+    end.shadowCharacter = ui::picture(gauge, Sprite(), ui::fill());
+    end.shadowCharacter->colour = Colour(0.17f, 0.14f, 0.31f, 0.92f);
+    end.shadowCharacter->fill = ui::Fill::FromTop;
+    end.percent = kit::text(gauge, "0%", ui::bottom({0, -70}, {300, 90}), 72);
+    fx.percentTxt = end.percent->object();
+    end.fxGetNewCharacter = fx;
+    kit::text(screen, "A NEW TOY AT 100%", ui::top({0, -830}, {800, 60}), 44);
+
+    end.skipBtn = kit::button(screen, "next", "NEXT", ui::top({0, -948}, {360, 140}));
+    end.getItBtn = kit::button(screen, "get_it", "GET IT", ui::top({190, -948}, {360, 140}), kit::Role::Ad);
+    end.continueBtn = kit::button(screen, "continue", "CONTINUE", ui::top({0, -1130}, {420, 140}));
+    return end;
+}
+
+GiftUI& addKeyBanner(ui::Parent canvas) {
+    ui::Box& holder = ui::box(canvas, "KeyBanner");
+    auto& gift = holder.object().add<GiftUI>();
+    gift.keyBanner = ui::box(holder, "Banner", ui::right({300, 200}, {300, 120}));
+    kit::panel(*gift.keyBanner, ui::fill(), palette::cream);
+    for (int i = 0; i < 3; ++i) {
+        const ui::Place at = ui::left({50 + 90.0f * i, 0}, {76, 76});
+        kit::icon(*gift.keyBanner, "🔒", at).colour = Colour(1, 1, 1, 0.35f);
+        gift.endPos.emplace_back(kit::icon(*gift.keyBanner, "🔑", at).object());
+    }
+    gift.posStart = ui::box(holder, "KeyStart", ui::centre({0, -150}, {10, 10}));
+    gift.PosObj = ui::box(holder, "Keys", ui::centre({}, {10, 10}));
+    kit::icon(*gift.PosObj, "🔑", ui::centre({}, {90, 90}));
+    return gift;
+}
+
+}  // namespace
+
+void addScreens(GameManager& game, Object& root) {
+    auto& canvas = ui::canvas(root, "Screens");
+    auto& screens = canvas.object().add<UIManager>();
+    screens.canvas = canvas;
+    game.uiManager = screens;
+
+    auto& ingame = ui::box(canvas, "Ingame").object().add<Ingame>();
+    screens.screens = {addMenu(canvas), ingame, addEndGame(canvas)};
+
+    auto& coins = ui::box(canvas, "Coins").object().add<CoinDisplay>();
+    coins.coinText = kit::pill(coins, "🪙", "0", ui::topRight({-160, -215}, {240, 84}));
+    screens.coinDisplay = coins;
+    auto& gems = ui::box(canvas, "Gems").object().add<DiamondDisplay>();
+    gems.coinText = kit::pill(gems, "💎", "0", ui::topRight({-420, -215}, {220, 84}));
+    gems.bntOnShop = kit::blankButton(gems, "gems", ui::topRight({-420, -215}, {220, 84}));
+    gems.Add = gems.object().addChild("Add");
+    screens.GemDisplay = gems;
+
+    screens.giftUI = addKeyBanner(canvas);
+    screens.recAdAudio = ui::box(canvas, "AudioAd", ui::topLeft({40, -420}, {200, 200}));
+}
+
+}  // namespace funfair::MCR

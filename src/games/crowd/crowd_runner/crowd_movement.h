@@ -1,0 +1,49 @@
+#pragma once
+
+#include "games/crowd/crowd_runner/level_controller.h"
+
+namespace funfair::MCR {
+
+class CrowdController;
+
+/// Carries the crowd along the road and shifts it across by horizontal drags, with the camera in tow.
+class CrowdMovement : public Component {
+public:
+    Ref<CrowdController> crowdController;
+    float speedmoveHozi = 0;
+    float maxSpeedHori = 12.5f;
+    float kIncreaseSpeedHori = 1;
+    float kConvertPxtoWorldUnit = 45;
+    float kcheckzero = 0.005f;
+    float kcheckpx = 2;
+    float kSpeedCurr = 1;
+    /// Sideways distance still to go.
+    float XAxisInput = 0;
+    float prePos = -10000;
+    float currRotaionY = 0;
+    float CurrRotationY = 0;
+    int count4DesreaseRot = 0;
+    float moveAmount = 0;
+    float edgeCheck = 6.5f;
+    bool isLoopAudio = true;
+    float timeDelay = 0;
+    float minksh = 0.8f, maxksh = 1.8f, minsh = 11, maxsh = 16, mindxin = 0.05f, maxndxin = 1;
+    float maxMoveWhen1 = 0.8f;
+
+    void UpdateLogic();
+
+private:
+    void readTouch();
+    void MoveHorizontal(float touchX);
+    void MoveHorizontally();
+    void IncreaseSpeed();
+    void CalculateRotation();
+    void DecreaseRotation();
+    void applyRotation();
+
+    std::optional<RoadProjection> projection;
+    bool held = false;
+    float touchX = 0;
+};
+
+}  // namespace funfair::MCR

@@ -1,0 +1,46 @@
+#include "games/crowd/crowd_runner/data_manager.h"
+
+#include "engine/storage/record.h"
+#include "foundation/settings/game_res.h"
+#include "games/crowd/crowd_runner/keys.h"
+#include "games/crowd/crowd_runner/ui_manager.h"
+#include "shell/shell.h"
+
+namespace funfair::MCR {
+
+void DataManager::LoadData() {
+    userData_ = loadRecord<UserData>(keys::userData.key).value_or(UserData{});
+}
+
+void DataManager::SaveData() const {
+    saveRecord(keys::userData.key, userData_);
+}
+
+void DataManager::AddCoin(int value, float delayTime, const std::string& where) {
+    MyUI::Instance->AddMoney(value);
+    if (UIManager* ui = UIManager::Instance()) ui->coinDisplay->UpdateDisplay();
+    addGold(OnAddCoin, value, delayTime, where);
+}
+
+void DataManager::AddGem(int value, float delayTime, const std::string& where) {
+    addGold(OnAddGem, value, delayTime, where);
+}
+
+void DataManager::addGold(const Event<int, int, float>& told, int value, float delayTime, const std::string& where) {
+    const int gold = GameRes::getRes(RES_type::GOLD);
+    if (told.hasListeners()) told(gold, gold + value, delayTime);
+    GameRes::AddRes(RES_type::GOLD, value, where, true, 0);
+}
+
+ShopHeroInfo DataManager::LoadShopHeroInfo() {
+    if (auto info = loadRecord<ShopHeroInfo>(keys::shopHeroInfo.key)) return *info;
+    const ShopHeroInfo fresh;
+    SaveShopHeroInfo(fresh);
+    return fresh;
+}
+
+void DataManager::SaveShopHeroInfo(const ShopHeroInfo& info) {
+    saveRecord(keys::shopHeroInfo.key, info);
+}
+
+}  // namespace funfair::MCR

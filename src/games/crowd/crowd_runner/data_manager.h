@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "games/crowd/crowd_runner/singleton.h"
+
+namespace funfair::MCR {
+
+/// The upgrade levels, kept as one record.
+struct UserData {
+    int level = 1;
+    int levelHealth = 1;
+    int levelPower = 1;
+    int levelCoin = 1;
+    int meleeBought = 0;
+    int rangerBought = 0;
+    int bonusFactor = 1;
+
+    void fields(auto& f) {
+        f("level", level);
+        f("levelHealth", levelHealth);
+        f("levelPower", levelPower);
+        f("levelCoin", levelCoin);
+        f("meleeBought", meleeBought);
+        f("rangerBought", rangerBought);
+        f("bonusFactor", bonusFactor);
+    }
+};
+
+/// The heroes that the player owns. The first is always owned.
+struct ShopHeroInfo {
+    std::vector<int> listHeroBought{0};
+
+    void fields(auto& f) { f("listHeroBought", listHeroBought); }
+};
+
+/// Owns what the game keeps, and the two currencies through which every reward and price passes: coins are the
+/// shell's money and the gold at once, gems the gold alone.
+class DataManager : public Singleton<DataManager> {
+public:
+    /// Told (old amount, new amount, delay in seconds).
+    static inline Event<int, int, float> OnAddCoin;
+    static inline Event<int, int, float> OnAddGem;
+
+    void LoadData();
+    void Initialize() { LoadData(); }
+    void SaveData() const;
+    const UserData& userData() const { return userData_; }
+    int GetBonusFactor() const { return userData_.bonusFactor; }
+
+    static void AddCoin(int value, float delayTime, const std::string& where);
+    static void AddGem(int value, float delayTime, const std::string& where);
+
+    static ShopHeroInfo LoadShopHeroInfo();
+    static void SaveShopHeroInfo(const ShopHeroInfo& info);
+
+private:
+    static void addGold(const Event<int, int, float>& told, int value, float delayTime, const std::string& where);
+
+    UserData userData_;
+};
+
+}  // namespace funfair::MCR

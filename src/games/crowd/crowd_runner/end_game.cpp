@@ -1,0 +1,196 @@
+#include "games/crowd/crowd_runner/end_game.h"
+
+#include "engine/render/texture.h"
+#include "engine/ui/tweens.h"
+#include "foundation/settings/game_res.h"
+#include "games/crowd/crowd_runner/audio_manager.h"
+#include "games/crowd/crowd_runner/crowd_controller.h"
+#include "games/crowd/crowd_runner/data_manager.h"
+#include "games/crowd/crowd_runner/game_manager.h"
+#include "games/crowd/crowd_runner/keys.h"
+#include "shell/shell.h"
+
+namespace funfair::MCR {
+namespace {
+
+constexpr int kSkillEvery = 5;
+constexpr float kFadeSeconds = 2;
+constexpr float kFillSeconds = 0.5f;
+constexpr float kShowSeconds = 2;
+constexpr float kSkipY = -948;
+constexpr float kSkipAside = -190;
+constexpr float kBannerOut = 300, kBannerIn = 40, kBannerY = 200;
+constexpr float kSlideSeconds = 0.2f;
+
+std::string skillSprite(int index) {
+    return fmt::format("crowd_runner/PlayerSkill/{}", index);
+}
+
+}  // namespace
+
+void FXGetNewCharacter::ResetFx() {
+    percentTxt->setActive(true);
+    fx->setLocalEuler(Vec3(0));
+    object().setLocalScale(Vec3(1.5f));
+}
+
+void FXGetNewCharacter::GetNewCharacter(Callback<> done) {
+    AudioManager::Instance()->PlayOneShot("Win", 1, 0);
+    growing.kill();
+    turning.kill();
+    growing = tween::scale(object(), Vec3(2), 0.5f).ease(Ease::OutBack);
+    turning = tween::rotateLocal(*fx, {0, 0, 360}, 5, tween::Turn::Relative).ease(Ease::Linear).loops(Tween::kForever, Loop::Incremental);
+    percentTxt->setActive(false);
+    after(3, [done] { done(); });
+}
+
+void EndGame::Initialize(UIManager& manager) {
+    ScreenUI::Initialize(manager);
+    screenName = ScreenName::ENDGAME;
+    skipBtn->onClick.add(this, &EndGame::Skip);
+    continueBtn->onClick.add(this, &EndGame::Skip);
+    getItBtn->onClick.add(this, &EndGame::GetCharacter);
+}
+
+void EndGame::ActiveScreen() {
+    ScreenUI::ActiveScreen();
+    skipBtn->object().setActive(false);
+    continueBtn->object().setActive(false);
+    getItBtn->object().setActive(false);
+    canvasGroup->alpha = 0;
+    tween::alpha(*canvasGroup, 1, kFadeSeconds);
+    isWatchAd = false;
+    if (levelText) levelText->setActive(false);
+    fxGetNewCharacter->ResetFx();
+    gauge = run(fillGauge());
+}
+
+void EndGame::showShare(float share) {
+    shadowCharacter->fillAmount = share;
+    percent->text = fmt::format("{}%", maths::roundHalfEven(100 - 100 * share));
+}
+
+Routine EndGame::fillGauge() {
+    if (const Sprite face = sprites::find(skillSprite(keys::skillPowerIndex()))) {
+        newCharacter->sprite = face;
+        shadowCharacter->sprite = face;
+    }
+    const int step = GameMaster::Instance->curGameLevel % kSkillEvery;
+    const float target = static_cast<float>(step == 0 ? 0 : kSkillEvery - step) / kSkillEvery;
+    const float start = target + 1.0f / kSkillEvery;
+    showShare(start);
+    co_await seconds(kShowSeconds);
+    if (isWin) {
+        AudioManager::Instance()->PlayOneShot("FillProgress", 1, 0);
+        co_await tween::value(this, start, target, kFillSeconds, [this](float share) { showShare(share); });
+        co_await seconds(kFillSeconds);
+    }
+    const bool complete = target <= 0;
+    getItBtn->object().setActive(complete);
+    SetThanks(complete);
+    co_await seconds(kShowSeconds);
+    skipBtn->object().setActive(true);
+}
+
+void EndGame::SetThanks(bool state) {
+    skipBtn->object().get<ui::Box>()->setAnchoredPosition({state ? kSkipAside : 0, kSkipY});
+}
+
+void EndGame::DisplayResult(bool win, int /*healthLeft*/, bool /*deathOnRoad*/) {
+    isWin = win;
+    endPanel->setActive(true);
+    endGameText->text = win ? "Level Success" : "Level Failed";
+    if (!win) return;
+    if (GameManager::gameMode == GAMEMODE::BACKWARD) {
+        GameRes::IncreaseLevel(Level_type::Backward);
+        keys::currentModeGame.set(0);
+    } else {
+        keys::countPlayNormal.set(keys::countPlayNormal.get() + 1);
+        if (keys::countPlayNormal.get() >= 3) {
+            keys::countPlayNormal.set(0);
+            keys::currentModeGame.set(1);
+        }
+    }
+    GameRes::IncreaseLevel(Level_type::Normal);
+}
+
+void EndGame::Skip() {
+    skipBtn->object().setActive(false);
+    continueBtn->object().setActive(false);
+    if (std::exchange(reported, true)) return;
+    uiManager->ShowScreen(ScreenName::INGAME);
+    GameMaster::Instance->OnCompleteGame();
+}
+
+void EndGame::GetCharacter() {
+    const int result = GameMaster::Instance->ShowAdsGift("EndGame", 99, {this, &EndGame::grantCharacter});
+    if (result != 0) GameMaster::Instance->ShowNoAds();
+}
+
+void EndGame::grantCharacter() {
+    ShopHeroInfo heroes = DataManager::LoadShopHeroInfo();
+    heroes.listHeroBought.push_back(keys::skillPowerIndex());
+    DataManager::SaveShopHeroInfo(heroes);
+    keys::MainPowerIndex.set(keys::skillPowerIndex());
+    CrowdController& crowd = *CrowdController::Instance();
+    crowd.ChangeSkill(crowd.GetSkillByIndex(keys::mainPowerIndex()));
+
+    skipBtn->object().setActive(false);
+    endPanel->setActive(false);
+    getItBtn->object().setActive(false);
+    SetThanks(false);
+    fxGetNewCharacter->GetNewCharacter({this, [this] { continueBtn->object().setActive(true); }});
+    MyUI::Instance->fxFireWork->setActive(true);
+    Skip();
+}
+
+void GiftUI::onFirstFrame() {
+    if (PosObj->object().childCount() > 0) firstPos = PosObj->object().child(0).get<ui::Box>()->anchoredPosition();
+    hideKeys();
+    checkKey();
+}
+
+void GiftUI::hideKeys() {
+    for (Object* key : PosObj->object().childView()) {
+        key->get<ui::Box>()->setAnchoredPosition(firstPos);
+        key->setLocalScale(Vec3(0));
+    }
+}
+
+void GiftUI::ResetFx() {
+    hideKeys();
+    keyBanner->setAnchoredPosition({kBannerOut, kBannerY});
+    checkKey();
+}
+
+void GiftUI::PlayFx1(Vec2 position) {
+    PosObj->setAnchoredPosition(position);
+    ResetFx();
+    const int held = std::clamp(keys::keyGift(), 0, static_cast<int>(endPos.size()) - 1);
+    tween::anchoredX(*keyBanner, kBannerIn, kSlideSeconds).onComplete({this, [this, held] {
+        int i = 0;
+        for (Object* key : PosObj->object().childView()) {
+            const Ref<ui::Box> box = key->get<ui::Box>();
+            const Vec2 marker = endPos[held]->get<ui::Box>()->screenRect().centre();
+            const Vec2 to = PosObj->fromScreen(marker).value_or(firstPos);
+            tween::anchoredPosition(*box, to, moveTime).delay(0.4f + 0.09f * static_cast<float>(i++)).ease(Ease::InOutCubic);
+            tween::scale(*key, Vec3(1), kSlideSeconds);
+        }
+    }});
+    after(moveTime + 0.6f, [this] { AddKey(); });
+}
+
+void GiftUI::AddKey() {
+    keys::KeyGift.set(keys::keyGift() + 1);
+    checkKey();
+    hideKeys();
+    tween::anchoredX(*keyBanner, kBannerOut, kSlideSeconds).delay(kSlideSeconds);
+}
+
+void GiftUI::checkKey() {
+    if (keys::KeyGift.get() > keys::kMostKeys) keys::KeyGift.set(keys::kMostKeys);
+    const int held = keys::keyGift();
+    for (int i = 0; i < static_cast<int>(endPos.size()); ++i) endPos[i]->setActive(i < held);
+}
+
+}  // namespace funfair::MCR

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/box.h"
+#include "engine/ui/image.h"
+#include "games/crowd/crowd_runner/ui_manager.h"
+
+namespace funfair::MCR {
+
+/// The burst that greets a new runner kind.
+class FXGetNewCharacter : public Component {
+public:
+    Ref<Object> fx;
+    Ref<Object> percentTxt;
+
+    void ResetFx();
+    void GetNewCharacter(Callback<> done);
+
+private:
+    Tween growing, turning;
+};
+
+/// The screen after a won road: the gauge towards the next runner kind, and the button that takes the win to the shell.
+class EndGame : public ScreenUI {
+public:
+    Ref<Object> levelText;
+    Ref<ui::Label> endGameText;
+    Ref<ui::Label> percent;
+    Ref<ui::Button> skipBtn, continueBtn, getItBtn;
+    Ref<ui::Image> newCharacter, shadowCharacter;
+    Ref<ui::Group> canvasGroup;
+    Ref<Object> endPanel;
+    Ref<FXGetNewCharacter> fxGetNewCharacter;
+    bool isWatchAd = false;
+    bool isWin = false;
+
+    void Initialize(UIManager& manager) override;
+    void ActiveScreen() override;
+    void DisplayResult(bool win, int healthLeft, bool deathOnRoad);
+    /// Hands the level to the shell, once.
+    void Skip();
+    /// The new runner kind, for an advertisement.
+    void GetCharacter();
+    void SetThanks(bool state);
+
+private:
+    Routine fillGauge();
+    void showShare(float share);
+    void grantCharacter();
+
+    Task gauge;
+    bool reported = false;
+};
+
+/// The banner into which a key that the crowd picks up flies.
+class GiftUI : public Component {
+public:
+    Ref<ui::Box> keyBanner;
+    /// Marker i is lit while at least i + 1 keys are held.
+    std::vector<Ref<Object>> endPos;
+    float moveTime = 0.35f;
+    /// Holds the flying key images.
+    Ref<ui::Box> PosObj;
+    Ref<ui::Box> posStart;
+
+    void addKey() { PlayFx1(posStart->anchoredPosition()); }
+    void PlayFx1(Vec2 position);
+    void ResetFx();
+    void checkKey();
+    void AddKey();
+
+private:
+    void onFirstFrame() override;
+    void hideKeys();
+
+    Vec2 firstPos{0};
+};
+
+}  // namespace funfair::MCR

@@ -1,0 +1,104 @@
+#include "games/crowd/crowd_runner/game_manager.h"
+
+#include "ads/ads_helper.h"
+#include "analytics/fir_helper.h"
+#include "engine/core/strings.h"
+#include "engine/physics/collider.h"
+#include "games/crowd/crowd_runner/ally_runner.h"
+#include "foundation/settings/game_res.h"
+#include "foundation/startup/sdk_manager.h"
+#include "games/crowd/crowd_runner/audio_manager.h"
+#include "games/crowd/crowd_runner/camera_controller.h"
+#include "games/crowd/crowd_runner/crowd_controller.h"
+#include "games/crowd/crowd_runner/data_manager.h"
+#include "games/crowd/crowd_runner/ending_defend.h"
+#include "games/crowd/crowd_runner/keys.h"
+#include "games/crowd/crowd_runner/level_controller.h"
+#include "games/crowd/crowd_runner/ui_manager.h"
+#include "shell/shell.h"
+
+namespace funfair::MCR {
+namespace {
+
+constexpr int kLastMapInOrder = 10;
+constexpr int kSupplyEvery = 3;
+constexpr int kSupplyShows = 4;
+constexpr float kTiltSeconds = 0.15f;
+
+}  // namespace
+
+void GameManager::onFirstFrame() {
+    SwitchGameState(GameState::MENU);
+    dataManager->LoadData();
+    uiManager->Initialize();
+    crowdController->Initialize();
+    BackToMainGame();
+    if (GameRes::GetLevel(Level_type::Normal) % kSupplyEvery == 0) keys::countShowSupply.set(kSupplyShows);
+}
+
+void GameManager::BackToMainGame() {
+    mainGame->setActive(true);
+    CreateLevel();
+}
+
+void GameManager::PlayMiniGame() {
+    mainGame->setActive(false);
+}
+
+int GameManager::mapOf(int level) {
+    return level > kLastMapInOrder ? keys::levelCache() : level;
+}
+
+void GameManager::CreateLevel() {
+    MyUI::Instance->homeBtn->object().setActive(true);
+    SetGameMode(GAMEMODE::BACKWARD);
+    const int level = mapOf(GameMaster::Instance->curGameLevel);
+
+    uiManager->ShowScreen(ScreenName::MENU);
+    uiManager->coinDisplay->UpdateDisplay();
+    uiManager->GemDisplay->Add->setActive(false);
+    uiManager->isShop = false;
+
+    levelController->LoadMap(level);
+    crowdController->PrepareLevel();
+    CameraController::Instance()->ResetCamera();
+    AudioManager::Instance()->Play("BG", true);
+}
+
+void GameManager::StartLevel() {
+    if (SDKManager::Instance && !SDKManager::Instance->checkConnection("", "")) return;
+    FIRhelper::logEvent(fmt::format("level_{:03}_play", GameRes::GetLevel(Level_type::Normal)));
+    uiManager->ShowScreen(ScreenName::INGAME);
+    SwitchGameState(GameState::INGAME);
+    SwitchBattleState(BattleState::NONE);
+    CameraController::Instance()->Rotate({45, 0, 0}, kTiltSeconds);
+    crowdController->ActiveDefaultCharacterWeapons();
+}
+
+void GameManager::StartBattle() {
+    if (!onBattleStart.hasListeners()) return;
+    onBattleStart();
+    uiManager->GemDisplay->bntOnShop->interactable = false;
+    uiManager->GemDisplay->Add->setActive(false);
+}
+
+std::array<int, 3> GameManager::ArrConfigNum() {
+    std::array<int, 3> numbers{};
+    const std::vector<std::string> parts = strings::split(keys::configFirstMode.get(), ",");
+    for (std::size_t i = 0; i < numbers.size() && i < parts.size(); ++i) {
+        numbers[i] = strings::toInt(parts[i]).value_or(0);
+    }
+    return numbers;
+}
+
+void BattleTrigger::onTriggerEnter(Collider& other) {
+    if (!other.object().getInParents<AllyRunner>()) return;
+    if (AdsHelper::Instance) AdsHelper::Instance->hideBanner(0);
+    const auto& gems = UIManager::Instance()->GemDisplay;
+    gems->bntOnShop->interactable = true;
+    gems->Add->setActive(true);
+    if (endingDefend) endingDefend->StartDefend();
+    object().setActive(false);
+}
+
+}  // namespace funfair::MCR

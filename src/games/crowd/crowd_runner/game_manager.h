@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+
+#include "games/crowd/crowd_runner/singleton.h"
+
+namespace funfair::MCR {
+
+enum class GameState { MENU, INGAME, ENDGAME };
+enum class BattleState { NONE, PREPARE, FIGHT, FINISH };
+enum class GAMEMODE { NORMAL, BACKWARD };
+
+class DataManager;
+class UIManager;
+class CrowdController;
+class LevelController;
+class EndingDefend;
+
+/// The course of the game: it loads the saves, builds each level, starts the run, and holds the states that every part
+/// of the game reads.
+class GameManager : public Singleton<GameManager> {
+public:
+    static inline GameState gameState = GameState::MENU;
+    static inline BattleState battleState = BattleState::NONE;
+    static inline GAMEMODE gameMode = GAMEMODE::NORMAL;
+    /// Raised when the grid battle is to begin.
+    static inline Event<> onBattleStart;
+
+    Ref<DataManager> dataManager;
+    Ref<UIManager> uiManager;
+    Ref<CrowdController> crowdController;
+    Ref<LevelController> levelController;
+    /// The road, the crowd and the camera rig.
+    Ref<Object> mainGame;
+
+    static void SwitchGameState(GameState state) { gameState = state; }
+    static void SwitchBattleState(BattleState state) { battleState = state; }
+    static void SetGameMode(GAMEMODE mode) { gameMode = mode; }
+
+    void BackToMainGame();
+    void PlayMiniGame();
+    /// Builds the level of the shell's level number, with the crowd waiting at its start under the menu.
+    void CreateLevel();
+    /// The press on the start area.
+    void StartLevel();
+    void StartBattle();
+    /// The three numbers of "cf_gameplay_mode"; missing ones are 0.
+    static std::array<int, 3> ArrConfigNum();
+
+    /// The map that the level number plays.
+    static int mapOf(int level);
+    /// Where what the game drops or lets go of is kept, so that it goes with the game.
+    Object& root() { return object(); }
+
+private:
+    void onFirstFrame() override;
+};
+
+/// At the end of the road: the first runner to enter it begins the last fight.
+class BattleTrigger : public Component {
+public:
+    Ref<EndingDefend> endingDefend;
+
+private:
+    void onTriggerEnter(Collider& other) override;
+};
+
+}  // namespace funfair::MCR

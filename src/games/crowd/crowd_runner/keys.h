@@ -1,0 +1,50 @@
+#pragma once
+
+#include <algorithm>
+
+#include "foundation/settings/player_prefs_util.h"
+
+/// Every setting that the crowd runner keeps, declared once. What indexes a table or counts something is read through
+/// the clamped getters, since a stored value may be anything.
+namespace funfair::MCR::keys {
+
+inline constexpr StoredText userData{"mcr_user_data", ""};
+inline constexpr StoredText shopHeroInfo{"shop_hero_info", ""};
+inline constexpr StoredText configFirstMode{"cf_gameplay_mode", "0,3,3"};
+
+inline constexpr StoredInt KeyGift{"KeyGift", 0};
+inline constexpr StoredInt checkKeyAte{"checkKeyAte", 0};
+inline constexpr StoredInt countTheme{"count_theme", 3};
+inline constexpr StoredInt currentModeGame{"current_game_mode", 0};
+inline constexpr StoredInt countPlayNormal{"countPlayNormal", 0};
+inline constexpr StoredInt MusicSetting{"key_config_music", 1};
+inline constexpr StoredInt VibrationSetting{"key_config_vibrate", 1};
+inline constexpr StoredInt countShowSupply{"count_show_supply", 0};
+inline constexpr StoredInt IsMoveFollowATouch{"IsMoveFollowATouch", 0};
+inline constexpr StoredInt MainPowerIndex{"MainPowerIndex", 0};
+inline constexpr StoredInt MainPowerLevel{"MainPowerLevel", 1};
+inline constexpr StoredInt SkillPowerIndex{"SkillPowerIndex", 4};
+inline constexpr StoredInt LevelCache{"level_cache", 2};
+
+/// The runner kinds, the themes and the maps that a stored number may pick.
+inline constexpr int kRunnerKinds = 6;
+inline constexpr int kThemes = 5;
+inline constexpr int kFirstCachedMap = 2;
+inline constexpr int kLastCachedMap = 10;
+/// The most runners that a crowd may start with, whatever is stored.
+inline constexpr int kMostStartingRunners = 30;
+/// The most keys that the banner shows.
+inline constexpr int kMostKeys = 3;
+
+inline int clamped(const StoredInt& key, int low, int high) {
+    return std::clamp(key.get(), low, high);
+}
+
+inline int theme() { return clamped(countTheme, 0, kThemes - 1); }
+inline int mainPowerIndex() { return clamped(MainPowerIndex, 0, kRunnerKinds - 1); }
+inline int mainPowerLevel() { return clamped(MainPowerLevel, 1, kMostStartingRunners); }
+inline int skillPowerIndex() { return clamped(SkillPowerIndex, 0, kRunnerKinds - 1); }
+inline int levelCache() { return clamped(LevelCache, kFirstCachedMap, kLastCachedMap); }
+inline int keyGift() { return clamped(KeyGift, 0, kMostKeys + 1); }
+
+}  // namespace funfair::MCR::keys

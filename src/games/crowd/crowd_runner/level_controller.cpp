@@ -1,0 +1,124 @@
+#include "games/crowd/crowd_runner/level_controller.h"
+
+#include "ads/ingame/billboards/ad_canvas_helper.h"
+#include "engine/scene/resources.h"
+#include "games/crowd/crowd_runner/enemy_factory.h"
+#include "games/crowd/crowd_runner/game_manager.h"
+#include "games/crowd/crowd_runner/keys.h"
+
+namespace funfair::MCR {
+namespace {
+
+constexpr int kStartPieces = 3;
+constexpr float kBuildBack = -25;
+constexpr float kFirstBillboardDelay = 0.2f;
+constexpr float kBillboardReach = 100;
+constexpr float kFarthestOrigin = 100000;
+constexpr const char* kEndingDefend = "crowd_runner/EndingDefend";
+
+}  // namespace
+
+void LevelController::LoadMap(int level) {
+    AdCanvasHelper::FreeAll();
+    advanceTheme();
+    currentLevel.clear();
+    const int count = static_cast<int>(backwardLevels.size());
+    if (count == 0) return;
+    if (level >= 1 && level <= count) {
+        currentLevel.push_back(backwardLevels[level - 1]);
+    } else {
+        currentLevel.push_back(backwardLevels[Random::inclusive(count / 2, count - 1)]);
+    }
+    GenerateLevel();
+}
+
+void LevelController::advanceTheme() {
+    const int old = keys::countTheme.get();
+    keys::countTheme.set(old <= 3 ? old + 1 : 3);
+}
+
+void LevelController::GenerateLevel() {
+    mapLength = 0;
+    if (road) road->destroy();
+    road = object().addChild("Road");
+
+    Vec3 at(0);
+    for (int i = 0; i < kStartPieces; ++i) {
+        instantiate(backwardPath.pathRes, road, {.position = object().toWorld(at)});
+        at.z -= backwardPath.length;
+    }
+    at.z = kBuildBack;
+
+    float heading = 0;
+    float side = 0;
+    bool turned = false;
+    for (const ModuleInfo& info : currentLevel) {
+        Object& module = instantiate(info.pathRes, road, {.position = object().toWorld(at), .rotation = maths::euler(0, heading, 0)});
+        const Ref<ItemMapModel> model = module.get<ItemMapModel>();
+        const ModuleInfo& built = model ? model->moduleInfo : info;
+        if (model) {
+            if (std::exchange(isFirstOpen, false)) {
+                after(kFirstBillboardDelay, [this, model] {
+                    if (model) placeBillboards(*model);
+                });
+            } else {
+                placeBillboards(*model);
+            }
+        }
+        if (turned) {
+            at.x += side * built.length;
+        } else if (built.type == ModuleType::Turning) {
+            heading += built.turnAngle;
+            side = std::sin(glm::radians(heading));
+            at.x += built.width;
+            at.z -= built.length;
+            turned = true;
+        } else {
+            at.z -= built.length;
+        }
+        mapLength += built.length;
+    }
+    LoadSplinePath();
+    instantiate(kEndingDefend, road, {.position = object().toWorld(at), .rotation = maths::euler(0, heading, 0)});
+}
+
+void LevelController::placeBillboards(const ItemMapModel& module) {
+    if (camera) AdCanvasHelper::OnChangeCamera(camera);
+    for (const auto& anchor : module.adsMixGroup) {
+        if (!anchor) continue;
+        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "LevelController", anchor->position(), false,
+                                                 Vec3(0), camera ? Ref<Object>(camera->object()) : Ref<Object>{}, 1);
+        if (!board) continue;
+        board->object().setLocalScale(Vec3(1));
+        board->object().setRotation(anchor->rotation());
+    }
+    AdCanvasHelper::InitClick(true, kBillboardReach, "");
+}
+
+void LevelController::LoadSplinePath() {
+    splineComputers.clear();
+    triggerChanges.clear();
+    if (const Ref<BackwardLevel> level = road->getInChildren<BackwardLevel>()) {
+        triggerChanges = level->object().getAllInChildren<TriggerChangeDirection>();
+        EnemyFactory::Instance()->PrepareLevel(triggerChanges, level->waves, level->CountEnemyEnd);
+    }
+    splineComputers = road->getAllInChildren<SplinePath>();
+}
+
+std::optional<RoadProjection> LevelController::GetProject(Vec3 position) const {
+    std::optional<RoadProjection> best;
+    float nearest = kFarthestOrigin;
+    for (const auto& spline : splineComputers) {
+        if (!spline) continue;
+        const Spline::Sample sample = spline->project(position);
+        if (sample.fraction <= 0 || sample.fraction > 1) continue;
+        const float distance = glm::distance(spline->object().position(), position);
+        if (distance < nearest) {
+            nearest = distance;
+            best = RoadProjection{spline, sample};
+        }
+    }
+    return best;
+}
+
+}  // namespace funfair::MCR

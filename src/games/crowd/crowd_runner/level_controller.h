@@ -1,0 +1,96 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/scene/spline_path.h"
+#include "games/crowd/crowd_runner/singleton.h"
+
+namespace funfair::MCR {
+
+enum class ModuleType { Module_empty2, Jumping, Module, Speed, Turning };
+
+/// What the road builder needs to know of one module.
+struct ModuleInfo {
+    ModuleType type = ModuleType::Module;
+    /// Along its own forward axis, and across it.
+    float length = 0;
+    float width = 0;
+    /// For a turning module, the change of heading in degrees.
+    float turnAngle = 0;
+    int hardlevel = 1;
+    std::string pathRes = "crowd_runner/Modules/";
+};
+
+/// On every module template.
+class ItemMapModel : public Component {
+public:
+    ModuleInfo moduleInfo;
+    /// Where billboards stand.
+    std::vector<Ref<Object>> adsMixGroup;
+};
+
+/// A point where the road turns, and which way: 1 or 2.
+class TriggerChangeDirection : public Component {
+public:
+    int direction = 1;
+};
+
+struct EnemyInWave {
+    int num = 1;
+    /// From 1.
+    int enemyLevel = 1;
+};
+
+/// Bursts of chasers, `spawnTime` seconds apart.
+struct Wave {
+    int spawnCount = 5;
+    float spawnTime = 1;
+    std::vector<EnemyInWave> waveInfos;
+};
+
+/// On a backward level module: its waves, and how many chasers the last fight brings.
+class BackwardLevel : public Component {
+public:
+    std::vector<Wave> waves;
+    int CountEnemyEnd = 0;
+};
+
+/// Where a position runs on the road, and the path it runs on.
+struct RoadProjection {
+    Ref<SplinePath> spline;
+    Spline::Sample sample;
+};
+
+/// Turns a map number into a road: start pieces, the level module, and the last stand at its end.
+class LevelController : public Singleton<LevelController> {
+public:
+    /// The maps in order, from map 1.
+    std::vector<ModuleInfo> backwardLevels;
+    /// Before every road.
+    ModuleInfo backwardPath;
+    /// For billboards to face.
+    Ref<Camera> camera;
+
+    std::vector<ModuleInfo> currentLevel;
+    std::vector<Ref<SplinePath>> splineComputers;
+    std::vector<Ref<TriggerChangeDirection>> triggerChanges;
+    float mapLength = 0;
+
+    void LoadMap(int level);
+    void GenerateLevel();
+    void LoadSplinePath();
+    /// The spline under a position, of those it falls within, whose origin is nearest.
+    std::optional<RoadProjection> GetProject(Vec3 position) const;
+
+private:
+    void placeBillboards(const ItemMapModel& module);
+    void advanceTheme();
+
+    bool isFirstOpen = true;
+    Ref<Object> road;
+};
+
+}  // namespace funfair::MCR

@@ -1,0 +1,78 @@
+#include "games/crowd/crowd_runner/main_menu.h"
+
+#include "foundation/startup/sdk_manager.h"
+#include "games/crowd/crowd_runner/audio_manager.h"
+#include "games/crowd/crowd_runner/game_manager.h"
+#include "games/crowd/crowd_runner/keys.h"
+#include "shell/shell.h"
+
+namespace funfair::MCR {
+
+void SettingCtrl::onFirstFrame() {
+    audioButton->onClick.add(this, &SettingCtrl::SettingMusic);
+    vibrationButton->onClick.add(this, &SettingCtrl::SettingVibration);
+    closeButton->onClick.add(this, &SettingCtrl::CloseOnClick);
+    rattingButton->onClick.add(this, &SettingCtrl::Ratting);
+}
+
+void SettingCtrl::onEnable() {
+    isTurnMusicOn = keys::MusicSetting.get() == 1;
+    isTurnVibrationOn = keys::VibrationSetting.get() == 1;
+    show();
+}
+
+void SettingCtrl::show() {
+    audioState->text = isTurnMusicOn ? "ON" : "OFF";
+    vibrationState->text = isTurnVibrationOn ? "ON" : "OFF";
+}
+
+void SettingCtrl::SettingMusic() {
+    isTurnMusicOn = !isTurnMusicOn;
+    keys::MusicSetting.set(isTurnMusicOn ? 1 : 0);
+    AudioManager& audio = *AudioManager::Instance();
+    audio.PlayOneShot("button_click", 1, 0);
+    show();
+    isTurnMusicOn ? audio.Play("BG1", true) : audio.Stop();
+}
+
+void SettingCtrl::SettingVibration() {
+    AudioManager::Instance()->PlayOneShot("button_click", 1, 0);
+    isTurnVibrationOn = !isTurnVibrationOn;
+    keys::VibrationSetting.set(isTurnVibrationOn ? 1 : 0);
+    show();
+}
+
+void SettingCtrl::CloseOnClick() {
+    AudioManager::Instance()->PlayOneShot("button_click", 1, 0);
+    object().parent()->setActive(false);
+}
+
+void SettingCtrl::Ratting() {
+    object().parent()->setActive(false);
+    if (SDKManager::Instance) SDKManager::Instance->showRate();
+}
+
+void MainMenu::Initialize(UIManager& manager) {
+    ScreenUI::Initialize(manager);
+    screenName = ScreenName::MENU;
+    startButton->pressed.add(this, [this](const ui::Pointer&) { OnClickPlay(); });
+    settingButton->onClick.add(this, &MainMenu::SettingOnClick);
+    settingPanel->setActive(false);
+}
+
+void MainMenu::ActiveScreen() {
+    ScreenUI::ActiveScreen();
+}
+
+void MainMenu::OnClickPlay() {
+    if (GameManager::gameState != GameState::MENU) return;
+    GameManager::Instance()->StartLevel();
+    MyUI::Instance->ingameUI->closeTxt();
+}
+
+void MainMenu::SettingOnClick() {
+    AudioManager::Instance()->PlayOneShot("button_click", 1, 0);
+    settingPanel->setActive(true);
+}
+
+}  // namespace funfair::MCR

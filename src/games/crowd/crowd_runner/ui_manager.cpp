@@ -1,0 +1,48 @@
+#include "games/crowd/crowd_runner/ui_manager.h"
+
+#include "ads/ingame/audio/ad_audio_helper.h"
+#include "foundation/util/sdk_util.h"
+#include "games/crowd/crowd_runner/data_manager.h"
+#include "shell/shell.h"
+
+namespace funfair::MCR {
+namespace {
+
+constexpr float kCountSeconds = 0.5f;
+
+}  // namespace
+
+void CoinDisplay::UpdateDisplay() {
+    coinText->text = SdkUtil::convertMoneyToString(PrefsUtils::Money.get());
+}
+
+void DiamondDisplay::Initialize() {
+    DataManager::OnAddGem.add(this, &DiamondDisplay::SetCoinText);
+}
+
+void DiamondDisplay::SetCoinText(int from, int to, float delay) {
+    if (tween.isRunning()) tween.complete();
+    tween = tween::value(this, from, to, kCountSeconds, [this](int amount) {
+                coinText->text = SdkUtil::convertMoneyToString(amount);
+            }).delay(delay);
+}
+
+void UIManager::Initialize() {
+    for (const auto& screen : screens) screen->Initialize(*this);
+    coinDisplay->Initialize();
+    GemDisplay->Initialize();
+    if (recAdAudio) AdAudioHelper::show(canvas, recAdAudio);
+    if (btnHome) btnHome->onClick.add(this, [] { MyUI::Instance->BackToMenu(); });
+}
+
+ScreenUI* UIManager::ShowScreen(ScreenName name) {
+    ScreenUI* shown = nullptr;
+    for (const auto& screen : screens) {
+        screen->DeactiveScreen();
+        if (screen->screenName == name) shown = screen.get();
+    }
+    if (shown) shown->ActiveScreen();
+    return shown;
+}
+
+}  // namespace funfair::MCR

@@ -1,0 +1,112 @@
+#include "engine/scene/scenes.h"
+#include "games/crowd/crowd_runner/ally_runner.h"
+#include "games/crowd/crowd_runner/crowd_controller.h"
+#include "games/crowd/crowd_runner/enemy_chaser.h"
+#include "games/crowd/crowd_runner/enemy_factory.h"
+#include "games/crowd/crowd_runner/game_manager.h"
+#include "games/crowd/crowd_runner/keys.h"
+#include "games/crowd/crowd_runner/road_items.h"
+#include "journey_support/journey.h"
+
+namespace funfair::MCR {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(CrowdFormation, PacksAHexagonNearestFirst) {
+    EXPECT_THAT(formationSlots(1), ElementsAre(Vec3(0)));
+    const std::vector<Vec3> seven = formationSlots(7);
+    ASSERT_EQ(seven.size(), 7u);
+    std::vector<Vec3> middle, front, back;
+    for (const Vec3 slot : seven) (slot.z == 0 ? middle : slot.z < 0 ? front : back).push_back(slot);
+    EXPECT_EQ(middle.size(), 3u);
+    EXPECT_EQ(front.size(), 2u);
+    EXPECT_EQ(back.size(), 2u);
+    EXPECT_FLOAT_EQ(back.front().z, 1.2f);
+    // Sixty-one fill five rings, nine abreast, within the road's stop.
+    float widest = 0;
+    for (const Vec3 slot : formationSlots(61)) widest = std::max(widest, std::abs(slot.x));
+    EXPECT_LT(widest, 7);
+}
+
+class CrowdRunner : public Journey {
+protected:
+    void open(int level = 1) { play(fmt::format("level crowd_runner {}; boot; open crowd_runner", level)); }
+    void run() { play("tap 540 900; wait 0.2"); }
+    static CrowdController& crowd() { return *scenes::find<CrowdController>(); }
+    static EnemyFactory& factory() { return *scenes::find<EnemyFactory>(); }
+};
+
+TEST_F(CrowdRunner, MapsTenLevelsInOrderAndThenTheCachedOne) {
+    play("set level_cache int 7; boot");
+    EXPECT_EQ(GameManager::mapOf(10), 10);
+    EXPECT_EQ(GameManager::mapOf(11), 7);
+    play("set level_cache int 99");
+    EXPECT_EQ(GameManager::mapOf(12), keys::kLastCachedMap) << "a stored map beyond the authored ones";
+}
+
+TEST_F(CrowdRunner, ClampsTheStoredRunnerKindAndCount) {
+    play("set MainPowerIndex int 99; set MainPowerLevel int 100000");
+    open();
+    EXPECT_EQ(static_cast<int>(crowd().crowd.size()), keys::kMostStartingRunners);
+}
+
+TEST_F(CrowdRunner, AGateMultipliesTheCrowdButNoWiderThanTheRoad) {
+    open();
+    run();
+    GateItem& gate = *scenes::findAll<GateItem>().front();
+    gate.typeGate = MathType::Mul;
+    gate.amount = 3;
+    const int before = static_cast<int>(crowd().crowd.size());
+    gate.Spawn(crowd());
+    EXPECT_EQ(static_cast<int>(crowd().crowd.size()), before * 3);
+    gate.amount = 100;
+    gate.Spawn(crowd());
+    EXPECT_EQ(static_cast<int>(crowd().crowd.size()), 61);
+}
+
+TEST_F(CrowdRunner, AChaserFromThePoolStartsAtItsOwnSpeed) {
+    open();
+    run();
+    play("wait 9");
+    ASSERT_FALSE(factory().chasers.empty());
+    EnemyChaser& chaser = *factory().chasers.front();
+    EXPECT_NE(chaser.speed, chaser.templateSpeed) << "it has slowed to the crowd's pace";
+    const float start = chaser.templateSpeed;
+    chaser.Die();
+    play("wait 0.1");
+    const auto again = std::ranges::find_if(factory().chasers, [&](const auto& c) { return c.get() == &chaser; });
+    if (again == factory().chasers.end()) {
+        play("wait 3");
+    }
+    for (const auto& each : factory().chasers) {
+        if (each->isActive && each->object().isActiveInTree() && each.get() == &chaser) EXPECT_EQ(each->speed, start);
+    }
+}
+
+TEST_F(CrowdRunner, ADeadChaserTakesNobodyWithIt) {
+    open();
+    run();
+    play("wait 9");
+    ASSERT_FALSE(factory().chasers.empty());
+    EnemyChaser& chaser = *factory().chasers.front();
+    chaser.TakeDamage({.damage = 100});
+    ASSERT_FALSE(chaser.isActive);
+    const int before = static_cast<int>(crowd().crowd.size());
+    AllyRunner& member = *crowd().crowd.front();
+    chaser.object().setPosition(member.object().position());
+    play("wait 0.1");
+    EXPECT_FALSE(member.isDead);
+    EXPECT_EQ(static_cast<int>(crowd().crowd.size()), before);
+}
+
+TEST_F(CrowdRunner, ADyingRunnerStaysInTheGameUntilItIsGone) {
+    open();
+    run();
+    AllyRunner& member = *crowd().crowd.front();
+    member.Die(0);
+    EXPECT_TRUE(member.object().isWithin(GameManager::Instance()->object()));
+}
+
+}  // namespace
+}  // namespace funfair::MCR

@@ -1,0 +1,125 @@
+#include "playtest/pilot.h"
+
+#include "engine/scene/scenes.h"
+#include "games/crowd/crowd_runner/ally_runner.h"
+#include "games/crowd/crowd_runner/crowd_controller.h"
+#include "games/crowd/crowd_runner/crowd_movement.h"
+#include "games/crowd/crowd_runner/end_game.h"
+#include "games/crowd/crowd_runner/game_manager.h"
+#include "games/crowd/crowd_runner/road_items.h"
+#include "games/crowd/crowd_runner/weapons.h"
+
+namespace funfair::MCR {
+namespace {
+
+using playtest::Hands;
+
+constexpr int kGameId = 27;
+/// How far ahead the pilot looks for gates, and for runners and guns to pick up.
+constexpr float kGateSight = 45;
+constexpr float kPickupSight = 25;
+constexpr float kPixelsPerUnit = 45;
+constexpr float kMostPixelsAFrame = 40;
+constexpr float kFingerY = 700;
+
+int after(const GateItem& gate, int count) {
+    switch (gate.typeGate) {
+        case MathType::Add: return std::min(count + gate.amount, 61);
+        case MathType::Mul: return std::min(count * gate.amount, 61);
+        case MathType::Sub: return count - gate.amount;
+    }
+    return count;
+}
+
+/// Plays the run by dragging the crowd into the better gate of each pair, or onto what it can pick up.
+class CrowdRunnerPilot : public playtest::Pilot {
+public:
+    static constexpr int kLevels = 10;
+    static void storeLevel(int level) { playtest::storeShellLevel(kGameId, level); }
+
+    bool start(Hands& hands) override {
+        if (!scenes::find<GameManager>()) return false;
+        if (GameManager::gameState != GameState::MENU) return true;
+        hands.tap(Vec2(540, 900));
+        return false;
+    }
+
+    void play(Hands& hands) override { act(hands, true); }
+    void lose(Hands& hands) override { act(hands, false); }
+
+private:
+    void act(Hands& hands, bool toWin) {
+        if (const Ref<EndGame> end = scenes::find<EndGame>(); end && end->skipBtn->object().isActiveInTree()) {
+            hands.letGo();
+            hands.tap("next");
+            return;
+        }
+        const Ref<CrowdController> crowd = scenes::find<CrowdController>();
+        if (GameManager::gameState != GameState::INGAME || !crowd || crowd->crowd.empty()) return hands.letGo();
+        steer(hands, *crowd, target(*crowd, toWin));
+    }
+
+    static float target(const CrowdController& crowd, bool toWin) {
+        const float z = crowd.object().position().z;
+        const int count = static_cast<int>(crowd.crowd.size());
+        const float halfWidth = crowd.leftChar && crowd.rightChar
+                                    ? (crowd.rightChar->GetWorldPos().x - crowd.leftChar->GetWorldPos().x) / 2
+                                    : 0;
+        Ref<GateItem> best;
+        float nearest = kGateSight;
+        for (const auto& gate : scenes::findAll<GateItem>()) {
+            const float ahead = z - gate->object().position().z;
+            if (gate->disableGate || ahead < -1 || ahead > nearest) continue;
+            nearest = ahead;
+            best = gate;
+        }
+        if (best && best->otherGate) {
+            const int mine = after(*best, count);
+            const int other = after(*best->otherGate, count);
+            if (toWin ? other > mine : other < mine) best = best->otherGate;
+        }
+        if (toWin) {
+            for (const auto& runner : scenes::findAll<AllyRunner>()) {
+                const float ahead = z - runner->object().position().z;
+                if (!runner->collected && !runner->isDead && ahead > 0 && ahead < std::min(kPickupSight, nearest - 4)) {
+                    return runner->object().position().x;
+                }
+            }
+        }
+        if (best) return inside(*best, halfWidth, crowd.holder->position().x);
+        if (!toWin) return 0;
+        for (const auto& gun : scenes::findAll<GroundWeapon>()) {
+            const float ahead = z - gun->object().position().z;
+            if (ahead > 0 && ahead < kPickupSight) return gun->object().position().x;
+        }
+        return 0;
+    }
+
+    /// The place nearest to `now` for the crowd's middle that keeps all of it within the gate.
+    static float inside(const GateItem& gate, float halfWidth, float now) {
+        const float middle = gate.object().position().x;
+        const float room = gate.object().get<BoxCollider>()->size().x / 2 - halfWidth - 0.9f;
+        return room <= 0 ? middle : std::clamp(now, middle - room, middle + room);
+    }
+
+    static void steer(Hands& hands, const CrowdController& crowd, float targetX) {
+        const float pending = crowd.crowdMovement->XAxisInput;
+        const float error = targetX - crowd.holder->position().x - pending;
+        if (!hands.isDown()) {
+            finger = 540;
+            hands.hold({finger, kFingerY});
+            return;
+        }
+        const float step = std::clamp(error * kPixelsPerUnit, -kMostPixelsAFrame, kMostPixelsAFrame);
+        if (finger + step < 40 || finger + step > 1040) return hands.lift();
+        finger += step;
+        hands.hold({finger, kFingerY});
+    }
+
+    static inline float finger = 540;
+};
+
+const playtest::PilotRegistration<CrowdRunnerPilot> kRegistration("crowd_runner");
+
+}  // namespace
+}  // namespace funfair::MCR
