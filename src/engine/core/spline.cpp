@@ -49,8 +49,10 @@ Spline::Sample Spline::project(Vec3 point) const {
         const Vec3 start = points_[i];
         const Vec3 span = points_[i + 1] - start;
         const float spanLength = glm::length(span);
-        const float along = spanLength < maths::kTiny ? 0 : std::clamp(glm::dot(point - start, span) / spanLength, 0.0f, spanLength);
-        const float distance = glm::distance(point, start + span * (spanLength < maths::kTiny ? 0 : along / spanLength));
+        const float along =
+            spanLength < maths::kTiny ? 0 : std::clamp(glm::dot(point - start, span) / spanLength, 0.0f, spanLength);
+        const float distance =
+            glm::distance(point, start + span * (spanLength < maths::kTiny ? 0 : along / spanLength));
         if (distance < bestDistance) {
             best = i;
             bestAlong = along;

@@ -52,7 +52,8 @@ void CameraController::ShakeCamera(float dur, float stre, int vib, float /*randn
         shake.kill();
         eye.setLocalPosition(Vec3(0));
     }
-    shake = tween::shakePosition(eye, dur, {.strength = Vec3(stre), .perSecond = static_cast<float>(vib), .fadeOut = smooth})
+    shake = tween::shakePosition(eye, dur,
+                                 {.strength = Vec3(stre), .perSecond = static_cast<float>(vib), .fadeOut = smooth})
                 .onComplete({this, [&eye] { eye.setLocalPosition(Vec3(0)); }});
 }
 

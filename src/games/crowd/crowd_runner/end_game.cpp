@@ -39,7 +39,9 @@ void FXGetNewCharacter::GetNewCharacter(Callback<> done) {
     growing.kill();
     turning.kill();
     growing = tween::scale(object(), Vec3(2), 0.5f).ease(Ease::OutBack);
-    turning = tween::rotateLocal(*fx, {0, 0, 360}, 5, tween::Turn::Relative).ease(Ease::Linear).loops(Tween::kForever, Loop::Incremental);
+    turning = tween::rotateLocal(*fx, {0, 0, 360}, 5, tween::Turn::Relative)
+                  .ease(Ease::Linear)
+                  .loops(Tween::kForever, Loop::Incremental);
     percentTxt->setActive(false);
     after(3, [done] { done(); });
 }
@@ -167,16 +169,19 @@ void GiftUI::PlayFx1(Vec2 position) {
     PosObj->setAnchoredPosition(position);
     ResetFx();
     const int held = std::clamp(keys::keyGift(), 0, static_cast<int>(endPos.size()) - 1);
-    tween::anchoredX(*keyBanner, kBannerIn, kSlideSeconds).onComplete({this, [this, held] {
-        int i = 0;
-        for (Object* key : PosObj->object().childView()) {
-            const Ref<ui::Box> box = key->get<ui::Box>();
-            const Vec2 marker = endPos[held]->get<ui::Box>()->screenRect().centre();
-            const Vec2 to = PosObj->fromScreen(marker).value_or(firstPos);
-            tween::anchoredPosition(*box, to, moveTime).delay(0.4f + 0.09f * static_cast<float>(i++)).ease(Ease::InOutCubic);
-            tween::scale(*key, Vec3(1), kSlideSeconds);
-        }
-    }});
+    tween::anchoredX(*keyBanner, kBannerIn, kSlideSeconds)
+        .onComplete({this, [this, held] {
+                         int i = 0;
+                         for (Object* key : PosObj->object().childView()) {
+                             const Ref<ui::Box> box = key->get<ui::Box>();
+                             const Vec2 marker = endPos[held]->get<ui::Box>()->screenRect().centre();
+                             const Vec2 to = PosObj->fromScreen(marker).value_or(firstPos);
+                             tween::anchoredPosition(*box, to, moveTime)
+                                 .delay(0.4f + 0.09f * static_cast<float>(i++))
+                                 .ease(Ease::InOutCubic);
+                             tween::scale(*key, Vec3(1), kSlideSeconds);
+                         }
+                     }});
     after(moveTime + 0.6f, [this] { AddKey(); });
 }
 

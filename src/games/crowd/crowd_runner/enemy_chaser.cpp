@@ -117,7 +117,8 @@ void EnemyChaser::HandleChasing() {
         object().translate(projection->sample.forward * speed * dt);
         if (centre && glm::distance(centre->object().position(), Root->position()) < kLeanReach) {
             const Vec3 target = centre->object().position();
-            Root->setPosition(maths::moveTowards(Root->position(), {target.x, Root->position().y, target.z}, speed * dt));
+            Root->setPosition(
+                maths::moveTowards(Root->position(), {target.x, Root->position().y, target.z}, speed * dt));
             Root->setLocalPosition({Root->localPosition().x, Root->localPosition().y, 0});
         }
         checkError(projection->sample.position);
@@ -135,7 +136,8 @@ void EnemyChaser::HandleChasing() {
 void EnemyChaser::HandleRotate() {
     if (turningTimer > 0) return;
     for (auto marker = triggerChanges.begin(); marker != triggerChanges.end(); ++marker) {
-        if (!*marker || glm::dot((*marker)->object().position() - object().position(), object().forward()) > 0) continue;
+        if (!*marker || glm::dot((*marker)->object().position() - object().position(), object().forward()) > 0)
+            continue;
         turnAngle += (*marker)->direction == 1 ? -90 : 90;
         turningTimer = kTurnSeconds;
         triggerChanges.erase(marker);

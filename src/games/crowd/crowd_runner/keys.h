@@ -40,11 +40,23 @@ inline int clamped(const StoredInt& key, int low, int high) {
     return std::clamp(key.get(), low, high);
 }
 
-inline int theme() { return clamped(countTheme, 0, kThemes - 1); }
-inline int mainPowerIndex() { return clamped(MainPowerIndex, 0, kRunnerKinds - 1); }
-inline int mainPowerLevel() { return clamped(MainPowerLevel, 1, kMostStartingRunners); }
-inline int skillPowerIndex() { return clamped(SkillPowerIndex, 0, kRunnerKinds - 1); }
-inline int levelCache() { return clamped(LevelCache, kFirstCachedMap, kLastCachedMap); }
-inline int keyGift() { return clamped(KeyGift, 0, kMostKeys + 1); }
+inline int theme() {
+    return clamped(countTheme, 0, kThemes - 1);
+}
+inline int mainPowerIndex() {
+    return clamped(MainPowerIndex, 0, kRunnerKinds - 1);
+}
+inline int mainPowerLevel() {
+    return clamped(MainPowerLevel, 1, kMostStartingRunners);
+}
+inline int skillPowerIndex() {
+    return clamped(SkillPowerIndex, 0, kRunnerKinds - 1);
+}
+inline int levelCache() {
+    return clamped(LevelCache, kFirstCachedMap, kLastCachedMap);
+}
+inline int keyGift() {
+    return clamped(KeyGift, 0, kMostKeys + 1);
+}
 
 }  // namespace funfair::MCR::keys

@@ -53,7 +53,8 @@ void LevelController::GenerateLevel() {
     float side = 0;
     bool turned = false;
     for (const ModuleInfo& info : currentLevel) {
-        Object& module = instantiate(info.pathRes, road, {.position = object().toWorld(at), .rotation = maths::euler(0, heading, 0)});
+        Object& module = instantiate(info.pathRes, road,
+                                     {.position = object().toWorld(at), .rotation = maths::euler(0, heading, 0)});
         const Ref<ItemMapModel> model = module.get<ItemMapModel>();
         const ModuleInfo& built = model ? model->moduleInfo : info;
         if (model) {

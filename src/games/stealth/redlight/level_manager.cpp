@@ -38,8 +38,9 @@ void LevelManager::LoadLevel() {
 
 const Template& LevelManager::chooseLayout() const {
     const int round = GameMaster::Instance->Round();
-    // Only sequence mode advances the round, so a player who comes from the menu goes by the race's own level.
-    const bool isFromMenu = round == 1 && !DataManager::isSequenceMode();
+    // Only sequence mode goes by the round: other games raise the stored level that it is counted from (the crowd
+    // runner's end screen does), so outside it a player goes by the race's own level.
+    const bool isFromMenu = !DataManager::isSequenceMode();
     const int number = isFromMenu ? std::max(StartLevelHS.get(), 1) : round;
     const int lastInOrder = std::ssize(levels) - (isFromMenu ? 0 : 1);
     return number <= lastInOrder ? levels[number - 1] : Random::pick(levels);

@@ -18,14 +18,14 @@ TEST(CrowdFormation, PacksAHexagonNearestFirst) {
     const std::vector<Vec3> seven = formationSlots(7);
     ASSERT_EQ(seven.size(), 7u);
     std::vector<Vec3> middle, front, back;
-    for (const Vec3 slot : seven) (slot.z == 0 ? middle : slot.z < 0 ? front : back).push_back(slot);
+    for (const Vec3& slot : seven) (slot.z == 0 ? middle : slot.z < 0 ? front : back).push_back(slot);
     EXPECT_EQ(middle.size(), 3u);
     EXPECT_EQ(front.size(), 2u);
     EXPECT_EQ(back.size(), 2u);
     EXPECT_FLOAT_EQ(back.front().z, 1.2f);
     // Sixty-one fill five rings, nine abreast, within the road's stop.
     float widest = 0;
-    for (const Vec3 slot : formationSlots(61)) widest = std::max(widest, std::abs(slot.x));
+    for (const Vec3& slot : formationSlots(61)) widest = std::max(widest, std::abs(slot.x));
     EXPECT_LT(widest, 7);
 }
 
@@ -71,17 +71,11 @@ TEST_F(CrowdRunner, AChaserFromThePoolStartsAtItsOwnSpeed) {
     play("wait 9");
     ASSERT_FALSE(factory().chasers.empty());
     EnemyChaser& chaser = *factory().chasers.front();
-    EXPECT_NE(chaser.speed, chaser.templateSpeed) << "it has slowed to the crowd's pace";
-    const float start = chaser.templateSpeed;
+    ASSERT_NE(chaser.speed, chaser.templateSpeed) << "it has slowed to the crowd's pace";
     chaser.Die();
-    play("wait 0.1");
-    const auto again = std::ranges::find_if(factory().chasers, [&](const auto& c) { return c.get() == &chaser; });
-    if (again == factory().chasers.end()) {
-        play("wait 3");
-    }
-    for (const auto& each : factory().chasers) {
-        if (each->isActive && each->object().isActiveInTree() && each.get() == &chaser) EXPECT_EQ(each->speed, start);
-    }
+    for (int i = 0; i < 20 && !chaser.isActive; ++i) play("wait 0.25");
+    ASSERT_TRUE(chaser.isActive) << "the pool gave it out again";
+    EXPECT_EQ(chaser.speed, chaser.templateSpeed);
 }
 
 TEST_F(CrowdRunner, ADeadChaserTakesNobodyWithIt) {

@@ -148,6 +148,9 @@ TEST_F(RedLight, FromTheMenuEachLevelHasALayoutOfItsOwn) {
     EXPECT_EQ(std::set(layouts.begin(), layouts.end()).size(), 5u);
     play("set StartLevelHS int 3; open redlight");
     EXPECT_EQ(obstaclesSeen(), layouts[2]);
+    // Another game's end screen raises the stored normal level, which moves the round on.
+    play("set game_res_lv_normal int 60; open redlight");
+    EXPECT_EQ(obstaclesSeen(), layouts[2]);
 }
 
 TEST_F(RedLight, AWonBoosterWaitsAcrossARestart) {

@@ -19,9 +19,9 @@ namespace effects = kit::effects;
 using kit::Head;
 
 constexpr kit::Look kRunnerLooks[] = {
-    {.head = Head::Bear, .colour = palette::sky},     {.head = Head::Cat, .colour = palette::sun},
-    {.head = Head::Dog, .colour = palette::violet},   {.head = Head::Rabbit, .colour = palette::grass},
-    {.head = Head::Fox, .colour = palette::orange},   {.head = Head::Unicorn, .colour = palette::pink},
+    {.head = Head::Bear, .colour = palette::sky},   {.head = Head::Cat, .colour = palette::sun},
+    {.head = Head::Dog, .colour = palette::violet}, {.head = Head::Rabbit, .colour = palette::grass},
+    {.head = Head::Fox, .colour = palette::orange}, {.head = Head::Unicorn, .colour = palette::pink},
 };
 
 struct ChaserGrade {
@@ -55,8 +55,9 @@ void addHealthBar(Object& parent, AICharacter& fighter) {
 
 void addRunnerClips(kit::Figure& figure) {
     Animator& animator = figure.animator();
-    animator.addBlend("Locomotion", "MoveAmount",
-                      {{-2, clips::aim()}, {-1, clips::run()}, {0, clips::idle()}, {1, clips::run()}, {2, clips::walk()}});
+    animator.addBlend(
+        "Locomotion", "MoveAmount",
+        {{-2, clips::aim()}, {-1, clips::run()}, {0, clips::idle()}, {1, clips::run()}, {2, clips::walk()}});
     animator.setDefaultState("Locomotion");
     figure.addStates({{"Attack", clips::punch()}});
     figure.addAction("Jump", clips::jump());
@@ -102,8 +103,11 @@ void buildChaser(Object& root, const ChaserGrade& grade) {
 
     kit::Figure& figure = kit::figure(model, grade.look, {.scale = Vec3(grade.size)});
     figure.movesBy("MoveAmount", "Run");
-    figure.addStates({{"Dead1", clips::death(0)}, {"Dead2", clips::death(1)}, {"Dead3", clips::death(2)},
-                      {"Falling1", clips::fall()}, {"Falling2", clips::fall()}});
+    figure.addStates({{"Dead1", clips::death(0)},
+                      {"Dead2", clips::death(1)},
+                      {"Dead3", clips::death(2)},
+                      {"Falling1", clips::fall()},
+                      {"Falling2", clips::fall()}});
     chaser.animator = figure.animator();
     chaser.Skin = figure.renderer();
     chaser.matStart = grade.look.colour;
@@ -152,7 +156,8 @@ std::vector<Template> runnerKinds() {
 std::vector<PoolKind> chaserGrades() {
     std::vector<PoolKind> grades;
     for (int i = 0; i < std::ssize(kGrades); ++i) {
-        grades.push_back({pools::kCharacter, fmt::format("Chaser{}", i + 1), [i](Object& root) { buildChaser(root, kGrades[i]); }});
+        grades.push_back(
+            {pools::kCharacter, fmt::format("Chaser{}", i + 1), [i](Object& root) { buildChaser(root, kGrades[i]); }});
     }
     return grades;
 }
@@ -173,8 +178,10 @@ void addCastResources() {
         sprites::add(fmt::format("crowd_runner/PlayerSkill/{}", i), Texture::portrait(256, 256, [look](Object& root) {
                          kit::figure(root, look, {.turn = {0, 195, 0}}).blinks = false;
                          root.addChild("Camera", {.at = {0, 1.2f, -5}, .turn = {8, 0, 0}})
-                             .add<Camera>({.orthographic = true, .orthographicSize = 1.05f,
-                                           .backdrop = Backdrop::Colour, .background = colours::clear});
+                             .add<Camera>({.orthographic = true,
+                                           .orthographicSize = 1.05f,
+                                           .backdrop = Backdrop::Colour,
+                                           .background = colours::clear});
                      }));
     }
 }

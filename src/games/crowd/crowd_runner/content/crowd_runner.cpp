@@ -102,18 +102,22 @@ void build(Object& root) {
 /// A crowd in mid-volley, with chasers closing in.
 void buildCover(Object& root) {
     root.addChild("Camera", {.at = {0, 4.5f, -9}, .turn = {14, 0, 0}}).add<Camera>({.fieldOfView = 38});
-    kit::fairground(root, {.at = {0, 0, 14}, .size = {16, 50}, .land = kit::Land::Sweets, .pattern = kit::Pattern::Checks});
+    kit::fairground(root,
+                    {.at = {0, 0, 14}, .size = {16, 50}, .land = kit::Land::Sweets, .pattern = kit::Pattern::Checks});
     const std::vector<Template> kinds = runnerKinds();
-    const Vec3 crowd[] = {{-1.3f, 0, 0}, {0, 0, 0.4f}, {1.3f, 0, 0}, {-0.65f, 0, -1.2f}, {0.65f, 0, -1.2f}, {-2.4f, 0, -0.8f}, {2.4f, 0, -0.6f}};
+    const Vec3 crowd[] = {{-1.3f, 0, 0},     {0, 0, 0.4f},      {1.3f, 0, 0},    {-0.65f, 0, -1.2f},
+                          {0.65f, 0, -1.2f}, {-2.4f, 0, -0.8f}, {2.4f, 0, -0.6f}};
     for (int i = 0; i < std::ssize(crowd); ++i) {
-        kit::Figure& runner = kit::figure(root, {.head = kit::Head::Bear, .colour = i % 2 ? palette::sky : palette::sun}, {.at = crowd[i]});
+        kit::Figure& runner = kit::figure(
+            root, {.head = kit::Head::Bear, .colour = i % 2 ? palette::sky : palette::sun}, {.at = crowd[i]});
         runner.blinks = false;
         runner.addStates({{"Aim", kit::clips::aim()}});
         runner.animator().play("Aim");
     }
     for (const Vec3& at : {Vec3(-3, 0, 9), Vec3(1.5f, 0, 11), Vec3(4, 0, 8)}) {
-        kit::Figure& chaser = kit::figure(root, {.head = kit::Head::Mouse, .colour = Colour::hex(0xf4eee8), .outfit = kit::Outfit::Clown},
-                                          {.at = at, .turn = {0, 180, 0}});
+        kit::Figure& chaser =
+            kit::figure(root, {.head = kit::Head::Mouse, .colour = Colour::hex(0xf4eee8), .outfit = kit::Outfit::Clown},
+                        {.at = at, .turn = {0, 180, 0}});
         chaser.blinks = false;
         chaser.addStates({{"Run", kit::clips::run()}});
         chaser.animator().play("Run");
@@ -131,7 +135,11 @@ void addResources() {
 namespace funfair::minigames {
 
 Minigame crowd_runner() {
-    return {.id = 27, .title = "Crowd Run", .build = MCR::build, .cover = MCR::buildCover, .addResources = MCR::addResources};
+    return {.id = 27,
+            .title = "Crowd Run",
+            .build = MCR::build,
+            .cover = MCR::buildCover,
+            .addResources = MCR::addResources};
 }
 
 }  // namespace funfair::minigames

@@ -36,8 +36,9 @@ GateItem& addGate(Object& pair, const Gate& plan) {
     gate.add<BoxCollider>({.size = {width, kGateHeight, 0.8f}, .centre = {0, kGateHeight / 2, 0}, .trigger = true});
     Object& pane = gate.addChild("Pane", {.at = {0, 0.2f, 0}, .scale = {width - 0.3f, kGateHeight - 0.2f, 1}});
     item.meshRenderer = pane.add<MeshRenderer>({.mesh = gatePane(), .castsShadow = false});
-    item.textMesh = kit::worldText(gate, "", {.at = {0, kGateHeight / 2 + 0.2f, -0.2f}, .size = 1.5f,
-                                              .facesCamera = false, .width = width - 0.5f});
+    item.textMesh = kit::worldText(
+        gate, "",
+        {.at = {0, kGateHeight / 2 + 0.2f, -0.2f}, .size = 1.5f, .facesCamera = false, .width = width - 0.5f});
     return item;
 }
 
@@ -87,8 +88,8 @@ void addKey(Object& module, Vec2 at) {
 
 void buildModule(Object& root, const MapPlan& plan, int number, const std::vector<Template>& kinds) {
     auto& model = root.add<ItemMapModel>();
-    model.moduleInfo = {.length = plan.length, .width = kRoadWidth,
-                        .pathRes = fmt::format("{}{}", kModulePath, number)};
+    model.moduleInfo = {
+        .length = plan.length, .width = kRoadWidth, .pathRes = fmt::format("{}{}", kModulePath, number)};
     auto& level = root.add<BackwardLevel>();
     level.waves = plan.waves;
     level.CountEnemyEnd = plan.lastFight;
@@ -96,8 +97,13 @@ void buildModule(Object& root, const MapPlan& plan, int number, const std::vecto
 
     const float far = kPathLead + 30;
     const float near = -plan.length - kPathTail - 10;
-    kit::fairground(root, {.at = {0, 0, (far + near) / 2}, .size = {kRoadWidth, far - near}, .mood = plan.mood,
-                           .land = plan.land, .pattern = plan.pattern, .second = plan.road, .seed = number});
+    kit::fairground(root, {.at = {0, 0, (far + near) / 2},
+                           .size = {kRoadWidth, far - near},
+                           .mood = plan.mood,
+                           .land = plan.land,
+                           .pattern = plan.pattern,
+                           .second = plan.road,
+                           .seed = number});
 
     for (const auto& pair : plan.gates) addGatePair(root, pair, kinds);
     for (const Waiting& group : plan.runners) addWaiting(root, group, kinds);
@@ -105,7 +111,8 @@ void buildModule(Object& root, const MapPlan& plan, int number, const std::vecto
     if (plan.key) addKey(root, *plan.key);
     for (float z = -20; z > -plan.length; z -= kBillboardEvery) {
         const float side = static_cast<int>(-z / kBillboardEvery) % 2 == 0 ? -1 : 1;
-        model.adsMixGroup.emplace_back(root.addChild("BillBoard", {.at = {side * kBillboardSide, 0, z}, .turn = {0, 180, 0}}));
+        model.adsMixGroup.emplace_back(
+            root.addChild("BillBoard", {.at = {side * kBillboardSide, 0, z}, .turn = {0, 180, 0}}));
     }
 }
 
@@ -126,7 +133,11 @@ void buildEndingDefend(Object& root) {
     trigger.add<BattleTrigger>().endingDefend = stand;
     trigger.add<BoxCollider>({.size = {kRoadWidth, 4, 1}, .centre = {0, 2, 0}, .trigger = true});
 
-    kit::floor(root, {.at = {0, 0.02f, -9}, .size = {15, 9}, .pattern = kit::Pattern::Rings, .colour = palette::sand, .round = true});
+    kit::floor(root, {.at = {0, 0.02f, -9},
+                      .size = {15, 9},
+                      .pattern = kit::Pattern::Rings,
+                      .colour = palette::sand,
+                      .round = true});
     kit::arch(root, {-7.5f, 0, 0}, {7.5f, 0, 0}, 5, palette::coral);
     kit::bunting(root, {-7.5f, 4.8f, -14}, {7.5f, 4.8f, -14});
     for (const float x : {-7.5f, 7.5f}) kit::prop(root, kit::props::flagPole, {.at = {x, 0, -14}});

@@ -15,22 +15,26 @@ MainMenu& addMenu(ui::Parent canvas) {
     auto& menu = screen.add<MainMenu>();
     menu.startButton = ui::touchArea(screen, "start", kStartArea);
     kit::text(screen, "SHOOT THE CHASERS!", ui::top({0, -470}, {980, 90}), 64);
-    menu.tutorialDrag = kit::hint(screen, "HOLD AND DRAG TO STEER", {.gesture = kit::Gesture::Sideways, .place = ui::bottom({0, 330})})
-                            .object()
-                            .parent();
-    menu.settingButton = kit::iconButton(screen, "settings", "⚙️", ui::topRight({-90, -340}, {124, 124}), kit::Role::Neutral);
+    menu.tutorialDrag =
+        kit::hint(screen, "HOLD AND DRAG TO STEER", {.gesture = kit::Gesture::Sideways, .place = ui::bottom({0, 330})})
+            .object()
+            .parent();
+    menu.settingButton =
+        kit::iconButton(screen, "settings", "⚙️", ui::topRight({-90, -340}, {124, 124}), kit::Role::Neutral);
 
     const kit::Popup popup = kit::popup(screen, "SettingsPanel", {.title = "SETTINGS", .size = {760, 700}});
     auto& settings = popup.panel.object().add<SettingCtrl>();
     const auto row = [&](std::string name, std::string caption, float y, Ref<ui::Label>& state) -> ui::Button& {
         kit::inkText(popup.panel, std::move(caption), ui::centre({-140, y}, {360, 80}));
-        auto& button = kit::button(popup.panel, std::move(name), "ON", ui::centre({190, y}, {240, 120}), kit::Role::Neutral);
+        auto& button =
+            kit::button(popup.panel, std::move(name), "ON", ui::centre({190, y}, {240, 120}), kit::Role::Neutral);
         state = button.object().getInChildren<ui::Label>();
         return button;
     };
     settings.audioButton = row("music", "🎵 Sound", 150, settings.audioState);
     settings.vibrationButton = row("vibration", "📳 Shake", 0, settings.vibrationState);
-    settings.rattingButton = kit::button(popup.panel, "rate", "⭐ RATE US", ui::centre({0, -160}, {440, 130}), kit::Role::Neutral);
+    settings.rattingButton =
+        kit::button(popup.panel, "rate", "⭐ RATE US", ui::centre({0, -160}, {440, 130}), kit::Role::Neutral);
     settings.closeButton = kit::button(popup.panel, "close", "CLOSE", ui::bottom({0, -70}, {380, 130}));
     menu.settingPanel = popup.root;
     return menu;
