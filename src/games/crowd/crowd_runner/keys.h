@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "foundation/settings/player_prefs_util.h"
 
@@ -25,6 +27,13 @@ inline constexpr StoredInt MainPowerIndex{"MainPowerIndex", 0};
 inline constexpr StoredInt MainPowerLevel{"MainPowerLevel", 1};
 inline constexpr StoredInt SkillPowerIndex{"SkillPowerIndex", 4};
 inline constexpr StoredInt LevelCache{"level_cache", 2};
+
+/// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
+inline constexpr std::array kStoredKeys{
+    userData.key,       shopHeroInfo.key,     configFirstMode.key, KeyGift.key,
+    checkKeyAte.key,    countTheme.key,       currentModeGame.key, countPlayNormal.key,
+    MusicSetting.key,   VibrationSetting.key, countShowSupply.key, IsMoveFollowATouch.key,
+    MainPowerIndex.key, MainPowerLevel.key,   SkillPowerIndex.key, LevelCache.key};
 
 /// The runner kinds, the themes and the maps that a stored number may pick.
 inline constexpr int kRunnerKinds = 6;

@@ -6,6 +6,7 @@
 #include "games/crowd/crowd_runner/crowd_movement.h"
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "games/crowd/crowd_runner/enemy_factory.h"
+#include "games/crowd/crowd_runner/keys.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/sound/sound.h"
