@@ -50,6 +50,22 @@ TEST_F(PromotionTest, TheButtonsGamesGoRoundAndAClickedOneRestsForADay) {
     EXPECT_EQ(nextGames(3), "cab");
 }
 
+TEST_F(PromotionTest, IconsArePreloadedFiveStepsAheadGoingRoundAShortList) {
+    const auto requestsFor = [&](std::string_view path) {
+        return std::ranges::count(server.requests(), path, &LoopbackServer::Request::path);
+    };
+    promote("a");
+    server.answer("/a1.png", {.status = 404});
+    install();
+    finishDownloads();
+    EXPECT_EQ(requestsFor("/a1.png"), 5);
+
+    promote("bc", 2);
+    relaunch();
+    finishDownloads();
+    EXPECT_EQ(requestsFor("/b1.png") + requestsFor("/c1.png"), 2);
+}
+
 TEST_F(PromotionTest, AGameIsDroppedFromTheStoredListOnlyByANewVersionOrANewGame) {
     const std::tuple<const char*, int, const char*> fetches[] = {
         {"abc", 1, "abc"}, {"ab", 1, "abc"}, {"ab", 2, "ab"}, {"bd", 2, "bd"}};

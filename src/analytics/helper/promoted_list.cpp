@@ -62,9 +62,11 @@ bool hasCachedIcon(const PromoGameOb& game) {
 }
 
 void downLoadIconPromoGame(const Games& listmemgames, const std::string& pkgstart) {
+    if (listmemgames.empty()) return;
     // A package that is not there gives the end of the list, which wraps round to its start.
     const std::size_t start = std::ranges::find(listmemgames, pkgstart, &PromoGameOb::pkg) - listmemgames.begin();
-    for (std::size_t step = 0; step < std::min(kIconsAhead, listmemgames.size()); ++step) {
+    // A list shorter than that is gone round more than once, so that an icon that failed is asked for again.
+    for (std::size_t step = 0; step < kIconsAhead; ++step) {
         const PromoGameOb& game = listmemgames[(start + step) % listmemgames.size()];
         if (hasCachedIcon(game)) continue;
         ImageLoader::loadImageTexture(game.getImg(0), PromoGameOb::kIconPixels, PromoGameOb::kIconPixels);
