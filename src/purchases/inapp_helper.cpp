@@ -23,14 +23,15 @@ std::string pricesPath() {
     return DataFolder::path() + "/files/mem_iap_price.txt";
 }
 
-ProductCatalogue readCatalogue() {
+/// The downloaded catalogue, unless it is damaged or holds neither this country nor "default"; else the built-in one.
+ProductCatalogue readCatalogue(const std::string& country) {
     ProductCatalogue listAll;
     try {
         const std::string downloaded = files::read(InappHelper::cataloguePath()).value_or("");
         if (downloaded.size() >= kShortestCatalogue) {
             InappUtil::parserDataSkus(downloaded, listAll);
-            if (listAll.contains(GameHelper::CountryDefault)) return listAll;
-            throw config::Error("it has no default country");
+            if (listAll.contains(country) || listAll.contains(GameHelper::CountryDefault)) return listAll;
+            throw config::Error(fmt::format("it has neither the country \"{}\" nor a default one", country));
         }
     } catch (const std::runtime_error& error) {
         Log::warning("mysdk: IAP the downloaded catalogue is not used: {}", error.what());
@@ -52,9 +53,9 @@ int InappHelper::isPurchase() {
 void InappHelper::onCreate() {
     if (Instance) return;
     Instance = this;
-    ProductCatalogue listAll = readCatalogue();
     const std::string stored = PlayerPrefsBase::Instance().getString("mem_countryCode", "");
     const std::string country = CountryCodeUtil::convertToCountryCode(stored);
+    ProductCatalogue listAll = readCatalogue(country);
     listCurr_ = listAll[listAll.contains(country) ? country : std::string(GameHelper::CountryDefault)];
 }
 

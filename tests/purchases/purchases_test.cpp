@@ -67,7 +67,7 @@ private:
 };
 
 TEST_F(Purchases, TheBuiltInCatalogueStandsInForAnUnsoundDownload) {
-    for (const char* file : {"", "{\"default", R"({"default": {"sub": [)", R"({"us": {}, "vn": {}})",
+    for (const char* file : {"", "{\"default", R"({"default": {"sub": [)", R"({"fr": {}, "vn": {}})",
                              R"({"default": {"consum": [{"id": "week", "pkg": "p", "price": ""}, {"id": "b"}]}})"}) {
         const InappHelper& shop = open(file);
         EXPECT_TRUE(shop.getRemoveAdsFull(products::kRemoveAds)) << file;
@@ -75,6 +75,20 @@ TEST_F(Purchases, TheBuiltInCatalogueStandsInForAnUnsoundDownload) {
         for (const char* pack : products::kGemPacks) EXPECT_GT(shop.getMoneyRcv(pack, "gold"), 0);
         for (const char* bundle : products::kBundles) EXPECT_TRUE(shop.getReceiver(bundle));
     }
+}
+
+TEST_F(Purchases, ADownloadWithTheDevicesCountryButNoDefaultIsKept) {
+    constexpr const char* kOneCountry = R"({"vn": {"consum": [{"id": "dong", "pkg": "s.dong", "price": "9000"}]}})";
+    Settings::setString("mem_countryCode", "VI");
+    const InappHelper& kept = open(kOneCountry);
+    EXPECT_EQ(kept.listCurr().countryCode, "vn");
+    EXPECT_TRUE(kept.getReceiver("dong"));
+
+    Settings::setString("mem_countryCode", "se");
+    const InappHelper& builtIn = open(kOneCountry);
+    EXPECT_EQ(builtIn.listCurr().countryCode, "default");
+    EXPECT_FALSE(builtIn.getReceiver("dong"));
+    EXPECT_TRUE(builtIn.getRemoveAdsFull(products::kRemoveAds));
 }
 
 TEST_F(Purchases, TheStoredCountryChoosesTheProducts) {
