@@ -58,6 +58,8 @@ public:
     Ref<Object> UIWarning;
     /// The gauge's pointer; its parent is the whole gauge.
     Ref<Object> RowSpeed;
+    /// Covers the green of the gauge from its start up to the pace that would finish the cut in time.
+    Ref<ui::Box> tooSlow;
     Ref<ui::Label> txtTimePlay1, txtTimePlay2;
     Ref<ui::Button> btnPlay;
     /// Offered while a loss is under way, before it is reported.
@@ -132,6 +134,9 @@ private:
     void setUpPath();
     void cutStep();
     void controlSpeed();
+    /// How far the needle still has to go, and where on the gauge the pace that covers it in time lies.
+    float lengthLeft() const;
+    void showPaceNeeded();
     void MoveNeedle();
     void followSpeed();
     Vec3 genDotMove(Vec3 from, Vec3 dirm, float len1);

@@ -125,6 +125,24 @@ void CutCandyManager::followSpeed() {
     Vec3 pointer = RowSpeed->localPosition();
     pointer.x += (xNeedleMove - pointer.x) * kPointerFollow;
     RowSpeed->setLocalPosition(pointer);
+    showPaceNeeded();
+}
+
+float CutCandyManager::lengthLeft() const {
+    const int count = std::ssize(listPointMove);
+    if (idxPoint >= count) return 0;
+    float left = glm::distance(needleObMove->position(), listPointMove[idxPoint]);
+    for (int i = idxPoint + 1; i < count; ++i) left += glm::distance(listPointMove[i - 1], listPointMove[i]);
+    return left;
+}
+
+void CutCandyManager::showPaceNeeded() {
+    // Green, from here on, is a pace that ends the cut before the clock does.
+    constexpr float kGreenEnd = 150;
+    if (!tooSlow) return;
+    const float speed = timePlay > 0 ? lengthLeft() / timePlay * kSpeedPerUnit : MaxSpeedMove;
+    const float mark = std::clamp(speed * kGaugeWidth / MaxSpeedMove, kMovingMark, kGreenEnd);
+    tooSlow->setSize({mark - kMovingMark, tooSlow->size().y});
 }
 
 void CutCandyManager::setNeedleMoving(bool moving) {

@@ -22,7 +22,8 @@ void build(Object& root) {
 
     Object& eye = root.addChild("Camera");
     eye.tag = Camera::kMainTag;
-    game.camera = eye.add<Camera>({.fieldOfView = 60});
+    // Wide enough that the four boxes, seen from above, leave room below them for the hint.
+    game.camera = eye.add<Camera>({.fieldOfView = 66});
 
     addStall(root);
     addCandies(game, root);

@@ -22,6 +22,10 @@ Object& addGauge(CutCandyManager& game, ui::Parent parent) {
               {.radius = ui::kRound});
     zone(gauge, 0, CutCandyManager::kMovingMark, palette::white.darker(0.25f));
     zone(gauge, CutCandyManager::kMovingMark, 150, palette::grass);
+    // Over the green, up to the pace that finishes in time: the rules stretch it as the cut goes.
+    auto& slow = ui::box(gauge, "TooSlow", ui::left({CutCandyManager::kMovingMark, 0}, {0, kGaugeHeight}));
+    ui::panel(slow, ui::fill(), palette::sky.mixed(palette::white, 0.45f), {.shading = 0.25f});
+    game.tooSlow = slow;
     zone(gauge, 150, CutCandyManager::kWarningMark, palette::sun);
     zone(gauge, CutCandyManager::kWarningMark, CutCandyManager::kBreakingMark, palette::orange);
     zone(gauge, CutCandyManager::kBreakingMark, CutCandyManager::kGaugeWidth, palette::coral);
@@ -47,6 +51,8 @@ void addTimer(CutCandyManager& game, ui::Parent parent) {
 void addInPlay(CutCandyManager& game, ui::Parent hud) {
     auto& inPlay = ui::box(hud, "InPlay");
     game.UIIngame = inPlay.object();
+    // The clock and the gauge stand on a card of their own, above whatever the camera shows behind them.
+    ui::panel(inPlay, ui::top({0, -222}, {860, 290}), palette::ink.withAlpha(0.55f), {.radius = 48});
     addTimer(game, inPlay);
     addGauge(game, inPlay);
 
@@ -59,16 +65,18 @@ void addInPlay(CutCandyManager& game, ui::Parent hud) {
 void addStartScreen(CutCandyManager& game, ui::Parent hud) {
     auto& menu = ui::box(hud, "StartScreen");
     game.UIMenu = menu.object();
-    kit::text(menu, "CUT THE SHAPE OUT OF THE SWEET", ui::bottom({0, 560}, {980, 80}), 60);
-    kit::text(menu, "WITHOUT BREAKING IT", ui::bottom({0, 480}, {980, 70}), 52);
-    game.btnPlay = kit::button(menu, "play", "PLAY", ui::bottom({0, 310}, {520, 160}));
+    // Over the sky, and the button below the boxes, so that the opening view shows the boxes to choose from.
+    kit::text(menu, "CUT THE SHAPE OUT OF THE SWEET", ui::top({0, -330}, {980, 80}), 60);
+    kit::text(menu, "WITHOUT BREAKING IT", ui::top({0, -410}, {980, 70}), 52);
+    game.btnPlay = kit::button(menu, "play", "PLAY", ui::bottom({0, 250}, {520, 160}));
     kit::pulse(game.btnPlay->object());
 }
 
 void addHints(CutCandyManager& game, ui::Parent hud) {
     auto& hints = ui::box(hud, "Hints");
     game.UITut = hints.object();
-    const kit::HintOptions pick{.gesture = kit::Gesture::Tap, .place = ui::bottom({0, 260}), .hidesOnTouch = false};
+    // Below the lowest box, so that the hand comes down on it without hiding it.
+    const kit::HintOptions pick{.gesture = kit::Gesture::Tap, .place = ui::bottom({0, 190}), .hidesOnTouch = false};
     kit::hint(hints, "TAP A BOX TO PICK YOUR SWEET", pick);
     const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 260}), .hidesOnTouch = false};
     kit::hint(hints, "HOLD TO CUT, LET GO TO SLOW DOWN", hold);

@@ -105,8 +105,9 @@ void addStall(Object& root) {
     kit::fairground(root, {.at = {0, 0, 1}, .size = {11, 12}, .pattern = kit::Pattern::Checks, .seed = 14});
     Object& still = kit::scenery(root);
     kit::place(still, "Counter", kit::model("candy counter", describeCounter), {.at = {0, 0, 0}});
-    kit::place(still, "Sign", kit::model("candy sign", describeSign), {.at = {1.6f, 0, 3.4f}});
-    kit::prop(still, kit::props::lollipop, {.at = {-1.9f, 0, 3.6f}});
+    // Far enough in and back that the opening view shows them whole.
+    kit::place(still, "Sign", kit::model("candy sign", describeSign), {.at = {1.1f, 0, 4.6f}});
+    kit::prop(still, kit::props::lollipop, {.at = {-1.3f, 0, 4.9f}});
     kit::prop(still, kit::props::cupcake, {.at = {1.2f, kCounterTop, -2.0f}, .scale = 0.5f});
     kit::bunting(still, {-4, 4.2f, 4}, {4, 4.2f, 4});
 }
