@@ -201,13 +201,25 @@ InputCapture::~InputCapture() {
 }
 
 namespace input_feed {
+namespace {
+
+/// Nothing that a finger does lies this far off the screen, in pixels, and what games work out from it stays finite.
+constexpr float kFarthest = 1e6f;
+
+/// A point that is not a number at all is dropped.
+void report(Report::Kind kind, int finger, Vec2 position) {
+    if (std::isnan(position.x) || std::isnan(position.y)) return;
+    state().reports.push_back({kind, finger, glm::clamp(position, Vec2(-kFarthest), Vec2(kFarthest))});
+}
+
+}  // namespace
 
 void press(int finger, Vec2 position) {
-    state().reports.push_back({Report::Kind::Press, finger, position});
+    report(Report::Kind::Press, finger, position);
 }
 
 void move(int finger, Vec2 position) {
-    state().reports.push_back({Report::Kind::Move, finger, position});
+    report(Report::Kind::Move, finger, position);
 }
 
 void release(int finger) {

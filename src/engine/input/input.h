@@ -82,7 +82,8 @@ public:
     ~InputCapture();
 };
 
-/// How a host reports what the user does. It takes effect from the next frame, in order.
+/// How a host reports what the user does. It takes effect from the next frame, in order. A point far off the screen
+/// is brought within a million pixels of it, and one that is not a number is ignored.
 namespace input_feed {
 
 void press(int finger, Vec2 position);

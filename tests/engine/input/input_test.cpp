@@ -23,6 +23,19 @@ TEST_F(Fingers, AQuickFlickIsSpreadOverFramesSoThatNoneOfItIsMissed) {
     EXPECT_FALSE(Input::wasReleased());
 }
 
+TEST_F(Fingers, APointFarOffTheScreenIsBroughtNearerAndOneThatIsNoNumberIsIgnored) {
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    input_feed::press(0, {1e30f, -kEndless});
+    runFrames();
+    const Vec2 far = Input::position();
+    EXPECT_TRUE(std::abs(far.x) <= 1e6f && std::abs(far.y) <= 1e6f && far.x > 0 && far.y < 0) << far.x << " " << far.y;
+    input_feed::move(0, {NAN, 5});
+    input_feed::move(0, {-3e38f, 3e38f});
+    runFrames(2);
+    const Vec2 delta = Input::position() - far;
+    EXPECT_TRUE(std::isfinite(glm::length(delta)) && delta.x < 0 && delta.y > 0);
+}
+
 TEST_F(Fingers, ASecondFingerCountsOnlyWithMultiTouch) {
     for (const bool multiTouch : {false, true}) {
         Input::setMultiTouch(multiTouch);
