@@ -1,8 +1,10 @@
 #include "kit/widgets/widgets.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/screen.h"
 #include "engine/ui/inspect.h"
 #include "kit/sound/sound.h"
+#include "kit/widgets/edge_markers.h"
 #include "support/world_fixture.h"
 
 namespace funfair::kit {
@@ -109,6 +111,38 @@ TEST_F(WidgetsTest, AClockSetsBothSidesAgainstAColonThatStaysStill) {
         gaps = gap;
     }
     EXPECT_EQ(onScreen(time.colon).min, colon.min);
+}
+
+TEST_F(WidgetsTest, EdgeArrowsPointAtWhatTheCameraDoesNotShow) {
+    // Looking along +z from the origin.
+    Camera& camera = world.root().addChild("Eye").add<Camera>({.fieldOfView = 60});
+    std::vector<Vec3> places;
+    EdgeMarkers& markers = edgeMarkers(screen, camera, [&] { return places; });
+    const Vec2 middle = Screen::size() / 2.0f;
+
+    struct Case {
+        Vec3 place;
+        /// None: in view.
+        std::optional<Vec2> way;
+    };
+    for (const Case& test : {Case{{0, 0, 10}, {}}, Case{{-30, 0, 10}, Vec2(-1, 0)}, Case{{0, 40, 10}, Vec2(0, 1)},
+                             Case{{0, 0, -10}, Vec2(0, -1)}, Case{{30, 0, -10}, Vec2(1, 0)}}) {
+        const auto mark = markers.markFor(test.place);
+        ASSERT_EQ(mark.has_value(), test.way.has_value()) << test.place.x << "," << test.place.z;
+        if (!mark) continue;
+        EXPECT_NEAR(glm::dot(mark->second, *test.way), 1, 1e-3f) << test.place.x << "," << test.place.z;
+        // On the edge that it points to, inside the screen.
+        const Vec2 off = glm::abs(mark->first - middle);
+        EXPECT_TRUE(off.x > middle.x - 100 || off.y > middle.y - 100) << mark->first.x << "," << mark->first.y;
+        EXPECT_TRUE(off.x < middle.x && off.y < middle.y) << mark->first.x << "," << mark->first.y;
+    }
+
+    places = {{0, 0, 10}, {-30, 0, 10}, {0, 0, -10}};
+    runFrames(1);
+    EXPECT_EQ(std::ranges::count_if(markers.arrows, [](const auto& arrow) { return arrow->object().isActive(); }), 2);
+    places.clear();
+    runFrames(1);
+    EXPECT_EQ(std::ranges::count_if(markers.arrows, [](const auto& arrow) { return arrow->object().isActive(); }), 0);
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST_F(BattleKnifeTest, ThePlayerHoldingTheStickNeverThrowsAndThrowsOnceLetGo) {
     still.object().setPosition(me.position() + me.forward() * 4.0f);
     const double before = player().lastThrow;
 
-    play("press 0 540 1300; wait 1.5");
+    play("press 0 540 700; wait 1.5");
     EXPECT_EQ(player().lastThrow, before);
     EXPECT_FALSE(still.isDead);
     play("release 0; wait 1");

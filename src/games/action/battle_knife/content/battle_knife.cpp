@@ -15,9 +15,11 @@ BKCamera& addCamera(BattleKnife& game) {
     Object& eye = game.object().addChild("Camera");
     eye.tag = Camera::kMainTag;
     auto& camera = eye.add<BKCamera>();
-    camera.followOffset = {0, 13.4f, -14.9f};
-    camera.eulers = {42, 0, 0};
-    game.mainCam = eye.add<Camera>({.fieldOfView = 56});
+    // High, and looking down past the player, who stands in the upper half of the screen: what can reach them from
+    // in front, behind and most of either side is in view, and the stick below them covers nothing.
+    camera.followOffset = {0, 18, -11};
+    camera.eulers = {66.5f, 0, 0};
+    game.mainCam = eye.add<Camera>({.fieldOfView = 60});
     return camera;
 }
 

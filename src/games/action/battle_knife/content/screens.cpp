@@ -1,11 +1,15 @@
 #include "games/action/battle_knife/content/parts.h"
 #include "games/action/battle_knife/keys.h"
+#include "kit/widgets/edge_markers.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/controls.h"
 #include "shell/wheel/content/booster_kit.h"
 
 namespace funfair::BK {
 namespace {
+
+constexpr float kStickBand = 1100;
+const Vec3 kChest(0, 0.8f, 0);
 
 Object& addStartScreen(BattleKnife& game, ui::Parent hud) {
     auto& screen = ui::box(hud, "StartScreen");
@@ -21,7 +25,20 @@ void addScreens(BattleKnife& game) {
     auto& hud = ui::canvas(game, "Screens");
     game.canvas = hud;
 
-    game.joystick = shell::joystick<IG::IGJoystick>(hud, {.name = "Joystick"});
+    // Foes near enough to throw at the player, but out of sight, get an arrow at the edge of the screen.
+    kit::edgeMarkers(hud, game.mainCam, [battle = Ref<BattleKnife>(game)] {
+        std::vector<Vec3> foes;
+        if (!battle || battle->gameState != GameState::Playing) return foes;
+        const Vec3 player = battle->player->object().position();
+        for (const Ref<BKCharacter>& bot : battle->listCharacter) {
+            if (!bot || bot == battle->player || bot->isDead) continue;
+            const Vec3 at = bot->object().position();
+            if (glm::distance(at, player) <= bot->rangeAttack) foes.push_back(at + kChest);
+        }
+        return foes;
+    });
+    // Below the player's toy, which the camera frames in the upper half, so that the stick never covers it.
+    game.joystick = shell::joystick<IG::IGJoystick>(hud, {.name = "Joystick", .area = ui::bottomBand(kStickBand)});
     game.hint =
         kit::hint(game.joystick, "DRAG TO MOVE, LET GO TO THROW", {.gesture = kit::Gesture::Roam}).object().parent();
     game.aliveCount = kit::pill(hud, "🧸", "", ui::topRight({-140, -95}, {220, 84}));

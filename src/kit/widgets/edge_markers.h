@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/ui/build.h"
+#include "prelude/prelude.h"
+
+namespace funfair::kit {
+
+/// Arrows at the edge of the screen, each pointing towards a place that the camera does not show: the foes that can
+/// reach the player from out of sight. Places that are in view get none.
+class EdgeMarkers : public Component {
+public:
+    Ref<Camera> camera;
+    /// Asked every frame.
+    std::function<std::vector<Vec3>()> places;
+    /// Arrows are made as they are needed and kept hidden while they are not.
+    std::vector<Ref<ui::Box>> arrows;
+
+    /// Where the arrow for a place stands on the screen, in virtual pixels, and the way that it points; none if the
+    /// place is in view.
+    std::optional<std::pair<Vec2, Vec2>> markFor(Vec3 place) const;
+
+private:
+    void onLateFrame() override;
+    ui::Box& arrow(std::size_t index);
+};
+
+/// The arrows for the places that `places` gives, over the screen that `camera` draws.
+EdgeMarkers& edgeMarkers(ui::Parent parent, Ref<Camera> camera, std::function<std::vector<Vec3>()> places);
+
+}  // namespace funfair::kit
