@@ -42,6 +42,14 @@ struct WaveLayout {
     float nearest = kNearest;
 };
 
+/// Entries that make the first `count` toys of a wave as they look, but easier to stop.
+std::vector<Vec3> softened(int count) {
+    constexpr float kLessonToughness = 0.6f;
+    std::vector<Vec3> sizes;
+    for (int i = 0; i < count; ++i) sizes.emplace_back(static_cast<float>(i), 1, kLessonToughness);
+    return sizes;
+}
+
 struct LevelLayout {
     Land land;
     Mood mood;
@@ -52,15 +60,16 @@ constexpr TypeEnemy All = TypeEnemy::All, Air = TypeEnemy::Air, Ground = TypeEne
 
 // clang-format off
 const LevelLayout kLevels[] = {
+    // The first two levels are a lesson: a few soft toys at a time, nearly straight ahead, so that a newcomer learns
+    // to aim before the toys come from the sides.
     {Land::Meadow, Mood::Day, {
-        // Far off and in a narrow arc, so that a first go has time to learn to aim.
-        {{0, 0}, 0, 40, {3, 3}, All, false, false, {}, kFirstNearest},
-        {{0, 24}, 10, 60, {4, 4}},
+        {{0, 0}, 0, 16, {2, 2}, All, false, false, softened(4), kFirstNearest},
+        {{0, 24}, 5, 24, {2, 3}, All, false, false, softened(5)},
     }},
     {Land::Meadow, Mood::Day, {
-        {{0, 0}, 0, 60, {3, 4}},
-        {{-8, 22}, -15, 60, {4, 4}, Air},
-        {{0, 44}, 5, 70, {5, 4}},
+        {{0, 0}, 0, 24, {2, 3}, All, false, false, softened(5)},
+        {{-8, 22}, -10, 30, {3, 3}, Air, false, false, softened(6)},
+        {{0, 44}, 5, 36, {3, 3}, All, false, false, softened(6)},
     }},
     {Land::Autumn, Mood::Sunset, {
         {{0, 0}, 0, 60, {4, 4}},

@@ -28,7 +28,8 @@ const Offer kOffers[] = {
     {Upgrade::Damge, "upgrade_damage", "💥", "POWER", "+-% damage", 150, 10, 5},
     {Upgrade::TimeShoot, "upgrade_rate", "⚡", "FIRE RATE", "-% quicker shots", 150, 10, 5},
     {Upgrade::Reload, "upgrade_reload", "🔄", "RELOAD", "-% quicker reload", 120, 20, 10},
-    {Upgrade::Total, "upgrade_ammo", "🎯", "MAGAZINE", "+-% foam darts", 120, 20, 10},
+    // The magazine in the blaster is filled before play; a bigger one comes with the first reload.
+    {Upgrade::Total, "upgrade_ammo", "🎯", "MAGAZINE", "+-% darts from the first reload", 120, 20, 10},
 };
 
 const Vec2 kCardSize(380, 540);
