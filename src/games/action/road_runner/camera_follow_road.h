@@ -1,0 +1,41 @@
+#pragma once
+
+#include "prelude/prelude.h"
+
+namespace funfair::Road {
+
+class PlayerControllerRoad;
+
+/// Keeps its offset from the runner, with a little lag, and slides aside while the runner crosses the course.
+class CameraFollowRoad : public Component {
+public:
+    enum class CameraController { follow, unfollow, win, action };
+
+    static inline Ref<CameraFollowRoad> Instance;
+
+    /// From the runner.
+    Vec3 offset{0};
+    /// Of the smoothing.
+    Vec3 velocity{0};
+    /// The offset at the start, to which a forward leg returns.
+    Vec3 originalOffset{0};
+    Ref<PlayerControllerRoad> player;
+    CameraController mode = CameraController::follow;
+
+    void HandleCamera(CameraController next);
+    /// A step of following, which the runner asks for each frame while it runs.
+    void follow();
+    void OnTurnLeft();
+    void OnTurnRight();
+    void OnTurnForward();
+    void OnTurnBack();
+
+private:
+    void onCreate() override { Instance = this; }
+    void onFirstFrame() override { run(takeStartPose()); }
+
+    Routine takeStartPose();
+    Routine ChangeAngle(float duration, Vec3 newOffset);
+};
+
+}  // namespace funfair::Road

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "games/action/road_runner/camera_follow_road.h"
+#include "games/action/road_runner/map_manager.h"
+#include "games/action/road_runner/player_controller_road.h"
+#include "kit/figures/figure.h"
+#include "kit/places/places.h"
+
+namespace funfair::Road {
+
+/// Half the width of the walkway.
+inline constexpr float kPathHalfWidth = 2;
+
+/// The pieces of a course, each built at the origin of `parent` for a walkway that runs along its +z.
+enum class Piece { Pendulum, Hammer, Flipper, Sweeper, Mill, Windmill, Cannon, Springboard, Coin };
+
+struct PieceOptions {
+    /// Seconds a swing or flip, degrees a second for what spins, seconds between shots.
+    float pace = 1;
+    /// Which way it starts, or which side of the walkway it stands on: 0 or 1.
+    int phase = 0;
+    /// How far a springboard throws.
+    float reach = 7;
+};
+
+// pieces.cpp
+void addPiece(Object& parent, Piece piece, const PieceOptions& options);
+
+// runner.cpp
+PlayerControllerRoad& addRunner(Object& parent);
+CameraFollowRoad& addCamera(Object& parent, PlayerControllerRoad& runner);
+kit::Figure& addRunnerFigure(Object& parent, const Pose& pose = {});
+
+// courses.cpp
+/// By level, from 1.
+std::vector<Template> courses();
+/// The start of the first course, for the menu card.
+void buildFirstStretch(Object& parent);
+
+// screens.cpp
+void addScreens(Object& root, MapManager& map, PlayerControllerRoad& runner);
+
+}  // namespace funfair::Road

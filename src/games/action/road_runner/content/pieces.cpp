@@ -1,0 +1,209 @@
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "games/action/road_runner/content/parts.h"
+#include "games/action/road_runner/hazards.h"
+#include "games/action/road_runner/pads.h"
+#include "kit/effects/effects.h"
+#include "kit/places/parts.h"
+
+namespace funfair::Road {
+namespace {
+
+using kit::Model;
+namespace props = kit::props;
+
+/// Posts stand just outside the walkway.
+constexpr float kPostX = kPathHalfWidth + 0.8f;
+
+/// Two striped posts and a beam across the walkway at `height`.
+MeshPtr gantry(float height) {
+    return kit::model(fmt::format("road gantry {}", height), [height](Model& m) {
+        kit::parts::candyPole(m, 0.22f, height, palette::blue).at(kPostX, 0, 0).mirrored();
+        m.box({2 * kPostX + 0.6f, 0.45f, 0.45f}, palette::sun, 0.15f).at(0, height, 0);
+        m.cylinder(0.45f, 0.15f, palette::ink, 0.05f).at(kPostX, 0, 0).mirrored();
+    });
+}
+
+Object& addSpinner(Object& parent, Vec3 at) {
+    Object& spinner = parent.addChild("Spinner", {.at = at});
+    spinner.setLayer(kObstacleLayer);
+    return spinner;
+}
+
+/// A box of its own, so that it turns with what it hangs from.
+void addHurtingBox(Object& parent, Vec3 at, Vec3 size, Vec3 turn = Vec3(0)) {
+    Object& part = parent.addChild("Hurts", {.at = at, .turn = turn});
+    part.setLayer(kObstacleLayer);
+    part.add<BoxCollider>({.size = size, .trigger = true});
+}
+
+void addPendulum(Object& root, const PieceOptions& options) {
+    constexpr float kHeight = 6.6f;
+    constexpr float kArm = 5.6f;
+    kit::place(root, "Gantry", gantry(kHeight));
+    Object& pivot = addSpinner(root, {0, kHeight - 0.2f, 0});
+    auto& anchor = pivot.add<Anchor>();
+    anchor.time = options.pace;
+    anchor.ID = static_cast<float>(options.phase);
+    kit::place(pivot, "Bob", kit::model("road pendulum", [](Model& m) {
+                   m.capsule({0, 0, 0}, {0, -kArm + 0.6f, 0}, 0.09f, kit::parts::kSteel);
+                   m.ball(0.8f, palette::coral).at(0, -kArm, 0).striped(palette::white, 8);
+                   m.torus(0.82f, 0.1f, palette::sun).at(0, -kArm, 0);
+               }));
+    pivot.add<SphereCollider>({.radius = 0.75f, .centre = {0, -kArm, 0}, .trigger = true});
+}
+
+void addHammer(Object& root, const PieceOptions& options) {
+    constexpr float kHeight = 5.6f;
+    constexpr float kArm = 4.5f;
+    kit::place(root, "Gantry", gantry(kHeight));
+    Object& pivot = addSpinner(root, {0, kHeight - 0.2f, 0});
+    auto& hammer = pivot.add<Hammer>();
+    hammer.time = options.pace;
+    hammer.ID = options.phase;
+    kit::place(pivot, "Mallet", kit::model("road hammer", [](Model& m) {
+                   m.capsule({0, 0, 0}, {0, -kArm + 0.5f, 0}, 0.14f, kit::parts::kTimber);
+                   m.capsule({0, -kArm, -0.55f}, {0, -kArm, 0.55f}, 0.75f, palette::coral);
+                   m.torus(0.74f, 0.12f, palette::white).turned(90, 0, 0).at(0, -kArm, 0);
+               }));
+    addHurtingBox(pivot, {0, -kArm, 0}, {1.4f, 1.4f, 1.8f});
+}
+
+void addFlipper(Object& root, const PieceOptions& options) {
+    constexpr float kWidth = 2 * kPathHalfWidth + 0.3f;
+    Object& hinge = addSpinner(root, {-kWidth / 2, 0.05f, 0});
+    auto& flipper = hinge.add<SpikeBig>();
+    flipper.time = options.pace;
+    flipper.id = options.phase;
+    kit::place(hinge, "Spikes", kit::model("road flipper", [](Model& m) {
+                   m.block({kWidth, 0.2f, 2}, palette::white, 0.06f).at(kWidth / 2, 0, 0);
+                   m.group([](Model& row) {
+                        row.cone(0.22f, 0.7f, palette::coral).at(0.45f, 0.2f, -0.6f).repeated(3, {.at = {0, 0, 0.6f}});
+                    }).repeated(5, {.at = {kWidth / 5, 0, 0}});
+               }));
+    addHurtingBox(hinge, {kWidth / 2, 0.55f, 0}, {kWidth - 0.2f, 0.8f, 1.8f});
+}
+
+void addSweeper(Object& root, const PieceOptions& options) {
+    constexpr float kLength = kPostX + kPathHalfWidth + 0.4f;
+    const float side = options.phase == 0 ? 1.0f : -1.0f;
+    kit::place(root, "Post",
+               kit::model("road sweeper post",
+                          [](Model& m) {
+                              m.cylinder(0.45f, 0.9f, palette::violet).striped(palette::white, 8);
+                              m.dome(Vec3(0.5f), palette::sun).at(0, 0.9f, 0);
+                          }),
+               {.at = {side * kPostX, 0, 0}});
+    Object& spinner = addSpinner(root, {side * kPostX, 0.75f, 0});
+    spinner.add<RotateObsY>().speed = options.pace * side;
+    Object& arm = spinner.addChild("Arm", {.turn = {0, side > 0 ? 0.0f : 180.0f, 0}});
+    kit::place(arm, "Bar", kit::model("road sweeper bar", [](Model& m) {
+                   m.capsule({0, 0, 0}, {-kLength, 0, 0}, 0.28f, palette::coral);
+                   m.ball(0.38f, palette::white).at(-kLength, 0, 0);
+               }));
+    addHurtingBox(arm, {-kLength / 2, 0, 0}, {kLength, 0.6f, 0.6f});
+}
+
+void addMill(Object& root, const PieceOptions& options) {
+    constexpr float kHeight = 3.4f;
+    constexpr float kReach = 3.1f;
+    kit::place(root, "Gantry", gantry(kHeight));
+    Object& wheel = addSpinner(root, {0, kHeight, 0});
+    wheel.add<RotateObsX>().speed = options.pace;
+    kit::place(wheel, "Paddles", kit::model("road mill", [](Model& m) {
+                   m.capsule({-kPostX, 0, 0}, {kPostX, 0, 0}, 0.3f, palette::sun);
+                   m.group([](Model& paddle) {
+                        paddle.box({2 * kPathHalfWidth, kReach - 0.4f, 0.25f}, palette::coral, 0.1f)
+                            .at(0, -kReach / 2 - 0.2f, 0);
+                        paddle.box({2 * kPathHalfWidth + 0.1f, 0.3f, 0.3f}, palette::white, 0.1f).at(0, -kReach, 0);
+                    }).repeated(2, {.turn = {180, 0, 0}});
+               }));
+    for (const float turn : {0.0f, 180.0f}) {
+        Object& paddle = wheel.addChild("Paddle", {.turn = {turn, 0, 0}});
+        addHurtingBox(paddle, {0, -kReach / 2 - 0.2f, 0}, {2 * kPathHalfWidth, kReach - 0.2f, 0.4f});
+    }
+}
+
+void addWindmill(Object& root, const PieceOptions& options) {
+    constexpr float kHeight = 3.7f;
+    constexpr float kBlade = 3.3f;
+    constexpr int kBlades = 3;
+    constexpr float kBehind = 0.8f;
+    kit::place(root, "Gantry", gantry(kHeight), {.at = {0, 0, kBehind}});
+    kit::place(root, "Axle", kit::model("road windmill axle", [](Model& m) {
+                   m.capsule({0, kHeight, 0}, {0, kHeight, kBehind}, 0.2f, palette::sun);
+               }));
+    Object& hub = addSpinner(root, {0, kHeight, 0});
+    hub.add<RotateObsZ>().speed = options.pace;
+    kit::place(hub, "Blades", kit::model("road windmill", [](Model& m) {
+                   m.ball(0.45f, palette::sun);
+                   m.group([](Model& blade) {
+                        blade.box({0.7f, kBlade - 0.3f, 0.2f}, palette::coral, 0.08f).at(0, -kBlade / 2 - 0.1f, 0);
+                    }).repeated(kBlades, {.turn = {0, 0, 360.0f / kBlades}});
+               }));
+    for (int i = 0; i < kBlades; ++i) {
+        Object& blade = hub.addChild("Blade", {.turn = {0, 0, 360.0f * i / kBlades}});
+        addHurtingBox(blade, {0, -kBlade / 2 - 0.1f, 0}, {0.8f, kBlade - 0.3f, 0.4f});
+    }
+}
+
+void buildBall(Object& root) {
+    root.name = "Ball";
+    root.setLayer(kObstacleLayer);
+    root.add<Bullet>().speed = 6;
+    kit::prop(root, props::ball, {.at = {0, -0.45f, 0}, .scale = 0.9f, .colour = palette::coral, .castsShadow = false});
+    root.add<SphereCollider>({.radius = 0.42f, .trigger = true});
+}
+
+void addCannon(Object& root, const PieceOptions& options) {
+    const float side = options.phase == 0 ? 1.0f : -1.0f;
+    const float x = side * (kPathHalfWidth + 2.6f);
+    // It fires along its own x, across the walkway.
+    Object& gun = root.addChild("Cannon", {.at = {x, 0.8f, 0}, .turn = {0, side > 0 ? 180.0f : 0.0f, 0}});
+    kit::prop(gun, props::cannon, {.at = {0, -0.8f, 0}, .yaw = 90, .scale = 1.3f, .colour = palette::violet});
+    auto& shoot = gun.add<Shoot>();
+    shoot.duration = options.pace;
+    shoot.bullet = buildBall;
+}
+
+void addSpringboard(Object& root, const PieceOptions& options) {
+    kit::prop(root, props::trampoline, {.scale = 0.9f, .colour = palette::sky});
+    auto& pad = root.add<JumpPath>();
+    root.add<BoxCollider>({.size = {2 * kPathHalfWidth, 0.8f, 1}, .centre = {0, 0.4f, 0}, .trigger = true});
+    pad.jumpPos = root.addChild("Landing", {.at = {0, 0, options.reach}});
+    // What the jump clears.
+    Object& bed = root.addChild("SpikeBed", {.at = {0, 0, options.reach / 2}});
+    bed.setLayer(kObstacleLayer);
+    kit::place(bed, "Spikes", kit::model("road spike bed", [](Model& m) {
+                   m.block({2 * kPathHalfWidth, 0.12f, 2.4f}, palette::white, 0.05f);
+                   m.cone(0.2f, 0.6f, palette::coral)
+                       .at(-kPathHalfWidth + 0.4f, 0.1f, -0.8f)
+                       .repeated(5, {.at = {0.8f, 0, 0}})
+                       .repeated(3, {.at = {0, 0, 0.8f}});
+               }));
+    bed.add<BoxCollider>({.size = {2 * kPathHalfWidth, 0.7f, 2.4f}, .centre = {0, 0.35f, 0}, .trigger = true});
+}
+
+void addCoin(Object& root) {
+    root.add<MoneyBank>();
+    kit::prop(root, props::coin, {.at = {0, 0.6f, 0}, .scale = 1.4f});
+    root.add<BoxCollider>({.size = {1.2f, 1.6f, 1}, .centre = {0, 0.8f, 0}, .trigger = true});
+}
+
+}  // namespace
+
+void addPiece(Object& parent, Piece piece, const PieceOptions& options) {
+    switch (piece) {
+        case Piece::Pendulum: return addPendulum(parent, options);
+        case Piece::Hammer: return addHammer(parent, options);
+        case Piece::Flipper: return addFlipper(parent, options);
+        case Piece::Sweeper: return addSweeper(parent, options);
+        case Piece::Mill: return addMill(parent, options);
+        case Piece::Windmill: return addWindmill(parent, options);
+        case Piece::Cannon: return addCannon(parent, options);
+        case Piece::Springboard: return addSpringboard(parent, options);
+        case Piece::Coin: return addCoin(parent);
+    }
+}
+
+}  // namespace funfair::Road

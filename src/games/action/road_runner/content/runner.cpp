@@ -1,0 +1,64 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "games/action/road_runner/content/parts.h"
+#include "games/action/road_runner/pads.h"
+#include "kit/effects/effects.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "kit/figures/ragdoll.h"
+
+namespace funfair::Road {
+namespace {
+
+namespace clips = kit::clips;
+
+const Pose kCameraStart{.at = {0, 8, -9}, .turn = {28, 0, 0}};
+const Pose kCameraEnd{.at = {0, 2.4f, 5.5f}, .turn = {12, 180, 0}};
+constexpr float kSpeed = 5;
+
+}  // namespace
+
+kit::Figure& addRunnerFigure(Object& parent, const Pose& pose) {
+    kit::Figure& figure = kit::playerFigure(parent, pose);
+    figure.movesBy("speed");
+    figure.addStates({{"Die", clips::death(1)},
+                      {"Dance1", clips::dance(0)},
+                      {"Dance2", clips::dance(1)},
+                      {"Dance3", clips::cheer()}});
+    figure.animator().addState("Jump", clips::jump()).lasting(JumpPath::kSeconds).thenReturn();
+    return figure;
+}
+
+PlayerControllerRoad& addRunner(Object& parent) {
+    Object& object = parent.addChild("Player");
+    object.tag = "Player";
+    auto& runner = object.add<PlayerControllerRoad>();
+    runner.speed = kSpeed;
+    runner.capsule = object.add<CapsuleCollider>({.radius = 0.35f, .height = 1.6f, .centre = {0, 0.8f, 0}});
+    object.add<Rigidbody>({.kinematic = true, .gravity = false});
+
+    runner.humanbase = object.addChild("Body");
+    kit::Figure& figure = addRunnerFigure(*runner.humanbase);
+    runner.animator = figure.animator();
+    runner.rigidbodies = kit::addRagdoll(figure).bodies;
+
+    runner.camStart = object.addChild("CamStart", kCameraStart);
+    runner.camEnd = object.addChild("CamEnd", kCameraEnd);
+    runner.bloodFalling = kit::effect(object, kit::effects::stars, {.at = {0, 1, 0}, .scale = 1.3f});
+    kit::effect(object, kit::effects::dustTrail, {.playOnEnable = true});
+    return runner;
+}
+
+CameraFollowRoad& addCamera(Object& parent, PlayerControllerRoad& runner) {
+    Object& eye = parent.addChild("Camera", kCameraStart);
+    eye.tag = Camera::kMainTag;
+    auto& follow = eye.add<CameraFollowRoad>();
+    follow.player = runner;
+    // The runner starts at the origin, so its starting offset is where the camera starts.
+    follow.offset = follow.originalOffset = kCameraStart.at;
+    eye.add<Camera>({.fieldOfView = 60});
+    return follow;
+}
+
+}  // namespace funfair::Road

@@ -1,0 +1,19 @@
+#include "games/action/road_runner/content/parts.h"
+#include "kit/widgets/widgets.h"
+
+namespace funfair::Road {
+
+void addScreens(Object& root, MapManager& map, PlayerControllerRoad& runner) {
+    auto& hud = ui::canvas(root, "Screens");
+    map.canvas = hud;
+    map.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+
+    auto& tutorials = ui::box(hud, "Tutorials");
+    runner.tutorials = tutorials.object();
+    kit::hint(tutorials, "HOLD TO RUN, LET GO TO STOP",
+              {.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 560}), .hidesOnTouch = false});
+    runner.btnPlay = kit::button(tutorials, "play", "PLAY", ui::bottom({0, 310}, {520, 160}));
+    kit::pulse(runner.btnPlay);
+}
+
+}  // namespace funfair::Road

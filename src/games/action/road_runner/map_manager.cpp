@@ -1,0 +1,42 @@
+#include "games/action/road_runner/map_manager.h"
+
+#include "ads/ingame/audio/ad_audio_helper.h"
+#include "ads/ingame/billboards/ad_canvas_helper.h"
+#include "engine/render/camera.h"
+
+namespace funfair::Road {
+namespace {
+
+constexpr float kBillboardScale = 1.5f;
+constexpr float kBillboardReach = 5000;
+
+}  // namespace
+
+void MapController::Init(Object& target) {
+    for (const Ref<Object>& place : admixPos) {
+        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "MapController", place->position(), false,
+                                                 Vec3(0), target, kLookAlways, false, -1);
+        if (!board) continue;
+        board->object().setEuler({0, 180, 0});
+        board->object().setLocalScale(kBillboardScale);
+    }
+    AdCanvasHelper::InitClick(true, kBillboardReach, "UI");
+}
+
+void MapManager::onFirstFrame() {
+    AdCanvasHelper::OnChangeCamera(cam->get<Camera>());
+    AdAudioHelper::show(canvas, recAdAudio);
+}
+
+void MapManager::GenMap(int id) {
+    Object& course = instantiate(mapControllerList.at(id), object());
+    const Ref<MapController> map = course.get<MapController>();
+    posMoveList = map->posMoveList;
+    map->Init(*cam);
+}
+
+void MapManager::GenMapRandom() {
+    GenMap(Random::below(0, std::ssize(mapControllerList)));
+}
+
+}  // namespace funfair::Road

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "prelude/prelude.h"
+
+namespace funfair::Road {
+
+/// A springboard: whoever is the player and steps on it is thrown in one arc to `jumpPos`.
+class JumpPath : public Component {
+public:
+    static constexpr float kHeight = 5;
+    static constexpr float kSeconds = 1;
+
+    Ref<Object> jumpPos;
+
+private:
+    void onTriggerEnter(Collider& other) override;
+};
+
+/// A coin to pick up. It only goes away: there is no score.
+class MoneyBank : public Component {
+private:
+    void onTriggerEnter(Collider& other) override;
+};
+
+}  // namespace funfair::Road

@@ -1,0 +1,143 @@
+#include "engine/scene/scenes.h"
+#include "games/action/road_runner/camera_follow_road.h"
+#include "games/action/road_runner/hazards.h"
+#include "games/action/road_runner/map_manager.h"
+#include "games/action/road_runner/pads.h"
+#include "games/action/road_runner/player_controller_road.h"
+#include "journey_support/journey.h"
+#include "shell/shell.h"
+
+namespace funfair::Road {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kGameId = 13;
+
+class RoadRunnerTest : public Journey {
+protected:
+    void open(int level = 1) {
+        play(fmt::format("set is_show_rate int 1; level road_runner {}; boot; open road_runner", level));
+    }
+
+    static PlayerControllerRoad& runner() { return *scenes::find<PlayerControllerRoad>(); }
+    static Vec3 at() { return runner().object().position(); }
+    static Vec3 waypoint(int index) { return MapManager::Instance->posMoveList.at(index)->position(); }
+
+    /// Stands the runner just short of a waypoint, as if it had run there.
+    static void standBefore(int index, float short_) {
+        const Vec3 from = index == 0 ? Vec3(0) : waypoint(index - 1);
+        runner().nextPos = index;
+        runner().object().setPosition(waypoint(index) - maths::normalised(waypoint(index) - from) * short_);
+    }
+
+    /// A hazard's touch, wherever the runner is.
+    static void hazardOnTheRunner() {
+        Object& hazard = runner().object().parent()->addChild("Hazard", {.at = at()});
+        hazard.setLayer(kObstacleLayer);
+        hazard.add<BoxCollider>({.size = Vec3(2), .trigger = true});
+    }
+};
+
+TEST_F(RoadRunnerTest, RunsOnlyWhileTheFingerIsDownAndKeepsItsWaypoint) {
+    open();
+    play("start; press 0 540 900; wait 1");
+    const Vec3 ran = at();
+    EXPECT_NEAR(ran.z, 5, 0.3f);
+    play("release 0; wait 1");
+    EXPECT_NEAR(glm::distance(at(), ran), 0, 0.1f) << "it stops at once";
+    play("press 0 540 900; wait 0.5; release 0");
+    EXPECT_NEAR(at().z, ran.z + 2.5f, 0.3f);
+    EXPECT_EQ(runner().nextPos, 0);
+}
+
+class EachLevel : public RoadRunnerTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EachLevel, RunsItsOwnCourseOrAfterTheLastAnyOfThem) {
+    const int level = GetParam();
+    open(level);
+    std::vector<Vec3> finishes;
+    for (const Template& course : MapManager::Instance->mapControllerList) {
+        examine(course,
+                [&](Object& made) { finishes.push_back(made.get<MapController>()->posMoveList.back()->position()); });
+    }
+    ASSERT_EQ(finishes.size(), 5);
+    const Vec3 finish = waypoint(std::ssize(MapManager::Instance->posMoveList) - 1);
+    if (level <= 5) {
+        EXPECT_EQ(finish, finishes[level - 1]);
+    } else {
+        EXPECT_THAT(finishes, testing::Contains(finish));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Values(1, 5, 6));
+
+TEST_F(RoadRunnerTest, ASideLegMovesTheCameraAsideAndTheNextForwardOneBringsItBack) {
+    open();
+    play("start");
+    const Vec3 original = CameraFollowRoad::Instance->originalOffset;
+    standBefore(0, 0.3f);
+    play("press 0 540 900; wait 0.1; release 0; wait 1.2");
+    ASSERT_EQ(runner().nextPos, 1);
+    EXPECT_NEAR(CameraFollowRoad::Instance->offset.x, original.x + 5, 0.01f) << "the first side leg is to the right";
+    standBefore(1, 0.3f);
+    play("press 0 540 900; wait 0.1; release 0; wait 1.2");
+    EXPECT_NEAR(glm::distance(CameraFollowRoad::Instance->offset, original), 0, 0.01f);
+}
+
+TEST_F(RoadRunnerTest, ReachingTheLastWaypointWinsAtOnceAndTheDanceComesASecondLater) {
+    open();
+    play("start");
+    const int last = std::ssize(MapManager::Instance->posMoveList) - 1;
+    standBefore(last, 0.6f);
+    play("press 0 540 900; wait 0.1; release 0");
+    EXPECT_THAT(reports(kGameId), ElementsAre("win"));
+    EXPECT_NE(runner().state, PlayerControllerRoad::PlayerController::dance);
+    play("wait 1");
+    EXPECT_EQ(runner().state, PlayerControllerRoad::PlayerController::dance);
+}
+
+TEST_F(RoadRunnerTest, AfterTheWinNeitherAHazardNorThePlayButtonReportsAgain) {
+    open();
+    play("start");
+    standBefore(std::ssize(MapManager::Instance->posMoveList) - 1, 0.6f);
+    play("press 0 540 900; wait 0.1; release 0");
+    const Vec3 finish = at();
+    hazardOnTheRunner();
+    play("wait 0.5");
+    runner().OnStart();
+    play("wait 2");
+    EXPECT_THAT(reports(kGameId), ElementsAre("win"));
+    EXPECT_EQ(runner().state, PlayerControllerRoad::PlayerController::dance);
+    EXPECT_EQ(at(), finish);
+}
+
+TEST_F(RoadRunnerTest, AHazardKnocksTheRunnerDownOnceAndItLies) {
+    open();
+    play("start");
+    hazardOnTheRunner();
+    play("wait 0.5");
+    hazardOnTheRunner();
+    play("press 0 540 900; wait 1; release 0; wait 1");
+    EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
+    EXPECT_EQ(runner().state, PlayerControllerRoad::PlayerController::die);
+    EXPECT_FALSE(runner().capsule->isEnabled());
+    EXPECT_LT(at().z, 0.5f) << "it runs no further";
+}
+
+TEST_F(RoadRunnerTest, ASpringboardThrowsTheRunnerOverTheSpikesToItsLanding) {
+    open(2);
+    play("start");
+    const JumpPath& pad = *scenes::find<JumpPath>();
+    runner().nextPos = 2;
+    runner().object().setPosition(pad.object().position() - pad.object().forward() * 1.2f);
+    play("press 0 540 900; wait 0.6");
+    EXPECT_GT(at().y, 3) << "high over the spikes";
+    play("wait 0.7; release 0");
+    EXPECT_NEAR(at().y, 0, 0.01f);
+    EXPECT_NEAR(maths::flatDistance(at(), pad.jumpPos->position()), 0, 1.2f);
+    EXPECT_TRUE(reports(kGameId).empty());
+}
+
+}  // namespace
+}  // namespace funfair::Road
