@@ -58,15 +58,30 @@ void Component::cancelCalls() {
     World::current().scheduler_.stopAll(*this, Scheduler::Kind::Call);
 }
 
+Component::Activation::Activation() {
+    if (activationDepth_++ == 0) ++activation_;
+}
+
+Component::Activation::~Activation() {
+    --activationDepth_;
+}
+
 void Component::refresh() {
+    const Activation activation;
+    const Component* const outer = inCreationStep_;
     if (!created_ && !dying_ && object_->isActiveInTree()) {
         created_ = true;
+        createdIn_ = activation_;
+        inCreationStep_ = this;
         guard([&] { onCreate(); });
+        inCreationStep_ = outer;
     }
     if (isActiveAndEnabled() == live_) return;
     live_ = !live_;
     if (live_) World::current().enlist(*this);
+    inCreationStep_ = live_ ? this : outer;
     guard([&] { live_ ? onEnable() : onDisable(); });
+    inCreationStep_ = outer;
 }
 
 void Component::report(const std::exception& failure) const {

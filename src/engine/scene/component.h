@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,9 +20,19 @@ struct ControllerHit;
 ///
 /// A component is deleted only at the end of a frame, so `this` is good throughout any callback. It has no object yet
 /// in its constructor and none any more in its destructor: use onCreate and onDestroy.
+///
+/// Creation and enable steps touch only their own object and what its fields hold: the others of the same template run
+/// before or after them by the order of the tree alone. Reach other components from onFirstFrame on.
 class Component : public Tracked {
 public:
     Object& object() const { return *object_; }
+
+    /// The component whose onCreate or onEnable is running, the innermost if one runs inside another; else null.
+    static const Component* inCreationStep() { return inCreationStep_; }
+    /// Whether this was created by the activation that is still under way (one `instantiate`, `setActive` or `add`
+    /// with all that its steps start), so that another creation step of it finds this one only by the order of the
+    /// tree.
+    bool isCreatedInThisActivation() const { return created_ && activationDepth_ > 0 && createdIn_ == activation_; }
 
     bool isEnabled() const { return enabled_; }
     /// Enabled, on an object that is active in the tree.
@@ -91,11 +102,24 @@ private:
     virtual void onLateFrame() { skipsStep_[LateStep] = true; }
     virtual void onPhysicsStep() { skipsStep_[PhysicsStep] = true; }
 
+    /// Numbers the activations: the outermost of nested ones counts.
+    class Activation {
+    public:
+        Activation();
+        Activation(const Activation&) = delete;
+        ~Activation();
+    };
+
     /// Runs whichever of onCreate, onEnable and onDisable the present state calls for.
     void refresh();
     void report(const std::exception& failure) const;
 
+    static inline const Component* inCreationStep_ = nullptr;
+    static inline std::uint64_t activation_ = 0;
+    static inline int activationDepth_ = 0;
+
     Object* object_ = nullptr;
+    std::uint64_t createdIn_ = 0;
     int taskCount_ = 0;
     bool enabled_ = true;
     bool created_ = false;

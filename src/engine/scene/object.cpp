@@ -150,7 +150,15 @@ Component& Object::adopt(std::unique_ptr<Component> owned) {
     return component;
 }
 
+bool Object::isGoing() const {
+    for (const Object* object = this; object; object = object->above()) {
+        if (object->doomed_) return true;
+    }
+    return false;
+}
+
 void Object::refreshActivity() {
+    const Component::Activation activation;
     // The whole tree changes first, so that every callback sees the final state. Callbacks may change it again;
     // each component then does only what is still called for.
     std::vector<Object*> changed;

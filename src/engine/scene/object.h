@@ -34,6 +34,8 @@ public:
     void destroyChildren();
     /// True from `destroy()` until the end of the frame.
     bool isDoomed() const { return doomed_; }
+    /// True while this or an ancestor is doomed: what it belongs to is being taken down.
+    bool isGoing() const;
 
     bool hasTag(std::string_view other) const { return tag == other; }
     Layer layer() const { return layer_; }

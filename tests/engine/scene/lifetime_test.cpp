@@ -197,5 +197,33 @@ TEST_F(Lifetime, AFrameRunsInItsPromisedOrderWithFiftyPhysicsStepsASecond) {
     EXPECT_EQ(std::ranges::count(read(), "contacts"), 3000);
 }
 
+TEST_F(Lifetime, WhatIsBelowADestroyedObjectIsGoingUntilTheFrameEnds) {
+    Object& game = Object::create("game");
+    Object& part = game.addChild("part").addChild("deep");
+    Object& moved = game.addChild("moved");
+    game.destroy();
+    EXPECT_TRUE(part.isGoing());
+    EXPECT_FALSE(part.isDoomed());
+    moved.setParent(nullptr);
+    EXPECT_FALSE(moved.isGoing()) << "a child moved out survives";
+}
+
+TEST_F(Lifetime, ACreationStepKnowsItselfAndWhatTheSameActivationCreated) {
+    std::vector<std::pair<const Component*, bool>> seen;
+    Witness* first = nullptr;
+    instantiate([&](Object& root) {
+        root.name = "a";
+        first = &witness(root);
+        witness(root.addChild("b")).then["create"] = [&] {
+            seen.emplace_back(Component::inCreationStep(), first->isCreatedInThisActivation());
+        };
+    });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first->object().name, "b");
+    EXPECT_TRUE(seen[0].second);
+    EXPECT_FALSE(first->isCreatedInThisActivation()) << "that activation is over";
+    EXPECT_EQ(Component::inCreationStep(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
