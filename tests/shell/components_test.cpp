@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/build.h"
 #include "shell/content/sounds.h"
+#include "shell/util/sole_instance.h"
 #include "shell/visuals/add_mesh_cill.h"
 #include "shell/visuals/surfaces.h"
 #include "shell/widgets/age_start_game.h"
@@ -31,6 +32,59 @@ TEST_F(ShellComponents, OnlyTheRequestSingletonIsKeptWhileItIsInactive) {
     const auto& placed = Object::create("Placed").add<Scores>();
     EXPECT_EQ(&*Scores::Instance, &placed);
     EXPECT_EQ(&*Requests::Instance, requests.get());
+}
+
+/// A game's manager, and a part of the same game that reads it.
+struct Manager : Component {
+    static inline SoleInstance<Manager> Instance;
+    void onCreate() override { Instance.set(*this); }
+};
+struct Part : Component {
+    std::function<void()> onCreation;
+    void onCreate() override { onCreation(); }
+};
+
+TEST_F(ShellComponents, AGamesInstanceIsGoneAsSoonAsTheGameIsLeftAndIsNeverMadeUp) {
+    EXPECT_THROW(Manager::Instance->object(), EmptyRefError) << "none is made";
+    Object& game = Object::create("Game");
+    Manager& first = game.addChild("Root").add<Manager>();
+    EXPECT_EQ(Manager::Instance.get(), &first);
+
+    // As the shell leaves a game and loads the next in one frame.
+    game.destroy();
+    game.setActive(false);
+    EXPECT_FALSE(Manager::Instance) << "the game that is going is not found";
+    Manager& next = Object::create("Next").add<Manager>();
+    EXPECT_EQ(&*Manager::Instance, &next);
+    next.object().destroy();
+    runFrames();
+    EXPECT_THROW(*Manager::Instance, EmptyRefError);
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+
+    Object::create("Twin").add<Manager>();
+    Object::create("Twin").add<Manager>();
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("a second funfair::(anonymous namespace)::Manager")));
+}
+
+TEST_F(ShellComponents, ACreationStepThatFindsAnotherInstanceOnlyByTheOrderOfTheTreeFails) {
+    int reads = 0;
+    const auto read = [&] {
+        Manager::Instance->object();
+        ++reads;
+    };
+    instantiate([&](Object& root) {
+        root.add<Manager>();
+        root.addChild("Part").add<Part>().onCreation = read;
+    });
+    EXPECT_EQ(reads, 0);
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("read it from onFirstFrame on")));
+
+    // A part made later, as a spawned enemy is, may read it at once.
+    Object& spawned = Object::create("Spawned");
+    spawned.setActive(false);
+    spawned.add<Part>().onCreation = read;
+    spawned.setActive(true);
+    EXPECT_EQ(reads, 1);
 }
 
 TEST_F(ShellComponents, SoundsObeyTheSwitchesAndLeaveWithTheirGame) {

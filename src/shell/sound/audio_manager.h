@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "shell/sound/audio_container.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair {
 
@@ -10,7 +11,7 @@ namespace funfair {
 class AudioManager : public Component {
 public:
     /// The one created last.
-    static inline Ref<AudioManager> Instance;
+    static inline SoleInstance<AudioManager> Instance;
 
     AudioContainerSO soundsFX;
     AudioContainerSO musics;
@@ -31,7 +32,7 @@ public:
     static void ResumeAudio();
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
 };
 
 }  // namespace funfair

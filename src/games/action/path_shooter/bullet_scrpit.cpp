@@ -7,7 +7,7 @@
 namespace funfair::VanTorTab {
 
 Object& BulletScrpit::effectsParent() const {
-    const Ref<VantorTabGameManager> game = VantorTabGameManager::Instance;
+    const Ref<VantorTabGameManager> game = VantorTabGameManager::Instance.get();
     return game ? game->object() : object();
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/settings/player_prefs_util.h"
 #include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::VanTorTab {
 
@@ -21,7 +22,7 @@ public:
     /// Beyond this a damaged counter would overflow the gold and hit points that it scales.
     static constexpr int kHighestLevel = 9999;
 
-    static inline Ref<VantorTabGameManager> Instance;
+    static inline SoleInstance<VantorTabGameManager> Instance;
     static inline GameState gameState = GameState::MENU;
 
     Ref<VT_Player> player;
@@ -46,7 +47,7 @@ public:
     void OnLose();
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
     void onFirstFrame() override;
     /// The home button leaves with the level's end, before the shell's panel comes.
     static void hideHome();

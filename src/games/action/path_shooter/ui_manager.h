@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "games/action/path_shooter/popup_ui.h"
 #include "games/action/path_shooter/screen_ui.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::VanTorTab {
 
@@ -11,7 +12,7 @@ class VantorTabGameManager;
 /// Finds the game's screens and popups by their class.
 class VantorTabUIManager : public Component {
 public:
-    static inline Ref<VantorTabUIManager> Instance;
+    static inline SoleInstance<VantorTabUIManager> Instance;
 
     Ref<ui::Canvas> canvas;
     /// Where an audio advertisement shows its icon.
@@ -64,7 +65,7 @@ public:
     }
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
 };
 
 }  // namespace funfair::VanTorTab

@@ -23,7 +23,7 @@ T takeAt(std::vector<T>& list, int index) {
 }  // namespace
 
 void PerfectMatchManager::onCreate() {
-    Instance = this;
+    Instance.set(*this);
 }
 
 void PerfectMatchManager::onFirstFrame() {

@@ -7,6 +7,7 @@
 #include "games/action/perfect_match/ui_perfect_match.h"
 #include "shell/base/base_mini_game_manager.h"
 #include "shell/sound/audio_manager.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::FallGuys {
 
@@ -16,7 +17,7 @@ class PerfectMatchManager : public BaseMiniGameManager {
 public:
     enum class StateGame { InGame, EndGame, GameWin, GameLose, GAMEPAUSE };
 
-    static inline Ref<PerfectMatchManager> Instance;
+    static inline SoleInstance<PerfectMatchManager> Instance;
 
     Ref<PlayerFGMovement> m_Player;
     /// The guide of the first level, and the tile that it points at.

@@ -35,7 +35,7 @@ float overviewHeight() {
 }  // namespace
 
 void CutCandyManager::onCreate() {
-    Instance = this;
+    Instance.set(*this);
     listDotFree.emplace_back(dotPoint);
     dotPoint->setActive(false);
     btnPlay->onClick.add(this, &CutCandyManager::StartPlay);

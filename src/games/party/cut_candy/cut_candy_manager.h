@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "foundation/settings/player_prefs_util.h"
 #include "games/party/cut_candy/candy_origin.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::CutCandy {
 
@@ -33,7 +34,7 @@ public:
     static constexpr float kCrackDrop = 0.01f;
     static bool isWhole(const Object& piece) { return piece.localScale().x >= kWhole; }
 
-    static inline Ref<CutCandyManager> Instance;
+    static inline SoleInstance<CutCandyManager> Instance;
 
     // Wired by the template.
 

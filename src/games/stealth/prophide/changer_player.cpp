@@ -21,7 +21,7 @@ void ChangerPlayer::switchPlayer() {
     AdsHelper::Instance->showGift("change_skin_player", 99,
                                   {this, [this](AD_State state) {
                                        if (state != AD_State::AD_REWARD_OK) return;
-                                       GameManager::Instance()->playerController->switchSkinPlayer(idPlayer);
+                                       GameManager::Instance->playerController->switchSkinPlayer(idPlayer);
                                        menuScreen->closeChangerBnt();
                                    }});
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/event.h"
 #include "engine/ui/image.h"
-#include "games/stealth/prophide/singleton.h"
 #include "prelude/prelude.h"
 
 namespace funfair::HN {
@@ -19,7 +18,7 @@ struct ItemContainerSO {
 };
 
 /// The item sets, and the game's gold.
-class DataManager : public Singleton<DataManager> {
+class DataManager : public Component {
 public:
     /// Raised by AddCoin with the gold before and after, and the seconds that a counter waits before it counts.
     static inline Event<int, int, float> OnAddCoin;

@@ -95,7 +95,7 @@ void EnemyController::checkHide(bool isHide) {
 }
 
 void EnemyController::onFrame() {
-    if (GameManager::Instance()->gamestate != GAMESTATE::InGame || !isActive) return;
+    if (GameManager::Instance->gamestate != GAMESTATE::InGame || !isActive) return;
     if (!isStopGround) {
         showItem(false);
         animator->setFloat("speed", 1);

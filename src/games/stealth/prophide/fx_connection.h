@@ -1,11 +1,11 @@
 #pragma once
 
-#include "games/stealth/prophide/singleton.h"
+#include "prelude/prelude.h"
 
 namespace funfair::HN {
 
 /// Flies coin icons to a target. Its first child is the icon, its second a group to hold copies of it.
-class FXConnection : public Singleton<FXConnection> {
+class FXConnection : public Component {
 public:
     /// Where the coins fly to.
     Ref<Object> endPos;

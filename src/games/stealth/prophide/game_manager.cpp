@@ -22,7 +22,7 @@ int GameManager::mapNumber() {
 }
 
 void GameManager::onCreate() {
-    // The base's registration is left out: the instance is found by the scene search when first asked for.
+    Instance.set(*this);
     Initialize();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "foundation/settings/player_prefs_util.h"
-#include "games/stealth/prophide/singleton.h"
+#include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::HN {
 
@@ -16,8 +17,10 @@ enum class GAMESTATE { MainMenu, InGame, EndGame };
 
 /// The course of a level: the start menu, the spawning, the items, the hide and the seek, and the report of its end.
 /// Each level is a fresh copy of the game, so only the stored keys carry over.
-class GameManager : public Singleton<GameManager> {
+class GameManager : public Component {
 public:
+    static inline SoleInstance<GameManager> Instance;
+
     static constexpr StoredInt levelHN{"levelHN", 1};
     /// The map index: the map number is one more.
     static constexpr StoredInt levelMapHN{"levelMapHN", 0};

@@ -41,7 +41,7 @@ void MenuScreen::Active() {
 
 void MenuScreen::startGame() {
     tapToPlayBnt->object().setActive(false);
-    GameManager::Instance()->actionGame();
+    GameManager::Instance->actionGame();
     FindSpl->setActive(true);
     introTxt->setActive(false);
     offers->setAnchoredPosition({0, kOffersLowered});
@@ -58,7 +58,7 @@ void MenuScreen::startSpin() {
 }
 
 void MenuScreen::OnPointerDownDelegate() {
-    GameManager::Instance()->startMove();
+    GameManager::Instance->startMove();
     AudioController::Instance->PlayOneShot("button_click", 1);
 }
 

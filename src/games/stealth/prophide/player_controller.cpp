@@ -25,11 +25,11 @@ constexpr float kFastestFall = -5;
 constexpr int kPoses = 4;
 
 InGameScreen& inGameScreen() {
-    return *GameManager::Instance()->uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen);
+    return *GameManager::Instance->uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen);
 }
 
 ItemMap& itemMap() {
-    return *GameManager::Instance()->levelController->itemMap;
+    return *GameManager::Instance->levelController->itemMap;
 }
 
 }  // namespace

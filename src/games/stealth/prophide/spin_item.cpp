@@ -144,7 +144,7 @@ void SpinItem::adsSelect() {
 void SpinItem::tapToPlay() {
     object().setActive(false);
     AudioController::Instance->PlayOneShot("button_click", 1);
-    auto& game = *GameManager::Instance();
+    auto& game = *GameManager::Instance;
     GameManager::newGame.get() == 1 ? game.EndEventSpin(idItem) : game.EndEventTut(1);
     menuScreen->eventTrigger->object().setActive(true);
     menuScreen->handTut->setActive(true);

@@ -16,11 +16,18 @@ constexpr float kFeelerSpread = 0.21f;
 }  // namespace
 
 void AICharacter::onEnable() {
+    clearPlan();
+    speedMove = difficulty().runnerSpeed;
+    // Back from the pool: on its feet again.
+    if (variant_) showVariant(*variant_);
+}
+
+void AICharacter::onFirstFrame() {
+    // The pool makes runners in its own creation step, where the managers are there only by the order of the tree.
     flag->sprite = Random::pick(GameManager::Instance->flags);
     nameText->text = Random::pick(GameManager::Instance->allName);
-    clearPlan();
-    showVariant(LevelManager::Instance->nextVariant(std::ssize(characters)));
-    speedMove = difficulty().runnerSpeed;
+    variant_ = LevelManager::Instance->nextVariant(std::ssize(characters));
+    showVariant(*variant_);
 }
 
 void AICharacter::UpDateMoving(float moveDuration, float delayMoveDuration, bool isDie) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "games/stealth/redlight/character.h"
@@ -30,6 +32,7 @@ public:
 
 private:
     void onEnable() override;
+    void onFirstFrame() override;
     void onPhysicsStep() override;
     std::string nextIdleState() override;
 
@@ -48,6 +51,8 @@ private:
     int moveFrame = 0;
     /// Steering round something, and so not wandering.
     bool isHitObstacle = false;
+    /// Its model of `characters`, chosen once it first runs.
+    std::optional<int> variant_;
 };
 
 }  // namespace funfair::HideAndSeek

@@ -6,7 +6,7 @@
 namespace funfair::HideAndSeek {
 
 void CameraFollow::onCreate() {
-    Instance = this;
+    Instance.set(*this);
     startPoint = object().position();
     startAngle = object().euler();
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::HideAndSeek {
 
 /// Waits where it was built, swoops to the player when the race starts, and then trails them.
 class CameraFollow : public Component {
 public:
-    static inline Ref<CameraFollow> Instance;
+    static inline SoleInstance<CameraFollow> Instance;
 
     Ref<Object> target;
     /// Its pose during play: from the target, and as Euler angles.

@@ -16,7 +16,7 @@ constexpr float kBillboardReach = 5000;
 }  // namespace
 
 void GameManager::onCreate() {
-    Instance = this;
+    Instance.set(*this);
     GameMaster::Instance->secondChance = {this, &GameManager::OnSecondChance};
     booster->onTap().add(this, &GameManager::UseSkill);
     if (StartLevelHS.get() == 1) booster->luckySpin->Deactive();

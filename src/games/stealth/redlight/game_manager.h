@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "games/stealth/redlight/player.h"
+#include "shell/util/sole_instance.h"
 #include "shell/wheel/booster.h"
 
 namespace funfair::HideAndSeek {
@@ -17,7 +18,7 @@ class HSBoosterSpin : public LuckySpin {};
 /// The course of a race, from the start screen to the report of its end. It also spends the booster.
 class GameManager : public Component {
 public:
-    static inline Ref<GameManager> Instance;
+    static inline SoleInstance<GameManager> Instance;
 
     Ref<Player> player;
     Ref<Booster> booster;

@@ -4,6 +4,7 @@
 #include "games/stealth/redlight/doll.h"
 #include "games/stealth/redlight/gun.h"
 #include "games/stealth/redlight/player.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::HideAndSeek {
 
@@ -13,7 +14,7 @@ public:
     /// From the doll's first move to the red light.
     static constexpr float kWarningSeconds = 0.6f;
 
-    static inline Ref<LevelManager> Instance;
+    static inline SoleInstance<LevelManager> Instance;
 
     std::vector<Template> levels;
     Ref<Player> player;
@@ -53,7 +54,7 @@ public:
     void KillPlayer();
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
     void onFirstFrame() override;
     const Template& chooseLayout() const;
     void SpawnChar();

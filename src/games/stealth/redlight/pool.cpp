@@ -7,7 +7,7 @@ void PoolBase::PutToPool() {
 }
 
 void PoolManager::onCreate() {
-    Instance = this;
+    Instance.set(*this);
     Initialize();
 }
 

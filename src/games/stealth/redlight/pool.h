@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::HideAndSeek {
 
@@ -31,7 +32,7 @@ struct PoolBaseInfo {
 /// Keeps the runners that are off the field, below its own object.
 class PoolManager : public Component {
 public:
-    static inline Ref<PoolManager> Instance;
+    static inline SoleInstance<PoolManager> Instance;
 
     std::vector<PoolBaseInfo> poolBases;
 

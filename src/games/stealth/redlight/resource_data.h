@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/stealth/redlight/pool.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::HideAndSeek {
 
@@ -14,12 +15,12 @@ struct CharacterData {
 /// Where the level manager finds the catalogue when it deals out a new crowd.
 class ResourceData : public Component {
 public:
-    static inline Ref<ResourceData> Instance;
+    static inline SoleInstance<ResourceData> Instance;
 
     CharacterData characterData;
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
 };
 
 }  // namespace funfair::HideAndSeek

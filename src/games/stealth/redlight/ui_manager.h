@@ -3,13 +3,14 @@
 #include "engine/ui/canvas.h"
 #include "games/stealth/redlight/main_menu.h"
 #include "games/stealth/redlight/timer.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::HideAndSeek {
 
 /// On the race's canvas. The home button is the shell's.
 class UIManager : public Component {
 public:
-    static inline Ref<UIManager> Instance;
+    static inline SoleInstance<UIManager> Instance;
 
     Ref<MainMenu> mainMenu;
     Ref<Timer> timer;
@@ -29,7 +30,7 @@ public:
     void ShowPlayHud(bool shown);
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
     void onFirstFrame() override;
 };
 
