@@ -1,6 +1,8 @@
 #include "games/stealth/prophide/camera_controller.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/tweens.h"
 #include "engine/tween/motion.h"
 #include "games/stealth/prophide/boss_controller.h"
 #include "games/stealth/prophide/in_game_screen.h"
@@ -26,7 +28,17 @@ void CameraController::Initialize(GameManager& manager) {
     target = manager.playerController->object();
 }
 
+void CameraController::zoom(float fieldOfView, float seconds, float delay) {
+    const Ref<Camera> lens = mainCamera ? mainCamera->get<Camera>() : nullptr;
+    if (!lens || fieldOfView <= 0) return;
+    if (seconds <= 0)
+        lens->fieldOfView = fieldOfView;
+    else
+        tween::fieldOfView(*lens, fieldOfView, seconds).delay(delay).ease(Ease::Linear);
+}
+
 void CameraController::ResetGame() {
+    zoom(seekFieldOfView, 0);
     object().setPosition({0, 1.5f, -4});
     object().setRotation(Quat(1, 0, 0, 0));
     offsetMove = {0, 14, -11};
@@ -39,6 +51,12 @@ void CameraController::StartGame() {
     tween::rotate(object(), {50, 0, 0}, 1).ease(Ease::Linear);
 }
 
+void CameraController::closeIn() {
+    // The first view of the hide shows every zone; then it closes in on the player's toy.
+    constexpr float kOverviewSeconds = 3;
+    zoom(hideFieldOfView, 1, kOverviewSeconds);
+}
+
 void CameraController::showBoss() {
     targetBoss = gameManager->levelController->bossController->object();
     moveCam(itemMap().posCamShowBoss->position());
@@ -46,6 +64,7 @@ void CameraController::showBoss() {
 
 Routine CameraController::flyTo(Vec3 point) {
     endFolowPlayer = true;
+    zoom(seekFieldOfView, 1);
     tween::rotate(object(), itemMap().posRot, 1).ease(Ease::Linear);
     posFolowShowBoss = {0, 3, 0};
     if (itemMap().tutLine) itemMap().tutLine->object().setActive(false);

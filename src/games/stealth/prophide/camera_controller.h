@@ -19,6 +19,9 @@ public:
     bool isCamViewEnd = false;
     /// The camera that shakes.
     Ref<Object> mainCamera;
+    /// The lens while the player hides, close on their toy and the zones around it once the first view has shown every
+    /// zone, and while the dino seeks, wide.
+    float hideFieldOfView = 0, seekFieldOfView = 0;
     Vec3 offsetMove{0, 14, -11};
     Ref<Object> target, targetBoss;
     float speedRotate = 1;
@@ -31,6 +34,8 @@ public:
     void Initialize(GameManager& manager);
     void ResetGame();
     void StartGame();
+    /// Once the hide has begun.
+    void closeIn();
     void showBoss();
     void moveCam(Vec3 point) { run(flyTo(point)); }
     void CloseTheDoor() { run(closeDoor()); }
@@ -40,6 +45,9 @@ public:
     void doRotateCam(Vec3 angles);
 
 private:
+    /// Eases the lens to this field of view; none given, none changed.
+    void zoom(float fieldOfView, float seconds, float delay = 0);
+
     void onLateFrame() override;
     Routine flyTo(Vec3 point);
     Routine openDoor();

@@ -82,6 +82,7 @@ void GameManager::assignItems(int idPlayer, int itemCount, int firstDrawn) {
 
 void GameManager::startMove() {
     gamestate = GAMESTATE::InGame;
+    cameraController->closeIn();
     uiController->StartGame();
     playerController->TutUI->setActive(true);
 }

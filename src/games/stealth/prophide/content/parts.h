@@ -52,6 +52,8 @@ inline Object& addSpot(Object& parent, std::string name, Vec3 at) {
 // pool.cpp
 /// The inside half-width of a zone's pool.
 inline constexpr float kPoolHalf = 2.9f;
+/// Where a toy that hides in the pool floats: a little under the water's face, so that it shows, bobbing in it.
+inline constexpr float kFloatLine = 0.42f;
 /// A round paddling pool inside a square rim that holds the player in, with a jump on each side, where `zone` stands.
 void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, bool tutorial);
 

@@ -44,6 +44,12 @@ void addPool(ItemMap& map, Object& look, Object& walkable, ZoneCollider& zone, b
     if (tutorial) addWater(map, pool);
     map.fxNuocBan = kit::effect(pool, effects::splash, {.at = {0, 0.6f, 0}});
 
+    // The water bears whoever jumps in, so that their toy floats in sight instead of sinking out of it.
+    constexpr float kFilm = 0.1f;
+    Object& water = walkable.addChild("WaterLine", {.at = centre + Vec3(0, kFloatLine - kFilm, 0)});
+    water.setLayer(kGroundLayer);
+    water.add<BoxCollider>({.size = {2 * kPoolHalf, kFilm, 2 * kPoolHalf}, .centre = {0, kFilm / 2, 0}});
+
     const float rimAt = kPoolHalf + kRimThickness / 2;
     const float jumpAt = kPoolHalf + kRimThickness + kJumpDepth / 2;
     const Vec3 across(2 * kPoolHalf + 2 * kRimThickness, kRimHeight, kRimThickness);

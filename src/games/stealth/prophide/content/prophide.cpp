@@ -29,6 +29,8 @@ const Vec3 kGathering[] = {{-3.2f, 0, 13}, {-1.8f, 0, 8.5f}, {0, 0, 14}, {1.8f, 
 
 /// Wide enough that, from where the player starts, every zone of the room is in view.
 constexpr float kFieldOfView = 72;
+/// Closer while the player hides, so that their toy and the zones' signs read.
+constexpr float kHideFieldOfView = 56;
 
 void addResources() {
     addCast();
@@ -57,6 +59,8 @@ CameraController& addCamera(Object& root) {
     Object& rig = root.addChild("Camera");
     auto& camera = rig.add<CameraController>();
     camera.speed = 5;
+    camera.hideFieldOfView = kHideFieldOfView;
+    camera.seekFieldOfView = kFieldOfView;
     Object& lens = rig.addChild("Lens");
     lens.tag = Camera::kMainTag;
     lens.add<Camera>({.fieldOfView = kFieldOfView});

@@ -167,7 +167,7 @@ ZoneCollider& addZone(ItemMap& map, Object& look, Object& walkable, const ZoneSp
     auto& zone = object.add<ZoneCollider>();
     zone.zoneState = spot.kind;
     zone.isJump = water;
-    zone.posJump = addSpot(object, "Heart", Vec3(0));
+    zone.posJump = addSpot(object, "Heart", {0, water ? kFloatLine : 0, 0});
     const Vec2 settle = water ? Vec2(1.4f) : size / 2.0f - Vec2(1);
     zone.PosMin = addSpot(object, "Min", {-settle.x, 0, -settle.y});
     zone.PosMax = addSpot(object, "Max", {settle.x, 0, settle.y});

@@ -123,7 +123,8 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     ui::panel(clock, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = 110});
     screen.fill = kit::ringBar(clock, ui::fill(), palette::sun);
     screen.timeTxt = kit::text(clock, "30", ui::fill(), 76);
-    kit::text(clock, "HIDE!", ui::bottom({0, -50}, {300, 60}), 44);
+    // On a strip of its own, since a zone's sign may stand behind it.
+    kit::notice(clock, "HIDE!", ui::bottom({0, -50}, {200, 70}));
 
     // With the stick, so that it goes when the hide ends even if the player never moved.
     kit::hint(screen.joystick, "DRAG TO WALK, LET GO TO HIDE",
