@@ -93,7 +93,7 @@ void DrawList::enter(const Mesh& mesh, const Material& material, const Instance&
                         2;
     const float pixelsPerUnit = view_.pixelsPerUnit(range);
     const float pixelsPerOwnUnit = pixelsPerUnit * largestScale(instance.matrix) * (piece ? piece->scale : 1);
-    Detail detail = detailFor(pixelsPerOwnUnit, tier_);
+    Detail detail = std::max(detailFor(pixelsPerOwnUnit, tier_), instance.finest);
     if (!seen) detail = std::max(detail, Detail::Coarse);
     if (piece || mesh.hasDetails()) {
         const float pixels = pixelsPerUnit * glm::length(box.size());

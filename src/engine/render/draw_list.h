@@ -21,6 +21,8 @@ struct Instance {
     /// The part of the texture that the mesh's 0..1 stands for.
     Rect uv{{0, 0}, {1, 1}};
     bool castsShadow = false;
+    /// The finest version of the mesh that is drawn, however near it stands.
+    Detail finest = Detail::Fine;
 };
 
 /// A triangle of a Piece.

@@ -21,7 +21,7 @@ Bounds MeshRenderer::bounds() const {
 
 void MeshRenderer::draw(DrawList& list) {
     if (!mesh || mergedInto_) return;
-    const Instance instance{.matrix = object().matrix(), .tint = tint, .castsShadow = castsShadow};
+    const Instance instance{.matrix = object().matrix(), .tint = tint, .castsShadow = castsShadow, .finest = finest};
     if (!bones) {
         list.add(*mesh, shownMaterial(), instance);
     } else if (list.wants(DrawList::reach(*mesh, instance.matrix, true), castsShadow)) {

@@ -24,6 +24,8 @@ struct MeshRendererOptions {
     Colour tint;
     bool castsShadow = true;
     Ref<BonePalette> bones;
+    /// The finest version drawn, however near it stands: a crowd of dozens may do with coarser ones.
+    Detail finest = Detail::Fine;
 };
 
 /// Shows a mesh where its object is. Every field may be changed at any time.

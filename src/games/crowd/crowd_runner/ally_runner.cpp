@@ -49,7 +49,7 @@ void AllyGatherer::Initialize(AllyRunner& owner) {
 void AllyGatherer::onTriggerEnter(Collider& other) {
     if (!runner || runner->isDead || runner->collected || GameManager::gameState != GameState::INGAME) return;
     const Ref<AllyRunner> member = other.object().getInParents<AllyRunner>();
-    if (!member || !member->collected) return;
+    if (!member || !member->collected || CrowdController::Instance()->isFull()) return;
     runner->OnCollect(true);
     object().setActive(false);
     AudioManager::Instance()->PlayOneShot("Add1", 1, 0);

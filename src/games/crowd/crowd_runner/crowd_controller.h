@@ -47,6 +47,10 @@ public:
     bool isItem = false;
     bool isLose = false;
 
+    /// More would stand wider than the road.
+    static constexpr int kMostRunners = 61;
+
+    bool isFull() const { return static_cast<int>(crowd.size()) >= kMostRunners; }
     void Initialize();
     void PrepareLevel();
     const Template& GetSkillByIndex(int index) const;

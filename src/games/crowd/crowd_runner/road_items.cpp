@@ -10,8 +10,6 @@
 namespace funfair::MCR {
 namespace {
 
-/// More than this would stand wider than the road.
-constexpr int kMostRunners = 61;
 constexpr float kSink = 6;
 constexpr float kSinkSeconds = 2;
 
@@ -44,7 +42,7 @@ void GateItem::Spawn(CrowdController& crowd) {
     } else {
         audio.PlayOneShot("Addmany", 1, 0);
         const int wanted = typeGate == MathType::Add ? amount : count * (amount - 1);
-        const int added = std::clamp(wanted, 0, std::max(kMostRunners - count, 0));
+        const int added = std::clamp(wanted, 0, std::max(CrowdController::kMostRunners - count, 0));
         for (int i = 0; i < added; ++i) crowd.AddMember(Random::pick(allyObj), object().rotation());
         crowd.isItem = true;
     }

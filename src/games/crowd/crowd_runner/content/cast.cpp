@@ -33,10 +33,18 @@ struct ChaserGrade {
 
 /// Red and white, since they hurt; the higher grades are larger and take more darts.
 const ChaserGrade kGrades[] = {
-    {{.head = Head::Mouse, .colour = Colour::hex(0xf4eee8), .outfit = kit::Outfit::Clown}, 2, 14, 1},
-    {{.head = Head::Pig, .colour = Colour::hex(0xff8a8a), .outfit = kit::Outfit::Guard}, 4, 15, 1.15f},
-    {{.head = Head::Panda, .colour = Colour::hex(0xf4eee8), .outfit = kit::Outfit::Burglar}, 5, 16, 1.35f},
+    {{.head = Head::Mouse, .colour = Colour::hex(0xf4eee8)}, 2, 14, 1},
+    {{.head = Head::Pig, .colour = Colour::hex(0xff8a8a)}, 4, 15, 1.15f},
+    {{.head = Head::Panda, .colour = Colour::hex(0xf4eee8)}, 5, 16, 1.35f},
 };
+
+/// A foam dart of a few faces, since a crowd keeps dozens in the air.
+MeshPtr dartMesh() {
+    return kit::model("crowd_runner/dart", [](kit::Model& m) {
+        m.box({0.12f, 0.12f, 0.55f}, palette::blue, 0.02f).at(0, 0, -0.05f);
+        m.box({0.16f, 0.16f, 0.14f}, palette::coral, 0.04f).at(0, 0, 0.28f);
+    });
+}
 
 MeshPtr barMesh() {
     return kit::model("crowd_runner/bar", [](kit::Model& m) { m.box({1, 0.12f, 0.04f}, palette::white); });
@@ -73,6 +81,8 @@ void buildRunner(Object& root, const kit::Look& look) {
     runner.characterController = root.add<CapsuleCollider>({.radius = 0.4f, .height = 1.6f, .centre = {0, 0.8f, 0}});
 
     kit::Figure& figure = kit::figure(root, look);
+    // Sixty of them stand a long way below the camera.
+    figure.renderer().finest = Detail::Far;
     addRunnerClips(figure);
     auto& handle = figure.object().add<AnimatorHandle>();
     handle.animator = figure.animator();
@@ -123,8 +133,8 @@ void buildDart(Object& root) {
     auto& dart = root.add<Arrow>();
     root.add<Rigidbody>({.kinematic = true, .gravity = false, .swept = true});
     dart.collider = root.add<SphereCollider>({.radius = 0.3f, .trigger = true});
-    dart.display = kit::prop(root, kit::props::dart, {.scale = 1.6f, .castsShadow = false});
-    dart.impact = kit::effect(root, effects::hit, {.scale = 0.5f, .playOnEnable = true}).object();
+    dart.display = root.addChild("Display");
+    dart.display->add<MeshRenderer>({.mesh = dartMesh(), .castsShadow = false});
 }
 
 const PoolKind& dartKind() {
@@ -141,7 +151,8 @@ void addGun(std::string name, const kit::Prop& look, Vec3 muzzle, Vec3 hand) {
         auto& gun = root.add<Gun>();
         gun.weaponName = name;
         gun.projectile = dartKind();
-        kit::prop(root, look, {.at = hand, .scale = 1.2f, .castsShadow = false});
+        kit::prop(root, look, {.at = hand, .scale = 1.2f, .castsShadow = false}).get<MeshRenderer>()->finest =
+            Detail::Far;
     });
 }
 

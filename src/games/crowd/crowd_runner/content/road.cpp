@@ -126,7 +126,7 @@ void buildEndingDefend(Object& root) {
     auto& stand = root.add<EndingDefend>();
     stand.firstPoint = root.addChild("FirstPoint");
     stand.originPos = root.addChild("OriginPos", {.at = {0, 0, -7}});
-    stand.cameraPosition = root.addChild("CameraPosition", {.at = {0.5f, 17, -27}});
+    stand.cameraPosition = root.addChild("CameraPosition", {.at = {0.5f, 20, -30}});
 
     Object& trigger = root.addChild("BattleTrigger", {.at = {0, 0, 1}});
     trigger.setLayer(kRoadLayer);
