@@ -82,6 +82,11 @@ TEST_F(Batching, OnlyTheVersionsThatAreSeenAreBuilt) {
     shoot(Tier::Low);
     shoot(Tier::High);
     EXPECT_THAT(built, testing::ElementsAre(Detail::Far, Detail::Medium, Detail::Fine));
+
+    built.clear();
+    thing.get<MeshRenderer>()->finest = Detail::Coarse;
+    shoot(Tier::High);
+    EXPECT_THAT(built, testing::ElementsAre(Detail::Coarse)) << "no finer than it asks for, however near";
 }
 
 TEST_F(Batching, MergedSceneryLooksTheSameAndLetsGoOfWhatChanges) {
