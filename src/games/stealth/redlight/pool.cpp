@@ -8,34 +8,22 @@ void PoolBase::PutToPool() {
 
 void PoolManager::onCreate() {
     Instance.set(*this);
-    Initialize();
+    for (const auto& [kind, count] : poolBases) pools->prepare(kindOf(kind), static_cast<int>(count));
 }
 
-void PoolManager::Initialize() {
-    for (const auto& [kind, count] : poolBases) {
-        for (unsigned i = 0; i < count; ++i) PutPoolObjet(makeCopy(kind));
-    }
+PoolKind PoolManager::kindOf(const PoolTemplate& kind) {
+    return {"Runner", std::to_string(kind.PoolId), [kind](Object& root) {
+                kind.build(root);
+                root.get<PoolBase>()->PoolId = kind.PoolId;
+            }};
 }
 
 PoolBase& PoolManager::GetPoolObjet(const PoolTemplate& kind) {
-    auto& spare = cache[kind.PoolId];
-    if (spare.empty()) return makeCopy(kind);
-    PoolBase& copy = *spare.back();
-    spare.pop_back();
-    copy.GetFormPool();
-    return copy;
+    return *pools->take(kindOf(kind)).get<PoolBase>();
 }
 
 void PoolManager::PutPoolObjet(PoolBase& copy) {
-    auto& spare = cache[copy.PoolId];
-    if (std::ranges::count(spare, Ref(copy)) == 0) spare.emplace_back(copy);
-    copy.object().setActive(false);
-}
-
-PoolBase& PoolManager::makeCopy(const PoolTemplate& kind) {
-    PoolBase& copy = *instantiate(kind.build, object()).get<PoolBase>();
-    copy.PoolId = kind.PoolId;
-    return copy;
+    pools->giveBack(copy.object());
 }
 
 }  // namespace funfair::HideAndSeek

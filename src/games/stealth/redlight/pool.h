@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
+#include "engine/scene/pool.h"
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
@@ -14,7 +14,6 @@ public:
     int PoolId = 0;
 
     virtual void PutToPool();
-    virtual void GetFormPool() { object().setActive(true); }
 };
 
 /// A kind of pooled object. `build` must add a PoolBase.
@@ -29,24 +28,22 @@ struct PoolBaseInfo {
     unsigned startCapacity = 0;
 };
 
-/// Keeps the runners that are off the field, below its own object.
+/// Keeps the runners that are off the field in the engine's pools, below its own object.
 class PoolManager : public Component {
 public:
     static inline SoleInstance<PoolManager> Instance;
 
     std::vector<PoolBaseInfo> poolBases;
+    Ref<Pools> pools;
 
-    /// An active copy: the last one given back, or a new one.
+    /// An active copy: a spare one, or a new one.
     PoolBase& GetPoolObjet(const PoolTemplate& kind);
     /// Deactivates a copy and keeps it. Giving one back twice is harmless.
     void PutPoolObjet(PoolBase& copy);
 
 private:
     void onCreate() override;
-    void Initialize();
-    PoolBase& makeCopy(const PoolTemplate& kind);
-
-    std::map<int, std::vector<Ref<PoolBase>>> cache;
+    static PoolKind kindOf(const PoolTemplate& kind);
 };
 
 }  // namespace funfair::HideAndSeek

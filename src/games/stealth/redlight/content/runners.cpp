@@ -129,6 +129,7 @@ void addCrowd(GameManager& game, LevelManager& level) {
     Object& store = level.object().addChild("Pool");
     auto& catalogue = store.add<ResourceData>().characterData;
     auto& pool = store.add<PoolManager>();
+    pool.pools = store.add<Pools>();
     for (int id = 1; id <= kFurs; ++id) {
         const PoolTemplate kind{id, [id](Object& object) { buildRunner(object, kit::kFurColours[id]); }};
         catalogue.baseChar.push_back(kind);
