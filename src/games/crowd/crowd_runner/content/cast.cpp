@@ -144,14 +144,14 @@ const PoolKind& dartKind() {
 
 /// `muzzle` is where it fires from, and `hand` where it is seen from there.
 template <class Gun>
-void addGun(std::string name, const kit::Prop& look, Vec3 muzzle, Vec3 hand) {
-    resources::addTemplate(kGunPath + name, [name, &look, muzzle, hand](Object& root) {
+void addGun(std::string name, const kit::Prop& look, float size, Vec3 muzzle, Vec3 hand) {
+    resources::addTemplate(kGunPath + name, [name, &look, size, muzzle, hand](Object& root) {
         root.name = name;
         root.setLocalPosition(muzzle);
         auto& gun = root.add<Gun>();
         gun.weaponName = name;
         gun.projectile = dartKind();
-        kit::prop(root, look, {.at = hand, .scale = 1.2f, .castsShadow = false}).get<MeshRenderer>()->finest =
+        kit::prop(root, look, {.at = hand, .scale = size, .castsShadow = false}).get<MeshRenderer>()->finest =
             Detail::Far;
     });
 }
@@ -181,9 +181,9 @@ void addCastResources() {
     // The guns stand where they fire from, high over the crowd; what is seen of them is at the hand.
     const Vec3 hand(0.27f, 0.95f, 0.4f);
     const Vec3 high(0.17f, 3.5f, 1);
-    addGun<AK47>("AK47", kit::props::blaster, high, hand - high);
-    addGun<CrossBow>("CrossBow", kit::props::corkGun, hand, Vec3(0));
-    addGun<Shotgun>("Shotgun", kit::props::cannon, hand, Vec3(0));
+    addGun<AK47>("AK47", kit::props::blaster, 0.9f, high, hand - high);
+    addGun<CrossBow>("CrossBow", kit::props::corkGun, 0.9f, hand, Vec3(0));
+    addGun<Shotgun>("Shotgun", kit::props::cannon, 0.3f, hand, Vec3(0));
     for (int i = 0; i < std::ssize(kRunnerLooks); ++i) {
         const kit::Look look = kRunnerLooks[i];
         sprites::add(fmt::format("crowd_runner/PlayerSkill/{}", i), Texture::portrait(256, 256, [look](Object& root) {

@@ -126,7 +126,7 @@ void buildEndingDefend(Object& root) {
     auto& stand = root.add<EndingDefend>();
     stand.firstPoint = root.addChild("FirstPoint");
     stand.originPos = root.addChild("OriginPos", {.at = {0, 0, -7}});
-    stand.cameraPosition = root.addChild("CameraPosition", {.at = {0.5f, 20, -30}});
+    stand.cameraPosition = root.addChild("CameraPosition", {.at = {0.5f, 20, -25}});
 
     Object& trigger = root.addChild("BattleTrigger", {.at = {0, 0, 1}});
     trigger.setLayer(kRoadLayer);
@@ -138,7 +138,6 @@ void buildEndingDefend(Object& root) {
                       .pattern = kit::Pattern::Rings,
                       .colour = palette::sand,
                       .round = true});
-    kit::arch(root, {-7.5f, 0, 0}, {7.5f, 0, 0}, 5, palette::coral);
     kit::bunting(root, {-7.5f, 4.8f, -14}, {7.5f, 4.8f, -14});
     for (const float x : {-7.5f, 7.5f}) kit::prop(root, kit::props::flagPole, {.at = {x, 0, -14}});
 }

@@ -45,24 +45,24 @@ EndGame& addEndGame(ui::Parent canvas) {
     auto& end = screen.add<EndGame>();
     end.canvasGroup = screen.add<ui::Group>();
     kit::dimmer(screen);
-    end.endPanel = ui::box(screen, "Result", ui::top({0, -330}, {900, 150})).object();
+    end.endPanel = ui::box(screen, "Result", ui::top({0, -330}, {860, 140})).object();
     end.endGameText = kit::ribbon(*end.endPanel, "Level Success", ui::fill(), palette::sky);
 
-    ui::Box& gauge = ui::box(screen, "Gauge", ui::top({0, -640}, {420, 420}));
+    ui::Box& gauge = ui::box(screen, "Gauge", ui::top({0, -640}, {340, 340}));
     auto& fx = gauge.object().add<FXGetNewCharacter>();
-    fx.fx = kit::sunburst(gauge, ui::centre({}, {620, 620})).object();
+    fx.fx = kit::sunburst(gauge, ui::centre({}, {480, 480})).object();
     end.newCharacter = ui::picture(gauge, Sprite(), ui::fill());
     end.shadowCharacter = ui::picture(gauge, Sprite(), ui::fill());
     end.shadowCharacter->colour = Colour(0.17f, 0.14f, 0.31f, 0.92f);
     end.shadowCharacter->fill = ui::Fill::FromTop;
-    end.percent = kit::text(gauge, "0%", ui::bottom({0, -70}, {300, 90}), 72);
+    end.percent = kit::text(screen, "0%", ui::top({300, -700}, {240, 90}), 72);
     fx.percentTxt = end.percent->object();
     end.fxGetNewCharacter = fx;
-    kit::text(screen, "A NEW TOY AT 100%", ui::top({0, -830}, {800, 60}), 44);
+    kit::text(screen, "A NEW TOY AT 100%", ui::top({0, -450}, {800, 60}), 44);
 
     end.skipBtn = kit::button(screen, "next", "NEXT", ui::top({0, -948}, {360, 140}));
     end.getItBtn = kit::button(screen, "get_it", "GET IT", ui::top({190, -948}, {360, 140}), kit::Role::Ad);
-    end.continueBtn = kit::button(screen, "continue", "CONTINUE", ui::top({0, -1130}, {420, 140}));
+    end.continueBtn = kit::button(screen, "continue", "CONTINUE", ui::top({0, -1120}, {420, 140}));
     return end;
 }
 
