@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "games/crowd/crowd_runner/ally_runner.h"
 #include "games/crowd/crowd_runner/crowd_controller.h"
+#include "games/crowd/crowd_runner/ending_defend.h"
 #include "games/crowd/crowd_runner/enemy_chaser.h"
 #include "games/crowd/crowd_runner/enemy_factory.h"
 #include "games/crowd/crowd_runner/game_manager.h"
@@ -100,6 +101,38 @@ TEST_F(CrowdRunner, ADyingRunnerStaysInTheGameUntilItIsGone) {
     AllyRunner& member = *crowd().crowd.front();
     member.Die(0);
     EXPECT_TRUE(member.object().isWithin(GameManager::Instance()->object()));
+}
+
+TEST_F(CrowdRunner, ShowsTheGatesOfOneThemeWhateverIsStored) {
+    play("boot");
+    for (const int stored : {-5, 3, 99}) {
+        play(fmt::format("set count_theme int {}; open crowd_runner", stored));
+        for (const auto& pair : scenes::findAll<GateCtrl>()) {
+            EXPECT_EQ(std::ranges::count_if(pair->gates, [](const auto& frame) { return frame->isActive(); }), 1);
+        }
+    }
+}
+
+TEST_F(CrowdRunner, TheLastStandHearsOfEveryDeath) {
+    open();
+    play("start");
+    for (int i = 0; i < 120 && GameManager::gameState != GameState::ENDGAME; ++i) play("pilot 0.5");
+    ASSERT_EQ(GameManager::gameState, GameState::ENDGAME);
+    EndingDefend& stand = *scenes::find<EndingDefend>();
+    stand.win = true;
+    ASSERT_FALSE(factory().chasers.empty()) << "the stand brought its own chasers";
+    for (const auto& defender : std::vector(crowd().crowd)) defender->Die(0);
+    EXPECT_TRUE(factory().chasers.empty()) << "the last defender's death reached the stand";
+    EXPECT_FALSE(stand.win);
+}
+
+TEST_F(CrowdRunner, ChasersLeftAtTheEndStayInTheGame) {
+    open();
+    play("start; pilot 120");
+    ASSERT_EQ(reports(27), std::vector<std::string>{"win"});
+    for (const auto& chaser : scenes::findAll<EnemyChaser>(Search::IncludeInactive)) {
+        EXPECT_TRUE(chaser->object().isWithin(GameManager::Instance()->object()));
+    }
 }
 
 }  // namespace
