@@ -21,7 +21,7 @@ constexpr float kReach = 2;
 
 void AllyShooter::Active() {
     isActive = true;
-    EquipWeapon(CrowdController::Instance()->current);
+    EquipWeapon(CrowdController::Instance->current);
 }
 
 void AllyShooter::Deactive() {
@@ -49,10 +49,10 @@ void AllyGatherer::Initialize(AllyRunner& owner) {
 void AllyGatherer::onTriggerEnter(Collider& other) {
     if (!runner || runner->isDead || runner->collected || GameManager::gameState != GameState::INGAME) return;
     const Ref<AllyRunner> member = other.object().getInParents<AllyRunner>();
-    if (!member || !member->collected || CrowdController::Instance()->isFull()) return;
+    if (!member || !member->collected || CrowdController::Instance->isFull()) return;
     runner->OnCollect(true);
     object().setActive(false);
-    AudioManager::Instance()->PlayOneShot("Add1", 1, 0);
+    AudioManager::Instance->PlayOneShot("Add1", 1, 0);
 }
 
 void AllyRunner::Initialize() {
@@ -80,16 +80,16 @@ void AllyRunner::ResetCharacter() {
 
 void AllyRunner::OnCollect(bool playSound) {
     collected = true;
-    if (playSound) AudioManager::Instance()->PlayOneShot("ConnectAllies", 1, 0);
+    if (playSound) AudioManager::Instance->PlayOneShot("ConnectAllies", 1, 0);
     if (GameManager::gameMode == GAMEMODE::BACKWARD && GameManager::gameState == GameState::INGAME) {
         allyShooter->Active();
     }
     gatherer->object().setActive(false);
-    CrowdController::Instance()->AddAlly(*this);
+    CrowdController::Instance->AddAlly(*this);
 }
 
 void AllyRunner::DetachFromList(float delay) {
-    if (collected) CrowdController::Instance()->RemoveAlly(*this, delay);
+    if (collected) CrowdController::Instance->RemoveAlly(*this, delay);
 }
 
 void AllyRunner::Die(float delay) {
@@ -98,8 +98,8 @@ void AllyRunner::Die(float delay) {
     hasSlot = false;
     object().setActive(false);
     // It leaves the crowd but not the game, so that it goes if the game goes first.
-    object().setParent(GameManager::Instance()->root());
-    AudioManager::Instance()->PlayOneShot("death", 1, 0);
+    object().setParent(GameManager::Instance->root());
+    AudioManager::Instance->PlayOneShot("death", 1, 0);
     DetachFromList(delay);
     object().destroy();
     if (endingDefend) endingDefend->OnUnitDie();
@@ -109,7 +109,7 @@ void AllyRunner::GoAhead(Object& enemy) {
     characterController->setEnabled(false);
     target = enemy;
     moveAttack = true;
-    object().setParent(LevelController::Instance()->object());
+    object().setParent(LevelController::Instance->object());
     DetachFromList(1);
 }
 
@@ -156,7 +156,7 @@ void AllyRunner::onFrame() {
 }
 
 void AllyRunner::followSlot() {
-    CrowdController& crowd = *CrowdController::Instance();
+    CrowdController& crowd = *CrowdController::Instance;
     float x = GetWorldPos().x;
     if (x >= -kRoadEdge && x <= kRoadEdge) {
         slot.y = crowd.yPosCrowd;

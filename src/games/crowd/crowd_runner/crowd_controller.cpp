@@ -60,7 +60,7 @@ void CrowdController::Initialize() {
 }
 
 void CrowdController::PrepareLevel() {
-    AudioManager::Instance()->Stop();
+    AudioManager::Instance->Stop();
     object().setPosition(Vec3(0));
     object().setRotation(Quat(1, 0, 0, 0));
     crowd.clear();
@@ -136,10 +136,10 @@ void CrowdController::RemoveAlly(AllyRunner& runner, float delay) {
 
 void CrowdController::CheckLose() {
     if (!crowd.empty() || GameManager::gameState != GameState::INGAME) return;
-    AudioManager::Instance()->PlayOneShot("Fail", 1, 0);
+    AudioManager::Instance->PlayOneShot("Fail", 1, 0);
     GameManager::SwitchGameState(GameState::MENU);
     FIRhelper::logEvent(fmt::format("level_{:03}_over", GameRes::GetLevel(Level_type::Normal)));
-    AudioManager::Instance()->Stop();
+    AudioManager::Instance->Stop();
     isLose = true;
     GameMaster::Instance->OnLoseGame(false);
 }

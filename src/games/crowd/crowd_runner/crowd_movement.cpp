@@ -43,15 +43,15 @@ void CrowdMovement::UpdateLogic() {
     }
     CrowdController& crowd = *crowdController;
     const bool backward = GameManager::gameMode == GAMEMODE::BACKWARD;
-    projection = LevelController::Instance()->GetProject(object().position());
+    projection = LevelController::Instance->GetProject(object().position());
     const float dt = Time::delta();
 
     if (crowd.centerChar && projection) {
         const Vec3 ahead = projection->sample.forward;
         if (backward) {
-            CameraController::Instance()->HandleFollow(object().position(), -ahead);
+            CameraController::Instance->HandleFollow(object().position(), -ahead);
         } else {
-            CameraController::Instance()->HandleFollow(crowd.centerChar->object().position(), ahead);
+            CameraController::Instance->HandleFollow(crowd.centerChar->object().position(), ahead);
         }
     }
     readTouch();

@@ -18,7 +18,7 @@ void DataManager::SaveData() const {
 
 void DataManager::AddCoin(int value, float delayTime, const std::string& where) {
     MyUI::Instance->AddMoney(value);
-    if (UIManager* ui = UIManager::Instance()) ui->coinDisplay->UpdateDisplay();
+    if (UIManager* ui = UIManager::Instance.get()) ui->coinDisplay->UpdateDisplay();
     addGold(OnAddCoin, value, delayTime, where);
 }
 

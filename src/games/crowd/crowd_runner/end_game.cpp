@@ -35,7 +35,7 @@ void FXGetNewCharacter::ResetFx() {
 }
 
 void FXGetNewCharacter::GetNewCharacter(Callback<> done) {
-    AudioManager::Instance()->PlayOneShot("Win", 1, 0);
+    AudioManager::Instance->PlayOneShot("Win", 1, 0);
     growing.kill();
     turning.kill();
     growing = tween::scale(object(), Vec3(2), 0.5f).ease(Ease::OutBack);
@@ -83,7 +83,7 @@ Routine EndGame::fillGauge() {
     showShare(start);
     co_await seconds(kShowSeconds);
     if (isWin) {
-        AudioManager::Instance()->PlayOneShot("FillProgress", 1, 0);
+        AudioManager::Instance->PlayOneShot("FillProgress", 1, 0);
         co_await tween::value(this, start, target, kFillSeconds, [this](float share) { showShare(share); });
         co_await seconds(kFillSeconds);
     }
@@ -134,7 +134,7 @@ void EndGame::grantCharacter() {
     heroes.listHeroBought.push_back(keys::skillPowerIndex());
     DataManager::SaveShopHeroInfo(heroes);
     keys::MainPowerIndex.set(keys::skillPowerIndex());
-    CrowdController& crowd = *CrowdController::Instance();
+    CrowdController& crowd = *CrowdController::Instance;
     crowd.ChangeSkill(crowd.GetSkillByIndex(keys::mainPowerIndex()));
 
     skipBtn->object().setActive(false);

@@ -29,19 +29,19 @@ constexpr int kSkillEvery = 5;
 constexpr int kSkillReward = 5;
 
 CrowdController& crowd() {
-    return *CrowdController::Instance();
+    return *CrowdController::Instance;
 }
 
 std::vector<Ref<EnemyChaser>>& chasers() {
-    return EnemyFactory::Instance()->chasers;
+    return EnemyFactory::Instance->chasers;
 }
 
 }  // namespace
 
 void EndingDefend::StartDefend() {
     GameManager::SwitchGameState(GameState::ENDGAME);
-    CameraController::Instance()->MoveTo(cameraPosition->position(), kCameraSeconds);
-    win = EnemyFactory::Instance()->SpawnLast();
+    CameraController::Instance->MoveTo(cameraPosition->position(), kCameraSeconds);
+    win = EnemyFactory::Instance->SpawnLast();
     crowd().displayAmount->Deactive();
     timer = 0;
     battleState = 1;
@@ -175,12 +175,12 @@ void EndingDefend::OnUnitDie() {
 
 void EndingDefend::Finish(bool isWin) {
     MyUI::Instance->homeBtn->object().setActive(false);
-    AudioManager& audio = *AudioManager::Instance();
+    AudioManager& audio = *AudioManager::Instance;
     audio.Stop();
     const int level = GameMaster::Instance->curGameLevel;
     // The chasers leave the stand but stay in the game, so that they go with it.
     for (const auto& chaser : chasers()) {
-        if (chaser) chaser->object().setParent(GameManager::Instance()->root());
+        if (chaser) chaser->object().setParent(GameManager::Instance->root());
     }
     if (!isWin) {
         audio.PlayOneShot("Fail", 1, 0);
@@ -194,7 +194,7 @@ void EndingDefend::Finish(bool isWin) {
         return;
     }
     if (level > 1 && (level - 1) % kSkillEvery == 0) keys::SkillPowerIndex.set(kSkillReward);
-    EndGame* screen = UIManager::Instance()->ShowScreen<EndGame>(ScreenName::ENDGAME);
+    EndGame* screen = UIManager::Instance.get()->ShowScreen<EndGame>(ScreenName::ENDGAME);
     if (screen) screen->DisplayResult(true, 0, false);
 }
 

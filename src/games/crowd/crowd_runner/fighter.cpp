@@ -15,7 +15,7 @@ void SpriteBar::onFirstFrame() {
 }
 
 void SpriteBar::onFrame() {
-    if (CameraController* camera = CameraController::Instance()) object().setRotation(camera->object().rotation());
+    if (CameraController* camera = CameraController::Instance.get()) object().setRotation(camera->object().rotation());
 }
 
 void SpriteBar::UpdateBar(float normalizeAmount) {

@@ -61,8 +61,8 @@ void GameManager::CreateLevel() {
 
     levelController->LoadMap(level);
     crowdController->PrepareLevel();
-    CameraController::Instance()->ResetCamera();
-    AudioManager::Instance()->Play("BG", true);
+    CameraController::Instance->ResetCamera();
+    AudioManager::Instance->Play("BG", true);
 }
 
 void GameManager::StartLevel() {
@@ -71,7 +71,7 @@ void GameManager::StartLevel() {
     uiManager->ShowScreen(ScreenName::INGAME);
     SwitchGameState(GameState::INGAME);
     SwitchBattleState(BattleState::NONE);
-    CameraController::Instance()->Rotate({45, 0, 0}, kTiltSeconds);
+    CameraController::Instance->Rotate({45, 0, 0}, kTiltSeconds);
     crowdController->ActiveDefaultCharacterWeapons();
 }
 
@@ -94,7 +94,7 @@ std::array<int, 3> GameManager::ArrConfigNum() {
 void BattleTrigger::onTriggerEnter(Collider& other) {
     if (!other.object().getInParents<AllyRunner>()) return;
     if (AdsHelper::Instance) AdsHelper::Instance->hideBanner(0);
-    const auto& gems = UIManager::Instance()->GemDisplay;
+    const auto& gems = UIManager::Instance->GemDisplay;
     gems->bntOnShop->interactable = true;
     gems->Add->setActive(true);
     if (endingDefend) endingDefend->StartDefend();

@@ -101,7 +101,7 @@ void LevelController::LoadSplinePath() {
     triggerChanges.clear();
     if (const Ref<BackwardLevel> level = road->getInChildren<BackwardLevel>()) {
         triggerChanges = level->object().getAllInChildren<TriggerChangeDirection>();
-        EnemyFactory::Instance()->PrepareLevel(triggerChanges, level->waves, level->CountEnemyEnd);
+        EnemyFactory::Instance->PrepareLevel(triggerChanges, level->waves, level->CountEnemyEnd);
     }
     splineComputers = road->getAllInChildren<SplinePath>();
 }

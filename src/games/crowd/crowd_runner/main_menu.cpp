@@ -29,21 +29,21 @@ void SettingCtrl::show() {
 void SettingCtrl::SettingMusic() {
     isTurnMusicOn = !isTurnMusicOn;
     keys::MusicSetting.set(isTurnMusicOn ? 1 : 0);
-    AudioManager& audio = *AudioManager::Instance();
+    AudioManager& audio = *AudioManager::Instance;
     audio.PlayOneShot("button_click", 1, 0);
     show();
     isTurnMusicOn ? audio.Play("BG1", true) : audio.Stop();
 }
 
 void SettingCtrl::SettingVibration() {
-    AudioManager::Instance()->PlayOneShot("button_click", 1, 0);
+    AudioManager::Instance->PlayOneShot("button_click", 1, 0);
     isTurnVibrationOn = !isTurnVibrationOn;
     keys::VibrationSetting.set(isTurnVibrationOn ? 1 : 0);
     show();
 }
 
 void SettingCtrl::CloseOnClick() {
-    AudioManager::Instance()->PlayOneShot("button_click", 1, 0);
+    AudioManager::Instance->PlayOneShot("button_click", 1, 0);
     object().parent()->setActive(false);
 }
 
@@ -66,12 +66,12 @@ void MainMenu::ActiveScreen() {
 
 void MainMenu::OnClickPlay() {
     if (GameManager::gameState != GameState::MENU) return;
-    GameManager::Instance()->StartLevel();
+    GameManager::Instance->StartLevel();
     MyUI::Instance->ingameUI->closeTxt();
 }
 
 void MainMenu::SettingOnClick() {
-    AudioManager::Instance()->PlayOneShot("button_click", 1, 0);
+    AudioManager::Instance->PlayOneShot("button_click", 1, 0);
     settingPanel->setActive(true);
 }
 

@@ -100,7 +100,7 @@ TEST_F(CrowdRunner, ADyingRunnerStaysInTheGameUntilItIsGone) {
     run();
     AllyRunner& member = *crowd().crowd.front();
     member.Die(0);
-    EXPECT_TRUE(member.object().isWithin(GameManager::Instance()->object()));
+    EXPECT_TRUE(member.object().isWithin(GameManager::Instance->object()));
 }
 
 TEST_F(CrowdRunner, ShowsTheGatesOfOneThemeWhateverIsStored) {
@@ -131,7 +131,7 @@ TEST_F(CrowdRunner, ChasersLeftAtTheEndStayInTheGame) {
     play("start; pilot 120");
     ASSERT_EQ(reports(27), std::vector<std::string>{"win"});
     for (const auto& chaser : scenes::findAll<EnemyChaser>(Search::IncludeInactive)) {
-        EXPECT_TRUE(chaser->object().isWithin(GameManager::Instance()->object()));
+        EXPECT_TRUE(chaser->object().isWithin(GameManager::Instance->object()));
     }
 }
 
