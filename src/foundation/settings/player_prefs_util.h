@@ -24,6 +24,13 @@ struct StoredFlag {
     void set(bool value) const { stored.set(value ? 1 : 0); }
 };
 
+struct StoredFloat {
+    std::string_view key;
+    float fallback = 0;
+    float get() const { return PlayerPrefsBase::Instance().getFloat(key, fallback); }
+    void set(float value) const { PlayerPrefsBase::Instance().setFloat(key, value); }
+};
+
 struct StoredText {
     std::string_view key;
     std::string_view fallback;

@@ -1,0 +1,200 @@
+#include "games/brawler/character.h"
+
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
+#include "games/brawler/data.h"
+#include "games/brawler/game_manager.h"
+#include "games/brawler/hud.h"
+#include "games/brawler/map.h"
+#include "games/brawler/player.h"
+#include "games/brawler/pooling.h"
+
+namespace funfair::Thudrik {
+namespace {
+
+constexpr float kFade = 0.1f;
+constexpr float kEyeHeight = 1.5f;
+
+}  // namespace
+
+void HealthController::TakeHit(float damage, Collider&) {
+    TakeDamage(damage);
+}
+
+void HealthController::TakeDamage(float damage) {
+    currentValue -= damage;
+    if (currentValue <= 0) {
+        currentValue = 0;
+        deadEvent();
+    }
+}
+
+void HealthController::BuffHP(int hp) {
+    if (maxValue > currentValue) currentValue += static_cast<float>(hp);
+}
+
+void HealthController::SetHP(int hp) {
+    currentValue = static_cast<float>(hp);
+}
+
+void BaseCharacter::onCreate() {
+    if (!pathfinder) pathfinder = object().get<NavAgent>();
+    if (!animator) animator = object().getInChildren<Animator>(Search::IncludeInactive);
+    if (!colliderObj) colliderObj = object().get<Collider>();
+    deadEvent.clear();
+    deadEvent.add(this, [this] { CharacterDestroy(); });
+}
+
+void BaseCharacter::Attack(std::vector<Ref<Object>>, Ref<Object>) {}
+
+Routine BaseCharacter::DelayTimeAttack() {
+    co_await seconds(timeDelayAttack);
+    canAttack = true;
+}
+
+void BaseCharacter::Die(int indexSound) {
+    state = State::Die;
+    if (colliderObj) colliderObj->setEnabled(false);
+    playSound(indexSound);
+    fadeTo("Die", kFade);
+    if (const Ref<CreateController> factory = CreateController::Instance()) {
+        factory->CreateDecalBlood(object().position());
+    }
+}
+
+void BaseCharacter::fadeTo(std::string_view animation, float seconds) const {
+    if (animator) animator->crossFade(animation, seconds);
+}
+
+void BaseCharacter::FindTargetsWithDelay(float delay) {
+    targetSearch_.stop();
+    targetSearch_ = run(searchTargets(delay));
+}
+
+Routine BaseCharacter::searchTargets(float delay) {
+    while (true) {
+        co_await seconds(delay);
+        FindVisibleTargets();
+    }
+}
+
+void BaseCharacter::FindVisibleTargets() {
+    visibleTargets.clear();
+    const Vec3 here = object().position();
+    for (const Ref<Collider>& found : physics::overlapSphere(here, fovDistance, targetMask)) {
+        Object& target = found->object();
+        if (&target == &object()) continue;
+        const Vec3 eye = here + axis::up * kEyeHeight;
+        const Vec3 there = target.position();
+        if (!physics::raycast({eye, there - here}, glm::distance(here, there), QueryFilter(obstacleMask).solidOnly())) {
+            visibleTargets.emplace_back(target);
+        }
+    }
+}
+
+void EnemyController::onCreate() {
+    ConfigLevelOfDifficult::GetInfoConfigFirebase(damage, maxValue, speedMovement, speedBullet);
+    BaseCharacter::onCreate();
+}
+
+void EnemyController::onFirstFrame() {
+    UpgradeInfoEnemyWhenResetLevel::UpgradeInfoEnemy(damage, maxValue, speedMovement, speedBullet);
+    BaseCharacter::onFirstFrame();
+}
+
+void EnemyController::Init() {
+    state = State::Idle;
+    currentValue = maxValue;
+    if (const Ref<CameraController> rig = CameraController::Instance()) m_MainCamera = rig->cameraMain;
+    const Ref<PlayerController> player = GameManager::Instance()->Player;
+    playerTarget = player->object();
+    healthController = player;
+    player->deadEvent.add(this, [this] { OnTargetDeath(); });
+    if (!isBoss && healthImg) healthImg->object().parent()->setActive(false);
+    if (const Ref<CharacterController> capsule = player->controller) targetColRadius = capsule->radius();
+    FindTargetsWithDelay(0.1f);
+}
+
+float EnemyController::distanceToPlayer() const {
+    return playerTarget ? glm::distance(object().position(), playerTarget->position()) : 1e9f;
+}
+
+void EnemyController::facePlayer() {
+    if (!playerTarget) return;
+    const Vec3 towards = maths::flat(playerTarget->position() - object().position());
+    if (maths::squaredLength(towards) > 1e-8f) object().setRotation(maths::lookRotation(towards));
+}
+
+bool EnemyController::isGameOver() const {
+    const Ref<GameManager> game = GameManager::Instance();
+    return !game || game->gameStage == GameStage::GameOver;
+}
+
+void EnemyController::TakeDamage(float amount) {
+    if (isBoss) {
+        shakeCamera(0.1f, 0.2f, 10, true);
+    } else {
+        if (healthImg) healthImg->object().parent()->setActive(true);
+        if (isKnockBack) KnockBack();
+    }
+    // The bar shows the health that is left after this hit.
+    currentValue -= amount;
+    if (currentValue <= 0) currentValue = 0;
+    if (healthImg) healthImg->fillAmount = maxValue > 0 ? currentValue / maxValue : 0;
+    if (currentValue <= 0) deadEvent();
+}
+
+void EnemyController::KnockBack() {
+    knockBack_.kill();
+    knockBack_ = tween::moveZ(object(), object().position().z + knockBackForce, knockBackTime).ease(Ease::OutExpo);
+}
+
+void EnemyController::Attack(std::vector<Ref<Object>>, Ref<Object>) {
+    if (!canAttack || state != State::Attack) return;
+    canAttack = false;
+    fadeTo("Shot", kFade);
+    run(DelayShot());
+    run(DelayTimeAttack());
+}
+
+Routine EnemyController::DelayShot() {
+    co_await seconds(0.25f);
+    if (currentGun) currentGun->Shot(positionAttack, {});
+}
+
+void EnemyController::CharacterIdle() {
+    fadeTo("Idle", kFade);
+}
+
+void EnemyController::onTriggerEnter(Collider& other) {
+    if (other.hasTag("Obstacle") && !isDead) {
+        isDead = true;
+        CharacterDestroy();
+    }
+}
+
+void EnemyController::CharacterDestroy() {
+    const Ref<GameManager> game = GameManager::Instance();
+    if (game && game->MapCtrl()) {
+        auto& enemies = game->MapCtrl()->listEnemies;
+        std::erase_if(enemies, [this](const Ref<EnemyController>& enemy) { return enemy.get() == this || !enemy; });
+        const int left = static_cast<int>(enemies.size());
+        if (const Ref<UIController> hud = Singleton<UIController>::Instance()) hud->ingameUI->SetBarFinish(left);
+        if (left == 0 && game->gameStage != GameStage::GameOver) game->Player->Win();
+    }
+    if (healthImg) healthImg->object().parent()->setActive(false);
+    if (targetIcon) targetIcon->setActive(false);
+    if (colliderObj) colliderObj->setEnabled(false);
+    shakeCamera(0.075f, 0.25f, 10, false);
+}
+
+void EnemyController::OnTargetDeath() {
+    hasTarget = false;
+    state = State::Idle;
+    const Ref<GameManager> game = GameManager::Instance();
+    if (!game) return;
+    if (game->Player) game->Player->state = State::Die;
+    game->gameStage = GameStage::GameOver;
+}
+
+}  // namespace funfair::Thudrik

@@ -1,0 +1,308 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "games/brawler/content/parts.h"
+#include "games/brawler/effects.h"
+#include "games/brawler/joystick.h"
+#include "games/brawler/projectiles.h"
+#include "kit/effects/effects.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "kit/mesh/model.h"
+#include "kit/places/props.h"
+#include "kit/widgets/hud.h"
+
+namespace funfair::Thudrik {
+namespace {
+
+namespace clips = kit::clips;
+namespace effects = kit::effects;
+namespace props = kit::props;
+using kit::Hat;
+using kit::Head;
+using kit::Outfit;
+
+constexpr float kEnemyReach = 3.6f;
+const Vec3 kBarAbove(0, 2.35f, 0);
+
+/// What every kind of enemy is given, and how it differs.
+struct Kind {
+    char symbol;
+    std::string name;
+    kit::Look look;
+    const kit::Prop* held;
+    float health;
+    float speed;
+    float fov;
+    float damage;
+    float attackDelay;
+};
+
+const Kind kKnife{'k', "Knife", {Head::Fox, palette::orange, Outfit::Burglar}, &props::foamKnife, 3, 1.2f, 9, 1, 0};
+const Kind kTanker{'t', "Tanker", {Head::Elephant, palette::violet, Outfit::Guard}, &props::mallet, 9, 1.6f, 9, 2, 0};
+const Kind kGrab{'g', "Grab", {Head::Frog, palette::grass, Outfit::Sport}, nullptr, 4, 1.5f, 9, 1, 1.6f};
+const Kind kBonus{'x',     "Kamikaze", {Head::Pig, palette::pink, Outfit::Clown, kit::Hair::None, Hat::Party},
+                  nullptr, 2,          2.6f,
+                  30,      2,          0};
+const Kind kBomb{'b',     "Bomber", {Head::Mouse, palette::blue, Outfit::Dungarees, kit::Hair::None, Hat::Cap},
+                 nullptr, 4,        2.4f,
+                 9,       1,        1.6f};
+const Kind kDoctor{'d', "Doctor", {Head::Panda, palette::white, Outfit::Tuxedo}, nullptr, 4, 2.4f, 9, 0, 1.8f};
+const Kind kShooter{
+    's', "Turret", {Head::Bear, palette::sun, Outfit::Guard, kit::Hair::None, Hat::Cap}, nullptr, 5, 0, 10, 1, 0};
+const Kind kNova{'n', "Rover", {Head::Cat, palette::sky, Outfit::Astronaut}, nullptr, 5, 3.5f, 10, 1, 0};
+const Kind kCharge{'c', "Charger", {Head::Dog, palette::coral.darker(0.25f), Outfit::Hero}, nullptr, 6, 9, 9, 1, 0};
+
+void addStates(kit::Figure& figure) {
+    figure.addStates({{"Run", clips::run()}, {"Die", clips::death(1)}});
+    figure.addAction("Attack", clips::slash());
+    figure.addAction("StandAttack", clips::slam());
+    figure.addAction("Shot", clips::shoot());
+}
+
+/// The body, figure and bar that every enemy has.
+template <std::derived_from<EnemyController> T>
+T& fitOut(Object& root, const Kind& kind) {
+    root.name = kind.name;
+    root.setLayer(kEnemyLayer);
+    // Tall enough that the aim, which runs at a height of 3, meets it before anything else.
+    root.add<CapsuleCollider>(
+        {.radius = 0.55f, .height = kEnemyReach, .centre = {0, kEnemyReach / 2, 0}, .trigger = true});
+    root.add<NavAgent>({.speed = kind.speed, .radius = 0.45f});
+    auto& enemy = root.add<T>();
+    enemy.maxValue = kind.health;
+    enemy.speedMovement = kind.speed;
+    enemy.fovDistance = kind.fov;
+    enemy.damage = kind.damage;
+    enemy.timeDelayAttack = kind.attackDelay;
+    enemy.knockBackForce = 0.7f;
+    enemy.targetMask = LayerMask{kPlayerLayer};
+    enemy.obstacleMask = LayerMask{kWallLayer};
+    kit::Figure& figure = kit::figure(root, kind.look);
+    addStates(figure);
+    enemy.animator = figure.animator();
+    if (kind.held) kit::prop(figure.hand(), *kind.held, {.scale = 1.4f, .colour = palette::coral});
+    enemy.healthImg = kit::worldBar(root, kBarAbove, 1.1f, palette::coral);
+    return enemy;
+}
+
+Ref<Object> handOf(Object& root) {
+    return root.getInChildren<kit::Figure>(Search::IncludeInactive)->hand();
+}
+
+/// Muzzles at the chest, fanned out by these yaws.
+std::vector<Ref<Object>> muzzles(Object& root, std::initializer_list<float> yaws) {
+    std::vector<Ref<Object>> points;
+    for (const float yaw : yaws)
+        points.emplace_back(root.addChild("Muzzle", {.at = {0, 1.1f, 0.7f}, .turn = {0, yaw, 0}}));
+    return points;
+}
+
+/// A burst of paint that hurts the player once, if it is near enough.
+void buildBlast(Object& root, float radius, float damage, Colour colour) {
+    root.name = "Blast";
+    root.setLayer(Layer::ignoreRays());
+    kit::addEffect(root, effects::explosion, {.colour = colour, .playOnEnable = true});
+    kit::effect(root, effects::splash, {.scale = radius / 1.5f, .colour = colour, .playOnEnable = true});
+    if (damage <= 0) {
+        root.destroy(1.5f);
+        return;
+    }
+    root.add<SphereCollider>({.radius = radius, .centre = {0, 0.8f, 0}, .trigger = true});
+    auto& blast = root.add<Blast>();
+    blast.damage = damage;
+    blast.life = 1.2f;
+}
+
+void buildThrown(Object& root, Colour colour, Template burst) {
+    root.name = "Bomb";
+    root.setLayer(kEnemyShotLayer);
+    auto& bomb = root.add<BulletBomb2>();
+    bomb.bombExplotion = std::move(burst);
+    root.add<SphereCollider>({.radius = 0.35f, .trigger = true});
+    root.add<Rigidbody>({.kinematic = true, .gravity = false, .swept = true});
+    Object& spin = root.addChild("Spin");
+    kit::prop(spin, props::ball, {.at = {0, -0.3f, 0}, .scale = 0.7f, .colour = colour, .castsShadow = false});
+    tween::rotateLocal(spin, {360, 0, 0}, 0.5f, tween::Turn::Relative).ease(Ease::Linear).loops(-1, Loop::Incremental);
+}
+
+void buildKnife(Object& root) {
+    fitOut<EnemyKnifeController>(root, kKnife);
+}
+
+void buildTanker(Object& root) {
+    auto& tanker = fitOut<EnemyTankerController>(root, kTanker);
+    tanker.object().setLocalScale(1.25f);
+    tanker.timeBetweenAttacks = 1.4f;
+}
+
+void buildGrab(Object& root) {
+    fitOut<EnemyGrabController>(root, kGrab);
+}
+
+void buildBonus(Object& root) {
+    auto& kamikaze = fitOut<EnemyBonusController>(root, kBonus);
+    kamikaze.bombExplotion = [](Object& burst) { buildBlast(burst, 1.5f, 2, palette::pink); };
+    kit::prop(root, props::balloon, {.at = {0.4f, 1.2f, -0.2f}, .scale = 0.8f, .colour = palette::coral});
+}
+
+template <class T>
+void buildThrower(Object& root, const Kind& kind, bool isDoctor) {
+    auto& thrower = fitOut<T>(root, kind);
+    thrower.minDistance = 6.5f;
+    thrower.attackPosition = root.addChild("Hand", {.at = {0.3f, 1.4f, 0.6f}});
+    if (isDoctor) {
+        thrower.bombObj = [](Object& bomb) {
+            buildThrown(bomb, palette::grass, [](Object& burst) { buildBlast(burst, 1.6f, 1, palette::grass); });
+        };
+    } else {
+        thrower.bombObj = [](Object& bomb) {
+            buildThrown(bomb, palette::ink, [](Object& burst) { buildBlast(burst, 1, 0, palette::orange); });
+        };
+    }
+}
+
+void buildShooter(Object& root) {
+    auto& turret = fitOut<EnemyShooterController>(root, kShooter);
+    turret.positionAttack = muzzles(root, {0});
+    turret.isKnockBack = false;
+    auto& holder = root.add<WeaponShooter>();
+    holder.gunMode = GunMode::Aka47;
+    holder.gun = handOf(root);
+    kit::prop(root, props::drum, {.scale = 0.9f, .colour = palette::sun});
+}
+
+void buildNova(Object& root) {
+    auto& rover = fitOut<EnemyNova>(root, kNova);
+    rover.positionAttack = muzzles(root, {-12, 12});
+    rover.minPosLocal = root.addChild("Corner", {.at = {-4, 0, -3}});
+    rover.maxPosLocal = root.addChild("Corner", {.at = {4, 0, 3}});
+    auto& holder = root.add<WeaponNovaEnemy>();
+    holder.gunMode = GunMode::Shotgun;
+    holder.gun = handOf(root);
+}
+
+void buildCharge(Object& root) {
+    auto& charger = fitOut<EnemyCharge>(root, kCharge);
+    charger.layerMask = LayerMask{kWallLayer, kPropLayer};
+    charger.timeRotate = 0.9f;
+    charger.dashRange = 9;
+    charger.isKnockBack = false;
+    Object& spikes = root.addChild("Spikes");
+    spikes.tag = "Enemy";
+    spikes.setLayer(Layer::ignoreRays());
+    spikes.add<SphereCollider>({.radius = 0.75f, .centre = {0, 0.8f, 0.2f}, .trigger = true});
+    for (const float side : {-1.0f, 1.0f}) {
+        kit::prop(spikes, props::foamSword,
+                  {.at = {side * 0.35f, 0.9f, 0.2f}, .yaw = side * 20, .colour = palette::white});
+    }
+}
+
+const std::pair<char, Template> kEnemies[] = {
+    {'k', buildKnife},
+    {'t', buildTanker},
+    {'g', buildGrab},
+    {'x', buildBonus},
+    {'b', [](Object& root) { buildThrower<EnemyBombController>(root, kBomb, false); }},
+    {'d', [](Object& root) { buildThrower<EnemyDoctorController>(root, kDoctor, true); }},
+    {'s', buildShooter},
+    {'n', buildNova},
+    {'c', buildCharge},
+};
+
+/// A flat arrowhead round the player's feet that points at the nearest enemy.
+Object& addArrow(Object& parent) {
+    Object& arrow = parent.addChild("Arrow", {.at = {0, 0.06f, 0}});
+    const MeshPtr head = kit::model("brawler arrow", [](kit::Model& m) {
+        const kit::Outline chevron{{0, 0.9f}, {-0.7f, 0}, {0, 0.3f}, {0.7f, 0}};
+        m.extrusion(chevron, 0.08f, palette::sun, 0.02f).turned(90, 0, 0).at(0, 0, 1.4f).glowing(0.5f);
+    });
+    arrow.addChild("Head").add<MeshRenderer>({.mesh = head, .castsShadow = false});
+    arrow.setActive(false);
+    return arrow;
+}
+
+/// The ring under the player's feet while it plays.
+Object& addArea(Object& parent) {
+    Object& area = parent.addChild("Area", {.at = {0, 0.04f, 0}});
+    const MeshPtr ring = kit::model(
+        "brawler ring", [](kit::Model& m) { m.torus(0.85f, 0.07f, palette::white).scaled(1, 0.3f, 1).glowing(0.4f); });
+    area.add<MeshRenderer>({.mesh = ring, .castsShadow = false});
+    return area;
+}
+
+}  // namespace
+
+const Template* enemyOf(char symbol) {
+    for (const auto& [letter, build] : kEnemies) {
+        if (letter == symbol) return &build;
+    }
+    return nullptr;
+}
+
+void buildChest(Object& root) {
+    root.name = "Chest";
+    root.setLayer(kPropLayer);
+    root.add<BoxCollider>({.size = {1.2f, 1, 1}, .centre = {0, 0.5f, 0}, .trigger = true});
+    auto& chest = root.add<EnemyChest>();
+    chest.coinBurst = coinBurst();
+    Object& model = root.addChild("Model");
+    kit::prop(model, props::chest, {.scale = 1.1f});
+    auto& animator = model.add<Animator>();
+    animator.addState("Idle", Clip("Idle", 1, Repeat::Loop));
+    animator
+        .addState("FXD_Vali",
+                  Clip("FXD_Vali", 0.25f).scale("", {{0, Vec3(1)}, {0.4f, Vec3(1.2f, 0.85f, 1.2f)}, {1, Vec3(1)}}))
+        .thenReturn(0.05f);
+    chest.animator = animator;
+}
+
+PlayerController& addPlayer(Object& root, Joystick& stick) {
+    Object& object = root.addChild("Player", {.at = kPlayerStart});
+    object.tag = "Player";
+    object.setLayer(kPlayerLayer);
+    auto& controller = object.add<CharacterController>();
+    object.add<NavAgent>({.speed = 4, .radius = 0.4f}).setEnabled(false);
+    auto& player = object.add<PlayerController>();
+    player.controller = controller;
+    player.joystick = stick;
+    player.maxValue = 8;
+    player.speedMovement = 2.6f;
+    player.fovDistance = 11;
+    player.dashTime = 0.35f;
+    player.dashSpeed = 14;
+    player.endGameSpeed = 2;
+    player.targetMask = LayerMask{kEnemyLayer};
+    player.obstacleMask = LayerMask{kWallLayer};
+    player.startPosition = kPlayerStart;
+
+    kit::Figure& figure = kit::playerFigure(object);
+    figure.movesBy("Speed");
+    figure.addStates({{"Die", clips::death()}, {"Win", clips::cheer()}});
+    figure.addAction("Dash", clips::roll()).lasting(0.4f);
+    figure.animator().addState("Aim", clips::aim()).onUpperLayer().during("isLockOn");
+    player.animator = figure.animator();
+
+    auto& holder = object.add<WeaponPlayer>();
+    holder.gun = {figure.hand().addChild("Grip"), figure.hand().addChild("GripPair"),
+                  figure.leftHand().addChild("GripLeft")};
+    player.weaponPlayer = holder;
+    player.healthImg = kit::worldBar(object, {0, 2.9f, 0}, 1.3f, palette::grass);
+    player.arrowHide = addArrow(object);
+    player.areaHint = addArea(object);
+    player.fx_Dash = kit::effect(object, effects::speedTrail, {.at = {0, 0.8f, 0}, .colour = palette::sky});
+    return player;
+}
+
+void addCoverEnemy(Object& parent, char symbol, const Pose& pose) {
+    const Kind* kinds[] = {&kKnife, &kTanker, &kGrab, &kBonus, &kBomb, &kDoctor, &kShooter, &kNova, &kCharge};
+    for (const Kind* kind : kinds) {
+        if (kind->symbol != symbol) continue;
+        kit::Figure& figure = kit::figure(parent, kind->look, pose);
+        figure.blinks = false;
+        figure.addStates({{"Idle", clips::pose(symbol)}});
+        if (kind->held) kit::prop(figure.hand(), *kind->held, {.scale = 1.4f, .colour = palette::coral});
+    }
+}
+
+}  // namespace funfair::Thudrik

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "games/brawler/enemies.h"
+#include "games/brawler/game_manager.h"
+#include "games/brawler/hud.h"
+#include "games/brawler/layers.h"
+#include "games/brawler/player.h"
+#include "games/brawler/pooling.h"
+
+namespace funfair::Thudrik {
+
+/// The side of a map's square.
+inline constexpr float kCell = 2.5f;
+/// Every map begins here, facing +z; the maps lie towards +z from it.
+inline const Vec3 kPlayerStart(-3.5f, 0, -33.75f);
+/// The pick-ups, zones and clouds.
+inline constexpr const char* kPropLayer = "BrawlerProp";
+
+// cast.cpp
+PlayerController& addPlayer(Object& root, Joystick& stick);
+/// The enemy that a letter of a map stands for, or none.
+const Template* enemyOf(char symbol);
+/// A breakable chest, which counts for nothing.
+void buildChest(Object& root);
+/// The figure of an enemy kind, for the menu card.
+void addCoverEnemy(Object& parent, char symbol, const Pose& pose);
+
+// guns.cpp
+/// Puts the guns in the resource store.
+void addGunResources();
+/// The effects that the factory hands out.
+void fillFactory(CreateController& factory);
+/// Paint that bursts where a shot hits.
+Pooled paintSplash();
+/// A burst of coins that fly to the player.
+Pooled coinBurst();
+
+// maps.cpp
+void addMapResources();
+/// The first map's place alone, for the menu card.
+void buildCoverPlace(Object& parent);
+
+// screens.cpp
+void addScreens(Object& root, GameManager& game);
+
+}  // namespace funfair::Thudrik

@@ -1,0 +1,238 @@
+#include "games/brawler/data.h"
+
+#include <cmath>
+
+#include "engine/storage/record.h"
+#include "games/brawler/keys.h"
+
+namespace funfair::Thudrik {
+namespace {
+
+constexpr int kMaps = 13;
+constexpr float kMostUpgrade = 100;
+
+float readFloat(const StoredFloat& setting) {
+    return finiteOr0(setting.get());
+}
+
+void addTo(const StoredFloat& setting, float amount) {
+    setting.set(readFloat(setting) + amount);
+}
+
+void addTo(const StoredInt& setting, int amount) {
+    setting.set(setting.get() + amount);
+}
+
+void store(const StageData& data) {
+    keys::stageData.set(toJson(data).dump());
+}
+
+}  // namespace
+
+float finiteOr0(float value) {
+    return std::isfinite(value) ? value : 0;
+}
+
+float scaledBy(float value, float percent) {
+    return std::max(0.0f, value + value * finiteOr0(percent) / 100);
+}
+
+int Utils::GetStage() {
+    return std::max(0, keys::stage.get());
+}
+
+void Utils::SetStage(int index) {
+    keys::stage.set(index);
+}
+
+int Utils::GetIndexWeapon() {
+    return keys::indexWeapon.get();
+}
+
+void Utils::SetIndexWeapon(int index) {
+    keys::indexWeapon.set(index);
+}
+
+void Utils::UnlockWeapon(int index) {
+    if (index >= 0 && index < kMaps) keys::weaponUnlocked(index).set(1);
+}
+
+bool Utils::IsUnlockWeapon(int index) {
+    return index >= 0 && index < kMaps && keys::weaponUnlocked(index).get() == 1;
+}
+
+int Utils::GetAmountDiamond() {
+    return keys::diamond.get();
+}
+
+void Utils::SetAmountDiamond(int diamond) {
+    addTo(keys::diamond, diamond);
+}
+
+void Utils::RemoveDiamond(int diamond) {
+    addTo(keys::diamond, -diamond);
+}
+
+std::string Utils::ConvertMoneyToString(long long money) {
+    if (money < 1000) return std::to_string(money);
+    if (money > 999'999'999) return std::to_string(money / 1'000'000'000) + "B";
+    if (money > 999'999) return std::to_string(money / 1'000'000) + "M";
+    return std::to_string(money / 1000) + "K";
+}
+
+StageData StageController::currentStageData() {
+    const std::string text = keys::stageData.get();
+    std::optional<StageData> data = text.empty() ? std::nullopt : parseRecord<StageData>(text);
+    // A record that was edited out of range is as good as none.
+    if (data && (data->stage < 1 || data->level < 0 || data->level > maxLevelReset)) data.reset();
+    if (!data) {
+        data = StageData{};
+        store(*data);
+    }
+    return *data;
+}
+
+int StageController::GetTotalLevelPass() {
+    const StageData data = currentStageData();
+    return data.level + maxLevelReset * data.stage - maxLevelReset;
+}
+
+void StageController::AddLevel() {
+    StageData data = currentStageData();
+    if (data.level < maxLevelReset) {
+        ++data.level;
+    } else {
+        Log::debug("Error");
+    }
+    store(data);
+}
+
+void StageController::AddStage() {
+    StageData data = currentStageData();
+    ++data.stage;
+    data.level = 1;
+    store(data);
+    OnAddStage();
+}
+
+void ConfigLevelOfDifficult::SetCountPlayerDieInLevel() {
+    if (keys::currentLevelPass.get() <= keys::totalLevelPass.get()) return;
+    const auto deaths = static_cast<float>(keys::countDiePlayer.get());
+    float thresholds[5];
+    for (int i = 0; i < 5; ++i) thresholds[i] = readFloat(keys::dieThresholds[i]);
+
+    std::optional<TypeOfPlayer> type;
+    if (deaths <= thresholds[0]) {
+        type = TypeOfPlayer::VeryEasy;
+    } else if (deaths == thresholds[1]) {
+        type = TypeOfPlayer::Easy;
+    } else if (deaths == thresholds[2]) {
+        type = TypeOfPlayer::Medium;
+    } else if (deaths == thresholds[3]) {
+        type = TypeOfPlayer::Hard;
+    } else if (deaths >= thresholds[4]) {
+        type = TypeOfPlayer::VeryHard;
+    }
+    if (type) {
+        typeOfPlayer = *type;
+        SetupInfoConfigFirebase(*type);
+    }
+    keys::countDiePlayer.set(0);
+    keys::currentLevelPass.set(0);
+}
+
+void ConfigLevelOfDifficult::SetupInfoConfigFirebase(TypeOfPlayer type) {
+    SetupInfo(readFloat(keys::typePercents[static_cast<int>(type)]));
+}
+
+void ConfigLevelOfDifficult::SetupInfo(float percent) {
+    for (const StoredFloat* key :
+         {&keys::valueDamageEnemy, &keys::valueHealthEnemy, &keys::valueSpeedEnemy, &keys::valueSpeedWeaponEnemy}) {
+        key->set(percent);
+    }
+}
+
+void ConfigLevelOfDifficult::GetInfoConfigFirebase(float& damage, float& health, float& speed, float& speedBullet) {
+    damage = scaledBy(damage, readFloat(keys::valueDamageEnemy));
+    health = scaledBy(health, readFloat(keys::valueHealthEnemy));
+    speed = scaledBy(speed, readFloat(keys::valueSpeedEnemy));
+    speedBullet = scaledBy(speedBullet, readFloat(keys::valueSpeedWeaponEnemy));
+}
+
+void UpgradeInfoEnemyWhenResetLevel::AddAll(float damage, float health, float speed, float speedBullet) {
+    addTo(keys::upgradeDamage, damage);
+    addTo(keys::upgradeHealth, health);
+    addTo(keys::upgradeSpeed, speed);
+    addTo(keys::upgradeSpeedBullet, speedBullet);
+}
+
+void UpgradeInfoEnemyWhenResetLevel::UpgradeInfoEnemy(float& damage, float& health, float& speed, float& speedBullet) {
+    const float upgrades[] = {readFloat(keys::upgradeDamage), readFloat(keys::upgradeHealth),
+                              readFloat(keys::upgradeSpeed), readFloat(keys::upgradeSpeedBullet)};
+    if (std::ranges::any_of(upgrades, [](float value) { return value > kMostUpgrade; })) return;
+    damage = scaledBy(damage, upgrades[0]);
+    health = scaledBy(health, upgrades[1]);
+    speed = scaledBy(speed, upgrades[2]);
+    speedBullet = scaledBy(speedBullet, upgrades[3]);
+}
+
+float DataUpgradeItemMenu::GetValueUpgradeDamage() {
+    return readFloat(keys::upgradeValueDamage);
+}
+void DataUpgradeItemMenu::SetValueUpgradeDamage(float count) {
+    addTo(keys::upgradeValueDamage, count);
+}
+int DataUpgradeItemMenu::GetValueUpgradeMoney() {
+    return keys::upgradeValueMoney.get();
+}
+void DataUpgradeItemMenu::SetValueUpgradeMoney(int count) {
+    addTo(keys::upgradeValueMoney, count);
+}
+float DataUpgradeItemMenu::GetValueUpgradeSpeed() {
+    return readFloat(keys::upgradeValueSpeed);
+}
+void DataUpgradeItemMenu::SetValueUpgradeSpeed(float count) {
+    addTo(keys::upgradeValueSpeed, count);
+}
+int DataUpgradeItemMenu::GetLevelUpgradeDamage() {
+    return keys::levelDamageUpgrade.get();
+}
+void DataUpgradeItemMenu::SetLevelUpgradeDamage() {
+    addTo(keys::levelDamageUpgrade, 1);
+}
+int DataUpgradeItemMenu::GetLevelUpgradeMoney() {
+    return keys::levelMoneyUpgrade.get();
+}
+void DataUpgradeItemMenu::SetLevelUpgradeMoney() {
+    addTo(keys::levelMoneyUpgrade, 1);
+}
+int DataUpgradeItemMenu::GetLevelUpgradeSpeed() {
+    return keys::levelSpeedUpgrade.get();
+}
+void DataUpgradeItemMenu::SetLevelUpgradeSpeed() {
+    addTo(keys::levelSpeedUpgrade, 1);
+}
+int DataUpgradeItemMenu::GetMoneyBuyUpgradeDamage() {
+    return keys::priceDamageUpgrade.get();
+}
+void DataUpgradeItemMenu::SetMoneyBuyUpgradeDamage(int count) {
+    addTo(keys::priceDamageUpgrade, count);
+}
+int DataUpgradeItemMenu::GetMoneyBuyUpgradeMoney() {
+    return keys::priceMoneyUpgrade.get();
+}
+void DataUpgradeItemMenu::SetMoneyBuyUpgradeMoney(int count) {
+    addTo(keys::priceMoneyUpgrade, count);
+}
+int DataUpgradeItemMenu::GetMoneyBuyUpgradeSpeed() {
+    return keys::priceSpeedUpgrade.get();
+}
+void DataUpgradeItemMenu::SetMoneyBuyUpgradeSpeed(int count) {
+    addTo(keys::priceSpeedUpgrade, count);
+}
+
+int moneyPerCoinExtra() {
+    return maths::truncate(readFloat(keys::moneyPerLevel));
+}
+
+}  // namespace funfair::Thudrik

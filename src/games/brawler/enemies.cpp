@@ -1,0 +1,635 @@
+#include "games/brawler/enemies.h"
+
+#include "engine/physics/physics.h"
+#include "games/brawler/game_manager.h"
+#include "games/brawler/hud.h"
+#include "games/brawler/layers.h"
+#include "games/brawler/map.h"
+#include "games/brawler/pooling.h"
+#include "games/brawler/projectiles.h"
+
+namespace funfair::Thudrik {
+namespace {
+
+constexpr float kFade = 0.1f;
+constexpr float kBombScale = 0.75f;
+constexpr float kBombSpeedPerUnit = 1.5f;
+constexpr float kLungeReach = 5;
+constexpr float kBlowUpReach = 2.5f;
+constexpr float kBurstHeight = 0.2f;
+constexpr float kKamikazeBurstScale = 2;
+
+/// Where what an enemy makes goes: the map, which leaves with the game.
+Ref<Object> mapObject() {
+    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<MapController> map = game ? game->MapCtrl() : Ref<MapController>();
+    return map ? Ref<Object>(map->object()) : (game ? Ref<Object>(game->object()) : Ref<Object>());
+}
+
+void setSpeed(const Ref<NavAgent>& agent, float speed) {
+    if (agent) agent->speed = speed;
+}
+
+void setDestination(const Ref<NavAgent>& agent, Vec3 point) {
+    if (agent && agent->isEnabled()) agent->setDestination(point);
+}
+
+GameStage stageNow() {
+    const Ref<GameManager> game = GameManager::Instance();
+    return game ? game->gameStage : GameStage::GameOver;
+}
+
+/// Switches off every collider of a fallen enemy, its spikes too.
+void disarm(Object& body) {
+    for (const Ref<Collider>& collider : body.getAllInChildren<Collider>()) collider->setEnabled(false);
+}
+
+}  // namespace
+
+// The bomb thrower and the doctor.
+
+void EnemyBombController::onFirstFrame() {
+    EnemyController::onFirstFrame();
+    setSpeed(pathfinder, speedMovement);
+    canAttack = false;
+    state = State::Idle;
+    fadeTo("Idle", 0);
+    run(CheckDistance());
+}
+
+Routine EnemyBombController::CheckDistance() {
+    while (true) {
+        if (distanceToPlayer() <= fovDistance) {
+            canAttack = true;
+            co_return;
+        }
+        if (!hasTarget || state == State::Die || isGameOver()) co_return;
+        co_await nextFrame();
+    }
+}
+
+void EnemyBombController::onFrame() {
+    if (state == State::Die || isGameOver() || isDead || (!seesTarget() && !isFindPlayer)) {
+        setSpeed(pathfinder, 0);
+        return;
+    }
+    if (canAttack) {
+        isFindPlayer = true;
+        const bool isNear = distanceToPlayer() < minDistance && seesTarget();
+        setSpeed(pathfinder, isNear || state == State::Attack ? 0 : speedMovement);
+        AttackBehavior();
+        if (state == State::Attack) {
+            facePlayer();
+        } else if (isNear) {
+            if (state != State::Idle) {
+                fadeTo("Idle", 0);
+                state = State::Idle;
+            }
+            facePlayer();
+        } else if (state != State::Run) {
+            fadeTo("Run", 0);
+            state = State::Run;
+        }
+        if (playerTarget) setDestination(pathfinder, playerTarget->position());
+    }
+    attackTimer += Time::delta();
+}
+
+void EnemyBombController::AttackBehavior() {
+    if (state == State::Die || isGameOver() || isDead) {
+        setSpeed(pathfinder, 0);
+        if (animator) animator->play("Idle");
+        return;
+    }
+    const Vec3 from = object().position() + axis::up;
+    const std::optional<RayHit> hit = physics::raycast({from, object().forward()}, physics::kUnlimited, aimFilter());
+    const bool isClear = !hit || hit->collider->hasTag("Player");
+    if (!isClear || attackTimer <= timeDelayAttack || state == State::Attack) return;
+    facePlayer();
+    fadeTo("Attack", Random::range(0.1f, 0.25f));
+    state = State::Attack;
+    run(CreateBomb());
+    attackTimer = 0;
+}
+
+Routine EnemyBombController::CreateBomb() {
+    co_await seconds(windUp);
+    _CreateBomb(0);
+    co_await seconds(0.4f);
+    if (state == State::Die) co_return;
+    if (distanceToPlayer() < minDistance) {
+        fadeTo("Idle", 0);
+        state = State::Idle;
+    } else {
+        fadeTo("Run", 0);
+        state = State::Run;
+    }
+}
+
+void EnemyBombController::_CreateBomb(float offset) {
+    if (state == State::Die || !bombObj || !playerTarget) return;
+    const Vec3 from = attackPosition ? attackPosition->position() : object().position() + axis::up;
+    Object& bomb = instantiate(bombObj, mapObject(), {.position = from, .rotation = Quat()});
+    if (!isDoctor) bomb.setLocalScale(kBombScale);
+    bomb.lookAt(playerTarget->position());
+    bomb.setEuler({0, bomb.euler().y + offset, 0});
+    if (const Ref<BulletBomb2> flying = bomb.get<BulletBomb2>()) {
+        // A bomb that is thrown always hurts, however weak its thrower.
+        flying->damage = isDoctor ? 0 : std::max(1, maths::truncate(damage));
+        flying->speed = kBombSpeedPerUnit * distanceToPlayer();
+    }
+    obj = bomb;
+}
+
+void EnemyBombController::OnTargetDeath() {
+    EnemyController::OnTargetDeath();
+    state = State::Idle;
+    if (animator) animator->play("Idle");
+}
+
+void EnemyBombController::CharacterDestroy() {
+    if (state == State::Die) return;
+    EnemyController::CharacterDestroy();
+    Die(kSoundDeath);
+    isDead = true;
+    state = State::Die;
+    object().destroy(3);
+    if (obj) {
+        if (const Ref<BulletBomb2> flying = obj->get<BulletBomb2>()) flying->Explode();
+    }
+}
+
+void EnemyDoctorController::CharacterDestroy() {
+    if (state == State::Die) return;
+    EnemyController::CharacterDestroy();
+    isDead = true;
+    state = State::Die;
+    if (obj) {
+        if (const Ref<BulletBomb2> flying = obj->get<BulletBomb2>()) flying->Explode();
+    }
+    Die(kSoundDeath);
+    object().destroy(2);
+}
+
+// The knife chaser and the heavy chaser.
+
+void EnemyKnifeController::onCreate() {
+    EnemyController::onCreate();
+    setSpeed(pathfinder, speedMovement + Random::range(0, 7.5f));
+}
+
+void EnemyTankerController::onCreate() {
+    EnemyController::onCreate();
+    setSpeed(pathfinder, speedMovement + Random::range(0.25f, 2));
+}
+
+void EnemyKnifeController::onFirstFrame() {
+    EnemyController::onFirstFrame();
+    state = State::Idle;
+    CharacterMove(Vec3(0));
+}
+
+void EnemyKnifeController::CharacterMove(Vec3) {
+    path_.stop();
+    path_ = run(UpdatePathFinder());
+}
+
+Routine EnemyKnifeController::UpdatePathFinder() {
+    while (true) {
+        if (!hasTarget) {
+            if (isGameOver()) {
+                CharacterIdle();
+                setSpeed(pathfinder, 0);
+            }
+            co_return;
+        }
+        if (state == State::Die) {
+            setSpeed(pathfinder, 0);
+            co_return;
+        }
+        if (distanceToPlayer() <= fovDistance && !isGameOver()) {
+            const bool wasRunning = state == State::Run;
+            state = State::Run;
+            const Vec3 there = playerTarget->position();
+            const Vec3 towards = there - object().position();
+            setDestination(pathfinder, glm::length(towards) < 1e-5f ? there : there - maths::normalised(towards));
+            if (!wasRunning && animator) animator->play("Run");
+            CheckDistanceAttack();
+        }
+        co_await seconds(period);
+    }
+}
+
+void EnemyKnifeController::CheckDistanceAttack() {
+    if (Time::sinceStart() <= timeDelayAttack || !healthController) return;
+    if (maths::squaredLength(playerTarget->position() - object().position()) >= reachSquared) return;
+    timeDelayAttack = static_cast<float>(Time::sinceStart()) + timeBetweenAttacks;
+    if (isHeavy) {
+        healthController->TakeDamage(damage);
+        fadeTo("StandAttack", kFade);
+        playSound(kSoundMelee);
+    } else {
+        playSound(kSoundMelee);
+        fadeTo("Attack", kFade);
+        healthController->TakeDamage(damage);
+    }
+}
+
+void EnemyKnifeController::CharacterDestroy() {
+    if (state == State::Die) return;
+    EnemyController::CharacterDestroy();
+    isDead = true;
+    state = State::Die;
+    Die(kSoundDeath);
+    object().destroy();
+}
+
+void EnemyTankerController::CharacterDestroy() {
+    if (state == State::Die) return;
+    EnemyController::CharacterDestroy();
+    isDead = true;
+    state = State::Die;
+    Die(kSoundDeath);
+    object().destroy(0.25f);
+}
+
+// The lunger.
+
+void EnemyGrabController::onCreate() {
+    EnemyController::onCreate();
+    setSpeed(pathfinder, speedMovement + Random::range(3, 5));
+}
+
+void EnemyGrabController::onFirstFrame() {
+    EnemyController::onFirstFrame();
+    state = State::Idle;
+    CharacterIdle();
+    CharacterMove(Vec3(0));
+}
+
+void EnemyGrabController::CharacterMove(Vec3) {
+    CheckDistanceAttack();
+}
+
+void EnemyGrabController::CheckDistanceAttack() {
+    run(CheckDistance());
+}
+
+Routine EnemyGrabController::CheckDistance() {
+    while (true) {
+        if (distanceToPlayer() <= fovDistance || isDead) {
+            run(ChaseBehavior());
+            co_return;
+        }
+        if (!hasTarget || state == State::Die || isGameOver()) co_return;
+        co_await nextFrame();
+    }
+}
+
+Routine EnemyGrabController::ChaseBehavior() {
+    float timer = timeDelayAttack;
+    setSpeed(pathfinder, speedMovement + Random::range(3, 5));
+    fadeTo("Run", kFade);
+    while (hasTarget && timer >= 0) {
+        timer -= Time::delta();
+        if (state == State::Die || isGameOver()) co_return;
+        state = State::Run;
+        setDestination(pathfinder, playerTarget->position());
+        co_await nextFrame();
+    }
+    run(AttackBehavior());
+}
+
+Routine EnemyGrabController::AttackBehavior() {
+    if (state == State::Die || isGameOver()) co_return;
+    if (distanceToPlayer() <= kLungeReach) {
+        setSpeed(pathfinder, 0);
+        fadeTo("Attack", kFade);
+        facePlayer();
+        tweenMove = tween::move(object(), playerTarget->position(), 0.2f);
+        co_await seconds(1);
+    } else {
+        co_await seconds(0.1f);
+    }
+    if (colliderObj) colliderObj->setEnabled(true);
+    run(ChaseBehavior());
+}
+
+void EnemyGrabController::onTriggerEnter(Collider& other) {
+    if (!other.hasTag("Player") || isTakeDamage || state == State::Die) return;
+    isTakeDamage = true;
+    if (colliderObj) colliderObj->setEnabled(false);
+    playSound(kSoundHurt);
+    if (healthController) healthController->TakeDamage(damage);
+    run(OnlyOneTakeDamage());
+}
+
+Routine EnemyGrabController::OnlyOneTakeDamage() {
+    co_await seconds(0.75f);
+    isTakeDamage = false;
+    if (colliderObj && state != State::Die) colliderObj->setEnabled(true);
+}
+
+void EnemyGrabController::OnTargetDeath() {
+    state = State::Idle;
+    if (animator) animator->play("Idle");
+    EnemyController::OnTargetDeath();
+    state = State::Idle;
+    if (animator) animator->play("Idle");
+}
+
+void EnemyGrabController::CharacterDestroy() {
+    if (state == State::Die) return;
+    EnemyController::CharacterDestroy();
+    tweenMove.kill();
+    isDead = true;
+    state = State::Die;
+    Die(kSoundDeath);
+    object().destroy();
+}
+
+// The kamikaze.
+
+void EnemyBonusController::onCreate() {
+    EnemyController::onCreate();
+    setSpeed(pathfinder, speedMovement + Random::range(0, 2.5f));
+}
+
+void EnemyBonusController::onFirstFrame() {
+    EnemyController::onFirstFrame();
+    state = State::Idle;
+}
+
+void EnemyBonusController::onFrame() {
+    if (isStartGame && stageNow() != GameStage::Ready) {
+        isStartGame = false;
+        run(MoveRandom());
+    }
+}
+
+Routine EnemyBonusController::MoveRandom() {
+    while (true) {
+        if (!hasTarget || stageNow() != GameStage::Start) co_return;
+        timeLeft -= Time::delta();
+        if (timeLeft <= 0) {
+            if (state == State::Die) {
+                setSpeed(pathfinder, 0);
+                co_return;
+            }
+            if (animator) animator->play("Run");
+            setDestination(pathfinder, playerTarget->position());
+            if (distanceToPlayer() <= kBlowUpReach && state != State::Die) CharacterDestroy();
+            timeLeft = 0.1f;
+        } else if (state == State::Die || isGameOver()) {
+            setSpeed(pathfinder, 0);
+            co_return;
+        }
+        co_await seconds(0.1f);
+    }
+}
+
+void EnemyBonusController::CharacterDestroy() {
+    if (state == State::Die) return;
+    EnemyController::CharacterDestroy();
+    isDead = true;
+    state = State::Die;
+    playSound(kSoundBomb);
+    if (bombExplotion) {
+        const Vec3 at = object().position();
+        Object& burst =
+            instantiate(bombExplotion, mapObject(), {.position = Vec3(at.x, kBurstHeight, at.z), .rotation = Quat()});
+        burst.setLocalScale(kKamikazeBurstScale);
+    }
+    Die(kSoundDeath);
+    object().destroy();
+}
+
+// The turret.
+
+void EnemyShooterController::onFirstFrame() {
+    CharacterIdle();
+    EnemyController::onFirstFrame();
+}
+
+void EnemyShooterController::CheckDistanceAttack() {
+    if (isGameOver() || state == State::Die) return;
+    if (distanceToPlayer() > fovDistance || !seesTarget()) return;
+    state = State::Attack;
+    facePlayer();
+    CharacterAttack();
+}
+
+void EnemyShooterController::CharacterDestroy() {
+    if (state == State::Die) return;
+    EnemyController::CharacterDestroy();
+    isDead = true;
+    state = State::Die;
+    Die(kSoundDeath);
+    object().destroy(2);
+}
+
+// The roaming shooter.
+
+void EnemyNova::onFirstFrame() {
+    EnemyController::onFirstFrame();
+    canAttack = false;
+    state = State::Idle;
+    fadeTo("Idle", 0);
+    minPos = minPosLocal ? minPosLocal->position() : object().position();
+    maxPos = maxPosLocal ? maxPosLocal->position() : object().position();
+}
+
+void EnemyNova::onFrame() {
+    if (state == State::Die || isGameOver() || isDead) {
+        setSpeed(pathfinder, 0);
+        return;
+    }
+    canAttack = distanceToPlayer() <= fovDistance && seesTarget();
+    if (canAttack) {
+        if (isMoving) {
+            if (state != State::Run) {
+                state = State::Run;
+                setSpeed(pathfinder, speedMovement);
+                fadeTo("Run", 0);
+            }
+            if (glm::distance(object().position(), des) <= 0.1f) isMoving = false;
+        } else if (state != State::Attack) {
+            state = State::Attack;
+            setSpeed(pathfinder, 0);
+            CharacterAttack();
+        }
+        setDestination(pathfinder, isMoving ? des : object().position());
+    } else if (state != State::Idle && timer > 1) {
+        setSpeed(pathfinder, 0);
+        state = State::Idle;
+        CharacterIdle();
+    }
+    timer += Time::delta();
+}
+
+void EnemyNova::CharacterIdle() {
+    fadeTo("Idle", 0.5f);
+}
+
+void EnemyNova::CharacterAttack() {
+    timer = 0;
+    facePlayer();
+    fadeTo("Shot", kFade);
+    run(DelayShot());
+    run(DelayTimeAttack());
+    run(SwitchToMoving());
+}
+
+Routine EnemyNova::SwitchToMoving() {
+    co_await seconds(1);
+    isMoving = true;
+    CalculateNewDestination();
+}
+
+void EnemyNova::CalculateNewDestination() {
+    const Vec3 here = object().position();
+    Vec3 next = here;
+    if (Random::below(0, 2) == 1) {
+        const float mid = (minPos.z + maxPos.z) / 2;
+        next.z = here.z > mid ? Random::range((mid + maxPos.z) / 2, maxPos.z)
+                              : Random::range(minPos.z, (mid + minPos.z) / 2);
+        next.x = Random::range(minPos.x, maxPos.x);
+    } else {
+        const float mid = (minPos.x + maxPos.x) / 2;
+        next.x = here.x > mid ? Random::range((mid + maxPos.x) / 2, maxPos.x)
+                              : Random::range(minPos.x, (mid + minPos.x) / 2);
+        next.z = Random::range(minPos.z, maxPos.z);
+    }
+    des = next;
+}
+
+void EnemyNova::OnTargetDeath() {
+    EnemyController::OnTargetDeath();
+    state = State::Idle;
+    if (animator) animator->play("Idle");
+}
+
+void EnemyNova::CharacterDestroy() {
+    if (state == State::Die) return;
+    EnemyController::CharacterDestroy();
+    isDead = true;
+    state = State::Die;
+    Die(kSoundDeath);
+    object().destroy(3);
+}
+
+// The charger.
+
+void EnemyCharge::onFirstFrame() {
+    EnemyController::onFirstFrame();
+    canAttack = false;
+    state = State::Idle;
+    fadeTo("Idle", 0);
+    isMoving = false;
+}
+
+void EnemyCharge::onFrame() {
+    if (state == State::Die || isGameOver() || isDead) {
+        setSpeed(pathfinder, 0);
+        return;
+    }
+    canAttack = distanceToPlayer() <= fovDistance && seesTarget();
+    if (canAttack && isMoving && state != State::Run) {
+        state = State::Run;
+        const Vec3 here = object().position();
+        const Vec3 ahead = maths::normalised(maths::flat(object().forward()));
+        const std::optional<RayHit> hit =
+            physics::raycast({here + axis::up * 0.5f, ahead}, dashRange, QueryFilter(layerMask).solidOnly());
+        Vec3 goal = hit ? Vec3(hit->point.x, here.y, hit->point.z) - ahead * 2.0f : here + ahead * dashRange;
+        goal.y = here.y;
+        const float length = glm::distance(goal, here);
+        if (length > 0.3f) {
+            fadeTo("Run", 0);
+            cor = tween::move(object(), goal, length / std::max(speedMovement, 0.1f))
+                      .ease(Ease::Linear)
+                      .onComplete({this, [this] {
+                                       isMoving = false;
+                                       isMove = true;
+                                   }});
+        } else {
+            isMoving = false;
+            isMove = false;
+        }
+    } else if (canAttack && !isMoving) {
+        if (state != State::Attack) {
+            state = State::Attack;
+            if (isMove) fadeTo("Idle", 0);
+            run(SwitchToMoving());
+        }
+        if (playerTarget) {
+            const Vec3 towards = maths::flat(playerTarget->position() - object().position());
+            if (maths::squaredLength(towards) > 1e-8f) {
+                object().setRotation(
+                    maths::slerp(object().rotation(), maths::lookRotation(towards), std::min(1.0f, timeRotate * 0.8f)));
+            }
+        }
+    } else if (!canAttack && state != State::Idle && !(isMoving && state == State::Run)) {
+        setSpeed(pathfinder, 0);
+        state = State::Idle;
+        CharacterIdle();
+    }
+}
+
+Routine EnemyCharge::SwitchToMoving() {
+    co_await seconds(timeRotate);
+    isMoving = true;
+}
+
+void EnemyCharge::OnTargetDeath() {
+    EnemyController::OnTargetDeath();
+    state = State::Idle;
+    if (animator) animator->play("Idle");
+}
+
+void EnemyCharge::CharacterDestroy() {
+    if (state == State::Die) return;
+    EnemyController::CharacterDestroy();
+    isDead = true;
+    state = State::Die;
+    cor.kill();
+    disarm(object());
+    Die(kSoundDeath);
+    object().destroy(2);
+}
+
+// The chest.
+
+void EnemyChest::onCreate() {
+    currentHealth = maxHealt;
+    if (!animator) animator = object().getInChildren<Animator>(Search::IncludeInactive);
+    if (!colliderObj) colliderObj = object().get<Collider>();
+}
+
+void EnemyChest::onTriggerEnter(Collider& other) {
+    if (!other.hasTag("Bullet")) return;
+    if (animator) animator->play("FXD_Vali");
+    TakeDamage(static_cast<float>(hitDamage));
+    other.object().setActive(false);
+}
+
+void EnemyChest::TakeDamage(float amount) {
+    currentHealth -= amount;
+    if (currentHealth <= 0 && !isOpenVali) {
+        isOpenVali = true;
+        OpenChest();
+    }
+}
+
+void EnemyChest::OpenChest() {
+    playSound(kSoundSuitcase);
+    shakeCamera(0.1f, 0.5f, 10, false);
+    if (colliderObj) colliderObj->setEnabled(false);
+    if (coinBurst) {
+        if (const Ref<CreateController> factory = CreateController::Instance()) {
+            factory->CreateFxMoney(object().position() + axis::up * 0.6f);
+        }
+    }
+    object().destroy(0.25f);
+}
+
+}  // namespace funfair::Thudrik

@@ -1,0 +1,102 @@
+#include "games/brawler/game_manager.h"
+
+#include "engine/scene/resources.h"
+#include "games/brawler/data.h"
+#include "games/brawler/hud.h"
+#include "games/brawler/keys.h"
+#include "games/brawler/map.h"
+#include "games/brawler/player.h"
+#include "shell/shell.h"
+
+namespace funfair::Thudrik {
+namespace {
+
+constexpr int kMapCount = 13;
+/// Where the maps start again after the last.
+constexpr int kLoopMap = 6;
+
+}  // namespace
+
+std::string mapPath(int number) {
+    return "brawler/Level/Stage " + std::to_string(number);
+}
+
+void GameManager::onFirstFrame() {
+    if (const Ref<AudioManager> sound = AudioManager::Instance()) sound->PlayMusic();
+    LoadStage();
+}
+
+void GameManager::LoadStage() {
+    ConfigLevelOfDifficult::SetCountPlayerDieInLevel();
+    int number = Utils::GetStage();
+    if (number >= kMapCount) {
+        UpgradeInfoEnemy();
+        number = kLoopMap;
+        Utils::SetStage(number);
+    }
+    if (mapCtrl_) mapCtrl_->object().destroy();
+    Object& map = instantiate(mapPath(number), object(), {.position = Vec3(0), .rotation = Quat()});
+    mapCtrl_ = map.get<MapController>();
+}
+
+void GameManager::UpgradeInfoEnemy() {
+    UpgradeInfoEnemyWhenResetLevel::AddAll(
+        percentUpgradeDamageEnemyWhenResetLevel, percentUpgradeHealthEnemyWhenResetLevel,
+        percentUpgradeSpeedEnemyWhenResetLevel, percentUpgradeSpeedBulletEnemyWhenResetLevel);
+}
+
+void GameManager::raiseMapCounter() {
+    Utils::SetStage(Utils::GetStage() + 1);
+}
+
+void GameManager::GameStart() {
+    if (gameStage != GameStage::Start) return;
+    if (const Ref<UIController> hud = Singleton<UIController>::Instance()) hud->ingameUI->StartGame();
+}
+
+void GameManager::GameCompleted() {
+    gameStage = GameStage::GameCompleted;
+    if (std::exchange(hasReported_, true)) return;
+    if (const Ref<AudioManager> sound = AudioManager::Instance()) {
+        sound->StopMusic();
+        sound->PlayOneShot(kSoundComplete);
+    }
+    MyUI::Instance->homeBtn->object().setActive(false);
+    // What the level's coins counted joins the player's money with the win.
+    if (Player && Player->countEarnMoney > 0) MyUI::Instance->AddMoney(Player->countEarnMoney);
+    MyUI::Instance->fxFireWork->setActive(true);
+    GameMaster::Instance->OnCompleteGame();
+    keys::currentLevelPass.set(keys::currentLevelPass.get() + 1);
+    if (StageController::GetCurrentLevel() < StageController::maxLevelReset) {
+        StageController::AddLevel();
+    } else {
+        run(delaySetValueHealth());
+        StageController::AddStage();
+    }
+}
+
+Routine GameManager::delaySetValueHealth() {
+    co_await seconds(1);
+    if (Player) Player->currentValue = static_cast<float>(maths::truncate(Player->maxValue));
+}
+
+void GameManager::CheckAdsShowPopup(bool) {
+    GameOver();
+}
+
+void GameManager::GameOver() {
+    // A level that has been won stays won.
+    if (gameStage == GameStage::GameCompleted && hasReported_) return;
+    gameStage = GameStage::GameOver;
+    if (std::exchange(hasReported_, true)) return;
+    if (Player) Player->currentValue = static_cast<float>(maths::truncate(Player->maxValue));
+    MyUI::Instance->homeBtn->object().setActive(false);
+    GameMaster::Instance->OnLoseGame(false);
+}
+
+void GameManager::WaitCotinue() {
+    gameStage = GameStage::WaitContinue;
+    if (const Ref<UIController> hud = Singleton<UIController>::Instance()) hud->hud().setActive(false);
+}
+
+}  // namespace funfair::Thudrik

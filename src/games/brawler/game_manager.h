@@ -1,0 +1,56 @@
+#pragma once
+
+#include "games/brawler/singleton.h"
+
+namespace funfair::Thudrik {
+
+class PlayerController;
+
+/// The resource path of a map template.
+std::string mapPath(int number);
+class MapController;
+
+enum class GameStage { Ready, Start, Resum, Pause, GameCompleted, WaitContinue, GameOver };
+
+/// The spine of a level: loads the map of the stored counter, starts play on the first touch, and reports the end of
+/// the level to the shell once.
+class GameManager : public Singleton<GameManager> {
+public:
+    GameStage gameStage = GameStage::Ready;
+    Ref<PlayerController> Player;
+    /// Added to the enemies' loop-back upgrade each time the maps start again from the sixth.
+    float percentUpgradeDamageEnemyWhenResetLevel = 10;
+    float percentUpgradeHealthEnemyWhenResetLevel = 10;
+    float percentUpgradeSpeedEnemyWhenResetLevel = 10;
+    float percentUpgradeSpeedBulletEnemyWhenResetLevel = 10;
+
+    Ref<MapController> MapCtrl() const { return mapCtrl_; }
+    void setMapCtrl(Ref<MapController> map) { mapCtrl_ = map; }
+
+    void LoadStage();
+    void GameStart();
+    /// Reports the win. Only the first end of a level counts.
+    void GameCompleted();
+    void CheckAdsShowPopup(bool isCheckContinue);
+    /// Reports the loss. Only the first end of a level counts.
+    void GameOver();
+    void UpgradeInfoEnemy();
+    void WaitCotinue();
+    void GameContinue() {}
+    /// Whether a win or a loss has been reported.
+    bool hasEnded() const { return hasReported_; }
+    /// The stage is over, won or lost: no harm is done any more.
+    bool isOver() const { return gameStage == GameStage::GameCompleted || gameStage == GameStage::GameOver; }
+
+    /// The map counter after a win: 13 is read as the sixth map again by the next load.
+    static void raiseMapCounter();
+
+private:
+    void onFirstFrame() override;
+    Routine delaySetValueHealth();
+
+    Ref<MapController> mapCtrl_;
+    bool hasReported_ = false;
+};
+
+}  // namespace funfair::Thudrik

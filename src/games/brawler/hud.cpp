@@ -1,0 +1,154 @@
+#include "games/brawler/hud.h"
+
+#include "ads/ingame/audio/ad_audio_helper.h"
+#include "games/brawler/game_manager.h"
+#include "games/brawler/map.h"
+#include "shell/shell.h"
+
+namespace funfair::Thudrik {
+namespace {
+
+const Vec3 kRestTilt(52, 0, 0);
+constexpr float kTiltSeconds = 1;
+constexpr float kGunRingPulse = 0.95f;
+
+}  // namespace
+
+void IngameUI::onFirstFrame() {
+    joystickBackground->setActive(false);
+    iconEnemyMission->setActive(false);
+    panelUpgradeInfo->setActive(true);
+    dragToHoldTutorial->setActive(true);
+}
+
+void IngameUI::StartGame() {
+    joystickBackground->setActive(true);
+    joystick->setActive(true);
+    iconEnemyMission->setActive(true);
+    panelUpgradeInfo->setActive(false);
+    MyUI::Instance->ingameUI->closeTxt();
+    const Ref<MapController> map = GameManager::Instance()->MapCtrl();
+    txt_countEnemyIngame->text = std::to_string(map ? map->listEnemies.size() : 0);
+}
+
+void IngameUI::SetBarFinish(int countEnemies) {
+    txt_countEnemyIngame->text = std::to_string(countEnemies);
+    if (countEnemies > 0) return;
+    Object& count = txt_countEnemyIngame->object();
+    count.setActive(false);
+    const Ref<Object> parent = count.parent();
+    if (parent && parent->childCount() > 2) parent->child(2).setActive(true);
+    panelLevelClear->setActive(true);
+}
+
+void IngameUI::UpdateInfoItemGun(float timer) {
+    run(countDown(timer));
+}
+
+Routine IngameUI::countDown(float total) {
+    Object& ring = imgExistItemsGun->object();
+    ring.setActive(true);
+    if (ring.childCount() > 0) {
+        tween::scale(ring.child(0), kGunRingPulse, 0.25f).loops(-1, Loop::BackAndForth);
+    }
+    float left = total;
+    while (left > 0) {
+        imgExistItemsGun->fillAmount = total > 0 ? left / total : 0;
+        timeExistItemsGun->text = std::to_string(maths::roundHalfAway(left));
+        co_await nextFrame();
+        left -= Time::delta();
+    }
+    if (ring.childCount() > 0) tween::kill(ring.child(0));
+    ring.setActive(false);
+}
+
+void UIController::onFirstFrame() {
+    btnHome = MyUI::Instance->homeBtn;
+    UpdateMoneyUI();
+    AdAudioHelper::show(canvas, recAdAudio);
+}
+
+void UIController::UpdateMoneyUI() {
+    if (txt_MoneyUI) txt_MoneyUI->text = std::to_string(PrefsUtils::Money.get());
+}
+
+void UIController::StartGame() {
+    ingameUI->StartGame();
+}
+
+void CameraController::onFirstFrame() {
+    if (Target) m_Offset = object().position() - Target->position();
+}
+
+void CameraController::onLateFrame() {
+    if (!Target) return;
+    const Ref<GameManager> game = GameManager::Instance();
+    Vec3 at = object().position();
+    if (game && game->gameStage == GameStage::GameCompleted) {
+        at.x += (Target->position().x - at.x) / 2;
+        object().setPosition(at);
+        return;
+    }
+    object().setPosition(maths::smoothDamp(at, Target->position() + m_Offset, m_Velocity, SmoothFollow, Time::delta()));
+}
+
+void CameraController::ResetRotCamMainUD() {
+    camMainRot_.kill();
+    camMainRot_ = tween::rotate(cameraMain->object(), kRestTilt, kTiltSeconds);
+}
+
+void CameraController::ResetRotCamMain() {
+    tween::rotate(cameraMain->object(), kRestTilt, kTiltSeconds);
+}
+
+void CameraController::lookAt(Vec3 point, float seconds) {
+    tween::lookAt(cameraMain->object(), point, seconds);
+}
+
+void CameraController::DoFieldOfview(float field, float time) {
+    tween::field(*cameraMain, tween::Nothing, cameraMain->fieldOfView, field, time);
+}
+
+void CameraController::ShakeCamera(float duration, float strength, int vibrato, float, bool fadeOut) {
+    shake(*cameraMain, duration, strength, vibrato, fadeOut);
+}
+
+void CameraController::shake(Camera& camera, float duration, float strength, int vibrato, bool fadeOut) {
+    tween::shakePosition(camera.object(), duration,
+                         {.strength = Vec3(strength),
+                          .perSecond = static_cast<float>(vibrato) / std::max(duration, 0.01f),
+                          .fadeOut = fadeOut});
+}
+
+void AudioManager::PlayMusic() {
+    if (!musicSource) return;
+    musicSource->clip = audioMusic.sound;
+    musicSource->loop = audioMusic.isloop;
+    musicSource->volume = audioMusic.volume;
+    musicSource->play();
+}
+
+void AudioManager::StopMusic() {
+    if (musicSource) musicSource->stop();
+}
+
+void AudioManager::PlayOneShot(int index) {
+    if (!sfxSource || index < 0 || index >= std::ssize(audio) || !audio[index].sound) return;
+    sfxSource->playOneShot(audio[index].sound, audio[index].volume);
+}
+
+void AudioManager::playClip(const AudioClipPtr& clip) {
+    if (sfxSource && clip) sfxSource->playOneShot(clip);
+}
+
+void playSound(int index) {
+    if (const Ref<AudioManager> sound = AudioManager::Instance()) sound->PlayOneShot(index);
+}
+
+void shakeCamera(float duration, float strength, int vibrato, bool fadeOut) {
+    if (const Ref<CameraController> rig = CameraController::Instance()) {
+        rig->ShakeCamera(duration, strength, vibrato, 90, fadeOut);
+    }
+}
+
+}  // namespace funfair::Thudrik

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "games/brawler/singleton.h"
+
+namespace funfair::Thudrik {
+
+/// The in-level overlay: the upgrade panel and the drag hint before play, then the stick and the enemies left, and
+/// a ring while a timed gun lasts.
+class IngameUI : public Component {
+public:
+    Ref<ui::Label> txt_countEnemyIngame;
+    Ref<ui::Label> timeExistItemsGun;
+    Ref<Object> panelLevelClear;
+    Ref<Object> iconEnemyMission;
+    Ref<ui::Image> imgExistItemsGun;
+    Ref<Object> joystick;
+    Ref<Object> joystickBackground;
+    Ref<Object> panelUpgradeInfo;
+    Ref<Object> dragToHoldTutorial;
+
+    void StartGame();
+    void SetBarFinish(int countEnemies);
+    void UpdateInfoItemGun(float timer);
+
+private:
+    void onFirstFrame() override;
+    Routine countDown(float total);
+};
+
+/// The root of the HUD.
+class UIController : public Component {
+public:
+    Ref<ui::Canvas> canvas;
+    /// Where an audio advertisement may show its icon.
+    Ref<ui::Box> recAdAudio;
+    /// The shell's home button.
+    Ref<ui::Button> btnHome;
+    Ref<ui::Label> txt_MoneyUI;
+    Ref<IngameUI> ingameUI;
+
+    void UpdateMoneyUI();
+    void StartGame();
+    Object& hud() const { return ingameUI->object(); }
+
+private:
+    void onFirstFrame() override;
+};
+
+/// The camera rig, which follows the player, tilts, zooms and shakes.
+class CameraController : public Singleton<CameraController> {
+public:
+    Ref<Object> Target;
+    Ref<Camera> cameraMain;
+    float SmoothFollow = 0.2f;
+    Vec3 m_Offset{0};
+    Vec3 m_Velocity{0};
+
+    /// Tilts back to rest; the one that this starts replaces the last.
+    void ResetRotCamMainUD();
+    void ResetRotCamMain();
+    void DoFieldOfview(float field, float time);
+    void ShakeCamera(float duration, float strength, int vibrato, float randomness, bool fadeOut);
+    /// The same shake of any camera.
+    static void shake(Camera& camera, float duration, float strength, int vibrato, bool fadeOut);
+    /// Turns the view towards a point over this long.
+    void lookAt(Vec3 point, float seconds);
+
+private:
+    void onFirstFrame() override;
+    void onLateFrame() override;
+    Tween camMainRot_;
+};
+
+/// One sound of the list.
+struct Audio {
+    AudioClipPtr sound;
+    float volume = 1;
+    bool isloop = false;
+};
+
+/// The brawler's sounds, by index.
+enum Sound {
+    kSoundPlayerDeath = 0,
+    kSoundDeath = 1,
+    kSoundShot = 2,
+    kSoundPickUp = 3,
+    kSoundDash = 4,
+    kSoundSuitcase = 5,
+    kSoundCoin = 6,
+    kSoundDoorClose = 7,
+    kSoundMelee = 8,
+    kSoundHurt = 9,
+    kSoundStart = 10,
+    kSoundDoorOpen = 11,
+    kSoundUpgrade = 12,
+    kSoundBomb = 13,
+    kSoundComplete = 14,
+    kSoundCount
+};
+
+/// The brawler's own music and effects. They play whatever the shell's switches say.
+class AudioManager : public Singleton<AudioManager> {
+public:
+    std::vector<Audio> audio;
+    Audio audioMusic;
+    Ref<AudioSource> musicSource;
+    Ref<AudioSource> sfxSource;
+
+    void PlayMusic();
+    void StopMusic();
+    void PlayOneShot(int index);
+    /// A clip of a gun, on the effect source.
+    void playClip(const AudioClipPtr& clip);
+};
+
+/// Plays sound `index` of the running game, if there is one.
+void playSound(int index);
+/// Shakes the running game's camera, if there is one.
+void shakeCamera(float duration, float strength, int vibrato, bool fadeOut);
+
+}  // namespace funfair::Thudrik

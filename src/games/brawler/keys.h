@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/settings/player_prefs_util.h"
+
+// Every setting that the brawler keeps between plays, declared once.
+namespace funfair::Thudrik::keys {
+
+/// The number of the next map, 0 to 12.
+inline constexpr StoredInt stage{"STAGE_DATA_", 0};
+/// The stage and level shown to the player, as a record.
+inline constexpr StoredText stageData{"stageData", ""};
+
+/// The shop index of the equipped weapon; each weapon's own key, with its index, is 1 once it is unlocked.
+inline constexpr StoredInt indexWeapon{"INDEX_WEAPON_DATA_", 2};
+inline StoredInt weaponUnlocked(int index) {
+    static std::string names[13];
+    std::string& name = names[index];
+    if (name.empty()) name = "INDEX_WEAPON_DATA_" + std::to_string(index);
+    return {name, 0};
+}
+inline constexpr StoredInt indexHat{"INDEX_HAT_DATA", 0};
+inline constexpr StoredInt diamond{"AMOUNT_DIAMOND_DATA_", 0};
+
+inline constexpr StoredInt isBossDie{"IsBossDie", 0};
+inline constexpr StoredInt isShowItemTakeGun{"IsShowItemTakeGun", 0};
+inline constexpr StoredInt itemTakeGunSellId{"ItemTakeGunSellId", 0};
+
+// The adaptive difficulty.
+inline constexpr StoredInt currentLevelPass{"CURRENT_LEVEL_PASS_CONFIG_FIREBASE_", 0};
+inline constexpr StoredInt totalLevelPass{"TOTAL_LEVEL_PASS_CONFIG_FIREBASE_", 3};
+inline constexpr StoredInt countDiePlayer{"COUNT_DIE_PLAYER_CONFIG_FIBASE_", 0};
+/// Death counts of the five kinds of player, from very easy to very hard.
+inline constexpr StoredFloat dieThresholds[] = {{"TOTAL_COUNT_DIE_PLAYER_VERY_EASY_", 0},
+                                                {"TOTAL_COUNT_DIE_PLAYER_EASY_", 1},
+                                                {"TOTAL_COUNT_DIE_PLAYER_MEDIUM_", 2},
+                                                {"TOTAL_COUNT_DIE_PLAYER_HARD_", 3},
+                                                {"TOTAL_COUNT_DIE_PLAYER_VERY_HARD_", 4}};
+/// The enemy percentage of each kind of player.
+inline constexpr StoredFloat typePercents[] = {{"PERCENT_TYPE_PLAYER_VERY_EASY_", 0},
+                                               {"PERCENT_TYPE_PLAYER_EASY_", 0},
+                                               {"PERCENT_TYPE_PLAYER_MEDIUM_", 0},
+                                               {"PERCENT_TYPE_PLAYER_HARD_", 0},
+                                               {"PERCENT_TYPE_PLAYER_VERY_HARD_", 0}};
+/// The enemy percentages in force: damage, health, speed and projectile speed.
+inline constexpr StoredFloat valueDamageEnemy{"VALUE_DAMAGE_ENEMY_DATA_CONFIG_FIREBASE_", 0};
+inline constexpr StoredFloat valueHealthEnemy{"VALUE_HEALTH_ENEMY_DATA_CONFIG_FIREBASE_", 0};
+inline constexpr StoredFloat valueSpeedEnemy{"VALUE_SPEED_ENEMY_DATA_CONFIG_FIREBASE_", 0};
+inline constexpr StoredFloat valueSpeedWeaponEnemy{"VALUE_SPEED_WEAPON_ENEMY_DATA_CONFIG_FIREBASE", 0};
+/// Extra money for each coin.
+inline constexpr StoredFloat moneyPerLevel{"MONEY_DATA_CONFIG_FIREBASE_", 0};
+
+// What each pass from the last map back to the sixth adds to the enemies, in percent.
+inline constexpr StoredFloat upgradeDamage{"UpgradeDamage", 0};
+inline constexpr StoredFloat upgradeHealth{"ValueHealthEnemy", 0};
+inline constexpr StoredFloat upgradeSpeed{"SpeedEnemy", 0};
+inline constexpr StoredFloat upgradeSpeedBullet{"SpeedBulletEnemy", 0};
+
+// The upgrades bought with money.
+inline constexpr StoredFloat upgradeValueDamage{"UPGRADE_VALUE_DAMAGE_DATA_", 0};
+inline constexpr StoredInt upgradeValueMoney{"UPGRADE_VALUE_MONEY_DATA_", 0};
+inline constexpr StoredFloat upgradeValueSpeed{"UPGRADE_VALUE_SPEED_DATA_", 0};
+inline constexpr StoredInt levelDamageUpgrade{"LEVEL_DAMAGE_UPGRADE_DATA_", 1};
+inline constexpr StoredInt levelMoneyUpgrade{"LEVEL_MONEY_UPGRADE_DATA_", 1};
+inline constexpr StoredInt levelSpeedUpgrade{"LEVEL_SPEED_UPGRADE_DATA_", 1};
+inline constexpr StoredInt priceDamageUpgrade{"DBUY_MONEY_AMAGE_UPGRADE_DATA_", 50};
+inline constexpr StoredInt priceMoneyUpgrade{"BUY_MONEY_MONEY_UPGRADE_DATA_", 50};
+inline constexpr StoredInt priceSpeedUpgrade{"BUY_MONEY_SPEED_UPGRADE_DATA_", 50};
+
+}  // namespace funfair::Thudrik::keys

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+
+#include "games/brawler/singleton.h"
+#include "games/brawler/weapons.h"
+
+namespace funfair::Thudrik {
+
+class BulletController;
+
+/// Hands out copies of pooled templates by name, reusing one that has switched itself off.
+class ObjectPooling : public Singleton<ObjectPooling> {
+public:
+    /// By template name; a copy that has been destroyed is dropped at the next lookup.
+    static inline std::map<std::string, std::vector<Ref<Object>>, std::less<>> dic_PoolingObject;
+
+    /// An active copy, below `parent` when it is new.
+    static Object& CreatePooling(const Pooled& pooled, Ref<Object> parent);
+};
+
+/// Marks an effect that the pool hands out; it switches itself off once it has played.
+class Explosion : public Component {};
+
+/// Takes objects from the pool and puts them in place, below the game's root.
+class CreateController : public Singleton<CreateController> {
+public:
+    /// Where a shot hits, where a character falls, a coin burst, and the healing sparkle.
+    Pooled bloodSplash, bloodDecal, fxMoney, fxHealth;
+
+    /// Facing the target when there is one, else as `rot` does; upright.
+    Ref<BulletController> CreateBullet(const Pooled& bullet, Object& rot, Ref<Object> target);
+    void CreateBlood(Vec3 at);
+    /// A splat of paint on the floor.
+    void CreateDecalBlood(Vec3 at);
+    Object& CreateFxMoney(Vec3 at);
+    /// It follows `character`.
+    void CreateFxHealth(Object& character);
+
+private:
+    Object& place(const Pooled& pooled, Vec3 at, Quat rotation);
+};
+
+/// Relays animation events to whatever the template bound.
+class AnimationEvent : public Component {
+public:
+    std::vector<Callback<>> action;
+    void Invoke(int index) const {
+        if (index >= 0 && index < std::ssize(action)) action[index]();
+    }
+};
+
+}  // namespace funfair::Thudrik

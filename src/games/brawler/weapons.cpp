@@ -1,0 +1,188 @@
+#include "games/brawler/weapons.h"
+
+#include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "games/brawler/data.h"
+#include "games/brawler/enemies.h"
+#include "games/brawler/hud.h"
+#include "games/brawler/layers.h"
+#include "games/brawler/player.h"
+#include "games/brawler/pooling.h"
+#include "games/brawler/projectiles.h"
+
+namespace funfair::Thudrik {
+namespace {
+
+constexpr std::string_view kNames[] = {"Pistol",   "Aka",          "Aka47",     "Sniper",   "Gattling", "Shotgun",
+                                       "AG_043",   "Bennelli",     "Circle",    "GunKnife", "Laze",     "Poison",
+                                       "Shotgun2", "PoisonPlayer", "Rectangle", "Shorty",   "ChickLow"};
+static_assert(std::size(kNames) == static_cast<std::size_t>(GunMode::Count));
+
+constexpr GunMode kShop[] = {GunMode::Pistol,  GunMode::Aka,          GunMode::Sniper,    GunMode::Gattling,
+                             GunMode::AG_043,  GunMode::Bennelli,     GunMode::Circle,    GunMode::GunKnife,
+                             GunMode::Laze,    GunMode::PoisonPlayer, GunMode::Rectangle, GunMode::Shorty,
+                             GunMode::ChickLow};
+/// What an equipped index that names no gun falls back on.
+constexpr int kFallbackIndex = 2;
+
+}  // namespace
+
+std::string_view nameOf(GunMode mode) {
+    return kNames[static_cast<int>(mode)];
+}
+
+std::string weaponPath(GunMode mode) {
+    return "brawler/Weapon/" + std::string(nameOf(mode));
+}
+
+std::optional<GunMode> modeOfShopIndex(int index) {
+    if (index < 0 || index >= std::ssize(kShop)) return std::nullopt;
+    return kShop[index];
+}
+
+void Gun::Shot(std::vector<Ref<Object>> rot, Ref<Object> target) {
+    const Ref<CreateController> factory = CreateController::Instance();
+    if (!factory || !bulletPrefab) return;
+    const int count = std::min(std::ssize(projectileSpawn), std::ssize(rot));
+    const bool converges = count >= 3 && target;
+    const float bonus = DataUpgradeItemMenu::GetValueUpgradeDamage();
+    for (int i = 0; i < count; ++i) {
+        if (!rot[i]) continue;
+        const Ref<BulletController> bullet =
+            factory->CreateBullet(bulletPrefab, *rot[i], converges ? target : Ref<Object>());
+        if (!bullet) continue;
+        bullet->object().setLayerOfTree(shotLayer);
+        bullet->damage = std::max(0.0f, damage + bonus);
+        bullet->speed = speedBullet;
+    }
+    playShotEffects();
+}
+
+void Gun::playShotEffects() {
+    for (const Ref<ParticleSystem>& flash : muzzleflash) {
+        if (flash) flash->play();
+    }
+    if (const Ref<AudioManager> sound = AudioManager::Instance()) sound->playClip(sfx_Shot);
+}
+
+void Gun::StopMuzzle() {
+    for (const Ref<ParticleSystem>& flash : muzzleflash) {
+        if (flash) flash->stop();
+    }
+}
+
+void Aka::Shot(std::vector<Ref<Object>>, Ref<Object> target) {
+    if (muzzleflash.empty() || !muzzleflash[0] || !target || !playerInit) return;
+    const Vec3 origin = muzzleflash[0]->object().position();
+    const Vec3 way = maths::normalised(maths::flat(target->position() - playerInit->position()));
+    lineRenderer->object().setActive(true);
+    const std::optional<RayHit> hit = physics::raycast({origin, way}, laserRange, aimFilter());
+    const Vec3 end = hit ? hit->point : origin + way * laserRange;
+    lineRenderer->points = {origin, end};
+    const Ref<HealthController> receiver = hit ? hit->object().get<HealthController>() : Ref<HealthController>();
+    if (receiver && currentFireTakeDamage <= 0) {
+        currentFireTakeDamage = fireTakeDamage;
+        receiver->TakeHit(damage, *hit->collider);
+        if (const Ref<CreateController> factory = CreateController::Instance()) factory->CreateBlood(hit->point);
+    } else {
+        currentFireTakeDamage -= Time::delta();
+    }
+    if (const Ref<AudioManager> sound = AudioManager::Instance(); sound && !sound->sfxSource->isPlaying()) {
+        sound->playClip(sfx_Shot);
+    }
+}
+
+void Aka::CancelAttack() {
+    if (lineRenderer) lineRenderer->object().setActive(false);
+    currentFireTakeDamage -= Time::delta();
+}
+
+void GunItems::StartCountDown() {
+    countDown_.stop();
+    countDown_ = run(countDown());
+}
+
+Routine GunItems::countDown() {
+    co_await seconds(timeAlive);
+    if (!weaponController) weaponController = scenes::find<WeaponPlayer>();
+    if (!weaponController) co_return;
+    const int index = Utils::GetIndexWeapon();
+    weaponController->LoadGun(index, index != 0);
+}
+
+void WeaponPlayer::LoadGun(int index, bool isLoadItems) {
+    std::optional<GunMode> mode = modeOfShopIndex(index);
+    if (!mode) {
+        Log::error("Index weapon null");
+        mode = modeOfShopIndex(kFallbackIndex);
+    }
+    EquipWeapon(*mode, isLoadItems);
+}
+
+void WeaponPlayer::EquipWeapon(GunMode mode, bool isItem) {
+    DestroyedCurrenGun();
+    const std::string path = weaponPath(mode);
+    const auto make = [&](int anchor) -> Ref<Gun> {
+        Object& made = instantiate(path, gun[anchor]);
+        made.setLocalPosition(Vec3(0));
+        made.setLocalRotation(Quat());
+        return made.get<Gun>();
+    };
+    if (isItem || Utils::GetIndexWeapon() != 0) {
+        primaryGun = make(0);
+    } else {
+        make(1);
+        primaryGun = make(2);
+    }
+    if (!primaryGun) return;
+    primaryGun->playerInit = object();
+    primaryGun->shotLayer = kPlayerShotLayer;
+    if (player) {
+        player->currentGun = primaryGun;
+        player->timeDelayAttack = primaryGun->fireRate;
+    }
+}
+
+void WeaponPlayer::DestroyedCurrenGun() {
+    if (!primaryGun) return;
+    for (const Ref<Object>& anchor : gun) {
+        if (anchor && anchor->childCount() > 0) {
+            Object& held = anchor->child(0);
+            // Out of the way at once, so that the next gun is the first child.
+            held.setActive(false);
+            held.setParent(object());
+            held.destroy();
+        }
+    }
+    if (!primaryGun->object().isDoomed()) primaryGun->object().destroy();
+    primaryGun = {};
+}
+
+void WeaponEnemy::EquipWeapon(GunMode mode) {
+    if (primaryGun) primaryGun->object().destroy();
+    Object& made = instantiate(weaponPath(mode), gun ? gun : Ref<Object>(object()));
+    made.setLocalPosition(Vec3(0));
+    made.setLocalRotation(Quat());
+    primaryGun = made.get<Gun>();
+    SetCurrenGun();
+    if (primaryGun) {
+        primaryGun->playerInit = object();
+        primaryGun->shotLayer = kEnemyShotLayer;
+    }
+}
+
+void WeaponShooter::SetCurrenGun() {
+    const Ref<EnemyShooterController> owner = object().get<EnemyShooterController>();
+    if (!owner) return;
+    owner->currentGun = primaryGun;
+    if (primaryGun) owner->timeDelayAttack = primaryGun->fireRate;
+}
+
+void WeaponNovaEnemy::SetCurrenGun() {
+    const Ref<EnemyNova> owner = object().get<EnemyNova>();
+    if (!owner || !primaryGun) return;
+    owner->currentGun = primaryGun;
+    owner->timeDelayAttack = primaryGun->fireRate;
+}
+
+}  // namespace funfair::Thudrik
