@@ -113,7 +113,7 @@ Routine GunItems::countDown() {
 void WeaponPlayer::LoadGun(int index, bool isLoadItems) {
     std::optional<GunMode> mode = modeOfShopIndex(index);
     if (!mode) {
-        Log::error("Index weapon null");
+        Log::warning("Index weapon null");
         mode = modeOfShopIndex(kFallbackIndex);
     }
     EquipWeapon(*mode, isLoadItems);
