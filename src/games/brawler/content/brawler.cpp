@@ -1,5 +1,6 @@
 #include "engine/physics/physics_settings.h"
 #include "games/brawler/content/parts.h"
+#include "games/brawler/keys.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
@@ -74,7 +75,8 @@ Minigame brawler() {
             .title = "Toy Brawl",
             .build = Thudrik::build,
             .cover = Thudrik::buildCover,
-            .addResources = Thudrik::addResources};
+            .addResources = Thudrik::addResources,
+            .storedKeys = Thudrik::keys::kStoredKeys};
 }
 
 }  // namespace funfair::minigames
