@@ -16,8 +16,8 @@ inline constexpr StoredText stageData{"stageData", ""};
 /// The shop index of the equipped weapon; each weapon's own key, with its index, is 1 once it is unlocked.
 inline constexpr StoredInt indexWeapon{"INDEX_WEAPON_DATA_", 2};
 inline constexpr std::string_view kWeaponUnlocked[] = {
-    "INDEX_WEAPON_DATA_0", "INDEX_WEAPON_DATA_1", "INDEX_WEAPON_DATA_2",  "INDEX_WEAPON_DATA_3",  "INDEX_WEAPON_DATA_4",
-    "INDEX_WEAPON_DATA_5", "INDEX_WEAPON_DATA_6", "INDEX_WEAPON_DATA_7",  "INDEX_WEAPON_DATA_8",  "INDEX_WEAPON_DATA_9",
+    "INDEX_WEAPON_DATA_0",  "INDEX_WEAPON_DATA_1",  "INDEX_WEAPON_DATA_2", "INDEX_WEAPON_DATA_3", "INDEX_WEAPON_DATA_4",
+    "INDEX_WEAPON_DATA_5",  "INDEX_WEAPON_DATA_6",  "INDEX_WEAPON_DATA_7", "INDEX_WEAPON_DATA_8", "INDEX_WEAPON_DATA_9",
     "INDEX_WEAPON_DATA_10", "INDEX_WEAPON_DATA_11", "INDEX_WEAPON_DATA_12"};
 /// `index` is 0 to 12.
 inline constexpr StoredInt weaponUnlocked(int index) {
@@ -72,17 +72,57 @@ inline constexpr StoredInt priceMoneyUpgrade{"BUY_MONEY_MONEY_UPGRADE_DATA_", 50
 inline constexpr StoredInt priceSpeedUpgrade{"BUY_MONEY_SPEED_UPGRADE_DATA_", 50};
 
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
-inline constexpr std::array kStoredKeys{
-    stage.key, stageData.key, indexWeapon.key, kWeaponUnlocked[0], kWeaponUnlocked[1], kWeaponUnlocked[2],
-    kWeaponUnlocked[3], kWeaponUnlocked[4], kWeaponUnlocked[5], kWeaponUnlocked[6], kWeaponUnlocked[7],
-    kWeaponUnlocked[8], kWeaponUnlocked[9], kWeaponUnlocked[10], kWeaponUnlocked[11], kWeaponUnlocked[12],
-    indexHat.key, diamond.key, isBossDie.key, isShowItemTakeGun.key, itemTakeGunSellId.key, currentLevelPass.key,
-    totalLevelPass.key, countDiePlayer.key, dieThresholds[0].key, dieThresholds[1].key, dieThresholds[2].key,
-    dieThresholds[3].key, dieThresholds[4].key, typePercents[0].key, typePercents[1].key, typePercents[2].key,
-    typePercents[3].key, typePercents[4].key, valueDamageEnemy.key, valueHealthEnemy.key, valueSpeedEnemy.key,
-    valueSpeedWeaponEnemy.key, moneyPerLevel.key, upgradeDamage.key, upgradeHealth.key, upgradeSpeed.key,
-    upgradeSpeedBullet.key, upgradeValueDamage.key, upgradeValueMoney.key, upgradeValueSpeed.key,
-    levelDamageUpgrade.key, levelMoneyUpgrade.key, levelSpeedUpgrade.key, priceDamageUpgrade.key,
-    priceMoneyUpgrade.key, priceSpeedUpgrade.key};
+inline constexpr std::array kStoredKeys{stage.key,
+                                        stageData.key,
+                                        indexWeapon.key,
+                                        kWeaponUnlocked[0],
+                                        kWeaponUnlocked[1],
+                                        kWeaponUnlocked[2],
+                                        kWeaponUnlocked[3],
+                                        kWeaponUnlocked[4],
+                                        kWeaponUnlocked[5],
+                                        kWeaponUnlocked[6],
+                                        kWeaponUnlocked[7],
+                                        kWeaponUnlocked[8],
+                                        kWeaponUnlocked[9],
+                                        kWeaponUnlocked[10],
+                                        kWeaponUnlocked[11],
+                                        kWeaponUnlocked[12],
+                                        indexHat.key,
+                                        diamond.key,
+                                        isBossDie.key,
+                                        isShowItemTakeGun.key,
+                                        itemTakeGunSellId.key,
+                                        currentLevelPass.key,
+                                        totalLevelPass.key,
+                                        countDiePlayer.key,
+                                        dieThresholds[0].key,
+                                        dieThresholds[1].key,
+                                        dieThresholds[2].key,
+                                        dieThresholds[3].key,
+                                        dieThresholds[4].key,
+                                        typePercents[0].key,
+                                        typePercents[1].key,
+                                        typePercents[2].key,
+                                        typePercents[3].key,
+                                        typePercents[4].key,
+                                        valueDamageEnemy.key,
+                                        valueHealthEnemy.key,
+                                        valueSpeedEnemy.key,
+                                        valueSpeedWeaponEnemy.key,
+                                        moneyPerLevel.key,
+                                        upgradeDamage.key,
+                                        upgradeHealth.key,
+                                        upgradeSpeed.key,
+                                        upgradeSpeedBullet.key,
+                                        upgradeValueDamage.key,
+                                        upgradeValueMoney.key,
+                                        upgradeValueSpeed.key,
+                                        levelDamageUpgrade.key,
+                                        levelMoneyUpgrade.key,
+                                        levelSpeedUpgrade.key,
+                                        priceDamageUpgrade.key,
+                                        priceMoneyUpgrade.key,
+                                        priceSpeedUpgrade.key};
 
 }  // namespace funfair::Thudrik::keys

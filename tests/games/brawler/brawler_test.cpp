@@ -2,22 +2,53 @@
 #include "games/brawler/data.h"
 #include "games/brawler/enemies.h"
 #include "games/brawler/game_manager.h"
+#include "games/brawler/joystick.h"
 #include "games/brawler/keys.h"
 #include "games/brawler/map.h"
 #include "games/brawler/player.h"
+#include "games/brawler/projectiles.h"
+#include "games/brawler/traps.h"
+#include "games/brawler/weapons.h"
 #include "journey_support/journey.h"
 #include "playtest/pilot.h"
+#include "shell/shell.h"
 
 namespace funfair::Thudrik {
 namespace {
 
 class Brawler : public Journey {
 protected:
-    void open(int level = 1) { play(fmt::format("level brawler {}; boot; open brawler; wait 0.5", level)); }
+    /// The map of this level, from 1; leaving the one before for the menu.
+    void open(int level = 1) {
+        if (std::exchange(hasBooted_, true)) {
+            MyUI::Instance->BackToMenu();
+            play(fmt::format("wait 6; set STAGE_DATA_ int {}", level - 1));
+        } else {
+            play(fmt::format("set is_show_rate int 1; level brawler {}; boot", level));
+        }
+        play("open brawler; wait 0.5");
+    }
 
     static GameManager& game() { return *GameManager::Instance(); }
     static PlayerController& player() { return *game().Player; }
     static std::vector<Ref<EnemyController>>& enemies() { return game().MapCtrl()->listEnemies; }
+    static int money() { return PrefsUtils::Money.get(); }
+
+    /// Finds a thing of the map by its name.
+    static Object& thing(std::string_view name) {
+        const Ref<Object> found = game().MapCtrl()->object().findBelow(name);
+        if (!found) throw std::runtime_error("no " + std::string(name));
+        return *found;
+    }
+    static void standAt(Vec3 at) { player().object().setPosition(at); }
+    /// Every enemy of the map falls at once.
+    static void clearMap() {
+        for (const Ref<EnemyController>& enemy : std::vector(enemies())) enemy->TakeDamage(1000);
+    }
+    int settingInt(std::string_view key) { return setting(key).asInt(-99); }
+
+private:
+    bool hasBooted_ = false;
 };
 
 TEST_F(Brawler, NoEnemyOfAnyMapActsBeforeTheFirstTouch) {
@@ -31,35 +62,181 @@ TEST_F(Brawler, NoEnemyOfAnyMapActsBeforeTheFirstTouch) {
         }
         play("wait 3");
         EXPECT_EQ(player().currentValue, player().maxValue) << "map " << level - 1;
-        play("tap home; wait 6");
     }
 }
 
-}  // namespace
-}  // namespace funfair::Thudrik
-
-namespace funfair::Thudrik {
-namespace {
-TEST_F(Brawler, DISABLED_Trace) {
+TEST_F(Brawler, AWinMovesToTheNextMapAndTheLastLoopsBackToTheSixthStronger) {
     open(1);
     play("start");
-    const auto pilot = playtest::pilotOf("brawler").make();
-    playtest::Hands hands;
-    for (int i = 0; i < 40; ++i) {
-        simulation().stepUntil(60, [&] {
-            pilot->play(hands);
-            return false;
-        });
-        std::string line =
-            fmt::format("t{} me {:.1f},{:.1f} hp {} st {} |", i, player().object().position().x,
-                        player().object().position().z, player().currentValue, static_cast<int>(player().state));
-        if (game().MapCtrl())
-            for (auto& e : enemies())
-                if (e)
-                    line += fmt::format(" {} {:.1f},{:.1f} s{}", e->object().name, e->object().position().x,
-                                        e->object().position().z, static_cast<int>(e->state));
-        fmt::print("{}\n", line);
-    }
+    clearMap();
+    EXPECT_EQ(play("pilot 60")["result"].asText(), "win");
+    EXPECT_EQ(settingInt("STAGE_DATA_"), 1);
+    EXPECT_EQ(setting("stageData").asText(), R"({"stage":1,"level":1})");
+
+    play("wait 2");
+    open(14);
+    EXPECT_EQ(game().MapCtrl()->object().name, "Stage 6");
+    EXPECT_EQ(settingInt("STAGE_DATA_"), 6);
+    EXPECT_FLOAT_EQ(setting("UpgradeDamage").asFloat(), game().percentUpgradeDamageEnemyWhenResetLevel);
 }
+
+TEST_F(Brawler, ALossKeepsTheMapAndTheRecord) {
+    open(3);
+    play("start");
+    player().TakeDamage(1000);
+    play("wait 3");
+    EXPECT_THAT(reports(24), testing::ElementsAre("lose"));
+    EXPECT_EQ(settingInt("STAGE_DATA_"), 2);
+    EXPECT_EQ(settingInt("COUNT_DIE_PLAYER_CONFIG_FIBASE_"), 1);
+}
+
+TEST_F(Brawler, OnceTheLevelIsWonNothingCanLoseIt) {
+    open(1);
+    play("start");
+    clearMap();
+    play("until play_game_24_win 30");
+    player().TakeDamage(1000);
+    game().GameOver();
+    play("wait 2");
+    EXPECT_THAT(reports(24), testing::ElementsAre("win"));
+    EXPECT_GT(player().currentValue, 0);
+}
+
+TEST_F(Brawler, AnEnemysBarShowsTheHealthThatIsLeft) {
+    open(1);
+    EnemyController& enemy = *enemies().front();
+    enemy.TakeDamage(1);
+    EXPECT_FLOAT_EQ(enemy.healthImg->fillAmount, (enemy.maxValue - 1) / enemy.maxValue);
+}
+
+TEST_F(Brawler, ATapAfterALongDragDoesNotDash) {
+    open(1);
+    play("press 0 540 420; wait 0.2; move 0 540 560; wait 0.2; release 0; wait 1.2");
+    play("press 0 540 420; wait 0.1; release 0; wait 0.05");
+    EXPECT_FALSE(player().joystick->isDash);
+    EXPECT_NE(player().state, State::Dash);
+}
+
+TEST_F(Brawler, ADashCoversAboutFiveUnits) {
+    open(1);
+    play("press 0 540 420; wait 0.5");
+    const Vec3 from = player().object().position();
+    play("move 0 540 560; release 0; wait 0.6");
+    const float covered = glm::distance(player().object().position(), from);
+    // The stick walks the toy for a frame or two as well.
+    EXPECT_GT(covered, 4.0f);
+    EXPECT_LT(covered, 6.5f);
+}
+
+TEST_F(Brawler, BombsLeaveWithTheGameAndDoNotBurstAsItGoes) {
+    // Before play starts, so that the toy does not shoot the thrower first.
+    open(4);
+    const auto thrower = scenes::find<EnemyBombController>();
+    ASSERT_TRUE(thrower);
+    standAt(thrower->object().position() + Vec3(-4, 0, -2.5f));
+    simulation().stepUntil(4 * 60, [] { return !scenes::findAll<BulletBomb2>().empty(); });
+    const auto bombs = scenes::findAll<BulletBomb2>();
+    ASSERT_FALSE(bombs.empty());
+    EXPECT_TRUE(bombs.front()->object().isWithin(game().object()));
+    forgetJournal();
+    MyUI::Instance->BackToMenu();
+    play("wait 6");
+    for (const auto& heard : journal("sound")) EXPECT_NE(heard["name"].asText(), "explosion");
+    EXPECT_TRUE(scenes::findAll<Blast>().empty());
+}
+
+TEST_F(Brawler, AHotFloorTouchesWhoeverStandsOnItAgainUnlessSwitchedOff) {
+    open(9);
+    // The enemies stand by, still counted, so that only the floor hurts.
+    for (const Ref<EnemyController>& enemy : enemies()) enemy->object().setActive(false);
+    Object& zone = thing("HotFloor");
+    zone.get<ObjectEnableCollider>()->setEnabled(false);
+    standAt(zone.position());
+    play("wait 3");
+    EXPECT_EQ(player().currentValue, player().maxValue - 1);
+
+    zone.get<ObjectEnableCollider>()->setEnabled(true);
+    play("wait 3");
+    EXPECT_LE(player().currentValue, player().maxValue - 4);
+}
+
+struct Damage {
+    std::function<void()> damage;
+    std::string_view what;
+};
+
+constexpr float kHuge = std::numeric_limits<float>::infinity();
+
+class DamagedSave : public Brawler, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedSave, PlaysOnWithSaneValues) {
+    play("level brawler 1; boot");
+    GetParam().damage();
+    play("open brawler; wait 0.5");
+    play("start; wait 1");
+    EXPECT_TRUE(player().currentGun) << GetParam().what;
+    EXPECT_EQ(game().MapCtrl()->object().name, "Stage 0") << GetParam().what;
+    const StageData record = StageController::currentStageData();
+    EXPECT_GE(record.stage, 1);
+    EXPECT_GE(record.level, 0);
+    EXPECT_LE(record.level, 5);
+    for (const Ref<EnemyController>& enemy : enemies()) {
+        EXPECT_TRUE(std::isfinite(enemy->maxValue) && enemy->maxValue >= 0) << GetParam().what;
+        EXPECT_TRUE(std::isfinite(enemy->speedMovement) && enemy->speedMovement >= 0) << GetParam().what;
+    }
+    EXPECT_GE(player().walkingSpeed(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Brawler, DamagedSave,
+    testing::Values(Damage{[] { keys::indexWeapon.set(20); }, "a gun index beyond the shop"},
+                    Damage{[] { keys::indexWeapon.set(-3); }, "a negative gun index"},
+                    Damage{[] { keys::stage.set(-5); }, "a map counter below 0"},
+                    Damage{[] { keys::stageData.set(R"({"stage":0,"level":9})"); }, "a record out of range"},
+                    Damage{[] { keys::valueHealthEnemy.set(std::nanf("")); }, "a percentage that is not a number"},
+                    Damage{[] { keys::valueSpeedEnemy.set(kHuge); }, "a percentage that is not finite"},
+                    Damage{[] { keys::upgradeSpeed.set(-400); }, "an upgrade that would make speed negative"},
+                    Damage{[] { keys::upgradeValueSpeed.set(-kHuge); }, "a bonus that is not finite"}),
+    [](const testing::TestParamInfo<Damage>& info) { return fmt::format("case{}", info.index); });
+
+TEST_F(Brawler, TheStoredGunIndexThatNamesNoGunArmsTheSniper) {
+    play("set INDEX_WEAPON_DATA_ int 20");
+    open(1);
+    EXPECT_EQ(player().currentGun->object().name, "Sniper");
+}
+
+TEST_F(Brawler, AnUpgradeIsBoughtWithTheShellsMoney) {
+    play("set my_money int 150");
+    open(1);
+    play("tap upgrade_damage; wait 1.5");
+    EXPECT_EQ(money(), 100);
+    EXPECT_EQ(settingInt("LEVEL_DAMAGE_UPGRADE_DATA_"), 2);
+    EXPECT_EQ(settingInt("DBUY_MONEY_AMAGE_UPGRADE_DATA_"), 150);
+    EXPECT_THAT(texts(), testing::Contains("LEVEL 2"));
+    EXPECT_GT(setting("UPGRADE_VALUE_DAMAGE_DATA_").asFloat(), 0);
+}
+
+TEST_F(Brawler, ASuitcasesCoinsJoinTheMoneyWithTheWin) {
+    open(1);
+    play("start");
+    const int before = money();
+    standAt(thing("Suitcase").position());
+    play("wait 3");
+    EXPECT_EQ(player().countEarnMoney, 6 * 5);
+    clearMap();
+    play("until play_game_24_win 30; wait 1");
+    EXPECT_GE(money(), before + 30);
+}
+
+TEST_F(Brawler, ATimedGunGivesWayToTheEquippedOne) {
+    open(5);
+    play("start");
+    standAt(thing("GunStand").position());
+    play("wait 0.5");
+    EXPECT_TRUE(player().currentGun.as<GunItems>());
+    play("wait 15");
+    EXPECT_EQ(player().currentGun->object().name, "Sniper");
+}
+
 }  // namespace
 }  // namespace funfair::Thudrik

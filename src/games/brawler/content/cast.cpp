@@ -41,9 +41,8 @@ struct Kind {
 const Kind kKnife{'k', "Knife", {Head::Fox, palette::orange, Outfit::Burglar}, &props::foamKnife, 3, 1.2f, 9, 1, 0};
 const Kind kTanker{'t', "Tanker", {Head::Elephant, palette::violet, Outfit::Guard}, &props::mallet, 9, 1.6f, 9, 2, 0};
 const Kind kGrab{'g', "Grab", {Head::Frog, palette::grass, Outfit::Sport}, nullptr, 4, 1.5f, 9, 1, 1.6f};
-const Kind kBonus{'x',     "Kamikaze", {Head::Pig, palette::pink, Outfit::Clown, kit::Hair::None, Hat::Party},
-                  nullptr, 2,          2.6f,
-                  30,      2,          0};
+const Kind kBonus{
+    'x', "Kamikaze", {Head::Pig, palette::pink, Outfit::Clown, kit::Hair::None, Hat::Party}, nullptr, 2, 2.6f, 9, 2, 0};
 const Kind kBomb{'b',     "Bomber", {Head::Mouse, palette::blue, Outfit::Dungarees, kit::Hair::None, Hat::Cap},
                  nullptr, 4,        2.4f,
                  9,       1,        1.6f};
