@@ -95,7 +95,6 @@ void buildShot(Object& root, Colour colour) {
     root.add<SphereCollider>({.radius = 0.22f, .trigger = true});
     root.add<Rigidbody>({.kinematic = true, .gravity = false, .swept = true});
     kit::prop(root, props::cork, {.scale = 1.6f, .colour = colour, .castsShadow = false}).setLocalEuler({90, 0, 0});
-    kit::effect(root, effects::shotTrail, {.colour = colour, .playOnEnable = true});
 }
 
 void buildGun(Object& root, const GunKind& kind) {

@@ -442,7 +442,6 @@ void addGunStand(Object& parent, Vec3 where, int index) {
     tween::rotateLocal(spot, {0, 360, 0}, 2.5f, tween::Turn::Relative).ease(Ease::Linear).loops(-1, Loop::Incremental);
     pickup.postionSpawn = spot;
     pickup.iconAds = kit::worldText(stand, "🎬", {.at = {0, 2.4f, 0}}).object();
-    kit::effect(stand, effects::twinkle, {.at = {0, 1.2f, 0}, .colour = palette::sun, .playOnEnable = true});
 }
 
 void addSuitcase(Object& parent, Vec3 where) {

@@ -123,10 +123,9 @@ void addScreens(Object& root, GameManager& game) {
     auto& frame = canvas.object().add<UIController>();
     frame.canvas = canvas;
     frame.recAdAudio = ui::box(canvas, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
-    frame.txt_MoneyUI = kit::pill(canvas, "🪙", "0", ui::topRight({-150, -95}, {240, 84}));
-    kit::popOnChange(*frame.txt_MoneyUI);
-
     auto& overlay = ui::box(canvas, "Hud");
+    frame.txt_MoneyUI = kit::pill(overlay, "🪙", "0", ui::topRight({-150, -95}, {240, 84}));
+    kit::popOnChange(*frame.txt_MoneyUI);
     auto& hud = overlay.object().add<IngameUI>();
     frame.ingameUI = hud;
     Joystick& stick = addStick(hud, overlay);
