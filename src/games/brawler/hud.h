@@ -34,7 +34,7 @@ private:
 };
 
 /// The root of the HUD.
-class UIController : public Component {
+class UIController : public Singleton<UIController> {
 public:
     Ref<ui::Canvas> canvas;
     /// Where an audio advertisement may show its icon.

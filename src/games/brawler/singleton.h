@@ -3,42 +3,38 @@
 #include "engine/core/type_name.h"
 #include "engine/scene/scenes.h"
 #include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::Thudrik {
 
-/// The base of the brawler's managers: `GameManager::Instance()` is the active one of the running game. It only finds
-/// what the game's template made, and never makes one; none is an error in the log.
+/// The base of the brawler's managers: `GameManager::Instance()` is the one of the running game. A T registers itself
+/// in its creation step; a class that derives from another's Singleton is not a T, and registers nothing. Failing that
+/// the running game is searched. It never makes one, and never gives one of a game that is going; none is an error in
+/// the log.
 template <class T>
 class Singleton : public Component {
 public:
     static Ref<T> Instance() {
-        if (instance_ && isLive(*instance_)) return instance_;
-        instance_ = {};
+        if (T* known = instance_.get()) return known;
         for (const Ref<T>& found : scenes::findAll<T>()) {
-            if (isLive(*found)) {
-                instance_ = found;
-                break;
-            }
+            if (!found->object().isGoing()) return found;
         }
-        if (!instance_) Log::error("{} == Null", shortName());
-        return instance_;
+        Log::error("{} == Null", shortName());
+        return {};
+    }
+
+protected:
+    void onCreate() override {
+        if (T* self = dynamic_cast<T*>(this)) instance_.set(*self);
     }
 
 private:
-    static bool isLive(const T& found) {
-        if (!found.object().isActiveInTree()) return false;
-        for (Ref<Object> object = found.object(); object; object = object->parent()) {
-            if (object->isDoomed()) return false;
-        }
-        return true;
-    }
-
     static std::string shortName() {
         const std::string name = typeName(typeid(T));
         return name.substr(name.rfind(':') + 1);
     }
 
-    static inline Ref<T> instance_;
+    static inline SoleInstance<T> instance_;
 };
 
 }  // namespace funfair::Thudrik
