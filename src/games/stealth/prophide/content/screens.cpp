@@ -92,8 +92,8 @@ void addMenu(UIController& screens, ui::Parent hud) {
     }
     for (const Skin& skin : skins()) menu.listSkin.push_back(text::emoji(skin.emoji));
 
-    // High, clear of the toys walking in.
-    menu.FindSpl = kit::notice(menu, "HERE COME THE TOYS...", ui::top({0, -300}, {800, 120})).object().parent();
+    // In the top band, beside the home button: clear of the toys walking in, and above the zones' signs.
+    menu.FindSpl = kit::notice(menu, "HERE COME THE TOYS...", ui::top({-30, -100}, {640, 100})).object().parent();
     addSpin(menu);
     addTutorialPanel(menu);
 }
