@@ -54,6 +54,8 @@ void Host::takeEvents() {
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_SHOWN: setMinimised(false); break;
+            // What the window showed may be gone, and with nothing moving it would not be drawn again.
+            case SDL_WINDOWEVENT_EXPOSED: renderer_.forgetWindow(); break;
         }
     }
 }
@@ -67,8 +69,10 @@ void Host::setMinimised(bool minimised) {
 void Host::draw() {
     window_.followOrientation();
     const glm::ivec2 size = window_.drawableSize();
-    guarded("drawing", [&] { renderer_.drawToWindow(size.x, size.y, tier_); });
-    window_.present();
+    // A still screen is left as it is: repainting it would cost as much as a moving one.
+    bool drew = true;
+    guarded("drawing", [&] { drew = renderer_.redrawWindow(size.x, size.y, tier_).has_value(); });
+    if (drew) window_.present();
 }
 
 }  // namespace funfair::desktop

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/event.h"
+#include "engine/render/changes.h"
 #include "engine/render/quality.h"
 #include "engine/render/view.h"
 #include "engine/scene/world.h"
@@ -24,6 +27,9 @@ struct DrawPass {
     /// Both null over the screen.
     const Camera* camera = nullptr;
     const View* view = nullptr;
+    /// When there are any, only these pixels (as glScissor wants them) need drawing, and no other may change: the
+    /// rest of the target still shows the last frame, which was the same there.
+    std::span<const Rect> parts;
 };
 
 /// Where other modules join a frame: `service<DrawHooks>().overScreen.add(this, drawScreenCanvases)`.
@@ -35,6 +41,10 @@ struct DrawHooks : Service {
     Event<const DrawPass&> afterCamera;
     /// After all cameras, except those that draw over the interface.
     Event<const DrawPass&> overScreen;
+    /// Before a frame that may not be drawn, after `beforeFrame`: adds to the digest all that the module will draw
+    /// in it, so that the frame is drawn when that changes, and where it changed. The pass is the screen's; nothing may
+    /// be drawn yet.
+    Event<const DrawPass&, Changes&> describe;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <map>
 #include <tuple>
 
+#include "engine/render/digest.h"
+
 namespace engine {
 namespace {
 
@@ -163,10 +165,51 @@ void DrawList::addBillboard(const Material& material, Vec3 centre, Vec2 size, Co
     addQuad(material, centre, facing * Vec3(size.x / 2, 0, 0), facing * Vec3(0, size.y / 2, 0), tint, uv);
 }
 
-void DrawList::addCustom(Vec3 position, int order, std::function<void(const DrawPass&)> draw) {
+void DrawList::addCustom(Vec3 position, int order, std::function<void(const DrawPass&)> draw,
+                         std::function<void(const DrawPass&, Digest&)> describe) {
     const float distance = glm::dot(position - view_.position, view_.forward());
     if (std::isnan(distance)) return;
-    seeThrough_.push_back({.order = order, .distance = distance, .custom = std::move(draw)});
+    seeThrough_.push_back(
+        {.order = order, .distance = distance, .custom = std::move(draw), .describeCustom = std::move(describe)});
+}
+
+void DrawList::describe(const DrawPass& pass, Digest& digest) const {
+    digest.add(view_.viewProjection);
+    digest.add(view_.pixels);
+    digest.add(view_.position);
+    digest.add(tier_);
+    for (const auto& items : {solid_, seeThrough_, casters_}) {
+        digest.add(items.size());
+        for (const Item& item : items) {
+            const State& state = item.state;
+            digest.add(state.mesh);
+            digest.add(state.mesh ? state.mesh->revision() : 0);
+            digest.add(state.texture);
+            digest.add(state.detail);
+            digest.add(state.blend);
+            digest.add(state.gloss);
+            for (const bool flag : {state.unlit, state.doubleSided, state.fogged, state.onTop, state.mirrored,
+                                    state.fading, state.pieces}) {
+                digest.add(flag);
+            }
+            const Attributes& attributes = item.attributes;
+            digest.add(attributes.colour);
+            digest.add(attributes.tint);
+            digest.add(attributes.uv);
+            digest.add(attributes.matrices);
+            digest.add(item.order);
+            digest.add(item.faces.data());
+            digest.add(item.faces.size());
+            digest.add(item.viewpoint);
+            if (item.describeCustom) {
+                item.describeCustom(pass, digest);
+            } else if (item.custom) {
+                static std::uint64_t unknown = 0;
+                digest.add(++unknown);
+            }
+        }
+    }
+    digest.addRaw(std::span(matrixRows_));
 }
 
 void DrawList::sort() {

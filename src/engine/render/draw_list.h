@@ -12,6 +12,7 @@
 namespace engine {
 
 struct DrawPass;
+class Digest;
 
 /// One copy of a mesh.
 struct Instance {
@@ -94,6 +95,8 @@ public:
         Vec4 viewpoint;
         /// Set in place of a mesh.
         std::function<void(const DrawPass&)> custom;
+        /// What the custom drawing will show.
+        std::function<void(const DrawPass&, Digest&)> describeCustom;
     };
 
     /// `sunlit` is the space in which things cast shadows, if there are any.
@@ -115,7 +118,9 @@ public:
     void addBillboard(const Material& material, Vec3 centre, Vec2 size, Colour tint = {}, float roll = 0,
                       const Rect& uv = {{0, 0}, {1, 1}});
     /// Drawing with a program of one's own, in its turn among the see-through things and against the scene's depth.
-    void addCustom(Vec3 position, int order, std::function<void(const DrawPass&)> draw);
+    /// Without `describe`, a picture that holds it is never taken to be the same as the last one.
+    void addCustom(Vec3 position, int order, std::function<void(const DrawPass&)> draw,
+                   std::function<void(const DrawPass&, Digest&)> describe = {});
 
     /// The world box that a mesh may fill. One with bones is given room to move its limbs.
     static Bounds reach(const Mesh& mesh, const Mat4& matrix, bool hasBones);
@@ -132,6 +137,9 @@ public:
     std::span<const Item> shadowCasters() const { return casters_; }
     /// The top three rows of each matrix.
     std::span<const Vec4> matrixRows() const { return matrixRows_; }
+
+    /// Adds all that the picture will show, the view included. The pass is what custom drawing would be given.
+    void describe(const DrawPass& pass, Digest& digest) const;
 
 private:
     void enter(const Mesh& mesh, const Material& material, const Instance& instance, std::span<const Mat4> bones,

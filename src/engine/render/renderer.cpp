@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/screen.h"
+#include "engine/render/digest.h"
 #include "engine/render/draw_hooks.h"
 #include "engine/render/gl/mesh_store.h"
 #include "engine/render/gl/painter.h"
@@ -41,45 +42,149 @@ bool isScreenCovered() {
     });
 }
 
+/// What the bound framebuffer shows, opaque.
+Image readPixels(int width, int height) {
+    Image image(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    image.flipVertically();
+    for (Pixel& pixel : image.pixels()) pixel.a = 255;
+    return image;
+}
+
+/// Where frames are drawn, and what is kept of the last one drawn there.
+struct Place {
+    std::optional<std::uint64_t> frame;
+    /// Of the cameras' pictures alone.
+    std::optional<std::uint64_t> scene;
+    Changes::Keeping keeping;
+    /// Whether the target still holds the last frame, so that a frame can be drawn over it where it differs.
+    bool holdsLast = false;
+
+    void forget() { frame.reset(), holdsLast = false; }
+};
+
+/// The whole pixels that hold the areas, within `viewport`.
+std::vector<Rect> wholePixels(const std::vector<Rect>& areas, const Rect& viewport) {
+    std::vector<Rect> pixels;
+    for (const Rect& area : areas) {
+        const Rect whole = Rect{glm::floor(area.min), glm::ceil(area.max)}.intersection(viewport);
+        if (!whole.isEmpty()) pixels.push_back(whole);
+    }
+    return pixels;
+}
+
 }  // namespace
 
 struct Renderer::Parts {
+    /// A part of the picture larger than this is drawn whole, which costs little more.
+    static constexpr float kLargestPart = 0.5f;
+
     gl::Device device;
     gl::Painter painter{device};
     std::optional<gl::Framebuffer> offscreen;
+    /// The window's back buffer is lost at each swap, so its frames are drawn here and copied there.
+    std::optional<gl::Framebuffer> windowCopy;
+    Place window;
+    Place memory;
 
-    /// A window paints one portrait a frame, so that a screen of new ones comes in over a few frames instead of
+    std::optional<DrawStats> drawToMemory(int width, int height, Tier tier, Colour blank, bool onlyChanges) {
+        if (!offscreen || offscreen->whole().viewport.size() != Vec2(width, height)) {
+            offscreen.emplace(width, height).addColour(0);
+            memory.forget();
+        }
+        const auto stats = drawFrame(offscreen->whole(), tier, blank, false, onlyChanges ? &memory : nullptr);
+        glFinish();
+        if (const GLenum error = glGetError()) Log::error("OpenGL reports error {:#x}", error);
+        return stats;
+    }
+
+    /// A camera's picture, ready to be drawn.
+    struct Shot {
+        Ref<Camera> camera;
+        gl::Target target;
+        std::shared_ptr<gl::Painter::Picture> picture;
+    };
+
+    /// With a place, draws nothing if the frame is the one that it holds, and only what changed if it can tell. A
+    /// window paints one portrait a frame, so that a screen of new ones comes in over a few frames instead of
     /// stalling one; a picture for memory paints them all.
-    DrawStats drawFrame(const gl::Target& screen, Tier tier, Colour blank, bool hasBars, bool spreadsPortraits) {
+    std::optional<DrawStats> drawFrame(const gl::Target& screen, Tier tier, Colour blank, bool hasBars,
+                                       Place* place = nullptr) {
         device.stats = {};
-        device.local<gl::TextureStore>().portraitsLeft =
-            spreadsPortraits ? kPortraitsAFrame : std::numeric_limits<int>::max();
-        screen.bind();
-        // A software driver wakes all its threads for each change of target, even if only to clear it.
-        if (hasBars || !isScreenCovered()) gl::clear(blank);
-        if (screen.viewport.isEmpty()) return {};
+        auto& textures = device.local<gl::TextureStore>();
+        textures.portraitsLeft = place == &window ? kPortraitsAFrame : std::numeric_limits<int>::max();
+        textures.showedUnpainted = false;
+        if (screen.viewport.isEmpty()) {
+            screen.bind();
+            if (hasBars || !isScreenCovered()) gl::clear(blank);
+            if (place) place->forget();
+            return DrawStats{};
+        }
 
         DrawHooks& hooks = service<DrawHooks>();
         hooks.beforeFrame();
         const auto drawables = service<Roster<Drawable>>().working();
         for (const Ref<Drawable>& drawable : drawables) drawable->guard([&] { drawable->prepareFrame(); });
+        std::vector<Shot> shots;
+        for (const Ref<Camera>& camera : Camera::all()) {
+            const auto target = camera->target ? device.local<gl::TextureStore>().targetOf(device, *camera->target)
+                                               : partOf(screen, camera->viewport);
+            if (!target || target->viewport.isEmpty()) continue;
+            shots.push_back(
+                {camera, *target,
+                 gl::Painter::prepare(*camera, drawables, camera->atmosphere.value_or(Environment::current()), tier,
+                                      target->viewport.size())});
+        }
+
+        std::vector<Rect> parts;
+        if (place) {
+            Changes changes(place->keeping);
+            describeScene(changes.digest, shots, screen, tier, blank, hasBars);
+            const std::uint64_t scene = changes.digest.value();
+            hooks.describe({device, screen.viewport, tier}, changes);
+            if (std::exchange(place->frame, changes.digest.value()) == changes.digest.value()) {
+                hooks.afterFrame();
+                paintAhead();
+                return {};
+            }
+            const bool sameScene = std::exchange(place->scene, scene) == scene;
+            if (place->holdsLast && sameScene && changes.areas() && easelsHoldTheirPictures(shots)) {
+                parts = wholePixels(*changes.areas(), screen.viewport);
+                // What changed lies out of sight.
+                if (parts.empty()) {
+                    hooks.afterFrame();
+                    paintAhead();
+                    return {};
+                }
+                float covered = 0;
+                for (const Rect& part : parts) covered += part.size().x * part.size().y;
+                const Vec2 whole = screen.viewport.size();
+                if (covered > kLargestPart * whole.x * whole.y) parts.clear();
+            }
+            place->holdsLast = true;
+        }
+
+        screen.bind();
+        // A software driver wakes all its threads for each change of target, even if only to clear it.
+        if (hasBars || !isScreenCovered()) {
+            if (parts.empty()) gl::clear(blank);
+            for (const Rect& part : parts) gl::clear(blank, part);
+        }
         const auto drawCameras = [&](bool overInterface) {
-            for (const Ref<Camera>& camera : Camera::all()) {
-                if (camera->overInterface == overInterface) drawCamera(*camera, drawables, screen, tier);
+            for (Shot& shot : shots) {
+                if (shot.camera && shot.camera->overInterface == overInterface) drawCamera(shot, tier, parts);
             }
         };
         drawCameras(false);
         screen.bind();
         gl::setPassState();
-        hooks.overScreen({device, screen.viewport, tier});
+        hooks.overScreen({device, screen.viewport, tier, nullptr, nullptr, parts});
         drawCameras(true);
         hooks.afterFrame();
         screen.bind();
-        // What the frame has left of its portraits goes to one that was asked for ahead.
-        auto& textures = device.local<gl::TextureStore>();
-        if (textures.portraitsLeft > 0) {
-            if (const Sprite next = Texture::takeAhead()) textures.find(device, next.get());
-        }
+        // A portrait that was shown clear, waiting its turn, changes the picture when it is painted.
+        if (place && textures.showedUnpainted) place->forget();
+        paintAhead();
 
         painter.dropIdleBuffers();
         device.local<gl::MeshStore>().dropOrphans();
@@ -87,15 +192,43 @@ struct Renderer::Parts {
         return device.stats;
     }
 
-    void drawCamera(const Camera& camera, std::span<const Ref<Drawable>> drawables, const gl::Target& screen,
-                    Tier tier) {
-        const auto target = camera.target ? device.local<gl::TextureStore>().targetOf(device, *camera.target)
-                                          : partOf(screen, camera.viewport);
-        if (!target || target->viewport.isEmpty()) return;
-        painter.paint(camera, drawables, camera.atmosphere.value_or(Environment::current()), tier, *target);
-        const View view = camera.view(target->viewport.size());
+    /// What the frame has left of its portraits goes to one that was asked for ahead, which is not in sight yet.
+    void paintAhead() {
+        auto& textures = device.local<gl::TextureStore>();
+        if (textures.portraitsLeft <= 0) return;
+        if (const Sprite next = Texture::takeAhead()) textures.find(device, next.get());
+    }
+
+    void describeScene(Digest& digest, std::span<const Shot> shots, const gl::Target& screen, Tier tier, Colour blank,
+                       bool hasBars) {
+        digest.add(screen.framebuffer);
+        digest.add(screen.viewport);
+        digest.add(tier);
+        digest.add(blank);
+        digest.add(hasBars);
+        for (const Shot& shot : shots) {
+            digest.add(shot.target.framebuffer);
+            digest.add(shot.target.viewport);
+            digest.add(shot.camera->overInterface);
+            painter.describe(*shot.picture, digest);
+        }
+    }
+
+    /// Whether each camera that draws to the screen left its last picture where it can be laid again.
+    bool easelsHoldTheirPictures(std::span<const Shot> shots) const {
+        return std::ranges::all_of(
+            shots, [&](const Shot& shot) { return shot.camera->target || painter.holds(*shot.picture); });
+    }
+
+    /// Within any parts, only lays the camera's last picture again, which is what it would draw. A camera that fills a
+    /// texture has nothing to do then.
+    void drawCamera(Shot& shot, Tier tier, std::span<const Rect> parts) {
+        if (!parts.empty() && shot.camera->target) return;
+        if (parts.empty()) painter.paint(*shot.picture, shot.target);
+        for (const Rect& part : parts) painter.repaint(*shot.picture, shot.target, part);
+        const View view = shot.camera->view(shot.target.viewport.size());
         gl::setPassState();
-        service<DrawHooks>().afterCamera({device, target->viewport, tier, &camera, &view});
+        service<DrawHooks>().afterCamera({device, shot.target.viewport, tier, shot.camera.get(), &view, parts});
     }
 };
 
@@ -123,26 +256,53 @@ Rect Renderer::letterbox(int windowWidth, int windowHeight) {
 DrawStats Renderer::drawToWindow(int windowWidth, int windowHeight, Tier tier) {
     service<WindowOwner>().renderer = this;
     const Rect shown = letterbox(windowWidth, windowHeight);
-    return parts_->drawFrame({0, shown}, tier, blank, shown.size() != Vec2(windowWidth, windowHeight), true);
+    parts_->window.forget();
+    return *parts_->drawFrame({0, shown}, tier, blank, shown.size() != Vec2(windowWidth, windowHeight));
 }
 
-DrawStats Renderer::drawOffscreen(int width, int height, Tier tier) {
-    auto& offscreen = parts_->offscreen;
-    if (!offscreen || offscreen->whole().viewport.size() != Vec2(width, height)) {
-        offscreen.emplace(width, height).addColour(0);
+std::optional<DrawStats> Renderer::redrawWindow(int windowWidth, int windowHeight, Tier tier) {
+    service<WindowOwner>().renderer = this;
+    auto& copy = parts_->windowCopy;
+    if (!copy || copy->whole().viewport.size() != Vec2(windowWidth, windowHeight)) {
+        copy.emplace(windowWidth, windowHeight).addColour(0);
+        parts_->window.forget();
     }
-    const DrawStats stats = parts_->drawFrame(offscreen->whole(), tier, blank, false, false);
-    glFinish();
-    if (const GLenum error = glGetError()) Log::error("OpenGL reports error {:#x}", error);
+    const Rect shown = letterbox(windowWidth, windowHeight);
+    const auto stats = parts_->drawFrame({copy->id(), shown}, tier, blank,
+                                         shown.size() != Vec2(windowWidth, windowHeight), &parts_->window);
+    if (stats) {
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, copy->id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, windowWidth, windowHeight, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     return stats;
 }
 
+void Renderer::forgetWindow() {
+    parts_->window.forget();
+}
+
+DrawStats Renderer::drawOffscreen(int width, int height, Tier tier) {
+    parts_->memory.forget();
+    return *parts_->drawToMemory(width, height, tier, blank, false);
+}
+
+std::optional<DrawStats> Renderer::redrawOffscreen(int width, int height, Tier tier) {
+    return parts_->drawToMemory(width, height, tier, blank, true);
+}
+
+std::optional<Shot> Renderer::redrawToImage(int width, int height, Tier tier) {
+    const auto stats = parts_->drawToMemory(width, height, tier, blank, true);
+    if (!stats) return {};
+    return Shot{readPixels(width, height), *stats};
+}
+
 Shot Renderer::drawToImage(int width, int height, Tier tier) {
-    Shot shot{Image(width, height), drawOffscreen(width, height, tier)};
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, shot.image.pixels().data());
-    shot.image.flipVertically();
-    for (Pixel& pixel : shot.image.pixels()) pixel.a = 255;
-    return shot;
+    const DrawStats stats = drawOffscreen(width, height, tier);
+    return {readPixels(width, height), stats};
 }
 
 Shot takeShot(int width, int height, Tier tier) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/colour.h"
 #include "engine/core/geometry.h"
@@ -43,6 +44,14 @@ public:
 
     /// Draws to the window's back buffer, with bars around the virtual screen.
     DrawStats drawToWindow(int windowWidth, int windowHeight, Tier tier);
+    /// The same, unless the picture would be the one that the window shows since the last call, in which case it
+    /// draws nothing and returns nothing: a still screen costs no drawing.
+    std::optional<DrawStats> redrawWindow(int windowWidth, int windowHeight, Tier tier);
+    /// Makes the next redraw draw, for a window whose pixels were lost.
+    void forgetWindow();
+    /// As redrawWindow does, but to memory, as drawOffscreen and drawToImage do.
+    std::optional<DrawStats> redrawOffscreen(int width, int height, Tier tier);
+    std::optional<Shot> redrawToImage(int width, int height, Tier tier);
     /// Draws to memory and waits until that is done, for measuring.
     DrawStats drawOffscreen(int width, int height, Tier tier);
     Shot drawToImage(int width, int height, Tier tier);

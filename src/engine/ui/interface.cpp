@@ -15,6 +15,7 @@ Interface::Interface() {
     World::current().phase(Phase::Layout).add(this, &Interface::layOut);
     service<DrawHooks>().afterCamera.add(this, drawScreenCanvases);
     service<DrawHooks>().overScreen.add(this, drawScreenCanvases);
+    service<DrawHooks>().describe.add(this, describeScreenCanvases);
 }
 
 void Interface::watch(Box& box) {

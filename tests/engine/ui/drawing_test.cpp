@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "screen_fixture.h"
 
@@ -102,6 +103,70 @@ TEST_F(DrawingTest, AFullAtlasMakesRoom) {
         for (int i = 0; i < 40; ++i) picture(image, Texture::fromImage({160, 160, colour}), fill());
         shoot();
         EXPECT_EQ(seen(0, 0), round % 2 ? "009" : "900");
+    }
+}
+
+TEST_F(DrawingTest, AFrameIsRedrawnOnlyWhenWhatItShowsHasChanged) {
+    Object& ball = Object::create("Ball", {.at = {0, 0, 10}});
+    ball.add<MeshRenderer>({.mesh = Mesh::quad(), .material = makeMaterial({.unlit = true})});
+    auto& sign = worldCanvas(eye, "Sign", {.at = {2, 0, 10}}, {100, 100});
+    auto& board = panel(sign, fill(), colours::red);
+    auto& score = label(screen, "1", centre({}, {400, 200}));
+    const auto redraws = [&] {
+        runFrames();
+        return headlessRenderer().redrawToImage(54, 96, Tier::Low).has_value();
+    };
+    EXPECT_TRUE(redraws());
+    EXPECT_FALSE(redraws()) << "nothing changed";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a thing moved",
+         [&] {
+             ball.setLocalPosition({1, 0, 10});
+         }},
+        {"a text changed", [&] { score.text = "2"; }},
+        {"a world canvas changed colour", [&] { board.colour = kBlue; }},
+        {"the camera turned",
+         [&] {
+             eye.setLocalEuler({0, 5, 0});
+         }},
+        {"a thing was hidden", [&] { ball.setActive(false); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(redraws()) << change;
+        EXPECT_FALSE(redraws()) << "after " << change;
+    }
+    EXPECT_TRUE(headlessRenderer().redrawToImage(108, 192, Tier::Low)) << "another size";
+    EXPECT_TRUE(headlessRenderer().redrawToImage(108, 192, Tier::High)) << "another tier";
+}
+
+TEST_F(DrawingTest, AFrameDrawnWhereItChangedLooksAsIfDrawnWhole) {
+    Object& ball = Object::create("Ball", {.at = {0, 0, 10}, .scale = Vec3(3)});
+    ball.add<MeshRenderer>({.mesh = Mesh::quad(), .material = makeMaterial({.colour = colours::green})});
+    panel(screen, centre({0, 600}, {800, 600}), colours::red, {.radius = 100, .outline = 20, .outlineColour = kBlue});
+    auto& light = panel(screen, centre({-300, -500}, {100, 100}), colours::white, {.radius = 50});
+    auto& score = label(screen, "1", centre({300, -500}, {300, 200}));
+    auto& dial = panel(screen, centre({0, 100}, {300, 300}), kBlue.withAlpha(0.5f));
+    dial.fill = Fill::Clockwise;
+    for (Tier tier : {Tier::Low, Tier::High}) {
+        runFrames();
+        headlessRenderer().redrawToImage(270, 480, tier);
+        light.colour = colours::red;
+        score.text = "23";
+        dial.fillAmount = 0.4f;
+        dial.object().setLocalEuler({0, 0, 10});
+        runFrames();
+        const Shot part = headlessRenderer().redrawToImage(270, 480, tier).value();
+        const Shot whole = headlessRenderer().drawToImage(270, 480, tier);
+        EXPECT_LT(part.stats.triangles, whole.stats.triangles) << "only the changed parts were drawn";
+        int differing = 0;
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 270; ++x) differing += part.image.at(x, y) != whole.image.at(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+        light.colour = colours::white;
+        score.text = "1";
     }
 }
 

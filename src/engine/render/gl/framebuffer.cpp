@@ -46,6 +46,20 @@ void clear(Colour colour) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void clear(Colour colour, const Rect& pixels) {
+    scissor(pixels);
+    glDepthMask(true);
+    glClearColor(colour.r * colour.a, colour.g * colour.a, colour.b * colour.a, colour.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void scissor(const Rect& pixels) {
+    const glm::ivec2 corner(pixels.min);
+    const glm::ivec2 size = glm::max(glm::ivec2(pixels.max) - corner, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
 void setPassState(bool depthTest) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

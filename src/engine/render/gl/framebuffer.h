@@ -42,6 +42,11 @@ private:
 
 /// Fills the whole of the bound framebuffer, and resets its depth if it has one.
 void clear(Colour colour);
+/// Only within these pixels, which stay the scissor's.
+void clear(Colour colour, const Rect& pixels);
+
+/// Draws only within these pixels from now on.
+void scissor(const Rect& pixels);
 
 inline void setEnabled(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);

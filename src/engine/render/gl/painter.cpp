@@ -63,6 +63,8 @@ struct Painter::Easel {
     Framebuffer plain;
     std::optional<Framebuffer> multisampled;
     bool used = true;
+    /// The camera whose picture it holds.
+    const Camera* holder = nullptr;
 };
 
 struct Painter::ShadowMap {
@@ -76,8 +78,10 @@ struct Painter::ShadowMap {
 
 /// What the stages of one picture share.
 struct Painter::Picture {
+    const Camera& camera;
+    ShadowFit fit;
     DrawList list;
-    const Atmosphere& atmosphere;
+    Atmosphere atmosphere;
     std::optional<ShadowFit::Map> shadows;
     /// The programs that have been given the uniforms of `describeTo`.
     std::vector<const Program*> told;
@@ -114,27 +118,77 @@ Painter::~Painter() = default;
 
 void Painter::paint(const Camera& camera, std::span<const Ref<Drawable>> drawables, const Atmosphere& atmosphere,
                     Tier tier, const Target& target) {
-    const View view = camera.view(target.viewport.size());
+    paint(*prepare(camera, drawables, atmosphere, tier, target.viewport.size()), target);
+}
+
+std::shared_ptr<Painter::Picture> Painter::prepare(const Camera& camera, std::span<const Ref<Drawable>> drawables,
+                                                   const Atmosphere& atmosphere, Tier tier, Vec2 pixels) {
+    const View view = camera.view(pixels);
     const ShadowFit fit(view, atmosphere.sun);
-    Picture picture{DrawList(view, tier, fit.sunlit(), atmosphere.sun.direction), atmosphere};
-    DrawList& list = picture.list;
+    auto picture = std::make_shared<Picture>(camera, fit, DrawList(view, tier, fit.sunlit(), atmosphere.sun.direction),
+                                             atmosphere);
+    DrawList& list = picture->list;
     for (const Ref<Drawable>& drawable : drawables) {
         if (camera.cullingMask.contains(drawable->object().layer())) drawable->guard([&] { drawable->draw(list); });
     }
-    if (camera.backdrop == Backdrop::None && list.solid().empty() && list.seeThrough().empty()) return target.bind();
     list.keepCastersThatShow();
     list.sort();
+    return picture;
+}
+
+void Painter::describe(const Picture& picture, Digest& digest) {
+    const Camera& camera = picture.camera;
+    digest.add(camera.backdrop);
+    digest.add(camera.background);
+    const auto& [sun, ambient, sky, fog] = picture.atmosphere;
+    for (const Vec3& light : {sun.direction, sun.light, ambient.sky, ambient.equator, ambient.ground})
+        digest.add(light);
+    for (const float value : {sun.shadowStrength, sun.shadowDistance, fog.start, fog.end}) digest.add(value);
+    for (const Colour& colour : {sky.top, sky.horizon, sky.bottom, fog.colour}) digest.add(colour);
+    digest.add(fog.enabled);
+    const View& view = picture.list.view();
+    picture.list.describe({device_, {{0, 0}, view.pixels}, picture.list.tier(), &camera, &view}, digest);
+}
+
+bool Painter::isEmpty(const Picture& picture) {
+    const DrawList& list = picture.list;
+    return picture.camera.backdrop == Backdrop::None && list.solid().empty() && list.seeThrough().empty();
+}
+
+void Painter::paint(Picture& picture, const Target& target) {
+    const Camera& camera = picture.camera;
+    DrawList& list = picture.list;
+    if (isEmpty(picture)) return target.bind();
 
     batcher_.uploadMatrices(list.matrixRows());
-    drawShadows(picture, fit);
+    drawShadows(picture);
 
-    const Easel& easel = easelFor(view.pixels, tier);
+    Easel& easel = easelFor(list.view().pixels, list.tier());
+    easel.holder = &camera;
     easel.target().bind();
     clear(camera.backdrop == Backdrop::Colour ? camera.background : colours::clear);
     drawSolid(picture);
     if (camera.backdrop == Backdrop::Sky) drawSky(picture);
-    drawSeeThrough(picture, camera, easel.target());
+    drawSeeThrough(picture, easel.target());
     compose(easel, target, camera.backdrop != Backdrop::None);
+}
+
+bool Painter::holds(const Picture& picture) const {
+    if (isEmpty(picture)) return true;
+    const Easel* easel = easelOf(picture.list.view().pixels, picture.list.tier());
+    return easel && easel->holder == &picture.camera;
+}
+
+void Painter::repaint(const Picture& picture, const Target& target, const Rect& part) {
+    if (isEmpty(picture)) return target.bind();
+    Easel& easel = easelFor(picture.list.view().pixels, picture.list.tier());
+    compose(easel, target, picture.camera.backdrop != Backdrop::None, part);
+}
+
+const Painter::Easel* Painter::easelOf(Vec2 pixels, Tier tier) const {
+    const glm::ivec2 size(pixels);
+    const auto found = std::ranges::find_if(easels_, [&](auto& one) { return one->size == size && one->tier == tier; });
+    return found != easels_.end() ? found->get() : nullptr;
 }
 
 void Painter::dropIdleBuffers() {
@@ -149,9 +203,9 @@ Painter::Easel& Painter::easelFor(Vec2 pixels, Tier tier) {
     return easel;
 }
 
-void Painter::drawShadows(Picture& picture, const ShadowFit& fit) {
+void Painter::drawShadows(Picture& picture) {
     const int side = picture.list.tier() == Tier::High ? largestShadowMap_ : kLowShadowSide;
-    picture.shadows = fit.fit(picture.list, side);
+    picture.shadows = picture.fit.fit(picture.list, side);
     // The shaders need a map even when there are no shadows, but any will do.
     if (!shadowMap_ || (picture.shadows && shadowMap_->depths.width() != side)) {
         shadowMap_ = std::make_unique<ShadowMap>(picture.shadows ? side : 1);
@@ -198,8 +252,8 @@ void Painter::drawSky(const Picture& picture) {
     coverViewport();
 }
 
-void Painter::drawSeeThrough(Picture& picture, const Camera& camera, const Target& target) {
-    const DrawPass pass{device_, target.viewport, picture.list.tier(), &camera, &picture.list.view()};
+void Painter::drawSeeThrough(Picture& picture, const Target& target) {
+    const DrawPass pass{device_, target.viewport, picture.list.tier(), &picture.camera, &picture.list.view()};
     for (Batcher::Items items = picture.list.seeThrough(); !items.empty();) {
         const Batcher::Items run = Batcher::takeRun(items);
         const DrawList::Item& first = run.front();
@@ -244,9 +298,10 @@ void Painter::dress(Picture& picture, const DrawList::State& state) {
     program.set("uDoubleSided", int{state.doubleSided});
 }
 
-void Painter::compose(const Easel& easel, const Target& target, bool replaces) {
+void Painter::compose(const Easel& easel, const Target& target, bool replaces, const std::optional<Rect>& part) {
     setPassState();
-    if (easel.multisampled) {
+    // Laid again, it has been resolved already.
+    if (easel.multisampled && !part) {
         const auto [width, height] = std::pair(easel.size.x, easel.size.y);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, easel.plain.id());
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -256,6 +311,7 @@ void Painter::compose(const Easel& easel, const Target& target, bool replaces) {
     program.set("uTexel", 1.0f / Vec2(easel.size));
     easel.picture.bind();
     setEnabled(GL_BLEND, !replaces);
+    if (part) scissor(*part);
     coverViewport();
 }
 

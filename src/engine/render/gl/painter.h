@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/camera.h"
+#include "engine/render/digest.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl/batcher.h"
 #include "engine/render/gl/framebuffer.h"
@@ -15,6 +16,9 @@ class Painter {
 public:
     static constexpr int kLargestShadowMap = 2048;
 
+    /// What one camera will show, gathered but not yet drawn.
+    struct Picture;
+
     explicit Painter(Device& device, int largestShadowMap = kLargestShadowMap);
     ~Painter();
 
@@ -22,22 +26,33 @@ public:
     void paint(const Camera& camera, std::span<const Ref<Drawable>> drawables, const Atmosphere& atmosphere, Tier tier,
                const Target& target);
 
+    /// The same in two steps, between which the picture can be described. It touches no GL.
+    static std::shared_ptr<Picture> prepare(const Camera& camera, std::span<const Ref<Drawable>> drawables,
+                                            const Atmosphere& atmosphere, Tier tier, Vec2 pixels);
+    void describe(const Picture& picture, Digest& digest);
+    void paint(Picture& picture, const Target& target);
+    /// Whether the last picture that this camera painted at this size can be laid again, which `repaint` does within
+    /// `part` of the target: for a picture that is the same as that one.
+    bool holds(const Picture& picture) const;
+    void repaint(const Picture& picture, const Target& target, const Rect& part);
+
     /// Frees the buffers that no picture has needed since the last call.
     void dropIdleBuffers();
 
 private:
     struct Easel;
     struct ShadowMap;
-    struct Picture;
 
     Easel& easelFor(Vec2 pixels, Tier tier);
-    void drawShadows(Picture& picture, const ShadowFit& fit);
+    void drawShadows(Picture& picture);
     void drawSolid(Picture& picture);
     void drawSky(const Picture& picture);
-    void drawSeeThrough(Picture& picture, const Camera& camera, const Target& target);
+    void drawSeeThrough(Picture& picture, const Target& target);
     /// Puts the right program in use, with all its uniforms and textures.
     void dress(Picture& picture, const DrawList::State& state);
-    void compose(const Easel& easel, const Target& target, bool replaces);
+    void compose(const Easel& easel, const Target& target, bool replaces, const std::optional<Rect>& part = {});
+    const Easel* easelOf(Vec2 pixels, Tier tier) const;
+    static bool isEmpty(const Picture& picture);
     void coverViewport();
 
     Device& device_;

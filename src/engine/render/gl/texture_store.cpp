@@ -39,6 +39,7 @@ const Texture2d& TextureStore::find(Device& device, Texture* texture) {
         --portraitsLeft;
         paintPortrait(device, copy, *texture);
     }
+    showedUnpainted = showedUnpainted || copy.awaitsPainting;
     return *copy.pixels;
 }
 

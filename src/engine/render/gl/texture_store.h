@@ -20,6 +20,8 @@ public:
     /// How many portraits may still be painted before the frame ends. One that must wait shows clear until a later
     /// frame paints it, so that a screen full of them does not stall one frame.
     int portraitsLeft = std::numeric_limits<int>::max();
+    /// Whether one was found waiting since this was last cleared.
+    bool showedUnpainted = false;
 
 private:
     struct Copy {

@@ -1,6 +1,8 @@
 #include "engine/ui/draw/canvases.h"
 
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/digest.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/device.h"
 #include "engine/ui/draw/painter.h"
@@ -21,56 +23,188 @@ struct LatestQueue : Service {
     std::weak_ptr<WorldQueue> queue;
 };
 
-void paintAndSubmit(const DrawPass& pass, const Mat4& toClip, const std::function<void(Painter&)>& paint) {
-    Atlas& atlas = pass.device.local<Atlas>();
+/// Paints afresh if the atlas runs out of room, which drops whatever is no longer shown.
+Drawing paintAll(Atlas& atlas, const std::function<void(Painter&)>& paint) {
     Drawing drawing;
     Painter painter(drawing, atlas);
     paint(painter);
     if (atlas.hasOverflowed()) {
-        // Starting afresh drops whatever is no longer shown.
         atlas.clear();
         drawing = {};
         paint(painter);
     }
-    submit(drawing, toClip, pass);
+    return drawing;
 }
 
-void drawWorldCanvases(std::vector<Ref<Canvas>> canvases, const DrawPass& pass) {
-    const View& view = *pass.view;
+void describeDrawing(const Drawing& drawing, Digest& digest) {
+    // Taken as bytes, so there must be no padding between the members.
+    static_assert(sizeof(Vertex) == 16 * sizeof(float));
+    digest.addRaw(std::span(drawing.vertices));
+    for (const Batch& batch : drawing.batches) {
+        digest.add(batch.shader);
+        digest.add(batch.texture);
+        digest.add(batch.clip.has_value());
+        digest.add(batch.clip.value_or(Rect{}));
+        for (const bool flag : {batch.samples, batch.behindThings, batch.opaque}) digest.add(flag);
+        digest.add(batch.firstVertex);
+        digest.add(batch.vertexCount);
+    }
+}
+
+void paintWorldCanvases(std::vector<Ref<Canvas>> canvases, const View& view, Painter& painter) {
     const auto depthOf = [&](const Ref<Canvas>& canvas) {
         return glm::dot(canvas->object().position() - view.position, view.forward());
     };
     std::ranges::stable_sort(canvases, {}, [&](const Ref<Canvas>& canvas) {
         return std::tuple(canvas->onTop, canvas->order, -depthOf(canvas));
     });
-    paintAndSubmit(pass, view.viewProjection, [&](Painter& painter) {
-        for (const Ref<Canvas>& canvas : canvases) {
-            painter.paint(*canvas,
-                          {.placement = turnToCamera(*canvas, view.rotation, view.position),
-                           .pixelsPerUnit = view.pixelsPerUnit(depthOf(canvas)) * growthFor(*canvas, view.position),
-                           .behindThings = !canvas->onTop});
-        }
+    for (const Ref<Canvas>& canvas : canvases) {
+        painter.paint(*canvas,
+                      {.placement = turnToCamera(*canvas, view.rotation, view.position),
+                       .pixelsPerUnit = view.pixelsPerUnit(depthOf(canvas)) * growthFor(*canvas, view.position),
+                       .behindThings = !canvas->onTop});
+    }
+}
+
+Drawing paintWorld(const std::vector<Ref<Canvas>>& canvases, const DrawPass& pass) {
+    return paintAll(pass.device.local<Atlas>(),
+                    [&](Painter& painter) { paintWorldCanvases(canvases, *pass.view, painter); });
+}
+
+/// The screen canvases that lie on a camera, or over all cameras, less those that an opaque one hides.
+std::vector<Ref<Canvas>> screenCanvasesOn(const Camera* camera) {
+    auto canvases = canvasesInOrder();
+    std::erase_if(canvases, [&](const Ref<Canvas>& canvas) {
+        return canvas->mode == CanvasMode::World || cameraBelow(*canvas) != camera;
     });
+    const auto cover =
+        std::find_if(canvases.rbegin(), canvases.rend(), [](const auto& canvas) { return canvas->opaque; });
+    if (cover != canvases.rend()) canvases.erase(canvases.begin(), std::prev(cover.base()));
+    return canvases;
+}
+
+Drawing paintScreen(const std::vector<Ref<Canvas>>& canvases, const DrawPass& pass) {
+    const Surface screen{.pixelsPerUnit = pass.viewport.size().x / Screen::size().x,
+                         .window = Rect{{}, Screen::size()}};
+    return paintAll(pass.device.local<Atlas>(), [&](Painter& painter) {
+        for (const Ref<Canvas>& canvas : canvases) painter.paint(*canvas, screen);
+    });
+}
+
+/// The triangles of the screen canvases on each camera, or over all of them.
+using ShownCanvases = std::vector<std::pair<const Camera*, Drawing>>;
+
+bool isWholeScreen(const Camera* camera) {
+    return !camera || (!camera->target && camera->viewport == Rect{{0, 0}, {1, 1}});
+}
+
+/// A drawing's triangles, each with the batch that draws it.
+class Triangles {
+public:
+    explicit Triangles(const Drawing& drawing) : drawing_(drawing) {
+        for (std::size_t batch = 0; batch < drawing.batches.size(); ++batch) {
+            batchOf_.insert(batchOf_.end(), drawing.batches[batch].vertexCount / 3, static_cast<int>(batch));
+        }
+    }
+
+    std::size_t size() const { return batchOf_.size(); }
+
+    bool same(std::size_t one, const Triangles& other, std::size_t another) const {
+        return batchOf_[one] == other.batchOf_[another] &&
+               std::memcmp(corners(one), other.corners(another), 3 * sizeof(Vertex)) == 0;
+    }
+
+    /// In the virtual pixels of the screen.
+    Rect reach(std::size_t triangle) const {
+        const Vertex* corners = this->corners(triangle);
+        const Vec2 a(corners[0].position), b(corners[1].position), c(corners[2].position);
+        return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+    }
+
+private:
+    const Vertex* corners(std::size_t triangle) const {
+        const Batch& batch = drawing_.batches[batchOf_[triangle]];
+        std::size_t before = 0;
+        for (int earlier = 0; earlier < batchOf_[triangle]; ++earlier)
+            before += drawing_.batches[earlier].vertexCount / 3;
+        return &drawing_.vertices[batch.firstVertex + 3 * (triangle - before)];
+    }
+
+    const Drawing& drawing_;
+    std::vector<int> batchOf_;
+};
+
+/// Where the triangles of the screen canvases differ, in the pixels of `viewport`. Anything but the same kinds of
+/// batch, with triangles that moved, changed colour, came or went, counts as a change everywhere.
+void findChanges(const ShownCanvases& was, const ShownCanvases& now, const Rect& viewport, Changes& changes) {
+    const auto sameKind = [](const Batch& a, const Batch& b) {
+        return std::tuple(a.shader, a.samples, a.texture, a.clip, a.behindThings, a.opaque) ==
+               std::tuple(b.shader, b.samples, b.texture, b.clip, b.behindThings, b.opaque);
+    };
+    if (was.size() != now.size()) return changes.addEverywhere();
+    const Vec2 scale = viewport.size() / Screen::size();
+    // Soft edges and rounding reach a little past the corners.
+    constexpr float kMargin = 2;
+    const auto add = [&](const Rect& reach) {
+        changes.add({viewport.min + reach.min * scale - kMargin, viewport.min + reach.max * scale + kMargin});
+    };
+    for (std::size_t group = 0; group < now.size(); ++group) {
+        const auto& [camera, drawing] = now[group];
+        const Drawing& before = was[group].second;
+        if (was[group].first != camera || !std::ranges::equal(before.batches, drawing.batches, sameKind)) {
+            return changes.addEverywhere();
+        }
+        const Triangles old(before), fresh(drawing);
+        // Where the number differs, what lies between the triangles that are the same at either end has changed.
+        std::size_t head = 0, tail = 0;
+        const std::size_t fewer = std::min(old.size(), fresh.size());
+        if (old.size() != fresh.size()) {
+            while (head < fewer && old.same(head, fresh, head)) ++head;
+            while (tail < fewer - head && old.same(old.size() - 1 - tail, fresh, fresh.size() - 1 - tail)) ++tail;
+        }
+        bool changed = false;
+        for (std::size_t one = head; one < fresh.size() - tail; ++one) {
+            const bool paired = old.size() == fresh.size();
+            if (paired && old.same(one, fresh, one)) continue;
+            changed = true;
+            add(fresh.reach(one));
+            if (paired) add(old.reach(one));
+        }
+        if (old.size() != fresh.size()) {
+            for (std::size_t one = head; one < old.size() - tail; ++one) add(old.reach(one)), changed = true;
+        }
+        if (changed && !isWholeScreen(camera)) return changes.addEverywhere();
+    }
+}
+
+const Mat4& screenToClip() {
+    static const Mat4 toClip = maths::compose({-1, -1, 0}, Quat(), {2.0f / Screen::size(), 0});
+    return toClip;
 }
 
 }  // namespace
 
 void drawScreenCanvases(const DrawPass& pass) {
-    auto canvases = canvasesInOrder();
-    std::erase_if(canvases, [&](const Ref<Canvas>& canvas) {
-        return canvas->mode == CanvasMode::World || cameraBelow(*canvas) != pass.camera;
-    });
-    if (canvases.empty()) return;
-    const auto cover =
-        std::find_if(canvases.rbegin(), canvases.rend(), [](const auto& canvas) { return canvas->opaque; });
-    if (cover != canvases.rend()) canvases.erase(canvases.begin(), std::prev(cover.base()));
+    const auto canvases = screenCanvasesOn(pass.camera);
+    if (!canvases.empty()) submit(paintScreen(canvases, pass), screenToClip(), pass);
+}
 
-    const Mat4 toClip = maths::compose({-1, -1, 0}, Quat(), {2.0f / Screen::size(), 0});
-    const Surface screen{.pixelsPerUnit = pass.viewport.size().x / Screen::size().x,
-                         .window = Rect{{}, Screen::size()}};
-    paintAndSubmit(pass, toClip, [&](Painter& painter) {
-        for (const Ref<Canvas>& canvas : canvases) painter.paint(*canvas, screen);
-    });
+void describeScreenCanvases(const DrawPass& pass, Changes& changes) {
+    std::vector<const Camera*> cameras{nullptr};
+    for (const Ref<Canvas>& canvas : canvasesInOrder()) {
+        const Camera* camera = cameraBelow(*canvas);
+        if (canvas->mode != CanvasMode::World && std::ranges::count(cameras, camera) == 0) cameras.push_back(camera);
+    }
+    ShownCanvases now;
+    for (const Camera* camera : cameras) {
+        Drawing drawing = paintScreen(screenCanvasesOn(camera), pass);
+        changes.digest.add(camera);
+        describeDrawing(drawing, changes.digest);
+        now.push_back({camera, std::move(drawing)});
+    }
+    ShownCanvases& shown = changes.kept<ShownCanvases>();
+    findChanges(shown, now, pass.viewport, changes);
+    shown = std::move(now);
 }
 
 void queueWorldCanvas(Canvas& canvas, DrawList& list) {
@@ -78,8 +212,14 @@ void queueWorldCanvas(Canvas& canvas, DrawList& list) {
     std::shared_ptr<WorldQueue> queue = latest.lock();
     if (!queue || queue->list != &list) {
         latest = queue = std::make_shared<WorldQueue>(&list);
-        list.addCustom(list.view().position, kAfterOtherThings,
-                       [queue](const DrawPass& pass) { drawWorldCanvases(queue->canvases, pass); });
+        list.addCustom(
+            list.view().position, kAfterOtherThings,
+            [queue](const DrawPass& pass) {
+                submit(paintWorld(queue->canvases, pass), pass.view->viewProjection, pass);
+            },
+            [queue](const DrawPass& pass, Digest& digest) {
+                describeDrawing(paintWorld(queue->canvases, pass), digest);
+            });
     }
     queue->canvases.emplace_back(canvas);
 }

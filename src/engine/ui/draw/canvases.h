@@ -8,6 +8,9 @@ namespace engine::ui {
 /// Draws the screen canvases that lie on the pass's camera, or over all cameras if it has none.
 void drawScreenCanvases(const DrawPass& pass);
 
+/// Adds what drawScreenCanvases will draw in this frame, for all its passes, to the frame's changes.
+void describeScreenCanvases(const DrawPass& pass, Changes& changes);
+
 /// All the world canvases of one picture are drawn together, after the other see-through things.
 void queueWorldCanvas(Canvas& canvas, DrawList& list);
 

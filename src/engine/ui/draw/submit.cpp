@@ -45,15 +45,73 @@ void setEnabled(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);
 }
 
-void clipTo(const std::optional<Rect>& clip, const Rect& viewport) {
-    setEnabled(GL_SCISSOR_TEST, clip.has_value());
-    if (!clip) return;
-    const auto toPixels = [&](Vec2 point) {
-        return glm::ivec2(glm::round(viewport.min + glm::clamp(point / Screen::size(), 0.0f, 1.0f) * viewport.size()));
-    };
-    const glm::ivec2 corner = toPixels(clip->min);
-    const glm::ivec2 size = glm::max(toPixels(clip->max) - corner, 0);
+/// The pixels of the batch's clip, within `part` if there is one; none to draw everywhere.
+std::optional<Rect> scissorFor(const std::optional<Rect>& clip, const Rect& viewport, const std::optional<Rect>& part) {
+    std::optional<Rect> pixels = part;
+    if (clip) {
+        const auto toPixels = [&](Vec2 point) {
+            return glm::round(viewport.min + glm::clamp(point / Screen::size(), 0.0f, 1.0f) * viewport.size());
+        };
+        const Rect clipped{toPixels(clip->min), glm::max(toPixels(clip->max), toPixels(clip->min))};
+        pixels = pixels ? pixels->intersection(clipped) : clipped;
+    }
+    return pixels;
+}
+
+void scissorTo(const std::optional<Rect>& pixels) {
+    setEnabled(GL_SCISSOR_TEST, pixels.has_value());
+    if (!pixels) return;
+    const glm::ivec2 corner(pixels->min);
+    const glm::ivec2 size = glm::max(glm::ivec2(pixels->max) - corner, 0);
     glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+/// The triangles that reach into `part`, in their batches.
+Drawing within(const Drawing& drawing, const Mat4& toClip, const Rect& viewport, const Rect& part) {
+    const auto toPixels = [&](const Vertex& vertex) {
+        const Vec4 clip = toClip * Vec4(vertex.position, 1);
+        return viewport.min + (Vec2(clip) / std::max(clip.w, maths::kTiny) * 0.5f + 0.5f) * viewport.size();
+    };
+    Drawing kept;
+    for (Batch batch : drawing.batches) {
+        const int first = static_cast<int>(kept.vertices.size());
+        for (int corner = batch.firstVertex; corner + 3 <= batch.firstVertex + batch.vertexCount; corner += 3) {
+            const Vec2 a = toPixels(drawing.vertices[corner]);
+            const Vec2 b = toPixels(drawing.vertices[corner + 1]);
+            const Vec2 c = toPixels(drawing.vertices[corner + 2]);
+            const Rect reach{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+            if (reach.max.x < part.min.x || reach.max.y < part.min.y || reach.min.x > part.max.x ||
+                reach.min.y > part.max.y) {
+                continue;
+            }
+            kept.vertices.insert(kept.vertices.end(), drawing.vertices.begin() + corner,
+                                 drawing.vertices.begin() + corner + 3);
+        }
+        batch.firstVertex = first;
+        batch.vertexCount = static_cast<int>(kept.vertices.size()) - first;
+        kept.batches.push_back(batch);
+    }
+    return kept;
+}
+
+void draw(const Drawing& drawing, std::span<const gl::Texture2d* const> textures, const Mat4& toClip,
+          const DrawPass& pass, const std::optional<Rect>& part) {
+    if (drawing.vertices.empty()) return;
+    Pipeline& pipeline = pass.device.local<Pipeline>();
+    pipeline.array.bind();
+    pipeline.buffer.upload(drawing.vertices);
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        const Batch& batch = drawing.batches[i];
+        if (batch.vertexCount == 0) continue;
+        gl::Program& program = pipeline.program(batch.shader);
+        program.use();
+        program.set("toClip", toClip);
+        textures[i]->bind();
+        scissorTo(scissorFor(batch.clip, pass.viewport, part));
+        setEnabled(GL_DEPTH_TEST, batch.behindThings);
+        setEnabled(GL_BLEND, !batch.opaque);
+        pass.device.drawArrays(batch.firstVertex, batch.vertexCount);
+    }
 }
 
 }  // namespace
@@ -65,22 +123,10 @@ void submit(const Drawing& drawing, const Mat4& toClip, const DrawPass& pass) {
     for (const Batch& batch : drawing.batches) {
         textures.push_back(batch.texture ? &pass.device.texture(batch.texture) : &pass.device.local<Atlas>().texture());
     }
-
-    Pipeline& pipeline = pass.device.local<Pipeline>();
-    pipeline.array.bind();
-    pipeline.buffer.upload(drawing.vertices);
-    for (std::size_t i = 0; i < textures.size(); ++i) {
-        const Batch& batch = drawing.batches[i];
-        if (batch.vertexCount == 0) continue;
-        gl::Program& program = pipeline.program(batch.shader);
-        program.use();
-        program.set("toClip", toClip);
-        textures[i]->bind();
-        clipTo(batch.clip, pass.viewport);
-        setEnabled(GL_DEPTH_TEST, batch.behindThings);
-        setEnabled(GL_BLEND, !batch.opaque);
-        pass.device.drawArrays(batch.firstVertex, batch.vertexCount);
-    }
+    if (pass.parts.empty()) return draw(drawing, textures, toClip, pass, {});
+    // Each part takes only the triangles that reach into it, so that a small change costs little.
+    for (const Rect& part : pass.parts)
+        draw(within(drawing, toClip, pass.viewport, part), textures, toClip, pass, part);
 }
 
 }  // namespace engine::ui
