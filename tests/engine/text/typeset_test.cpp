@@ -1,6 +1,11 @@
 #include "engine/text/typeset.h"
 
+#include <filesystem>
+#include <set>
+
+#include "engine/storage/files.h"
 #include "engine/text/emoji.h"
+#include "engine/text/fonts.h"
 #include "engine/text/markup.h"
 #include "support/world_fixture.h"
 
@@ -72,6 +77,56 @@ TEST_F(TextTest, EmojiAndFlagsAreSpritesOfTheStore) {
     for (const char* none : {"flag/xx", "flag/s", "flag/1a", "emoji/ab", "emoji/x", "emoji/"}) {
         EXPECT_FALSE(sprites::find(none)) << none;
     }
+}
+
+/// Whether a character can only be an emoji. Some others are too, but only when followed by the emoji selector.
+bool isEmoji(char32_t code) {
+    return code >= 0x1f000 || (code >= 0x231a && code <= 0x23ff) || (code >= 0x2600 && code <= 0x27bf) ||
+           (code >= 0x2b00 && code <= 0x2bff);
+}
+
+/// Every emoji spelled in the sources of the program, with its selectors, skin tones and joined parts.
+std::set<std::u32string> emojiInSources() {
+    constexpr char32_t kSelector = 0xfe0f, kKeycap = 0x20e3, kJoiner = 0x200d;
+    const auto isRegion = [](char32_t code) { return code >= 0x1f1e6 && code <= 0x1f1ff; };
+    const auto isTone = [](char32_t code) { return code >= 0x1f3fb && code <= 0x1f3ff; };
+    std::set<std::u32string> found;
+    for (const char* folder : {"src", "tools"}) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::string(FUNFAIR_SOURCES) + "/" + folder)) {
+            const std::string suffix = entry.path().extension();
+            if (suffix != ".cpp" && suffix != ".h" && suffix != ".def") continue;
+            const std::u32string text = decodeUtf8(files::read(entry.path().string()).value());
+            for (std::size_t at = 0; at < text.size(); ++at) {
+                const bool selected = at + 1 < text.size() && text[at + 1] == kSelector && text[at] > 0x7f;
+                if ((!isEmoji(text[at]) && !selected) || isTone(text[at]) || text[at] == kJoiner) continue;
+                std::size_t end = at + 1;
+                if (isRegion(text[at]) && end < text.size() && isRegion(text[end])) ++end;
+                while (end < text.size()) {
+                    const char32_t next = text[end];
+                    if (next == kSelector || next == kKeycap || isTone(next)) {
+                        ++end;
+                    } else if (next == kJoiner && end + 1 < text.size() && isEmoji(text[end + 1])) {
+                        end += 2;
+                    } else {
+                        break;
+                    }
+                }
+                found.insert(text.substr(at, end - at));
+                at = end - 1;
+            }
+        }
+    }
+    return found;
+}
+
+TEST_F(TextTest, TheFontHasEveryEmojiThatTheSourcesSpell) {
+    const auto found = emojiInSources();
+    EXPECT_GT(found.size(), 50u);
+    for (const std::u32string& emoji : found) {
+        EXPECT_NE(service<Fonts>().emojiGlyph(emoji), 0u) << encodeUtf8(emoji);
+    }
+    for (const char* country : {"us", "de", "jp", "br", "in", "za"}) EXPECT_TRUE(flag(country)) << country;
 }
 
 }  // namespace
