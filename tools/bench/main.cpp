@@ -28,6 +28,30 @@ constexpr Column kColumns[] = {
     {"MB", "soft GL", &Figures::megabytesDrawing, 200},
 };
 constexpr double kStartUpBudgetMillis = 300;
+/// Asks for the figures of a session alone.
+constexpr std::string_view kSession = "session";
+
+/// The figures of a whole session beside what they should be.
+void reportSession() {
+    const SessionFigures session = measureSession(catalogue().front().name);
+    const SizeFigures size = measureSize();
+    const double startUp = measureStartUpMillis();
+    fmt::print("\nA session, drawn as the window draws it: only what changed, at 540x960 on the low tier.\n");
+    const auto row = [](std::string_view what, std::string value, std::string_view target) {
+        fmt::print("{:<52}{:>10}   {}\n", what, value, target);
+    };
+    row("idle on the menu, share of one core", fmt::format("{:.0f} %", session.menuIdlePercent), "under 15 %");
+    row("idle on a still end panel", fmt::format("{:.0f} %", session.panelIdlePercent), "under 5 %");
+    row("resident memory at the top of the menu", fmt::format("{:.0f} MB", session.menuTopMegabytes),
+        "under 115 MB at 28 games");
+    row("resident memory after scrolling it to the end", fmt::format("{:.0f} MB", session.menuEndMegabytes),
+        "no more than at the top");
+    row("from exec to the first drawn frame", fmt::format("{:.0f} ms", startUp),
+        fmt::format("under 130 ms (budget {:.0f})", kStartUpBudgetMillis));
+    row(fmt::format("stripped program and assets ({:.1f} and {:.1f} MB)", size.program, size.assets),
+        fmt::format("{:.1f} MB", size.program + size.assets), "under 15 MB now, under 25 MB at 28 games");
+    std::fflush(stdout);
+}
 
 void printRow(std::string_view name, const std::function<std::string(const Column&)>& cell) {
     fmt::print("{:<14}", name);
@@ -42,6 +66,7 @@ std::string marked(const Column& column, double value) {
 }
 
 void report(std::vector<std::string_view> scenes) {
+    if (scenes == std::vector<std::string_view>{kSession}) return reportSession();
     const bool everything = scenes.empty();
     if (everything) {
         for (const CatalogueEntry& game : catalogue()) scenes.push_back(game.name);
@@ -55,16 +80,13 @@ void report(std::vector<std::string_view> scenes) {
         printRow(scene, [&](const Column& column) { return marked(column, figures.*column.figure); });
     }
     fmt::print("\n! misses its budget. Counts and memory are peaks; triangles include the shadow pass.\n");
-    if (everything) {
-        fmt::print("From exec to the first frame: {:.0f} ms (budget {})\n", measureStartUpMillis(),
-                   kStartUpBudgetMillis);
-    }
+    if (everything) reportSession();
 }
 
 }  // namespace
 }  // namespace funfair::bench
 
-/// bench [SCENE...]: a report, not a test. It fails only if a scene cannot be run.
+/// bench [SCENE...], or bench session: a report, not a test. It fails only if a scene cannot be run.
 int main(int argc, char** argv) {
     try {
         funfair::bench::report({argv + 1, argv + argc});

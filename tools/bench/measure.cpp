@@ -6,12 +6,14 @@
 #include <sys/mman.h>
 
 #include "app/app.h"
+#include "app/catalogue.h"
 #include "bench/crowd.h"
 #include "engine/core/assets.h"
 #include "engine/core/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
+#include "engine/ui/scroll_view.h"
 #include "playtest/driver.h"
 #include "playtest/pilot.h"
 #include "process/child_process.h"
@@ -31,12 +33,37 @@ DrawStats draw(Tier tier) {
     return headlessRenderer().drawOffscreen(Screen::width() / 2, Screen::height() / 2, tier);
 }
 
+double processorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// A frame as the window has it: logic, then drawing only what changed.
+void showFrame(playtest::Simulation& simulation) {
+    simulation.step();
+    headlessRenderer().redrawOffscreen(Screen::width() / 2, Screen::height() / 2, Tier::Low);
+}
+
+/// After a few seconds for what just came up to settle.
+double idlePercent(playtest::Simulation& simulation) {
+    constexpr int kSettleFrames = 3 * Time::kFramesPerSecond;
+    constexpr int kMeasuredFrames = 10 * Time::kFramesPerSecond;
+    for (int i = 0; i < kSettleFrames; ++i) showFrame(simulation);
+    const double start = processorSeconds();
+    for (int i = 0; i < kMeasuredFrames; ++i) showFrame(simulation);
+    return 100 * (processorSeconds() - start) / (kMeasuredFrames / static_cast<double>(Time::kFramesPerSecond));
+}
+
 /// One run of the app through a scene.
 class Run : public Tracked {
 public:
     /// `show` is called on the splash and on the menu, which a player has seen before any game.
-    Run(std::string_view scene, const std::function<void()>& show) : scene_(scene) {
-        if (scene != kCrowd) command(fmt::format("level {} {}", scene, playtest::pilotOf(scene).levels));
+    /// At the game's last level, unless another is given.
+    Run(std::string_view scene, const std::function<void()>& show, int level = 0) : scene_(scene) {
+        if (scene != kCrowd) {
+            command(fmt::format("level {} {}", scene, level > 0 ? level : playtest::pilotOf(scene).levels));
+        }
         command("boot");
         simulation().step();
         show();
@@ -48,6 +75,14 @@ public:
     }
 
     playtest::Simulation& simulation() { return driver_.simulation(); }
+
+    /// Begins the level and touches nothing more until it is lost, which shows the panel of a loss.
+    void loseByStandingStill() {
+        const auto game = std::ranges::find(catalogue(), scene_, &CatalogueEntry::name);
+        if (game == catalogue().end()) throw std::runtime_error("only a game can be lost");
+        command("start");
+        command(fmt::format("until play_game_{}_lose 300", game->id));
+    }
 
     void load() {
         if (scene_ != kCrowd) return command(fmt::format("open {}", scene_));
@@ -131,6 +166,52 @@ Figures measure(std::string_view scene) {
         if (child.wait() != 0) throw std::runtime_error(fmt::format("{} did not run cleanly", scene));
     }
     return *shared;
+}
+
+SessionFigures measureSession(std::string_view scene) {
+    void* memory = mmap(nullptr, sizeof(SessionFigures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    const std::unique_ptr<SessionFigures, void (*)(SessionFigures*)> shared(
+        new (memory) SessionFigures, [](SessionFigures* figures) { munmap(figures, sizeof *figures); });
+    ChildProcess child([&] {
+        SessionFigures& figures = *shared;
+        Run run(
+            scene, [] { draw(Tier::Low); }, 1);
+        playtest::Simulation& simulation = run.simulation();
+        figures.menuIdlePercent = idlePercent(simulation);
+        figures.menuTopMegabytes = playtest::residentMegabytes();
+
+        const Ref<ui::ScrollView> list = World::current().root().getInChildren<ui::ScrollView>();
+        if (!list) throw std::runtime_error("the menu has no list to scroll");
+        // At about the pace of a quick thumb, so that each card is seen on its way.
+        constexpr float kStep = 60;
+        while (list->position() < 1) {
+            list->scrollBy(kStep);
+            showFrame(simulation);
+        }
+        for (int i = 0; i < Time::kFramesPerSecond; ++i) showFrame(simulation);
+        figures.menuEndMegabytes = playtest::residentMegabytes();
+
+        run.load();
+        run.loseByStandingStill();
+        figures.panelIdlePercent = idlePercent(simulation);
+        return simulation.errorCount();
+    });
+    if (child.wait() != 0) throw std::runtime_error(fmt::format("the session through {} did not run cleanly", scene));
+    return *shared;
+}
+
+SizeFigures measureSize() {
+    namespace fs = std::filesystem;
+    const fs::path program = fs::path(assetPath("../funfair")).lexically_normal();
+    const std::string stripped = files::makeTemporaryFolder() + "/funfair";
+    if (Program({"strip", "-o", stripped, program.string()}).wait() != 0) throw std::runtime_error("cannot strip");
+    constexpr double kMegabyte = 1 << 20;
+    SizeFigures figures{.program = static_cast<double>(fs::file_size(stripped)) / kMegabyte};
+    fs::remove_all(fs::path(stripped).parent_path());
+    for (const auto& entry : fs::recursive_directory_iterator(program.parent_path() / "assets")) {
+        if (entry.is_regular_file()) figures.assets += static_cast<double>(entry.file_size()) / kMegabyte;
+    }
+    return figures;
 }
 
 double measureStartUpMillis() {

@@ -30,4 +30,25 @@ Figures measure(std::string_view scene);
 /// The median time from starting `funfair` to its first drawn frame; in a window if there is a display.
 double measureStartUpMillis();
 
+/// What a player's session costs beside any one game, at the low tier in a window of 540x960.
+struct SessionFigures {
+    /// Processor time for each second of real time, of all threads, in per cent of one core.
+    double menuIdlePercent = 0;
+    double panelIdlePercent = 0;
+    double menuTopMegabytes = 0;
+    /// After scrolling the menu to its end, which paints every card.
+    double menuEndMegabytes = 0;
+};
+
+/// Runs through the menu and to the panel that ends `scene`'s first level when the player stands still, drawing only
+/// what changed, as the window does.
+SessionFigures measureSession(std::string_view scene);
+
+/// The stripped program and the assets beside it, in megabytes.
+struct SizeFigures {
+    double program = 0;
+    double assets = 0;
+};
+SizeFigures measureSize();
+
 }  // namespace funfair::bench
