@@ -36,6 +36,7 @@ protected:
     void run() { play("tap 540 900; wait 0.2"); }
     static CrowdController& crowd() { return *scenes::find<CrowdController>(); }
     static EnemyFactory& factory() { return *scenes::find<EnemyFactory>(); }
+    bool showsText(std::string_view text) { return std::ranges::count(texts(), std::string(text)) > 0; }
 };
 
 TEST_F(CrowdRunner, MapsTenLevelsInOrderAndThenTheCachedOne) {
@@ -133,6 +134,19 @@ TEST_F(CrowdRunner, ChasersLeftAtTheEndStayInTheGame) {
     for (const auto& chaser : scenes::findAll<EnemyChaser>(Search::IncludeInactive)) {
         EXPECT_TRUE(chaser->object().isWithin(GameManager::Instance->object()));
     }
+}
+
+TEST_F(CrowdRunner, EveryFifthLevelOffersANewKindForAnAdvertisementAndReportsTheWinOnce) {
+    open(5);
+    play("start");
+    for (int i = 0; i < 200 && !showsText("GET IT"); ++i) play("pilot 0.5");
+    play("wait 5");
+    EXPECT_EQ(keys::skillPowerIndex(), 4);
+    play("tap get_it; wait 6");
+    EXPECT_EQ(keys::mainPowerIndex(), 4) << "the crowd is of the new kind from now on";
+    EXPECT_THAT(setting("shop_hero_info").asText(), testing::HasSubstr("4"));
+    play("wait 4");
+    EXPECT_EQ(reports(27), std::vector<std::string>{"win"});
 }
 
 }  // namespace
