@@ -14,7 +14,7 @@ constexpr float kTurnRate = 13;
 void CameraController::ResetCamera() {
     velocity = Vec3(0);
     if (GameManager::gameMode == GAMEMODE::BACKWARD) {
-        offset = {0, 20, -18};
+        offset = backwardOffset;
         object().setPosition({0.5f, 10, -10});
         pivot->setLocalEuler({45, 0, 0});
     } else {

@@ -9,6 +9,8 @@ namespace funfair::MCR {
 class CameraController : public Singleton<CameraController> {
 public:
     Vec3 offset{0, 20, -18};
+    /// The offset that each backward level starts with.
+    Vec3 backwardOffset{0, 20, -18};
     /// Tilts the camera.
     Ref<Object> pivot;
     Ref<Camera> mainCamera;
