@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "games/party/glass_bridge/bot_moving.h"
+
+namespace funfair::Bridge {
+
+/// The sixteen toys that cross with the player: it spawns them at the start, starts them one after another, and at
+/// the end of the level shoots those that never left the start.
+class BotController : public Component {
+public:
+    static inline Ref<BotController> Instance;
+
+    /// Builds a bot in the look of this number.
+    std::function<void(Object&, int)> Bot;
+    /// Where they may stand at the start: at least sixteen.
+    std::vector<Ref<Object>> posSpawn;
+    std::vector<Ref<BotMoving>> BotMovings;
+    int botCount = 16;
+    bool isDie = false;
+
+    void BotMove();
+    /// Once for each level.
+    void BotDie();
+
+private:
+    void onCreate() override { Instance = this; }
+    void onFirstFrame() override;
+    Routine botEnd();
+
+    Task end_;
+};
+
+}  // namespace funfair::Bridge

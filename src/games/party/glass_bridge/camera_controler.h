@@ -1,0 +1,26 @@
+#pragma once
+
+#include "prelude/prelude.h"
+
+namespace funfair::Bridge {
+
+/// The camera on its own object: it follows the player from behind and above, looks down at a fall, and stays close
+/// for a win.
+class CameraControler : public Component {
+public:
+    static inline Ref<CameraControler> Instance;
+
+    Ref<Object> Player;
+    float Speed = 5;
+    bool FolowPlayer = false;
+
+    void PlayerLose();
+    void PlayerVictory();
+
+private:
+    void onCreate() override { Instance = this; }
+    void onFirstFrame() override { FolowPlayer = true; }
+    void onLateFrame() override;
+};
+
+}  // namespace funfair::Bridge

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
+#include "prelude/prelude.h"
+
+namespace funfair::Bridge {
+
+enum class GlassStatus { Breaks = 0, Safe = 1, Broken = 3 };
+
+/// One panel of the bridge. A safe one holds whoever lands on it; the other breaks under the first.
+class Glass : public Component {
+public:
+    /// The pair, from 0.
+    int id = 0;
+    GlassStatus status = GlassStatus::Breaks;
+    /// Somebody stands on it.
+    bool isBlock = false;
+    /// What takes the flash's colour.
+    Ref<MeshRenderer> ThisGlass;
+    Colour ColorBase;
+    Colour ColorFlicker{0, 1, 0, 1};
+    /// The shards, each with a body, that fly when it breaks.
+    Ref<Object> BrokenGlass;
+    /// The whole pane, and what is left of it once broken.
+    Ref<Object> intact, broken;
+    Ref<ParticleSystem> Fx;
+    /// The edge pieces of the left and the right row.
+    Ref<Object> Left, Right;
+
+    void Flicker(Colour currentColor);
+    /// Shows the flash colour for a while; with `autoRs`, goes back unless the whole path is being shown for good.
+    Routine OnFlicker(float _timeFlicker, bool autoRs);
+    /// Breaks it, with its sound, and lets the shards fly.
+    void DestroyGlass();
+    /// The break of the collapse at the end of a level, a moment later.
+    Routine OnVictory(float _TimeFlicker);
+
+private:
+    void onCreate() override;
+    void onCollisionEnter(const Collision& collision) override;
+    void onCollisionStay(const Collision& collision) override;
+};
+
+}  // namespace funfair::Bridge

@@ -1,0 +1,114 @@
+#include "games/party/glass_bridge/glass_bridge.h"
+
+#include "ads/ingame/audio/ad_audio_helper.h"
+#include "ads/ingame/billboards/ad_canvas_helper.h"
+#include "games/party/glass_bridge/bot_controller.h"
+#include "games/party/glass_bridge/ui_controler.h"
+#include "shell/shell.h"
+#include "shell/sound/audio_manager.h"
+
+namespace funfair::Bridge {
+namespace {
+
+constexpr float kBillboardReach = 5000;
+constexpr float kBillboardScale = 0.5f;
+
+}  // namespace
+
+void GlassBridge::onCreate() {
+    Instance = this;
+    booster->onTap().add(this, &GlassBridge::UseSkill);
+}
+
+void GlassBridge::onFirstFrame() {
+    placeBillboards();
+    AdAudioHelper::show(canvas, recAdAudio);
+}
+
+void GlassBridge::placeBillboards() {
+    for (const auto& anchor : admixPos) {
+        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "GlassBridge", anchor->position(), false,
+                                                 Vec3(0), {}, kLookNever);
+        if (!board) continue;
+        board->object().setLocalScale(kBillboardScale);
+        board->object().setEuler({0, 180, 0});
+    }
+    AdCanvasHelper::OnChangeCamera(mainCam);
+    AdCanvasHelper::InitClick(true, kBillboardReach, "");
+}
+
+void GlassBridge::OnClickPlay() {
+    MyUI::Instance->ingameUI->Close();
+    UIMenu->setActive(false);
+    booster->withdrawWheel();
+    UiControler::Instance->TimeOn->setActive(true);
+    bots_ = run(startBots());
+    start_ = run(DelayStart());
+}
+
+Routine GlassBridge::startBots() {
+    co_await seconds(1);
+    BotController::Instance->BotMove();
+}
+
+Routine GlassBridge::DelayStart() {
+    co_await seconds(0.5f);
+    setUpBridge->WayFlicker();
+    if (PrefsUtils::enableSoundBG.get()) AudioManager::Instance->Play("TugOfWarBgSound");
+    player->OnPlay = true;
+    UiControler::Instance->OnTime = true;
+    playHint->setActive(true);
+}
+
+bool GlassBridge::canUseSkill(int id) const {
+    // Once the level is won, lost or out of time, or the player is falling, a skill could only report it again.
+    if (isDefeat || player->isWin || player->isFail || UiControler::Instance->isTimeUp()) return false;
+    if (!player->OnPlay) return false;
+    return id != kPortal || !player->isJumping;
+}
+
+void GlassBridge::UseSkill() {
+    if (!canUseSkill(booster->skill.id)) return;
+    const WheelPiece piece = booster->spend();
+    switch (piece.id) {
+        case kReveal:
+            setUpBridge->Flicker();
+            isFlickerAll = true;
+            break;
+        case kDrone: ActiveDrone(); break;
+        case kPortal: {
+            Object& entry = *portal->inPortal;
+            entry.setPosition(player->object().position() + Vec3(0, 1, 1));
+            player->RunToTeleport(*portal);
+            break;
+        }
+        case kMoreTime: UiControler::Instance->AddTime(kMoreSeconds); break;
+        default: break;
+    }
+}
+
+void GlassBridge::ActiveDrone() {
+    SpawnGlass& row = Random::below(0, 100) < 50 ? *setUpBridge->Bridge1 : *setUpBridge->Bridge2;
+    myDrone->Active(row);
+}
+
+void GlassBridge::OnComplete() {
+    if (std::exchange(hasReported_, true)) return;
+    isDefeat = false;
+    PrefsUtils::isWinGlassBridge.set(1);
+    UiControler::Instance->UIIngame->setActive(false);
+    booster->countLevel();
+    MyUI::Instance->homeBtn->object().setActive(false);
+    GameMaster::Instance->OnCompleteGame();
+}
+
+void GlassBridge::OnLose() {
+    if (player->isWin || std::exchange(hasReported_, true)) return;
+    UiControler::Instance->UIIngame->setActive(false);
+    MyUI::Instance->homeBtn->object().setActive(false);
+    GameMaster::Instance->OnLoseGame(false);
+    booster->countLevel();
+    PrefsUtils::isWinGlassBridge.set(0);
+}
+
+}  // namespace funfair::Bridge

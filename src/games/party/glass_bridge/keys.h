@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "foundation/settings/player_prefs_util.h"
+
+// Every setting that the glass bridge stores.
+namespace funfair::Bridge {
+
+/// The number of pairs of panels of the level being played, written as each level is built.
+inline constexpr StoredInt glassCountKey{"glassCount", 5};
+/// The skill won on the wheel and not used yet.
+inline constexpr std::string_view kSkillKey = "my_skill_glassbridge";
+
+/// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
+inline constexpr std::array kStoredKeys{glassCountKey.key, kSkillKey};
+
+}  // namespace funfair::Bridge

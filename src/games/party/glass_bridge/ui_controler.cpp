@@ -1,0 +1,67 @@
+#include "games/party/glass_bridge/ui_controler.h"
+
+#include "games/party/glass_bridge/bot_controller.h"
+#include "games/party/glass_bridge/glass_bridge.h"
+#include "games/party/glass_bridge/player_manager.h"
+#include "games/party/glass_bridge/set_up_bridge.h"
+
+namespace funfair::Bridge {
+
+void UiControler::onCreate() {
+    Instance = this;
+    BntPlay->onClick.add(this, &UiControler::StartGame);
+    TimeOn->setActive(false);
+}
+
+void UiControler::onFirstFrame() {
+    const auto pairs = static_cast<float>(SetUpBridge::glassCount());
+    timePlay = pairs * kSecondsPerPair;
+    TimeBreak = pairs * kBreakPerPair;
+    showTime();
+}
+
+void UiControler::StartGame() {
+    GlassBridge& game = *GlassBridge::Instance;
+    if (game.booster->isWheelOpen() || !game.UIMenu->isActive()) return;
+    game.OnClickPlay();
+    playObj->setActive(false);
+}
+
+void UiControler::onFrame() {
+    if (!OnTime) return;
+    timePlay -= Time::delta();
+    if (timePlay > 0) return showTime();
+    timeUp();
+}
+
+void UiControler::showTime() {
+    const int whole = maths::truncate(std::max(timePlay, 0.0f));
+    textSecond->text = fmt::format("{:02}", whole);
+    textTick->text =
+        fmt::format("{:02}", maths::truncate((std::max(timePlay, 0.0f) - static_cast<float>(whole)) * 100));
+}
+
+void UiControler::TimeEnd() {
+    textTick->text = "00";
+}
+
+void UiControler::timeUp() {
+    textSecond->text = "00";
+    TimeBreak -= Time::delta();
+    if (TimeBreak >= kBreakAfter) {
+        SetUpBridge::Instance->startBreaking();
+        if (!std::exchange(hasShotPlayer_, true)) PlayerManager::Instance->PlayerDie();
+        return;
+    }
+    OnTime = false;
+    if (isFail) return;
+    isFail = true;
+    PlayerManager& player = *PlayerManager::Instance;
+    player.isFail = true;
+    GlassBridge& game = *GlassBridge::Instance;
+    if (player.isWin || game.isDefeat) return;
+    game.isDefeat = true;
+    game.OnLose();
+}
+
+}  // namespace funfair::Bridge

@@ -1,0 +1,181 @@
+#include "games/party/glass_bridge/glass_bridge.h"
+
+#include "games/party/glass_bridge/bot_controller.h"
+#include "games/party/glass_bridge/ui_controler.h"
+#include "journey_support/journey.h"
+#include "shell/shell.h"
+
+namespace funfair::Bridge {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kGameId = 4;
+
+class GlassBridgeJourney : public Journey {
+protected:
+    static GlassBridge& game() { return *GlassBridge::Instance; }
+    static PlayerManager& player() { return *PlayerManager::Instance; }
+    static SetUpBridge& bridge() { return *SetUpBridge::Instance; }
+    static UiControler& clock() { return *UiControler::Instance; }
+
+    /// Opens a level holding a skill, or none, and starts play.
+    void open(int level = 1, int skill = 0) {
+        play(
+            fmt::format("set is_show_rate int 1; set my_skill_glassbridge text {}; level glass_bridge {}; boot; "
+                        "open glass_bridge",
+                        skill ? fmt::format(R"({{"id":{}}})", skill) : "", level));
+    }
+
+    /// Starts, and waits until a held skill's button has slid from the middle of the screen to its edge.
+    void startPlaying() {
+        play("start; wait 1.6");
+        ASSERT_TRUE(player().OnPlay);
+    }
+
+    void tapAt(const Object& target) {
+        const Vec3 at = game().mainCam->worldToScreen(target.position() + Vec3(0, -0.02f, 0.2f));
+        play(fmt::format("tap {} {}", at.x, at.y));
+    }
+
+    /// Taps a panel or the platform and waits for the jump to end.
+    void jumpTo(const Object& target) {
+        tapAt(target);
+        play("wait 1.8");
+    }
+
+    void crossToTheLastPair() {
+        for (const auto& safe : bridge().Glasses) jumpTo(safe->object());
+    }
+
+    std::vector<std::string> reports() { return Journey::reports(kGameId); }
+};
+
+TEST_F(GlassBridgeJourney, HasFiveSixAndSevenPairsThenADrawnNumber) {
+    open(2);
+    const std::tuple<int, int, int> cases[] = {{1, 5, 5}, {2, 6, 6}, {3, 7, 7}, {4, 5, 7},
+                                               {6, 5, 8}, {9, 5, 9}, {0, 5, 9}};
+    for (const auto& [level, fewest, most] : cases) {
+        std::set<int> drawn;
+        for (int draw = 0; draw < 200; ++draw) drawn.insert(SetUpBridge::pairsForLevel(level));
+        EXPECT_EQ(*drawn.begin(), fewest) << "level " << level;
+        EXPECT_EQ(*drawn.rbegin(), most) << "level " << level;
+    }
+}
+
+TEST_F(GlassBridgeJourney, GivesTenSecondsForEachPairAndOneSafePanelInEach) {
+    open(2);
+    const int pairs = std::ssize(bridge().Glasses);
+    EXPECT_EQ(pairs, 6);
+    EXPECT_EQ(SetUpBridge::glassCount(), pairs);
+    EXPECT_EQ(clock().timePlay, 60);
+    EXPECT_FLOAT_EQ(clock().TimeBreak, 1.2f);
+    for (int i = 0; i < pairs; ++i) {
+        EXPECT_EQ(bridge().Glasses[i]->status, GlassStatus::Safe);
+        EXPECT_EQ(bridge().GlassesBreak[i]->status, GlassStatus::Breaks);
+        EXPECT_EQ(bridge().Glasses[i]->id, i);
+        EXPECT_NE(bridge().Glasses[i]->object().position().x, bridge().GlassesBreak[i]->object().position().x);
+    }
+}
+
+TEST_F(GlassBridgeJourney, JumpsOnlyToTheNextPairAndToThePlatformAfterTheLast) {
+    open();
+    startPlaying();
+    tapAt(bridge().Glasses[1]->object());
+    play("wait 0.5");
+    EXPECT_FALSE(player().isJumping) << "two pairs ahead";
+    tapAt(*bridge().EndGame->find("win"));
+    play("wait 0.5");
+    EXPECT_FALSE(player().isJumping) << "the platform before the last pair";
+
+    crossToTheLastPair();
+    EXPECT_EQ(player().JumpCount, 5);
+    EXPECT_FALSE(player().isFail);
+    jumpTo(*bridge().EndGame->find("win"));
+    EXPECT_TRUE(player().isWin);
+    play("wait 3");
+    EXPECT_THAT(reports(), ElementsAre("win"));
+    // The bridge fell apart behind the player.
+    for (const auto& glass : bridge().Glasses) EXPECT_FALSE(glass->object().get<Collider>()->isEnabled());
+}
+
+TEST_F(GlassBridgeJourney, FallsThroughABreakingPanelAndLosesOnce) {
+    open();
+    startPlaying();
+    jumpTo(bridge().GlassesBreak[0]->object());
+    EXPECT_EQ(bridge().GlassesBreak[0]->status, GlassStatus::Broken);
+    EXPECT_TRUE(player().isFail);
+    play("wait 4");
+    EXPECT_THAT(reports(), ElementsAre("lose"));
+}
+
+TEST_F(GlassBridgeJourney, ShootsAPlayerStillAtTheStartWhenTimeRunsOut) {
+    open();
+    startPlaying();
+    clock().timePlay = 0.1f;
+    simulation().stepUntil(10 * Time::kFramesPerSecond, [this] { return !reports().empty(); });
+    EXPECT_THAT(reports(), ElementsAre("lose"));
+    EXPECT_TRUE(game().isDefeat);
+    play("wait 3");
+    EXPECT_THAT(reports(), ElementsAre("lose"));
+}
+
+TEST_F(GlassBridgeJourney, ThePortalWinsWithoutTheBridgeAndStopsTheClock) {
+    open(1, kPortal);
+    startPlaying();
+    // Used with a moment to spare, it still wins: the clock no longer runs.
+    clock().timePlay = 0.5f;
+    play("tap skill; wait 6");
+    EXPECT_TRUE(player().isWin);
+    EXPECT_THAT(reports(), ElementsAre("win"));
+    EXPECT_GT(clock().timePlay, 0);
+    for (const auto& glass : bridge().Glasses) EXPECT_TRUE(glass->object().get<Collider>()->isEnabled());
+}
+
+TEST_F(GlassBridgeJourney, RefusesASkillOnceTheLevelIsWonOrOutOfTime) {
+    const std::function<void()> ends[] = {
+        [this] {
+            crossToTheLastPair();
+            jumpTo(*bridge().EndGame->find("win"));
+        },
+        [this] {
+            clock().timePlay = 0.05f;
+            play("wait 0.2");
+        },
+    };
+    play("set is_show_rate int 1; boot");
+    for (const auto& end : ends) {
+        play(R"(set my_skill_glassbridge text {"id":3})");
+        play("open glass_bridge");
+        startPlaying();
+        ASSERT_EQ(game().booster->skill.id, kPortal);
+        end();
+        ASSERT_EQ(game().booster->skill.id, kPortal) << "held until the end";
+        game().UseSkill();
+        EXPECT_EQ(game().booster->skill.id, kPortal) << "the skill stays held";
+        play("wait 6");
+        MyUI::Instance->BackToMenu();
+        play("wait 7");
+    }
+    EXPECT_THAT(reports(), ElementsAre("win", "lose"));
+}
+
+TEST_F(GlassBridgeJourney, TheRevealLeavesEverySafePanelGreenAndTheDroneBreaksOneRow) {
+    open(1, kReveal);
+    startPlaying();
+    play("tap skill; wait 3");
+    for (const auto& safe : bridge().Glasses) EXPECT_EQ(safe->ThisGlass->tint, safe->ColorFlicker);
+
+    game().booster->skill = {.label = "DRONE", .id = kDrone};
+    game().UseSkill();
+    play("wait 8");
+    const SpawnGlass& row = *game().myDrone->listGlass.front()->object().parent()->get<SpawnGlass>();
+    for (const auto& glass : row.listGlass) {
+        EXPECT_EQ(glass->object().get<Collider>()->isEnabled(), glass->status == GlassStatus::Safe);
+    }
+    EXPECT_THAT(reports(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace funfair::Bridge
