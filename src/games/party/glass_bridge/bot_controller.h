@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "games/party/glass_bridge/bot_moving.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::Bridge {
 
@@ -10,7 +11,7 @@ namespace funfair::Bridge {
 /// the end of the level shoots those that never left the start.
 class BotController : public Component {
 public:
-    static inline Ref<BotController> Instance;
+    static inline SoleInstance<BotController> Instance;
 
     /// Builds a bot in the look of this number.
     std::function<void(Object&, int)> Bot;
@@ -25,7 +26,7 @@ public:
     void BotDie();
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
     void onFirstFrame() override;
     Routine botEnd();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::Bridge {
 
@@ -8,7 +9,7 @@ namespace funfair::Bridge {
 /// for a win.
 class CameraControler : public Component {
 public:
-    static inline Ref<CameraControler> Instance;
+    static inline SoleInstance<CameraControler> Instance;
 
     Ref<Object> Player;
     float Speed = 5;
@@ -18,7 +19,7 @@ public:
     void PlayerVictory();
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
     void onFirstFrame() override { FolowPlayer = true; }
     void onLateFrame() override;
 };

@@ -16,7 +16,7 @@ constexpr float kBillboardScale = 0.5f;
 }  // namespace
 
 void GlassBridge::onCreate() {
-    Instance = this;
+    Instance.set(*this);
     booster->onTap().add(this, &GlassBridge::UseSkill);
 }
 

@@ -6,6 +6,7 @@
 #include "games/party/glass_bridge/my_drone.h"
 #include "games/party/glass_bridge/player_manager.h"
 #include "games/party/glass_bridge/set_up_bridge.h"
+#include "shell/util/sole_instance.h"
 #include "shell/wheel/booster.h"
 
 namespace funfair::Bridge {
@@ -19,7 +20,7 @@ class GlassBridge : public Component {
 public:
     static constexpr float kMoreSeconds = 30;
 
-    static inline Ref<GlassBridge> Instance;
+    static inline SoleInstance<GlassBridge> Instance;
 
     // Wired by the template.
 

@@ -24,7 +24,7 @@ std::string danceState() {
 }  // namespace
 
 void PlayerManager::onCreate() {
-    Instance = this;
+    Instance.set(*this);
     isPlayDeadFx = true;
 }
 

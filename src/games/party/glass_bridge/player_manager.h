@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::Bridge {
 
@@ -15,7 +16,7 @@ class Portal;
 /// wins. It falls through a panel that breaks, and is shot if the time runs out before it has left the start.
 class PlayerManager : public Component {
 public:
-    static inline Ref<PlayerManager> Instance;
+    static inline SoleInstance<PlayerManager> Instance;
 
     // Wired by the template.
 

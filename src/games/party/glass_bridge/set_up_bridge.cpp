@@ -47,7 +47,7 @@ int SetUpBridge::pairsForLevel(int level) {
 }
 
 void SetUpBridge::onCreate() {
-    Instance = this;
+    Instance.set(*this);
 }
 
 void SetUpBridge::onFirstFrame() {

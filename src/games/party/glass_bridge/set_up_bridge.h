@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "games/party/glass_bridge/glass.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::Bridge {
 
@@ -23,7 +24,7 @@ public:
 /// at the end of a level.
 class SetUpBridge : public Component {
 public:
-    static inline Ref<SetUpBridge> Instance;
+    static inline SoleInstance<SetUpBridge> Instance;
 
     // Wired by the template.
 

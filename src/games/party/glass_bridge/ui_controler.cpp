@@ -8,7 +8,7 @@
 namespace funfair::Bridge {
 
 void UiControler::onCreate() {
-    Instance = this;
+    Instance.set(*this);
     BntPlay->onClick.add(this, &UiControler::StartGame);
     TimeOn->setActive(false);
 }

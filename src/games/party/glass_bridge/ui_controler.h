@@ -3,13 +3,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::Bridge {
 
 /// The level's countdown: ten seconds for each pair, then, once it runs out, the collapse and the loss.
 class UiControler : public Component {
 public:
-    static inline Ref<UiControler> Instance;
+    static inline SoleInstance<UiControler> Instance;
 
     // Wired by the template.
 

@@ -24,7 +24,7 @@ int MemoryCard::colCount() {
 }
 
 void MemoryCard::onCreate() {
-    Instance = this;
+    Instance.set(*this);
     startButton->onClick.add(this, &MemoryCard::OnClickStart);
 }
 

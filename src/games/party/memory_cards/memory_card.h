@@ -8,6 +8,7 @@
 #include "games/party/memory_cards/mc_camera.h"
 #include "games/party/memory_cards/mc_card.h"
 #include "games/party/memory_cards/mc_character.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::MC {
 
@@ -28,7 +29,7 @@ public:
     static constexpr int kMostRows = 5;
     static constexpr int kMostColumns = 4;
 
-    static inline Ref<MemoryCard> Instance;
+    static inline SoleInstance<MemoryCard> Instance;
 
     // Wired by the template.
 

@@ -38,7 +38,7 @@ void MemoryLight::setStageCount(int count) {
 }
 
 void MemoryLight::onCreate() {
-    Instance = this;
+    Instance.set(*this);
     btnPlay->onClick.add(this, &MemoryLight::OnClickPlay);
     for (const auto& ball : lightBalls) ball->Initialize(*this);
 }

@@ -9,6 +9,7 @@
 #include "games/party/memory_light/ml_character.h"
 #include "games/party/memory_light/ml_light_ball.h"
 #include "games/party/memory_light/ml_step.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::ML {
 
@@ -24,7 +25,7 @@ public:
     static constexpr int kMostStages = 4;
     static constexpr int kColourCount = 3;
 
-    static inline Ref<MemoryLight> Instance;
+    static inline SoleInstance<MemoryLight> Instance;
 
     // Wired by the template.
 
