@@ -149,5 +149,22 @@ TEST_F(CrowdRunner, EveryFifthLevelOffersANewKindForAnAdvertisementAndReportsThe
     EXPECT_EQ(reports(27), std::vector<std::string>{"win"});
 }
 
+TEST_F(CrowdRunner, AWonMapIsHandedToTheShellByAButtonClearOfTheBanner) {
+    open();
+    play("start; wait 32");
+    const Json screen = play("ui");
+    bool found = false;
+    for (const Json& control : screen["controls"].items()) {
+        if (control["name"].asText() != "next") continue;
+        found = true;
+        EXPECT_GT(control["y"].asInt(), 170 + 70) << "the whole button stands above the banner's strip";
+        EXPECT_LT(control["y"].asInt(), 1920 - 70);
+    }
+    ASSERT_TRUE(found) << "map 1 is won by a crowd that is never steered";
+    EXPECT_THAT(reports(27), testing::IsEmpty());
+    play("tap next; wait 1");
+    EXPECT_EQ(reports(27), std::vector<std::string>{"win"});
+}
+
 }  // namespace
 }  // namespace funfair::MCR
