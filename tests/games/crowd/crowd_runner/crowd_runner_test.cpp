@@ -166,5 +166,24 @@ TEST_F(CrowdRunner, AWonMapIsHandedToTheShellByAButtonClearOfTheBanner) {
     EXPECT_EQ(reports(27), std::vector<std::string>{"win"});
 }
 
+TEST_F(CrowdRunner, AfterATurnTheChasersComeFromTheNewBehind) {
+    open();
+    run();
+    Object& turn = Object::create("Turn", {.at = crowd().object().position() + Vec3(0, 0, -4)});
+    turn.setParent(GameManager::Instance->object());
+    factory().triggerChanges.emplace_back(turn.add<TriggerChangeDirection>());
+    play("wait 1");
+    EXPECT_EQ(factory().angle, 90);
+    EXPECT_TRUE(factory().triggerChanges.empty());
+
+    const std::size_t before = factory().chasers.size();
+    for (int i = 0; i < 40 && factory().chasers.size() == before; ++i) play("wait 0.1");
+    ASSERT_GT(factory().chasers.size(), before);
+    const EnemyChaser& newest = *factory().chasers.back();
+    const Vec3 crowdAt = crowd().object().position();
+    EXPECT_NEAR(newest.object().position().x, crowdAt.x - 35, 3.5f);
+    EXPECT_NEAR(newest.object().euler().y, 90, 0.1f) << "it heads along the road's new way";
+}
+
 }  // namespace
 }  // namespace funfair::MCR

@@ -31,7 +31,7 @@ MainMenu& addMenu(ui::Parent canvas) {
         state = button.object().getInChildren<ui::Label>();
         return button;
     };
-    settings.audioButton = row("music", "🎵 Sound", 150, settings.audioState);
+    settings.audioButton = row("music", "🎵 Music", 150, settings.audioState);
     settings.vibrationButton = row("vibration", "📳 Shake", 0, settings.vibrationState);
     settings.rattingButton =
         kit::button(popup.panel, "rate", "⭐ RATE US", ui::centre({0, -160}, {440, 130}), kit::Role::Neutral);
