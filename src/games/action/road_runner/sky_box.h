@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/environment.h"
+#include "prelude/prelude.h"
 
 namespace funfair::Road {
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "prelude/prelude.h"
+
+namespace funfair::GT {
+
+/// Looks down the course from the start while the level waits, rises over the runner and follows it, and at the
+/// finish comes down to watch it dance.
+class CameraController : public Component {
+public:
+    enum class MyCamera { start, follow, end, noone };
+
+    static inline Ref<CameraController> Instance;
+
+    /// From the runner, while following.
+    Vec3 offset{0};
+    Ref<Object> player;
+    bool allowCameraFollow = false;
+    /// Of the smoothing.
+    Vec3 velocity{0};
+
+    /// To the pose of the start screen.
+    void CameraStart();
+    void CameraHandle(MyCamera myCamera);
+    /// From the start screen up to the pose of play, which lets the runner go when it is there.
+    void CameraAction();
+    /// A step of following, which the runner asks for each frame.
+    void follow();
+
+private:
+    void onCreate() override { Instance = this; }
+    void letGo();
+};
+
+}  // namespace funfair::GT

@@ -1,0 +1,26 @@
+#include "games/action/timed_run/content/parts.h"
+#include "kit/widgets/widgets.h"
+
+namespace funfair::GT {
+
+void addScreens(Object& root) {
+    auto& hud = ui::canvas(root, "Screens");
+    auto& screens = hud.object().add<HandleUI>();
+
+    auto& clock = root.add<TimeRoad>();
+    clock.time = 60;
+    clock.timeText = kit::pill(hud, "⏱️", "", ui::topRight({-140, -95}, {220, 84}));
+    kit::popOnChange(*clock.timeText);
+
+    auto& start = ui::box(hud, "StartScreen");
+    screens.tutorial = start.object();
+    kit::text(start, "REACH THE FINISH IN 60 SECONDS!", ui::top({0, -330}, {980, 90}), 62);
+    screens.startBtn = kit::button(start, "play", "PLAY", ui::top({0, -500}, {520, 160}));
+    kit::pulse(screens.startBtn);
+
+    const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 300}), .hidesOnTouch = false};
+    screens.tutorialStart = kit::hint(hud, "HOLD TO RUN, LET GO TO WAIT", hold).object().parent();
+    screens.tutorialStart->setActive(false);
+}
+
+}  // namespace funfair::GT

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "foundation/settings/player_prefs_util.h"
+
+namespace funfair::GT {
+
+/// The course to run, from 0: raised by every win and never lowered.
+inline constexpr StoredInt TheMap{"The_Map", 0};
+
+/// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
+inline constexpr std::array kStoredKeys{TheMap.key};
+
+/// The stored course number, read as 0 when it is below.
+inline int theMap() {
+    return std::max(TheMap.get(), 0);
+}
+
+}  // namespace funfair::GT

@@ -1,0 +1,33 @@
+#include "games/action/timed_run/obstacles.h"
+
+namespace funfair::GT {
+namespace {
+
+constexpr float kPunchScale = -5;
+constexpr float kDoorTravel = 5;
+constexpr float kDoorSeconds = 1;
+
+}  // namespace
+
+void ObsMove::onTriggerEnter(Collider& other) {
+    const Layer layer = other.object().layer();
+    if (layer == Layer(kLeftWallLayer)) {
+        rb->setVelocity(axis::right * speed);
+    } else if (layer == Layer(kRightWallLayer)) {
+        rb->setVelocity(axis::left * speed);
+    }
+}
+
+void Boxing::punch(bool isOut) {
+    tween::scaleX(object(), isOut ? kPunchScale : 0, time).ease(ease).onComplete({this, [this, isOut] {
+                                                                                      punch(!isOut);
+                                                                                  }});
+}
+
+void Elevator::ElevatorManage(std::string_view manage) {
+    const float open = manage == "open" ? kDoorTravel : 0;
+    tween::moveLocalX(*rightDoor, open, kDoorSeconds);
+    tween::moveLocalX(*leftDoor, -open, kDoorSeconds);
+}
+
+}  // namespace funfair::GT

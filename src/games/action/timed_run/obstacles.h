@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/ease.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "prelude/prelude.h"
+
+// What stands in the runner's way. Whatever kills is on the layer kObstacleLayer.
+namespace funfair::GT {
+
+inline constexpr const char* kObstacleLayer = "Obs";
+inline constexpr const char* kWinLayer = "Win";
+inline constexpr const char* kElevatorLayer = "Elevator";
+/// The walls at either side of the course, from which the sliding obstacles turn back.
+inline constexpr const char* kLeftWallLayer = "LeftObs";
+inline constexpr const char* kRightWallLayer = "RightObs";
+
+/// Slides across the course and back, turning at the walls.
+class ObsMove : public Component {
+public:
+    float speed = 4;
+    Ref<Rigidbody> rb;
+
+private:
+    void onCreate() override { rb = object().get<Rigidbody>(); }
+    void onFirstFrame() override { rb->setVelocity(axis::left * speed); }
+    void onTriggerEnter(Collider& other) override;
+};
+
+/// A punching glove on a spring: its x scale goes out to -5 and back to 0, over and over.
+class Boxing : public Component {
+public:
+    float time = 1;
+    Ease ease = Ease::OutBack;
+    /// At 0 it punches first; otherwise it first draws back.
+    int ID = 0;
+
+private:
+    void onFirstFrame() override { punch(ID == 0); }
+    void punch(bool isOut);
+};
+
+/// Its doors slide apart when the runner comes near.
+class Elevator : public Component {
+public:
+    static inline Ref<Elevator> Instance;
+
+    Ref<Object> leftDoor, rightDoor;
+
+    /// "open" or "close".
+    void ElevatorManage(std::string_view manage);
+
+private:
+    void onCreate() override { Instance = this; }
+};
+
+}  // namespace funfair::GT

@@ -1,0 +1,130 @@
+#include "games/action/timed_run/player_controller.h"
+
+#include "engine/input/input.h"
+#include "games/action/timed_run/camera_controller.h"
+#include "games/action/timed_run/game_manage.h"
+#include "games/action/timed_run/keys.h"
+#include "games/action/timed_run/obstacles.h"
+#include "games/action/timed_run/sky_box_controler.h"
+#include "games/action/timed_run/time_road.h"
+#include "shell/sound/audio_manager.h"
+
+namespace funfair::GT {
+namespace {
+
+constexpr float kFade = 0.1f;
+constexpr float kTurnSeconds = 0.5f;
+constexpr int kDances = 3;
+constexpr int kDance = 4;
+constexpr int kDie = 3;
+
+}  // namespace
+
+void PlayerController::onFirstFrame() {
+    const int id = theMap();
+    SkyBoxControler::Instance->HandleSky(id);
+    AudioManager::Instance->Play("BackGround", false);
+    GameManage& game = *GameManage::Instance;
+    if (id < std::ssize(game.mapList)) {
+        game.LoadMap(id);
+        SkyBoxControler::Instance->HandlePlane(id);
+    } else {
+        game.LoadMapRandom();
+    }
+    allowAction = true;
+    allowMove = false;
+    playerDie = true;
+
+    CameraController::Instance->CameraStart();
+    HandleUI::Instance->startBtn->onClick.add(&*HandleUI::Instance, &HandleUI::OnStartGame);
+}
+
+void PlayerController::onFrame() {
+    CameraController::Instance->follow();
+    if (TimeRoad::Instance->time <= 0 && playerDie) runOutOfTime();
+    if (allowMove) TimeRoad::Instance->CountDown();
+    CharacterMove();
+}
+
+void PlayerController::CharacterMove() {
+    const bool isRunning = Input::isHeld() && allowAction && allowMove;
+    moveAmount = isRunning ? 1 : 0;
+    animator->setFloat("speed", moveAmount);
+    if (!isRunning) return;
+    HandleUI::Instance->tutorialStart->setActive(false);
+    object().setPosition(object().position() + object().forward() * speed * Time::delta());
+}
+
+void PlayerController::runOutOfTime() {
+    allowAction = allowMove = playerDie = false;
+    capsule->setEnabled(false);
+    CharacterAnim(kDie);
+    bloodFalling->play();
+    AudioManager::Instance->Stop();
+    AudioManager::Instance->PlayOneShot("Shotgun");
+    AudioManager::Instance->PlayOneShot("Hurt");
+}
+
+void PlayerController::onTriggerEnter(Collider& other) {
+    // The finish's trigger and the obstacles stay where they are once the level has ended.
+    if (GameManage::Instance->isOver()) return;
+    const Layer layer = other.object().layer();
+    if (layer == Layer(kObstacleLayer)) {
+        hit();
+    } else if (layer == Layer(kWinLayer)) {
+        finish();
+    } else if (layer == Layer(kElevatorLayer) && Elevator::Instance) {
+        Elevator::Instance->ElevatorManage("open");
+    }
+}
+
+void PlayerController::hit() {
+    allowAction = allowMove = false;
+    capsule->setEnabled(false);
+    TimeRoad::Instance->StopCountDown();
+    CharacterAnim(kDie);
+    bloodFalling->play();
+    AudioManager::Instance->Stop();
+    AudioManager::Instance->PlayOneShot("Hurt");
+    GameManage::Instance->OnLose();
+}
+
+void PlayerController::finish() {
+    animator->crossFade("RunningEndGame", kFade);
+    CameraController::Instance->allowCameraFollow = false;
+    allowAction = allowMove = false;
+    TimeRoad::Instance->StopCountDown();
+    CharacterAction("end");
+    CameraController::Instance->CameraHandle(CameraController::MyCamera::end);
+    AudioManager::Instance->Stop();
+    AudioManager::Instance->PlayOneShot("Win");
+    TheMap.set(theMap() + 1);
+    GameManage::Instance->OnWin();
+}
+
+void PlayerController::CharacterAction(std::string_view action) {
+    if (action == "start") {
+        // It waits facing the camera, and turns to run down the course, along +z.
+        tween::rotate(object(), {0, 0, 0}, kTurnSeconds).onComplete({this, [this] {
+                                                                         if (!GameManage::Instance->isOver()) {
+                                                                             allowMove = true;
+                                                                         }
+                                                                     }});
+    } else if (action == "end") {
+        PlayerRotate();
+    }
+}
+
+void PlayerController::PlayerRotate() {
+    tween::rotate(object(), {0, 180, 0}, kTurnSeconds).onComplete({this, [this] { CharacterAnim(kDance); }});
+}
+
+void PlayerController::CharacterAnim(int anim_ID) {
+    if (anim_ID == kDance) {
+        animator->crossFade(fmt::format("Dance{}", Random::inclusive(1, kDances)), kFade);
+    } else if (anim_ID == kDie) {
+        animator->crossFade("Die", kFade);
+    }
+}
+
+}  // namespace funfair::GT

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "prelude/prelude.h"
+
+namespace funfair::GT {
+
+/// The runner: it runs straight on while a finger is held, against the clock.
+class PlayerController : public Component {
+public:
+    static inline Ref<PlayerController> Instance;
+
+    float speed = 6;
+    Ref<Animator> animator;
+    Ref<ParticleSystem> bloodFalling;
+    Ref<Collider> capsule;
+    /// Input is taken.
+    bool allowAction = false;
+    /// The runner may move, and the clock runs.
+    bool allowMove = false;
+    /// The death at the end of time is still to come.
+    bool playerDie = true;
+    /// 1 while running.
+    float moveAmount = 0;
+
+    /// "start": turns to run down the course, then may move. "end": turns to the camera, then dances.
+    void CharacterAction(std::string_view action);
+    void PlayerRotate();
+    /// 4 dances, 3 falls; others do nothing.
+    void CharacterAnim(int anim_ID);
+    void CharacterMove();
+
+private:
+    void onCreate() override { Instance = this; }
+    void onFirstFrame() override;
+    void onFrame() override;
+    void onTriggerEnter(Collider& other) override;
+
+    void runOutOfTime();
+    void hit();
+    void finish();
+};
+
+}  // namespace funfair::GT

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/label.h"
+#include "prelude/prelude.h"
+
+namespace funfair::GT {
+
+/// The clock. When it runs out the level is lost.
+class TimeRoad : public Component {
+public:
+    static inline Ref<TimeRoad> Instance;
+
+    /// Seconds left.
+    float time = 60;
+    Ref<ui::Label> timeText;
+    /// The clock runs.
+    bool countDown = false;
+    /// The whole seconds shown.
+    int toTimeInt = 0;
+
+    /// One frame of the clock.
+    void CountDown();
+    void StopCountDown() { countDown = false; }
+
+private:
+    void onCreate() override { Instance = this; }
+    void onFirstFrame() override;
+    void show();
+};
+
+}  // namespace funfair::GT
