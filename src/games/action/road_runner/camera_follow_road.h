@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::Road {
 
@@ -11,7 +12,7 @@ class CameraFollowRoad : public Component {
 public:
     enum class CameraController { follow, unfollow, win, action };
 
-    static inline Ref<CameraFollowRoad> Instance;
+    static inline SoleInstance<CameraFollowRoad> Instance;
 
     /// From the runner.
     Vec3 offset{0};
@@ -31,7 +32,7 @@ public:
     void OnTurnBack();
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
     void onFirstFrame() override { run(takeStartPose()); }
 
     Routine takeStartPose();

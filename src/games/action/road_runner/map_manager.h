@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::Road {
 
@@ -18,7 +19,7 @@ public:
 /// Makes the course of the level.
 class MapManager : public Component {
 public:
-    static inline Ref<MapManager> Instance;
+    static inline SoleInstance<MapManager> Instance;
 
     /// The game camera.
     Ref<Object> cam;
@@ -33,7 +34,7 @@ public:
     void GenMapRandom();
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
     void onFirstFrame() override;
 };
 

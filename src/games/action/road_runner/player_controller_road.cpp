@@ -19,7 +19,7 @@ void PlayerControllerRoad::onFirstFrame() {
     nextPos = 0;
     isMove = true;
     HandlePlayer(PlayerController::idle);
-    mapManager = MapManager::Instance;
+    mapManager = *MapManager::Instance;
 
     const int level = GameMaster::Instance->curGameLevel;
     if (level >= 1 && level <= std::ssize(mapManager->mapControllerList)) {

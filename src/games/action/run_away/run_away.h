@@ -8,6 +8,7 @@
 #include "games/action/run_away/ra_imposter.h"
 #include "games/action/run_away/ra_level_controller.h"
 #include "games/action/run_away/ra_player.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::RA {
 
@@ -17,7 +18,7 @@ enum class GameState { Waiting, Playing, Over };
 /// or a loss at the first bite that lands.
 class RunAway : public Component {
 public:
-    static inline Ref<RunAway> Instance;
+    static inline SoleInstance<RunAway> Instance;
 
     /// Seconds that a level lasts.
     static constexpr float kLevelSeconds = 20;
@@ -57,7 +58,7 @@ public:
     void EndGame(bool isWin);
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
     void onFirstFrame() override;
     void onFrame() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::GT {
 
@@ -10,7 +11,7 @@ class CameraController : public Component {
 public:
     enum class MyCamera { start, follow, end, noone };
 
-    static inline Ref<CameraController> Instance;
+    static inline SoleInstance<CameraController> Instance;
 
     /// From the runner, while following.
     Vec3 offset{0};
@@ -28,7 +29,7 @@ public:
     void follow();
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
     void letGo();
 };
 

@@ -2,13 +2,14 @@
 
 #include "engine/ui/button.h"
 #include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::GT {
 
 /// Makes the course, and reports the end of the level to the shell once.
 class GameManage : public Component {
 public:
-    static inline Ref<GameManage> Instance;
+    static inline SoleInstance<GameManage> Instance;
 
     /// By course number.
     std::vector<Template> mapList;
@@ -23,7 +24,7 @@ public:
     bool isOver() const { return isReported; }
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
 
     bool isReported = false;
 };
@@ -31,7 +32,7 @@ private:
 /// The start screen and the hints.
 class HandleUI : public Component {
 public:
-    static inline Ref<HandleUI> Instance;
+    static inline SoleInstance<HandleUI> Instance;
 
     Ref<ui::Button> startBtn;
     /// The start screen, and the hint to hold that shows once the runner may go.
@@ -40,7 +41,7 @@ public:
     void OnStartGame();
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
 };
 
 }  // namespace funfair::GT

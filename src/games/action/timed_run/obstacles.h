@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
 
 // What stands in the runner's way. Whatever kills is on the layer kObstacleLayer.
 namespace funfair::GT {
@@ -43,7 +44,7 @@ private:
 /// Its doors slide apart when the runner comes near.
 class Elevator : public Component {
 public:
-    static inline Ref<Elevator> Instance;
+    static inline SoleInstance<Elevator> Instance;
 
     Ref<Object> leftDoor, rightDoor;
 
@@ -51,7 +52,7 @@ public:
     void ElevatorManage(std::string_view manage);
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
 };
 
 }  // namespace funfair::GT

@@ -4,13 +4,14 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::GT {
 
 /// The runner: it runs straight on while a finger is held, against the clock.
 class PlayerController : public Component {
 public:
-    static inline Ref<PlayerController> Instance;
+    static inline SoleInstance<PlayerController> Instance;
 
     float speed = 6;
     Ref<Animator> animator;
@@ -33,7 +34,7 @@ public:
     void CharacterMove();
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
     void onFirstFrame() override;
     void onFrame() override;
     void onTriggerEnter(Collider& other) override;

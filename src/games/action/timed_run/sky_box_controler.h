@@ -3,13 +3,14 @@
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::GT {
 
 /// The light and sky of each group of courses, and the colour of the ground in each course.
 class SkyBoxControler : public Component {
 public:
-    static inline Ref<SkyBoxControler> Instance;
+    static inline SoleInstance<SkyBoxControler> Instance;
 
     /// For courses 0 to 3, 4 to 6, and the rest.
     std::vector<Atmosphere> skyBoxList;
@@ -25,7 +26,7 @@ public:
     void HandlePlane(int id) { materialPlane->tint = colorList.at(id); }
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
 };
 
 }  // namespace funfair::GT

@@ -2,13 +2,14 @@
 
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::GT {
 
 /// The clock. When it runs out the level is lost.
 class TimeRoad : public Component {
 public:
-    static inline Ref<TimeRoad> Instance;
+    static inline SoleInstance<TimeRoad> Instance;
 
     /// Seconds left.
     float time = 60;
@@ -23,7 +24,7 @@ public:
     void StopCountDown() { countDown = false; }
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { Instance.set(*this); }
     void onFirstFrame() override;
     void show();
 };
