@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "games/brawler/content/parts.h"
 #include "games/brawler/data.h"
 #include "games/brawler/enemies.h"
 #include "games/brawler/game_manager.h"
@@ -7,6 +8,7 @@
 #include "games/brawler/map.h"
 #include "games/brawler/player.h"
 #include "games/brawler/projectiles.h"
+#include "games/brawler/spawner.h"
 #include "games/brawler/traps.h"
 #include "games/brawler/weapons.h"
 #include "journey_support/journey.h"
@@ -236,6 +238,33 @@ TEST_F(Brawler, ATimedGunGivesWayToTheEquippedOne) {
     EXPECT_TRUE(player().currentGun.as<GunItems>());
     play("wait 15");
     EXPECT_EQ(player().currentGun->object().name, "Sniper");
+}
+
+TEST_F(Brawler, ASpawnerFillsEveryPointInEachBatchAndSendsTheNextWaveWhenTheLastHasFallen) {
+    open(1);
+    play("start");
+    Object& holder = game().object().addChild("Spawner");
+    auto& spawner = holder.add<Spawner>();
+    spawner.enemyKife = *enemyOf('k');
+    for (const float x : {-8.0f, -3.5f, 1.0f})
+        spawner.listPosSpawnEnemy.emplace_back(holder.addChild("Point", {.at = {x, 0, -8}}));
+    spawner.waves = {{.enemyCount = 5, .timeBetweenSpawns = 0.5f}, {.enemyCount = 1, .timeBetweenSpawns = 0.5f}};
+    const auto spawned = [] { return std::ssize(scenes::findAll<EnemyKnifeController>()) - 3; };
+    play("wait 0.2");
+    EXPECT_EQ(spawned(), 3);
+    play("wait 0.6");
+    EXPECT_EQ(spawned(), 6);
+    EXPECT_EQ(spawner.currentWaveNumber, 1);
+    // Spawned enemies are not the map's, and hold back nothing.
+    EXPECT_EQ(std::ssize(enemies()), 3);
+
+    int felled = 0;
+    for (const Ref<EnemyKnifeController>& knife : scenes::findAll<EnemyKnifeController>()) {
+        const bool isTheMaps = std::ranges::count(enemies(), Ref<EnemyController>(knife)) > 0;
+        if (!isTheMaps && felled++ < 5) knife->TakeDamage(1000);
+    }
+    play("wait 0.1");
+    EXPECT_EQ(spawner.currentWaveNumber, 2);
 }
 
 }  // namespace

@@ -78,6 +78,15 @@ public:
         }
         if (!target) return hands.letGo();
 
+        // Hurt, it fetches the nearest heart first.
+        if (me.currentValue <= me.maxValue / 2) {
+            if (const std::optional<Vec3> heart = nearestHeart(here)) {
+                way_ =
+                    clearWay(here, maths::normalised(maths::flat(*heart - here) + awayFromHarm(here, enemies) * 0.5f));
+                return hands.steer(kThumb, {way_.x, way_.z});
+            }
+        }
+
         const Vec3 there = target->object().position();
         const Vec3 towards = maths::normalised(maths::flat(there - here));
         // Round the target, nearer or further as the distance asks; a wall between means going round it.
@@ -109,6 +118,16 @@ public:
     }
 
 private:
+    static std::optional<Vec3> nearestHeart(Vec3 here) {
+        std::optional<Vec3> nearest;
+        for (const Ref<Collider>& item : physics::overlapSphere(here, 40, QueryFilter(Layer::ignoreRays()))) {
+            if (!item->hasTag("ItemHealth")) continue;
+            const Vec3 at = item->object().position();
+            if (!nearest || glm::distance(at, here) < glm::distance(*nearest, here)) nearest = at;
+        }
+        return nearest;
+    }
+
     static bool isInSight(Vec3 here, Vec3 there) {
         const Vec3 lift = axis::up * 3.0f;
         return !physics::linecast(here + lift, there + lift, QueryFilter(LayerMask{kWallLayer}).solidOnly());
@@ -134,6 +153,7 @@ private:
 
     float side_ = 1;
     int frames_ = 0;
+    Vec3 way_{0};
 };
 
 const playtest::PilotRegistration<BrawlerPilot> kRegistration("brawler");

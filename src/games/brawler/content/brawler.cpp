@@ -10,7 +10,7 @@
 namespace funfair::Thudrik {
 namespace {
 
-const Vec3 kCameraOffset(0, 15.5f, -11);
+const Vec3 kCameraOffset(0, 17.5f, -12.5f);
 const Vec3 kCameraTilt(52, 0, 0);
 
 /// Indexed as `Sound` says.

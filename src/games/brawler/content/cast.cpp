@@ -268,6 +268,7 @@ PlayerController& addPlayer(Object& root, Joystick& stick) {
     player.maxValue = 8;
     player.speedMovement = 2.6f;
     player.fovDistance = 11;
+    player.fovOfViewCameraDefaul = 58;
     player.dashTime = 0.35f;
     player.dashSpeed = 14;
     player.endGameSpeed = 2;

@@ -46,7 +46,7 @@ struct MapLayout {
 
 // Enemies: k knife, t heavy, g lunger, x kamikaze, b bomber, d doctor, s turret, n rover, c charger.
 // Things: C chest, h health, w timed gun, v suitcase, o canister, p spike pit, S saw, r spinner, R spiked ball,
-// z hot floor, 1 and 2 cover, # wall.
+// z hot floor, T spike plate, G spiked gate, 1 and 2 cover, # wall.
 // clang-format off
 const MapLayout kMaps[] = {
     {Land::Meadow, Mood::Day, Pattern::Stripes, kit::WallStyle::Hedge,
@@ -139,7 +139,7 @@ const MapLayout kMaps[] = {
         ...........
         .....S.....
         ...........
-        ..1.....1..
+        ..1..T..1..
         ....k.k....
         ...........
         .v.......h.
@@ -199,7 +199,7 @@ const MapLayout kMaps[] = {
         ...n...c...
         ...........
         .g.......g.
-        ...........
+        .....G.....
         R..........
         ...1...1...
         ..k.....k..
@@ -236,7 +236,7 @@ const MapLayout kMaps[] = {
         ..k..r..k..
         ...........
         ..x.....x..
-        ...1...1...
+        ...1.T.1...
         ...........
         .h...w...v.
         ...........
@@ -244,7 +244,7 @@ const MapLayout kMaps[] = {
     {Land::Meadow, Mood::Night, Pattern::Cobbles, kit::WallStyle::Bricks,
      {props::barrel, palette::coral}, {props::crate, palette::violet}, R"(
         ...........
-        .s..n.n..s.
+        .s...n...s.
         ...b...d...
         ..c.....c..
         .##..t..##.
@@ -256,7 +256,7 @@ const MapLayout kMaps[] = {
         .....S.....
         .v...w...h.
         ...........
-        ...........)"},
+        ..h........)"},
 };
 // clang-format on
 
@@ -406,6 +406,41 @@ void addSpikedBall(Object& parent, Vec3 where) {
     trap.timePerRound = 0.8f;
     trap.speed = 3;
     trap.bonusRandomSpeed = 1;
+}
+
+/// A plate that pushes up its spikes the first time the player steps on it.
+void addSpikePlate(Object& parent, Vec3 where) {
+    Object& plate = parent.addChild("SpikePlate", {.at = where});
+    const MeshPtr base = kit::model("brawler spike plate", [](kit::Model& m) {
+        m.block({2.2f, 0.08f, 2.2f}, palette::white).striped(palette::coral, 4);
+    });
+    plate.add<MeshRenderer>({.mesh = base, .castsShadow = false});
+    plate.setLayer(Layer::ignoreRays());
+    plate.add<BoxCollider>({.size = {2, 0.6f, 2}, .centre = {0, 0.3f, 0}, .trigger = true});
+    auto& trap = plate.add<Obstacle1_Saw>();
+    Object& spikes = plate.addChild("Spikes", {.at = {0, -0.9f, 0}});
+    spikes.add<MeshRenderer>({.mesh = spikeMesh()});
+    addObstacleTrigger(spikes, {2, 0.8f, 2}, {0, 0.4f, 0});
+    trap.listSpike = {spikes};
+}
+
+/// A spiked gate across the way that swings open once, a moment after the map starts.
+void addSpikeGate(Object& parent, Vec3 where) {
+    Object& post = parent.addChild("SpikeGate", {.at = where + Vec3(-1.2f, 0, 0)});
+    kit::prop(post, props::drum, {.scale = 0.5f, .colour = palette::coral});
+    Object& gate = post.addChild("Gate", {.at = {0, 0.6f, 0}});
+    const MeshPtr bar = kit::model("brawler spike gate", [](kit::Model& m) {
+        m.box({2.4f, 0.3f, 0.3f}, palette::white).at(1.2f, 0, 0).striped(palette::coral, 6);
+        for (int i = 0; i < 5; ++i) m.cone(0.1f, 0.35f, palette::coral).turned(90, 0, 0).at(0.3f + i * 0.45f, 0, 0.1f);
+    });
+    gate.add<MeshRenderer>({.mesh = bar});
+    addObstacleTrigger(gate, {2.4f, 0.6f, 0.6f}, {1.2f, 0, 0});
+    gate.add<Rigidbody>({.kinematic = true, .gravity = false});
+    auto& trap = gate.add<Obstacle15_SpikeBarrier_Open>();
+    trap.timeDelay = 4;
+    trap.timer = 2.4f;
+    // About the vertical, so that it swings out of the way like a gate.
+    gate.setLocalEuler({90, 0, 0});
 }
 
 void addHotFloor(Object& parent, Vec3 where) {
@@ -576,6 +611,8 @@ void buildMap(Object& root, int number) {
         {'r', at([&](Object&, Vec3 p) { addSpinner(things, p); })},
         {'R', at([&](Object&, Vec3 p) { addSpikedBall(things, p); })},
         {'z', at([&](Object&, Vec3 p) { addHotFloor(things, p); })},
+        {'T', at([&](Object&, Vec3 p) { addSpikePlate(things, p); })},
+        {'G', at([&](Object&, Vec3 p) { addSpikeGate(things, p); })},
         {'D', at([&](Object&, Vec3 p) { addDoor(things, p); })},
         {'E', at([&](Object&, Vec3 p) { addElevator(things, p); })}};
     for (const char symbol : std::string_view("ktgxbdsnc")) {

@@ -1,0 +1,37 @@
+#include "games/brawler/spawner.h"
+
+#include "games/brawler/character.h"
+#include "games/brawler/game_manager.h"
+
+namespace funfair::Thudrik {
+
+void Spawner::NextWave() {
+    ++currentWaveNumber;
+    Log::debug("Wave: {}", currentWaveNumber);
+    if (currentWaveNumber > std::ssize(waves)) return;
+    currentWave = waves[currentWaveNumber - 1];
+    enemiesRemainingToSpawn = currentWave.enemyCount;
+    enemiesRemainingAlive = currentWave.enemyCount;
+}
+
+void Spawner::onFrame() {
+    if (enemiesRemainingToSpawn <= 0 || Time::sinceStart() <= nextSpawnTime || !enemyKife) return;
+    const Ref<GameManager> game = GameManager::Instance();
+    if (!game || game->isOver()) return;
+    for (const Ref<Object>& point : listPosSpawnEnemy) {
+        if (!point) continue;
+        --enemiesRemainingToSpawn;
+        nextSpawnTime = Time::sinceStart() + currentWave.timeBetweenSpawns;
+        // Below the game's root, so that it leaves with the level.
+        Object& made = instantiate(enemyKife, game->object(), {.position = point->position(), .rotation = Quat()});
+        if (const Ref<HealthController> health = made.get<HealthController>()) {
+            health->deadEvent.add(this, &Spawner::OnEnemyDeath);
+        }
+    }
+}
+
+void Spawner::OnEnemyDeath() {
+    if (--enemiesRemainingAlive == 0) NextWave();
+}
+
+}  // namespace funfair::Thudrik
