@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "games/brawler/afterimage.h"
 #include "games/brawler/content/parts.h"
 #include "games/brawler/effects.h"
 #include "games/brawler/joystick.h"
@@ -291,6 +292,10 @@ PlayerController& addPlayer(Object& root, Joystick& stick) {
     player.arrowHide = addArrow(object);
     player.areaHint = addArea(object);
     player.fx_Dash = kit::effect(object, effects::speedTrail, {.at = {0, 0.8f, 0}, .colour = palette::sky});
+    auto& afterimage = object.add<ShurikenBakedMeshEmitter>();
+    afterimage.skin = figure.renderer();
+    afterimage.pose = figure;
+    afterimage.character = player;
     return player;
 }
 
