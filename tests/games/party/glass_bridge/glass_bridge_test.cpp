@@ -96,7 +96,8 @@ TEST_F(GlassBridgeJourney, JumpsOnlyToTheNextPairAndToThePlatformAfterTheLast) {
     EXPECT_TRUE(player().isWin);
     play("wait 3");
     EXPECT_THAT(reports(), ElementsAre("win"));
-    // The bridge fell apart behind the player.
+    // The bridge fell apart behind the player, a pair at a time.
+    play("wait 2");
     for (const auto& glass : bridge().Glasses) EXPECT_FALSE(glass->object().get<Collider>()->isEnabled());
 }
 

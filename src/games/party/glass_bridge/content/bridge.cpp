@@ -199,6 +199,9 @@ void addPlace(Object& root) {
 void addBridge(GlassBridge& game, Object& root) {
     Object& holder = root.addChild("Bridge");
     auto& bridge = holder.add<SetUpBridge>();
+    // Slow enough for a newcomer to follow the path, and to see all of it at the end.
+    bridge.timeFlicker = 0.4f;
+    bridge.timeSeeAll = 1.5f;
     game.setUpBridge = bridge;
     bridge.Bridge1 = addRow(bridge, holder, "Bridge1", -kRowOffset);
     bridge.Bridge2 = addRow(bridge, holder, "Bridge2", kRowOffset);
@@ -206,6 +209,7 @@ void addBridge(GlassBridge& game, Object& root) {
     Object& platform = addPlatform(bridge, holder);
     bridge.EndGame = platform;
     game.myDrone = addDrone(holder);
+
     game.portal = addPortals(holder, platform);
 }
 

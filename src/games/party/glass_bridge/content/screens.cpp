@@ -40,7 +40,7 @@ void addScreens(GlassBridge& game, Object& root) {
     ui.UIIngame = inPlay.object();
     addCountdown(ui, inPlay);
     auto& hint = ui::box(inPlay, "PlayHint");
-    kit::hint(hint, "TAP A PANEL OF THE NEXT PAIR TO JUMP", {.place = ui::bottom({0, 250})});
+    kit::hint(hint, "TAP A PANEL JUST AHEAD TO JUMP", {.place = ui::bottom({0, 250})});
     game.playHint = hint.object();
     game.playHint->setActive(false);
 
@@ -50,7 +50,8 @@ void addScreens(GlassBridge& game, Object& root) {
                    {.id = "glassbridge",
                     .key = std::string(kSkillKey),
                     .pieces = {emojiPiece(kReveal, "👀", "SEE PATH"), emojiPiece(kDrone, "🚁", "DRONE"),
-                               emojiPiece(kPortal, "🌀", "PORTAL"), emojiPiece(kMoreTime, "⏱️", "+30 SEC")}});
+                               emojiPiece(kPortal, "🌀", "PORTAL"), emojiPiece(kMoreTime, "⏱️", "+30 SEC")},
+                    .startsOpen = false});
 }
 
 }  // namespace funfair::Bridge
