@@ -19,8 +19,14 @@ constexpr float kFillSeconds = 0.5f;
 constexpr float kShowSeconds = 2;
 constexpr float kSkipY = -948;
 constexpr float kSkipAside = -190;
-constexpr float kBannerOut = 300, kBannerIn = 40, kBannerY = 200;
 constexpr float kSlideSeconds = 0.2f;
+/// The banner hangs on the right edge: out of sight, and in with a margin of 40.
+constexpr float kBannerOut = 300, kBannerIn = -190, kBannerY = 200;
+
+/// Where the banner's marker `index` stands among the key images, which hang from its left side as the markers do.
+Vec2 markerAt(int index) {
+    return {50 + 90.0f * static_cast<float>(index), 0};
+}
 
 std::string skillSprite(int index) {
     return fmt::format("crowd_runner/PlayerSkill/{}", index);
@@ -166,7 +172,7 @@ void GiftUI::ResetFx() {
 }
 
 void GiftUI::PlayFx1(Vec2 position) {
-    PosObj->setAnchoredPosition(position);
+    firstPos = position;
     ResetFx();
     const int held = std::clamp(keys::keyGift(), 0, static_cast<int>(endPos.size()) - 1);
     tween::anchoredX(*keyBanner, kBannerIn, kSlideSeconds)
@@ -174,8 +180,7 @@ void GiftUI::PlayFx1(Vec2 position) {
                          int i = 0;
                          for (Object* key : PosObj->object().childView()) {
                              const Ref<ui::Box> box = key->get<ui::Box>();
-                             const Vec2 marker = endPos[held]->get<ui::Box>()->screenRect().centre();
-                             const Vec2 to = PosObj->fromScreen(marker).value_or(firstPos);
+                             const Vec2 to = markerAt(held);
                              tween::anchoredPosition(*box, to, moveTime)
                                  .delay(0.4f + 0.09f * static_cast<float>(i++))
                                  .ease(Ease::InOutCubic);

@@ -60,11 +60,12 @@ public:
     /// Marker i is lit while at least i + 1 keys are held.
     std::vector<Ref<Object>> endPos;
     float moveTime = 0.35f;
-    /// Holds the flying key images.
+    /// Holds the flying key images, over the banner.
     Ref<ui::Box> PosObj;
-    Ref<ui::Box> posStart;
+    /// Where a key that is picked up starts, in the banner's space while it is in sight.
+    Vec2 posStart{-350, -330};
 
-    void addKey() { PlayFx1(posStart->anchoredPosition()); }
+    void addKey() { PlayFx1(posStart); }
     void PlayFx1(Vec2 position);
     void ResetFx();
     void checkKey();
@@ -74,7 +75,7 @@ private:
     void onFirstFrame() override;
     void hideKeys();
 
-    Vec2 firstPos{0};
+    Vec2 firstPos{-350, -330};
 };
 
 }  // namespace funfair::MCR

@@ -76,9 +76,8 @@ GiftUI& addKeyBanner(ui::Parent canvas) {
         kit::icon(*gift.keyBanner, "🔒", at).colour = Colour(1, 1, 1, 0.35f);
         gift.endPos.emplace_back(kit::icon(*gift.keyBanner, "🔑", at).object());
     }
-    gift.posStart = ui::box(holder, "KeyStart", ui::centre({0, -150}, {10, 10}));
-    gift.PosObj = ui::box(holder, "Keys", ui::centre({}, {10, 10}));
-    kit::icon(*gift.PosObj, "🔑", ui::centre({}, {90, 90}));
+    gift.PosObj = ui::box(*gift.keyBanner, "Keys");
+    kit::icon(*gift.PosObj, "🔑", ui::left({-350, -330}, {90, 90}));
     return gift;
 }
 
