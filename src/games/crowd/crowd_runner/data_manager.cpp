@@ -16,6 +16,16 @@ void DataManager::SaveData() const {
     saveRecord(keys::userData.key, userData_);
 }
 
+int DataManager::GetPriceChess(ChessType type) const {
+    const int bought = type == ChessType::MELEE ? userData_.meleeBought : userData_.rangerBought;
+    return static_cast<int>(static_cast<float>(bought) * 2.5f * 121 + 100);
+}
+
+void DataManager::UpgradePriceChess(ChessType type, int amount) {
+    (type == ChessType::MELEE ? userData_.meleeBought : userData_.rangerBought) += amount;
+    SaveData();
+}
+
 void DataManager::AddCoin(int value, float delayTime, const std::string& where) {
     MyUI::Instance->AddMoney(value);
     if (UIManager* ui = UIManager::Instance.get()) ui->coinDisplay->UpdateDisplay();

@@ -27,6 +27,9 @@ struct UserData {
     }
 };
 
+/// The two kinds of grid unit.
+enum class ChessType { MELEE, RANGER };
+
 /// The heroes that the player owns. The first is always owned.
 struct ShopHeroInfo {
     std::vector<int> listHeroBought{0};
@@ -47,6 +50,11 @@ public:
     void SaveData() const;
     const UserData& userData() const { return userData_; }
     int GetBonusFactor() const { return userData_.bonusFactor; }
+
+    /// The price of the next grid unit of this kind: 100, then about 302 more for each one bought.
+    int GetPriceChess(ChessType type) const;
+    /// Counts `amount` more bought, and saves.
+    void UpgradePriceChess(ChessType type, int amount);
 
     static void AddCoin(int value, float delayTime, const std::string& where);
     static void AddGem(int value, float delayTime, const std::string& where);

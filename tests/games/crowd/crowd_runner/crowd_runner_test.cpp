@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "games/crowd/crowd_runner/ally_runner.h"
 #include "games/crowd/crowd_runner/crowd_controller.h"
+#include "games/crowd/crowd_runner/data_manager.h"
 #include "games/crowd/crowd_runner/ending_defend.h"
 #include "games/crowd/crowd_runner/enemy_chaser.h"
 #include "games/crowd/crowd_runner/enemy_factory.h"
@@ -183,6 +184,18 @@ TEST_F(CrowdRunner, AfterATurnTheChasersComeFromTheNewBehind) {
     const Vec3 crowdAt = crowd().object().position();
     EXPECT_NEAR(newest.object().position().x, crowdAt.x - 35, 3.5f);
     EXPECT_NEAR(newest.object().euler().y, 90, 0.1f) << "it heads along the road's new way";
+}
+
+TEST_F(CrowdRunner, GridUnitsCostMoreForEachOneBoughtAndTheCountIsKept) {
+    open();
+    DataManager& data = *DataManager::Instance;
+    EXPECT_EQ(data.GetPriceChess(ChessType::MELEE), 100);
+    data.UpgradePriceChess(ChessType::MELEE, 1);
+    EXPECT_EQ(data.GetPriceChess(ChessType::MELEE), 402);
+    data.UpgradePriceChess(ChessType::MELEE, 2);
+    EXPECT_EQ(data.GetPriceChess(ChessType::MELEE), 1007);
+    EXPECT_EQ(data.GetPriceChess(ChessType::RANGER), 100);
+    EXPECT_THAT(setting("mcr_user_data").asText(), testing::HasSubstr(R"("meleeBought":3)"));
 }
 
 }  // namespace
