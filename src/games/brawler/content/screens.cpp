@@ -46,14 +46,16 @@ Card addCard(ui::Parent row, const Offer& offer) {
     auto& lock = kit::plate(well, offer.hasAd ? "🎬 FREE" : "🔒", ui::bottom({0, 50}, {240, 84}),
                             offer.hasAd ? palette::sun : palette::ink.lighter(0.3f));
     ParticleSystem& stars = kit::screenStars(face);
+    // The refresh shows it when it is needed.
+    lock.object().parent()->setActive(false);
     return {button, level, price, coin, *lock.object().parent(), stars, note};
 }
 
 UpgradeMenu& addUpgradePanel(ui::Parent parent) {
     auto& panel = ui::box(parent, "Upgrades", ui::top({0, -640}, {980, 520}));
     auto& menu = panel.object().add<UpgradeMenu>();
-    kit::text(panel, "UPGRADES", ui::top({0, 0}, {600, 70}), 52);
-    auto& row = ui::row(panel, ui::top({0, -90}, {960, kCardSize.y}), {.spacing = 24});
+    kit::text(panel, "UPGRADES", ui::top({0, -20}, {600, 70}), 52);
+    auto& row = ui::row(panel, ui::top({0, -230}, {960, kCardSize.y}), {.spacing = 24});
     const Card damage = addCard(row, kOffers[0]);
     const Card money = addCard(row, kOffers[1]);
     const Card speed = addCard(row, kOffers[2]);
