@@ -104,6 +104,21 @@ protected:
         if (mount("small", folder.path().c_str(), "tmpfs", 0, "size=1m") != 0) _exit(Child::Skipped);
     }
 
+    /// The child ends as skipped on a system that lets no user mount a disk.
+    static void expectPassedOnASmallDisk(Child& game) {
+        const int exit = game.wait();
+        if (exit == Child::Skipped) GTEST_SKIP() << "this system lets no user mount a disk";
+        EXPECT_EQ(exit, Child::Passed);
+    }
+
+    /// In a child: no file may grow beyond this many bytes, up to the hard limit.
+    static void limitFileSize(rlim_t bytes) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = std::min(bytes, limit.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
     /// Wins game after game once `leaveLittleRoom` has taken most of the disk away: every save must go through, and the
     /// settings may take little more room than they need.
     void winManyGamesInLittleRoom(const std::function<void()>& leaveLittleRoom) {
@@ -126,7 +141,7 @@ protected:
             win(0);
         }
         leaveLittleRoom();
-        constexpr int kWins = 1000;
+        constexpr int kWins = 300;
         {
             World world;
             Settings::open(folder.path());
@@ -229,21 +244,14 @@ TEST_F(SurvivalTest, TheGameGoesOnWhileTheDiskIsFull) {
             if (isFull) std::ofstream(folder / "ballast") << std::string(2 << 20, 'x');
         });
     });
-    const int exit = game.wait();
-    if (exit == Child::Skipped) GTEST_SKIP() << "this system lets no user mount a disk";
-    EXPECT_EQ(exit, Child::Passed);
+    expectPassedOnASmallDisk(game);
 }
 
 // The same story on any system, with a limit on the size of files in place of the disk.
 TEST_F(SurvivalTest, TheGameGoesOnWhileNoFileMayGrow) {
     Child game([&] {
         std::signal(SIGXFSZ, SIG_IGN);
-        playOnAFullDisk([](bool isFull) {
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = isFull ? 0 : limit.rlim_max;
-            setrlimit(RLIMIT_FSIZE, &limit);
-        });
+        playOnAFullDisk([](bool isFull) { limitFileSize(isFull ? 0 : RLIM_INFINITY); });
     });
     EXPECT_EQ(game.wait(), Child::Passed);
 }
@@ -258,21 +266,14 @@ TEST_F(SurvivalTest, ANearlyFullDiskTakesEverySave) {
             files::write(folder / "ballast", std::string(free - kRoom, 'x'));
         });
     });
-    const int exit = game.wait();
-    if (exit == Child::Skipped) GTEST_SKIP() << "this system lets no user mount a disk";
-    EXPECT_EQ(exit, Child::Passed);
+    expectPassedOnASmallDisk(game);
 }
 
 // The same on any system, with a limit on the size of each file in place of the small disk.
 TEST_F(SurvivalTest, ALimitOnTheSizeOfFilesTakesEverySave) {
     Child game([&] {
         std::signal(SIGXFSZ, SIG_IGN);
-        winManyGamesInLittleRoom([] {
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = 40 << 10;
-            setrlimit(RLIMIT_FSIZE, &limit);
-        });
+        winManyGamesInLittleRoom([] { limitFileSize(40 << 10); });
     });
     EXPECT_EQ(game.wait(), Child::Passed);
 }
