@@ -28,19 +28,15 @@ void build(Object& root) {
     addScreens(game, root);
 }
 
-/// The bridge from the start, the first safe panels glowing, and the player about to jump.
+/// The bridge from beside the start, its first safe panels glowing, and the player on the second pair.
 void buildCover(Object& root) {
-    root.addChild("Camera", {.at = {3.6f, 3.3f, -4.2f}, .turn = {22, -32, 0}}).add<Camera>({.fieldOfView = 38});
+    root.addChild("Camera", {.at = {-3.4f, 3.2f, -3.4f}, .turn = {20, 36, 0}}).add<Camera>({.fieldOfView = 38});
     addPlace(root);
     addBridgeForShow(root, 6);
-    kit::Figure& player = kit::playerFigure(root, {.at = {0.75f, kDeckHeight, 1.5f}, .turn = {0, 230, 0}});
+    kit::Figure& player = kit::playerFigure(root, {.at = {0.75f, kDeckHeight, 1.5f}, .turn = {0, 218, 0}});
     player.object().find("Marker")->setActive(false);
     player.blinks = false;
     player.addStates({{"Idle", kit::clips::cheer()}});
-    for (int i = 0; i < 3; ++i) {
-        kit::figure(root, kit::Look::crowd(i + 2),
-                    {.at = {-1.0f + 0.7f * static_cast<float>(i), kDeckHeight, -2.2f - 0.5f * static_cast<float>(i)}});
-    }
 }
 
 }  // namespace
