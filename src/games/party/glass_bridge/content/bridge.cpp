@@ -209,6 +209,9 @@ void addBridge(GlassBridge& game, Object& root) {
     Object& platform = addPlatform(bridge, holder);
     bridge.EndGame = platform;
     game.myDrone = addDrone(holder);
+    // Billboards beside the bridge, off the path of the camera.
+    for (const Vec3& at : {Vec3(-3.1f, 0, 7), Vec3(3.1f, 0, 12)})
+        game.admixPos.emplace_back(holder.addChild("Billboard", {.at = at}));
 
     game.portal = addPortals(holder, platform);
 }

@@ -42,9 +42,12 @@ Jumper& dress(Object& jumper, kit::Figure& figure) {
     return rules;
 }
 
+/// The bots take turns among these many looks.
+constexpr int kBotLooks = 4;
+
 void buildBot(Object& bot, int look) {
     bot.name = "Bot";
-    kit::Figure& figure = kit::figure(bot, kit::Look::crowd(look + 1));
+    kit::Figure& figure = kit::figure(bot, kit::Look::crowd(look % kBotLooks + 1));
     // Sixteen of them crowd the start, close under the camera: drawn as toys in play are, and without shadows.
     figure.renderer().castsShadow = false;
     figure.renderer().finest = Detail::Medium;
