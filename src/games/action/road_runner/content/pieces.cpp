@@ -37,11 +37,15 @@ void addHurtingBox(Object& parent, Vec3 at, Vec3 size, Vec3 turn = Vec3(0)) {
     part.add<BoxCollider>({.size = size, .trigger = true});
 }
 
+/// What swings from a gantry hangs from a pivot just under its beam.
+Object& addHanger(Object& root, float height) {
+    kit::place(root, "Gantry", gantry(height));
+    return addSpinner(root, {0, height - 0.2f, 0});
+}
+
 void addPendulum(Object& root, const PieceOptions& options) {
-    constexpr float kHeight = 6.6f;
     constexpr float kArm = 5.6f;
-    kit::place(root, "Gantry", gantry(kHeight));
-    Object& pivot = addSpinner(root, {0, kHeight - 0.2f, 0});
+    Object& pivot = addHanger(root, 6.6f);
     auto& anchor = pivot.add<Anchor>();
     anchor.time = options.pace;
     anchor.ID = static_cast<float>(options.phase);
@@ -54,10 +58,8 @@ void addPendulum(Object& root, const PieceOptions& options) {
 }
 
 void addHammer(Object& root, const PieceOptions& options) {
-    constexpr float kHeight = 5.6f;
     constexpr float kArm = 4.5f;
-    kit::place(root, "Gantry", gantry(kHeight));
-    Object& pivot = addSpinner(root, {0, kHeight - 0.2f, 0});
+    Object& pivot = addHanger(root, 5.6f);
     auto& hammer = pivot.add<Hammer>();
     hammer.time = options.pace;
     hammer.ID = options.phase;
