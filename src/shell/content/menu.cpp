@@ -38,10 +38,7 @@ GameLibrary registeredGames() {
         const auto game = findMinigame(id);
         if (!game) continue;
         const std::string cover = fmt::format("Menu/Cover/{}", id);
-        const Sprite picture = Texture::portrait(Minigame::kCoverWidth, Minigame::kCoverHeight, game->cover);
-        // Painted under the splash, so that the menu's first frame does not stall on them.
-        picture->paintAhead();
-        sprites::add(cover, picture);
+        sprites::add(cover, Texture::portrait(Minigame::kCoverWidth, Minigame::kCoverHeight, game->cover));
         library.listGame.push_back({.id = id,
                                     .price = price,
                                     .isTrial = true,

@@ -56,6 +56,16 @@ void MainMenu::delayInit() {
     isBuilt_ = true;
 }
 
+void MainMenu::onFirstFrame() {
+    // The covers of the first screen's cards are painted while the splash still stands, one a frame, from the frame
+    // after the scene's own first one, so that neither that frame nor the menu's first stalls on them.
+    constexpr int kFirstScreenCards = 3;
+    const int count = std::min<int>(kFirstScreenCards, std::ssize(gameLibrary.listGame));
+    for (int i = 0; i < count; ++i) {
+        if (const Sprite& cover = gameLibrary.listGame[i].icon) cover->paintAhead();
+    }
+}
+
 void MainMenu::onEnable() {
     canvasScaler->match = 0;
     UpdateGameSiblingIndex();

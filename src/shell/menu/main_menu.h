@@ -73,6 +73,7 @@ public:
     void UpdateGameDataSecond(int id);
 
 private:
+    void onFirstFrame() override;
     void onEnable() override;
 
     void delayInit();
