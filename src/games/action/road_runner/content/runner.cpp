@@ -13,7 +13,7 @@ namespace {
 
 namespace clips = kit::clips;
 
-const Pose kCameraStart{.at = {0, 8, -9}, .turn = {28, 0, 0}};
+const Pose kCameraStart{.at = {0, 12, -12.5f}, .turn = {35, 0, 0}};
 const Pose kCameraEnd{.at = {0, 2.4f, 5.5f}, .turn = {12, 180, 0}};
 constexpr float kSpeed = 5;
 
@@ -57,7 +57,7 @@ CameraFollowRoad& addCamera(Object& parent, PlayerControllerRoad& runner) {
     follow.player = runner;
     // The runner starts at the origin, so its starting offset is where the camera starts.
     follow.offset = follow.originalOffset = kCameraStart.at;
-    eye.add<Camera>({.fieldOfView = 60});
+    eye.add<Camera>({.fieldOfView = 68});
     return follow;
 }
 
