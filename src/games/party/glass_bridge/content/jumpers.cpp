@@ -12,8 +12,8 @@ namespace {
 
 constexpr float kCapsuleRadius = 0.3f;
 constexpr float kCapsuleHeight = 1.6f;
-const Vec3 kPlayerAt(0.6f, kDeckHeight, -1.6f);
-constexpr float kSpawnColumns[] = {-1.35f, -0.8f, -0.2f, 1.35f};
+const Vec3 kPlayerAt(1.3f, kDeckHeight, -1.6f);
+constexpr float kSpawnColumns[] = {-1.4f, -1.0f, -0.6f, -0.2f};
 
 /// The states that the rules ask for, on the kit's clips.
 void addStates(kit::Figure& figure) {
@@ -66,7 +66,7 @@ void addJumpers(GlassBridge& game, Object& root) {
     Object& holder = root.addChild("Bots");
     auto& bots = holder.add<BotController>();
     bots.Bot = buildBot;
-    // Four rows deep, with a lane left open from the camera to the player, who stands at the front.
+    // Four rows deep on the left, so that the camera sees past the player, who stands at the front right.
     for (const float z : {-3.9f, -3.3f, -2.7f, -2.1f}) {
         for (const float x : kSpawnColumns)
             bots.posSpawn.emplace_back(holder.addChild("Spawn", {.at = {x, kDeckHeight, z}}));
