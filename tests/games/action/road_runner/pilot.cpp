@@ -72,7 +72,7 @@ public:
     void play(Hands& hands) override {
         const auto runner = scenes::find<PlayerControllerRoad>();
         if (!runner || !runner->isMove || !runner->mapManager) return hands.letGo();
-        if (line.points.size() == 1) learn(*runner);
+        if (line.points.size() == 1) recall(*runner);
         const float here = distanceRun(*runner);
         watch(here);
         shouldRun(*runner, here) ? hands.hold(kThumb) : hands.lift();
@@ -80,7 +80,45 @@ public:
 
     void lose(Hands& hands) override { hands.hold(kThumb); }
 
+    /// What was seen is kept for the next command, which may take over in the middle of a hazard.
+    ~RoadRunnerPilot() override {
+        if (course) memory() = {course, line, jumps, pieces, samples};
+    }
+
 private:
+    struct Sample {
+        std::vector<bool> history;
+        std::int64_t since = 0;
+        int period = 0;
+        bool now = false;
+    };
+
+    struct Memory {
+        Ref<Object> course;
+        Line line;
+        std::vector<std::pair<float, float>> jumps;
+        std::vector<Ref<Object>> pieces;
+        std::map<int, Sample> samples;
+    };
+
+    static Memory& memory() {
+        static Memory kept;
+        return kept;
+    }
+
+    /// Takes up what an earlier command saw of this same course, or else starts to learn it.
+    void recall(const PlayerControllerRoad& runner) {
+        course = runner.mapManager->posMoveList.front();
+        if (memory().course == course) {
+            line = memory().line;
+            jumps = memory().jumps;
+            pieces = memory().pieces;
+            samples = memory().samples;
+            return;
+        }
+        learn(runner);
+    }
+
     void learn(const PlayerControllerRoad& runner) {
         for (const Ref<Object>& waypoint : runner.mapManager->posMoveList) {
             line.lengths.push_back(line.lengths.back() + glm::distance(line.points.back(), waypoint->position()));
@@ -201,13 +239,8 @@ private:
         return standing >= 0 && running > standing;
     }
 
-    struct Sample {
-        std::vector<bool> history;
-        std::int64_t since = 0;
-        int period = 0;
-        bool now = false;
-    };
-
+    /// Its first waypoint, which tells one course made from another.
+    Ref<Object> course;
     Line line;
     std::vector<std::pair<float, float>> jumps;
     /// Whatever moves in a hazard's way.
