@@ -88,7 +88,8 @@ struct Audio {
 enum Sound {
     kSoundPlayerDeath = 0,
     kSoundDeath = 1,
-    kSoundShot = 2,
+    /// A shot that lands on an enemy.
+    kSoundHit = 2,
     kSoundPickUp = 3,
     kSoundDash = 4,
     kSoundSuitcase = 5,

@@ -38,6 +38,8 @@ void BulletController::onTriggerEnter(Collider& other) {
     if (!object().isActive()) return;
     if (const Ref<HealthController> receiver = receiverOf(other)) {
         receiver->TakeHit(damage, other);
+        // The player's own hurt has a sound of its own.
+        if (!other.hasTag("Player")) playSound(kSoundHit);
         if (const Ref<CreateController> factory = CreateController::Instance()) {
             factory->CreateBlood(object().position());
         }

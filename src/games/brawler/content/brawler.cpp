@@ -14,7 +14,7 @@ const Vec3 kCameraOffset(0, 17.5f, -12.5f);
 const Vec3 kCameraTilt(52, 0, 0);
 
 /// Indexed as `Sound` says.
-constexpr std::string_view kSounds[] = {"ouch", "squeak", "cork",       "pickup",    "dash",
+constexpr std::string_view kSounds[] = {"ouch", "squeak", "bonk",       "pickup",    "dash",
                                         "pop",  "coin",   "door_close", "slash",     "hit",
                                         "go",   "door",   "power_up",   "explosion", "hooray"};
 static_assert(std::size(kSounds) == kSoundCount);
