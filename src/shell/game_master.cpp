@@ -148,8 +148,10 @@ void GameMaster::openDirectly(int id) {
     LoadGame(id);
 }
 
-bool GameMaster::isGameLoaded() const {
-    return std::ranges::any_of(gameHolder->childView(), [](const Object* game) { return !game->isDoomed(); });
+Ref<Object> GameMaster::loadedGame() const {
+    const auto games = gameHolder->childView();
+    const auto found = std::ranges::find_if(games, [](const Object* game) { return !game->isDoomed(); });
+    return found == games.end() ? nullptr : *found;
 }
 
 void GameMaster::DestroyGameHolder() {
@@ -179,7 +181,10 @@ void GameMaster::LoadAds() {
 }
 
 void GameMaster::Delay(float time, Callback<> callBack) {
-    after(time, std::move(callBack));
+    const Ref<Object> game = loadedGame();
+    after(time, [game, wasInGame = static_cast<bool>(game), callBack = std::move(callBack)] {
+        if (!wasInGame || (game && !game->isGoing())) callBack();
+    });
 }
 
 int GameMaster::normalLevel() {

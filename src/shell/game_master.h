@@ -62,7 +62,8 @@ public:
     int ShowAdsGift(std::string_view placement, int level, Callback<> action);
     /// Tells the player that no advertisement is available.
     void ShowNoAds();
-    /// Runs `callBack` after this much game time, unless its owner has gone by then.
+    /// Runs `callBack` after this much game time. It outlives its owner being hidden, but not its owner being
+    /// destroyed, nor the game that was loaded when it was asked for being left.
     void Delay(float time, Callback<> callBack);
 
     /// The place in `gameIDPool` that the stored normal level stands for, and the pass through it, from 1.
@@ -78,7 +79,9 @@ public:
     /// Leaves the menu for any registered game at once, even one that the menu cannot load. Until another is opened
     /// this way, `LoadGame` can load it again.
     void openDirectly(int id);
-    bool isGameLoaded() const;
+    bool isGameLoaded() const { return static_cast<bool>(loadedGame()); }
+    /// The root of the running game, or none.
+    Ref<Object> loadedGame() const;
     /// Ends the running game, and undoes what it may have done to time, touch and sound.
     void DestroyGameHolder();
     void ShowEndScene() { DestroyGameHolder(); }

@@ -115,6 +115,17 @@ TEST_F(Levels, TheShellTakesOneReportALevelAndOneMoreAfterASecondChance) {
     EXPECT_THAT(controls(), Contains("game_25")) << "the dropped reports opened no panel";
 }
 
+TEST_F(Levels, AShellDelayThatAGameAskedForDiesWhenTheGameIsLeft) {
+    reachMenu();
+    int calls = 0;
+    const Callback<> count{MyUI::Instance.get(), [&] { ++calls; }};
+    GameMaster::Instance->Delay(1, count);
+    play("open toy_1");
+    GameMaster::Instance->Delay(1, count);
+    travel("home");
+    EXPECT_EQ(calls, 1) << "only the one asked for in the menu";
+}
+
 TEST_F(Levels, TheOlderPanelsHoldBackTheWayOn) {
     play(R"(set cf_ads_placement text {"rect_game_win,rect_game_lose": {"flag": 0}})");
     reachMenu();

@@ -35,7 +35,7 @@ void Component::destroy() {
 }
 
 Task Component::run(Routine routine) {
-    if (dying_ || !object_->isActiveInTree()) return {};
+    if (dying_ || !object_->isActiveInTree() || object_->isGoing()) return {};
     return World::current().scheduler_.start(*this, Scheduler::Kind::Routine, std::move(routine));
 }
 
@@ -44,12 +44,12 @@ void Component::stopRoutines() {
 }
 
 Task Component::after(float delay, std::function<void()> action) {
-    if (dying_) return {};
+    if (dying_ || object_->isGoing()) return {};
     return World::current().scheduler_.start(*this, Scheduler::Kind::Call, callLater(delay, std::move(action)));
 }
 
 Task Component::every(float delay, float period, std::function<void()> action) {
-    if (dying_) return {};
+    if (dying_ || object_->isGoing()) return {};
     return World::current().scheduler_.start(*this, Scheduler::Kind::Call,
                                              callRepeatedly(this, delay, period, std::move(action)));
 }

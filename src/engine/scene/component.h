@@ -42,11 +42,14 @@ public:
     /// Removes this component from its object at the end of the frame.
     void destroy();
 
-    /// Runs a routine up to its first wait. It dies when the object is deactivated; on an inactive one it never starts.
+    /// Runs a routine up to its first wait. It outlives a disabled component, but dies as soon as its object or one
+    /// above is deactivated or destroyed; on an inactive or a doomed one it never starts.
     Task run(Routine routine);
     void stopRoutines();
 
-    /// Calls `action` after this much game time, in a later frame, even if the object is inactive by then.
+    /// Calls `action` after this much game time, in a later frame. It outlives a disabled component and an inactive
+    /// object, but dies as soon as the component, its object or one above is destroyed; on a doomed one it never
+    /// starts.
     Task after(float delay, std::function<void()> action);
     /// The same, and then again every `period`.
     Task every(float delay, float period, std::function<void()> action);

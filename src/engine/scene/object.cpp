@@ -27,6 +27,14 @@ Object& Object::addChild(std::string childName, const Pose& pose) {
 void Object::destroy(float delay) {
     doomed_ = doomed_ || delay <= 0;
     World::current().doomedObjects_.push_back({this, Time::now() + delay});
+    if (delay > 0) return;
+    // What it queued must not run in what is left of the frame, even where it is inactive.
+    walk(Search::IncludeInactive, [](Object& object) {
+        for (const auto& component : object.components_) {
+            component->stopRoutines();
+            component->cancelCalls();
+        }
+    });
 }
 
 void Object::destroyChildren() {

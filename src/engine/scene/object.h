@@ -29,7 +29,9 @@ public:
     /// A new, empty last child, on this object's layer.
     Object& addChild(std::string name, const Pose& pose = {});
 
-    /// Destroys this and what is then below it at the end of the frame, or after some game time.
+    /// Destroys this and what is then below it at the end of the frame, or after some game time. With no delay, the
+    /// routines and delayed calls of all below it stop at once, and none can be started there any more; a child moved
+    /// out before the frame ends survives without them.
     void destroy(float delay = 0);
     void destroyChildren();
     /// True from `destroy()` until the end of the frame.

@@ -31,7 +31,8 @@ public:
     void onStartGame() {}
     void onGameWin() {}
     void onGameLose() {}
-    /// Runs `callBack` after this much game time, unless the manager's object is hidden first.
+    /// Runs `callBack` after this much game time. It is a routine of the manager's: it does not outlive the manager's
+    /// object being hidden or destroyed, nor so its game being left.
     void Delay(float time, std::function<void()> callBack);
 
 protected:

@@ -114,5 +114,25 @@ TEST_F(Routines, CallsFireOnInactiveObjectsAndDieWithTheComponent) {
     EXPECT_EQ(world.taskCount(), 0);
 }
 
+TEST_F(Routines, NothingThatADestroyedTreeQueuedRunsInWhatIsLeftOfTheFrame) {
+    Actor& below = object.addChild("below").add<Actor>();
+    Actor& kept = object.addChild("kept").add<Actor>();
+    int calls = 0;
+    for (Actor* owner : {&actor, &below, &kept}) owner->after(0.5f, [&] { ++calls; });
+    below.run(below.ticking());
+    runSeconds(0.5 - 1.0 / Time::kFramesPerSecond);
+
+    // The calls would be due, and the routine go on, later in this very frame.
+    object.destroy();
+    EXPECT_EQ(world.taskCount(), 0);
+    EXPECT_FALSE(below.after(0, [&] { ++calls; }).isRunning()) << "nor can more be queued";
+    kept.object().setParent(nullptr);
+    const auto ticks = below.said.size();
+    runFrames();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(below.said.size(), ticks);
+    EXPECT_TRUE(kept.object().handle().isAlive()) << "a child moved out survives";
+}
+
 }  // namespace
 }  // namespace engine

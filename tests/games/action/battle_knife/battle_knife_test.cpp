@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "journey_support/journey.h"
+#include "shell/shell.h"
 
 namespace funfair::BK {
 namespace {
@@ -48,6 +49,23 @@ protected:
     }
     int sounds(std::string_view name) { return countOf(journalNames("sound"), name); }
 };
+
+TEST_F(BattleKnifeTest, AGameThatWasLeftLeavesTheNextOneItsHomeButton) {
+    open();
+    play("start; wait 1");
+    // With every foe down, the check that follows a revive ends the level and hides the home button.
+    game().otherLeftAlive = 0;
+    player().Revive();
+    const double due = Time::now() + 1;
+    simulation().stepUntil(2 * Time::kFramesPerSecond,
+                           [&] { return Time::hasReached(Time::now() + 1.0 / Time::kFramesPerSecond, due); });
+
+    // As a retry does, in the frame before the check falls due.
+    GameMaster::Instance->LoadGame(GameMaster::Instance->currentGame);
+    play("wait 1");
+    EXPECT_TRUE(MyUI::Instance->homeBtn->object().isActive());
+    EXPECT_THAT(reports(6), testing::IsEmpty());
+}
 
 TEST_F(BattleKnifeTest, AThrowStrikesEachFighterOnceSoAShieldSavesItsBearer) {
     open();
