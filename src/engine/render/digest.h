@@ -54,7 +54,8 @@ public:
             mix(word);
         }
         std::uint64_t rest = 0;
-        std::memcpy(&rest, bytes + at, size - at);
+        // An empty span may have no data at all, which memcpy may not be given even for no bytes.
+        if (size > at) std::memcpy(&rest, bytes + at, size - at);
         mix(rest);
         mix(size);
     }
