@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <random>
 
+#include <malloc.h>
+
 #include "app/app.h"
 #include "desktop/command_line/command_line.h"
 #include "desktop/host/host.h"
@@ -65,6 +67,10 @@ void play(int argc, char** argv) {
 }  // namespace funfair
 
 int main(int argc, char** argv) {
+    // The C library's threshold for taking big blocks straight from the system rises each time one is freed, after
+    // which the buffers that drawing frees stay in its heap for good. Fixed, they go back.
+    constexpr int kBigBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kBigBlock);
     try {
         funfair::play(argc, argv);
         return 0;

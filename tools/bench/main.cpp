@@ -1,5 +1,7 @@
 #include <cstdio>
 
+#include <malloc.h>
+
 #include "app/catalogue.h"
 #include "bench/measure.h"
 
@@ -88,6 +90,10 @@ void report(std::vector<std::string_view> scenes) {
 
 /// bench [SCENE...], or bench session: a report, not a test. It fails only if a scene cannot be run.
 int main(int argc, char** argv) {
+    // The C library's threshold for taking big blocks straight from the system rises each time one is freed, after
+    // which the buffers that drawing frees stay in its heap for good. Fixed, they go back.
+    constexpr int kBigBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kBigBlock);
     try {
         funfair::bench::report({argv + 1, argv + argc});
         return 0;

@@ -38,7 +38,9 @@ GameLibrary registeredGames() {
         const auto game = findMinigame(id);
         if (!game) continue;
         const std::string cover = fmt::format("Menu/Cover/{}", id);
-        sprites::add(cover, Texture::portrait(Minigame::kCoverWidth, Minigame::kCoverHeight, game->cover));
+        const Sprite picture = Texture::portrait(Minigame::kCoverWidth, Minigame::kCoverHeight, game->cover);
+        picture->followsScreen = true;
+        sprites::add(cover, picture);
         library.listGame.push_back({.id = id,
                                     .price = price,
                                     .isTrial = true,

@@ -22,6 +22,8 @@ public:
     int portraitsLeft = std::numeric_limits<int>::max();
     /// Whether one was found waiting since this was last cleared.
     bool showedUnpainted = false;
+    /// Real pixels for each virtual pixel of the screen that is drawn, for portraits that follow the screen.
+    float screenScale = 1;
 
 private:
     struct Copy {
@@ -31,7 +33,7 @@ private:
     };
 
     static void upload(Copy& copy, Texture& texture);
-    static void makeDrawable(Copy& copy, const Texture& texture);
+    void makeDrawable(Copy& copy, const Texture& texture) const;
     static void paintPortrait(Device& device, Copy& copy, const Texture& texture);
 
     Sprite white_ = Texture::fromImage(Image(1, 1, colours::white));

@@ -6,6 +6,8 @@ namespace engine::ui {
 namespace {
 
 constexpr int kWidth = 2048;
+/// A menu needs about half of the largest, at 4 bytes a texel.
+constexpr int kFirstHeight = 512;
 constexpr int kHeight = 1024;
 constexpr int kBiggestSprite = 160;
 /// Around each picture, a copy of its edge keeps its neighbours from bleeding in.
@@ -44,7 +46,7 @@ Image prepared(const Image& image, int halvings) {
 
 }  // namespace
 
-Atlas::Atlas() : texture_(kWidth, kHeight) {}
+Atlas::Atlas() : height_(kFirstHeight), texture_(std::in_place, kWidth, kFirstHeight) {}
 
 bool Atlas::suits(const Texture& sprite) {
     return sprite.source() == Texture::Source::Pixels && std::max(sprite.width(), sprite.height()) <= kBiggestSprite;
@@ -72,6 +74,7 @@ Rect Atlas::sprite(const Sprite& sprite, float shownWidth) {
 }
 
 void Atlas::clear() {
+    if (overflowed_ && height_ < kHeight) texture_.emplace(kWidth, height_ = std::min(2 * height_, kHeight));
     places_.clear();
     shelves_.clear();
     sprites_.clear();
@@ -98,7 +101,7 @@ Rect Atlas::store(const Image& image) {
         shelves_, [&](const Shelf& other) { return other.height == height && other.used + framed.width() <= kWidth; });
     if (shelf == shelves_.end()) {
         const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-        if (top + height > kHeight) {
+        if (top + height > height_) {
             overflowed_ = true;
             return {};
         }
@@ -106,11 +109,11 @@ Rect Atlas::store(const Image& image) {
     }
 
     const int left = std::exchange(shelf->used, shelf->used + framed.width());
-    texture_.bind();
-    texture_.write(left, shelf->top, framed.width(), framed.height(), framed.pixels().data());
+    texture_->bind();
+    texture_->write(left, shelf->top, framed.width(), framed.height(), framed.pixels().data());
     // The top row went in first, so v runs downwards.
     const Vec2 corner(left + kBorder, shelf->top + kBorder);
-    const Vec2 size(kWidth, kHeight);
+    const Vec2 size(kWidth, height_);
     return {(corner + Vec2(0, image.height())) / size, (corner + Vec2(image.width(), 0)) / size};
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/render/gl/objects.h"
 #include "engine/render/texture.h"
@@ -24,9 +25,10 @@ public:
 
     /// Whether something found no room, and got an empty place.
     bool hasOverflowed() const { return overflowed_; }
+    /// Empties it, and makes it larger if it had run out of room and may grow.
     void clear();
 
-    const gl::Texture2d& texture() const { return texture_; }
+    const gl::Texture2d& texture() const { return *texture_; }
 
 private:
     struct Key {
@@ -47,7 +49,9 @@ private:
     Rect find(const Key& key, const std::function<Image()>& make);
     Rect store(const Image& image);
 
-    gl::Texture2d texture_;
+    /// It starts small, and grows when it runs out of room, up to a limit.
+    int height_;
+    std::optional<gl::Texture2d> texture_;
     std::map<Key, Rect> places_;
     std::vector<Shelf> shelves_;
     /// Kept alive, so that no other sprite gets the address that is the key of one.
