@@ -3,6 +3,7 @@
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "games/brawler/game_manager.h"
 #include "games/brawler/map.h"
+#include "games/brawler/player.h"
 #include "shell/shell.h"
 
 namespace funfair::Thudrik {
@@ -74,6 +75,18 @@ void UIController::UpdateMoneyUI() {
 
 void UIController::StartGame() {
     ingameUI->StartGame();
+}
+
+Routine UIController::DelayShowPanelReward() {
+    {
+        const Ref<GameManager> game = GameManager::Instance();
+        if (!game || game->isOver()) co_return;
+        if (game->Player) game->Player->state = State::Win;
+        GameManager::raiseMapCounter();
+        game->gameStage = GameStage::GameCompleted;
+    }
+    co_await seconds(2);
+    if (const Ref<GameManager> game = GameManager::Instance()) game->GameCompleted();
 }
 
 void CameraController::onFirstFrame() {

@@ -46,6 +46,8 @@ public:
 
     void UpdateMoneyUI();
     void StartGame();
+    /// The end of a boss map, run by the fallen boss: the level is won at once, and reported two seconds later.
+    static Routine DelayShowPanelReward();
     Object& hud() const { return ingameUI->object(); }
 
 private:

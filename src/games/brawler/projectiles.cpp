@@ -82,6 +82,28 @@ void BulletBomb2::Explode() {
     object().destroy();
 }
 
+void BulletMagic1::onTriggerEnter(Collider& other) {
+    if (hasEnded_) return;
+    if (other.hasTag("Ground") || other.hasTag("Block")) return end();
+    if (!other.hasTag("Player")) return;
+    if (const Ref<HealthController> receiver = receiverOf(other)) {
+        receiver->TakeHit(static_cast<float>(damage), other);
+        playSound(kSoundHurt);
+        shakeCamera(0.1f, 0.35f, 10, false);
+    }
+    end();
+}
+
+void BulletMagic1::end() {
+    hasEnded_ = true;
+    if (impactPrefab) {
+        const Ref<GameManager> game = GameManager::Instance();
+        instantiate(impactPrefab, game ? Ref<Object>(game->object()) : object().parent(),
+                    {.position = object().position(), .rotation = Quat()});
+    }
+    object().destroy();
+}
+
 void Blast::onFirstFrame() {
     object().destroy(life);
 }

@@ -47,6 +47,20 @@ private:
     bool hasExploded_ = false;
 };
 
+/// The flying magic and knives of the bosses: it flies ahead until it meets the player, a wall or the floor.
+class BulletMagic1 : public MoveController {
+public:
+    int damage = 1;
+    /// Made where it ends, when set.
+    Template impactPrefab;
+
+private:
+    void onFrame() override { Move(axis::forward); }
+    void onTriggerEnter(Collider& other) override;
+    void end();
+    bool hasEnded_ = false;
+};
+
 /// The harm of a burst: it hurts the player once on entering, and is gone after `life` seconds.
 class Blast : public Component {
 public:

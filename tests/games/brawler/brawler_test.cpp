@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "games/brawler/bosses.h"
 #include "games/brawler/content/parts.h"
 #include "games/brawler/data.h"
 #include "games/brawler/enemies.h"
@@ -102,6 +103,63 @@ TEST_F(Brawler, OnceTheLevelIsWonNothingCanLoseIt) {
     play("wait 2");
     EXPECT_THAT(reports(24), testing::ElementsAre("win"));
     EXPECT_GT(player().currentValue, 0);
+}
+
+TEST_F(Brawler, ABossThatFallsTwiceInOneFrameWinsOnceTwoSecondsLater) {
+    open(4);
+    play("start");
+    const auto boss = scenes::find<BossKnife>();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(game().MapCtrl()->gameMode, GameMode::Boss);
+    boss->TakeDamage(1000);
+    boss->TakeDamage(1000);
+    EXPECT_EQ(settingInt("IsBossDie"), 1);
+    EXPECT_EQ(settingInt("STAGE_DATA_"), 4);
+    EXPECT_EQ(game().gameStage, GameStage::GameCompleted);
+    play("wait 1.5");
+    EXPECT_TRUE(reports(24).empty());
+    play("wait 1");
+    EXPECT_THAT(reports(24), testing::ElementsAre("win"));
+    EXPECT_EQ(settingInt("STAGE_DATA_"), 4);
+}
+
+TEST_F(Brawler, ABossThatFallsAfterThePlayerLeavesTheLevelLost) {
+    open(5);
+    play("start");
+    const auto boss = scenes::find<BossWolverine>();
+    ASSERT_TRUE(boss);
+    player().TakeDamage(1000);
+    boss->TakeDamage(1000);
+    play("wait 4");
+    EXPECT_THAT(reports(24), testing::ElementsAre("lose"));
+    EXPECT_EQ(settingInt("STAGE_DATA_"), 4);
+}
+
+TEST_F(Brawler, TheKnifeBossThrowsSixKnivesRoundThePlayersWayThatLeaveWithTheGame) {
+    open(4);
+    play("start");
+    const auto boss = scenes::find<BossKnife>();
+    ASSERT_TRUE(boss);
+    // Kept far enough that its attack is a throw, not a swing.
+    simulation().stepUntil(10 * 60, [&] {
+        standAt(boss->object().position() + Vec3(0, 0, -9));
+        return !scenes::findAll<BulletMagic1>().empty();
+    });
+    const auto knives = scenes::findAll<BulletMagic1>();
+    ASSERT_EQ(knives.size(), 6u);
+    std::vector<float> yaws;
+    for (const auto& knife : knives) {
+        EXPECT_TRUE(knife->object().isWithin(game().object()));
+        EXPECT_EQ(knife->damage, 1);
+        const Vec3 way = knife->object().forward();
+        EXPECT_NEAR(way.y, 0, 1e-4f);
+        yaws.push_back(std::fmod(glm::degrees(std::atan2(way.x, way.z)) + 360, 360.0f));
+    }
+    std::ranges::sort(yaws);
+    for (std::size_t i = 1; i < yaws.size(); ++i) EXPECT_NEAR(yaws[i] - yaws[i - 1], 60, 0.5f) << i;
+    MyUI::Instance->BackToMenu();
+    play("wait 6");
+    EXPECT_TRUE(scenes::findAll<BulletMagic1>().empty());
 }
 
 TEST_F(Brawler, AnEnemysBarShowsTheHealthThatIsLeft) {

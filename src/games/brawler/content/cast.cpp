@@ -2,6 +2,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/brawler/afterimage.h"
+#include "games/brawler/bosses.h"
 #include "games/brawler/content/parts.h"
 #include "games/brawler/effects.h"
 #include "games/brawler/joystick.h"
@@ -198,7 +199,79 @@ void buildCharge(Object& root) {
     }
 }
 
+/// What every boss is given, and how it differs.
+struct BossKind {
+    char symbol;
+    std::string name;
+    kit::Boss figure;
+    float health;
+    float speed;
+    float fov;
+    float damage;
+    float attackDelay;
+};
+
+/// A boss stands this much smaller than the kit's, so that the aim, at a height of 3, still meets its body.
+constexpr float kBossScale = 0.62f;
+constexpr float kBossReach = 3.8f;
+const Vec3 kBossBarAbove(0, 3.1f, 0);
+
+const BossKind kBossKnife{'K', "Boss Knife", kit::Boss::Patches, 40, 3.2f, 14, 1, 2.2f};
+const BossKind kBossWolverine{'W', "Boss Wolverine", kit::Boss::Chomper, 48, 3.6f, 14, 1, 2};
+
+/// The body, figure, bar and muzzle that every boss has.
+template <std::derived_from<Boss> T>
+T& fitOutBoss(Object& root, const BossKind& kind) {
+    root.name = kind.name;
+    root.setLayer(kEnemyLayer);
+    root.add<CapsuleCollider>(
+        {.radius = 0.9f, .height = kBossReach, .centre = {0, kBossReach / 2, 0}, .trigger = true});
+    root.add<NavAgent>({.speed = kind.speed, .radius = 0.7f});
+    auto& boss = root.add<T>();
+    boss.maxValue = kind.health;
+    boss.speedMovement = kind.speed;
+    boss.fovDistance = kind.fov;
+    boss.damage = kind.damage;
+    boss.timeDelayAttack = kind.attackDelay;
+    boss.targetMask = LayerMask{kPlayerLayer};
+    boss.obstacleMask = LayerMask{kWallLayer};
+    Object& body = root.addChild("Body");
+    body.setLocalScale(kBossScale);
+    kit::Figure& figure = kit::boss(body, kind.figure);
+    figure.addStates({{"Run", clips::run()}, {"RunAttack", clips::run()}, {"Die", clips::death(1)}});
+    boss.animator = figure.animator();
+    boss.healthImg = kit::worldBar(root, kBossBarAbove, 2, palette::coral);
+    return boss;
+}
+
+/// A spinning knife of foam, or a claw, that flies straight ahead.
+void buildBossKnifeShot(Object& root, const kit::Prop& look, Colour colour) {
+    root.name = "Knife";
+    root.setLayer(kEnemyShotLayer);
+    auto& shot = root.add<BulletMagic1>();
+    shot.speed = 9;
+    root.add<SphereCollider>({.radius = 0.35f, .trigger = true});
+    root.add<Rigidbody>({.kinematic = true, .gravity = false, .swept = true});
+    Object& spin = root.addChild("Spin");
+    kit::prop(spin, look, {.yaw = 90, .scale = 1.3f, .colour = colour, .castsShadow = false});
+    tween::rotateLocal(spin, {0, 720, 0}, 0.5f, tween::Turn::Relative).ease(Ease::Linear).loops(-1, Loop::Incremental);
+}
+
+template <std::derived_from<BossKnife> T>
+void buildKnifeBoss(Object& root, const BossKind& kind, const kit::Prop& knife, Colour colour) {
+    auto& boss = fitOutBoss<T>(root, kind);
+    kit::Figure& figure = *root.getInChildren<kit::Figure>(Search::IncludeInactive);
+    figure.addAction(kind.symbol == 'K' ? "Attack" : "Attack2", clips::slash());
+    figure.addAction(kind.symbol == 'K' ? "Sword" : "Attack1", clips::toss())
+        .on("impact", {&boss, &BossKnife::ThrowKnife});
+    kit::prop(figure.hand(), knife, {.scale = 1.6f, .colour = colour});
+    boss.attackPosition = root.addChild("Throw", {.at = {0, 1.3f, 0.9f}});
+    boss.bullet = [&knife, colour](Object& shot) { buildBossKnifeShot(shot, knife, colour); };
+}
+
 const std::pair<char, Template> kEnemies[] = {
+    {'K', [](Object& root) { buildKnifeBoss<BossKnife>(root, kBossKnife, props::foamKnife, palette::coral); }},
+    {'W', [](Object& root) { buildKnifeBoss<BossWolverine>(root, kBossWolverine, props::foamSword, palette::sky); }},
     {'k', buildKnife},
     {'t', buildTanker},
     {'g', buildGrab},

@@ -45,6 +45,7 @@ struct MapLayout {
 };
 
 // Enemies: k knife, t heavy, g lunger, x kamikaze, b bomber, d doctor, s turret, n rover, c charger.
+// Bosses, one to a map at most: K knife, W wolverine.
 // Things: C chest, h health, w timed gun, v suitcase, o canister, p spike pit, S saw, r spinner, R spiked ball,
 // z hot floor, T spike plate, G spiked gate, 1 and 2 cover, # wall.
 // clang-format off
@@ -100,7 +101,7 @@ const MapLayout kMaps[] = {
     {Land::Snow, Mood::Day, Pattern::Tiles, kit::WallStyle::Bricks,
      {props::snowman, palette::coral}, {props::present, palette::leaf}, R"(
         ...........
-        .....b.....
+        .....K.....
         ...........
         .k...1...k.
         ...........
@@ -108,7 +109,7 @@ const MapLayout kMaps[] = {
         ...........
         ..pp...pp..
         ...........
-        .2..k....2.
+        .2..b....2.
         ...........
         .....v.....
         ...........
@@ -118,7 +119,7 @@ const MapLayout kMaps[] = {
         ...........
         ..x.....x..
         ...........
-        .....k.....
+        .....W.....
         .o.......o.
         ...1...1...
         ...........
@@ -261,6 +262,7 @@ const MapLayout kMaps[] = {
 // clang-format on
 
 constexpr int kMapCount = static_cast<int>(std::size(kMaps));
+constexpr std::string_view kBossSymbols = "KW";
 
 /// The exit at the top of every map: the lift in its nook, and the locked door in the wall below it.
 constexpr std::string_view kExitRows[] = {"#############", "#####.E.#####", "######D######"};
@@ -580,7 +582,8 @@ void buildMap(Object& root, int number) {
     const MapLayout& layout = kMaps[number];
     root.name = "Stage " + std::to_string(number);
     auto& map = root.add<MapController>();
-    map.gameMode = GameMode::Normal;
+    const bool hasBoss = layout.map.find_first_of(kBossSymbols) != std::string_view::npos;
+    map.gameMode = hasBoss ? GameMode::Boss : GameMode::Normal;
     root.add<NavSurface>({.radius = 0.45f, .layers = ~LayerMask{kDoorLayer}});
 
     const Vec3 middle = middleOfMap();
@@ -615,7 +618,7 @@ void buildMap(Object& root, int number) {
         {'G', at([&](Object&, Vec3 p) { addSpikeGate(things, p); })},
         {'D', at([&](Object&, Vec3 p) { addDoor(things, p); })},
         {'E', at([&](Object&, Vec3 p) { addElevator(things, p); })}};
-    for (const char symbol : std::string_view("ktgxbdsnc")) {
+    for (const char symbol : std::string(std::string_view("ktgxbdsnc")) + std::string(kBossSymbols)) {
         const Template& build = *enemyOf(symbol);
         acting.emplace(symbol, at([&enemies, &build](Object&, Vec3 p) {
                            instantiate(build, enemies, {.position = p, .rotation = maths::euler(0, 180, 0)});
