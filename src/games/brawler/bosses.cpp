@@ -19,18 +19,6 @@ constexpr float kRearmSeconds = 0.25f;
 /// A fallen boss stays this long, which outlasts the wait before the win.
 constexpr float kBodySeconds = 3;
 
-/// Where what a boss makes goes: the map, which leaves with the game.
-Ref<Object> mapObject() {
-    const Ref<GameManager> game = GameManager::Instance();
-    const Ref<MapController> map = game ? game->MapCtrl() : Ref<MapController>();
-    return map ? Ref<Object>(map->object()) : (game ? Ref<Object>(game->object()) : Ref<Object>());
-}
-
-GameStage stageNow() {
-    const Ref<GameManager> game = GameManager::Instance();
-    return game ? game->gameStage : GameStage::GameOver;
-}
-
 /// The yaw from `from` towards `to`, in degrees.
 float yawTowards(Vec3 from, Vec3 to) {
     const Vec3 way = maths::flat(to - from);

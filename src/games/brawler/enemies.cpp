@@ -19,24 +19,12 @@ constexpr float kBlowUpReach = 2.5f;
 constexpr float kBurstHeight = 0.2f;
 constexpr float kKamikazeBurstScale = 2;
 
-/// Where what an enemy makes goes: the map, which leaves with the game.
-Ref<Object> mapObject() {
-    const Ref<GameManager> game = GameManager::Instance();
-    const Ref<MapController> map = game ? game->MapCtrl() : Ref<MapController>();
-    return map ? Ref<Object>(map->object()) : (game ? Ref<Object>(game->object()) : Ref<Object>());
-}
-
 void setSpeed(const Ref<NavAgent>& agent, float speed) {
     if (agent) agent->speed = speed;
 }
 
 void setDestination(const Ref<NavAgent>& agent, Vec3 point) {
     if (agent && agent->isEnabled()) agent->setDestination(point);
-}
-
-GameStage stageNow() {
-    const Ref<GameManager> game = GameManager::Instance();
-    return game ? game->gameStage : GameStage::GameOver;
 }
 
 /// Switches off every collider of a fallen enemy, its spikes too.

@@ -21,6 +21,17 @@ std::string mapPath(int number) {
     return "brawler/Level/Stage " + std::to_string(number);
 }
 
+Ref<Object> mapObject() {
+    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<MapController> map = game ? game->MapCtrl() : Ref<MapController>();
+    return map ? Ref<Object>(map->object()) : (game ? Ref<Object>(game->object()) : Ref<Object>());
+}
+
+GameStage stageNow() {
+    const Ref<GameManager> game = GameManager::Instance();
+    return game ? game->gameStage : GameStage::GameOver;
+}
+
 void GameManager::onFirstFrame() {
     if (const Ref<AudioManager> sound = AudioManager::Instance()) sound->PlayMusic();
     LoadStage();

@@ -12,6 +12,11 @@ class MapController;
 
 enum class GameStage { Ready, Start, Resum, Pause, GameCompleted, WaitContinue, GameOver };
 
+/// Where what the characters make goes: the map, which leaves with the game.
+Ref<Object> mapObject();
+/// The stage of the running level; GameOver when there is none.
+GameStage stageNow();
+
 /// The spine of a level: loads the map of the stored counter, starts play on the first touch, and reports the end of
 /// the level to the shell once.
 class GameManager : public Singleton<GameManager> {
