@@ -1,0 +1,31 @@
+#pragma once
+
+#include "prelude/prelude.h"
+
+namespace funfair::SB {
+
+class ShootingBattle;
+
+/// Looks over the arena until play, then comes down behind the player and keeps with it.
+class CameraHandle : public Component {
+public:
+    Ref<ShootingBattle> manager;
+    Ref<Object> target;
+    /// From the player, and as Euler angles, in play.
+    Vec3 positionOffset{0};
+    Vec3 eulerOffset{0};
+    /// The pose before play.
+    Vec3 firstPosition{0};
+    Vec3 firstEuler{0};
+
+    void Initialize(ShootingBattle& shootingBattle);
+    /// Moves to the play pose over `time` seconds.
+    void OnStart(float time);
+
+private:
+    void onLateFrame() override;
+
+    Vec3 velocity{0};
+};
+
+}  // namespace funfair::SB

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigidbody.h"
+#include "shell/controls/joystick_variants.h"
+
+namespace funfair::SB {
+
+/// The tag of a cannonball, by which a fighter knows that it has been hit.
+inline constexpr const char* kBulletTag = "Bullet";
+/// The layer of the cannonballs, and of nothing else: the bots look there for what is coming.
+inline constexpr const char* kBulletLayer = "Obs";
+
+/// What the player and the bots share: they stand until a ball touches them, and then fall as a ragdoll.
+class Character : public Component {
+public:
+    /// Moves the fighter, and is its collider.
+    Ref<CharacterController> character;
+    Ref<Animator> m_Animator;
+    /// The bodies of its model, kinematic while it stands.
+    std::vector<Ref<Rigidbody>> m_RbRagDoll;
+    bool stopDodge = false;
+    /// Units a second.
+    float speed = 5;
+    bool isDead = false;
+
+    /// Alive and standing again.
+    virtual void Init();
+    virtual void DoUpdate() {}
+    virtual void HandleMovement() {}
+    virtual void HandleIdle() {}
+
+    /// Animated and standing when `isEnable`; otherwise a ragdoll, knocked along `direction`.
+    void GetRagdoll(bool isEnable, Vec3 direction);
+
+protected:
+    void onFrame() override;
+    /// Turns to face along the ground.
+    void face(Vec3 direction);
+    /// Whether `other` is a ball that has come to hit it, and its direction if so.
+    static std::optional<Vec3> ballOf(const Collider& other);
+    /// Goes down: a cry, the ragdoll, and no collider any more.
+    void fall(Vec3 direction);
+};
+
+/// The player: walks where the stick points while it is held.
+class PlayerCtrl : public Character {
+public:
+    Ref<SB::CloneJoystick> joystick;
+    /// The last way it walked.
+    Vec3 direction{0, 0, 1};
+
+    void DoUpdate() override;
+    void HandleMovement() override;
+    void HandleIdle() override;
+
+private:
+    void onFirstFrame() override;
+    void onTriggerEnter(Collider& other) override;
+};
+
+/// A bot: it steps aside from the nearest ball that it sees coming, wanders when none is, and heads back to the middle
+/// when it strays too far.
+class BotCtrl : public Character {
+public:
+    /// Beyond this from the world's origin it turns back.
+    static constexpr float kTurnBack = 38;
+
+    Vec3 direction{0};
+    /// Seconds between decisions.
+    float refreshTime = 0.3f;
+    /// How far it looks for balls.
+    float radiusCheck = 10;
+    float refreshTimer = 0;
+
+    void DoUpdate() override;
+    void HandleDodge();
+
+private:
+    void onCreate() override { GetRagdoll(true, Vec3(0)); }
+    void onTriggerEnter(Collider& other) override;
+    void decide();
+};
+
+}  // namespace funfair::SB
