@@ -69,7 +69,7 @@ void play(int argc, char** argv) {
 int main(int argc, char** argv) {
     // The C library's threshold for taking big blocks straight from the system rises each time one is freed, after
     // which the buffers that drawing frees stay in its heap for good. Fixed, they go back.
-    constexpr int kBigBlock = 256 << 10;
+    constexpr int kBigBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, kBigBlock);
     try {
         funfair::play(argc, argv);
