@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/particles/particle_system.h"
 #include "games/brawler/character.h"
+#include "games/brawler/singleton.h"
+#include "games/brawler/weapons.h"
 
 // The bosses: each waits for the player, fights it, and ends the level when it falls.
 namespace funfair::Thudrik {
@@ -16,6 +19,10 @@ protected:
     void onTriggerEnter(Collider& other) override;
     /// Waits until the player comes within `fovDistance`, then wakes it.
     Routine CheckDistance();
+    /// Stands idle, unable to attack, until the wake-up wait wakes it.
+    void fallAsleep();
+    /// What the player's death makes of those who stop and stand: the base's part, then Win and "Idle".
+    void gloat();
     virtual void wake() = 0;
     /// What a boss stops, or switches off, before and after the shared death steps.
     virtual void beforeDeath() {}
@@ -79,5 +86,169 @@ private:
     void beforeDeath() override;
     void afterDeath() override { stopRoutines(); }
 };
+
+/// Chases the player and throws bouncing bombs from close by: a fan of three after every three or four.
+class BossBomber : public Boss {
+public:
+    Template bombObj;
+    Ref<Object> attackPosition;
+    int attackTime = 0;
+
+    /// Bound to the moment of the attack's throw.
+    void CreateBomb();
+    void OnTargetDeath() override { gloat(); }
+
+private:
+    void onFirstFrame() override;
+    void onFrame() override;
+    void wake() override;
+    void _CreateBomb(float offset);
+};
+
+/// Chases until near, then stands and shoots flames, and lobs poison from its gun as it swings.
+class BossFlame : public Boss {
+public:
+    Template flameBullet;
+    Ref<Object> attackPosition;
+    float delayTime = 0;
+
+    void ShotNormal();
+    /// Bound to the swing of the attack: the gun lobs its poison.
+    void ShotAddForce();
+    void OnTargetDeath() override { gloat(); }
+
+private:
+    void onFirstFrame() override;
+    void onFrame() override;
+    void wake() override;
+};
+
+/// Stands and casts one of three spells at random: a bolt, five meteors over the arena, or a ring of ten bolts.
+class BossMagic : public Boss {
+public:
+    Template bombObj;
+    Template meteorObj;
+    Ref<Object> attackPosition;
+    float delayTime = 0;
+
+    /// Bound to "Attack1" and "Attack3".
+    void CreateBomb();
+    void CreateBomb2();
+    void CreateBomb3();
+
+private:
+    void onFirstFrame() override;
+    void onFrame() override;
+    void wake() override { canAttack = true; }
+    Object& bolt(Vec3 at, float yaw);
+};
+
+/// Chases in timed legs, then winds up and dashes at where the player stood.
+class BossGolem : public Boss {
+public:
+    Ref<ParticleSystem> dashFx;
+    bool isCheckAttack = false;
+
+    void CharacterMove(Vec3 vec3) override;
+    void CharacterAttack() override { stopRoutines(); }
+    void OnTargetDeath() override;
+
+private:
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onTriggerEnter(Collider& other) override;
+    void wake() override;
+    bool unlocksDoor() const override { return false; }
+    void beforeDeath() override;
+    Routine ChaseBehavior();
+    Routine AttackBehavior();
+    Routine ResetAttack();
+    void stopRoutines();
+    Task cor_Chase, cor_Attack;
+    Tween dash_;
+};
+
+/// Walks to just short of the player and stabs; its spear hurts only by the trigger it carries.
+class BossSpear : public Boss {
+public:
+    float speed = 0;
+
+    void CharacterMove(Vec3 vec3) override;
+    void CheckDistanceAttack() override;
+    virtual Routine UpdatePathFinder();
+
+private:
+    void onCreate() override;
+    void onFirstFrame() override;
+    void wake() override {}
+    bool unlocksDoor() const override { return false; }
+    Routine DelayAttack();
+    bool isStabReady_ = true;
+};
+
+/// Runs and dashes between five waypoints by tweens, and throws a fan of darts after each dash.
+class BossNinja : public Boss {
+public:
+    Pooled dartPrefab;
+    std::vector<Ref<Object>> pathMove;
+    int pointIndex = 0;
+    int dashIndex = 0;
+    float timeDash = 0.4f;
+    Ref<ParticleSystem> dashFx;
+
+    void MoveToPoint();
+    int PathIndex();
+    Vec3 getPos() const;
+    /// Bound to the moment of the throw.
+    void Attack();
+
+private:
+    void onFirstFrame() override;
+    void onFrame() override;
+    void wake() override {}
+    void beforeDeath() override { tween::kill(object()); }
+    Routine ThrowDart();
+    bool isStarted_ = false;
+};
+
+/// A standing turret that fires its gun's volley whenever the player is in reach.
+class BossNova : public Boss {
+public:
+    void CheckDistanceAttack() override;
+    void CharacterAttack() override { EnemyController::Attack(positionAttack, {}); }
+
+private:
+    void onFirstFrame() override;
+    void onFrame() override { CheckDistanceAttack(); }
+    void wake() override {}
+};
+
+/// Runs by tweens to the other side of the arena, turns, and fires a volley, again and again.
+class BossNovaSuper : public Boss {
+public:
+    float randomDistance = 20;
+
+    void CharacterAttack() override;
+    void ResetAttack() {
+        canAttack = true;
+        state = State::Run;
+    }
+    void OnTargetDeath() override;
+
+private:
+    void onFirstFrame() override;
+    void wake() override;
+    bool isAsleepForGood() const override { return isDead; }
+    void afterDeath() override;
+    Routine StartAttack();
+    Task cor_Movement;
+};
+
+/// The guns of the two nova bosses and the flame boss, handed to the boss on the same object.
+class WeaponNova : public WeaponEnemy {
+    void SetCurrenGun() override;
+};
+class WeaponNovaSuper : public WeaponNova {};
+class WeaponPoison : public WeaponNova {};
 
 }  // namespace funfair::Thudrik

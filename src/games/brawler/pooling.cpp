@@ -42,6 +42,15 @@ Object& CreateController::place(const Pooled& pooled, Vec3 at, Quat rotation) {
     return made;
 }
 
+Ref<Darts> CreateController::CreateBulletDarts(const Pooled& dart, Object& point, Object& rot) {
+    const float yaw = maths::eulerAngles(rot.rotation()).y + static_cast<float>(Random::inclusive(-5, 4));
+    return place(dart, point.position(), maths::euler(0, yaw, 0)).get<Darts>();
+}
+
+Ref<BulletAddForce> CreateController::CreateBulletAddForce(const Pooled& bomb, Object& rot) {
+    return place(bomb, rot.position(), upright(rot.rotation())).get<BulletAddForce>();
+}
+
 Ref<BulletController> CreateController::CreateBullet(const Pooled& bullet, Object& rot, Ref<Object> target) {
     const Vec3 from = rot.position();
     Quat facing = rot.rotation();

@@ -8,6 +8,8 @@
 namespace funfair::Thudrik {
 
 class BulletController;
+class Darts;
+class BulletAddForce;
 
 /// Hands out copies of pooled templates by name, reusing one that has switched itself off.
 class ObjectPooling : public Singleton<ObjectPooling> {
@@ -30,6 +32,10 @@ public:
 
     /// Facing the target when there is one, else as `rot` does; upright.
     Ref<BulletController> CreateBullet(const Pooled& bullet, Object& rot, Ref<Object> target);
+    /// At `point`, with the yaw of `rot` turned by a few degrees either way.
+    Ref<Darts> CreateBulletDarts(const Pooled& dart, Object& point, Object& rot);
+    /// At `rot`, with only the yaw of its own rotation.
+    Ref<BulletAddForce> CreateBulletAddForce(const Pooled& bomb, Object& rot);
     void CreateBlood(Vec3 at);
     /// A splat of paint on the floor.
     void CreateDecalBlood(Vec3 at);

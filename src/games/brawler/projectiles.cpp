@@ -104,6 +104,135 @@ void BulletMagic1::end() {
     object().destroy();
 }
 
+float BulletBomb::bounceForce(int bouncesLeft) {
+    if (bouncesLeft <= 2) return 1000;
+    return bouncesLeft == 3 ? 1400 : 800;
+}
+
+void BulletBomb::onFrame() {
+    Move(axis::forward);
+    constexpr float kGravity = 9.8f;
+    rise -= kGravity * Time::delta();
+    object().translate(axis::up * rise * Time::delta());
+    if (isOffScreen(object().position())) Explode();
+}
+
+void BulletBomb::onTriggerEnter(Collider& other) {
+    if (hasExploded_) return;
+    if (other.hasTag("Ground")) {
+        if (bounceTime < 1) return Explode();
+        // The floor's push, as the upward speed that it gives a bomb of this weight.
+        constexpr float kPushPerSpeed = 200;
+        rise = bounceForce(bounceTime) / kPushPerSpeed;
+        --bounceTime;
+        return;
+    }
+    if (other.hasTag("Block")) return Explode();
+    if (!other.hasTag("Player")) return;
+    if (const Ref<HealthController> receiver = receiverOf(other)) {
+        receiver->TakeHit(static_cast<float>(damage), other);
+        playSound(kSoundHurt);
+        Explode();
+    }
+}
+
+void BulletBomb::Explode() {
+    if (std::exchange(hasExploded_, true)) return;
+    playSound(kSoundBomb);
+    if (bombExplotion) {
+        const Vec3 at = object().position();
+        instantiate(bombExplotion, mapObject(), {.position = Vec3(at.x, kBurstHeight, at.z), .rotation = Quat()});
+    }
+    object().destroy();
+}
+
+void BulletAddForce::onEnable() {
+    lifetime_.stop();
+    lifetime_ = after(5, [this] { DeActive(); });
+}
+
+void BulletAddForce::onFrame() {
+    constexpr float kGravity = 9.8f;
+    velocity.y -= kGravity * Time::delta();
+    object().translate(velocity * Time::delta());
+}
+
+void BulletAddForce::DeActive() {
+    lifetime_.stop();
+    velocity = Vec3(0);
+    object().setActive(false);
+}
+
+void BulletAddForce::onTriggerEnter(Collider& other) {
+    if (!object().isActive()) return;
+    if (other.hasTag("Player")) {
+        if (const Ref<HealthController> receiver = receiverOf(other)) {
+            receiver->TakeHit(damage, other);
+            playSound(kSoundHurt);
+            shakeCamera(0.1f, 0.35f, 10, false);
+        }
+        OnHitObject();
+    } else if (other.hasTag("Ground")) {
+        OnHitObject();
+    }
+}
+
+void BulletAddForce::OnHitObject() {
+    if (poisonExplo) {
+        const Vec3 at = object().position();
+        instantiate(poisonExplo, mapObject(), {.position = Vec3(at.x, 0, at.z), .rotation = Quat()});
+    }
+    DeActive();
+}
+
+void ToxicBomDamageOverTime::onTriggerEnter(Collider& other) {
+    if (other.hasTag("Block")) return object().destroy();
+    if (!other.hasTag("Player")) return;
+    if (const Ref<HealthController> receiver = receiverOf(other)) {
+        receiver->TakeHit(damage, other);
+        playSound(kSoundHurt);
+    }
+}
+
+void BulletMagic2::onEnable() {
+    object().destroy(5);
+    if (!thienThach) return;
+    // The mover's speed is how long the fall takes.
+    tween::moveLocalY(*thienThach, 0, std::max(0.05f, speed))
+        .delay(2)
+        .ease(Ease::InExpo)
+        .onComplete({this, [this] {
+                         if (warningCircle) warningCircle->setActive(false);
+                         shakeCamera(0.25f, 0.5f, 10, true);
+                     }});
+}
+
+void BulletMagic2::strike(Collider& other) {
+    if (hasStruck_ || !other.hasTag("Player")) return;
+    if (const Ref<HealthController> receiver = receiverOf(other)) {
+        hasStruck_ = true;
+        receiver->TakeHit(static_cast<float>(damage), other);
+        playSound(kSoundHurt);
+        object().setActive(false);
+    }
+}
+
+void Darts::onFrame() {
+    Move(axis::forward);
+    if (isOffScreen(object().position())) object().setActive(false);
+}
+
+void Darts::onTriggerEnter(Collider& other) {
+    if (!object().isActive()) return;
+    if (const Ref<HealthController> receiver = receiverOf(other)) {
+        receiver->TakeHit(damage, other);
+        if (const Ref<CreateController> factory = CreateController::Instance()) {
+            factory->CreateBlood(object().position());
+        }
+    }
+    object().setActive(false);
+}
+
 void Blast::onFirstFrame() {
     object().destroy(life);
 }

@@ -61,6 +61,92 @@ private:
     bool hasEnded_ = false;
 };
 
+/// The bomber boss's bomb: it flies ahead, bounces on the floor `bounceTime` times, and bursts on the next landing,
+/// on a wall or on the player.
+class BulletBomb : public MoveController {
+public:
+    int damage = 1;
+    Template bombExplotion;
+    int bounceTime = 2;
+    /// Upwards, in units a second; the floor's push sets it.
+    float rise = 0;
+
+    /// The push of each bounce: stronger for the third from last, weaker beyond it.
+    static float bounceForce(int bouncesLeft);
+    /// Bursts now. Destroying it otherwise, as the game leaves, makes no explosion.
+    void Explode();
+
+private:
+    void onFrame() override;
+    void onTriggerEnter(Collider& other) override;
+    bool hasExploded_ = false;
+};
+
+/// The flame boss's lobbed poison: pooled, thrown by its gun, it leaves a cloud where it lands.
+class BulletAddForce : public MoveController {
+public:
+    float damage = 1;
+    Template poisonExplo;
+    /// Its flight, which its gun sets.
+    Vec3 velocity{0};
+
+    void DeActive();
+
+private:
+    void onEnable() override;
+    void onFrame() override;
+    void onTriggerEnter(Collider& other) override;
+    void OnHitObject();
+    Task lifetime_;
+};
+
+/// The cloud of poison: it hurts the player each time it walks in, for two seconds.
+class ToxicBomDamageOverTime : public Component {
+public:
+    float damage = 1;
+
+private:
+    void onFirstFrame() override { object().destroy(2); }
+    void onTriggerEnter(Collider& other) override;
+};
+
+/// The magic boss's meteor: a warning circle on the floor, and two seconds later a rock that falls on it.
+class BulletMagic2 : public MoveController {
+public:
+    int damage = 1;
+    /// The falling body, which carries the harm.
+    Ref<Object> thienThach;
+    Ref<Object> warningCircle;
+
+    /// The falling body met `other`.
+    void strike(Collider& other);
+
+private:
+    void onEnable() override;
+    bool hasStruck_ = false;
+};
+
+/// Tells its meteor what the falling body meets.
+class MeteorBody : public Component {
+public:
+    Ref<BulletMagic2> meteor;
+
+private:
+    void onTriggerEnter(Collider& other) override {
+        if (meteor) meteor->strike(other);
+    }
+};
+
+/// The ninja boss's dart: pooled, it flies ahead and ends on whatever it meets.
+class Darts : public MoveController {
+public:
+    float damage = 1;
+
+private:
+    void onFrame() override;
+    void onTriggerEnter(Collider& other) override;
+};
+
 /// The harm of a burst: it hurts the player once on entering, and is gone after `life` seconds.
 class Blast : public Component {
 public:

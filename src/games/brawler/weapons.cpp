@@ -2,8 +2,10 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
+#include "games/brawler/bosses.h"
 #include "games/brawler/data.h"
 #include "games/brawler/enemies.h"
+#include "games/brawler/game_manager.h"
 #include "games/brawler/hud.h"
 #include "games/brawler/layers.h"
 #include "games/brawler/player.h"
@@ -55,6 +57,25 @@ void Gun::Shot(std::vector<Ref<Object>> rot, Ref<Object> target) {
         bullet->damage = std::max(0.0f, damage + bonus);
         bullet->speed = speedBullet;
     }
+    playShotEffects();
+}
+
+void Gun::ShotAddForce() {
+    const Ref<CreateController> factory = CreateController::Instance();
+    const Ref<GameManager> game = GameManager::Instance();
+    if (!factory || !bulletAddForcePrefab || projectileSpawn.empty() || !projectileSpawn[0] || !game || !game->Player)
+        return;
+    const Ref<BulletAddForce> bomb = factory->CreateBulletAddForce(bulletAddForcePrefab, *projectileSpawn[0]);
+    if (!bomb) return;
+    bomb->object().setLayerOfTree(shotLayer);
+    bomb->damage = damage;
+    // A lob that comes down where the player stands now, the further the longer it flies.
+    constexpr float kGravity = 9.8f;
+    const Vec3 from = bomb->object().position();
+    const Vec3 to = game->Player->object().position();
+    const float flight = std::clamp(glm::distance(maths::flat(from), maths::flat(to)) / 12, 0.5f, 1.4f);
+    const Vec3 across = maths::flat(to - from) / flight;
+    bomb->velocity = Vec3(across.x, (to.y - from.y) / flight + kGravity * flight / 2, across.z);
     playShotEffects();
 }
 
@@ -169,6 +190,13 @@ void WeaponEnemy::EquipWeapon(GunMode mode) {
         primaryGun->playerInit = object();
         primaryGun->shotLayer = kEnemyShotLayer;
     }
+}
+
+void WeaponNova::SetCurrenGun() {
+    const Ref<Boss> owner = object().get<Boss>();
+    if (!owner || !primaryGun) return;
+    owner->currentGun = primaryGun;
+    owner->timeDelayAttack = primaryGun->fireRate;
 }
 
 void WeaponShooter::SetCurrenGun() {

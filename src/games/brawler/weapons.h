@@ -59,6 +59,8 @@ public:
     /// Seconds between two volleys.
     float fireRate = 0.1f;
     Pooled bulletPrefab;
+    /// What `ShotAddForce` lobs, when the gun has one.
+    Pooled bulletAddForcePrefab;
     std::vector<Ref<ParticleSystem>> muzzleflash;
     /// Their number and yaw make the pattern: one or two fire along their own yaw, three or more converge on a target.
     std::vector<Ref<Object>> projectileSpawn;
@@ -71,6 +73,8 @@ public:
     virtual void CancelAttack() {}
     /// One volley from the first points of `rot`, aimed at `target` if the gun has three or more points.
     virtual void Shot(std::vector<Ref<Object>> rot, Ref<Object> target);
+    /// Lobs one bomb from the first spawn point so that it lands on the player.
+    virtual void ShotAddForce();
     void StopMuzzle();
 
 protected:

@@ -49,6 +49,14 @@ protected:
         for (const Ref<EnemyController>& enemy : std::vector(enemies())) enemy->TakeDamage(1000);
     }
     int settingInt(std::string_view key) { return setting(key).asInt(-99); }
+    /// Goes home, and hears no bomb go off as the game goes.
+    void leaveWithoutAnExplosion() {
+        forgetJournal();
+        MyUI::Instance->BackToMenu();
+        play("wait 6");
+        for (const auto& heard : journal("sound")) EXPECT_NE(heard["name"].asText(), "explosion");
+    }
+    int facingAway_ = 0;
 
 private:
     bool hasBooted_ = false;
@@ -162,6 +170,50 @@ TEST_F(Brawler, TheKnifeBossThrowsSixKnivesRoundThePlayersWayThatLeaveWithTheGam
     EXPECT_TRUE(scenes::findAll<BulletMagic1>().empty());
 }
 
+TEST_F(Brawler, TheNovaSuperRunsFacingWhereItGoesAndStaysInItsArena) {
+    // Before play starts, so that the toy does not shoot it down first.
+    open(13);
+    const auto boss = scenes::find<BossNovaSuper>();
+    ASSERT_TRUE(boss);
+    player().maxValue = player().currentValue = 1000;
+    standAt(boss->object().position() + Vec3(0, 0, -6));
+    Vec3 last = boss->object().position();
+    int runningFrames = 0;
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        simulation().step();
+        const Vec3 now = boss->object().position();
+        const Vec3 moved = maths::flat(now - last);
+        last = now;
+        EXPECT_GE(now.x, -16.01f);
+        EXPECT_LE(now.x, 9.01f);
+        EXPECT_GE(now.z, -23.01f);
+        EXPECT_LE(now.z, 2.01f);
+        if (glm::length(moved) < 0.05f) continue;
+        ++runningFrames;
+        // Past the turn at the start of a run, it faces the way it goes.
+        if (glm::dot(maths::normalised(moved), boss->object().forward()) < 0.9f) ++facingAway_;
+    }
+    EXPECT_GT(runningFrames, 60);
+    EXPECT_LT(facingAway_, runningFrames / 5);
+}
+
+TEST_F(Brawler, TheBomberBossesBombsLeaveWithTheGameWithoutBursting) {
+    open(6);
+    const auto boss = scenes::find<BossBomber>();
+    ASSERT_TRUE(boss);
+    player().maxValue = player().currentValue = 1000;
+    simulation().stepUntil(10 * 60, [&] {
+        standAt(boss->object().position() + Vec3(0, 0, -12));
+        return !scenes::findAll<BulletBomb>().empty();
+    });
+    const auto bombs = scenes::findAll<BulletBomb>();
+    ASSERT_FALSE(bombs.empty());
+    EXPECT_TRUE(bombs.front()->object().isWithin(game().object()));
+    leaveWithoutAnExplosion();
+    EXPECT_TRUE(scenes::findAll<BulletBomb>().empty());
+    EXPECT_TRUE(scenes::findAll<Blast>().empty());
+}
+
 TEST_F(Brawler, AnEnemysBarShowsTheHealthThatIsLeft) {
     open(1);
     EnemyController& enemy = *enemies().front();
@@ -198,10 +250,7 @@ TEST_F(Brawler, BombsLeaveWithTheGameAndDoNotBurstAsItGoes) {
     const auto bombs = scenes::findAll<BulletBomb2>();
     ASSERT_FALSE(bombs.empty());
     EXPECT_TRUE(bombs.front()->object().isWithin(game().object()));
-    forgetJournal();
-    MyUI::Instance->BackToMenu();
-    play("wait 6");
-    for (const auto& heard : journal("sound")) EXPECT_NE(heard["name"].asText(), "explosion");
+    leaveWithoutAnExplosion();
     EXPECT_TRUE(scenes::findAll<Blast>().empty());
 }
 

@@ -216,8 +216,17 @@ constexpr float kBossScale = 0.62f;
 constexpr float kBossReach = 3.8f;
 const Vec3 kBossBarAbove(0, 3.1f, 0);
 
+const BossKind kBossNova{'N', "Boss Nova", kit::Boss::Clank, 30, 0, 14, 1, 1};
 const BossKind kBossKnife{'K', "Boss Knife", kit::Boss::Patches, 40, 3.2f, 14, 1, 2.2f};
 const BossKind kBossWolverine{'W', "Boss Wolverine", kit::Boss::Chomper, 48, 3.6f, 14, 1, 2};
+const BossKind kBossBomber{'B', "Boss Bomber", kit::Boss::Jack, 45, 2.6f, 14, 1, 0};
+const BossKind kBossSpear{'P', "Boss Spear", kit::Boss::Patches, 50, 3, 14, 1, 2};
+const BossKind kBossGolem{'L', "Boss Golem", kit::Boss::Clank, 55, 1.2f, 14, 1, 2.4f};
+const BossKind kBossFlame{'F', "Boss Flame", kit::Boss::Jack, 55, 2.8f, 14, 1, 1};
+const BossKind kBossMagic{'M', "Boss Magic", kit::Boss::Hoot, 55, 0, 14, 1, 2.6f};
+/// Its speed is the seconds of each running leg.
+const BossKind kBossNinja{'J', "Boss Ninja", kit::Boss::Sheets, 50, 1.3f, 14, 1, 0};
+const BossKind kBossNovaSuper{'U', "Boss Nova Super", kit::Boss::Clank, 60, 7, 14, 1, 1};
 
 /// The body, figure, bar and muzzle that every boss has.
 template <std::derived_from<Boss> T>
@@ -257,6 +266,171 @@ void buildBossKnifeShot(Object& root, const kit::Prop& look, Colour colour) {
     tween::rotateLocal(spin, {0, 720, 0}, 0.5f, tween::Turn::Relative).ease(Ease::Linear).loops(-1, Loop::Incremental);
 }
 
+kit::Figure& figureOf(Object& root) {
+    return *root.getInChildren<kit::Figure>(Search::IncludeInactive);
+}
+
+/// A fur of its own, for the bosses that share a figure.
+void tint(Object& root, Colour colour) {
+    figureOf(root).renderer().tint = colour;
+}
+
+/// A ball of paint that flies straight ahead: the magic boss's bolts and the flame boss's flames.
+void buildBolt(Object& root, Colour colour, float speed) {
+    root.name = "Bolt";
+    root.setLayer(kEnemyShotLayer);
+    auto& shot = root.add<BulletMagic1>();
+    shot.speed = speed;
+    shot.impactPrefab = [colour](Object& burst) { buildBlast(burst, 0.8f, 0, colour); };
+    root.add<SphereCollider>({.radius = 0.35f, .trigger = true});
+    root.add<Rigidbody>({.kinematic = true, .gravity = false, .swept = true});
+    kit::prop(root, props::ball, {.at = {0, -0.25f, 0}, .scale = 0.55f, .colour = colour, .castsShadow = false});
+    kit::effect(root, effects::sparkle, {.scale = 0.6f, .colour = colour, .playOnEnable = true});
+}
+
+/// A gun held at the chest, so that its volleys fly level, whatever the arms do.
+template <class Holder>
+Holder& holdGun(Object& root, GunMode mode) {
+    auto& holder = root.add<Holder>();
+    holder.gunMode = mode;
+    holder.gun = root.addChild("Grip", {.at = {0.35f, 1.4f, 0.8f}});
+    return holder;
+}
+
+void buildNovaBoss(Object& root) {
+    fitOutBoss<BossNova>(root, kBossNova);
+    kit::Figure& figure = figureOf(root);
+    figure.addAction("Shot", clips::shoot());
+    holdGun<WeaponNova>(root, GunMode::Shotgun2);
+}
+
+void buildNovaSuperBoss(Object& root) {
+    auto& boss = fitOutBoss<BossNovaSuper>(root, kBossNovaSuper);
+    tint(root, palette::sun);
+    figureOf(root).addAction("Shot", clips::shoot());
+    holdGun<WeaponNovaSuper>(root, GunMode::Circle);
+    boss.isKnockBack = false;
+}
+
+void buildBomberBoss(Object& root) {
+    auto& boss = fitOutBoss<BossBomber>(root, kBossBomber);
+    figureOf(root)
+        .animator()
+        .addState("Attack", clips::toss())
+        .looping()
+        .lasting(1.3f)
+        .on("impact", {&boss, &BossBomber::CreateBomb});
+    boss.attackPosition = root.addChild("Throw", {.at = {0.3f, 2, 0.8f}});
+    boss.bombObj = [](Object& bomb) {
+        bomb.name = "Bomb";
+        bomb.setLayer(kEnemyShotLayer);
+        auto& thrown = bomb.add<BulletBomb>();
+        thrown.speed = 7;
+        thrown.rise = 3;
+        thrown.bombExplotion = [](Object& burst) { buildBlast(burst, 1.6f, 1, palette::orange); };
+        bomb.add<SphereCollider>({.radius = 0.35f, .trigger = true});
+        bomb.add<Rigidbody>({.kinematic = true, .gravity = false, .swept = true});
+        kit::prop(bomb, props::ball,
+                  {.at = {0, -0.3f, 0}, .scale = 0.7f, .colour = palette::ink, .castsShadow = false});
+    };
+}
+
+void buildFlameBoss(Object& root) {
+    auto& boss = fitOutBoss<BossFlame>(root, kBossFlame);
+    tint(root, palette::coral);
+    figureOf(root).addAction("Attack", clips::toss()).on("impact", {&boss, &BossFlame::ShotAddForce});
+    boss.attackPosition = root.addChild("Mouth", {.at = {0, 1.6f, 0.9f}});
+    boss.flameBullet = [](Object& flame) { buildBolt(flame, palette::orange, 11); };
+    holdGun<WeaponPoison>(root, GunMode::Poison);
+}
+
+void buildMeteor(Object& root) {
+    root.name = "Meteor";
+    root.setLayer(Layer::ignoreRays());
+    auto& meteor = root.add<BulletMagic2>();
+    meteor.speed = 0.45f;
+    Object& circle = root.addChild("Warning", {.at = {0, 0.04f, 0}});
+    const MeshPtr ring = kit::model("brawler warning ring", [](kit::Model& m) {
+        m.torus(1.1f, 0.08f, palette::coral).scaled(1, 0.2f, 1).glowing(0.6f);
+        m.cylinder(1.05f, 0.02f, palette::coral.lighter(0.3f));
+    });
+    circle.add<MeshRenderer>({.mesh = ring, .castsShadow = false});
+    meteor.warningCircle = circle;
+    Object& rock = root.addChild("Rock", {.at = {0, 9, 0}});
+    rock.setLayer(kEnemyShotLayer);
+    rock.add<SphereCollider>({.radius = 0.9f, .centre = {0, 0.6f, 0}, .trigger = true});
+    rock.add<Rigidbody>({.kinematic = true, .gravity = false});
+    rock.add<MeteorBody>().meteor = meteor;
+    kit::prop(rock, props::rock, {.scale = 0.9f, .colour = palette::violet});
+    meteor.thienThach = rock;
+}
+
+void buildMagicBoss(Object& root) {
+    auto& boss = fitOutBoss<BossMagic>(root, kBossMagic);
+    kit::Figure& figure = figureOf(root);
+    figure.addAction("Attack1", clips::toss()).on("impact", {&boss, &BossMagic::CreateBomb});
+    figure.addAction("Attack2", clips::roar());
+    figure.addAction("Attack3", clips::slam()).on("impact", {&boss, &BossMagic::CreateBomb3});
+    boss.attackPosition = root.addChild("Wand", {.at = {0.3f, 1.8f, 0.9f}});
+    boss.bombObj = [](Object& bolt) { buildBolt(bolt, palette::violet, 8); };
+    boss.meteorObj = buildMeteor;
+    boss.isKnockBack = false;
+}
+
+void buildGolemBoss(Object& root) {
+    auto& boss = fitOutBoss<BossGolem>(root, kBossGolem);
+    tint(root, palette::white.darker(0.3f));
+    kit::Figure& figure = figureOf(root);
+    figure.addAction("Skill", clips::roar());
+    figure.addAction("Attack0", clips::punch(0));
+    figure.addAction("Attack1", clips::punch(1));
+    figure.addAction("Attack2", clips::slam());
+    boss.dashFx = kit::effect(root, effects::dust, {.at = {0, 0.3f, 0}, .scale = 1.4f});
+}
+
+void buildSpearBoss(Object& root) {
+    fitOutBoss<BossSpear>(root, kBossSpear);
+    tint(root, palette::sky);
+    kit::Figure& figure = figureOf(root);
+    figure.addAction("Attack", clips::slash());
+    Object& spear = figure.hand().addChild("Spear");
+    kit::prop(spear, props::foamSword, {.scale = 2.6f, .colour = palette::sun});
+    // The tip hurts whoever it touches; the stab only swings it.
+    Object& tip = spear.addChild("Tip", {.at = {0, 0, 1.6f}});
+    tip.tag = "Enemy";
+    tip.setLayer(Layer::ignoreRays());
+    tip.add<SphereCollider>({.radius = 1.1f, .trigger = true});
+}
+
+void buildDart(Object& root) {
+    root.name = "Dart";
+    root.tag = "Bullet";
+    auto& dart = root.add<Darts>();
+    dart.speed = 16;
+    root.add<SphereCollider>({.radius = 0.25f, .trigger = true});
+    root.add<Rigidbody>({.kinematic = true, .gravity = false, .swept = true});
+    kit::prop(root, props::dart, {.scale = 1.5f, .colour = palette::violet, .castsShadow = false})
+        .setLocalEuler({90, 0, 0});
+}
+
+void buildNinjaBoss(Object& root) {
+    auto& boss = fitOutBoss<BossNinja>(root, kBossNinja);
+    tint(root, palette::violet);
+    kit::Figure& figure = figureOf(root);
+    figure.addStates({{"Dash", clips::roll()}});
+    figure.animator()
+        .addState("Throw", clips::toss())
+        .onTrigger("atk")
+        .thenReturn(0.1f)
+        .on("impact", {&boss, &BossNinja::Attack});
+    boss.positionAttack = muzzles(root, {-15, 0, 15});
+    for (const Ref<Object>& muzzle : boss.positionAttack) muzzle->setLocalPosition({0, 1.6f, 0.9f});
+    boss.dartPrefab = {"brawler/Shot/Dart", buildDart};
+    boss.timeDash = 0.45f;
+    boss.dashFx = kit::effect(root, effects::speedTrail, {.at = {0, 1, 0}, .colour = palette::violet});
+    boss.isKnockBack = false;
+}
+
 template <std::derived_from<BossKnife> T>
 void buildKnifeBoss(Object& root, const BossKind& kind, const kit::Prop& knife, Colour colour) {
     auto& boss = fitOutBoss<T>(root, kind);
@@ -270,6 +444,14 @@ void buildKnifeBoss(Object& root, const BossKind& kind, const kit::Prop& knife, 
 }
 
 const std::pair<char, Template> kEnemies[] = {
+    {'N', buildNovaBoss},
+    {'B', buildBomberBoss},
+    {'P', buildSpearBoss},
+    {'L', buildGolemBoss},
+    {'F', buildFlameBoss},
+    {'M', buildMagicBoss},
+    {'J', buildNinjaBoss},
+    {'U', buildNovaSuperBoss},
     {'K', [](Object& root) { buildKnifeBoss<BossKnife>(root, kBossKnife, props::foamKnife, palette::coral); }},
     {'W', [](Object& root) { buildKnifeBoss<BossWolverine>(root, kBossWolverine, props::foamSword, palette::sky); }},
     {'k', buildKnife},

@@ -45,7 +45,7 @@ const GunKind kGuns[] = {
     {GunMode::Circle, props::corkGun, palette::pink, 0.8f, 22, 0.4f, {-20, -7, 7, 20}, palette::pink, "cork"},
     {GunMode::GunKnife, props::foamKnife, palette::coral, 1.2f, 20, 0.3f, {-6, 6}, palette::coral, "throw"},
     {GunMode::Laze, props::blaster, palette::sky, 2, 36, 0.5f, {0}, palette::sky, "zap"},
-    {GunMode::Poison, props::blaster, palette::grass, 1, 16, 1, {0}, palette::grass, "puff"},
+    {GunMode::Poison, props::blaster, palette::grass, 1, 16, 1.6f, {0}, palette::grass, "puff"},
     {GunMode::Shotgun2, props::corkGun, palette::violet, 1, 12, 1.4f, {-18, 0, 18}, palette::violet, "cannon"},
     {GunMode::PoisonPlayer,
      props::blaster,
@@ -97,6 +97,26 @@ void buildShot(Object& root, Colour colour) {
     kit::prop(root, props::cork, {.scale = 1.6f, .colour = colour, .castsShadow = false}).setLocalEuler({90, 0, 0});
 }
 
+/// The poison cloud where a lobbed flask lands: it hurts whoever walks in, for two seconds.
+void buildPoisonCloud(Object& root) {
+    root.name = "Poison";
+    root.setLayer(Layer::ignoreRays());
+    root.add<SphereCollider>({.radius = 1.4f, .centre = {0, 0.6f, 0}, .trigger = true});
+    root.add<ToxicBomDamageOverTime>();
+    kit::addEffect(root, effects::smoke, {.scale = 1.2f, .colour = palette::grass, .playOnEnable = true});
+    kit::effect(root, effects::splash, {.scale = 0.9f, .colour = palette::grass, .playOnEnable = true});
+}
+
+/// The flask that the poison gun lobs.
+void buildPoisonFlask(Object& root) {
+    root.name = "Flask";
+    auto& flask = root.add<BulletAddForce>();
+    flask.poisonExplo = buildPoisonCloud;
+    root.add<SphereCollider>({.radius = 0.3f, .trigger = true});
+    root.add<Rigidbody>({.kinematic = true, .gravity = false, .swept = true});
+    kit::prop(root, props::ball, {.scale = 0.5f, .colour = palette::grass, .castsShadow = false});
+}
+
 void buildGun(Object& root, const GunKind& kind) {
     Gun* gun = nullptr;
     if (kind.isLaser) {
@@ -121,6 +141,7 @@ void buildGun(Object& root, const GunKind& kind) {
         gun->projectileSpawn.emplace_back(muzzle.addChild("Spawn", {.turn = {0, yaw, 0}}));
     if (kind.isLaser) return;
     const Colour colour = kind.shotColour;
+    if (kind.mode == GunMode::Poison) gun->bulletAddForcePrefab = {"brawler/Shot/PoisonFlask", buildPoisonFlask};
     gun->bulletPrefab = {"brawler/Shot/" + std::string(nameOf(kind.mode)),
                          [colour](Object& shot) { buildShot(shot, colour); }};
 }
