@@ -238,6 +238,30 @@ TEST_F(Picture, APortraitIsFramedDrawnOnceAndLeavesNoTrace) {
     EXPECT_EQ(Random::stream().bits(), luck.bits());
 }
 
+TEST_F(Picture, APortraitThatFollowsTheScreenIsPaintedAtTheSizeThatTheScreenShowsIt) {
+    // Shown far larger than the screen would show its own size, its edge between red and blue is as blurred as the
+    // few pixels that it was painted at.
+    const auto blendedPixels = [&](bool follows) {
+        const Sprite icon = Texture::portrait(64, 64, [](Object& root) {
+            addSquare(root, {.at = {-0.5f, 0, 0}, .turn = {0, 180, 0}}, flat(red));
+            addSquare(root, {.at = {0.5f, 0, 0}, .turn = {0, 180, 0}}, flat(kBlue));
+        });
+        icon->followsScreen = follows;
+        Object& holder = level.addChild("Icon");
+        holder.add<SpriteRenderer>({.sprite = icon, .size = {8, 8}});
+        shoot();
+        holder.setActive(false);
+        int blended = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            const Pixel pixel = shot.image.at(x, kHeight / 2);
+            blended += pixel.r > 40 && pixel.b > 40;
+        }
+        return blended;
+    };
+    EXPECT_LE(blendedPixels(false), 2);
+    EXPECT_GE(blendedPixels(true), 6);
+}
+
 TEST_F(Picture, PortraitsAskedForAheadArePaintedOneAFrameBeforeTheyShow) {
     int builds = 0;
     std::vector<Sprite> ahead;
