@@ -1,0 +1,36 @@
+#include "engine/ui/ui.h"
+#include "games/action/portal_defence/content/parts.h"
+#include "kit/widgets/widgets.h"
+
+namespace funfair::PortalGame {
+
+PortalUIManager& addScreens(PortalGameManager& game) {
+    auto& hud = ui::canvas(game, "Screens");
+    auto& manager = hud.object().add<PortalUIManager>();
+    manager.canvas = hud;
+    manager.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+
+    manager.playButton = kit::button(hud, "play", "PLAY", ui::bottom({0, 300}, {520, 160}));
+    manager.btnPlayObj = manager.playButton->object();
+    kit::pulse(*manager.playButton);
+    manager.otherGame = kit::plate(hud, "TAP THE FLOOR, THEN A WALL:\nTOYS FALL THROUGH!",
+                                   ui::bottom({0, 560}, {900, 190}), palette::violet)
+                            .object()
+                            .parent();
+
+    const std::string_view lines[] = {"TAP THE GLOWING RING ON THE FLOOR", "NOW TAP THE RING ON THE WALL"};
+    for (const std::string_view line : lines) {
+        const Ref<Object> hint =
+            kit::hint(hud, std::string(line), {.place = ui::bottom({0, 330}), .hidesOnTouch = false}).object().parent();
+        hint->setActive(false);
+        manager.hand.emplace_back(hint);
+    }
+
+    auto& caught = ui::panel(hud, ui::fill(), palette::coral.withAlpha(0.35f));
+    kit::text(caught, "CAUGHT!", ui::centre({0, 200}, {900, 160}), 120);
+    manager.die = caught.object();
+    game.portalUIManager = manager;
+    return manager;
+}
+
+}  // namespace funfair::PortalGame

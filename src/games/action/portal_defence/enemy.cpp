@@ -1,0 +1,169 @@
+#include "games/action/portal_defence/enemy.h"
+
+#include "engine/physics/physics.h"
+#include "games/action/portal_defence/game_manager.h"
+#include "games/action/portal_defence/player.h"
+#include "shell/shell.h"
+
+namespace funfair::PortalGame {
+namespace {
+
+constexpr float kBurstForce = 5;
+constexpr float kBurstRadius = 5;
+constexpr float kBurstLift = 2;
+
+}  // namespace
+
+Animator& PortalAnimatorHandle::animator() {
+    if (!animator_) animator_ = object().getInChildren<Animator>(Search::IncludeInactive);
+    return *animator_;
+}
+
+std::vector<Ref<Rigidbody>>& PortalAnimatorHandle::rigidbodies() {
+    if (!rigidbodies_) rigidbodies_ = object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
+    return *rigidbodies_;
+}
+
+std::vector<Ref<Collider>>& PortalAnimatorHandle::colliders() {
+    if (!colliders_) {
+        colliders_ = object().getAllInChildren<Collider>(Search::IncludeInactive);
+        std::erase(*colliders_, boundingBox);
+    }
+    return *colliders_;
+}
+
+void PortalAnimatorHandle::Initialize(PortalEnemy& owner) {
+    enemy = owner;
+    for (const auto& limb : root->parent()->getAllInChildren<PortalDamageCollider>(Search::IncludeInactive)) {
+        limb->Initialize(*this);
+    }
+}
+
+void PortalAnimatorHandle::TakeDamage(Vec3 pos) {
+    if (isDead) return;
+    isDead = true;
+    EnableFracture(pos);
+    enemy->Death();
+}
+
+void PortalAnimatorHandle::EnableFracture(Vec3 /*pos*/) {
+    Object& pieces = *fractureRoot;
+    const Vec3 at = root->position();
+    pieces.setPosition(at);
+    pieces.setForward(root->forward());
+    pieces.setActive(true);
+    for (const auto& body : pieces.getAllInChildren<Rigidbody>()) {
+        body->addExplosion(kBurstForce, at, kBurstRadius, kBurstLift, ForceMode::Impulse);
+    }
+    object().setActive(false);
+    enemy->after(kPiecesSeconds, [this] { ClearFracture(); });
+}
+
+void PortalAnimatorHandle::ClearFracture() {
+    if (fractureRoot) fractureRoot->destroy();
+}
+
+void PortalDamageCollider::onCollisionEnter(const Collision& contact) {
+    if (!animatorHandle || !animatorHandle->isRagdolling) return;
+    // Its own limbs touch one another as it tumbles.
+    if (contact.other.object().isWithin(animatorHandle->object())) return;
+    TakeDamage(object().position());
+}
+
+void PortalEnemy::Initialize(PortalLevelManager& /*levelManager*/) {
+    target = PortalGameManager::Instance->player;
+    PortalGameManager::Instance->onFinishGame.add(this, &PortalEnemy::onFinish);
+    animatorHandle->Initialize(*this);
+    object().setActive(false);
+    characterController = object().get<CharacterController>();
+    ActiveRagdoll(false);
+}
+
+void PortalEnemy::ActiveRagdoll(bool status) {
+    for (const auto& body : animatorHandle->rigidbodies()) body->setKinematic(!status);
+    animatorHandle->animator().setEnabled(!status);
+}
+
+void PortalEnemy::Active() {
+    if (const auto ground = physics::raycast({object().position(), -axis::up}, kGroundProbe, LayerMask{"Ground"})) {
+        object().setPosition(ground->point);
+    }
+    isActive = true;
+    object().setActive(true);
+    spawnFX->play();
+    animatorHandle->animator().setBool("IsRun", true);
+}
+
+void PortalEnemy::onFrame() {
+    if (!isActive || isDeath) return;
+    DrPlayer& player = *target;
+    if (glm::distance(object().position(), player.object().position()) <= kBiteReach) {
+        player.Die();
+        AudioController::Instance->PlayOneShot("Monster Bite");
+        animatorHandle->animator().crossFade("Attack", kAttackFade);
+        return;
+    }
+    Vec3 towards = player.object().position() - object().position();
+    towards.y = 0;
+    towards = maths::normalised(towards);
+    if (towards == Vec3(0)) return;
+    object().setRotation(maths::lookRotation(towards));
+    characterController->move(towards * Time::delta() * speed);
+    characterController->move(-axis::up);
+}
+
+void PortalEnemy::onFinish() {
+    isActive = false;
+    if (object().isActive()) animatorHandle->animator().setBool("IsRun", false);
+}
+
+bool PortalEnemy::IsIntersects(const Portal& portal, const Bounds& bounds) const {
+    if (currentPortal.get() == &portal) return false;
+    const Bounds box = animatorHandle->boundingBox->bounds();
+    return glm::all(glm::lessThanEqual(box.min, bounds.max)) && glm::all(glm::lessThanEqual(bounds.min, box.max));
+}
+
+void PortalEnemy::Interact(Portal& inPortal, Portal& outPortal) {
+    isActive = false;
+    isDeath = true;
+    characterController->setEnabled(false);
+    currentPortal = inPortal;
+    ActiveRagdoll(true);
+    setTriggers(true);
+    setVelocity(-inPortal.object().forward() * kPull);
+    run(pass(outPortal));
+}
+
+Routine PortalEnemy::pass(Ref<Portal> outPortal) {
+    for (float left = kInsideSeconds; left > 0 || !outPortal->isActive; left -= Time::delta()) co_await nextFrame();
+    Object& trunk = *animatorHandle->root;
+    const Vec3 shift = outPortal->object().position() - trunk.position();
+    for (const auto& body : animatorHandle->rigidbodies()) {
+        body->object().setPosition(body->object().position() + shift);
+        body->setVelocity(Vec3(0));
+        body->setAngularVelocity(Vec3(0));
+    }
+    co_await nextFrame();
+    setVelocity(outPortal->object().forward() * kThrow);
+    co_await seconds(kSolidAfter);
+    setTriggers(false);
+    currentPortal = {};
+    isActive = true;
+    animatorHandle->isRagdolling = true;
+}
+
+void PortalEnemy::setTriggers(bool trigger) {
+    for (const auto& collider : animatorHandle->colliders()) collider->setTrigger(trigger);
+}
+
+void PortalEnemy::setVelocity(Vec3 velocity) {
+    for (const auto& body : animatorHandle->rigidbodies()) body->setVelocity(velocity);
+}
+
+void PortalEnemy::Death() {
+    isActive = false;
+    AudioController::Instance->PlayOneShot("eff_bot_break");
+    onEnemyDie();
+}
+
+}  // namespace funfair::PortalGame

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <array>
+
+#include "games/action/portal_defence/game_manager.h"
+
+namespace funfair::PortalGame {
+
+/// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
+inline constexpr std::array kStoredKeys{PortalGameManager::kLevel.key};
+
+}  // namespace funfair::PortalGame

@@ -1,0 +1,117 @@
+#include "games/action/portal_defence/level.h"
+
+#include "games/action/portal_defence/game_manager.h"
+#include "games/action/portal_defence/player.h"
+#include "games/action/portal_defence/portal.h"
+#include "shell/shell.h"
+
+namespace funfair::PortalGame {
+
+const std::vector<Ref<PortalEnemy>>& PortalWaveEnemy::Initialize(PortalLevelObject& level,
+                                                                 PortalLevelManager& levelManager) {
+    levelObject_ = level;
+    listObject.clear();
+    waveIndex = 0;
+    const int kinds = std::ssize(levelManager.enemyPrefabs);
+    for (const int count : wavesCount) {
+        for (int i = 0; i < count; ++i) {
+            const Template& prefab = levelManager.enemyPrefabs[Random::below(0, kinds)];
+            PortalEnemy& enemy = *instantiate(prefab, object()).get<PortalEnemy>();
+            enemy.onEnemyDie.add(this, &PortalWaveEnemy::OnEnemyDie);
+            enemy.Initialize(levelManager);
+            listObject.emplace_back(enemy);
+        }
+    }
+    isTutorial = false;
+    if (tutorial) tutorial->Initialize(*levelManager.gameManager);
+    return listObject;
+}
+
+void PortalWaveEnemy::Active() {
+    if (tutorial) {
+        isTutorial = true;
+        tutorial->ActiveTutorial();
+    }
+    ActiveCurrentWave(0);
+}
+
+void PortalWaveEnemy::ActiveCurrentWave(float delay) {
+    waveEnemyCount = wavesCount[waveIndex];
+    run(spawn(waveIndex, delay));
+}
+
+Routine PortalWaveEnemy::spawn(int subWave, float delay) {
+    if (delay > 0) {
+        co_await seconds(delay);
+    } else {
+        co_await nextFrame();
+    }
+    int point = Random::below(0, std::ssize(spawnPoint));
+    for (int i = 0; i < wavesCount[subWave] && waveIndex == subWave; ++i) {
+        if (currentIndex >= std::ssize(listObject)) co_return;
+        PortalEnemy& enemy = *listObject[currentIndex];
+        enemy.object().setPosition(spawnPoint[point]->position());
+        enemy.object().setRotation(spawnPoint[point]->rotation());
+        enemy.Active();
+        if (isTutorial) enemy.speed = 0;
+        point = (point + 1) % std::ssize(spawnPoint);
+        ++currentIndex;
+        AudioController::Instance->PlayOneShot("etfx_explosion_flash");
+        co_await seconds(kSpawnGap);
+    }
+}
+
+void PortalWaveEnemy::OnEnemyDie() {
+    if (--waveEnemyCount > 0) return;
+    ++waveIndex;
+    if (waveIndex < std::ssize(wavesCount)) return ActiveCurrentWave(Random::range(0.1f, 0.2f));
+    levelObject_->NextWave();
+}
+
+void PortalWaveEnemy::Clear() {
+    for (const auto& enemy : listObject) enemy->Clear();
+}
+
+std::vector<Ref<PortalObject>> PortalLevelObject::Initialize(PortalLevelManager& levelManager) {
+    std::vector<Ref<PortalObject>> all;
+    for (const auto& wave : waves) {
+        for (const auto& enemy : wave->Initialize(*this, levelManager)) all.emplace_back(*enemy);
+    }
+    return all;
+}
+
+void PortalLevelObject::ActiveLevel() {
+    if (indexWave > 0) waves[indexWave - 1]->Clear();
+    waves[indexWave]->Active();
+}
+
+void PortalLevelObject::NextWave() {
+    ++indexWave;
+    run(moveOn());
+}
+
+Routine PortalLevelObject::moveOn() {
+    for (float left = kNextWaveSeconds; left > 0; left -= Time::delta()) co_await nextFrame();
+    if (indexWave < std::ssize(waves)) {
+        PortalGameManager::Instance->player->MovePath(waves[indexWave]->path, {this, &PortalLevelObject::ActiveLevel});
+    } else {
+        PortalGameManager::Instance->OnWin();
+    }
+}
+
+void PortalLevelManager::Initialize(PortalGameManager& manager) {
+    gameManager = manager;
+    int index = PortalGameManager::Level() - 1;
+    const int count = std::ssize(levelObjects);
+    if (index >= count) index = Random::below(kReplayFrom, count);
+    currentLevel = instantiate(levelObjects[index], object()).get<PortalLevelObject>();
+    const std::vector<Ref<PortalObject>> passable = currentLevel->Initialize(*this);
+
+    Object& player = manager.player->object();
+    player.setPosition(currentLevel->startPosition->position());
+    player.setForward(currentLevel->startPosition->forward());
+    manager.onStartGame.add(this, &PortalLevelManager::onStart);
+    for (const auto& portal : manager.portals) portal->Initialize(passable);
+}
+
+}  // namespace funfair::PortalGame

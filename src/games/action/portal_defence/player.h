@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "prelude/prelude.h"
+
+namespace funfair::PortalGame {
+
+class Portal;
+class PortalGameManager;
+class Tutorial;
+
+/// The player has no weapon: each tap on a floor or a wall puts the next portal of its pair there. Between waves it
+/// runs to the next position; an enemy that reaches it ends the level.
+class DrPlayer : public Component {
+public:
+    /// The length of a tap's ray.
+    static constexpr float kReach = 100;
+    /// The side of the box around a tutorial's target in which a tap counts.
+    static constexpr float kLockBox = 1.75f;
+
+    Ref<Animator> animator;
+    /// Taps are rays from it.
+    Ref<Camera> playerCamera;
+    /// The surfaces that take a portal.
+    LayerMask layerContact;
+    std::vector<Ref<Portal>> portals;
+    /// The portal that the next tap places.
+    int indexPortal = 0;
+    float speed = 5;
+    bool hasPath = false;
+    std::vector<Ref<Object>> path;
+    int indexPath = 0;
+    Callback<> onComplete;
+    bool isActive = false;
+    Ref<Tutorial> currentTutorial;
+    /// While set, only a tap near it counts, and it snaps onto it.
+    Ref<Object> lockTarget;
+    /// Hidden at death.
+    Ref<Object> hand;
+
+    void Initialize(PortalGameManager& gameManager);
+    /// Runs through `points`, switching both portals off, then turns along the last and calls `complete`.
+    void MovePath(std::vector<Ref<Object>> points, Callback<> complete);
+    void Die();
+    void LockTarget(Tutorial& tutorial, Object& target);
+    void ReleaseTarget() { lockTarget = {}; }
+
+private:
+    static constexpr float kSurfaceGap = 0.05f;
+    static constexpr float kTurnShare = 0.1f;
+    static constexpr float kArrived = 1e-10f;
+    static constexpr float kFinalTurnSeconds = 0.6f;
+    static constexpr float kAttackFade = 0.1f;
+    static constexpr float kDieSoundDelay = 0.5f;
+
+    void onFrame() override;
+    void tap(Vec2 point);
+    void lockedTap(Vec2 point);
+    void place(Portal& portal, Vec3 point, Vec3 normal, bool on);
+    void runPath();
+
+    bool isDead_ = false;
+};
+
+/// Locks the taps of one wave onto marked points until a portal stands on each.
+class Tutorial : public Component {
+public:
+    static constexpr float kNextStepSeconds = 0.35f;
+
+    int currentStep = 0;
+    bool isLockRay = true;
+    /// The first step has been taken.
+    bool isFirst = false;
+    /// Where the portals must go, in order. Hidden until their step.
+    std::vector<Ref<Object>> targetPoint;
+    Ref<PortalGameManager> portalGameManager;
+
+    void Initialize(PortalGameManager& gameManager);
+    bool IsLockRay() const { return isLockRay || currentStep == 0; }
+    void ActiveTutorial();
+    void NextStep();
+    void DelayNextStep();
+
+private:
+    static constexpr float kPulse = 1.5f;
+    static constexpr float kPulseSeconds = 0.7f;
+
+    void showTarget();
+};
+
+}  // namespace funfair::PortalGame

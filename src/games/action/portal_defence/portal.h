@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "prelude/prelude.h"
+
+namespace funfair::PortalGame {
+
+class Portal;
+
+/// Something that a portal can catch and throw out of its partner.
+class PortalObject : public Component {
+public:
+    /// It can be caught; for an enemy, also that it moves.
+    bool isActive = false;
+
+    /// Whether its volume meets `bounds`, unless it is passing through `portal` already.
+    virtual bool IsIntersects(const Portal& portal, const Bounds& bounds) const = 0;
+    virtual void Interact(Portal& inPortal, Portal& outPortal) = 0;
+};
+
+/// One of the player's linked pair. While on, it sends whatever comes into its cube out of the other.
+class Portal : public Component {
+public:
+    /// The side of the cube in which objects are caught.
+    float interactRange = 2;
+    bool isActive = false;
+    Ref<Portal> otherPortal;
+    /// The surface's normal where it was placed.
+    Vec3 Direction{0};
+    /// The objects it lets through, in the order it tests them.
+    std::vector<Ref<PortalObject>> interactables;
+
+    void Initialize(std::vector<Ref<PortalObject>> listInteract) { interactables = std::move(listInteract); }
+    /// Grows from nothing, and catches when `status` is true.
+    void Active(Vec3 direction, bool status);
+    void Deactive() { isActive = false; }
+    /// The cube that catches.
+    Bounds catchCube() const;
+
+private:
+    static constexpr float kGrowSeconds = 0.3f;
+
+    void onFrame() override;
+};
+
+}  // namespace funfair::PortalGame

@@ -1,0 +1,127 @@
+#include "games/action/portal_defence/enemy.h"
+#include "games/action/portal_defence/game_manager.h"
+#include "games/action/portal_defence/level.h"
+#include "games/action/portal_defence/player.h"
+#include "games/action/portal_defence/portal.h"
+#include "games/action/portal_defence/ui_manager.h"
+#include "journey_support/journey.h"
+
+namespace funfair::PortalGame {
+namespace {
+
+constexpr int kGameId = 21;
+
+class PortalDefence : public Journey {
+protected:
+    void open(int level = 1) {
+        play(fmt::format("set ptlv_xd int {}", level));
+        play(booted_ ? "open portal_defence" : "boot; open portal_defence");
+        booted_ = true;
+    }
+
+    static PortalGameManager& game() { return *PortalGameManager::Instance; }
+    static PortalLevelObject& level() { return *game().levelManager->currentLevel; }
+    static PortalUIManager& ui() { return *game().portalUIManager; }
+    static DrPlayer& player() { return *game().player; }
+    static Portal& portal(int index) { return *game().portals[index]; }
+
+    /// Taps where this point of the world shows.
+    void tapAt(Vec3 point, float thenWait = 0.5f) {
+        const Vec3 on = player().playerCamera->worldToScreen(point);
+        play(fmt::format("tap {} {}; wait {}", on.x, on.y, thenWait));
+    }
+
+private:
+    bool booted_ = false;
+};
+
+TEST_F(PortalDefence, TheFirstLevelShowsItsHintAfterPlayAndLaterLevelsDoNot) {
+    open(1);
+    EXPECT_FALSE(ui().hand[0]->isActive());
+    play("tap play; wait 0.5");
+    EXPECT_TRUE(ui().hand[0]->isActive());
+
+    open(2);
+    play("tap play; wait 0.5");
+    EXPECT_FALSE(ui().hand[0]->isActive());
+}
+
+TEST_F(PortalDefence, TheLessonTakesOnlyTapsNearItsRingsAndSnapsThePortalsOntoThem) {
+    open(1);
+    play("tap play; wait 0.5");
+    PortalWaveEnemy& wave = *level().waves[0];
+    Tutorial& lesson = *wave.tutorial;
+    const Vec3 floorRing = lesson.targetPoint[0]->position();
+    const Vec3 wallRing = lesson.targetPoint[1]->position();
+
+    // Well beside the ring: nothing is placed and the lesson waits.
+    tapAt(floorRing + Vec3(2.5f, 0, -3));
+    EXPECT_EQ(player().indexPortal, 0);
+    EXPECT_EQ(lesson.currentStep, 0);
+
+    // A little off the ring still counts, and the portal goes where the ring is, switched off for now.
+    tapAt(floorRing + Vec3(0.4f, 0, 0.3f));
+    EXPECT_EQ(player().indexPortal, 1);
+    EXPECT_NEAR(glm::distance(portal(0).object().position(), floorRing), 0, 0.2f);
+    EXPECT_FALSE(portal(0).isActive);
+    EXPECT_FALSE(ui().hand[0]->isActive());
+    EXPECT_TRUE(ui().hand[1]->isActive());
+    for (const auto& enemy : wave.listObject) EXPECT_EQ(enemy->speed, 0);
+
+    tapAt(wallRing);
+    EXPECT_EQ(player().indexPortal, 0);
+    EXPECT_TRUE(portal(0).isActive && portal(1).isActive);
+    EXPECT_FALSE(ui().hand[1]->isActive());
+    EXPECT_FALSE(player().lockTarget);
+
+    // Both toys stood in the floor portal's cube: they come out of the wall and break on the floor.
+    play("wait 3");
+    for (const auto& enemy : wave.listObject) EXPECT_TRUE(enemy->animatorHandle->isDead);
+    EXPECT_GE(level().indexWave, 1);
+}
+
+TEST_F(PortalDefence, AToyInAPortalWhoseOtherIsOffWaitsInsideAndIsThrownOutOnceItIsPlaced) {
+    open(2);
+    play("tap play; wait 0.5");
+    PortalEnemy& enemy = *level().waves[0]->listObject[0];
+    const Vec3 at = enemy.object().position();
+    tapAt(at + Vec3(0, 0, -1));
+    ASSERT_TRUE(portal(0).isActive);
+    play("wait 2");
+    ASSERT_TRUE(enemy.isDeath);
+    EXPECT_FALSE(portal(1).isActive);
+    EXPECT_FALSE(enemy.animatorHandle->isRagdolling);
+
+    // Long after its half second inside, it is still there.
+    play("wait 3");
+    EXPECT_FALSE(enemy.animatorHandle->isRagdolling);
+    EXPECT_FALSE(enemy.animatorHandle->isDead);
+
+    const Vec3 wall(4, 2.6f, at.z - 5);
+    tapAt(wall, 0.1f);
+    ASSERT_TRUE(portal(1).isActive);
+    // Out of the wall, across the room.
+    EXPECT_NEAR(glm::distance(enemy.animatorHandle->root->position(), portal(1).object().position()), 0, 1.6f);
+    EXPECT_NEAR(enemy.animatorHandle->rigidbodies().front()->velocity().x, -9, 1);
+    play("wait 3");
+    EXPECT_TRUE(enemy.animatorHandle->isDead);
+}
+
+TEST_F(PortalDefence, AToyThatReachesThePlayerLosesTheLevelOnceEvenIfMoreArriveLater) {
+    open(2);
+    play("tap play; wait 30");
+    ASSERT_EQ(PortalGameManager::state, State::FINISH);
+    EXPECT_TRUE(ui().die->isActive());
+    for (const auto& enemy : level().waves[0]->listObject) {
+        if (enemy->object().isActive()) {
+            EXPECT_FALSE(enemy->isActive);
+        }
+    }
+    // An enemy that comes on after the loss reaches the player too.
+    player().Die();
+    play("wait 2");
+    EXPECT_THAT(reports(kGameId), testing::ElementsAre("lose"));
+}
+
+}  // namespace
+}  // namespace funfair::PortalGame
