@@ -1,0 +1,186 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "games/stealth/escape/content/parts.h"
+#include "kit/effects/effects.h"
+#include "kit/effects/shield.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "kit/mesh/model.h"
+#include "kit/places/places.h"
+#include "kit/widgets/text.h"
+
+namespace funfair::Escape {
+namespace {
+
+namespace clips = kit::clips;
+namespace effects = kit::effects;
+namespace props = kit::props;
+
+constexpr float kFigureScale = 1.25f;
+constexpr float kFade = 0.1f;
+/// The cone's rays drop this much a unit, so it hangs this high over the floor for its rim to touch it.
+constexpr float kRayDrop = 0.2f;
+constexpr float kConeFloorGap = 0.06f;
+constexpr Colour kGuardColours[] = {palette::sky, palette::violet, palette::blue, palette::leaf, palette::orange,
+                                    palette::coral, palette::pink};
+
+/// The camera looks down along +z from behind the player, high enough to show the width of a map.
+const Vec3 kPlayCamera(0, 17, -12.5f);
+constexpr float kPlayPitch = 50;
+const Vec3 kWaitingCamera(0, 24, -13);
+constexpr float kWaitingPitch = 52;
+
+MaterialPtr coneMaterial(Colour colour) {
+    return makeMaterial({.colour = colour, .unlit = true, .fogged = false});
+}
+
+void addCone(Enemy& guard, const Watch& watch) {
+    const float height = kRayDrop * watch.maxDistance + kConeFloorGap;
+    Object& region = guard.object().addChild("AwareRegion", {.at = {0, height, 0}});
+    auto& renderer =
+        region.add<MeshRenderer>({.material = coneMaterial(palette::sun.withAlpha(0.38f)), .castsShadow = false});
+    auto& cone = region.add<HFP::HFP_FieldOfView>();
+    cone.viewRender = renderer;
+    cone.viewAngle = cone.maxAngle = 2 * watch.angleView;
+    cone.viewRadius = watch.maxDistance;
+    cone.obstacleMask = LayerMask{kWallLayer};
+    cone.meshResolution = 0.12f;
+    cone.edgeResolveIterations = 3;
+    guard.awareRegion = region;
+
+    // The gauge: a red fan over the cone that reaches further as the guard grows sure.
+    Object& gauge = region.addChild("Gauge", {.at = {0, 0.04f, 0}});
+    auto& gaugeRenderer =
+        gauge.add<MeshRenderer>({.material = coneMaterial(palette::coral.withAlpha(0.7f)), .castsShadow = false});
+    auto& fill = gauge.add<HFP::HFP_FieldOfView>();
+    fill.viewRender = gaugeRenderer;
+    fill.viewAngle = fill.maxAngle = 2 * watch.angleView;
+    fill.viewRadius = 0;
+    fill.obstacleMask = LayerMask{kWallLayer};
+    fill.meshResolution = 0.12f;
+    fill.edgeResolveIterations = 3;
+    guard.fillImg = fill;
+}
+
+void buildGuardModel(Object& root, int number) {
+    const bool isRanged = number < 5;
+    const kit::Look look{kit::Head::Dog, kGuardColours[number % std::size(kGuardColours)], kit::Outfit::Guard,
+                         kit::Hair::None, kit::Hat::Cap};
+    kit::Figure& figure = kit::figure(root, look, {.scale = Vec3(kFigureScale)});
+    figure.animator().addBlend("Locomotion", "Speed", {{0, clips::idle()}, {1, clips::walk()}, {2, clips::run()}});
+    figure.animator().addState("Attack", isRanged ? clips::shoot() : clips::punch()).thenReturn(kFade);
+    figure.animator().addState("Death Backward", clips::death(0));
+    kit::prop(figure.hand(), isRanged ? props::blaster : props::mallet, {.castsShadow = false});
+}
+
+}  // namespace
+
+std::vector<Template> guardModels(int melee) {
+    std::vector<Template> models;
+    for (int i = 0; i < 5 + melee; ++i) models.emplace_back([i](Object& root) { buildGuardModel(root, i); });
+    return models;
+}
+
+PlayerController& addPlayer(Object& root) {
+    Object& object = root.addChild("Player");
+    object.tag = "Player";
+    object.add<CharacterController>({.radius = 0.45f, .height = 1.6f});
+    auto& player = object.add<PlayerController>();
+    player.speed = 6;
+    player.punchTime = 0.8f;
+    auto& input = object.add<PlayerInput>();
+    player.playerInput = input;
+
+    Object& model = object.addChild("Model");
+    player.charObj = model;
+    kit::Figure& figure = kit::playerFigure(model, {.scale = Vec3(kFigureScale)});
+    auto& events = model.add<PlayerAnimator>();
+    events.playerController = player;
+    figure.movesBy("speed").onTrigger("Replay");
+    for (const char* bite : {"Bite1", "Bite2"}) {
+        figure.addAction(bite, clips::bite())
+            .at(0, {&events, &PlayerAnimator::PlaySound})
+            .on("impact", {&events, &PlayerAnimator::OnBite});
+    }
+    figure.addStates({{"Die", clips::death(1)}});
+    figure.animator().addState("Win", clips::cheer()).onTrigger("Win");
+
+    Object& rig = object.addChild("CameraRig");
+    Object& eye = rig.addChild("Camera", {.at = kWaitingCamera, .turn = {kWaitingPitch, 0, 0}});
+    eye.tag = Camera::kMainTag;
+    eye.add<Camera>({.fieldOfView = 55});
+    player.cameraa = eye;
+    player.camParentStart = object.addChild("CamParentStart");
+    player.camStart = object.addChild("CamStart", {.at = kPlayCamera, .turn = {kPlayPitch, 0, 0}});
+
+    player.hit = kit::effect(object, effects::stars, {.at = {0, 1.2f, 0}, .scale = 1.4f});
+    player.shield = kit::shield(object, {.at = {0, 1.1f, 0}, .radius = 1.4f});
+    player.shield->setActive(false);
+
+    Object& sensor = object.addChild("TrapSensor");
+    sensor.add<SphereCollider>({.radius = 0.5f, .centre = {0, 0.8f, 0}, .trigger = true});
+    sensor.add<CheckTrap>().playerCtroll = player;
+    return player;
+}
+
+Enemy& addGuard(Object& parent, Vec3 at, float yaw, const Watch& watch, std::vector<Vec3> waypoints) {
+    Object& object = parent.addChild("Guard", {.at = at, .turn = {0, yaw, 0}});
+    auto& guard = object.add<Enemy>();
+    guard.typeEnemies = waypoints.empty() ? TypeEnemies::Idle : TypeEnemies::Chase;
+    guard.posMoves = std::move(waypoints);
+    guard.characters = guardModels(2);
+    guard.speed = watch.speed;
+    guard.timeShoot = watch.timeShoot;
+    guard.angleView = watch.angleView;
+    guard.maxDistance = watch.maxDistance;
+    guard.wallLayer = LayerMask{kWallLayer};
+    guard.hit = kit::effect(object, effects::hit, {.at = {0, 1.2f, 0}, .scale = 1.6f});
+    guard.deathObj = kit::effect(object, effects::stars, {.at = {0, 1.2f, 0}}).object();
+    addCone(guard, watch);
+    return guard;
+}
+
+ThangMay& addElevator(Object& parent, Vec3 at) {
+    constexpr float kWidth = 4;
+    constexpr float kDepth = 3.2f;
+    constexpr float kHeight = 3.4f;
+    Object& lift = parent.addChild("Elevator", {.at = at});
+    lift.tag = "thangMay";
+    lift.setLayer(Layer::ignoreRays());
+    auto& elevator = lift.add<ThangMay>();
+    lift.add<BoxCollider>({.size = {kWidth - 1, 2, 1.6f}, .centre = {0, 1, -kDepth / 2 - 0.4f}, .trigger = true});
+
+    const MeshPtr shaft = kit::model("escape lift shaft", [&](kit::Model& m) {
+        m.block({0.4f, kHeight + 0.6f, kDepth + 0.4f}, palette::ink.lighter(0.35f)).at(-kWidth / 2 - 0.2f, 0, 0).mirrored();
+        m.block({kWidth + 0.8f, 0.6f, kDepth + 0.4f}, palette::ink.lighter(0.35f)).at(0, kHeight, 0);
+        m.block({kWidth, kHeight, 0.3f}, palette::ink.lighter(0.2f)).at(0, 0, kDepth / 2 + 0.15f);
+        m.ball(0.22f, palette::leaf).at(0, kHeight + 0.25f, -kDepth / 2 - 0.25f).glowing();
+        m.block({1.8f, 0.5f, 0.1f}, palette::sun).at(0, kHeight + 0.05f, -kDepth / 2 - 0.26f).glowing(0.3f);
+    });
+    kit::place(lift, "Shaft", shaft);
+    lift.add<BoxCollider>({.size = {0.4f, kHeight, kDepth}, .centre = {-kWidth / 2 - 0.2f, kHeight / 2, 0}});
+    lift.add<BoxCollider>({.size = {0.4f, kHeight, kDepth}, .centre = {kWidth / 2 + 0.2f, kHeight / 2, 0}});
+    lift.add<BoxCollider>({.size = {kWidth, kHeight, 0.3f}, .centre = {0, kHeight / 2, kDepth / 2 + 0.15f}});
+
+    Object& car = lift.addChild("Car");
+    const MeshPtr cabin = kit::model("escape lift car", [&](kit::Model& m) {
+        m.block({kWidth - 0.1f, 0.15f, kDepth}, palette::sun).striped(palette::orange, 4);
+        m.block({kWidth - 0.1f, 0.15f, kDepth}, palette::sun.darker(0.1f)).at(0, kHeight - 0.2f, 0);
+        m.block({0.12f, kHeight - 0.2f, 0.12f}, palette::sun).at(-kWidth / 2 + 0.1f, 0, -kDepth / 2 + 0.1f).mirrored();
+    });
+    kit::place(car, "Cabin", cabin);
+    elevator.thang = car;
+
+    const MeshPtr door = kit::model("escape lift door", [&](kit::Model& m) {
+        m.block({kWidth / 2, kHeight - 0.1f, 0.16f}, palette::white.darker(0.1f)).striped(palette::sky, 3);
+        m.block({0.08f, kHeight - 0.4f, 0.18f}, palette::ink.lighter(0.3f)).at(kWidth / 4 - 0.06f, 0.15f, 0);
+    });
+    elevator.leftDoor = kit::place(lift, "LeftDoor", door, {.at = {-kWidth / 4, 0, -kDepth / 2}});
+    elevator.rightDoor =
+        kit::place(lift, "RightDoor", door, {.at = {kWidth / 4, 0, -kDepth / 2}, .turn = {0, 180, 0}});
+    elevator.paths = {lift.addChild("Path0", {.at = {0, 0, -kDepth / 2 - 1.2f}}), lift.addChild("Path1", {.at = {0, 0, 0.2f}})};
+    kit::worldText(lift, "EXIT", {.at = {0, kHeight + 1.1f, -kDepth / 2 - 0.3f}, .size = 0.8f, .colour = palette::leaf});
+    return elevator;
+}
+
+}  // namespace funfair::Escape

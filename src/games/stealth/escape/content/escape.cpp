@@ -1,0 +1,58 @@
+#include "engine/render/camera.h"
+#include "games/stealth/escape/content/parts.h"
+#include "games/stealth/escape/keys.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "shell/content/sounds.h"
+#include "shell/game_table.h"
+#include "shell/minigame.h"
+
+namespace funfair::Escape {
+namespace {
+
+void build(Object& root) {
+    shell::addSounds(root,
+                     {{"gun 31", "alarm"},
+                      {"punch", "punch"},
+                      {"Enemydeath", "knockout"},
+                      {"Slash", "bite"},
+                      {"die", "ouch"},
+                      {"brumbleVantor", "door_close"}},
+                     {{"d1", "music_escape_wait"}, {"d2", "music_escape"}});
+    auto& game = root.add<MapController>();
+    auto& screens = root.add<UIController>();
+    game.uiControl = screens;
+    game.maps = maps();
+    game.player = addPlayer(root);
+    game.mainCam = game.player->cameraa->get<Camera>();
+    screens.mapController = game;
+    screens.player = game.player;
+    addScreens(game, screens);
+}
+
+/// A guard looks the wrong way while the player creeps up behind it.
+void buildCover(Object& root) {
+    root.addChild("Camera", {.at = {0.5f, 3.2f, -6.5f}, .turn = {14, 0, 0}}).add<Camera>({.fieldOfView = 40});
+    buildCoverPlace(root);
+    const std::vector<Template> guards = guardModels(0);
+    Object& guard = root.addChild("Guard", {.at = {1.4f, 0, 2.5f}, .turn = {0, 60, 0}});
+    guards[1](guard);
+    kit::Figure& player = kit::figure(root, {}, {.at = {-1.2f, 0, 0}, .turn = {0, 40, 0}, .scale = Vec3(1.25f)});
+    player.blinks = false;
+    player.addStates({{"Idle", kit::clips::sneak()}});
+}
+
+}  // namespace
+}  // namespace funfair::Escape
+
+namespace funfair::minigames {
+
+Minigame escape() {
+    return {.id = game_table::kDozozurOzoror,
+            .title = "Escape",
+            .build = Escape::build,
+            .cover = Escape::buildCover,
+            .storedKeys = Escape::kStoredKeys};
+}
+
+}  // namespace funfair::minigames

@@ -1,0 +1,293 @@
+#include "engine/physics/collider.h"
+#include "engine/render/environment.h"
+#include "games/stealth/escape/content/parts.h"
+#include "kit/places/places.h"
+
+namespace funfair::Escape {
+namespace {
+
+namespace props = kit::props;
+using kit::Land;
+using kit::Mood;
+using kit::Pattern;
+
+struct Cover {
+    const kit::Prop& kind;
+    Colour colour;
+};
+
+struct Layout {
+    /// Outdoors at a fair, or indoors in a playroom.
+    std::optional<Land> land;
+    Mood mood;
+    Pattern pattern;
+    kit::WallStyle walls;
+    Cover cover;
+    Watch watch;
+    float seconds;
+    /// With +z at the top. # wall, k cover, P the player, E the elevator; guards: v ^ < > stand facing that way, A to
+    /// D patrol through the a to d in reading order; traps: m M slider (starting left or right), r spinner, s spikes,
+    /// w pendulum, x X boxer (on the right or left wall), j bear trap, S saw going round the z.
+    std::string_view map;
+};
+
+// clang-format off
+const Layout kLayouts[] = {
+    // A few guards standing: the one facing away is bitten from behind, and the other is passed out of its sight.
+    {Land::Meadow, Mood::Day, Pattern::Stripes, kit::WallStyle::Hedge, {props::hayBale, palette::sun},
+     {.angleView = 30, .maxDistance = 8, .timeShoot = 1.6f}, 60, R"(
+        #########
+        ###.E.###
+        #.......#
+        #.......#
+        #>......#
+        #.......#
+        #..kkk..#
+        #.......#
+        #.......#
+        #...^...#
+        #.......#
+        #.......#
+        #.##.##.#
+        #.......#
+        #.......#
+        #...P...#
+        #########)"},
+    // Two patrols across the yard, and a guard who watches the middle.
+    {Land::Autumn, Mood::Sunset, Pattern::Planks, kit::WallStyle::Hedge, {props::pumpkin, palette::orange},
+     {.angleView = 32, .maxDistance = 9, .timeShoot = 1.4f, .speed = 1.6f}, 55, R"(
+        #########
+        ###.E.###
+        #.......#
+        #a.....A#
+        #.......#
+        #.k...k.#
+        #.......#
+        #.......#
+        #B.....b#
+        #.......#
+        #kk...kk#
+        #.......#
+        #...v...#
+        #.......#
+        #.#...#.#
+        #.#...#.#
+        #.#.P.#.#
+        #########)"},
+    // Traps between the rooms: a crusher across the way, a spinning bar and spikes, with guards on patrol.
+    {Land::Snow, Mood::Day, Pattern::Tiles, kit::WallStyle::Bricks, {props::present, palette::leaf},
+     {.angleView = 34, .maxDistance = 9.5f, .timeShoot = 1.2f, .speed = 1.7f}, 50, R"(
+        #########
+        ###.E.###
+        #.......#
+        #A.....a#
+        #.......#
+        ###s.s###
+        #.......#
+        #...r...#
+        #.......#
+        #.......#
+        #m......#
+        #.......#
+        #b.....B#
+        #.......#
+        ####.####
+        #.......#
+        #...P...#
+        #########)"},
+    // Indoors: swinging axes, gloves from the walls, bear traps and a saw doing its rounds.
+    {{}, Mood::Indoors, Pattern::Planks, kit::WallStyle::Papered, {props::toyBox, palette::coral},
+     {.angleView = 36, .maxDistance = 10, .timeShoot = 1.0f, .speed = 1.8f}, 45, R"(
+        #########
+        ###.E.###
+        #.......#
+        #...<...#
+        #.......#
+        #..j.j..#
+        #.......#
+        #...w...#
+        #.......#
+        #.S...z.#
+        #.......#
+        #.z...z.#
+        #.......#
+        #...A..x#
+        #X......#
+        #.a.....#
+        #.......#
+        #...P...#
+        #########)"},
+    // By night: wary guards, every kind of trap and a tight clock.
+    {Land::Sweets, Mood::Night, Pattern::Dots, kit::WallStyle::Hedge, {props::cupcake, palette::pink},
+     {.angleView = 38, .maxDistance = 10.5f, .timeShoot = 0.9f, .speed = 2}, 40, R"(
+        #########
+        ###.E.###
+        #.......#
+        #a..C..c#
+        #.......#
+        #..kkk..#
+        #.......#
+        #.s.w.s.#
+        #.......#
+        #.......#
+        #M....r.#
+        #.......#
+        #B.....b#
+        #.......#
+        #..j....#
+        #.k...k.#
+        #...P...#
+        #########)"},
+};
+// clang-format on
+
+constexpr float kFloorThickness = 1;
+
+struct Grid {
+    std::vector<std::string> rows;
+    Vec3 middle{0};
+
+    int width() const { return static_cast<int>(rows.front().size()); }
+    int height() const { return static_cast<int>(rows.size()); }
+    Vec3 at(int column, int row) const {
+        return middle + Vec3((column - (width() - 1) / 2.0f) * kCell, 0, ((height() - 1) / 2.0f - row) * kCell);
+    }
+    /// Every cell that holds this symbol, in reading order.
+    std::vector<Vec3> all(char symbol) const {
+        std::vector<Vec3> found;
+        for (int row = 0; row < height(); ++row) {
+            for (int column = 0; column < width(); ++column) {
+                if (rows[row][column] == symbol) found.push_back(at(column, row));
+            }
+        }
+        return found;
+    }
+};
+
+Grid gridOf(std::string_view text) {
+    Grid grid;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string line(text.substr(start, end - start));
+        std::erase(line, ' ');
+        if (!line.empty()) grid.rows.push_back(line);
+        start = end + 1;
+    }
+    return grid;
+}
+
+/// Only the walls and the cover, for the text map to lay out.
+std::string stillPart(const Grid& grid) {
+    std::string text;
+    for (std::string row : grid.rows) {
+        for (char& symbol : row) {
+            if (symbol != '#' && symbol != 'k') symbol = '.';
+        }
+        text += row + "\n";
+    }
+    return text;
+}
+
+void addBackdrop(Object& root, const Layout& layout, Vec3 middle, Vec2 size, int seed) {
+    if (layout.land) {
+        kit::fairground(root, {.at = middle,
+                               .size = size,
+                               .mood = layout.mood,
+                               .land = *layout.land,
+                               .pattern = layout.pattern,
+                               .fence = std::nullopt,
+                               .seed = seed});
+    } else {
+        kit::playroom(root, {.at = middle, .size = size, .mood = layout.mood, .pattern = layout.pattern, .seed = seed});
+    }
+    if (const Ref<Environment> light = root.getInChildren<Environment>()) light->sun.shadowDistance = 40;
+}
+
+void addGuards(Object& parent, ObjectMap& map, const Grid& grid, const Watch& watch) {
+    const std::pair<char, float> standing[] = {{'v', 180}, {'^', 0}, {'<', -90}, {'>', 90}};
+    for (const auto& [symbol, yaw] : standing) {
+        for (const Vec3& at : grid.all(symbol)) map.enemies.emplace_back(addGuard(parent, at, yaw, watch, {}));
+    }
+    for (char symbol = 'A'; symbol <= 'D'; ++symbol) {
+        for (const Vec3& at : grid.all(symbol)) {
+            std::vector<Vec3> route = grid.all(static_cast<char>(symbol - 'A' + 'a'));
+            route.push_back(at);
+            const float yaw = maths::yawOf(route.front() - at);
+            map.enemies.emplace_back(addGuard(parent, at, yaw, watch, std::move(route)));
+        }
+    }
+}
+
+void addTraps(Object& parent, const Grid& grid, int number) {
+    for (const Vec3& at : grid.all('m')) addSlider(parent, at, 5 * kCell, 1.6f - 0.1f * number, true);
+    for (const Vec3& at : grid.all('M')) addSlider(parent, at, 5 * kCell, 1.6f - 0.1f * number, false);
+    for (const Vec3& at : grid.all('r')) addSpinner(parent, at, 70 + 10.0f * number);
+    int spikes = 0;
+    for (const Vec3& at : grid.all('s')) addSpikes(parent, at, 1.4f + 0.5f * spikes++);
+    int pendulums = 0;
+    for (const Vec3& at : grid.all('w')) addPendulum(parent, at, 1.8f, 0.3f * pendulums++);
+    for (const Vec3& at : grid.all('x')) addBoxer(parent, at, true, 1.4f);
+    for (const Vec3& at : grid.all('X')) addBoxer(parent, at, false, 1.7f);
+    for (const Vec3& at : grid.all('j')) addBearTrap(parent, at);
+    for (const Vec3& at : grid.all('S')) {
+        std::vector<Vec3> round = grid.all('z');
+        round.push_back(at);
+        addSaw(parent, at, std::move(round), 3.2f);
+    }
+}
+
+void buildMap(Object& root, int number) {
+    const Layout& layout = kLayouts[number];
+    root.name = fmt::format("Map{}", number + 1);
+    auto& map = root.add<ObjectMap>();
+    Grid grid = gridOf(layout.map);
+    grid.middle = Vec3(0, 0, (grid.height() - 1) * kCell / 2);
+    const Vec2 size(grid.width() * kCell, grid.height() * kCell);
+
+    addBackdrop(root, layout, grid.middle, size + Vec2(2), number);
+    Object& floor = root.addChild("Floor", {.at = grid.middle});
+    floor.add<BoxCollider>({.size = {size.x, kFloorThickness, size.y}, .centre = {0, -kFloorThickness / 2, 0}});
+
+    Object& still = kit::scenery(root, "Walls");
+    still.setLayer(kWallLayer);
+    const Vec3 coverSize = kit::propBounds(layout.cover.kind).size();
+    const float coverScale = std::min(0.95f * kCell / coverSize.x, 1.8f / coverSize.y);
+    kit::layOut(still, stillPart(grid),
+                {.at = grid.middle,
+                 .cell = kCell,
+                 .legend = {{'#', kit::symbols::wall({.size = {kCell, kWallHeight, kCell}, .style = layout.walls,
+                                                      .layer = kWallLayer})},
+                            {'k', kit::symbols::prop(layout.cover.kind, {.scale = coverScale,
+                                                                         .colour = layout.cover.colour,
+                                                                         .solid = true,
+                                                                         .layer = kWallLayer})}}});
+
+    root.addChild("PlayerPos", {.at = grid.all('P').front()});
+    const Vec3 lift = grid.all('E').front();
+    addElevator(root, lift + Vec3(0, 0, 0.4f));
+    for (const float side : {-1.0f, 1.0f}) {
+        map.admixPositions.emplace_back(
+            root.addChild("Billboard", {.at = lift + Vec3(side * 5.5f, 0, 2.6f)}));
+    }
+
+    addGuards(root.addChild("Guards"), map, grid, layout.watch);
+    addTraps(root.addChild("Traps"), grid, number);
+}
+
+}  // namespace
+
+std::vector<Map> maps() {
+    std::vector<Map> all;
+    for (int number = 0; number < static_cast<int>(std::size(kLayouts)); ++number) {
+        all.push_back({[number](Object& root) { buildMap(root, number); }, kLayouts[number].seconds});
+    }
+    return all;
+}
+
+void buildCoverPlace(Object& parent) {
+    addBackdrop(parent, kLayouts[0], {0, 0, 0}, {18, 18}, 0);
+}
+
+}  // namespace funfair::Escape

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "games/stealth/escape/enemy.h"
+#include "games/stealth/escape/map_controller.h"
+#include "games/stealth/escape/player_controller.h"
+#include "games/stealth/escape/thang_may.h"
+#include "games/stealth/escape/traps.h"
+#include "games/stealth/escape/ui_controller.h"
+
+namespace funfair::Escape {
+
+/// What blocks the guards' sight and their view cones.
+inline constexpr const char* kWallLayer = "EscapeWall";
+/// The side of a cell of the maps.
+inline constexpr float kCell = 2;
+inline constexpr float kWallHeight = 3;
+
+/// How a guard watches.
+struct Watch {
+    float angleView = 35;
+    float maxDistance = 10;
+    float timeShoot = 1.2f;
+    float speed = 1.5f;
+};
+
+// cast.cpp
+PlayerController& addPlayer(Object& root);
+/// A guard with its view cone and gauge; a Chase guard when it has waypoints.
+Enemy& addGuard(Object& parent, Vec3 at, float yaw, const Watch& watch, std::vector<Vec3> waypoints);
+/// The models a guard may put on: five with blasters, then those with mallets.
+std::vector<Template> guardModels(int melee);
+/// Opens towards -z.
+ThangMay& addElevator(Object& parent, Vec3 at);
+
+// traps.cpp
+void addSlider(Object& parent, Vec3 at, float range, float seconds, bool fromLeft);
+void addSpinner(Object& parent, Vec3 at, float degreesPerSecond);
+void addSpikes(Object& parent, Vec3 at, float delay);
+void addPendulum(Object& parent, Vec3 at, float seconds, float delay);
+/// Punches along -x from a wall on its right, or +x from one on its left.
+void addBoxer(Object& parent, Vec3 at, bool fromRight, float delay);
+void addBearTrap(Object& parent, Vec3 at);
+void addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed);
+
+// maps.cpp
+std::vector<Map> maps();
+void buildCoverPlace(Object& parent);
+
+// screens.cpp
+void addScreens(MapController& game, UIController& ui);
+
+}  // namespace funfair::Escape

@@ -1,0 +1,46 @@
+#include "games/stealth/escape/content/parts.h"
+#include "kit/widgets/widgets.h"
+#include "shell/content/controls.h"
+
+namespace funfair::Escape {
+namespace {
+
+Object& addDeathPanel(ui::Parent hud) {
+    auto& root = ui::box(hud, "PanelDeath");
+    auto& shade = kit::dimmer(root);
+    shade.colour = palette::coral.darker(0.3f).withAlpha(0.35f);
+    auto& caught = kit::text(root, "CAUGHT!", ui::centre({0, 180}, {900, 160}), 120);
+    kit::popIn(caught);
+    root.object().add<PanelDeath>();
+    root.object().setActive(false);
+    return root.object();
+}
+
+}  // namespace
+
+void addScreens(MapController& game, UIController& screens) {
+    auto& hud = ui::canvas(game, "Screens");
+    screens.canvas = hud;
+    screens.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+
+    // The start button covers the play area and stays there; the stick, above it, takes the touches once play starts.
+    screens.btnStart = kit::blankButton(hud, "start", ui::fill());
+    Ref<Joystick> stick = shell::joystick<FloatingJoystick>(hud);
+    screens.joystickObj = stick->object();
+    game.player->playerInput->joystick = stick;
+    game.player->playerInput->btnStart = screens.btnStart;
+
+    const kit::Clock clock = kit::clock(hud, ui::top({0, -110}));
+    screens.secondTime = clock.whole;
+    screens.tickTime = clock.fraction;
+    screens.txtLevel = kit::text(hud, "", ui::top({0, -215}, {600, 80}), 54);
+
+    screens.handTutorial =
+        kit::hint(hud, "DRAG TO SNEAK. BITE GUARDS FROM BEHIND!",
+                  {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 300}), .hidesOnTouch = false})
+            .object()
+            .parent();
+    game.player->panelDeath = addDeathPanel(hud);
+}
+
+}  // namespace funfair::Escape

@@ -1,0 +1,171 @@
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "games/stealth/escape/content/parts.h"
+#include "kit/mesh/model.h"
+#include "kit/places/places.h"
+
+namespace funfair::Escape {
+namespace {
+
+constexpr Colour kDanger = palette::coral;
+constexpr Colour kSteel = Colour::hex(0xdfe6f0);
+
+/// The part that kills: a trigger tagged "trap", which neither blocks sight nor the walk.
+Object& deadly(Object& parent, std::string name, Vec3 size, Vec3 centre, const Pose& pose = {}) {
+    Object& part = parent.addChild(std::move(name), pose);
+    part.tag = "trap";
+    part.setLayer(Layer::ignoreRays());
+    part.add<BoxCollider>({.size = size, .centre = centre, .trigger = true});
+    return part;
+}
+
+MeshPtr spikeRow(float width, float height) {
+    return kit::model(fmt::format("escape spikes {} {}", width, height), [=](kit::Model& m) {
+        constexpr int kPerSide = 4;
+        const float step = width / kPerSide;
+        for (int i = 0; i < kPerSide; ++i) {
+            for (int j = 0; j < kPerSide; ++j) {
+                m.cone(step * 0.38f, height, kSteel).at(-width / 2 + step * (i + 0.5f), 0, -width / 2 + step * (j + 0.5f));
+            }
+        }
+    });
+}
+
+}  // namespace
+
+void addSlider(Object& parent, Vec3 at, float range, float seconds, bool fromLeft) {
+    Object& rail = parent.addChild("SliderRail", {.at = at});
+    kit::place(rail, "Rail", kit::model(fmt::format("escape slider rail {}", range), [=](kit::Model& m) {
+                   m.block({range + 1.8f, 0.05f, 0.5f}, palette::ink.lighter(0.4f), 0).at(range / 2 * (fromLeft ? 1 : -1), 0, 0);
+               }));
+    Object& block = rail.addChild("Slider");
+    kit::place(block, "Block", kit::model("escape slider", [](kit::Model& m) {
+                   m.block({1.6f, 1.5f, 1.6f}, kDanger, 0.2f).striped(palette::white, 4);
+                   m.block({1.7f, 0.2f, 1.7f}, palette::sun, 0.1f).at(0, 1.5f, 0);
+               }));
+    deadly(block, "Edge", {1.6f, 1.5f, 1.6f}, {0, 0.75f, 0});
+    auto& mover = block.add<ObjectMove>();
+    mover.moveFromLeft = fromLeft;
+    mover.movementRange = range;
+    mover.speed = seconds;
+    mover.delay = 0.4f;
+}
+
+void addSpinner(Object& parent, Vec3 at, float degreesPerSecond) {
+    constexpr float kArm = 6;
+    Object& post = parent.addChild("Spinner", {.at = at});
+    kit::place(post, "Post", kit::model("escape spinner post", [](kit::Model& m) {
+                   m.cylinder(0.4f, 1.1f, palette::ink.lighter(0.3f)).striped(palette::sun, 3);
+               }));
+    Object& bar = post.addChild("Bar", {.at = {0, 0.8f, 0}});
+    kit::place(bar, "Arm", kit::model("escape spinner arm", [](kit::Model& m) {
+                   m.box({kArm, 0.3f, 0.3f}, palette::white).striped(kDanger, 8);
+               }));
+    deadly(bar, "Arm", {kArm, 0.6f, 0.5f}, Vec3(0));
+    auto& turn = bar.add<RotateTrap>();
+    turn.rotateXYZ = 2;
+    turn.speed = degreesPerSecond;
+}
+
+void addSpikes(Object& parent, Vec3 at, float delay) {
+    Object& pit = parent.addChild("SpikePit", {.at = at});
+    kit::place(pit, "Plate", kit::model("escape spike plate", [](kit::Model& m) {
+                   m.block({kCell - 0.1f, 0.04f, kCell - 0.1f}, palette::ink.lighter(0.25f), 0).striped(kDanger, 4);
+               }));
+    Object& spikes = pit.addChild("Spikes");
+    spikes.add<MeshRenderer>({.mesh = spikeRow(kCell - 0.2f, 0.9f)});
+    deadly(spikes, "Points", {kCell - 0.3f, 0.9f, kCell - 0.3f}, {0, 0.45f, 0});
+    auto& cycle = spikes.add<SpikeStatic>();
+    cycle.speed = 1.1f;
+    cycle.delay = delay;
+}
+
+void addPendulum(Object& parent, Vec3 at, float seconds, float delay) {
+    constexpr float kPivot = 4.2f;
+    constexpr float kArm = 3.4f;
+    Object& frame = parent.addChild("Pendulum", {.at = at});
+    kit::place(frame, "Frame", kit::model("escape pendulum frame", [](kit::Model& m) {
+                   m.block({0.3f, kPivot + 0.2f, 0.3f}, palette::ink.lighter(0.3f)).at(-kCell * 1.5f, 0, 0).mirrored();
+                   m.block({kCell * 3 + 0.3f, 0.3f, 0.3f}, palette::ink.lighter(0.3f)).at(0, kPivot, 0);
+               }));
+    Object& pivot = frame.addChild("Pivot", {.at = {0, kPivot, 0}});
+    kit::place(pivot, "Axe", kit::model("escape axe", [](kit::Model& m) {
+                   m.block({0.12f, kArm, 0.12f}, palette::ink.lighter(0.4f)).at(0, -kArm, 0);
+                   m.cylinder(0.75f, 0.12f, kSteel).turned(90, 0, 0).at(0, -kArm, -0.06f);
+                   m.cylinder(0.55f, 0.14f, kDanger).turned(90, 0, 0).at(0, -kArm + 0.05f, -0.07f);
+               }));
+    deadly(pivot, "Blade", {1.4f, 1.2f, 0.6f}, {0, -kArm, 0});
+    auto& swing = pivot.add<ObjectShake>();
+    swing.timeARound = seconds;
+    swing.timeDelay = delay;
+    swing.angleTarget = 70;
+}
+
+void addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
+    // The glove's travel is set in the units of a small model, so the whole of it is scaled up.
+    constexpr float kScale = 30;
+    Object& boxer = parent.addChild("Boxer", {.at = at + Vec3(0, 0.9f, 0), .turn = {0, fromRight ? 0.0f : 180.0f, 0},
+                                              .scale = Vec3(kScale)});
+    Object& spring = boxer.addChild("Spring", {.scale = {0.1f, 1, 1}});
+    kit::place(spring, "Coil", kit::model("escape boxer spring", [](kit::Model& m) {
+                   for (int i = 0; i < 6; ++i) {
+                       m.torus(0.009f, 0.0022f, palette::sun).turned(0, 0, 90).at(-0.012f - i * 0.02f, 0, 0);
+                   }
+               }));
+    Object& glove = boxer.addChild("Glove", {.at = {0.056f, 0, 0}});
+    kit::place(glove, "Fist", kit::model("escape boxer glove", [](kit::Model& m) {
+                   m.ball({0.022f, 0.02f, 0.02f}, kDanger).at(-0.018f, 0, 0);
+                   m.ball({0.008f, 0.009f, 0.009f}, kDanger.darker(0.15f)).at(-0.012f, 0.012f, 0.012f);
+                   m.cylinder(0.014f, 0.02f, palette::white).turned(0, 0, 90).at(0.004f, 0, 0);
+               }));
+    deadly(glove, "Fist", {0.045f, 0.04f, 0.04f}, {-0.02f, 0, 0});
+    auto& punch = boxer.add<ObjectBoxing>();
+    punch.spring = spring;
+    punch.boxing = glove;
+    punch.speed = 0.18f;
+    punch.delay = delay;
+    kit::place(parent, "Mount", kit::model("escape boxer mount", [](kit::Model& m) {
+                   m.block({0.5f, 1.6f, 1.2f}, palette::ink.lighter(0.3f), 0.1f).striped(palette::sun, 3);
+               }),
+               {.at = at + Vec3(fromRight ? 1.9f : -1.9f, 0, 0)});
+}
+
+void addBearTrap(Object& parent, Vec3 at) {
+    Object& trap = parent.addChild("BearTrap", {.at = at});
+    kit::place(trap, "Base", kit::model("escape bear trap base", [](kit::Model& m) {
+                   m.cylinder(0.95f, 0.05f, palette::ink.lighter(0.35f));
+                   m.torus(0.9f, 0.06f, kSteel);
+               }));
+    // The jaw lies open on the floor, hinged at its near edge, and snaps over when something steps on it.
+    Object& hinge = trap.addChild("Hinge", {.at = {0, 0.05f, -0.8f}});
+    hinge.setLayer(Layer::ignoreRays());
+    hinge.add<BoxCollider>({.size = {1.4f, 0.3f, 1.4f}, .centre = {0, 0.15f, 0.8f}, .trigger = true});
+    hinge.add<BearTrap>();
+    kit::place(hinge, "Jaw", kit::model("escape bear trap jaw", [](kit::Model& m) {
+                   m.block({1.5f, 0.06f, 1.6f}, kSteel, 0).at(0, 0, 0.8f);
+                   for (int i = 0; i < 6; ++i) m.cone(0.1f, 0.28f, kDanger).at(-0.62f + i * 0.25f, 0.04f, 1.5f);
+               }));
+    deadly(hinge, "Teeth", {1.5f, 0.15f, 1.6f}, {0, 0.05f, 0.8f});
+}
+
+void addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed) {
+    constexpr float kHeight = 0.7f;
+    Object& saw = parent.addChild("Saw", {.at = at + Vec3(0, kHeight, 0)});
+    for (Vec3& point : points) point.y = at.y + kHeight;
+    Object& disc = saw.addChild("Disc");
+    kit::place(disc, "Blade", kit::model("escape saw", [](kit::Model& m) {
+                   m.cylinder(0.8f, 0.1f, kSteel).at(0, -0.05f, 0);
+                   m.cylinder(0.3f, 0.16f, kDanger).at(0, -0.08f, 0);
+                   for (int i = 0; i < 12; ++i) {
+                       const float angle = glm::radians(30.0f * i);
+                       m.cone(0.12f, 0.25f, kSteel).turned(90, 30.0f * i, 0).at(std::sin(angle) * 0.8f, 0, std::cos(angle) * 0.8f);
+                   }
+               }));
+    tween::rotateLocal(disc, {0, 360, 0}, 0.6f, tween::Turn::Relative).ease(Ease::Linear).loops(-1, Loop::Incremental);
+    deadly(saw, "Teeth", {1.9f, 0.8f, 1.9f}, Vec3(0));
+    auto& mover = saw.add<TrapMovement>();
+    mover.speed = speed;
+    mover.movePoss = std::move(points);
+}
+
+}  // namespace funfair::Escape

@@ -1,0 +1,278 @@
+#include "playtest/pilot.h"
+
+#include <queue>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "games/stealth/escape/enemy.h"
+#include "games/stealth/escape/keys.h"
+#include "games/stealth/escape/map_controller.h"
+#include "games/stealth/escape/player_controller.h"
+#include "games/stealth/escape/thang_may.h"
+#include "games/stealth/escape/traps.h"
+#include "games/stealth/escape/ui_controller.h"
+
+namespace funfair::Escape {
+namespace {
+
+using playtest::Hands;
+
+const Vec2 kThumb(540, 620);
+/// The planning grid's spacing.
+constexpr float kStep = 1;
+/// How far the player's body and its trap sensor reach, with room to spare.
+constexpr float kBodyRadius = 0.6f;
+/// How far ahead a moving trap is looked for.
+constexpr float kForesight = 0.7f;
+/// Spare room round a guard's cone.
+constexpr float kConeMargin = 14;
+constexpr float kReachMargin = 1.8f;
+
+struct Node {
+    int x = 0, z = 0;
+    bool operator==(const Node&) const = default;
+};
+
+/// Plans a way on a grid over the map, round walls, the guards' sight and the traps as they will be in a moment, and
+/// walks it; where no way is open it waits.
+class EscapePilot : public playtest::Pilot {
+public:
+    static constexpr int kLevels = 5;
+    static void storeLevel(int level) { Keys::Level.set(level); }
+
+    bool start(Hands& hands) override {
+        const MapController* game = MapController::Instance.get();
+        if (!game || !game->uiControl || !game->currentMap) return false;
+        if (!game->uiControl->handTutorial->isActive()) return true;
+        hands.tap("start");
+        return false;
+    }
+
+    void play(Hands& hands) override {
+        const MapController* game = MapController::Instance.get();
+        if (!game || !game->currentMap || game->player->isDead || game->player->isWin) return hands.letGo();
+        if (game->currentMap != map_) learn(*game);
+        watchTraps();
+
+        const PlayerController& player = *game->player;
+        const Vec3 here = player.object().position();
+        const std::vector<bool> danger = dangers(*game);
+        std::vector<Node> way = plan(nodeOf(here), [&](Node node) { return node == goal_; }, danger);
+        // With the way out watched, a guard is bitten first, from where it cannot see.
+        if (way.empty()) way = plan(nodeOf(here), [&](Node node) { return isBiteSpot(*game, node); }, danger);
+        if (std::getenv("ESCAPE_PILOT_DEBUG")) {
+            const Node f = nodeOf(here);
+            std::fprintf(stderr, "from %d %d goal %d %d size %dx%d open %d danger %d way %d\n", f.x, f.z, goal_.x, goal_.z,
+                         width_, depth_, static_cast<int>(std::ranges::count(open_, true)),
+                         static_cast<int>(std::ranges::count(danger, true)), static_cast<int>(way.size()));
+            for (int z = depth_ - 1; z >= 0; --z) {
+                for (int x = 0; x < width_; ++x) {
+                    std::fputc(Node{x, z} == f ? 'P' : Node{x, z} == goal_ ? 'G' : !open_[index({x, z})] ? '#' : danger[index({x, z})] ? '!' : '.', stderr);
+                }
+                std::fputc('\n', stderr);
+            }
+        }
+        if (way.size() < 2) return escape(hands, here, danger);
+        const Vec3 next = positionOf(way[std::min<std::size_t>(2, way.size() - 1)]);
+        const Vec3 towards = maths::flat(next - here);
+        if (glm::length(towards) < 0.05f) return hands.letGo();
+        const Vec3 unit = glm::normalize(towards);
+        hands.steer(kThumb, {unit.x, unit.z});
+    }
+
+private:
+    void learn(const MapController& game) {
+        map_ = game.currentMap;
+        const Ref<Object> floor = map_->find("Floor");
+        const Bounds area = floor->get<Collider>()->bounds();
+        origin_ = Vec3(area.min.x + kStep / 2, 0, area.min.z + kStep / 2);
+        width_ = static_cast<int>(area.size().x / kStep);
+        depth_ = static_cast<int>(area.size().z / kStep);
+        open_.assign(static_cast<std::size_t>(width_ * depth_), false);
+        const Object& me = game.player->object();
+        for (int z = 0; z < depth_; ++z) {
+            for (int x = 0; x < width_; ++x) {
+                const Vec3 at = positionOf({x, z}) + axis::up * 0.9f;
+                bool isOpen = true;
+                for (const Ref<Collider>& hit : physics::overlapSphere(at, 0.4f, QueryFilter().solidOnly())) {
+                    if (!hit->object().isWithin(me)) isOpen = false;
+                }
+                open_[index({x, z})] = isOpen;
+            }
+        }
+        traps_.clear();
+        map_->walk(Search::IncludeInactive, [&](Object& object) {
+            if (!object.hasTag("trap")) return;
+            if (const Ref<Collider> collider = object.get<Collider>()) traps_.push_back({collider, {}, Vec3(0), false});
+        });
+        const Ref<ThangMay> lift = map_->getInChildren<ThangMay>();
+        goal_ = nodeOf(lift->paths.back()->position());
+    }
+
+    struct Trap {
+        Ref<Collider> collider;
+        Bounds bounds;
+        Vec3 velocity;
+        bool isSeen;
+    };
+
+    void watchTraps() {
+        for (Trap& trap : traps_) {
+            if (!trap.collider) continue;
+            const Bounds now = trap.collider->bounds();
+            if (trap.isSeen && Time::delta() > 0) trap.velocity = (now.centre() - trap.bounds.centre()) / Time::delta();
+            trap.bounds = now;
+            trap.isSeen = true;
+        }
+    }
+
+    std::vector<bool> dangers(const MapController& game) const {
+        std::vector<bool> danger(open_.size(), false);
+        const float reach = game.player->attackRange;
+        for (const Ref<Enemy>& guard : game.enemies) {
+            if (!guard || guard->isDie) continue;
+            const Vec3 at = guard->object().position();
+            std::vector<float> yaws{maths::yawOf(guard->object().forward())};
+            if (guard->typeEnemies == TypeEnemies::Chase && !guard->posMoves.empty()) {
+                const Vec3 next = guard->posMoves[guard->nextPosIndex % guard->posMoves.size()];
+                if (maths::flatDistance(next, at) > 0.3f) yaws.push_back(maths::yawOf(next - at));
+            }
+            for (int i = 0; i < static_cast<int>(danger.size()); ++i) {
+                const Vec3 spot = positionOf({i % width_, i / width_});
+                const float apart = maths::flatDistance(spot, at);
+                if (!guard->isChasing && apart <= reach - kReachMargin) continue;
+                if (apart > guard->maxDistance + kReachMargin) continue;
+                const float bearing = maths::yawOf(spot - at);
+                bool isInView = guard->isChasing;
+                for (const float yaw : yaws) {
+                    if (std::abs(maths::signedAngle(maths::yawDirection(yaw), maths::yawDirection(bearing), axis::up)) <
+                        guard->angleView + kConeMargin) {
+                        isInView = true;
+                    }
+                }
+                if (!isInView) continue;
+                if (physics::linecast(at + axis::up, spot, guard->wallLayer)) continue;
+                danger[i] = true;
+            }
+        }
+        for (const Trap& trap : traps_) {
+            if (!trap.collider) continue;
+            const bool isSweeping = trap.collider->object().getInParents<ObjectMove>() ||
+                                    trap.collider->object().getInParents<RotateTrap>() ||
+                                    trap.collider->object().getInParents<ObjectBoxing>();
+            const bool isJaw = static_cast<bool>(trap.collider->object().getInParents<BearTrap>());
+            for (int step = 0; step <= 7; ++step) {
+                const float ahead = kForesight * static_cast<float>(step) / 7;
+                Bounds there = trap.bounds;
+                there.min += trap.velocity * ahead;
+                there.max += trap.velocity * ahead;
+                if (!isJaw && (there.max.y < 0.2f || there.min.y > 1.5f)) continue;
+                markAround(danger, there, isSweeping ? 1.2f : kBodyRadius);
+            }
+        }
+        return danger;
+    }
+
+    void markAround(std::vector<bool>& danger, const Bounds& bounds, float margin) const {
+        for (int z = 0; z < depth_; ++z) {
+            for (int x = 0; x < width_; ++x) {
+                const Vec3 at = positionOf({x, z});
+                if (at.x < bounds.min.x - margin || at.x > bounds.max.x + margin || at.z < bounds.min.z - margin ||
+                    at.z > bounds.max.z + margin) {
+                    continue;
+                }
+                danger[index({x, z})] = true;
+            }
+        }
+    }
+
+    /// Near enough to a guard that has not seen the player for the bite to take it.
+    bool isBiteSpot(const MapController& game, Node node) const {
+        const Vec3 spot = positionOf(node);
+        for (const Ref<Enemy>& guard : game.enemies) {
+            if (!guard || guard->isDie || guard->isChasing) continue;
+            if (maths::flatDistance(spot, guard->object().position()) <= game.player->attackRange - kReachMargin) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Breadth first over open, safe nodes to the nearest that `isGoal`; the start may be anywhere.
+    std::vector<Node> plan(Node from, const std::function<bool(Node)>& isGoal, const std::vector<bool>& danger) const {
+        if (!isInside(from)) return {};
+        std::optional<Node> reached;
+        std::vector<int> cameFrom(open_.size(), -1);
+        std::queue<Node> frontier;
+        frontier.push(from);
+        cameFrom[index(from)] = index(from);
+        constexpr Node kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+        while (!frontier.empty()) {
+            const Node node = frontier.front();
+            frontier.pop();
+            if (isGoal(node)) {
+                reached = node;
+                break;
+            }
+            for (const Node& step : kSteps) {
+                const Node next{node.x + step.x, node.z + step.z};
+                if (!isInside(next) || cameFrom[index(next)] != -1) continue;
+                if (!open_[index(next)] || danger[index(next)]) continue;
+                // No cutting a corner past a wall.
+                if (step.x != 0 && step.z != 0 &&
+                    (!open_[index({node.x + step.x, node.z})] || !open_[index({node.x, node.z + step.z})])) {
+                    continue;
+                }
+                cameFrom[index(next)] = index(node);
+                frontier.push(next);
+            }
+        }
+        if (!reached) return {};
+        std::vector<Node> way;
+        for (int at = index(*reached); at != index(from); at = cameFrom[at]) way.push_back({at % width_, at / width_});
+        way.push_back(from);
+        std::ranges::reverse(way);
+        return way;
+    }
+
+    /// With no way open: out of danger by the nearest safe node, or still.
+    void escape(Hands& hands, Vec3 here, const std::vector<bool>& danger) {
+        const Node me = nodeOf(here);
+        if (!isInside(me) || !danger[index(me)]) return hands.letGo();
+        float best = 1e9f;
+        Vec3 target = here;
+        for (int i = 0; i < static_cast<int>(danger.size()); ++i) {
+            if (danger[i] || !open_[i]) continue;
+            const Vec3 spot = positionOf({i % width_, i / width_});
+            const float apart = maths::flatDistance(spot, here);
+            if (apart < best) {
+                best = apart;
+                target = spot;
+            }
+        }
+        const Vec3 towards = maths::flat(target - here);
+        if (glm::length(towards) < 0.05f) return hands.letGo();
+        const Vec3 unit = glm::normalize(towards);
+        hands.steer(kThumb, {unit.x, unit.z});
+    }
+
+    Node nodeOf(Vec3 at) const {
+        return {static_cast<int>(std::lround((at.x - origin_.x) / kStep)),
+                static_cast<int>(std::lround((at.z - origin_.z) / kStep))};
+    }
+    Vec3 positionOf(Node node) const { return origin_ + Vec3(node.x * kStep, 0, node.z * kStep); }
+    bool isInside(Node node) const { return node.x >= 0 && node.z >= 0 && node.x < width_ && node.z < depth_; }
+    int index(Node node) const { return node.z * width_ + node.x; }
+
+    Ref<Object> map_;
+    Vec3 origin_{0};
+    int width_ = 0, depth_ = 0;
+    std::vector<bool> open_;
+    std::vector<Trap> traps_;
+    Node goal_;
+};
+
+const playtest::PilotRegistration<EscapePilot> kRegistration("escape");
+
+}  // namespace
+}  // namespace funfair::Escape
