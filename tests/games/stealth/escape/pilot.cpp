@@ -25,7 +25,7 @@ constexpr float kBodyRadius = 0.6f;
 /// How far ahead a moving trap is looked for.
 constexpr float kForesight = 0.7f;
 /// Spare room round a guard's cone.
-constexpr float kConeMargin = 14;
+constexpr float kConeMargin = 22;
 constexpr float kReachMargin = 1.8f;
 
 struct Node {
@@ -50,6 +50,19 @@ public:
 
     void play(Hands& hands) override {
         const MapController* game = MapController::Instance.get();
+        if (game && game->player && game->player->isDead && std::getenv("ESCAPE_PILOT_DEBUG") && !reportedDeath_) {
+            reportedDeath_ = true;
+            const Vec3 at = game->player->object().position();
+            std::fprintf(stderr, "DEAD at %.1f %.1f time %.1f\n", at.x, at.z, game->time);
+            for (const Ref<Enemy>& guard : game->enemies) {
+                const Vec3 g = guard->object().position();
+                std::fprintf(stderr, "  guard %.1f %.1f die %d chase %d detected %d\n", g.x, g.z, guard->isDie, guard->isChasing, guard->isDetected);
+            }
+            for (const Trap& trap : traps_) {
+                const Bounds b = trap.collider->bounds();
+                if (maths::flatDistance(b.centre(), at) < 3) std::fprintf(stderr, "  trap %s %.1f %.1f y %.1f..%.1f\n", trap.collider->object().parent()->name.c_str(), b.centre().x, b.centre().z, b.min.y, b.max.y);
+            }
+        }
         if (!game || !game->currentMap || game->player->isDead || game->player->isWin) return hands.letGo();
         if (game->currentMap != map_) learn(*game);
         watchTraps();
@@ -141,7 +154,7 @@ private:
                 const Vec3 spot = positionOf({i % width_, i / width_});
                 const float apart = maths::flatDistance(spot, at);
                 if (!guard->isChasing && apart <= reach - kReachMargin) continue;
-                if (apart > guard->maxDistance + kReachMargin) continue;
+                if (apart > guard->maxDistance + 2.5f) continue;
                 const float bearing = maths::yawOf(spot - at);
                 bool isInView = guard->isChasing;
                 for (const float yaw : yaws) {
@@ -161,6 +174,13 @@ private:
                                     trap.collider->object().getInParents<RotateTrap>() ||
                                     trap.collider->object().getInParents<ObjectBoxing>();
             const bool isJaw = static_cast<bool>(trap.collider->object().getInParents<BearTrap>());
+            // A swinging blade comes back through the middle of its sweep: that is kept clear unless it is high.
+            if (const Ref<ObjectShake> swing = trap.collider->object().getInParents<ObjectShake>()) {
+                if (trap.bounds.min.y < 2.2f) {
+                    const Vec3 pivot = swing->object().position();
+                    markAround(danger, Bounds{pivot - Vec3(1.2f, 0, 0.5f), pivot + Vec3(1.2f, 0, 0.5f)}, kBodyRadius + 0.4f);
+                }
+            }
             for (int step = 0; step <= 7; ++step) {
                 const float ahead = kForesight * static_cast<float>(step) / 7;
                 Bounds there = trap.bounds;
@@ -270,6 +290,7 @@ private:
     std::vector<bool> open_;
     std::vector<Trap> traps_;
     Node goal_;
+    bool reportedDeath_ = false;
 };
 
 const playtest::PilotRegistration<EscapePilot> kRegistration("escape");

@@ -1,0 +1,163 @@
+#include "engine/physics/physics.h"
+#include "games/stealth/escape/enemy.h"
+#include "games/stealth/escape/field_of_view.h"
+#include "games/stealth/escape/map_controller.h"
+#include "games/stealth/escape/player_controller.h"
+#include "games/stealth/escape/ui_controller.h"
+#include "journey_support/journey.h"
+#include "shell/shell.h"
+
+namespace funfair::Escape {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr int kGameId = 0;
+
+class EscapeTest : public Journey {
+protected:
+    void open(int level = 1) { play(fmt::format("set is_show_rate int 1; set escape_level int {}; boot; open escape", level)); }
+    void start() { play("tap start; wait 0.1"); }
+
+    static MapController& game() { return *MapController::Instance; }
+    static PlayerController& player() { return *game().player; }
+    /// Out of every guard's reach and sight, in the first map's start corridor.
+    static void putPlayerAside() { player().object().setPosition(game().currentMap->find("PlayerPos")->position()); }
+    std::string clock() {
+        const UIController& ui = *game().uiControl;
+        return ui.secondTime->text + ":" + ui.tickTime->text;
+    }
+};
+
+TEST_F(EscapeTest, TheClockShowsWholeSecondsAndHundredthsAndStandsStillUntilTheStart) {
+    open();
+    EXPECT_EQ(clock(), "60:00");
+    EXPECT_THAT(texts(), Contains("LEVEL 1"));
+    play("wait 1");
+    EXPECT_EQ(clock(), "60:00") << "the clock waits for the start";
+    start();
+    game().time = 12.345f;
+    play("wait 0.001");
+    EXPECT_EQ(clock(), "12:34");
+    game().time = 0.5f;
+    play("wait 0.001");
+    EXPECT_EQ(clock(), "00:50");
+}
+
+TEST_F(EscapeTest, ALevelBelowOnePlaysTheFirstMapAndOneBeyondTheLastPlaysOneAtRandom) {
+    open(0);
+    EXPECT_EQ(game().currentMap->name, "Map1");
+    EXPECT_EQ(player().level, 1);
+    open(6);
+    EXPECT_THAT(texts(), Contains("LEVEL 6"));
+    EXPECT_THAT(game().currentMap->name, testing::StartsWith("Map"));
+}
+
+TEST_F(EscapeTest, RunningOutOfTimeLosesWithNoSecondChance) {
+    open();
+    start();
+    game().time = 0.2f;
+    play("until play_game_0_lose 3; wait 1");
+    EXPECT_EQ(clock(), "00:00");
+    EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
+    EXPECT_THAT(controls(), AllOf(Contains("retry"), Not(Contains("second_chance"))));
+}
+
+// Revived, the player has a shield for 5 s and the home button again; a death under the shield offers no second
+// revive, since there is one a level.
+TEST_F(EscapeTest, ARevivedPlayerGetsTheHomeButtonBackAndNoSecondRevive) {
+    open();
+    start();
+    player().Death(false);
+    play("until play_game_0_lose 3; wait 1");
+    ASSERT_THAT(controls(), Contains("second_chance"));
+    play("tap second_chance; wait 3");
+    EXPECT_FALSE(player().isDead);
+    EXPECT_TRUE(player().isRevive);
+    EXPECT_FALSE(player().isSecondChance);
+    EXPECT_THAT(controls(), Contains("home"));
+
+    player().Death(false);
+    play("until play_game_0_lose 3; wait 1");
+    EXPECT_THAT(reports(kGameId), ElementsAre("lose", "lose"));
+    EXPECT_THAT(controls(), Not(Contains("second_chance")));
+}
+
+TEST_F(EscapeTest, TheClockRunsOnFromWhereItStoodAfterARevive) {
+    open();
+    start();
+    game().time = 20.5f;
+    player().Death(false);
+    play("wait 4");
+    EXPECT_NEAR(game().time, 20.5f, 0.05f);
+    play("tap second_chance; wait 1");
+    EXPECT_NEAR(game().time, 19.5f, 0.3f);
+}
+
+TEST_F(EscapeTest, AGuardSeesOnlyStrictlyInsideItsConeAndAcrossZeroDegrees) {
+    struct Case {
+        float bearing, yaw;
+        bool isSeen;
+    };
+    for (const Case& each : {Case{350, 10, true}, Case{40, 10, true}, Case{60, 10, false}, Case{320, 10, false},
+                             Case{0, 350, true}, Case{20, 350, true}, Case{35, 350, false}, Case{305, 350, false}}) {
+        EXPECT_EQ(Enemy::isInCone(each.bearing, each.yaw, 45), each.isSeen) << each.bearing << " from " << each.yaw;
+    }
+}
+
+TEST_F(EscapeTest, AGuardThatSeesThePlayerFillsItsGaugeThenChasesAndCatchesIt) {
+    open();
+    start();
+    Enemy& guard = *game().enemies.front();
+    // In front of the guard, beyond the bite's reach and within its sight.
+    const Vec3 at = guard.object().position() + guard.object().forward() * 7.0f;
+    player().object().setPosition(at);
+    play("wait 0.5");
+    EXPECT_TRUE(guard.isDetected);
+    EXPECT_NEAR(guard.drawLimit, 0.5f / guard.timeShoot * Enemy::kFullGauge, 1);
+    play("until play_game_0_lose 4");
+    EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
+    EXPECT_FALSE(guard.isDie);
+}
+
+TEST_F(EscapeTest, TheBiteTakesTheFirstGuardInReachThatHasNotSeenThePlayer) {
+    open();
+    start();
+    Enemy& guard = *game().enemies.back();
+    // Behind it, at exactly the bite's reach.
+    player().object().setPosition(guard.object().position() - guard.object().forward() * player().attackRange);
+    play("wait 1.5");
+    EXPECT_TRUE(guard.isDie);
+    EXPECT_FALSE(guard.awareRegion->isActive());
+    EXPECT_FALSE(player().isDead);
+}
+
+TEST_F(EscapeTest, TheViewConeStopsAtWallsAndDrawsOneRimPointARayWhereItSeesNone) {
+    open();
+    HFP::HFP_FieldOfView& cone = *game().enemies.front()->awareRegion->get<HFP::HFP_FieldOfView>();
+    cone.viewAngle = 90;
+    cone.meshResolution = 0.1f;
+    cone.obstacleMask = LayerMask{"Nothing"};
+    cone.DrawFieldOfView();
+    EXPECT_EQ(cone.viewMesh->data().vertices.size(), 11u) << "the origin and 10 rays";
+    EXPECT_EQ(cone.viewMesh->data().indices.size(), 27u);
+}
+
+TEST_F(EscapeTest, RidingTheElevatorUpWinsAndStoresTheNextLevel) {
+    open();
+    start();
+    putPlayerAside();
+    for (const Ref<Enemy>& guard : game().enemies) guard->GoDie();
+    const Ref<Object> lift = game().currentMap->findBelow("Elevator");
+    player().object().setPosition(lift->find("Path0")->position());
+    play("until play_game_0_win 8");
+    EXPECT_THAT(reports(kGameId), ElementsAre("win"));
+    EXPECT_EQ(setting("escape_level").asInt(), 2);
+    EXPECT_TRUE(player().object().isWithin(*lift->find("Car")));
+}
+
+}  // namespace
+}  // namespace funfair::Escape
