@@ -50,19 +50,6 @@ public:
 
     void play(Hands& hands) override {
         const MapController* game = MapController::Instance.get();
-        if (game && game->player && game->player->isDead && std::getenv("ESCAPE_PILOT_DEBUG") && !reportedDeath_) {
-            reportedDeath_ = true;
-            const Vec3 at = game->player->object().position();
-            std::fprintf(stderr, "DEAD at %.1f %.1f time %.1f\n", at.x, at.z, game->time);
-            for (const Ref<Enemy>& guard : game->enemies) {
-                const Vec3 g = guard->object().position();
-                std::fprintf(stderr, "  guard %.1f %.1f die %d chase %d detected %d\n", g.x, g.z, guard->isDie, guard->isChasing, guard->isDetected);
-            }
-            for (const Trap& trap : traps_) {
-                const Bounds b = trap.collider->bounds();
-                if (maths::flatDistance(b.centre(), at) < 3) std::fprintf(stderr, "  trap %s %.1f %.1f y %.1f..%.1f\n", trap.collider->object().parent()->name.c_str(), b.centre().x, b.centre().z, b.min.y, b.max.y);
-            }
-        }
         if (!game || !game->currentMap || game->player->isDead || game->player->isWin) return hands.letGo();
         if (game->currentMap != map_) learn(*game);
         watchTraps();
@@ -73,18 +60,6 @@ public:
         std::vector<Node> way = plan(nodeOf(here), [&](Node node) { return node == goal_; }, danger);
         // With the way out watched, a guard is bitten first, from where it cannot see.
         if (way.empty()) way = plan(nodeOf(here), [&](Node node) { return isBiteSpot(*game, node); }, danger);
-        if (std::getenv("ESCAPE_PILOT_DEBUG")) {
-            const Node f = nodeOf(here);
-            std::fprintf(stderr, "from %d %d goal %d %d size %dx%d open %d danger %d way %d\n", f.x, f.z, goal_.x, goal_.z,
-                         width_, depth_, static_cast<int>(std::ranges::count(open_, true)),
-                         static_cast<int>(std::ranges::count(danger, true)), static_cast<int>(way.size()));
-            for (int z = depth_ - 1; z >= 0; --z) {
-                for (int x = 0; x < width_; ++x) {
-                    std::fputc(Node{x, z} == f ? 'P' : Node{x, z} == goal_ ? 'G' : !open_[index({x, z})] ? '#' : danger[index({x, z})] ? '!' : '.', stderr);
-                }
-                std::fputc('\n', stderr);
-            }
-        }
         if (way.size() < 2) return escape(hands, here, danger);
         const Vec3 next = positionOf(way[std::min<std::size_t>(2, way.size() - 1)]);
         const Vec3 towards = maths::flat(next - here);
@@ -290,7 +265,6 @@ private:
     std::vector<bool> open_;
     std::vector<Trap> traps_;
     Node goal_;
-    bool reportedDeath_ = false;
 };
 
 const playtest::PilotRegistration<EscapePilot> kRegistration("escape");
