@@ -94,8 +94,10 @@ void HFP_FieldOfView::DrawFieldOfView() {
             const bool exceeded = std::abs(old.dst - cast.dst) > edgeDstThreshold;
             if (old.hit != cast.hit || (old.hit && cast.hit && exceeded)) {
                 const EdgeInfo edge = FindEdge(old, cast);
-                if (glm::dot(edge.pointA, edge.pointA) >= 1e-10f) points.emplace_back(edge.pointA.x, height, edge.pointA.z);
-                if (glm::dot(edge.pointB, edge.pointB) >= 1e-10f) points.emplace_back(edge.pointB.x, height, edge.pointB.z);
+                if (glm::dot(edge.pointA, edge.pointA) >= 1e-10f)
+                    points.emplace_back(edge.pointA.x, height, edge.pointA.z);
+                if (glm::dot(edge.pointB, edge.pointB) >= 1e-10f)
+                    points.emplace_back(edge.pointB.x, height, edge.pointB.z);
             }
         }
         points.push_back(cast.point);
@@ -105,11 +107,13 @@ void HFP_FieldOfView::DrawFieldOfView() {
     MeshData data;
     data.vertices.push_back({.position = Vec3(0), .colour = colours::white});
     for (const Vec3& point : points) {
-        data.vertices.push_back({.position = object().toLocal(point) + Vec3(0, 0, maskCutawayDst), .colour = colours::white});
+        data.vertices.push_back(
+            {.position = object().toLocal(point) + Vec3(0, 0, maskCutawayDst), .colour = colours::white});
     }
     const int count = static_cast<int>(data.vertices.size());
     for (int k = 0; k + 2 < count; ++k) {
-        data.indices.insert(data.indices.end(), {0, static_cast<std::uint32_t>(k + 1), static_cast<std::uint32_t>(k + 2)});
+        data.indices.insert(data.indices.end(),
+                            {0, static_cast<std::uint32_t>(k + 1), static_cast<std::uint32_t>(k + 2)});
     }
     data.computeNormals();
     viewMesh->set(std::move(data));

@@ -113,8 +113,9 @@ void MapController::GenAdmix(const std::vector<Ref<Object>>& posAdmix) {
     AdCanvasHelper::FreeAll();
     AdCanvasHelper::OnChangeCamera(mainCam);
     for (const Ref<Object>& spot : posAdmix) {
-        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "MapController", spot->position(), false,
-                                                 Vec3(0), mainCam->object(), kLookAlways, false, AdCanvasHelper::kNoProvider);
+        const auto board =
+            AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "MapController", spot->position(), false, Vec3(0),
+                                  mainCam->object(), kLookAlways, false, AdCanvasHelper::kNoProvider);
         if (board) board->object().setLocalScale(Vec3(1));
     }
     AdCanvasHelper::InitClick(true, kBillboardReach, "");

@@ -57,9 +57,12 @@ public:
         const PlayerController& player = *game->player;
         const Vec3 here = player.object().position();
         const std::vector<bool> danger = dangers(*game);
-        std::vector<Node> way = plan(nodeOf(here), [&](Node node) { return node == goal_; }, danger);
+        std::vector<Node> way = plan(
+            nodeOf(here), [&](Node node) { return node == goal_; }, danger);
         // With the way out watched, a guard is bitten first, from where it cannot see.
-        if (way.empty()) way = plan(nodeOf(here), [&](Node node) { return isBiteSpot(*game, node); }, danger);
+        if (way.empty())
+            way = plan(
+                nodeOf(here), [&](Node node) { return isBiteSpot(*game, node); }, danger);
         if (way.size() < 2) return escape(hands, here, danger);
         const Vec3 next = positionOf(way[std::min<std::size_t>(2, way.size() - 1)]);
         const Vec3 towards = maths::flat(next - here);
@@ -153,7 +156,8 @@ private:
             if (const Ref<ObjectShake> swing = trap.collider->object().getInParents<ObjectShake>()) {
                 if (trap.bounds.min.y < 2.2f) {
                     const Vec3 pivot = swing->object().position();
-                    markAround(danger, Bounds{pivot - Vec3(1.2f, 0, 0.5f), pivot + Vec3(1.2f, 0, 0.5f)}, kBodyRadius + 0.4f);
+                    markAround(danger, Bounds{pivot - Vec3(1.2f, 0, 0.5f), pivot + Vec3(1.2f, 0, 0.5f)},
+                               kBodyRadius + 0.4f);
                 }
             }
             for (int step = 0; step <= 7; ++step) {

@@ -21,8 +21,8 @@ constexpr float kFade = 0.1f;
 /// The cone's rays drop this much a unit, so it hangs this high over the floor for its rim to touch it.
 constexpr float kRayDrop = 0.2f;
 constexpr float kConeFloorGap = 0.06f;
-constexpr Colour kGuardColours[] = {palette::sky, palette::violet, palette::blue, palette::leaf, palette::orange,
-                                    palette::coral, palette::pink};
+constexpr Colour kGuardColours[] = {palette::sky,    palette::violet, palette::blue, palette::leaf,
+                                    palette::orange, palette::coral,  palette::pink};
 
 /// The camera looks down along +z from behind the player, high enough to show the width of a map.
 const Vec3 kPlayCamera(0, 17, -12.5f);
@@ -151,7 +151,9 @@ ThangMay& addElevator(Object& parent, Vec3 at) {
     lift.add<BoxCollider>({.size = {kWidth - 1, 2, 1.6f}, .centre = {0, 1, -kDepth / 2 - 0.4f}, .trigger = true});
 
     const MeshPtr shaft = kit::model("escape lift shaft", [&](kit::Model& m) {
-        m.block({0.4f, kHeight + 0.6f, kDepth + 0.4f}, palette::ink.lighter(0.35f)).at(-kWidth / 2 - 0.2f, 0, 0).mirrored();
+        m.block({0.4f, kHeight + 0.6f, kDepth + 0.4f}, palette::ink.lighter(0.35f))
+            .at(-kWidth / 2 - 0.2f, 0, 0)
+            .mirrored();
         m.block({kWidth + 0.8f, 0.6f, kDepth + 0.4f}, palette::ink.lighter(0.35f)).at(0, kHeight, 0);
         m.block({kWidth, kHeight, 0.3f}, palette::ink.lighter(0.2f)).at(0, 0, kDepth / 2 + 0.15f);
         m.ball(0.22f, palette::leaf).at(0, kHeight + 0.25f, -kDepth / 2 - 0.25f).glowing();
@@ -176,10 +178,11 @@ ThangMay& addElevator(Object& parent, Vec3 at) {
         m.block({0.08f, kHeight - 0.4f, 0.18f}, palette::ink.lighter(0.3f)).at(kWidth / 4 - 0.06f, 0.15f, 0);
     });
     elevator.leftDoor = kit::place(lift, "LeftDoor", door, {.at = {-kWidth / 4, 0, -kDepth / 2}});
-    elevator.rightDoor =
-        kit::place(lift, "RightDoor", door, {.at = {kWidth / 4, 0, -kDepth / 2}, .turn = {0, 180, 0}});
-    elevator.paths = {lift.addChild("Path0", {.at = {0, 0, -kDepth / 2 - 1.2f}}), lift.addChild("Path1", {.at = {0, 0, 0.2f}})};
-    kit::worldText(lift, "EXIT", {.at = {0, kHeight + 1.1f, -kDepth / 2 - 0.3f}, .size = 0.8f, .colour = palette::leaf});
+    elevator.rightDoor = kit::place(lift, "RightDoor", door, {.at = {kWidth / 4, 0, -kDepth / 2}, .turn = {0, 180, 0}});
+    elevator.paths = {lift.addChild("Path0", {.at = {0, 0, -kDepth / 2 - 1.2f}}),
+                      lift.addChild("Path1", {.at = {0, 0, 0.2f}})};
+    kit::worldText(lift, "EXIT",
+                   {.at = {0, kHeight + 1.1f, -kDepth / 2 - 0.3f}, .size = 0.8f, .colour = palette::leaf});
     return elevator;
 }
 

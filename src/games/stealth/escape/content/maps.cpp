@@ -254,22 +254,22 @@ void buildMap(Object& root, int number) {
     still.setLayer(kWallLayer);
     const Vec3 coverSize = kit::propBounds(layout.cover.kind).size();
     const float coverScale = std::min(0.95f * kCell / coverSize.x, 1.8f / coverSize.y);
-    kit::layOut(still, stillPart(grid),
-                {.at = grid.middle,
-                 .cell = kCell,
-                 .legend = {{'#', kit::symbols::wall({.size = {kCell, kWallHeight, kCell}, .style = layout.walls,
-                                                      .layer = kWallLayer})},
-                            {'k', kit::symbols::prop(layout.cover.kind, {.scale = coverScale,
-                                                                         .colour = layout.cover.colour,
-                                                                         .solid = true,
-                                                                         .layer = kWallLayer})}}});
+    kit::layOut(
+        still, stillPart(grid),
+        {.at = grid.middle,
+         .cell = kCell,
+         .legend = {
+             {'#',
+              kit::symbols::wall({.size = {kCell, kWallHeight, kCell}, .style = layout.walls, .layer = kWallLayer})},
+             {'k', kit::symbols::prop(
+                       layout.cover.kind,
+                       {.scale = coverScale, .colour = layout.cover.colour, .solid = true, .layer = kWallLayer})}}});
 
     root.addChild("PlayerPos", {.at = grid.all('P').front()});
     const Vec3 lift = grid.all('E').front();
     addElevator(root, lift + Vec3(0, 0, 0.4f));
     for (const float side : {-1.0f, 1.0f}) {
-        map.admixPositions.emplace_back(
-            root.addChild("Billboard", {.at = lift + Vec3(side * 5.5f, 0, 2.6f)}));
+        map.admixPositions.emplace_back(root.addChild("Billboard", {.at = lift + Vec3(side * 5.5f, 0, 2.6f)}));
     }
 
     addGuards(root.addChild("Guards"), map, grid, layout.watch);

@@ -25,7 +25,8 @@ MeshPtr spikeRow(float width, float height) {
         const float step = width / kPerSide;
         for (int i = 0; i < kPerSide; ++i) {
             for (int j = 0; j < kPerSide; ++j) {
-                m.cone(step * 0.38f, height, kSteel).at(-width / 2 + step * (i + 0.5f), 0, -width / 2 + step * (j + 0.5f));
+                m.cone(step * 0.38f, height, kSteel)
+                    .at(-width / 2 + step * (i + 0.5f), 0, -width / 2 + step * (j + 0.5f));
             }
         }
     });
@@ -36,7 +37,8 @@ MeshPtr spikeRow(float width, float height) {
 void addSlider(Object& parent, Vec3 at, float range, float seconds, bool fromLeft) {
     Object& rail = parent.addChild("SliderRail", {.at = at});
     kit::place(rail, "Rail", kit::model(fmt::format("escape slider rail {}", range), [=](kit::Model& m) {
-                   m.block({range + 1.8f, 0.05f, 0.5f}, palette::ink.lighter(0.4f), 0).at(range / 2 * (fromLeft ? 1 : -1), 0, 0);
+                   m.block({range + 1.8f, 0.05f, 0.5f}, palette::ink.lighter(0.4f), 0)
+                       .at(range / 2 * (fromLeft ? 1 : -1), 0, 0);
                }));
     Object& block = rail.addChild("Slider");
     kit::place(block, "Block", kit::model("escape slider", [](kit::Model& m) {
@@ -104,8 +106,8 @@ void addPendulum(Object& parent, Vec3 at, float seconds, float delay) {
 void addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
     // The glove's travel is set in the units of a small model, so the whole of it is scaled up.
     constexpr float kScale = 30;
-    Object& boxer = parent.addChild("Boxer", {.at = at + Vec3(0, 0.9f, 0), .turn = {0, fromRight ? 0.0f : 180.0f, 0},
-                                              .scale = Vec3(kScale)});
+    Object& boxer = parent.addChild(
+        "Boxer", {.at = at + Vec3(0, 0.9f, 0), .turn = {0, fromRight ? 0.0f : 180.0f, 0}, .scale = Vec3(kScale)});
     Object& spring = boxer.addChild("Spring", {.scale = {0.1f, 1, 1}});
     kit::place(spring, "Coil", kit::model("escape boxer spring", [](kit::Model& m) {
                    for (int i = 0; i < 6; ++i) {
@@ -124,9 +126,11 @@ void addBoxer(Object& parent, Vec3 at, bool fromRight, float delay) {
     punch.boxing = glove;
     punch.speed = 0.18f;
     punch.delay = delay;
-    kit::place(parent, "Mount", kit::model("escape boxer mount", [](kit::Model& m) {
-                   m.block({0.5f, 1.6f, 1.2f}, palette::ink.lighter(0.3f), 0.1f).striped(palette::sun, 3);
-               }),
+    kit::place(parent, "Mount",
+               kit::model("escape boxer mount",
+                          [](kit::Model& m) {
+                              m.block({0.5f, 1.6f, 1.2f}, palette::ink.lighter(0.3f), 0.1f).striped(palette::sun, 3);
+                          }),
                {.at = at + Vec3(fromRight ? 1.9f : -1.9f, 0, 0)});
 }
 
@@ -158,7 +162,9 @@ void addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed) {
                    m.cylinder(0.3f, 0.16f, kDanger).at(0, -0.08f, 0);
                    for (int i = 0; i < 12; ++i) {
                        const float angle = glm::radians(30.0f * i);
-                       m.cone(0.12f, 0.25f, kSteel).turned(90, 30.0f * i, 0).at(std::sin(angle) * 0.8f, 0, std::cos(angle) * 0.8f);
+                       m.cone(0.12f, 0.25f, kSteel)
+                           .turned(90, 30.0f * i, 0)
+                           .at(std::sin(angle) * 0.8f, 0, std::cos(angle) * 0.8f);
                    }
                }));
     tween::rotateLocal(disc, {0, 360, 0}, 0.6f, tween::Turn::Relative).ease(Ease::Linear).loops(-1, Loop::Incremental);
