@@ -26,6 +26,13 @@ struct Actor : Component {
         co_await run(inner("task"));
         say("done");
     }
+    /// Counts into a number that outlives this component, so a test can look after it is gone.
+    Routine countingInto(int* count) {
+        for (;;) {
+            ++*count;
+            co_await seconds(0);
+        }
+    }
     Routine ticking() {
         for (;;) {
             co_await nextFrame();
@@ -119,7 +126,8 @@ TEST_F(Routines, NothingThatADestroyedTreeQueuedRunsInWhatIsLeftOfTheFrame) {
     Actor& kept = object.addChild("kept").add<Actor>();
     int calls = 0;
     for (Actor* owner : {&actor, &below, &kept}) owner->after(0.5f, [&] { ++calls; });
-    below.run(below.ticking());
+    int ticks = 0;
+    below.run(below.countingInto(&ticks));
     runSeconds(0.5 - 1.0 / Time::kFramesPerSecond);
 
     // The calls would be due, and the routine go on, later in this very frame.
@@ -127,10 +135,10 @@ TEST_F(Routines, NothingThatADestroyedTreeQueuedRunsInWhatIsLeftOfTheFrame) {
     EXPECT_EQ(world.taskCount(), 0);
     EXPECT_FALSE(below.after(0, [&] { ++calls; }).isRunning()) << "nor can more be queued";
     kept.object().setParent(nullptr);
-    const auto ticks = below.said.size();
+    const int ticksBefore = ticks;
     runFrames();
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(below.said.size(), ticks);
+    EXPECT_EQ(ticks, ticksBefore);
     EXPECT_TRUE(kept.object().handle().isAlive()) << "a child moved out survives";
 }
 
