@@ -1,0 +1,87 @@
+#include "engine/render/mesh_renderer.h"
+#include "games/action/imposter/content/parts.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "kit/figures/marker.h"
+#include "kit/mesh/model.h"
+#include "kit/widgets/hud.h"
+
+namespace funfair::IG {
+namespace {
+
+namespace clips = kit::clips;
+
+/// The bosses are drawn big; a monster of the crowd is this much of one.
+constexpr float kModelScale = 0.45f;
+constexpr float kPlayerSpeed = 6.5f;
+constexpr float kWandererSpeed = 3.2f;
+/// The bite's clip snaps shut this far through.
+constexpr float kBiteImpact = 0.6f;
+
+struct Look {
+    kit::Boss kind;
+    std::optional<Colour> tint;
+};
+
+const Look kLooks[] = {{kit::Boss::Chomper, palette::violet}, {kit::Boss::Sheets, {}}, {kit::Boss::Patches, {}}};
+
+/// A model with its states, and its bridge to the rules.
+IGAnimator& addModel(Object& parent, const Look& look, int number, float windUp) {
+    kit::Figure& figure = kit::boss(parent, look.kind, {.scale = Vec3(kModelScale)});
+    if (look.tint) figure.renderer().tint = *look.tint;
+    figure.movesBy("speed");
+    figure.addStates({{"Die", clips::death(number)}, {"Victory", clips::cheer()}});
+    figure.animator().addState("Bite", clips::bite()).lasting(windUp / kBiteImpact).looping(false);
+    return figure.object().add<IGAnimator>();
+}
+
+void fitOut(IGCharacter& monster, float speed, Colour bar) {
+    monster.characterController = monster.object().add<CharacterController>({.radius = 0.6f, .height = 1.6f});
+    monster.speed = speed;
+    monster.fillImg = kit::worldBar(monster.object(), {0, 2.4f, 0}, 1.4f, bar);
+}
+
+/// A flat arrowhead round the player's feet, pointing at the nearest monster.
+Object& addArrow(Object& parent) {
+    Object& arrow = parent.addChild("Arrow", {.at = {0, 0.06f, 0}});
+    const MeshPtr head = kit::model("imposter arrow", [](kit::Model& m) {
+        const kit::Outline chevron{{0, 0.6f}, {-0.45f, 0}, {0, 0.2f}, {0.45f, 0}};
+        m.extrusion(chevron, 0.06f, palette::sun, 0.02f).turned(90, 0, 0).at(0, 0, 1.5f).glowing(0.5f);
+    });
+    arrow.addChild("Head").add<MeshRenderer>({.mesh = head, .castsShadow = false});
+    arrow.setActive(false);
+    return arrow;
+}
+
+}  // namespace
+
+IGPlayer& addPlayer(Object& parent) {
+    Object& object = parent.addChild("Player");
+    auto& player = object.add<IGPlayer>();
+    fitOut(player, kPlayerSpeed, palette::sun);
+    player.animatorHandle = addModel(object, {kit::Boss::Chomper, palette::coral}, 0, player.eatingTriggerTime);
+    kit::addMarker(object, 1.9f);
+    player.arrow = addArrow(object);
+    return player;
+}
+
+void buildWanderer(Object& root) {
+    root.name = "Wanderer";
+    auto& wanderer = root.add<IGOtherRunAround>();
+    fitOut(wanderer, kWandererSpeed, palette::coral);
+    for (int i = 0; i < std::ssize(kLooks); ++i) {
+        wanderer.iGAnimators.emplace_back(addModel(root, kLooks[i], i + 1, wanderer.eatingTriggerTime));
+    }
+}
+
+void addPoser(Object& parent, int look, const Pose& pose, bool isPlayer) {
+    Pose scaled = pose;
+    scaled.scale *= kModelScale;
+    const Look chosen = isPlayer ? Look{kit::Boss::Chomper, palette::coral} : kLooks[look % std::ssize(kLooks)];
+    kit::Figure& figure = kit::boss(parent, chosen.kind, scaled);
+    if (chosen.tint) figure.renderer().tint = *chosen.tint;
+    figure.blinks = false;
+    figure.addStates({{"Idle", isPlayer ? clips::bite() : clips::cower()}});
+}
+
+}  // namespace funfair::IG

@@ -1,0 +1,54 @@
+#include "engine/render/camera.h"
+#include "games/action/imposter/content/parts.h"
+#include "games/action/imposter/keys.h"
+#include "shell/content/sounds.h"
+#include "shell/minigame.h"
+
+namespace funfair::IG {
+namespace {
+
+IGCameraHandle& addCamera(ImposterGame& game) {
+    Object& rig = game.object().addChild("CameraRig");
+    auto& handle = rig.add<IGCameraHandle>();
+    handle.offsetTarget = {0, 21, -15};
+    rig.setPosition(handle.offsetTarget);
+    Object& eye = rig.addChild("Camera", {.turn = {55, 0, 0}});
+    eye.tag = Camera::kMainTag;
+    eye.add<Camera>({.fieldOfView = 60});
+    return handle;
+}
+
+void build(Object& root) {
+    shell::addSounds(root, {{"Monster Bite", "bite"}, {"Monster Laugh", "laugh"}, {"GORE", "crumble"}},
+                     {{"d2", "music_imposter"}});
+    auto& game = root.add<ImposterGame>();
+    game.maps = maps();
+    game.posSpawns = addSpawnPoints(root);
+    game.posAdmix = addBillboardAnchors(root);
+    game.otherGuy = buildWanderer;
+    game.otherHolder = root.addChild("Wanderers");
+    game.player = addPlayer(root);
+    game.cameraHandle = addCamera(game);
+    addScreens(game);
+}
+
+/// The player's monster creeps up behind the crowd.
+void buildCover(Object& root) {
+    root.addChild("Camera", {.at = {0, 4, -11}, .turn = {14, 0, 0}}).add<Camera>({.fieldOfView = 40});
+    buildArenaBackdrop(root);
+    addPoser(root, 0, {.at = {-2.4f, 0, 1}, .turn = {0, 150, 0}}, false);
+    addPoser(root, 1, {.at = {1.8f, 0, 2.5f}, .turn = {0, 200, 0}}, false);
+    addPoser(root, 2, {.at = {5.2f, 0, 5}, .turn = {0, 210, 0}}, false);
+    addPoser(root, 0, {.at = {-0.2f, 0, -2.5f}, .turn = {0, 30, 0}, .scale = Vec3(1.3f)}, true);
+}
+
+}  // namespace
+}  // namespace funfair::IG
+
+namespace funfair::minigames {
+
+Minigame imposter() {
+    return {.id = 8, .title = "Imposter", .build = IG::build, .cover = IG::buildCover, .storedKeys = IG::kStoredKeys};
+}
+
+}  // namespace funfair::minigames

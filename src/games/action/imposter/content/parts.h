@@ -1,0 +1,27 @@
+#pragma once
+
+#include "games/action/imposter/imposter_game.h"
+
+namespace funfair::IG {
+
+inline constexpr const char* kGroundLayer = "Ground";
+
+// arena.cpp
+/// The places: only the second is played.
+std::vector<Template> maps();
+/// Every spawn point, in the order in which they fill, and the billboards' anchors, under `parent`.
+std::vector<Ref<Object>> addSpawnPoints(Object& parent);
+std::vector<Ref<Object>> addBillboardAnchors(Object& parent);
+/// The played place alone, for the menu card.
+void buildArenaBackdrop(Object& parent);
+
+// cast.cpp
+IGPlayer& addPlayer(Object& parent);
+void buildWanderer(Object& root);
+/// A monster of the crowd, posed for the menu card.
+void addPoser(Object& parent, int look, const Pose& pose, bool isPlayer);
+
+// screens.cpp
+void addScreens(ImposterGame& game);
+
+}  // namespace funfair::IG

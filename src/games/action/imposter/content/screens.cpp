@@ -1,0 +1,33 @@
+#include "games/action/imposter/content/parts.h"
+#include "kit/widgets/widgets.h"
+#include "shell/content/controls.h"
+
+namespace funfair::IG {
+
+void addScreens(ImposterGame& game) {
+    auto& hud = ui::canvas(game, "Screens");
+    game.canvas = hud;
+    auto& stick = shell::joystick<IG::IGJoystick>(hud, {.name = "Joystick"});
+    game.player->joystick = stick;
+    game.joyStick = stick.object();
+    game.timeDisplay = kit::pill(hud, "⏱️", "", ui::topRight({-170, -95}, {300, 96}));
+    game.timeDisplay->style.size = 60;
+    game.countOtherTxt = kit::pill(hud, "👾", "", ui::topRight({-150, -205}, {220, 84}));
+    kit::popOnChange(*game.countOtherTxt);
+    game.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+
+    game.startButton =
+        kit::notice(hud, "EAT EVERY MONSTER BEFORE THE TIME RUNS OUT", ui::top({0, -330}, {980, 80})).object().parent();
+    game.handTut = kit::hint(hud, "DRAG TO WALK, AND BITE FROM BEHIND",
+                             {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 230})})
+                       .object()
+                       .parent();
+
+    auto& panel = ui::box(hud, "StartPanel");
+    game.playObj = panel.object();
+    kit::text(panel, "EAT THEM BEFORE THEY EAT YOU!", ui::bottom({0, 600}, {980, 90}), 62);
+    game.btnStart = kit::button(panel, "play", "PLAY", ui::bottom({0, 420}, {520, 160}));
+    kit::pulse(game.btnStart);
+}
+
+}  // namespace funfair::IG

@@ -1,0 +1,159 @@
+#include "ads/ingame/billboards/base_ad_canvas_object.h"
+#include "engine/scene/scenes.h"
+#include "games/action/imposter/imposter_game.h"
+#include "journey_support/journey.h"
+#include "shell/shell.h"
+
+namespace funfair::IG {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kGameId = 8;
+
+class ImposterTest : public Journey {
+protected:
+    /// Goes home first if a level is under way.
+    void open(int crowd = 8) {
+        play(fmt::format("set other_count_haha int {}", crowd));
+        if (!std::exchange(isBooted, true)) play("set is_show_rate int 1; boot; wait 10");
+        if (ImposterGame::Instance) {
+            MyUI::Instance->BackToMenu();
+            play("wait 7");
+        }
+        play("open imposter");
+    }
+
+    /// Into play with every wanderer standing still and out of the way, far off in a row, unless a test moves it.
+    void startPlaying() {
+        play("tap play; wait 0.02");
+        ASSERT_EQ(game().gameState, ImposterGame::kPlaying);
+        for (int i = 0; i < std::ssize(game().otherGuys) - 1; ++i) {
+            IGOtherRunAround& each = wanderer(i);
+            each.isActive = false;
+            each.object().setPosition({-18 + 4.0f * i, 0, 18});
+        }
+    }
+
+    static ImposterGame& game() { return *ImposterGame::Instance; }
+    static IGPlayer& player() { return *game().player; }
+    static IGOtherRunAround& wanderer(int i) { return *game().otherGuys.at(i)->object().get<IGOtherRunAround>(); }
+
+    /// Puts a wanderer at `at`, facing the way of `yaw`.
+    static void place(IGCharacter& monster, Vec3 at, float yaw = 0) {
+        monster.object().setPosition(at);
+        monster.object().setEuler({0, yaw, 0});
+    }
+
+    bool isBooted = false;
+};
+
+TEST_F(ImposterTest, TheClockGrowsWithTheCrowdAndAnyStoredCrowdIsReadWithinItsRange) {
+    struct Case {
+        int stored;
+        int wanderers;
+        std::string clock;
+    };
+    for (const Case& each : {Case{8, 8, "60:00"}, Case{11, 11, "75:00"}, Case{22, 22, "130:00"}, Case{40, 22, "130:00"},
+                             Case{-3, 1, "25:00"}}) {
+        SCOPED_TRACE(each.stored);
+        open(each.stored);
+        play("wait 0.02");
+        EXPECT_EQ(game().otherCount, each.wanderers);
+        EXPECT_EQ(game().timeDisplay->text, each.clock);
+        EXPECT_EQ(game().otherGuys.back().get(), &player());
+    }
+}
+
+TEST_F(ImposterTest, ABiteTakesWhatIsInFrontOrCloseWhenItLandsAndNothingThatLeftItsReach) {
+    open(8);
+    startPlaying();
+    place(player(), {0, 0, 0});
+    // In front, to start the bite; the second steps aside but stays close, the third walks out of reach.
+    place(wanderer(0), {0, 0, 5});
+    place(wanderer(1), {0.5f, 0, 4});
+    place(wanderer(2), {-0.5f, 0, 6});
+    play("wait 0.02");
+    ASSERT_GT(player().eatingTriggerTimer, 0);
+    wanderer(1).object().setPosition({1.8f, 0, 0.5f});
+    wanderer(2).object().setPosition({0, 0, 12});
+    const float reach = player().maxDistance;
+    play("wait 0.55");
+    EXPECT_EQ(game().otherCount, 6);
+    EXPECT_FLOAT_EQ(player().maxDistance, reach + 1);
+    EXPECT_NEAR(player().object().localScale().x, 1.5f + 2 * 0.09f, 1e-4f);
+    EXPECT_EQ(std::ssize(game().otherGuys), 7);
+}
+
+TEST_F(ImposterTest, ABiteWhoseTargetLeftEatsNothingAndTheEaterStaysTheSame) {
+    open(8);
+    startPlaying();
+    place(player(), {0, 0, 0});
+    place(wanderer(0), {0, 0, 5});
+    play("wait 0.02");
+    ASSERT_GT(player().eatingTriggerTimer, 0);
+    wanderer(0).object().setPosition({0, 0, 12});
+    play("wait 0.55");
+    EXPECT_EQ(game().otherCount, 8);
+    EXPECT_FLOAT_EQ(player().maxDistance, 7);
+}
+
+TEST_F(ImposterTest, AWandererThatBitesThePlayerLosesTheLevelAtOnceAndOnce) {
+    open(8);
+    startPlaying();
+    place(player(), {0, 0, 0}, 90);
+    place(wanderer(0), {0, 0, -3});
+    wanderer(0).isActive = true;
+    play("wait 0.6");
+    EXPECT_EQ(game().gameState, ImposterGame::kOver);
+    EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
+    play("wait 3");
+    EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
+    EXPECT_EQ(setting("other_count_haha").asInt(), 8);
+}
+
+TEST_F(ImposterTest, WanderersThatEatEachOtherCountDownTheCrowdAndTheLastMealWins) {
+    open(2);
+    startPlaying();
+    place(wanderer(0), {10, 0, 0}, 90);
+    place(wanderer(1), {14, 0, 0}, 90);
+    wanderer(0).isActive = true;
+    play("wait 0.6");
+    wanderer(0).isActive = false;
+    EXPECT_EQ(game().otherCount, 1);
+    EXPECT_NEAR(wanderer(0).maxDistance, 5.65f, 1e-4f);
+
+    place(player(), wanderer(0).object().position() - Vec3(0, 0, 4));
+    play("wait 0.6");
+    EXPECT_EQ(game().otherCount, 0);
+    play("until play_game_8_win 5; wait 2");
+    EXPECT_THAT(reports(kGameId), ElementsAre("win"));
+    EXPECT_EQ(setting("other_count_haha").asInt(), 5);
+}
+
+TEST_F(ImposterTest, TheCrowdGrowsByThreeAWinUpToTwentyTwo) {
+    for (const auto& [from, to] : {std::pair{8, 11}, std::pair{20, 22}, std::pair{22, 22}}) {
+        open(from);
+        startPlaying();
+        game().EndGame(true);
+        play("until play_game_8_win 5");
+        EXPECT_EQ(setting("other_count_haha").asInt(), to);
+    }
+}
+
+TEST_F(ImposterTest, EachBillboardStandsAtItsAnchorAndFacesAsItDoes) {
+    open(8);
+    play("wait 1");
+    const auto boards = scenes::findAll<BaseAdCanvasObject>();
+    ASSERT_EQ(boards.size(), game().posAdmix.size());
+    for (const Ref<BaseAdCanvasObject>& board : boards) {
+        const auto anchor = std::ranges::find_if(game().posAdmix, [&](const Ref<Object>& each) {
+            return glm::distance(each->position(), board->object().position()) < 0.01f;
+        });
+        ASSERT_NE(anchor, game().posAdmix.end()) << "a billboard stands at no anchor";
+        EXPECT_GT(glm::dot((*anchor)->forward(), board->object().forward()), 0.999f);
+    }
+}
+
+}  // namespace
+}  // namespace funfair::IG
