@@ -110,11 +110,38 @@ public:
         return until([task = *this] { return !task.isRunning(); });
     }
 
+    bool operator==(const Task&) const = default;
+
 private:
     friend class Scheduler;
     struct State;
 
     Ref<State> state_;
+};
+
+/// Holds one routine of a component: given another, it stops the one it held, so that running a routine again never
+/// leaves two going at once.
+///
+///     RoutineSlot spawning;         // a member of the component
+///     spawning = run(spawn(wave));  // the spawn() that it held stops
+///
+/// The new routine has run to its first wait by then; the old one never resumes.
+class RoutineSlot {
+public:
+    RoutineSlot() = default;
+    RoutineSlot(const RoutineSlot&) = delete;
+    RoutineSlot& operator=(const RoutineSlot&) = delete;
+
+    RoutineSlot& operator=(Task task) {
+        if (!(task == held_)) held_.stop();
+        held_ = task;
+        return *this;
+    }
+    void stop() { std::exchange(held_, {}).stop(); }
+    bool isRunning() const { return held_.isRunning(); }
+
+private:
+    Task held_;
 };
 
 }  // namespace engine

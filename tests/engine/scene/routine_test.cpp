@@ -105,6 +105,18 @@ TEST_F(Routines, AtTimeScaleZeroFramesPassButSecondsDoNot) {
     EXPECT_THAT(actor.said, ElementsAre("start@0", "frame@1", "end@1"));
 }
 
+TEST_F(Routines, ASlotStopsTheRoutineItHeldWhenGivenAnother) {
+    RoutineSlot slot;
+    slot = actor.run(actor.ticking());
+    runFrames(2);
+    slot = actor.run(actor.ticking());
+    runFrames(2);
+    EXPECT_THAT(actor.said, ElementsAre("tick@1", "tick@2", "tick@3", "tick@4")) << "one tick a frame";
+    slot.stop();
+    EXPECT_FALSE(slot.isRunning());
+    EXPECT_EQ(world.taskCount(), 0);
+}
+
 TEST_F(Routines, CallsFireOnInactiveObjectsAndDieWithTheComponent) {
     int once = 0;
     int repeats = 0;

@@ -43,7 +43,8 @@ int VantorTabWaveEnemy::RandomEnemy(const VantorTabLevelManager& levelManager) c
 
 void VantorTabWaveEnemy::ActiveCurrentWave(float delay) {
     waveEnemyCount = wavesCount[waveIndex];
-    run(spawn(waveIndex, delay));
+    // Its toys can all die within one gap: the sub-wave before then stops spawning.
+    spawning = run(spawn(waveIndex, delay));
 }
 
 Routine VantorTabWaveEnemy::spawn(int subWave, float delay) {
@@ -53,8 +54,7 @@ Routine VantorTabWaveEnemy::spawn(int subWave, float delay) {
         co_await nextFrame();
     }
     int point = Random::below(0, std::ssize(spawnPoint));
-    // Its toys can all die within one gap, and the next sub-wave then has a routine of its own.
-    for (int i = 0; i < wavesCount[subWave] && waveIndex == subWave; ++i) {
+    for (int i = 0; i < wavesCount[subWave]; ++i) {
         if (currentIndex >= std::ssize(listObject)) co_return;
         VantorTabEnemy& enemy = *listObject[currentIndex];
         enemy.object().setPosition(spawnPoint[point]->position());
@@ -70,6 +70,7 @@ void VantorTabWaveEnemy::OnEnemyDie() {
     if (--waveEnemyCount > 0) return;
     ++waveIndex;
     if (waveIndex < std::ssize(wavesCount)) return ActiveCurrentWave(Random::range(0.1f, 0.2f));
+    spawning.stop();
     Clear();
     const bool isLast =
         &levelObject->currentWave() == this && levelObject->indexWave == std::ssize(levelObject->waves) - 1;

@@ -52,6 +52,7 @@ private:
     Routine spawn(int subWave, float delay);
 
     Ref<VantorTabLevelObject> levelObject;
+    RoutineSlot spawning;
 };
 
 }  // namespace funfair::VanTorTab
