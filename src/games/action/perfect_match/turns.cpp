@@ -23,6 +23,11 @@ constexpr float kReportAfter = 1;
 /// As the debug log names the states, in their order.
 constexpr std::string_view kStateNames[] = {"InGame", "EndGame", "GameWin", "GameLose", "GAMEPAUSE"};
 
+/// At the end of a turn, what still stands and shows the picture stays; the rest falls.
+bool staysForTheWin(const StandArea& tile) {
+    return tile.CheckActive() && tile.isMatWin;
+}
+
 }  // namespace
 
 Routine PerfectMatchManager::DelayStartChoosen() {
@@ -117,7 +122,7 @@ Routine PerfectMatchManager::ChangeColorMat() {
     m_TargetArrow = nearest ? Ref<Object>(nearest->object()) : Ref<Object>();
 
     if (playersOnTarget >= 1) {
-        dropTiles([](const StandArea& tile) { return tile.CheckActive() && tile.isMatWin; });
+        dropTiles(staysForTheWin);
         checkingWin = run(DelayCheckWin());
     } else if (m_StateGame != StateGame::GameLose && m_TargetArrow) {
         IsTutArrow = true;
@@ -139,7 +144,7 @@ void PerfectMatchManager::CheckWinTut() {
 Routine PerfectMatchManager::DelayCheckTutWin() {
     m_StateGame = StateGame::EndGame;
     showArrow(false);
-    dropTiles([](const StandArea& tile) { return tile.CheckActive() && tile.isMatWin; });
+    dropTiles(staysForTheWin);
     co_await seconds(kCountAfter);
     if (m_StateGame == StateGame::GameLose) co_return;
 

@@ -11,15 +11,15 @@ constexpr float kTakeOffSeconds = 0.5f;
 
 }  // namespace
 
-Routine jumpOver(Object& body, JumpCollider& jump, float seconds) {
-    const Vec3 landing = jump.posJump->position();
-    if (body.position().y < jump.posStartJump->position().y) {
-        jump.JumpAction();
-        co_await tween::jump(body, jump.posStartJump->position(), kTakeOffSeconds, kHop);
+Routine jumpOver(Ref<Object> body, Ref<JumpCollider> jump, float seconds) {
+    const Vec3 landing = jump->posJump->position();
+    if (body->position().y < jump->posStartJump->position().y) {
+        jump->JumpAction();
+        co_await tween::jump(*body, jump->posStartJump->position(), kTakeOffSeconds, kHop);
     } else {
-        jump.FallAction();
+        jump->FallAction();
     }
-    co_await tween::jump(body, landing, std::max(seconds, 0.1f), kHop);
+    co_await tween::jump(*body, landing, std::max(seconds, 0.1f), kHop);
 }
 
 }  // namespace funfair::HN

@@ -8,6 +8,6 @@ namespace funfair::HN {
 class JumpCollider;
 
 /// Hops onto the jump's take-off point when below it, then over to its landing point in `seconds`.
-Routine jumpOver(Object& body, JumpCollider& jump, float seconds);
+Routine jumpOver(Ref<Object> body, Ref<JumpCollider> jump, float seconds);
 
 }  // namespace funfair::HN

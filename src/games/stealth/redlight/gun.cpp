@@ -24,7 +24,8 @@ Routine Gun::fly(Ref<ParticleSystem> shot, Vec3 from, Vec3 to) {
     shot->play();
     tween::move(cork, to, kFlightSeconds);
     co_await seconds(kBulletSeconds);
-    cork.setActive(false);
+    // A reference is not kept across a wait: the handle says whether the cork is still there.
+    shot->object().setActive(false);
 }
 
 }  // namespace funfair::HideAndSeek

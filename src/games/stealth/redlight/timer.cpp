@@ -94,8 +94,9 @@ void Timer::ChangeState(bool isRed) {
 }
 
 Routine Timer::flipLabel(bool isRed) {
+    co_await tween::scaleY(*colorText->object().parent(), 0, isRed ? 0.14f : 0.125f).ease(Ease::OutCirc);
+    // Found again after the wait, as a reference is not kept across one.
     Object& plate = *colorText->object().parent();
-    co_await tween::scaleY(plate, 0, isRed ? 0.14f : 0.125f).ease(Ease::OutCirc);
     colorText->text = isRed ? "RED LIGHT" : "GREEN LIGHT";
     plate.get<ui::Image>()->colour = isRed ? redPlate : greenPlate;
     for (const auto& decoration : colorText->object().children()) decoration->setActive(isRed);
