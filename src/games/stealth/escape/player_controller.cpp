@@ -165,6 +165,8 @@ void PlayerController::walkedIn(Ref<ThangMay> thangMay) {
     animator->setFloat("speed", 0);
     if (!thangMay) return OnCompleteGame();
     thangMay->CloseTheDoor();
+    // The camera stays behind to watch the car rise.
+    cameraa->parent()->setParent(manager->object());
     object().setParent(thangMay->thang);
     OnCompleteGame();
 }
