@@ -84,6 +84,25 @@ class EveryLevel : public EveryGame {};
 // what it took.
 TEST_P(EveryLevel, IsWonWithinThreeTriesAndReportedOnce) {
     boot(GetParam().level);
+    const playtest::PilotEntry& entry = playtest::pilotOf(GetParam().name);
+    if (entry.endlessScore > 0) {
+        // A game that is never won: the pilot scores what it must, then ends the run, which is reported as a loss.
+        open();
+        const auto pilot = entry.make();
+        playtest::Hands hands;
+        bool began = false;
+        simulation().stepUntil(kLevelSeconds * Time::kFramesPerSecond, [&] {
+            if (!reports().empty()) return true;
+            began = began || pilot->start(hands);
+            if (began) pilot->play(hands);
+            return false;
+        });
+        hands.letGo();
+        play("wait 4");
+        EXPECT_GE(pilot->score(), entry.endlessScore);
+        EXPECT_THAT(reports(), testing::ElementsAre("lose"));
+        return;
+    }
     std::vector<std::string> results;
     do {
         open();

@@ -48,6 +48,10 @@ bool Hands::tap(std::string_view control, int finger) {
     return found && tap(found->point, finger);
 }
 
+void Hands::type(std::string_view text) {
+    input_feed::type(text);
+}
+
 bool Hands::isReadyToTap() const {
     return Time::frameCount() >= nextTapFrame_;
 }

@@ -30,6 +30,8 @@ public:
     bool tap(Vec2 point, int finger = 0);
     /// The same for the control of this name; false too if no finger can reach it now.
     bool tap(std::string_view control, int finger = 0);
+    /// Types on the keyboard, into whatever field has the focus: '\b' deletes and '\n' is Enter.
+    void type(std::string_view text);
 
 private:
     bool isReadyToTap() const;

@@ -22,6 +22,8 @@ public:
     virtual void play(Hands& hands) = 0;
     /// Plays to lose, for the test that a level can be lost. Most are lost by doing nothing.
     virtual void lose(Hands& /*hands*/) {}
+    /// For a game that is never won: what the run has scored so far, as the pilot last saw it.
+    virtual int score() const { return 0; }
 };
 
 /// What the driver knows of how a game is played.
@@ -31,6 +33,9 @@ struct PilotEntry {
     /// Stores what makes the game play this level, from 1.
     std::function<void(int level)> storeLevel;
     std::function<std::unique_ptr<Pilot>()> make;
+    /// For a game that is never won, whose every run ends as a loss: what the pilot scores in a level before it ends
+    /// the run. 0 for a game that can be won.
+    int endlessScore = 0;
 };
 
 /// The `storeLevel` of a game that takes its level from the shell: stores one win less than `level` for this game id.
@@ -44,13 +49,16 @@ Vec2 stickTowards(Vec3 from, Vec3 to);
 const PilotEntry& pilotOf(std::string_view game);
 void addPilot(std::string game, PilotEntry entry);
 
-/// Define one in the pilot's file. T has `static constexpr int kLevels` and `static void storeLevel(int level)`.
+/// Define one in the pilot's file. T has `static constexpr int kLevels` and `static void storeLevel(int level)`, and a
+/// game that is never won `static constexpr int kEndlessScore` too.
 ///
 ///     const PilotRegistration<RedLightPilot> kRegistration("redlight");
 template <std::derived_from<Pilot> T>
 struct PilotRegistration {
     explicit PilotRegistration(std::string game) {
-        addPilot(std::move(game), {T::kLevels, &T::storeLevel, [] { return std::make_unique<T>(); }});
+        int endlessScore = 0;
+        if constexpr (requires { T::kEndlessScore; }) endlessScore = T::kEndlessScore;
+        addPilot(std::move(game), {T::kLevels, &T::storeLevel, [] { return std::make_unique<T>(); }, endlessScore});
     }
 };
 

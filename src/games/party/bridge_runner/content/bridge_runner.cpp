@@ -1,0 +1,56 @@
+#include "engine/render/camera.h"
+#include "games/party/bridge_runner/content/parts.h"
+#include "games/party/bridge_runner/keys.h"
+#include "kit/places/places.h"
+#include "shell/content/sounds.h"
+#include "shell/minigame.h"
+
+namespace funfair::BM {
+namespace {
+
+void build(Object& root) {
+    auto& game = root.add<BillyMaster>();
+    game.audioManager = shell::addAudioManager(root,
+                                               {{"Bum", "land"},
+                                                {"Scream", "scream"},
+                                                {"upgrade_chess", "coin"},
+                                                {"Coi", "whistle"},
+                                                {"tho", "running"},
+                                                {"ting", "notice"},
+                                                {"stop", "stomp"},
+                                                {"thangmay", "wheel_spin"},
+                                                {"die", "knockout"},
+                                                {"eff_male_die", "ouch"},
+                                                {"dap", "punch"}},
+                                               {{"17", "music_rooftops"}});
+    game.dataBilly = root.add<DataBilly>();
+    addCity(game, root);
+    TheBilly& runner = addRunner(game, root);
+    addRooftops(game, runner, root);
+    addLift(runner, root);
+    addScreens(game, root);
+    game.bM_UIManager->billyMaster = game;
+    game.bM_UIManager->nameTxt = runner.object().getInChildren<ui::Label>();
+}
+
+/// The runner's first bridge laid over the gap, with the next rooftops waiting in the sunset.
+void buildCover(Object& root) {
+    root.addChild("Camera", {.at = {3.2f, 1.2f, -7.5f}, .turn = {6, 0, 0}}).add<Camera>({.fieldOfView = 40});
+    kit::sky(root, {.mood = kit::Mood::Sunset, .at = {3, 0, 10}, .reach = 60});
+    addRooftopsForShow(root);
+}
+
+}  // namespace
+}  // namespace funfair::BM
+
+namespace funfair::minigames {
+
+Minigame bridge_runner() {
+    return {.id = 23,
+            .title = "Bridge Runner",
+            .build = BM::build,
+            .cover = BM::buildCover,
+            .storedKeys = BM::kStoredKeys};
+}
+
+}  // namespace funfair::minigames

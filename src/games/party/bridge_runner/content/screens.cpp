@@ -1,0 +1,86 @@
+#include "engine/text/emoji.h"
+#include "games/party/bridge_runner/content/parts.h"
+#include "kit/widgets/widgets.h"
+
+namespace funfair::BM {
+namespace {
+
+constexpr float kRowHeight = 104;
+constexpr float kBoardWidth = 900;
+
+/// One row of the board: medal or place, flag, name and points.
+void buildRow(Object& row, Colour colour, const ui::Place& place) {
+    ui::Box& box = ui::place(row, place);
+    ui::panel(box, ui::fill(4), colour, {.radius = 26, .shading = 0.15f});
+    auto& top = row.add<Top>();
+    top.listIconTop = {engine::text::emoji("🥇"), engine::text::emoji("🥈"), engine::text::emoji("🥉"), engine::text::emoji("🔹")};
+    top.iconTop = ui::picture(box, engine::text::emoji("🔹"), ui::left({60, 0}, {76, 76}));
+    top.sttTxt = kit::inkText(box, "4", ui::left({60, 0}, {90, 70}), 40);
+    top.iconTCount = ui::picture(box, engine::text::emoji("🏳️"), ui::left({150, 0}, {78, 56}));
+    top.nameTxt = kit::inkText(box, "", ui::left({430, 0}, {380, 70}), 44);
+    top.nameTxt->style.align = ui::Align::Start;
+    top.pointTxt = kit::inkText(box, "0", ui::right({-90, 0}, {170, 70}), 46);
+}
+
+void addBoard(BM_UIManager& screens, Object& root, ui::Parent hud) {
+    const kit::Popup board =
+        kit::popup(hud, "Ranking", {.title = "ROOFTOP RANKING", .size = {kBoardWidth, 1320}, .at = {0, 60},
+                                    .ribbon = palette::violet});
+    auto& rank = board.root.add<RankManager>();
+    rank.rankNameFake.allNameWorld = madeUpNames();
+    rank.dataRank = root.add<DataRank>();
+    auto& list = ui::scrollView(board.panel, "List", ui::inset(20, 110, 20, 250), ui::Flow::Column,
+                                {.spacing = 6, .padding = {0, 10}});
+    rank.scroll = list;
+    rank.content = list.content->object();
+    rank.topPrf = [](Object& row) { buildRow(row, palette::cream, ui::sized({kBoardWidth - 80, kRowHeight})); };
+
+    Object& you = board.panel.object().addChild("You");
+    buildRow(you, palette::sun, ui::bottom({0, 130}, {kBoardWidth - 80, kRowHeight}));
+    rank.topYou = you.get<Top>();
+    rank.backBtn = kit::button(board.panel, "back", "BACK", ui::bottom({0, -90}, {460, 150}));
+    screens.rankManager = rank;
+}
+
+void addNameForm(BM_UIManager& screens, ui::Parent hud) {
+    const kit::Popup form = kit::popup(hud, "Register", {.title = "WHAT'S YOUR NAME?", .size = {880, 640}, .at = {0, 120}});
+    auto& registerName = form.root.add<RegisterName>();
+    kit::paragraph(form.panel, "It goes up on the rooftop ranking.", ui::top({0, -150}, {760, 80}), 44);
+    registerName.inputField = kit::textInput(form.panel, "name_field", "Your name", ui::centre({0, 10}, {700, 130}));
+    registerName.enter = kit::button(form.panel, "enter", "ENTER", ui::bottom({0, -90}, {460, 150}));
+    Object& warning = form.panel.object().addChild("Warning");
+    ui::place(warning, ui::bottom({0, 120}, {780, 70}));
+    auto& warn = warning.add<WarningName>();
+    warn.waringText = kit::inkText(warning, "", ui::fill(), 40);
+    warn.waringText->style.colour = palette::coral;
+    registerName.warningName = warn;
+    screens.register_ = registerName;
+}
+
+void addHints(BM_UIManager& screens, ui::Parent hud) {
+    auto& hints = ui::box(hud, "Hints");
+    auto& tut = hints.object().add<BM_Tut>();
+    // Low on the screen, clear of the rooftops, and taking no touches: a press on them grows the bridge.
+    const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 330}), .hidesOnTouch = false};
+    tut.tut1 = kit::hint(hints, "HOLD TO GROW THE BRIDGE", hold).object().parent();
+    const kit::HintOptions release{.gesture = kit::Gesture::Tap, .place = ui::bottom({0, 330}), .hidesOnTouch = false};
+    tut.tut2 = kit::hint(hints, "LET GO TO LAY IT DOWN", release).object().parent();
+    screens.tut = tut;
+}
+
+}  // namespace
+
+void addScreens(BillyMaster& game, Object& root) {
+    auto& hud = ui::canvas(root, "Screens");
+    auto& screens = hud.object().add<BM_UIManager>();
+    game.bM_UIManager = screens;
+    screens.canvas = hud;
+    screens.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    screens.totalText = kit::pill(hud, "🏢", "Total: 0", ui::topRight({-210, -90}, {360, 84}));
+    screens.rankBtn = kit::roundButton(hud, "rank", "🏆", ui::topRight({-90, -210}, {130, 130}));
+    addHints(screens, hud);
+    addNameForm(screens, hud);
+    addBoard(screens, root, hud);
+}
+
+}  // namespace funfair::BM
