@@ -38,7 +38,8 @@ public:
     int score() const override { return reached_; }
 
 private:
-    static constexpr float kAimPastMiddle = 0.015f;
+    // A little short of the middle, since the bridge grows once more before the release is felt; well within a perfect hit.
+    static constexpr float kAimBeforeMiddle = 0.02f;
     static constexpr float kShort = 0.3f;
 
     void giveName(Hands& hands, BillyMaster& game) {
@@ -79,7 +80,7 @@ private:
         }
         if (!next) return;
         const float aim =
-            level.indexCube >= enough ? base + kShort : next->object().localPosition().x + kAimPastMiddle;
+            level.indexCube >= enough ? base + kShort : next->object().localPosition().x - kAimBeforeMiddle;
 
         const Vec2 ground = Vec2(Screen::size()) * Vec2(0.5f, 0.45f);
         if (bridge.state == BillyBridge::Idle) {

@@ -107,15 +107,19 @@ void describeSkyline(Model& m) {
     RandomStream luck(23);
     for (float x = -BillyMaster::kMapLength / 2; x < BillyMaster::kMapLength / 2; x += luck.range(3.5f, 6)) {
         const float width = luck.range(2.5f, 4.5f);
-        const float height = luck.range(8, 26);
+        const float height = luck.range(-2, 14);
         const Colour colour = Colour::hex(0x50609a).mixed(Colour::hex(0x8a5a8a), luck.value());
-        m.block({width, height + 40, 3}, colour, 0.05f).at(x, -40, luck.range(26, 34));
-        m.box({width * 0.7f, 0.5f, 0.05f}, kWindowLit, 0).at(x, height - 2, 24.4f).repeated(3, {.at = {0, -3, 0}}).glowing(0.4f);
+        const float z = luck.range(46, 54);
+        m.block({width, height + 40, 3}, colour, 0.05f).at(x, -40, z);
+        m.box({width * 0.7f, 0.5f, 0.05f}, kWindowLit, 0)
+            .at(x, height - 2, z - 1.55f)
+            .repeated(3, {.at = {0, -3, 0}})
+            .glowing(0.4f);
     }
     for (float x = -BillyMaster::kMapLength / 2; x < BillyMaster::kMapLength / 2; x += luck.range(4, 7)) {
         const float width = luck.range(2, 3.5f);
-        const float height = luck.range(-9, -3);
-        m.block({width, height + 40, 2.5f}, Colour::hex(0x3c4470), 0.05f).at(x, -40, luck.range(12, 16));
+        const float height = luck.range(-8, -1.5f);
+        m.block({width, height + 40, 2.5f}, Colour::hex(0x3c4470), 0.05f).at(x, -40, luck.range(18, 24));
     }
 }
 
@@ -264,7 +268,7 @@ TheBilly& addRunner(BillyMaster& game, Object& root) {
 
     // The camera rides with the runner, and moves between its three views.
     Object& rig = body.addChild("Views");
-    std::vector<Ref<Object>> views{rig.addChild("Play", {.at = {2.4f, 1.4f, -9.5f}, .turn = {5, 0, 0}}),
+    std::vector<Ref<Object>> views{rig.addChild("Play", {.at = {2.7f, 2.4f, -11.5f}, .turn = {9, 0, 0}}),
                                    rig.addChild("Lift", {.at = {1.2f, 1.3f, -4}, .turn = {8, -12, 0}}),
                                    rig.addChild("Fall", {.at = {0.5f, 3.5f, -5.5f}, .turn = {32, 0, 0}})};
     Object& eye = body.addChild("Camera", {.at = views[0]->localPosition(), .turn = views[0]->localEuler()});
