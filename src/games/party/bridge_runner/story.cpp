@@ -33,15 +33,17 @@ Tween BM_ThangMay::CloseTheDoor() {
 void Police::Run1(Vec3 pos) {
     animator->crossFade("Fast Run", 0.1f);
     tween::moveLocal(object(), pos, 1.8f).ease(Ease::Linear).onComplete({this, [this] {
-        animator->crossFade("Standing Melee Punch", 0.1f);
-        billyMaster->PlayOneShot("dap", 1);
-    }});
+                                                                             animator->crossFade("Standing Melee Punch",
+                                                                                                 0.1f);
+                                                                             billyMaster->PlayOneShot("dap", 1);
+                                                                         }});
 }
 
 void Police::Run2(Vec3 pos) {
     animator->crossFade("Fast Run", 0.1f);
-    tween::moveLocal(object(), pos, 1).ease(Ease::Linear).onComplete(
-        {this, [this] { animator->crossFade("Great Sword Idle", 0.1f); }});
+    tween::moveLocal(object(), pos, 1).ease(Ease::Linear).onComplete({this, [this] {
+                                                                          animator->crossFade("Great Sword Idle", 0.1f);
+                                                                      }});
 }
 
 void BM_CamControl::SetCam(int view) {

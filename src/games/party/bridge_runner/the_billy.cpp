@@ -1,5 +1,5 @@
-#include "games/party/bridge_runner/billy_master.h"
 #include "engine/physics/collider.h"
+#include "games/party/bridge_runner/billy_master.h"
 #include "shell/shell.h"
 
 namespace funfair::BM {
@@ -153,25 +153,25 @@ Routine TheBilly::introduction() {
     master.PlayOneShot("tho", 0.6f);
 
     tween::Path way{.onWaypoint = {this, [this](int i) {
-                        if (i < 0 || i > 4) return;
-                        tween::lookAt(*thief, path[i]->position(), kTurnSeconds);
-                        if (i == 1) {
-                            thangMay->OpenTheDoor();
-                            animator->crossFade("Cat_Run", 0.1f);
-                            animator->setBool("IsRun", true);
-                        } else if (i == 4) {
-                            tween::rotateLocal(*thief, Vec3(0, 90, 0), 1);
-                            animator->setBool("IsRun", false);
-                            gameManager->PlayOneShot("stop", 1.5f);
-                            const Vec3 end = path[4]->position();
-                            police->object().setPosition(end - Vec3(0, 0, 2));
-                            police->Run1(end - Vec3(0, 0, 0.8f));
-                            tween::rotateLocal(*police->model, Vec3(0, -90, 0), 1);
-                        } else {
-                            animator->crossFade("Cat_Run", 0.1f);
-                            animator->setBool("IsRun", true);
-                        }
-                    }}};
+                                       if (i < 0 || i > 4) return;
+                                       tween::lookAt(*thief, path[i]->position(), kTurnSeconds);
+                                       if (i == 1) {
+                                           thangMay->OpenTheDoor();
+                                           animator->crossFade("Cat_Run", 0.1f);
+                                           animator->setBool("IsRun", true);
+                                       } else if (i == 4) {
+                                           tween::rotateLocal(*thief, Vec3(0, 90, 0), 1);
+                                           animator->setBool("IsRun", false);
+                                           gameManager->PlayOneShot("stop", 1.5f);
+                                           const Vec3 end = path[4]->position();
+                                           police->object().setPosition(end - Vec3(0, 0, 2));
+                                           police->Run1(end - Vec3(0, 0, 0.8f));
+                                           tween::rotateLocal(*police->model, Vec3(0, -90, 0), 1);
+                                       } else {
+                                           animator->crossFade("Cat_Run", 0.1f);
+                                           animator->setBool("IsRun", true);
+                                       }
+                                   }}};
     co_await tween::follow(object(), waypoints, kIntroSeconds, way).ease(Ease::Linear);
 
     animator->setBool("IsRun", false);

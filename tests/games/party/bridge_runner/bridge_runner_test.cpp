@@ -23,7 +23,9 @@ protected:
     static BillyMaster& game() { return *BillyMaster::Instance; }
     static BillyBridge& bridge() { return game().billy->currentBridge(); }
     static float firstCentre() { return game().levelManager->billyCubes.front()->object().localPosition().x; }
-    void frames(int count) { simulation().stepUntil(count, [] { return false; }); }
+    void frames(int count) {
+        simulation().stepUntil(count, [] { return false; });
+    }
     /// Somewhere over the rooftops, clear of every button.
     static Vec2 ground() { return Vec2(Screen::size()) * Vec2(0.5f, 0.45f); }
 

@@ -38,7 +38,8 @@ public:
     int score() const override { return reached_; }
 
 private:
-    // A little short of the middle, since the bridge grows once more before the release is felt; well within a perfect hit.
+    // A little short of the middle, since the bridge grows once more before the release is felt; well within a perfect
+    // hit.
     static constexpr float kAimBeforeMiddle = 0.02f;
     static constexpr float kShort = 0.3f;
 

@@ -46,11 +46,8 @@ void buildCover(Object& root) {
 namespace funfair::minigames {
 
 Minigame bridge_runner() {
-    return {.id = 23,
-            .title = "Bridge Runner",
-            .build = BM::build,
-            .cover = BM::buildCover,
-            .storedKeys = BM::kStoredKeys};
+    return {
+        .id = 23, .title = "Bridge Runner", .build = BM::build, .cover = BM::buildCover, .storedKeys = BM::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

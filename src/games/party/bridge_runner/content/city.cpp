@@ -66,7 +66,9 @@ void describeRoofThings(Model& m, const Kind& kind, int variant, float width) {
             m.cone(0.2f, 0.12f, kind.roof).at(-width / 4, 0.4f, 0.9f);
             break;
         case 1:
-            m.box({0.3f, 0.2f, 0.25f}, kit::parts::kSteel).at(width / 5, 0.15f, 1.0f).repeated(2, {.at = {0, 0, -0.4f}});
+            m.box({0.3f, 0.2f, 0.25f}, kit::parts::kSteel)
+                .at(width / 5, 0.15f, 1.0f)
+                .repeated(2, {.at = {0, 0, -0.4f}});
             break;
         default:
             m.cylinder(0.015f, 0.6f, kit::parts::kSteel).at(0, 0.05f, 1.1f);
@@ -90,8 +92,9 @@ Template rooftop(const Kind& kind) {
     return [&kind](Object& root) {
         auto& cube = root.add<BillyCube>();
         for (int variant = 0; variant < std::ssize(kVariants); ++variant) {
-            cube.items.push_back(
-                {.size = kVariants[variant].first, .point = kVariants[variant].second, .look = variantLook(kind, variant)});
+            cube.items.push_back({.size = kVariants[variant].first,
+                                  .point = kVariants[variant].second,
+                                  .look = variantLook(kind, variant)});
         }
     };
 }
@@ -125,7 +128,9 @@ void describeSkyline(Model& m) {
 
 void describeStreet(Model& m) {
     m.box({BillyMaster::kMapLength + 2, 0.2f, 30}, Colour::hex(0x4a4e60), 0).at(0, -0.1f, 6);
-    m.box({2, 0.02f, 0.15f}, palette::white, 0).at(-BillyMaster::kMapLength / 2, 0.01f, 6).repeated(24, {.at = {4, 0, 0}});
+    m.box({2, 0.02f, 0.15f}, palette::white, 0)
+        .at(-BillyMaster::kMapLength / 2, 0.01f, 6)
+        .repeated(24, {.at = {4, 0, 0}});
     m.box({BillyMaster::kMapLength + 2, 0.12f, 2}, Colour::hex(0x9a9ab0), 0).at(0, 0.06f, 1);
 }
 
@@ -146,8 +151,9 @@ void addCar(Object& parent, int number, float z, float from, float to, float spe
     const Colour colours[] = {palette::sun, palette::coral, palette::sky, palette::grass};
     const Colour colour = colours[number % 4];
     Object& car = parent.addChild("Car", {.at = {from, kStreet, z}});
-    kit::place(car, "Body", kit::model(fmt::format("bridge runner car {}", number % 4),
-                                       [colour](Model& m) { describeCar(m, colour); }));
+    kit::place(car, "Body", kit::model(fmt::format("bridge runner car {}", number % 4), [colour](Model& m) {
+                   describeCar(m, colour);
+               }));
     auto& drive = car.add<BM_Car>();
     drive.speed = speed;
     drive.listPos = {{from, kStreet, z}, {to, kStreet, z}};
@@ -190,7 +196,8 @@ void addRooftops(BillyMaster& game, TheBilly& runner, Object& root) {
     for (int i = 0; i < 2; ++i) {
         Object& bridge = root.addChild("Bridge");
         auto& piece = bridge.add<BillyBridge>();
-        piece.mesh = kit::place(bridge, "Planks", kit::model("bridge runner bridge", describeBridge)).get<MeshRenderer>();
+        piece.mesh =
+            kit::place(bridge, "Planks", kit::model("bridge runner bridge", describeBridge)).get<MeshRenderer>();
         piece.rb = bridge.add<Rigidbody>({.kinematic = true});
         bridge.add<BoxCollider>({.size = {0.07f, 1, 0.3f}, .centre = {0, 0.5f, 0}});
         runner.bridges.emplace_back(piece);
@@ -228,7 +235,10 @@ void addLift(TheBilly& runner, Object& root) {
 
 TheBilly& addRunner(BillyMaster& game, Object& root) {
     // The way in: along the street, through the lift's doors at 1, into the cabin at 4; then 5 on the roof.
-    const Vec3 street[] = {{-9, kStreet, -3.5f}, {-6, kStreet, -2}, {-3.8f, kStreet, -1.2f}, {-2.2f, kStreet, -0.8f},
+    const Vec3 street[] = {{-9, kStreet, -3.5f},
+                           {-6, kStreet, -2},
+                           {-3.8f, kStreet, -1.2f},
+                           {-2.2f, kStreet, -0.8f},
                            {kLiftX, kStreet, 0.2f}};
     Object& way = root.addChild("Path");
     std::vector<Ref<Object>> path;
@@ -243,8 +253,9 @@ TheBilly& addRunner(BillyMaster& game, Object& root) {
 
     Object& model = body.addChild("Thief", {.turn = {0, 90, 0}, .scale = Vec3(kRunnerScale)});
     runner.thief = model;
-    kit::Figure& figure = kit::figure(model, {.head = kit::Head::Cat, .colour = palette::coral,
-                                              .outfit = kit::Outfit::Burglar, .hat = kit::Hat::Cap});
+    kit::Figure& figure = kit::figure(
+        model,
+        {.head = kit::Head::Cat, .colour = palette::coral, .outfit = kit::Outfit::Burglar, .hat = kit::Hat::Cap});
     figure.animator().addState("Cat_Run", kit::clips::run()).during("IsRun");
     runner.animator = figure.animator();
     for (const auto& limb : kit::addRagdoll(figure).bodies) runner.rigidbodies.push_back(limb);
@@ -282,8 +293,9 @@ TheBilly& addRunner(BillyMaster& game, Object& root) {
     auto& police = officer.add<Police>();
     Object& officerModel = officer.addChild("Model", {.scale = Vec3(kRunnerScale)});
     police.model = officerModel;
-    kit::Figure& cop = kit::figure(officerModel, {.head = kit::Head::Dog, .colour = palette::blue,
-                                                  .outfit = kit::Outfit::Guard, .hat = kit::Hat::Cap});
+    kit::Figure& cop = kit::figure(
+        officerModel,
+        {.head = kit::Head::Dog, .colour = palette::blue, .outfit = kit::Outfit::Guard, .hat = kit::Hat::Cap});
     cop.addStates({{"Fast Run", kit::clips::run()},
                    {"Standing Melee Punch", kit::clips::punch()},
                    {"Great Sword Idle", kit::clips::pose(1)}});
@@ -301,7 +313,8 @@ void addRooftopsForShow(Object& root) {
         Object& block = show.addChild("Block", {.at = {x, 0, 0}});
         variantLook(kKinds[i], i + 2)(block);
     }
-    Object& bridge = show.addChild("Bridge", {.at = {kStartWidth / 2, 0, 0}, .turn = {0, 0, -90}, .scale = {1, 1.8f, 1}});
+    Object& bridge =
+        show.addChild("Bridge", {.at = {kStartWidth / 2, 0, 0}, .turn = {0, 0, -90}, .scale = {1, 1.8f, 1}});
     kit::place(bridge, "Planks", kit::model("bridge runner bridge", describeBridge));
 }
 

@@ -13,7 +13,8 @@ void buildRow(Object& row, Colour colour, const ui::Place& place) {
     ui::Box& box = ui::place(row, place);
     ui::panel(box, ui::fill(4), colour, {.radius = 26, .shading = 0.15f});
     auto& top = row.add<Top>();
-    top.listIconTop = {engine::text::emoji("🥇"), engine::text::emoji("🥈"), engine::text::emoji("🥉"), engine::text::emoji("🔹")};
+    top.listIconTop = {engine::text::emoji("🥇"), engine::text::emoji("🥈"), engine::text::emoji("🥉"),
+                       engine::text::emoji("🔹")};
     top.iconTop = ui::picture(box, engine::text::emoji("🔹"), ui::left({60, 0}, {76, 76}));
     top.sttTxt = kit::inkText(box, "4", ui::left({60, 0}, {90, 70}), 40);
     top.iconTCount = ui::picture(box, engine::text::emoji("🏳️"), ui::left({150, 0}, {78, 56}));
@@ -24,8 +25,8 @@ void buildRow(Object& row, Colour colour, const ui::Place& place) {
 
 void addBoard(BM_UIManager& screens, Object& root, ui::Parent hud) {
     const kit::Popup board =
-        kit::popup(hud, "Ranking", {.title = "ROOFTOP RANKING", .size = {kBoardWidth, 1320}, .at = {0, 60},
-                                    .ribbon = palette::violet});
+        kit::popup(hud, "Ranking",
+                   {.title = "ROOFTOP RANKING", .size = {kBoardWidth, 1320}, .at = {0, 60}, .ribbon = palette::violet});
     auto& rank = board.root.add<RankManager>();
     rank.rankNameFake.allNameWorld = madeUpNames();
     rank.dataRank = root.add<DataRank>();
@@ -43,7 +44,8 @@ void addBoard(BM_UIManager& screens, Object& root, ui::Parent hud) {
 }
 
 void addNameForm(BM_UIManager& screens, ui::Parent hud) {
-    const kit::Popup form = kit::popup(hud, "Register", {.title = "WHAT'S YOUR NAME?", .size = {880, 640}, .at = {0, 120}});
+    const kit::Popup form =
+        kit::popup(hud, "Register", {.title = "WHAT'S YOUR NAME?", .size = {880, 640}, .at = {0, 120}});
     auto& registerName = form.root.add<RegisterName>();
     kit::paragraph(form.panel, "It goes up on the rooftop ranking.", ui::top({0, -150}, {760, 80}), 44);
     registerName.inputField = kit::textInput(form.panel, "name_field", "Your name", ui::centre({0, 10}, {700, 130}));
