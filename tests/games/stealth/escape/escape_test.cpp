@@ -160,17 +160,39 @@ TEST_F(EscapeTest, TheViewConeStopsAtWallsAndDrawsOneRimPointARayWhereItSeesNone
     EXPECT_EQ(cone.viewMesh->data().indices.size(), 27u);
 }
 
-TEST_F(EscapeTest, RidingTheElevatorUpWinsAndStoresTheNextLevel) {
-    open();
+TEST_F(EscapeTest, RidingTheElevatorUpWinsAndStoresTheNextLevelUpToOneBeyondTheLast) {
+    // The last map stores one beyond it, and a level beyond that stores nothing new.
+    for (const auto& [level, next] : {std::pair{1, 2}, std::pair{5, 6}, std::pair{6, 6}}) {
+        SCOPED_TRACE(level);
+        open(level);
+        start();
+        for (const Ref<Enemy>& guard : game().enemies) guard->GoDie();
+        const Ref<Object> lift = game().currentMap->findBelow("Elevator");
+        player().object().setPosition(lift->find("Path0")->position());
+        play("until play_game_0_win 8");
+        EXPECT_EQ(reports(kGameId).back(), "win");
+        EXPECT_EQ(setting("escape_level").asInt(), next);
+        EXPECT_TRUE(player().object().isWithin(*lift->find("Car")));
+    }
+}
+
+TEST_F(EscapeTest, ATrapKillsOnlyOnceTheReviveShieldIsDown) {
+    open(3);
     start();
-    putPlayerAside();
-    for (const Ref<Enemy>& guard : game().enemies) guard->GoDie();
-    const Ref<Object> lift = game().currentMap->findBelow("Elevator");
-    player().object().setPosition(lift->find("Path0")->position());
-    play("until play_game_0_win 8");
-    EXPECT_THAT(reports(kGameId), ElementsAre("win"));
-    EXPECT_EQ(setting("escape_level").asInt(), 2);
-    EXPECT_TRUE(player().object().isWithin(*lift->find("Car")));
+    const Ref<Object> crusher = game().currentMap->findBelow("Slider");
+    crusher->setActive(false);
+    player().isRevive = true;
+    crusher->setPosition(player().object().position());
+    crusher->setActive(true);
+    play("wait 0.1");
+    EXPECT_FALSE(player().isDead) << "the shield holds";
+
+    crusher->setActive(false);
+    player().isRevive = false;
+    crusher->setPosition(player().object().position());
+    crusher->setActive(true);
+    play("wait 0.1");
+    EXPECT_TRUE(player().isDead);
 }
 
 }  // namespace
