@@ -151,7 +151,8 @@ private:
             const bool isSweeping = trap.collider->object().getInParents<ObjectMove>() ||
                                     trap.collider->object().getInParents<RotateTrap>() ||
                                     trap.collider->object().getInParents<ObjectBoxing>();
-            const bool isJaw = static_cast<bool>(trap.collider->object().getInParents<BearTrap>());
+            const bool isJaw = trap.collider->object().getInParents<BearTrap>() ||
+                               trap.collider->object().getInParents<BearTrapEscape>();
             // A swinging blade comes back through the middle of its sweep: that is kept clear unless it is high.
             if (const Ref<ObjectShake> swing = trap.collider->object().getInParents<ObjectShake>()) {
                 if (trap.bounds.min.y < 2.2f) {

@@ -27,7 +27,7 @@ struct Layout {
     float seconds;
     /// With +z at the top. # wall, k cover, P the player, E the elevator; guards: v ^ < > stand facing that way, A to
     /// D patrol through the a to d in reading order; traps: m M slider (starting left or right), r spinner, s spikes,
-    /// w pendulum, x X boxer (on the right or left wall), j bear trap, S saw going round the z.
+    /// w pendulum, x X boxer (on the right or left wall), j J bear traps, S saw going round the z.
     std::string_view map;
 };
 
@@ -134,7 +134,7 @@ const Layout kLayouts[] = {
         #.......#
         #B.....b#
         #.......#
-        #..j....#
+        #..j..J.#
         #.k...k.#
         #...P...#
         #########)"},
@@ -231,6 +231,7 @@ void addTraps(Object& parent, const Grid& grid, int number) {
     for (const Vec3& at : grid.all('x')) addBoxer(parent, at, true, 1.4f);
     for (const Vec3& at : grid.all('X')) addBoxer(parent, at, false, 1.7f);
     for (const Vec3& at : grid.all('j')) addBearTrap(parent, at);
+    for (const Vec3& at : grid.all('J')) addSpringTrap(parent, at);
     for (const Vec3& at : grid.all('S')) {
         std::vector<Vec3> round = grid.all('z');
         round.push_back(at);

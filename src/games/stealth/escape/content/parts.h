@@ -40,6 +40,8 @@ void addPendulum(Object& parent, Vec3 at, float seconds, float delay);
 /// Punches along -x from a wall on its right, or +x from one on its left.
 void addBoxer(Object& parent, Vec3 at, bool fromRight, float delay);
 void addBearTrap(Object& parent, Vec3 at);
+/// Two jaws, sprung by an animator, that clap shut on the player.
+void addSpringTrap(Object& parent, Vec3 at);
 void addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed);
 
 // maps.cpp

@@ -152,6 +152,36 @@ void addBearTrap(Object& parent, Vec3 at) {
     deadly(hinge, "Teeth", {1.5f, 0.15f, 1.6f}, {0, 0.05f, 0.8f});
 }
 
+void addSpringTrap(Object& parent, Vec3 at) {
+    Object& trap = parent.addChild("SpringTrap", {.at = at});
+    trap.setLayer(Layer::ignoreRays());
+    trap.add<BoxCollider>({.size = {1.4f, 0.3f, 1.4f}, .centre = {0, 0.15f, 0}, .trigger = true});
+    kit::place(trap, "Base", kit::model("escape spring trap base", [](kit::Model& m) {
+                   m.block({1.7f, 0.05f, 1.7f}, palette::ink.lighter(0.35f), 0).striped(palette::sun, 4);
+               }));
+    // Two jaws lie open on either side, and clap shut over the middle.
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& hinge = trap.addChild(side < 0 ? "LeftJaw" : "RightJaw", {.at = {side * 0.8f, 0.05f, 0}});
+        kit::place(hinge, "Jaw",
+                   kit::model("escape spring trap jaw",
+                              [](kit::Model& m) {
+                                  m.block({0.8f, 0.06f, 1.5f}, kSteel, 0).at(0.4f, 0, 0);
+                                  for (int i = 0; i < 5; ++i)
+                                      m.cone(0.09f, 0.25f, kDanger).at(0.75f, 0.04f, -0.6f + i * 0.3f);
+                              }),
+                   {.turn = {0, side < 0 ? 0.0f : 180.0f, 0}});
+        deadly(hinge, "Teeth", {0.8f, 0.15f, 1.5f}, {-side * 0.4f, 0.05f, 0});
+    }
+    auto& animator = trap.add<Animator>();
+    animator.addState("Open", Clip("Open", 1, Repeat::Loop));
+    animator
+        .addState("Shut", Clip("Shut", 0.15f)
+                              .turn("LeftJaw", {{0, {0, 0, 0}}, {1, {0, 0, 85}}})
+                              .turn("RightJaw", {{0, {0, 0, 0}}, {1, {0, 0, -85}}}))
+        .onTrigger("On");
+    trap.add<BearTrapEscape>().ani = animator;
+}
+
 void addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed) {
     constexpr float kHeight = 0.7f;
     Object& saw = parent.addChild("Saw", {.at = at + Vec3(0, kHeight, 0)});
