@@ -32,12 +32,12 @@ void build(Object& root) {
 
 /// A guard looks the wrong way while the player creeps up behind it.
 void buildCover(Object& root) {
-    root.addChild("Camera", {.at = {0.5f, 3.2f, -6.5f}, .turn = {14, 0, 0}}).add<Camera>({.fieldOfView = 40});
+    root.addChild("Camera", {.at = {0, 2.6f, -5.5f}, .turn = {12, 0, 0}}).add<Camera>({.fieldOfView = 40});
     buildCoverPlace(root);
     const std::vector<Template> guards = guardModels(0);
-    Object& guard = root.addChild("Guard", {.at = {1.4f, 0, 2.5f}, .turn = {0, 60, 0}});
+    Object& guard = root.addChild("Guard", {.at = {2.1f, 0, 1.2f}, .turn = {0, 15, 0}});
     guards[1](guard);
-    kit::Figure& player = kit::figure(root, {}, {.at = {-1.2f, 0, 0}, .turn = {0, 40, 0}, .scale = Vec3(1.25f)});
+    kit::Figure& player = kit::figure(root, {}, {.at = {-2, 0, -0.6f}, .turn = {0, 50, 0}, .scale = Vec3(1.25f)});
     player.blinks = false;
     player.addStates({{"Idle", kit::clips::sneak()}});
 }
