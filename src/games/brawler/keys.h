@@ -23,7 +23,15 @@ inline constexpr std::string_view kWeaponUnlocked[] = {
 inline constexpr StoredInt weaponUnlocked(int index) {
     return {kWeaponUnlocked[index], 0};
 }
+/// The number of the hat worn; each hat's own key, with its number, is 1 once it is unlocked.
 inline constexpr StoredInt indexHat{"INDEX_HAT_DATA", 0};
+inline constexpr std::string_view kHatUnlocked[] = {"INDEX_HAT_DATA0", "INDEX_HAT_DATA1", "INDEX_HAT_DATA2",
+                                                    "INDEX_HAT_DATA3", "INDEX_HAT_DATA4", "INDEX_HAT_DATA5"};
+inline constexpr int kHatCount = static_cast<int>(std::size(kHatUnlocked));
+/// `number` is 0 to 5.
+inline constexpr StoredInt hatUnlocked(int number) {
+    return {kHatUnlocked[number], 0};
+}
 inline constexpr StoredInt diamond{"AMOUNT_DIAMOND_DATA_", 0};
 
 inline constexpr StoredInt isBossDie{"IsBossDie", 0};
@@ -89,6 +97,12 @@ inline constexpr std::array kStoredKeys{stage.key,
                                         kWeaponUnlocked[11],
                                         kWeaponUnlocked[12],
                                         indexHat.key,
+                                        kHatUnlocked[0],
+                                        kHatUnlocked[1],
+                                        kHatUnlocked[2],
+                                        kHatUnlocked[3],
+                                        kHatUnlocked[4],
+                                        kHatUnlocked[5],
                                         diamond.key,
                                         isBossDie.key,
                                         isShowItemTakeGun.key,

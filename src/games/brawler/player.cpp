@@ -9,6 +9,7 @@
 #include "games/brawler/layers.h"
 #include "games/brawler/map.h"
 #include "games/brawler/pooling.h"
+#include "games/brawler/shop.h"
 #include "games/brawler/weapons.h"
 
 namespace funfair::Thudrik {
@@ -40,6 +41,7 @@ void PlayerController::Init() {
     keys::isBossDie.set(0);
     if (const Ref<UIController> hud = Singleton<UIController>::Instance()) hud->hud().setActive(true);
     GetWeapon();
+    if (const Ref<HatsController> hats = object().get<HatsController>()) hats->EquipHat(DataHats::GetIndexHat());
     currentValue = maxValue;
     if (healthImg) healthImg->fillAmount = 1;
     countEarnMoney = 0;

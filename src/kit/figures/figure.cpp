@@ -128,4 +128,27 @@ Figure& boss(Object& parent, Boss kind, const Pose& pose) {
     return assemble(parent, {pose.at, pose.turn, pose.scale * kBossScale}, design.anatomy, mesh, design.colour);
 }
 
+namespace {
+
+template <Hat kind>
+void describeHat(Model& m, Colour) {
+    parts::addHat(m, kind);
+}
+
+template <std::size_t... number>
+constexpr std::array<Prop, sizeof...(number)> hatProps(std::index_sequence<number...>) {
+    constexpr std::array<std::string_view, kCountOf<Hat>> kNames{
+        "no hat", "party hat", "cap", "crown", "top hat", "cowboy hat", "wizard hat", "propeller cap", "chef's hat"};
+    return {Prop{kNames[number], palette::white, Body::Box, &describeHat<static_cast<Hat>(number)>}...};
+}
+
+const auto kHatProps = hatProps(std::make_index_sequence<kCountOf<Hat>>());
+
+}  // namespace
+
+const Prop* hatProp(Hat hat) {
+    if (hat == Hat::None || hat == Hat::Count) return nullptr;
+    return &kHatProps[static_cast<int>(hat)];
+}
+
 }  // namespace funfair::kit

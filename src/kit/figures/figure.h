@@ -5,6 +5,7 @@
 #include "kit/figures/anatomy.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/look.h"
+#include "kit/places/prop.h"
 
 namespace funfair::kit {
 
@@ -65,5 +66,8 @@ Figure& figure(Object& parent, const Look& look = {}, const Pose& pose = {});
 Figure& playerFigure(Object& parent, const Pose& pose = {});
 /// A new child "Figure" that plays the same clips, about 4 tall at a scale of 1.
 Figure& boss(Object& parent, Boss kind, const Pose& pose = {});
+
+/// A hat that figures wear, as a prop of its own: to put on a `crown()`, or to show in a shop. None for `Hat::None`.
+const Prop* hatProp(Hat hat);
 
 }  // namespace funfair::kit

@@ -165,6 +165,10 @@ constexpr std::array<void (*)(Model&), kCountOf<Hat>> kHats{nullptr, party,  cap
 
 }  // namespace
 
+void addHat(Model& m, Hat hat) {
+    if (const auto describe = kHats[static_cast<int>(hat)]) m.group(describe);
+}
+
 void addHeadwear(Model& m, Hair hair, Hat hat) {
     const HairStyle& style = kHairStyles[static_cast<int>(hair)];
     if (style.describe) m.group(style.describe).bone(bones::Head);

@@ -43,6 +43,8 @@ void addHead(Model& m, Head head);
 /// The trunk and limbs.
 void addBody(Model& m, Outfit outfit);
 void addHeadwear(Model& m, Hair hair, Hat hat);
+/// The hat alone, standing on the origin where it would sit on a head.
+void addHat(Model& m, Hat hat);
 /// Where a head's ears are hinged.
 Anatomy anatomyOf(Head head);
 

@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "games/brawler/bosses.h"
 #include "games/brawler/content/parts.h"
@@ -9,6 +10,7 @@
 #include "games/brawler/map.h"
 #include "games/brawler/player.h"
 #include "games/brawler/projectiles.h"
+#include "games/brawler/shop.h"
 #include "games/brawler/spawner.h"
 #include "games/brawler/traps.h"
 #include "games/brawler/weapons.h"
@@ -212,6 +214,50 @@ TEST_F(Brawler, TheBomberBossesBombsLeaveWithTheGameWithoutBursting) {
     leaveWithoutAnExplosion();
     EXPECT_TRUE(scenes::findAll<BulletBomb>().empty());
     EXPECT_TRUE(scenes::findAll<Blast>().empty());
+}
+
+template <class Card>
+Card& cardOf(int index) {
+    for (const Ref<Card>& card : scenes::findAll<Card>(Search::IncludeInactive)) {
+        if (card->index == index) return *card;
+    }
+    throw std::runtime_error("no card " + std::to_string(index));
+}
+
+TEST_F(Brawler, AChoiceInTheShopIsStoredAndTheToyTakesItAtOnce) {
+    open(1);
+    Object& crown = *player().object().get<HatsController>()->postionHat;
+    // Hat 0 is none at all.
+    EXPECT_TRUE(crown.getAllInChildren<MeshRenderer>().empty());
+    play("tap shop; tap hats");
+    cardOf<SelectHat>(1).SelectIteam();
+    EXPECT_EQ(settingInt("INDEX_HAT_DATA"), 1);
+    EXPECT_EQ(settingInt("INDEX_HAT_DATA1"), 1);
+    cardOf<SelectHat>(4).SelectIteam();
+    play("wait 0.1");
+    // Hat 4 waits for stage 4, so the party hat stays on, alone.
+    EXPECT_EQ(settingInt("INDEX_HAT_DATA"), 1);
+    EXPECT_EQ(crown.childCount(), 1);
+    EXPECT_FALSE(crown.getAllInChildren<MeshRenderer>().empty());
+    play("tap guns");
+    cardOf<SelectWeapon>(0).SelectIteam();
+    EXPECT_EQ(settingInt("INDEX_WEAPON_DATA_"), 0);
+    ASSERT_TRUE(player().weaponPlayer->primaryGun);
+    EXPECT_FLOAT_EQ(player().weaponPlayer->primaryGun->fireRate, 0.32f);
+    EXPECT_TRUE(cardOf<SelectWeapon>(0).imgIconLock->object().isActive());
+    EXPECT_FALSE(cardOf<SelectWeapon>(2).imgIconLock->object().isActive());
+    play("tap close");
+    EXPECT_TRUE(Singleton<UIController>::Instance()->hud().isActive());
+}
+
+TEST_F(Brawler, AStoredHatNumberWithNoHatWearsNone) {
+    play("set INDEX_HAT_DATA int 9");
+    open(1);
+    EXPECT_EQ(player().object().get<HatsController>()->postionHat->childCount(), 0);
+    MyUI::Instance->BackToMenu();
+    play("wait 6; set INDEX_HAT_DATA int 3");
+    play("open brawler; wait 0.5");
+    EXPECT_EQ(player().object().get<HatsController>()->postionHat->childCount(), 1);
 }
 
 TEST_F(Brawler, AnEnemysBarShowsTheHealthThatIsLeft) {

@@ -109,5 +109,21 @@ TEST_F(FigureTest, ACloseCrowdOfFiftyLeavesRoomForSceneryOnBothTiers) {
     }
 }
 
+TEST_F(FigureTest, EveryHatIsAPropOfItsOwnThatSitsOnACrown) {
+    EXPECT_EQ(hatProp(Hat::None), nullptr);
+    std::set<std::string_view> names;
+    for (int number = 1; number < kCountOf<Hat>; ++number) {
+        const Prop* hat = hatProp(static_cast<Hat>(number));
+        ASSERT_NE(hat, nullptr) << number;
+        names.insert(hat->name);
+        const Bounds bounds = propBounds(*hat);
+        // Small enough for a head, and standing on its origin.
+        EXPECT_GT(bounds.size().y, 0.05f) << hat->name;
+        EXPECT_LT(bounds.size().x, 1) << hat->name;
+        EXPECT_NEAR(bounds.min.y, 0, 0.15f) << hat->name;
+    }
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(kCountOf<Hat> - 1));
+}
+
 }  // namespace
 }  // namespace funfair::kit

@@ -62,6 +62,7 @@ void buildCover(Object& root) {
 
 void addResources() {
     addGunResources();
+    addHatResources();
     addMapResources();
 }
 

@@ -7,6 +7,7 @@
 #include "games/brawler/effects.h"
 #include "games/brawler/joystick.h"
 #include "games/brawler/projectiles.h"
+#include "games/brawler/shop.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
@@ -533,6 +534,11 @@ PlayerController& addPlayer(Object& root, Joystick& stick) {
     player.startPosition = kPlayerStart;
 
     kit::Figure& figure = kit::playerFigure(object);
+    // The hat from the brawler's own shop is the only one it wears.
+    kit::Look look = kit::Look::player();
+    look.hat = Hat::None;
+    figure.setLook(look);
+    object.add<HatsController>().postionHat = figure.crown().addChild("HatAnchor");
     figure.movesBy("Speed");
     figure.addStates({{"Die", clips::death()}, {"Win", clips::cheer()}});
     figure.addAction("Dash", clips::roll()).lasting(0.4f);

@@ -168,6 +168,11 @@ void buildPooledEffect(Object& root, const kit::Effect& kind, Colour colour, flo
 
 }  // namespace
 
+GunLook gunLook(GunMode mode) {
+    const GunKind& kind = kGuns[static_cast<int>(mode)];
+    return {kind.model, kind.colour};
+}
+
 void addGunResources() {
     for (const GunKind& kind : kGuns) {
         resources::addTemplate(weaponPath(kind.mode), [&kind](Object& root) { buildGun(root, kind); });

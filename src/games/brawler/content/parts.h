@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/ui/build.h"
 #include "games/brawler/enemies.h"
 #include "games/brawler/game_manager.h"
 #include "games/brawler/hud.h"
 #include "games/brawler/layers.h"
 #include "games/brawler/player.h"
 #include "games/brawler/pooling.h"
+#include "kit/places/prop.h"
 
 namespace funfair::Thudrik {
 
@@ -28,6 +30,11 @@ void addCoverEnemy(Object& parent, char symbol, const Pose& pose);
 // guns.cpp
 /// Puts the guns in the resource store.
 void addGunResources();
+struct GunLook {
+    const kit::Prop& model;
+    Colour colour;
+};
+GunLook gunLook(GunMode mode);
 /// The effects that the factory hands out.
 void fillFactory(CreateController& factory);
 /// Paint that bursts where a shot hits.
@@ -39,6 +46,12 @@ Pooled coinBurst();
 void addMapResources();
 /// The first map's place alone, for the menu card.
 void buildCoverPlace(Object& parent);
+
+// shop.cpp
+/// Puts the hats in the resource store.
+void addHatResources();
+/// The shop panel, closed, and the button of `upgrades` that opens it.
+void addShop(ui::Parent canvas, ui::Parent upgrades);
 
 // screens.cpp
 void addScreens(Object& root, GameManager& game);

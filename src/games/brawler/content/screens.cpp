@@ -135,6 +135,7 @@ void addScreens(Object& root, GameManager& game) {
     addGunRing(hud, overlay);
     UpgradeMenu& upgrades = addUpgradePanel(overlay);
     hud.panelUpgradeInfo = upgrades.object();
+    addShop(canvas, upgrades.object());
     const kit::HintOptions drag{.gesture = kit::Gesture::Roam, .place = ui::bottom({0, -860}), .hidesOnTouch = false};
     hud.dragToHoldTutorial = kit::hint(upgrades, "DRAG TO MOVE, YOUR TOY SHOOTS BY ITSELF", drag).object().parent();
 

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "games/brawler/singleton.h"
+
+// The shop of guns and hats, and the hat that the player wears.
+namespace funfair::Thudrik {
+
+/// The stored hat: the number worn, and which are unlocked.
+class DataHats {
+public:
+    static void SetIndexHat(int index);
+    static int GetIndexHat();
+    static void UnlockHat(int index);
+    static bool IsUnlockHat(int index);
+};
+
+/// The resource path of a hat's template.
+std::string hatPath(int number);
+
+/// Wears one hat on its anchor.
+class HatsController : public Component {
+public:
+    Ref<Object> postionHat;
+
+    void DestroyedCurrenHat();
+    /// Wears hat `index` in place of the last, while the stored number is not negative; a number with no template
+    /// wears none.
+    void EquipHat(int index);
+};
+
+enum class TypeBuy { isFree, isAds, isBuyDiamond, isBuyPrice, isUnlockWithLevel, isUnlockWithMoney };
+enum class StatusBuy { Select, Lock, Unlock, LevelUnlock };
+enum class TypeBackGroundItem { Bronze, Silver, Gold, Platinum, Diamond, Legen };
+
+/// A card of the shop: one gun or hat, how it unlocks, and whether it is locked, owned or chosen.
+class BaseSelectInShop : public Component {
+public:
+    int index = 0;
+    TypeBuy typeBuy = TypeBuy::isFree;
+    int amount = 0;
+    int indexLevelUnlock = 1;
+    std::string packageName;
+    /// Its children 0 to 5 are the card's looks, one shown at a time.
+    Ref<ui::Button> btnSellect;
+    Ref<ui::Button> viewModel;
+    Ref<ui::Image> imgIconLock;
+    Ref<ui::Image> imgBgItem;
+    Ref<ui::Image> imgBgLock;
+    Ref<ui::Label> txtLevelUnlock;
+
+    virtual void SetSpriteActive(int child, bool isActive);
+    void SelectIteam();
+    void SetAmount(bool isTypeBuy, int childCount, float value);
+    virtual void ShowReviewItem() {}
+    /// Stores the choice, then brings every card, the preview and the player up to date.
+    virtual void LoadData() = 0;
+    /// Sets the card's looks from what is stored.
+    void Unit();
+    void TypeMode(StatusBuy status);
+
+protected:
+    virtual bool isUnlocked() const = 0;
+    virtual bool isChosen() const = 0;
+    virtual void setUp() {}
+
+private:
+    void onFirstFrame() override { Unit(); }
+};
+
+class SelectWeapon : public BaseSelectInShop {
+public:
+    TypeBackGroundItem groundItem = TypeBackGroundItem::Bronze;
+
+    void ShowReviewItem() override;
+    void LoadData() override;
+
+private:
+    bool isUnlocked() const override;
+    bool isChosen() const override;
+    void setUp() override;
+};
+
+class SelectHat : public BaseSelectInShop {
+public:
+    void ShowReviewItem() override;
+    void LoadData() override;
+
+private:
+    bool isUnlocked() const override;
+    bool isChosen() const override;
+};
+
+/// The shop panel: a page of guns, a page of hats, and a live picture of the chosen item.
+class ShopController : public Singleton<ShopController> {
+public:
+    Ref<ui::Button> BtnWeapon, BtnHat, closeShop;
+    /// The colours of a gun card's frame, by its grade.
+    std::vector<Colour> backgroundItem;
+    /// The marks: 0 locked, 1 chosen.
+    std::vector<Sprite> IconStatusLock;
+    /// The colours of a card's choose button: 0 owned, 1 to unlock, 2 priced or out of reach.
+    std::vector<Colour> iconSelectItems;
+    /// A card puts its mark on once for each of its children.
+    Ref<Object> getchildObject;
+    Ref<Object> shopGun, shopHat;
+    /// The live picture of the previewed item.
+    Ref<ui::Image> preview;
+    /// What the preview shows: a gun's shop index, or a hat's number.
+    bool isShowingHat = false;
+    int previewIndex = 2;
+
+    void SwitchWeapons(int index);
+    void SwitchHats(int index);
+    /// The choice is stored: every card's mark, the preview, and the player's gun and hat follow it.
+    void Refresh();
+    void Open();
+
+private:
+    void onFirstFrame() override;
+    void Close();
+    void showPage(bool isHat);
+};
+
+/// The count of diamonds.
+class Diamond : public Singleton<Diamond> {
+public:
+    Ref<ui::Label> txtDiamond;
+    void UpdateText();
+    void AddDiamond(int value);
+
+private:
+    void onFirstFrame() override { UpdateText(); }
+};
+
+}  // namespace funfair::Thudrik
