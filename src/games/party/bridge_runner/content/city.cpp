@@ -127,7 +127,7 @@ void describeSkyline(Model& m) {
 }
 
 void describeStreet(Model& m) {
-    m.box({BillyMaster::kMapLength + 2, 0.2f, 30}, Colour::hex(0x4a4e60), 0).at(0, -0.1f, 6);
+    m.box({BillyMaster::kMapLength + 2, 0.2f, 56}, Colour::hex(0x4a4e60), 0).at(0, -0.1f, -4);
     m.box({2, 0.02f, 0.15f}, palette::white, 0)
         .at(-BillyMaster::kMapLength / 2, 0.01f, 6)
         .repeated(24, {.at = {4, 0, 0}});
@@ -280,7 +280,7 @@ TheBilly& addRunner(BillyMaster& game, Object& root) {
     // The camera rides with the runner, and moves between its three views.
     Object& rig = body.addChild("Views");
     std::vector<Ref<Object>> views{rig.addChild("Play", {.at = {2.7f, 2.4f, -11.5f}, .turn = {9, 0, 0}}),
-                                   rig.addChild("Lift", {.at = {1.2f, 1.3f, -4}, .turn = {8, -12, 0}}),
+                                   rig.addChild("Lift", {.at = {-1.3f, 1.1f, -3.6f}, .turn = {8, 20, 0}}),
                                    rig.addChild("Fall", {.at = {0.5f, 3.5f, -5.5f}, .turn = {32, 0, 0}})};
     Object& eye = body.addChild("Camera", {.at = views[0]->localPosition(), .turn = views[0]->localEuler()});
     eye.tag = Camera::kMainTag;
@@ -289,7 +289,7 @@ TheBilly& addRunner(BillyMaster& game, Object& root) {
     cam.paths = views;
     runner.cam = cam;
 
-    Object& officer = root.addChild("Police", {.at = street[4] - Vec3(0, 0, 6)});
+    Object& officer = root.addChild("Police", {.at = street[0] - Vec3(4, 0, 1.5f)});
     auto& police = officer.add<Police>();
     Object& officerModel = officer.addChild("Model", {.scale = Vec3(kRunnerScale)});
     police.model = officerModel;

@@ -14,8 +14,8 @@ void buildRow(Object& row, Colour colour, const ui::Place& place) {
     ui::panel(box, ui::fill(4), colour, {.radius = 26, .shading = 0.15f});
     auto& top = row.add<Top>();
     top.listIconTop = {engine::text::emoji("🥇"), engine::text::emoji("🥈"), engine::text::emoji("🥉"),
-                       engine::text::emoji("🔹")};
-    top.iconTop = ui::picture(box, engine::text::emoji("🔹"), ui::left({60, 0}, {76, 76}));
+                       engine::text::emoji("⚪")};
+    top.iconTop = ui::picture(box, engine::text::emoji("⚪"), ui::left({60, 0}, {76, 76}));
     top.sttTxt = kit::inkText(box, "4", ui::left({60, 0}, {90, 70}), 40);
     top.iconTCount = ui::picture(box, engine::text::emoji("🏳️"), ui::left({150, 0}, {78, 56}));
     top.nameTxt = kit::inkText(box, "", ui::left({430, 0}, {380, 70}), 44);
