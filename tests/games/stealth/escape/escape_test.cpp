@@ -134,6 +134,7 @@ TEST_F(EscapeTest, AGuardThatSeesThePlayerFillsItsGaugeThenChasesAndCatchesIt) {
     play("until play_game_0_lose 4");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
     EXPECT_FALSE(guard.isDie);
+    EXPECT_THAT(journalNames("sound"), Contains(guard.cam ? "Shot" : "punch"));
 }
 
 TEST_F(EscapeTest, TheBiteTakesTheFirstGuardInReachThatHasNotSeenThePlayer) {

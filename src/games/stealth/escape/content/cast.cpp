@@ -8,6 +8,7 @@
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
 #include "kit/widgets/text.h"
+#include "shell/sound/audio_controller.h"
 
 namespace funfair::Escape {
 namespace {
@@ -68,9 +69,17 @@ void buildGuardModel(Object& root, int number) {
                          kit::Hair::None, kit::Hat::Cap};
     kit::Figure& figure = kit::figure(root, look, {.scale = Vec3(kFigureScale)});
     figure.animator().addBlend("Locomotion", "Speed", {{0, clips::idle()}, {1, clips::walk()}, {2, clips::run()}});
-    figure.animator().addState("Attack", isRanged ? clips::shoot() : clips::punch()).thenReturn(kFade);
+    AnimatorState& attack =
+        figure.animator().addState("Attack", isRanged ? clips::shoot() : clips::punch()).thenReturn(kFade);
     figure.animator().addState("Death Backward", clips::death(0));
-    kit::prop(figure.hand(), isRanged ? props::blaster : props::mallet, {.castsShadow = false});
+    Object& weapon = kit::prop(figure.hand(), isRanged ? props::blaster : props::mallet, {.castsShadow = false});
+    if (!isRanged) return;
+    // The blaster goes off with a puff and a bang where the shot leaves it.
+    auto& muzzle = kit::effect(weapon, effects::muzzlePuff, {.at = {0, 0, 0.6f}, .scale = 1.5f});
+    attack.on("impact", {&muzzle, [&muzzle] {
+                             muzzle.play();
+                             AudioController::Instance->PlayOneShot("Shot", 1);
+                         }});
 }
 
 }  // namespace

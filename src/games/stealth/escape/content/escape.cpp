@@ -14,6 +14,7 @@ void build(Object& root) {
     shell::addSounds(root,
                      {{"gun 31", "alarm"},
                       {"punch", "punch"},
+                      {"Shot", "shot"},
                       {"Enemydeath", "knockout"},
                       {"Slash", "bite"},
                       {"die", "ouch"},
