@@ -1,0 +1,130 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "games/action/paper_flip/content/parts.h"
+#include "kit/effects/effects.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "kit/figures/ragdoll.h"
+#include "kit/mesh/model.h"
+#include "kit/places/places.h"
+
+namespace funfair::FP {
+namespace {
+
+namespace clips = kit::clips;
+
+/// Each stands this far from the middle, so that two steps of `Character::kReach` bring it to the other.
+constexpr float kStand = 1.1f;
+const Colour kPlayerPaper = palette::sky;
+const Colour kBotPaper = palette::coral;
+
+/// The clips that the rules ask for, with the marks that their events hang on.
+void addClips(kit::Figure& figure, Character& duellist) {
+    Clip toss = *clips::toss();
+    toss.mark("Release", 0.45f);
+    figure.addAction("Throw", toss).on("Release", {&duellist, &Character::Throw});
+    figure.addAction("Hurt", clips::hit());
+    figure.addStates({{"Win", clips::cheer()}});
+    figure.animator().addState("Walk", clips::walk()).lasting(Character::kReach / 2).then("Slap", 0.1f);
+    // Stand comes soon after GoBack, before the jump back that GoBack starts half a second later.
+    Clip slap = *clips::punch();
+    slap.mark("Slap", 0.4f).mark("GoBack", 0.55f).mark("Stand", 0.75f);
+    figure.animator()
+        .addState("Slap", slap)
+        .on("Slap", {&duellist, &Character::Slap})
+        .on("GoBack", {&duellist, &Character::GoBack})
+        .on("Stand", {&duellist, &Character::Stand});
+    figure.animator().addState("JumpBack", clips::jump()).thenReturn();
+}
+
+template <class T>
+T& addDuellist(Object& root, std::string name, float z, bool isPlayer) {
+    Object& object = root.addChild(std::move(name), {.at = {0, 0, z}, .turn = {0, z < 0 ? 0.0f : 180.0f, 0}});
+    auto& duellist = object.add<T>();
+    kit::Figure& figure = isPlayer ? kit::playerFigure(object) : kit::figure(object, kit::Look::crowd(4));
+    addClips(figure, duellist);
+    kit::addRagdoll(figure);
+    duellist.m_Animator = figure.animator();
+    duellist.rightHand = figure.hand();
+    duellist.posInHand = figure.hand().addChild("PaperInHand", {.at = {0, 0.05f, 0.1f}});
+    duellist.fxDie = kit::effect(object, kit::effects::stars, {.at = {0, 0.8f, 0}, .scale = 1.3f});
+    return duellist;
+}
+
+Paper& addPaper(Object& root, std::string name, Vec3 at, Colour colour) {
+    Object& object = root.addChild(std::move(name), {.at = at, .scale = {0.5f, 0.05f, 0.5f}});
+    object.tag = "Paper";
+    addPaperModel(object, colour);
+    object.add<BoxCollider>({.size = Vec3(1)});
+    auto& body = object.add<Rigidbody>({.mass = 1, .kinematic = true, .freeze = Freeze::Rotation});
+    auto& paper = object.add<Paper>();
+    paper.m_RbPaper = body;
+    return paper;
+}
+
+/// A ring that looks straight down on the paper. The bot's is never shown.
+Pointer& addPointer(Object& area, bool shown) {
+    Object& object = area.addChild(shown ? "Pointer" : "BotPointer", {.turn = {90, 0, 0}});
+    if (shown) {
+        kit::place(object, "Ring", kit::model("flip pointer", [](kit::Model& m) {
+                       m.torus(0.16f, 0.035f, palette::sun).turned(90, 0, 0).glowing();
+                       m.ball(0.05f, palette::coral).glowing();
+                   }));
+    }
+    auto& pointer = object.add<Pointer>();
+    object.setActive(false);
+    return pointer;
+}
+
+void addCamera(FlipPaper& game) {
+    Object& root = game.object();
+    Object& eye = root.addChild("Camera");
+    eye.tag = Camera::kMainTag;
+    eye.add<Camera>({.fieldOfView = 55});
+    auto& camera = eye.add<CameraCtrl>();
+    camera.startCam = root.addChild("StartCam", {.at = {0, 6, -9}, .turn = {28, 0, 0}});
+    camera.posCam1 = root.addChild("ThrowCam", {.at = {2.3f, 4.2f, -2.9f}, .turn = {48, -38, 0}});
+    camera.posCam2 = root.addChild("SlapCam", {.at = {4.6f, 2.2f, 0}, .turn = {14, -90, 0}});
+}
+
+}  // namespace
+
+Object& addPaperModel(Object& parent, Colour colour) {
+    // Two folded squares crossed, as a paper tile is: seen from above, a square with a cross of folds.
+    return kit::place(parent, "Fold", kit::model(fmt::format("flip paper {}", colour.r), [colour](kit::Model& m) {
+                          m.box({1, 1, 1}, colour, 0.1f);
+                          m.box({1.02f, 0.3f, 0.12f}, colour.darker(0.2f), 0.02f).at(0, 0.4f, 0).turned(0, 45, 0);
+                          m.box({1.02f, 0.3f, 0.12f}, colour.darker(0.2f), 0.02f).at(0, 0.4f, 0).turned(0, -45, 0);
+                      }));
+}
+
+void addDuel(FlipPaper& game) {
+    Object& root = game.object();
+    kit::playroom(root, {.at = {0, 0, 1}, .size = {9, 9}, .pattern = kit::Pattern::Rings, .seed = 3});
+    kit::rug(root, {0, 0.01f, 0}, {3.2f, 3.2f}, palette::violet);
+    Object& ground = root.addChild("Ground", {.at = {0, -0.5f, 0}});
+    ground.tag = "Ground";
+    ground.add<BoxCollider>({.size = {12, 1, 12}});
+
+    Object& start = root.addChild("StartPoint");
+    Object& area = root.addChild("AimArea");
+
+    PlayerCtrl& player = addDuellist<PlayerCtrl>(root, "Player", -kStand, true);
+    BotCtrl& bot = addDuellist<BotCtrl>(root, "Bot", kStand, false);
+    player.other = bot;
+    bot.other = player;
+    for (Character* duellist : {static_cast<Character*>(&player), static_cast<Character*>(&bot)}) {
+        duellist->startPoint = start;
+    }
+    player.paper = addPaper(root, "PlayerPaper", {-0.8f, 0.03f, -kStand}, kPlayerPaper);
+    bot.paper = addPaper(root, "BotPaper", {0.8f, 0.03f, kStand}, kBotPaper);
+    player.paper->other = bot.paper;
+    bot.paper->other = player.paper;
+    player.pointer = addPointer(area, true);
+    bot.pointer = addPointer(area, false);
+    game.player = player;
+    game.bot = bot;
+    addCamera(game);
+}
+
+}  // namespace funfair::FP

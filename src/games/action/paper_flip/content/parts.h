@@ -1,0 +1,19 @@
+#pragma once
+
+#include "games/action/paper_flip/character.h"
+#include "games/action/paper_flip/flip_paper.h"
+#include "games/action/paper_flip/paper.h"
+#include "games/action/paper_flip/pointer.h"
+
+namespace funfair::FP {
+
+// duel.cpp
+/// The mat, the two duellists with their papers and pointers, and the three camera poses.
+void addDuel(FlipPaper& game);
+/// A paper of this colour, as it lies folded.
+Object& addPaperModel(Object& parent, Colour colour);
+
+// screens.cpp
+UICtrl& addScreens(FlipPaper& game);
+
+}  // namespace funfair::FP

@@ -1,0 +1,130 @@
+#include "games/action/paper_flip/paper.h"
+
+#include "engine/physics/physics.h"
+#include "games/action/paper_flip/character.h"
+#include "games/action/paper_flip/flip_paper.h"
+#include "games/action/paper_flip/pointer.h"
+#include "shell/sound/audio_manager.h"
+
+namespace funfair::FP {
+namespace {
+
+constexpr float kHitForce = 250;
+constexpr float kMissForce = 100;
+constexpr float kHitTestSeconds = 2;
+constexpr float kMissTestSeconds = 1.5f;
+constexpr float kNearHeight = 1.5f;
+constexpr float kNearJumpSeconds = 0.5f;
+constexpr float kNearTurnSeconds = 0.6f;
+constexpr float kFarHeight = 0.6f;
+constexpr float kFarJumpSeconds = 0.3f;
+constexpr float kRayLength = 10;
+
+Vec3 flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+}  // namespace
+
+void Paper::onEnable() {
+    if (!m_RbPaper) m_RbPaper = object().get<Rigidbody>();
+    checkCollider = checkGround = false;
+}
+
+bool Paper::usesPhysics() const {
+    return FlipPaper::Instance->usePhysic;
+}
+
+void Paper::Launch(const Pointer& pointer) {
+    if (usesPhysics()) {
+        checkCollider = true;
+        m_RbPaper->setKinematic(false);
+        dir = maths::normalised(pointer.object().position() - object().position());
+        m_RbPaper->addForce(dir * kLaunchForce);
+        return;
+    }
+    const Ref<const Pointer> aim = pointer;
+    tween::moveLocal(object(), pointer.object().localPosition(), kFlightSeconds)
+        .ease(Ease::Linear)
+        .onComplete({this, [this, aim] {
+                         checkCollider = false;
+                         m_RbPaper->setKinematic(false);
+                         const Vec3 p = aim->object().position();
+                         const float length = std::max(glm::length(p), 1e-4f);
+                         m_RbPaper->addForce({p.x / length * kOutForce, kOutForce, p.z / length * kOutForce});
+                         dir = {p.x / length, 1, p.z / length};
+                         other->HandleBounce(aim->object(), false);
+                     }});
+}
+
+void Paper::onCollisionEnter(const Collision& contact) {
+    if (!checkCollider) return;
+    const Object& hit = contact.other.object();
+    const bool onTarget = hit.hasTag("Paper");
+    if (!onTarget && !hit.hasTag("Ground")) return;
+    checkCollider = false;
+    other->HandleBounce(object(), onTarget);
+}
+
+void Paper::HandleBounce(const Object& hitter, bool onTarget) {
+    redDot = false;
+    FlipPaper::Instance->audio->PlayOneShot("paper_collider");
+    usesPhysics() ? bounceByPhysics(hitter.position(), onTarget) : bounceByTween(hitter);
+}
+
+void Paper::bounceByPhysics(Vec3 from, bool onTarget) {
+    // Armed here too, so that the test after a bounce by physics gives the next turn to someone.
+    checkGround = true;
+    if (onTarget) {
+        const Vec3 away = maths::normalised(flat(object().position() - from));
+        dir = {away.x, 1, away.z};
+        m_RbPaper->addForce({dir.x * kHitForce, kHitForce, dir.z * kHitForce});
+        return CheckFlip(kHitTestSeconds);
+    }
+    dir = axis::up;
+    m_RbPaper->addForce(axis::up * kMissForce);
+    CheckFlip(kMissTestSeconds);
+}
+
+void Paper::bounceByTween(const Object& hitter) {
+    if (glm::distance(object().position(), hitter.position()) >= kNear) {
+        dir = axis::up;
+        tween::move(object(), dir * kFarHeight, kFarJumpSeconds)
+            .ease(Ease::Linear)
+            .onComplete({this, [this] {
+                             checkGround = true;
+                             CheckFlip(kMissTestSeconds);
+                         }});
+        return;
+    }
+    if (const auto hit = physics::raycast({hitter.position(), hitter.forward()}, kRayLength)) {
+        redDot = hit->object().hasTag("Paper");
+    }
+    rand = Random::inclusive(0, 1);
+    const float turn = redDot ? Random::range(180.0f - difficulty, 180.0f + difficulty) : Random::range(10.0f, 89.0f);
+    rot = {rand == 1 ? turn : 0, turn, rand == 0 ? turn : 0};
+    dir = {hitter.position().x, kNearHeight, hitter.position().z};
+    tween::move(object(), dir, kNearJumpSeconds).ease(Ease::Linear);
+    tween::rotateLocal(object(), rot, kNearTurnSeconds).ease(Ease::Linear).onComplete({this, [this] {
+                                                                                           checkGround = true;
+                                                                                           CheckFlip(kHitTestSeconds);
+                                                                                       }});
+}
+
+void Paper::CheckFlip(float delay) {
+    run(flipTest(delay));
+}
+
+Routine Paper::flipTest(float delay) {
+    co_await seconds(delay);
+    if (!checkGround) co_return;
+    checkGround = false;
+    const float z = std::abs(object().localEuler().z);
+    if (z > kFlippedFrom && z < kFlippedTo) {
+        other->character->HandleSlap();
+    } else {
+        character->HandleTake();
+    }
+}
+
+}  // namespace funfair::FP

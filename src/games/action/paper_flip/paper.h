@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/physics/rigidbody.h"
+#include "prelude/prelude.h"
+
+namespace funfair::FP {
+
+class Character;
+class Pointer;
+
+/// One folded paper. Thrown at the other one, it knocks that one up; whether it comes down upside down decides
+/// whether the thrower slaps or the turn passes.
+class Paper : public Component {
+public:
+    /// Within this of the paper, a throw in the tweened mode can flip it.
+    static constexpr float kNear = 0.6f;
+    /// A paper whose z angle lies strictly between these lies flipped.
+    static constexpr float kFlippedFrom = 170;
+    static constexpr float kFlippedTo = 190;
+
+    Ref<Character> character;
+    Ref<Paper> other;
+    Ref<Rigidbody> m_RbPaper;
+    /// The thrown paper reports its first contact with a paper or the floor.
+    bool checkCollider = false;
+    /// The flip test is armed.
+    bool checkGround = false;
+    /// Half the spread, in degrees, of the turns drawn around 180 when it is hit dead on.
+    int difficulty = 20;
+    Vec3 dir{0};
+    Vec3 rot{0};
+    int rand = 0;
+    /// The pointer was right over this paper.
+    bool redDot = false;
+
+    /// Leaves the thrower's hand for the pointer.
+    void Launch(const Pointer& pointer);
+    /// Knocks this paper up; `hitter` is what hit it.
+    void HandleBounce(const Object& hitter, bool onTarget);
+    void CheckFlip(float delay);
+
+private:
+    static constexpr float kLaunchForce = 1000;
+    static constexpr float kFlightSeconds = 0.2f;
+    static constexpr float kOutForce = 150;
+
+    void onEnable() override;
+    void onCollisionEnter(const Collision& contact) override;
+    bool usesPhysics() const;
+    void bounceByPhysics(Vec3 from, bool onTarget);
+    void bounceByTween(const Object& hitter);
+    Routine flipTest(float delay);
+};
+
+}  // namespace funfair::FP

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "prelude/prelude.h"
+
+namespace funfair::FP {
+
+/// The aim marker: it wanders over a rectangle round the paper, always through its middle, until the player taps.
+class Pointer : public Component {
+public:
+    /// Half the aim area along x and z, and the marker's height.
+    float offsetX = 0.8f, offsetZ = 0.8f;
+    float offsetY = 0.3f;
+    /// How far the points between the corners stray.
+    float offsetShake = 0.2f;
+    /// Units a second along its way.
+    float speed = 1.2f;
+    float randX = 0, randZ = 0;
+    std::array<Vec3, 6> path{};
+    float duration = 0;
+    int randAxis = 0;
+    Vec3 posStart{0};
+
+    /// Starts again from a corner chosen at random.
+    void RandomPosStart();
+
+private:
+    void onEnable() override { RandomPosStart(); }
+    void follow();
+    void nextPath();
+    Vec3 shake(float alongX) const;
+    static Vec3 mid(Vec3 a, Vec3 b) { return (a + b) / 2.0f; }
+};
+
+/// A needle that swings across a dial, quickest through the middle; where the player stops it sets the slap's damage.
+class PowerBar : public Component {
+public:
+    /// The angle at which the needle turns back.
+    static constexpr float kEdge = 76;
+
+    Ref<Object> m_Arrow;
+    /// Degrees a second.
+    float speed = 360;
+    int dame = 30;
+    float currentPoint = 0;
+    bool m_IsStop = false;
+    bool isRight = false;
+
+    void StopRotate();
+
+private:
+    static constexpr float kFirstSpeed = 360;
+    static constexpr float kStopSeconds = 0.5f;
+
+    void onEnable() override;
+    void onPhysicsStep() override;
+    void readZone();
+};
+
+}  // namespace funfair::FP

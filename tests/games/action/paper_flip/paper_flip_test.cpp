@@ -1,0 +1,93 @@
+#include "games/action/paper_flip/character.h"
+#include "games/action/paper_flip/flip_paper.h"
+#include "games/action/paper_flip/paper.h"
+#include "games/action/paper_flip/pointer.h"
+#include "journey_support/journey.h"
+
+namespace funfair::FP {
+namespace {
+
+constexpr int kGameId = 15;
+
+class PaperFlip : public Journey {
+protected:
+    void SetUp() override { play("boot; open paper_flip; wait 3"); }
+
+    static FlipPaper& game() { return *FlipPaper::Instance; }
+    static PlayerCtrl& player() { return *game().player; }
+    static BotCtrl& bot() { return *game().bot; }
+};
+
+TEST_F(PaperFlip, ThePlayerHasTheFirstTurnOnceItsPaperIsInItsHand) {
+    EXPECT_EQ(game().gameState, FlipPaper::GameState::Play);
+    EXPECT_TRUE(player().myTurn);
+    EXPECT_TRUE(player().pointer->object().isActive());
+    EXPECT_EQ(player().paper->object().parent().get(), player().rightHand.get());
+}
+
+TEST_F(PaperFlip, AThrowFarFromThePaperHopsItStraightUpAndPassesTheTurn) {
+    PlayerCtrl& thrower = player();
+    tween::kill(thrower.pointer->object());
+    thrower.pointer->object().setLocalPosition({0.75f, thrower.pointer->offsetY, 0.75f});
+    play("tap 540 1100; wait 0.6");
+    EXPECT_FALSE(thrower.myTurn);
+    Paper& target = *bot().paper;
+    EXPECT_FALSE(target.redDot);
+    EXPECT_GT(target.object().position().y, 0.1f);
+    EXPECT_NEAR(target.object().position().x, 0, 0.05f);
+    play("wait 2.4");
+    // The bot took the turn: the player's paper now lies where the bot throws at, and no slap came.
+    EXPECT_EQ(thrower.paper->object().parent().get(), bot().startPoint.get());
+    EXPECT_FALSE(thrower.isShowingPB);
+    EXPECT_FALSE(UICtrl::Instance->powerBar->object().isActive());
+}
+
+TEST_F(PaperFlip, SlapsTakeHitPointsAndOnlyTheFirstKnockOutIsReported) {
+    struct Case {
+        std::vector<int> slaps;
+        int left;
+    };
+    const Case cases[] = {{{30, 30, 30}, 10}, {{30, 30, 30, 30}, 0}, {{50, 50}, 0}, {{40, 40}, 20}};
+    for (const Case& each : cases) {
+        BotCtrl& target = bot();
+        target.hp = Character::kFullHp;
+        target.GetRagdoll(true);
+        for (const int slap : each.slaps) {
+            if (target.hp > 0) target.TakeDame(slap);
+        }
+        EXPECT_EQ(target.hp, each.left);
+    }
+    // The bot went down twice above; the shell heard of it once.
+    play("wait 3");
+    EXPECT_THAT(reports(kGameId), testing::ElementsAre("win"));
+}
+
+TEST_F(PaperFlip, TheNeedleGivesTheDamageOfItsZone) {
+    PowerBar& bar = *UICtrl::Instance->powerBar;
+    const std::pair<float, int> cases[] = {{0, 50}, {-30, 40}, {35, 40}, {-60, 30}, {70, 30}};
+    for (const auto& [angle, damage] : cases) {
+        bar.object().setActive(true);
+        bar.currentPoint = angle;
+        bar.isRight = true;
+        play("wait 0.02");
+        EXPECT_EQ(bar.dame, damage) << angle;
+        bar.object().setActive(false);
+    }
+}
+
+TEST_F(PaperFlip, ABounceByPhysicsArmsTheFlipTestSoThatSomeoneGetsTheNextTurn) {
+    game().usePhysic = true;
+    PlayerCtrl& thrower = player();
+    thrower.myTurn = false;
+    thrower.pointer->object().setActive(false);
+    // The player's paper came down on the floor beside the bot's, which hops and lands as it lay.
+    bot().paper->HandleBounce(thrower.paper->object(), false);
+    EXPECT_TRUE(bot().paper->checkGround);
+    play("wait 3");
+    EXPECT_FALSE(bot().paper->checkGround);
+    // Not flipped: the bot takes the turn, and the player's paper is laid before it.
+    EXPECT_EQ(thrower.paper->object().parent().get(), bot().startPoint.get());
+}
+
+}  // namespace
+}  // namespace funfair::FP
