@@ -210,11 +210,14 @@ Routine TheBilly::dying() {
     master.PlayOneShot("eff_male_die", 1);
     blood->object().setActive(true);
     blood->play();
+    // The officer comes up behind the edge that the runner went over, on the roof rather than in the air.
     Object& officer = police->object();
     const Vec3 at = object().localPosition();
-    const float height = officer.localPosition().y;
-    officer.setLocalPosition(Vec3(at.x, height, at.z - 2));
-    police->Run2(Vec3(at.x, height, at.z - 0.2f));
+    const float edge = master.levelManager->GetCurrentCube().maxPoint().x - BillyCube::kStandBack;
+    const float x = std::min(at.x, edge);
+    officer.setLocalPosition(Vec3(x, 0, at.z - 2));
+    police->Run2(Vec3(x, 0, at.z - 0.2f));
+    master.bM_UIManager->nameTxt->object().setActive(false);
     tween::rotateLocal(*police->model, Vec3(0, -90, 0), 1);
     co_await seconds(kUntilBoard);
 
