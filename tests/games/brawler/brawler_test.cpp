@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "games/brawler/bosses.h"
 #include "games/brawler/content/parts.h"
+#include "games/brawler/contract.h"
 #include "games/brawler/data.h"
 #include "games/brawler/enemies.h"
 #include "games/brawler/game_manager.h"
@@ -258,6 +259,22 @@ TEST_F(Brawler, AStoredHatNumberWithNoHatWearsNone) {
     play("wait 6; set INDEX_HAT_DATA int 3");
     play("open brawler; wait 0.5");
     EXPECT_EQ(player().object().get<HatsController>()->postionHat->childCount(), 1);
+}
+
+TEST_F(Brawler, TheContractIsTheStagesBossAndTheyComeRoundAgainAfterTheLast) {
+    play(R"(set stageData text {"stage":11,"level":2})");
+    open(1);
+    play("tap contract; wait 0.5");
+    const auto contract = scenes::find<BossContract>();
+    ASSERT_TRUE(contract);
+    EXPECT_EQ(contract->contractNumber->text, "CONTRACT 11");
+    EXPECT_EQ(contract->bossName->text, contract->listBossData->listBossData.front().bossName);
+    EXPECT_EQ(contract->bossRank->text, "Rank: <color=red>D</color>");
+    EXPECT_EQ(contract->listBossData->indexOfStage(10), 9);
+    play("tap contract_ok; wait 0.5");
+    EXPECT_TRUE(contract->object().isActive());
+    play("wait 0.5");
+    EXPECT_FALSE(contract->object().isActive());
 }
 
 TEST_F(Brawler, AnEnemysBarShowsTheHealthThatIsLeft) {

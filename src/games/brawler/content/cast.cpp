@@ -210,6 +210,8 @@ struct BossKind {
     float fov;
     float damage;
     float attackDelay;
+    /// For a boss that shares its figure with another.
+    std::optional<Colour> fur = {};
 };
 
 /// A boss stands this much smaller than the kit's, so that the aim, at a height of 3, still meets its body.
@@ -221,13 +223,13 @@ const BossKind kBossNova{'N', "Boss Nova", kit::Boss::Clank, 30, 0, 14, 1, 1};
 const BossKind kBossKnife{'K', "Boss Knife", kit::Boss::Patches, 40, 3.2f, 14, 1, 2.2f};
 const BossKind kBossWolverine{'W', "Boss Wolverine", kit::Boss::Chomper, 48, 3.6f, 14, 1, 2};
 const BossKind kBossBomber{'B', "Boss Bomber", kit::Boss::Jack, 45, 2.6f, 14, 1, 0};
-const BossKind kBossSpear{'P', "Boss Spear", kit::Boss::Patches, 50, 3, 14, 1, 2};
-const BossKind kBossGolem{'L', "Boss Golem", kit::Boss::Clank, 55, 1.2f, 14, 1, 2.4f};
-const BossKind kBossFlame{'F', "Boss Flame", kit::Boss::Jack, 55, 2.8f, 14, 1, 1};
+const BossKind kBossSpear{'P', "Boss Spear", kit::Boss::Patches, 50, 3, 14, 1, 2, palette::sky};
+const BossKind kBossGolem{'L', "Boss Golem", kit::Boss::Clank, 55, 1.2f, 14, 1, 2.4f, palette::white.darker(0.3f)};
+const BossKind kBossFlame{'F', "Boss Flame", kit::Boss::Jack, 55, 2.8f, 14, 1, 1, palette::coral};
 const BossKind kBossMagic{'M', "Boss Magic", kit::Boss::Hoot, 55, 0, 14, 1, 2.6f};
 /// Its speed is the seconds of each running leg.
-const BossKind kBossNinja{'J', "Boss Ninja", kit::Boss::Sheets, 50, 1.3f, 14, 1, 0};
-const BossKind kBossNovaSuper{'U', "Boss Nova Super", kit::Boss::Clank, 60, 7, 14, 1, 1};
+const BossKind kBossNinja{'J', "Boss Ninja", kit::Boss::Sheets, 50, 1.3f, 14, 1, 0, palette::violet};
+const BossKind kBossNovaSuper{'U', "Boss Nova Super", kit::Boss::Clank, 60, 7, 14, 1, 1, palette::sun};
 
 /// The body, figure, bar and muzzle that every boss has.
 template <std::derived_from<Boss> T>
@@ -248,6 +250,7 @@ T& fitOutBoss(Object& root, const BossKind& kind) {
     Object& body = root.addChild("Body");
     body.setLocalScale(kBossScale);
     kit::Figure& figure = kit::boss(body, kind.figure);
+    if (kind.fur) figure.renderer().tint = *kind.fur;
     figure.addStates({{"Run", clips::run()}, {"RunAttack", clips::run()}, {"Die", clips::death(1)}});
     boss.animator = figure.animator();
     boss.healthImg = kit::worldBar(root, kBossBarAbove, 2, palette::coral);
@@ -269,11 +272,6 @@ void buildBossKnifeShot(Object& root, const kit::Prop& look, Colour colour) {
 
 kit::Figure& figureOf(Object& root) {
     return *root.getInChildren<kit::Figure>(Search::IncludeInactive);
-}
-
-/// A fur of its own, for the bosses that share a figure.
-void tint(Object& root, Colour colour) {
-    figureOf(root).renderer().tint = colour;
 }
 
 /// A ball of paint that flies straight ahead: the magic boss's bolts and the flame boss's flames.
@@ -307,7 +305,6 @@ void buildNovaBoss(Object& root) {
 
 void buildNovaSuperBoss(Object& root) {
     auto& boss = fitOutBoss<BossNovaSuper>(root, kBossNovaSuper);
-    tint(root, palette::sun);
     figureOf(root).addAction("Shot", clips::shoot());
     holdGun<WeaponNovaSuper>(root, GunMode::Circle);
     boss.isKnockBack = false;
@@ -338,7 +335,6 @@ void buildBomberBoss(Object& root) {
 
 void buildFlameBoss(Object& root) {
     auto& boss = fitOutBoss<BossFlame>(root, kBossFlame);
-    tint(root, palette::coral);
     figureOf(root).addAction("Attack", clips::toss()).on("impact", {&boss, &BossFlame::ShotAddForce});
     boss.attackPosition = root.addChild("Mouth", {.at = {0, 1.6f, 0.9f}});
     boss.flameBullet = [](Object& flame) { buildBolt(flame, palette::orange, 11); };
@@ -380,7 +376,6 @@ void buildMagicBoss(Object& root) {
 
 void buildGolemBoss(Object& root) {
     auto& boss = fitOutBoss<BossGolem>(root, kBossGolem);
-    tint(root, palette::white.darker(0.3f));
     kit::Figure& figure = figureOf(root);
     figure.addAction("Skill", clips::roar());
     figure.addAction("Attack0", clips::punch(0));
@@ -391,7 +386,6 @@ void buildGolemBoss(Object& root) {
 
 void buildSpearBoss(Object& root) {
     fitOutBoss<BossSpear>(root, kBossSpear);
-    tint(root, palette::sky);
     kit::Figure& figure = figureOf(root);
     figure.addAction("Attack", clips::slash());
     Object& spear = figure.hand().addChild("Spear");
@@ -416,7 +410,6 @@ void buildDart(Object& root) {
 
 void buildNinjaBoss(Object& root) {
     auto& boss = fitOutBoss<BossNinja>(root, kBossNinja);
-    tint(root, palette::violet);
     kit::Figure& figure = figureOf(root);
     figure.addStates({{"Dash", clips::roll()}});
     figure.animator()
@@ -558,6 +551,16 @@ PlayerController& addPlayer(Object& root, Joystick& stick) {
     afterimage.pose = figure;
     afterimage.character = player;
     return player;
+}
+
+void addBossFigure(Object& parent, char symbol) {
+    for (const BossKind* kind : {&kBossNova, &kBossKnife, &kBossWolverine, &kBossBomber, &kBossSpear, &kBossGolem,
+                                 &kBossFlame, &kBossMagic, &kBossNinja, &kBossNovaSuper}) {
+        if (kind->symbol != symbol) continue;
+        kit::Figure& figure = kit::boss(parent, kind->figure);
+        figure.blinks = false;
+        if (kind->fur) figure.renderer().tint = *kind->fur;
+    }
 }
 
 void addCoverEnemy(Object& parent, char symbol, const Pose& pose) {

@@ -26,6 +26,8 @@ const Template* enemyOf(char symbol);
 void buildChest(Object& root);
 /// The figure of an enemy kind, for the menu card.
 void addCoverEnemy(Object& parent, char symbol, const Pose& pose);
+/// A boss's figure as it fights, by its letter on the maps.
+void addBossFigure(Object& parent, char symbol);
 
 // guns.cpp
 /// Puts the guns in the resource store.
@@ -52,6 +54,10 @@ void buildCoverPlace(Object& parent);
 void addHatResources();
 /// The shop panel, closed, and the button of `upgrades` that opens it.
 void addShop(ui::Parent canvas, ui::Parent upgrades);
+
+// contracts.cpp
+/// The contract panel, closed, and the button of `upgrades` that opens it.
+void addContract(ui::Parent canvas, ui::Parent upgrades);
 
 // screens.cpp
 void addScreens(Object& root, GameManager& game);

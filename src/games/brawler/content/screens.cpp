@@ -136,6 +136,7 @@ void addScreens(Object& root, GameManager& game) {
     UpgradeMenu& upgrades = addUpgradePanel(overlay);
     hud.panelUpgradeInfo = upgrades.object();
     addShop(canvas, upgrades.object());
+    addContract(canvas, upgrades.object());
     const kit::HintOptions drag{.gesture = kit::Gesture::Roam, .place = ui::bottom({0, -860}), .hidesOnTouch = false};
     hud.dragToHoldTutorial = kit::hint(upgrades, "DRAG TO MOVE, YOUR TOY SHOOTS BY ITSELF", drag).object().parent();
 

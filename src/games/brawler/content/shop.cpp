@@ -180,7 +180,7 @@ void addShop(ui::Parent canvas, ui::Parent upgrades) {
     shop.shopHat = hats.object();
     popup.root.setActive(false);
 
-    ui::Button& open = kit::button(upgrades, "shop", "🛒 SHOP", ui::topRight({-10, 0}, {250, 110}));
+    ui::Button& open = kit::button(upgrades, "shop", "🛒 SHOP", ui::top({335, 0}, {250, 110}));
     open.onClick.add(&shop, [&shop] { shop.Open(); });
 }
 
