@@ -1,11 +1,13 @@
 #include "games/crowd/crowd_runner/ally_runner.h"
 
 #include "engine/scene/resources.h"
+#include "engine/tween/motion.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "games/crowd/crowd_runner/crowd_controller.h"
 #include "games/crowd/crowd_runner/ending_defend.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/level_controller.h"
+#include "games/crowd/crowd_runner/road_triggers.h"
 
 namespace funfair::MCR {
 namespace {
@@ -16,6 +18,8 @@ constexpr float kGravity = 85.37f;
 constexpr float kLanding = 0.6f;
 constexpr float kChargeSpeed = 16 * 1.5f;
 constexpr float kReach = 2;
+constexpr float kFallHeight = 2;
+constexpr float kFallSeconds = 1;
 
 }  // namespace
 
@@ -75,7 +79,7 @@ void AllyRunner::ResetCharacter() {
     animatorHandle->SetFloat("CountIdle", static_cast<float>(Random::inclusive(0, 2)));
     gatherer->ResetScript();
     characterController->setEnabled(true);
-    isDead = collected = isJumping = moveAttack = false;
+    isDead = collected = isJumping = moveAttack = falling_ = false;
 }
 
 void AllyRunner::OnCollect(bool playSound) {
@@ -117,6 +121,36 @@ void AllyRunner::Jump() {
     jumpingTime = 0;
     isJumping = true;
     animatorHandle->PlayAnimation("Jump", 0.1f);
+}
+
+void AllyRunner::FallTo(Vec3 to) {
+    if (isDead || falling_) return;
+    falling_ = true;
+    hasSlot = isJumping = false;
+    characterController->setEnabled(false);
+    // Out of the crowd, but still within the game, so that a game left during the fall takes it along.
+    object().setParent(GameManager::Instance->root());
+    DetachFromList(0);
+    animatorHandle->PlayAnimation("Jump", 0.1f);
+    tween::jump(object(), to, kFallSeconds, {.height = kFallHeight}).ownedBy(this).onComplete({this, [this] {
+                                                                                                   Die(0);
+                                                                                               }});
+}
+
+void AllyRunner::onTriggerEnter(Collider& other) {
+    if (isDead || falling_ || !collected) return;
+    Object& zone = other.object();
+    if (zone.get<ObstacleCollider>()) {
+        if (GameManager::gameMode == GAMEMODE::BACKWARD) CrowdController::Instance->UpdateCrowd();
+        DetachFromList(0);
+        Die(0);
+    } else if (const Ref<TriggerDeath> gap = zone.get<TriggerDeath>(); gap && gap->PosEnd) {
+        const Vec3 end = gap->PosEnd->position();
+        FallTo({object().position().x, end.y, end.z});
+    } else if (const Ref<TriggerEdge> edge = zone.get<TriggerEdge>(); edge && edge->PosEnd) {
+        const Vec3 end = edge->PosEnd->position();
+        FallTo({end.x, end.y, object().position().z});
+    }
 }
 
 Vec3 AllyRunner::GetWorldPos() const {

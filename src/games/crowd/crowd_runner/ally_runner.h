@@ -68,10 +68,14 @@ public:
     /// Across the road: its own place plus its parent's.
     Vec3 GetWorldPos() const;
     void DisableRunner() { characterController->setEnabled(false); }
+    /// Leaves the crowd and jumps to `to`, dying where it lands.
+    void FallTo(Vec3 to);
 
 private:
     void onFrame() override;
+    void onTriggerEnter(Collider& other) override;
     void followSlot();
+    bool falling_ = false;
 };
 
 }  // namespace funfair::MCR

@@ -97,8 +97,9 @@ void CrowdMovement::MoveHorizontal(float x) {
 }
 
 void CrowdMovement::MoveHorizontally() {
-    if (!projection) return;
     CrowdController& crowd = *crowdController;
+    // In the moment between the last member's death and the loss, the edge members are gone.
+    if (!projection || crowd.crowd.empty()) return;
     const bool backward = GameManager::gameMode == GAMEMODE::BACKWARD;
     edgeCheck = kEdgeStop;
     const Vec3 right = backward ? -projection->sample.right : projection->sample.right;

@@ -8,6 +8,7 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/road_items.h"
+#include "games/crowd/crowd_runner/road_triggers.h"
 #include "journey_support/journey.h"
 
 namespace funfair::MCR {
@@ -103,6 +104,49 @@ TEST_F(CrowdRunner, ADyingRunnerStaysInTheGameUntilItIsGone) {
     AllyRunner& member = *crowd().crowd.front();
     member.Die(0);
     EXPECT_TRUE(member.object().isWithin(GameManager::Instance->object()));
+}
+
+TEST_F(CrowdRunner, ADragAfterTheLastDeathLeavesTheCrowdWhereItIs) {
+    open();
+    run();
+    // Enemies kill with a delayed loss, so the game runs on for a second with nobody at the edges.
+    for (const auto& member : std::vector(crowd().crowd)) member->Die(1);
+    const float before = crowd().holder->position().x;
+    play("press 0 540 1200; move 0 900 1200; wait 0.1; move 0 1000 1200; wait 0.1; release 0");
+    EXPECT_FLOAT_EQ(crowd().holder->position().x, before);
+    EXPECT_EQ(GameManager::gameState, GameState::INGAME) << "the loss is still to come";
+    play("wait 1.2");
+    EXPECT_EQ(reports(27), std::vector<std::string>{"lose"});
+}
+
+TEST_F(CrowdRunner, ARunnerThrownOffTheRoadFallsWithinTheGameAndDiesWhereItLands) {
+    play("set MainPowerLevel int 5");
+    open();
+    run();
+    Object& root = GameManager::Instance->root();
+    Object& end = Object::create("End", {.at = crowd().object().position() + Vec3(9, -12, -4)});
+    end.setParent(root);
+    // A gap in the road, then the road's side.
+    for (const bool gap : {true, false}) {
+        ASSERT_FALSE(crowd().crowd.empty());
+        AllyRunner& member = *crowd().crowd.front();
+        const int before = static_cast<int>(crowd().crowd.size());
+        Object& zone = Object::create("Zone", {.at = member.object().position()});
+        zone.setParent(root);
+        zone.add<BoxCollider>({.size = {0.2f, 4, 0.2f}, .centre = {0, 2, 0}, .trigger = true});
+        if (gap)
+            zone.add<TriggerDeath>().PosEnd = end;
+        else
+            zone.add<TriggerEdge>().PosEnd = end;
+        play("wait 0.1");
+        const Ref<AllyRunner> faller = member;
+        ASSERT_LT(static_cast<int>(crowd().crowd.size()), before) << (gap ? "gap" : "edge");
+        ASSERT_TRUE(faller) << "it is still falling";
+        EXPECT_TRUE(member.object().isWithin(root)) << "a game left during the fall takes it along";
+        zone.destroy();
+        play("wait 1.1");
+        EXPECT_FALSE(faller) << "it died where it landed";
+    }
 }
 
 TEST_F(CrowdRunner, ShowsTheGatesOfOneThemeWhateverIsStored) {
