@@ -44,7 +44,7 @@ constexpr Offer kHatOffers[] = {{0, TypeBuy::isFree, 1},
                                 {4, TypeBuy::isUnlockWithLevel, 4},
                                 {5, TypeBuy::isUnlockWithLevel, 5}};
 
-const Vec2 kCardSize(290, 290);
+const Vec2 kCardSize(290, 270);
 
 /// A looks of a choose button: a caption that only one of the six shows at a time.
 ui::Label& addLook(ui::Button& button, std::string caption) {
@@ -66,7 +66,7 @@ void addPrice(Object& card, std::string_view icon) {
 ui::Place cardPlace(int nth) {
     const int column = nth % 3;
     const int row = nth / 3;
-    return ui::top({(column - 1) * (kCardSize.x + 20), -630 - row * (kCardSize.y + 20)}, kCardSize);
+    return ui::top({(column - 1) * (kCardSize.x + 20), -640 - row * (kCardSize.y + 34)}, kCardSize);
 }
 
 template <class Card>
@@ -156,7 +156,7 @@ void addShop(ui::Parent canvas, ui::Parent upgrades) {
 
     ui::Image& panel = popup.panel;
     shop.preview =
-        kit::liveView(panel, ui::top({-220, -170}, {480, 440}), [&shop](Object& stage) { buildPreview(stage, shop); },
+        kit::liveView(panel, ui::top({-220, -210}, {480, 400}), [&shop](Object& stage) { buildPreview(stage, shop); },
                       {.from = {0, 1.3f, 4.2f}, .at = {0, 1, 0}, .fieldOfView = 32});
     auto& count = popup.root.add<Diamond>();
     count.txtDiamond = kit::pill(panel, "💎", "0", ui::top({250, -190}, {240, 84}));
