@@ -35,7 +35,7 @@ void build(Object& root) {
 
 /// The runner's first bridge laid over the gap, with the next rooftops waiting in the sunset.
 void buildCover(Object& root) {
-    root.addChild("Camera", {.at = {3.2f, 1.2f, -7.5f}, .turn = {6, 0, 0}}).add<Camera>({.fieldOfView = 40});
+    root.addChild("Camera", {.at = {2.6f, 1.6f, -5.2f}, .turn = {14, 0, 0}}).add<Camera>({.fieldOfView = 36});
     kit::sky(root, {.mood = kit::Mood::Sunset, .at = {3, 0, 10}, .reach = 60});
     addRooftopsForShow(root);
 }

@@ -99,6 +99,14 @@ Template rooftop(const Kind& kind) {
     };
 }
 
+/// The rooftop that every run starts on, with the lift's housing on it.
+MeshPtr startMesh() {
+    return kit::model("bridge runner start", [](Model& m) {
+        describeBuilding(m, kKinds[1], kStartWidth);
+        m.box({0.5f, 0.7f, 0.5f}, kKinds[1].trim).at(-0.4f, 0.35f, 1.0f);
+    });
+}
+
 void describeBridge(Model& m) {
     // One long; the rules stretch it to the bridge's length.
     m.block({0.07f, 1, 0.3f}, kit::parts::kTimber, 0.01f);
@@ -187,10 +195,7 @@ void addRooftops(BillyMaster& game, TheBilly& runner, Object& root) {
     auto& startCube = start.add<BillyCube>();
     startCube.size = kStartWidth;
     startCube.point = 0;
-    kit::place(start, "Block", kit::model("bridge runner start", [](Model& m) {
-                   describeBuilding(m, kKinds[1], kStartWidth);
-                   m.box({0.5f, 0.7f, 0.5f}, kKinds[1].trim).at(-0.4f, 0.35f, 1.0f);
-               }));
+    kit::place(start, "Block", startMesh());
     level.cubePrefab = startCube;
 
     for (int i = 0; i < 2; ++i) {
@@ -306,7 +311,7 @@ TheBilly& addRunner(BillyMaster& game, Object& root) {
 
 void addRooftopsForShow(Object& root) {
     Object& show = root.addChild("Show");
-    kit::place(show, "Start", kit::model("bridge runner start", [](Model&) {}));
+    kit::place(show, "Start", startMesh());
     float x = 0;
     for (int i = 0; i < 3; ++i) {
         x += 2.6f;
@@ -316,6 +321,12 @@ void addRooftopsForShow(Object& root) {
     Object& bridge =
         show.addChild("Bridge", {.at = {kStartWidth / 2, 0, 0}, .turn = {0, 0, -90}, .scale = {1, 1.8f, 1}});
     kit::place(bridge, "Planks", kit::model("bridge runner bridge", describeBridge));
+    Object& runner = show.addChild("Thief", {.at = {0.3f, 0, 0}, .turn = {0, 140, 0}, .scale = Vec3(kRunnerScale)});
+    kit::Figure& figure = kit::figure(
+        runner,
+        {.head = kit::Head::Cat, .colour = palette::coral, .outfit = kit::Outfit::Burglar, .hat = kit::Hat::Cap});
+    figure.blinks = false;
+    figure.addStates({{"Idle", kit::clips::cheer()}});
 }
 
 }  // namespace funfair::BM
