@@ -1,0 +1,77 @@
+#include "games/party/hand_game/content/parts.h"
+#include "kit/widgets/widgets.h"
+
+namespace funfair::HandGame {
+namespace {
+
+/// A side's panel: whose it is, the three hands with the one under the pointer large, and its name.
+void buildSide(BaseCheckHand& side, ui::Parent panel, std::string_view title, Colour colour) {
+    ui::panel(panel, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = 40});
+    kit::plate(panel, std::string(title), ui::top({0, 34}, {300, 70}), colour);
+    for (int hand = 0; hand < 3; ++hand) {
+        side.IconTypeHands[hand] = kit::icon(panel, kHandEmoji[hand], ui::bottom({(hand - 1) * 92.0f, 30}, {72, 72}));
+    }
+    side.CurrentIconHand = kit::icon(panel, kHandEmoji[1], ui::centre({-70, 10}, {130, 130}));
+    side.TextCurrentHand = kit::text(panel, "Rock", ui::centre({70, 10}, {190, 70}), 52);
+}
+
+void addInPlay(UIHandGameController& screens, ui::Parent hud, const std::array<Ref<Object>, 2>& pointers) {
+    auto& inPlay = ui::box(hud, "InPlay");
+    screens.m_PanelInGame = inPlay.object();
+    screens.m_TextTimeDownCheck = kit::pill(inPlay, "⏱️", "02:00:000", ui::topRight({-175, -95}, {330, 84}));
+    screens.turnText = kit::text(inPlay, "", ui::top({0, -230}, {1000, 90}), 56);
+    kit::popOnChange(*screens.turnText);
+
+    auto& botSide = ui::box(inPlay, "BotSide", ui::bottomRight({-230, 560}, {420, 330}));
+    auto& bot = botSide.object().add<CheckHandBot>();
+    buildSide(bot, botSide, "BOT", palette::coral);
+    bot.Arrow = pointers[1];
+    auto& bar = ui::box(inPlay, "BotBar", ui::bottom({0, 250}, {700, 110}));
+    ui::panel(bar, ui::fill(), palette::coral.withAlpha(0.85f), {.radius = ui::kRound});
+    kit::text(bar, "WAIT FOR THE BOT...", ui::fill(), 50);
+    bot.bar = bar.object();
+    screens.handCheckBot = bot;
+
+    auto& playerSide = ui::box(inPlay, "PlayerSide", ui::fill());
+    auto& player = playerSide.object().add<CheckHandPlayer>();
+    auto& panel = ui::box(playerSide, "Panel", ui::bottomLeft({230, 560}, {420, 330}));
+    buildSide(player, panel, "YOU", palette::leaf);
+    player.Arrow = pointers[0];
+    player.m_BtnCheckHandType = kit::button(playerSide, "stop", "STOP!", ui::bottom({0, 230}, {560, 170}));
+    kit::pulse(player.m_BtnCheckHandType->object());
+    const kit::HintOptions tap{.place = ui::bottom({0, 150}), .hidesOnTouch = false};
+    screens.stopHint = kit::hint(playerSide, "", tap).object().parent();
+    screens.handCheckPlayer = player;
+}
+
+void addStartScreen(UIHandGameController& screens, ui::Parent hud) {
+    auto& menu = ui::box(hud, "StartScreen");
+    screens.m_PanelMenuGame = menu.object();
+    ui::panel(menu, ui::bottom({0, 470}, {1000, 330}), palette::ink.withAlpha(0.5f), {.radius = 48});
+    kit::text(menu, "ROCK, PAPER, SCISSORS!", ui::bottom({0, 700}, {980, 90}), 66);
+    kit::text(menu, "THE POINTERS SWING OVER THE HANDS", ui::bottom({0, 610}, {980, 70}), 46);
+    kit::text(menu, "STOP YOURS ON THE ONE THAT BEATS THE BOT'S", ui::bottom({0, 540}, {980, 70}), 46);
+    screens.m_ButtonShowIngame = kit::button(menu, "play", "PLAY", ui::bottom({0, 300}, {520, 160}));
+    kit::pulse(screens.m_ButtonShowIngame->object());
+}
+
+void addDrawNotice(UIHandGameController& screens, ui::Parent hud) {
+    auto& draw = ui::box(hud, "Draw");
+    screens.m_PanelDraw = draw.object();
+    kit::notice(draw, "DRAW! AGAIN, FASTER!", ui::centre({0, 200}, {760, 140}));
+}
+
+}  // namespace
+
+void addScreens(Object& root, HandGameController& game) {
+    auto& hud = ui::canvas(root, "Screens");
+    auto& screens = hud.object().add<UIHandGameController>();
+    game.uiHandGame = screens;
+    addInPlay(screens, hud, dialPointers(root));
+    addStartScreen(screens, hud);
+    addDrawNotice(screens, hud);
+    screens.m_PanelInGame->setActive(false);
+    screens.m_PanelDraw->setActive(false);
+}
+
+}  // namespace funfair::HandGame

@@ -1,0 +1,128 @@
+#include "foundation/settings/game_res.h"
+#include "games/party/hand_game/check_hand.h"
+#include "games/party/hand_game/hand_game_controller.h"
+#include "games/party/hand_game/keys.h"
+#include "games/party/hand_game/ui_hand_game.h"
+#include "journey_support/journey.h"
+
+namespace funfair::HandGame {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kGameId = 9;
+
+TEST(HandGameRules, SectorsSplitAtThirtyTwoDegreesAndHoldBeyondTheTurningPoints) {
+    EXPECT_EQ(BaseCheckHand::sectorAt(32), TypeHand::Rock);
+    EXPECT_EQ(BaseCheckHand::sectorAt(32.5f), TypeHand::Scissors);
+    EXPECT_EQ(BaseCheckHand::sectorAt(-32), TypeHand::Rock);
+    EXPECT_EQ(BaseCheckHand::sectorAt(-33), TypeHand::Paper);
+    EXPECT_EQ(BaseCheckHand::sectorAt(76), std::nullopt);
+    EXPECT_EQ(BaseCheckHand::sectorAt(-80), std::nullopt);
+}
+
+TEST(HandGameRules, RockBeatsScissorsBeatsPaperBeatsRock) {
+    using enum TypeHand;
+    EXPECT_EQ(HandGameController::compare(Rock, Scissors), UIHandGameController::kWin);
+    EXPECT_EQ(HandGameController::compare(Scissors, Paper), UIHandGameController::kWin);
+    EXPECT_EQ(HandGameController::compare(Paper, Rock), UIHandGameController::kWin);
+    EXPECT_EQ(HandGameController::compare(Scissors, Rock), UIHandGameController::kLoss);
+    EXPECT_EQ(HandGameController::compare(Paper, Paper), UIHandGameController::kDraw);
+}
+
+TEST(HandGameRules, TheClockShowsMinutesSecondsAndThousandths) {
+    EXPECT_EQ(UIHandGameController::DisplayTime(119.5f), "01:59:500");
+    EXPECT_EQ(UIHandGameController::DisplayTime(-3), "00:00:000");
+}
+
+class HandGameTest : public Journey {
+protected:
+    void open(int wins = 0, std::string_view more = "") {
+        play(
+            fmt::format("set is_show_rate int 1; set CountDiffHandGame int {}; set DelayCheckHand int 2; {} boot; "
+                        "open hand_game; wait 0.5",
+                        wins, more));
+    }
+    static UIHandGameController& screens() { return *UIHandGameController::Instance; }
+    static CheckHandPlayer& player() { return *screens().handCheckPlayer; }
+    static CheckHandBot& bot() { return *screens().handCheckBot; }
+    /// Past the start screen, and on to the player's turn.
+    void toPlayersTurn() { play("start; wait 4.2"); }
+};
+
+TEST_F(HandGameTest, TheSpeedFollowsTheWinsAndEachDrawAddsFifty) {
+    open(0);
+    toPlayersTurn();
+    EXPECT_EQ(bot().m_Speed, 150);
+    EXPECT_TRUE(player().object().isActive());
+    // A draw, then another: each turn after one is faster, and the clock waits while the draw is shown.
+    for (const float speed : {200.0f, 250.0f}) {
+        player().typeHand = bot().typeHand;
+        player().StopArowCheckHand();
+        play("wait 2.2");
+        EXPECT_FALSE(screens().timerIsRunning);
+        const float clock = screens().timeRemaining;
+        play("wait 2.5");
+        EXPECT_EQ(player().m_Speed, speed);
+        EXPECT_TRUE(screens().timerIsRunning);
+        EXPECT_NEAR(screens().timeRemaining, clock, 0.5f) << "a draw of 2.5 s costs the clock little";
+        play("wait 4");
+    }
+    EXPECT_THAT(reports(kGameId), ElementsAre());
+}
+
+TEST_F(HandGameTest, WinsBeyondSixPlayAsTheHardest) {
+    open(9);
+    toPlayersTurn();
+    EXPECT_EQ(player().m_Speed, 450);
+}
+
+TEST_F(HandGameTest, PressingStopAgainBeforeTheResultReportsOnce) {
+    open(0);
+    toPlayersTurn();
+    bot().typeHand = TypeHand::Rock;
+    player().StopArowCheckHand();
+    play("wait 1");
+    player().StopArowCheckHand();
+    player().typeHand = TypeHand::Paper;
+    play("wait 8");
+    EXPECT_THAT(reports(kGameId), ElementsAre("win"));
+}
+
+TEST_F(HandGameTest, TheClockRunningOutInTheBotsTurnLosesOnceAndNoPlayerTurnFollows) {
+    open(0, "set TimeDownCheck float 1;");
+    play("start; wait 1.5");
+    EXPECT_TRUE(screens().isDecided);
+    play("wait 6");
+    EXPECT_FALSE(player().object().isActive() && screens().m_PanelInGame->isActive());
+    EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
+}
+
+TEST_F(HandGameTest, TheClockRunningOutWhileTheHandsAreComparedGivesOneResult) {
+    open(0, "set TimeDownCheck float 5;");
+    toPlayersTurn();
+    bot().typeHand = TypeHand::Rock;
+    player().typeHand = TypeHand::Paper;
+    player().StopArowCheckHand();
+    play("wait 8");
+    EXPECT_THAT(reports(kGameId), ElementsAre("lose")) << "the clock ran out first, and the late win is dropped";
+}
+
+TEST_F(HandGameTest, AWinPaysOneToFiveMillionGoldAndCountsTowardsTheNextLevel) {
+    open(2);
+    const int before = GameRes::getRes(RES_type::GOLD);
+    toPlayersTurn();
+    bot().typeHand = TypeHand::Scissors;
+    player().typeHand = TypeHand::Rock;
+    player().StopArowCheckHand();
+    play("wait 2.2");
+    const int paid = GameRes::getRes(RES_type::GOLD) - before;
+    EXPECT_GE(paid, 1000000);
+    EXPECT_LT(paid, 5000000);
+    play("wait 4");
+    EXPECT_THAT(reports(kGameId), ElementsAre("win"));
+    EXPECT_EQ(countDiffHandGame.get(), 3);
+}
+
+}  // namespace
+}  // namespace funfair::HandGame
