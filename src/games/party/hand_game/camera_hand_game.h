@@ -34,7 +34,7 @@ public:
 private:
     void onCreate() override;
     Routine SmoothTranslation(Ref<Object> startTransform, Vec3 finalPosition, Ref<Object> lookAtTransform, float _time);
-    Task moving_;
+    RoutineSlot moving_;
 };
 
 }  // namespace funfair::HandGame

@@ -79,7 +79,7 @@ public:
 private:
     void onCreate() override;
     Routine checkAfterStop();
-    Task checking_;
+    RoutineSlot checking_;
 };
 
 /// The bot's side, which stops itself a few seconds into its turn and then hands the turn to the player.
@@ -100,7 +100,7 @@ public:
 private:
     void onEnable() override;
     Routine stopCheckHandType(float delay);
-    Task Cor_StopCheckHandType;
+    RoutineSlot Cor_StopCheckHandType;
 };
 
 }  // namespace funfair::HandGame

@@ -56,7 +56,7 @@ private:
     Routine afterDraw();
     Routine afterWin();
     Routine afterLoss();
-    Task result_;
+    RoutineSlot result_;
 };
 
 }  // namespace funfair::HandGame
