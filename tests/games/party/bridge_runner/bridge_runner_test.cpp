@@ -66,6 +66,33 @@ TEST_F(BridgeRunner, APressOnAButtonGrowsNothing) {
     EXPECT_FLOAT_EQ(bridge().scale, BillyBridge::kShortest);
 }
 
+TEST_F(BridgeRunner, TheHintTakesNoTouches) {
+    openAsReturning();
+    ASSERT_TRUE(game().bM_UIManager->tut->tut1->isActive());
+    // Where the hint's words and hand are.
+    hands.hold({Screen::size().x / 2, 330});
+    frames(3);
+    EXPECT_EQ(bridge().state, BillyBridge::Growing);
+}
+
+TEST_F(BridgeRunner, OnlyTheWideRooftopsComeUpUntilTheTotalPasses25) {
+    openAsReturning();
+    BillyLevel& level = *game().levelManager;
+    const auto narrowest = [&](int total) {
+        game().total = total;
+        float least = 10;
+        for (int spawn = 0; spawn < 60; ++spawn) {
+            level.SpwanCube();
+            const BillyCube& made = *level.billyCubes.back();
+            least = std::min(least, made.size);
+            EXPECT_LE(std::ssize(level.billyCubes), BillyLevel::kMostLive);
+        }
+        return least;
+    };
+    EXPECT_GE(narrowest(BillyLevel::kEasyTotal), 1.4f);
+    EXPECT_LT(narrowest(BillyLevel::kEasyTotal + 1), 1);
+}
+
 TEST_F(BridgeRunner, HeldOnItSwingsBetweenItsShortestAndLongest) {
     openAsReturning();
     // Past the first rooftop, whose bridge stops at its middle.
