@@ -1,0 +1,65 @@
+#include "games/action/bank_robbery/content/parts.h"
+#include "kit/widgets/widgets.h"
+#include "shell/content/controls.h"
+
+namespace funfair::bank_robbery {
+namespace {
+
+constexpr int kLines = 3;
+
+BRScoreBoard& addBoard(ui::Parent hud, const BRGameController& game) {
+    // A column, so that the lines stand on the screen in the order of their siblings.
+    auto& box =
+        ui::column(hud, ui::topRight({-200, -270}, {340, 3 * 64}), {.spacing = 4, .vertical = ui::Align::Start});
+    box.object().name = "Board";
+    auto& board = box.object().add<BRScoreBoard>();
+    for (int i = 0; i < kLines; ++i) {
+        auto& row = ui::box(box, "Line", ui::top({0, 0}, {340, 60}));
+        auto& line = row.object().add<BRScoreUI>();
+        // The rivals first and the player last, so that a tie leaves the player below.
+        line.id = i;
+        line.nameText = kit::text(row, "", ui::left({105, 0}, {190, 56}), 40);
+        line.nameText->style.align = ui::Align::Start;
+        line.scoreText = kit::text(row, "0 $", ui::right({-75, 0}, {130, 56}), 40);
+        line.scoreText->style.align = ui::Align::End;
+        board.scoreUis.emplace_back(line);
+    }
+    (void)game;
+    return board;
+}
+
+}  // namespace
+
+void addScreens(BRGameController& game, BRCharacterController& player) {
+    auto& hud = ui::canvas(game, "Screens");
+    player.joystick = shell::joystick<DynamicJoystick>(hud, {.name = "Joystick"});
+
+    auto& controls = hud.object().add<BRUIController>();
+    game.uiController = controls;
+    controls.canvas = hud;
+    controls.white = palette::white;
+    controls.red = palette::coral;
+    controls.txt_Time = kit::pill(hud, "⏱️", "", ui::top({0, -95}, {260, 96}));
+    controls.txt_Time->style.size = 60;
+    controls.roleImg = kit::ringBar(hud, ui::top({-95, -95}, {70, 70}), palette::sun);
+    controls.txtTimeStart = kit::countdown(hud, ui::centre({0, 520}));
+    controls.scoreBoard = addBoard(hud, game);
+    controls.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+
+    auto& overlay = hud.object().add<BRPlayerCanvas>();
+    overlay.gc = game;
+    overlay.plrMoney = player.moneyController;
+    overlay.green = palette::leaf;
+    overlay.red = palette::coral;
+    overlay.timeActive = 1.2f;
+    overlay.statusMoney = kit::text(hud, "", ui::centre({0, 260}, {500, 110}), 84);
+    overlay.fillMoney = kit::bar(hud, ui::bottom({0, 150}, {520, 44}), palette::leaf);
+    kit::text(hud, "💰", ui::bottom({-300, 150}, {80, 80}), 60);
+    overlay.tutorial = kit::hint(hud, "DRAG: GRAB THE CASH IN THE BANK, BRING IT TO YOUR TRUCK",
+                                 {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 300}), .hidesOnTouch = false})
+                           .object()
+                           .parent();
+    player.moneyController->plCV = overlay;
+}
+
+}  // namespace funfair::bank_robbery

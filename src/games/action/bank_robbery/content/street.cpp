@@ -1,0 +1,180 @@
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "games/action/bank_robbery/content/parts.h"
+#include "kit/figures/marker.h"
+#include "kit/places/places.h"
+#include "kit/places/wall.h"
+
+namespace funfair::bank_robbery {
+namespace {
+
+namespace props = kit::props;
+
+constexpr Colour kTruckColours[] = {palette::blue, palette::coral, palette::grass};
+constexpr Colour kCarColours[] = {palette::sun,    palette::sky,  palette::violet,
+                                  palette::orange, palette::pink, palette::leaf};
+constexpr float kTableWidth = 2.4f;
+constexpr int kPiles[] = {10, 20, 50};
+const Vec3 kTables[] = {{-6, 0, 9}, {6, 0, 9}, {0, 0, 12.5f}, {-6, 0, 16}, {6, 0, 16}};
+constexpr float kWallHeight = 2.2f;
+
+/// Bundles of notes: more of them for a bigger pile.
+MeshPtr pileMesh(int bundles) {
+    return kit::model(fmt::format("bank robbery pile {}", bundles), [bundles](kit::Model& m) {
+        for (int i = 0; i < bundles; ++i) {
+            const float x = (i % 2 - 0.5f) * 0.5f * (bundles > 1 ? 1.0f : 0.0f);
+            const float y = 0.14f * static_cast<float>(i / 2);
+            m.block({0.45f, 0.14f, 0.8f}, palette::leaf, 0.03f).at(x, y, 0);
+            m.block({0.47f, 0.1f, 0.16f}, palette::cream, 0.02f).at(x, y + 0.025f, 0);
+        }
+    });
+}
+
+void addTable(BRGameController& game, Object& bank, int index) {
+    Object& object = bank.addChild("Table", {.at = kTables[index]});
+    object.tag = kMoneyBankTag;
+    object.add<BoxCollider>({.size = {kTableWidth + 0.4f, 2, 2}, .centre = {0, 1, 0}, .trigger = true});
+    auto& table = object.add<BankManager>();
+    table.k = index;
+    table.timeDuration = 3;
+    kit::prop(object, props::table, {.colour = palette::wood});
+    constexpr int kBundles[] = {1, 2, 5};
+    for (int i = 0; i < std::ssize(kPiles); ++i) {
+        Object& pile = kit::place(object, "Pile", pileMesh(kBundles[i]), {.at = {0, 0.82f, 0}});
+        pile.setActive(false);
+        table.moneyBanks.push_back({pile, kPiles[i]});
+    }
+    game.bankManager.emplace_back(table);
+    game.tableMoneys.emplace_back(object);
+}
+
+/// The bank: brick walls with a door in the front and a tiled floor.
+void addBankBuilding(Object& bank) {
+    Object& still = kit::scenery(bank, "Building");
+    kit::floor(
+        still,
+        {.at = {0, 0.03f, 12}, .size = {20, 14}, .pattern = kit::Pattern::Tiles, .colour = Colour::hex(0xe9e2f5)});
+    const kit::WallOptions brick{
+        .style = kit::WallStyle::Bricks, .colour = Colour::hex(0xd98c6a), .layer = kGroundLayer};
+    const auto wall = [&](Vec3 at, Vec3 size) {
+        kit::WallOptions options = brick;
+        options.at = at;
+        options.size = size;
+        kit::wall(still, options);
+    };
+    wall({-5.75f, 0, kBankFrontZ}, {8.5f, kWallHeight, 0.6f});
+    wall({5.75f, 0, kBankFrontZ}, {8.5f, kWallHeight, 0.6f});
+    wall({0, 0, 19.3f}, {21, kWallHeight, 0.6f});
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& sideWall = kit::wall(still, {.at = {side * 10.3f, 0, 12},
+                                             .size = {14.6f, kWallHeight, 0.6f},
+                                             .style = kit::WallStyle::Bricks,
+                                             .colour = Colour::hex(0xd98c6a),
+                                             .layer = kGroundLayer});
+        sideWall.setLocalEuler({0, 90, 0});
+    }
+    kit::prop(still, props::signpost, {.at = {3, 0, 3.8f}, .yaw = 180, .colour = palette::sun});
+    kit::arch(still, {-1.6f, 0, kBankFrontZ}, {1.6f, 0, kBankFrontZ}, 3, palette::sun);
+}
+
+void addBank(BRGameController& game, Object& root) {
+    Object& bank = root.addChild("Bank");
+    addBankBuilding(bank);
+    for (int i = 0; i < std::ssize(kTables); ++i) addTable(game, bank, i);
+}
+
+void addRoad(Object& still) {
+    kit::floor(still, {.at = {0, 0.02f, (kLane1Z + kLane2Z) / 2},
+                       .size = {40, 7},
+                       .pattern = kit::Pattern::Plain,
+                       .colour = Colour::hex(0x5d5a73)});
+    const MeshPtr dashes = kit::model("bank robbery lane dashes", [](kit::Model& m) {
+        m.block({1.6f, 0.02f, 0.22f}, palette::white, 0).at(-19, 0, 0).repeated(13, {.at = {3.2f, 0, 0}});
+    });
+    kit::place(still, "Dashes", dashes, {.at = {0, 0.04f, (kLane1Z + kLane2Z) / 2}});
+    for (const float z : {kLane1Z - 2.1f, kLane2Z + 2.1f}) {
+        kit::floor(still,
+                   {.at = {0, 0.06f, z}, .size = {40, 0.5f}, .pattern = kit::Pattern::Plain, .colour = palette::white});
+    }
+    // The zebra crossings that the robbers use, to the bank's door.
+    const MeshPtr zebra = kit::model("bank robbery zebra", [](kit::Model& m) {
+        m.block({3, 0.02f, 0.5f}, palette::white, 0).at(0, 0, -3).repeated(7, {.at = {0, 0, 1}});
+    });
+    kit::place(still, "Zebra", zebra, {.at = {0, 0.05f, (kLane1Z + kLane2Z) / 2}});
+}
+
+void buildCar(Object& root) {
+    root.name = "Car";
+    root.tag = kCarTag;
+    root.setLayer(kCarLayer);
+    auto& car = root.add<BRCar>();
+    car.speed = 9;
+    // The nose is along local +x, the way the car drives.
+    for (const Colour colour : kCarColours) {
+        car.skin.emplace_back(kit::prop(root, props::car, {.yaw = 90, .scale = 2.2f, .colour = colour}));
+    }
+    root.add<BoxCollider>({.size = {3.6f, 1.6f, 1.8f}, .centre = {0, 0.8f, 0}, .trigger = true});
+}
+
+void addTraffic(BRGameController& game, Object& root) {
+    Object& road = root.addChild("Road");
+    auto& map = road.add<BRMapController>();
+    game.mapCtrl = map;
+    map.spawnPos01 = road.addChild("Lane1Start", {.at = {kLaneEndX, 0, kLane1Z}});
+    map.targetPos01 = road.addChild("Lane1End", {.at = {-kLaneEndX, 0, kLane1Z}});
+    map.spawnPos02 = road.addChild("Lane2Start", {.at = {-kLaneEndX, 0, kLane2Z}});
+    map.targetPos02 = road.addChild("Lane2End", {.at = {kLaneEndX, 0, kLane2Z}});
+    map.car = buildCar;
+    map.spawnTime = 1.6f;
+    for (int i = 0; i < std::ssize(kTruckX); ++i) {
+        Object& truck = road.addChild("Truck", {.at = {kTruckX[i], 0, kTruckZ}});
+        kit::prop(truck, props::car, {.scale = 2, .colour = kTruckColours[i]});
+        truck.add<BoxCollider>({.size = {2.4f, 2, 3.6f}, .centre = {0, 1, 0}, .trigger = true});
+        map.robberyCars.emplace_back(truck);
+        map.arrows.emplace_back(kit::addMarker(truck, 3.2f, palette::sun));
+        map.startPoss.emplace_back(road.addChild("Start", {.at = {kTruckX[i], 0, kStartZ}}));
+    }
+}
+
+void addSurroundings(Object& root) {
+    kit::sky(root, {.mood = kit::Mood::Day, .reach = 40});
+    kit::countryside(root, kit::Land::Meadow, 35);
+    Object& still = kit::scenery(root, "Street");
+    kit::floor(
+        still,
+        {.at = {0, 0.01f, 0}, .size = {40, 40}, .pattern = kit::Pattern::Cobbles, .colour = Colour::hex(0xd8cdb8)});
+    addRoad(still);
+    for (const float x : {-12.5f, 12.5f}) {
+        for (const float z : {-15.0f, 8.0f, 16.0f}) kit::prop(still, props::tree, {.at = {x, 0, z}});
+        kit::prop(still, props::lampPost, {.at = {x * 0.9f, 0, 2.5f}, .yaw = x > 0 ? -90.0f : 90.0f});
+        kit::prop(still, props::bench, {.at = {x, 0, -11}, .yaw = x > 0 ? -90.0f : 90.0f});
+    }
+    kit::prop(still, props::cone, {.at = {-9, 0, -9.3f}});
+    kit::prop(still, props::cone, {.at = {9, 0, 1.3f}});
+}
+
+}  // namespace
+
+void addStreet(BRGameController& game, Object& root) {
+    addSurroundings(root);
+    Object& ground = root.addChild("Ground");
+    ground.setLayer(kGroundLayer);
+    ground.add<BoxCollider>({.size = {40, 1, 40}, .centre = {0, -0.5f, 0}});
+    addBank(game, root);
+    addTraffic(game, root);
+}
+
+void buildStreetBackdrop(Object& parent) {
+    addSurroundings(parent);
+    Object& bank = parent.addChild("Bank");
+    addBankBuilding(bank);
+    for (int i = 0; i < 2; ++i) {
+        Object& table = kit::prop(bank, props::table, {.at = kTables[i], .colour = palette::wood});
+        kit::place(table, "Pile", pileMesh(5), {.at = {0, 0.82f, 0}});
+    }
+    for (int i = 0; i < std::ssize(kTruckX); ++i) {
+        kit::prop(parent, props::car, {.at = {kTruckX[i], 0, kTruckZ}, .scale = 2, .colour = kTruckColours[i]});
+    }
+}
+
+}  // namespace funfair::bank_robbery

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace funfair {
+
+/// The bank robbery keeps nothing between levels: every level is played the same way.
+inline constexpr std::array<std::string_view, 0> kBankRobberyKeys{};
+
+}  // namespace funfair
