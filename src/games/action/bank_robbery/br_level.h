@@ -120,7 +120,7 @@ private:
     Routine countDown();
     Routine clock();
 
-    Task counting, ticking;
+    RoutineSlot counting, ticking;
 };
 
 /// The player's overlay: what a pile or a fall did to the bag, and how full it is.

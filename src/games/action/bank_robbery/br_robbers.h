@@ -64,7 +64,7 @@ private:
     Routine DelayRun();
     Routine DelayFall();
 
-    Task rising, guarding;
+    RoutineSlot rising, guarding;
 };
 
 /// A rival: it walks to the bank, fills its bag at the nearest tables with money on them, walks back and deposits,
@@ -104,7 +104,7 @@ private:
     Routine DelayFalling();
     Routine DelaySafe();
 
-    Task starting, rising, guarding;
+    RoutineSlot starting, rising, guarding;
 };
 
 /// A rival's eye on the road: a ray along x through a point ahead of it.

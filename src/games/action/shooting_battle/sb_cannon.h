@@ -23,7 +23,7 @@ private:
     void onFrame() override;
     Routine expire();
 
-    Task expiry;
+    RoutineSlot expiry;
 };
 
 /// A cannon on one of the arena's slots. Each time it is woken it pops up, aims at the arena's aim point, fires one
@@ -57,7 +57,7 @@ private:
     void load();
     Routine Shoot();
 
-    Task shooting;
+    RoutineSlot shooting;
 };
 
 }  // namespace funfair::SB

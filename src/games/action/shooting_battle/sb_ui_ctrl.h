@@ -42,7 +42,7 @@ private:
     /// The count before play, and then the clock.
     Routine counting();
 
-    Task ticking;
+    RoutineSlot ticking;
 };
 
 }  // namespace funfair::SB

@@ -69,8 +69,8 @@ private:
     Routine PlayBG();
     Routine waves();
 
-    Task spawning;
-    Task music;
+    RoutineSlot spawning;
+    RoutineSlot music;
 };
 
 }  // namespace funfair::SB
