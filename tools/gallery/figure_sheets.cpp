@@ -20,7 +20,8 @@ constexpr std::array<const char*, kCountOf<Hair>> kHairs{"None",  "Tuft",     "Q
                                                          "Curls", "Pigtails", "Fringe", "Bun"};
 constexpr std::array<const char*, kCountOf<Hat>> kHats{"None",   "Party",  "Cap",       "Crown", "TopHat",
                                                        "Cowboy", "Wizard", "Propeller", "Chef"};
-constexpr std::array<const char*, kCountOf<Boss>> kBosses{"Patches", "Chomper", "Jack", "Clank", "Hoot", "Sheets"};
+constexpr std::array<const char*, kCountOf<Boss>> kBosses{"Patches", "Chomper", "Jack",  "Clank", "Hoot",
+                                                          "Sheets",  "Rubble",  "Plume", "Ember", "Zoom"};
 /// For each head, the fur colour that suits it.
 constexpr std::array<int, kCountOf<Head>> kBestColours{0, 9, 1, 8, 3, 2, 5, 4, 7, 6, 11, 10};
 

@@ -376,6 +376,157 @@ void sheets(Model& m, const Anatomy& a) {
         [](Model&) {});
 }
 
+void rubble(Model& m, const Anatomy& a) {
+    m.group([&](Model& head) {
+         head.box({0.78f, 0.56f, 0.62f}, kFur, 0.08f).at(0, a.head.centre.y, 0).dyed();
+         head.box({0.3f, 0.14f, 0.3f}, sun, 0.03f).at(0, a.head.centre.y + 0.33f, 0);
+         Anatomy face = a;
+         face.head = {{0, a.head.centre.y, 0.31f - 4}, Vec3(4)};
+         face.eyeLevel = 0.4f;
+         head.group([&](Model& eyes) { addEyes(eyes, face, {.apart = 2.2f, .colour = coral, .alwaysCross = true}); })
+             .glowing();
+         head.box({0.36f, 0.06f, 0.04f}, ink, 0.02f).at(0, a.head.centre.y - 0.16f, 0.31f);
+     }).bone(bones::Head);
+    m.group([&](Model& body) {
+         body.box({1.02f, 0.5f, 0.66f}, kFur, 0.08f).at(0, 1.02f, 0).shadedTo(kShadedFur).dyed();
+         body.box({0.8f, 0.44f, 0.56f}, kDarkFur, 0.08f).at(0, 0.6f, 0).dyed();
+         body.cylinder(0.09f, 0.06f, sun, 0.02f)
+             .turned(90, 0, 0)
+             .at(-0.22f, 1.08f, 0.33f)
+             .repeated(3, {.at = {0.22f, 0, 0}});
+         body.cylinder(0.09f, 0.06f, sun, 0.02f).at(-0.2f, 1.3f, 0).repeated(2, {.at = {0.4f, 0, 0}});
+     }).bone(bones::Body);
+    addArms(
+        m, a,
+        [&](Model& arm) {
+            arm.box({0.3f, 0.3f, 0.3f}, kDarkFur, 0.06f).at(0.04f, -0.1f, 0).dyed();
+            arm.box({0.26f, a.armLength - 0.2f, 0.26f}, kFur, 0.06f).at(0.04f, -a.armLength / 2 - 0.05f, 0).dyed();
+        },
+        [](Model& fist) {
+            fist.box({0.34f, 0.3f, 0.34f}, sky, 0.08f);
+        });
+    addLegs(m, a, [](Model& leg) {
+        leg.box({0.32f, 0.36f, 0.36f}, kDarkFur, 0.06f).at(0, 0.2f, 0).dyed();
+        leg.box({0.36f, 0.12f, 0.46f}, coral, 0.05f).at(0, 0.02f, 0.04f);
+    });
+}
+
+void plume(Model& m, const Anatomy& a) {
+    m.group([&](Model& head) {
+         head.ovoid(a.head, cream).glowing(kSoftGlow);
+         head.ball(0.07f, kBlush).at(a.head.point(34, -18, 0.01f)).mirrored();
+         addEyes(head, a, {.apart = 22, .size = 0.9f, .lift = 4 * kLayer, .alwaysCross = true});
+         head.tube({a.head.point(-30, -30), a.head.point(0, -40), a.head.point(30, -30)}, {0.03f}, ink);
+         head.cylinder(a.head.radii.x * 0.98f, 0.36f, kFur, 0.06f).at(a.head.centre + axis::up * 0.26f).dyed();
+         head.cylinder(a.head.radii.x * 1.02f, 0.07f, kGold, 0.03f).at(a.head.centre + axis::up * 0.1f);
+         head.ball(0.08f, kGold).at(a.head.centre + Vec3(0, 0.3f, a.head.radii.z * 0.95f));
+         head.tube({a.crown() + axis::up * 0.28f, a.crown() + Vec3(0, 0.5f, -0.1f), a.crown() + Vec3(0, 0.46f, -0.36f)},
+                   {0.1f, 0.14f, 0.05f}, coral)
+             .fineness(0.8f);
+     }).bone(bones::Head);
+    m.group([&](Model& body) {
+         body.ovoid(a.body, kFur).dyed();
+         body.box({0.06f, 0.56f, 0.05f}, white, 0.02f)
+             .turned(0, 0, 32)
+             .at(0, a.body.centre.y + 0.06f, a.body.radii.z * 0.95f)
+             .mirrored();
+         body.cylinder(a.body.radii.x * 0.98f, 0.09f, ink, 0.03f).at(0, a.body.centre.y - 0.18f, 0);
+         body.box({0.12f, 0.1f, 0.04f}, kGold, 0.02f).at(0, a.body.centre.y - 0.18f, a.body.radii.z);
+         body.ball(0.05f, kGold).at(0, a.body.centre.y + 0.2f, a.body.radii.z).repeated(2, {.at = {0, -0.15f, 0.01f}});
+     }).bone(bones::Body);
+    addArms(
+        m, a,
+        [&](Model& arm) {
+            arm.ball(0.14f, kGold).at(0, 0.02f, 0);
+            arm.tube({Vec3(0), {0.04f, -a.armLength, 0.03f}}, {0.11f, 0.09f}, kFur).dyed();
+        },
+        [](Model& glove) { glove.ball(0.12f, white); });
+    addLegs(m, a, [&](Model& leg) {
+        leg.tube({{0, a.hip.y, 0}, {0, 0.12f, 0}}, {0.12f, 0.11f}, white);
+        leg.ball({0.14f, 0.1f, 0.22f}, ink).at(0, 0.06f, 0.06f);
+    });
+}
+
+void ember(Model& m, const Anatomy& a) {
+    m.group([&](Model& head) {
+         head.ovoid(a.head, kFur).dyed();
+         head.ball({0.3f, 0.2f, 0.26f}, cream).at(a.head.point(0, -22, 0.12f)).glowing(kSoftGlow);
+         head.ball(0.04f, ink).at(a.head.point(12, -10, 0.3f)).mirrored();
+         addEyes(head, a, {.apart = 30, .size = 1, .lift = 4 * kLayer, .alwaysCross = true});
+         addOpenMouth(head, a, 1.2f);
+         addEars(head, a, [](Model& horn) {
+             horn.tube({{0, 0, 0}, {0.08f, 0.18f, -0.05f}, {0.06f, 0.34f, -0.14f}}, {0.07f, 0.015f}, sun);
+         });
+     }).bone(bones::Head);
+    m.group([&](Model& body) {
+         body.ovoid(a.body, kFur).dyed();
+         body.ovoid(a.body.grown(-0.06f), cream, 0.2f, 1).at(0, 0, 0.07f).glowing(kSoftGlow);
+         for (int i = 0; i < 4; ++i) {
+             body.cone(0.1f - 0.015f * i, 0.2f, sun).turned(-30 - 20 * i, 0, 0).on(a.body, 180, 50 - 26 * i);
+         }
+         body.tube({a.tail(), a.tail() + Vec3(0.1f, -0.2f, -0.3f), a.tail() + Vec3(0.3f, -0.3f, -0.5f)},
+                   {0.14f, 0.1f, 0.04f}, kFur)
+             .dyed();
+         body.group([](Model& wing) {
+                 wing.extrusion({{0, 0}, {0.45f, 0.2f}, {0.55f, -0.1f}, {0.3f, -0.25f}}, 0.04f, sun, 0.015f);
+             })
+             .turned(0, -60, 10)
+             .at(0.2f, a.body.centre.y + 0.25f, -0.3f)
+             .mirrored();
+     }).bone(bones::Body);
+    addArms(
+        m, a,
+        [&](Model& arm) {
+            arm.tube({Vec3(0), {0.05f, -a.armLength, 0.08f}}, {0.12f, 0.09f}, kFur).dyed();
+        },
+        [](Model& paw) {
+            paw.ball(0.12f, kFur).dyed();
+            paw.cone(0.03f, 0.08f, white).turned(70, 0, 0).at(0, -0.04f, 0.11f).repeated(3, {.at = {0.045f, 0, 0}});
+        });
+    addLegs(m, a, [](Model& leg) { leg.ball({0.15f, 0.12f, 0.22f}, kFur).at(0, 0.1f, 0.08f).dyed(); });
+}
+
+void zoom(Model& m, const Anatomy& a) {
+    m.group([&](Model& head) {
+         head.cone(a.head.radii.x, 0.7f, coral).at(a.head.centre + axis::up * 0.12f);
+         head.cylinder(a.head.radii.x, 0.3f, kFur, 0.04f).at(a.head.centre - axis::up * 0.02f).dyed();
+         Anatomy face = a;
+         face.head = {{0, a.head.centre.y, a.head.radii.x + 0.01f - 4}, Vec3(4)};
+         face.eyeLevel = -0.3f;
+         head.disc({0.12f, 0.12f}, kSteel)
+             .at(-0.14f, a.head.centre.y, a.head.radii.x)
+             .repeated(2, {.at = {0.28f, 0, 0}});
+         head.group([&](Model& eyes) { addEyes(eyes, face, {.apart = 2, .colour = ink, .alwaysCross = true}); });
+     }).bone(bones::Head);
+    m.group([&](Model& body) {
+         body.cylinder(a.body.radii.x, a.body.radii.y * 2, kFur, 0.05f)
+             .at(a.body.centre - axis::up * a.body.radii.y)
+             .dyed();
+         body.cylinder(a.body.radii.x * 1.03f, 0.08f, sun, 0.03f).at(0, a.body.centre.y + 0.1f, 0);
+         body.cylinder(0.14f, 0.3f, kSteel, 0.03f).at(0, a.body.centre.y + a.body.radii.y - 0.05f, 0);
+         body.disc({0.13f, 0.13f}, sky).at(0, a.body.centre.y - 0.12f, a.body.radii.x + 0.005f).glowing(0.4f);
+         body.group([](Model& fin) {
+                 fin.extrusion({{0, 0}, {0.3f, -0.05f}, {0.3f, -0.4f}, {0, -0.25f}}, 0.05f, coral, 0.02f);
+             })
+             .at(a.body.radii.x - 0.02f, a.body.centre.y - 0.1f, 0)
+             .around(3);
+         body.cone(0.18f, 0.22f, sun)
+             .turned(180, 0, 0)
+             .at(0, a.body.centre.y - a.body.radii.y - 0.02f, 0)
+             .glowing(0.8f);
+     }).bone(bones::Body);
+    addArms(
+        m, a,
+        [&](Model& arm) {
+            arm.tube({Vec3(0), {0.06f, -a.armLength, 0.04f}}, {0.07f, 0.06f}, kSteel);
+        },
+        [](Model& hand) { hand.ball(0.1f, coral); });
+    addLegs(m, a, [](Model& leg) {
+        leg.tube({{0, 0.5f, 0}, {0, 0.1f, 0}}, {0.07f, 0.07f}, kSteel);
+        leg.ball({0.14f, 0.09f, 0.22f}, sun).at(0, 0.06f, 0.06f);
+    });
+}
+
 const std::array<BossDesign, kCountOf<Boss>> kDesigns{{
     {"Patches",
      violet,
@@ -440,6 +591,45 @@ const std::array<BossDesign, kCountOf<Boss>> kDesigns{{
       .eyeLevel = 2,
       .mouthLevel = -28},
      sheets},
+    {"Rubble",
+     Colour::hex(0xd6b98a),
+     {.head = {{0, 1.62f, 0}, {0.4f, 0.28f, 0.31f}},
+      .body = {{0, 0.86f, 0}, {0.51f, 0.46f, 0.33f}},
+      .shoulder = {0.6f, 1.12f, 0},
+      .armLength = 0.62f,
+      .hip = {0.24f, 0.4f, 0},
+      .eyeLevel = 6},
+     rubble},
+    {"Plume",
+     Colour::hex(0x4a78d8),
+     {.head = {{0, 1.52f, 0.02f}, {0.36f, 0.34f, 0.34f}, 0.06f},
+      .body = {{0, 0.86f, 0}, {0.4f, 0.44f, 0.34f}, 0.1f},
+      .shoulder = {0.4f, 1.14f, 0},
+      .armLength = 0.52f,
+      .hip = {0.16f, 0.46f, 0},
+      .eyeLevel = 2,
+      .mouthLevel = -34},
+     plume},
+    {"Ember",
+     Colour::hex(0xe8603c),
+     {.head = {{0, 1.5f, 0.1f}, {0.44f, 0.38f, 0.4f}, 0.1f},
+      .body = {{0, 0.74f, 0}, {0.5f, 0.52f, 0.46f}, 0.14f},
+      .shoulder = {0.42f, 1.02f, 0.05f},
+      .armLength = 0.36f,
+      .hip = {0.26f, 0.34f, 0},
+      .ear = {0.22f, 1.78f, 0},
+      .eyeLevel = 10,
+      .mouthLevel = -30},
+     ember},
+    {"Zoom",
+     Colour::hex(0xf2f2f8),
+     {.head = {{0, 1.5f, 0}, {0.36f, 0.3f, 0.36f}},
+      .body = {{0, 0.88f, 0}, {0.36f, 0.32f, 0.36f}},
+      .shoulder = {0.38f, 1.06f, 0},
+      .armLength = 0.44f,
+      .hip = {0.18f, 0.52f, 0},
+      .eyeLevel = 0},
+     zoom},
 }};
 
 }  // namespace

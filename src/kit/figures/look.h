@@ -75,6 +75,14 @@ enum class Boss {
     Hoot,
     /// A bed-sheet ghost in a nightcap.
     Sheets,
+    /// A golem of building blocks.
+    Rubble,
+    /// A tin soldier with a plumed helmet.
+    Plume,
+    /// A plush dragon with a spiked back.
+    Ember,
+    /// A rocket on legs, with portholes for eyes.
+    Zoom,
     Count,
 };
 

@@ -223,13 +223,13 @@ const BossKind kBossNova{'N', "Boss Nova", kit::Boss::Clank, 30, 0, 14, 1, 1};
 const BossKind kBossKnife{'K', "Boss Knife", kit::Boss::Patches, 40, 3.2f, 14, 1, 2.2f};
 const BossKind kBossWolverine{'W', "Boss Wolverine", kit::Boss::Chomper, 48, 3.6f, 14, 1, 2};
 const BossKind kBossBomber{'B', "Boss Bomber", kit::Boss::Jack, 45, 2.6f, 14, 1, 0};
-const BossKind kBossSpear{'P', "Boss Spear", kit::Boss::Patches, 50, 3, 14, 1, 2, palette::sky};
-const BossKind kBossGolem{'L', "Boss Golem", kit::Boss::Clank, 55, 1.2f, 14, 1, 2.4f, palette::white.darker(0.3f)};
-const BossKind kBossFlame{'F', "Boss Flame", kit::Boss::Jack, 55, 2.8f, 14, 1, 1, palette::coral};
+const BossKind kBossSpear{'P', "Boss Spear", kit::Boss::Plume, 50, 3, 14, 1, 2};
+const BossKind kBossGolem{'L', "Boss Golem", kit::Boss::Rubble, 55, 1.2f, 14, 1, 2.4f};
+const BossKind kBossFlame{'F', "Boss Flame", kit::Boss::Ember, 55, 2.8f, 14, 1, 1};
 const BossKind kBossMagic{'M', "Boss Magic", kit::Boss::Hoot, 55, 0, 14, 1, 2.6f};
 /// Its speed is the seconds of each running leg.
 const BossKind kBossNinja{'J', "Boss Ninja", kit::Boss::Sheets, 50, 1.3f, 14, 1, 0, palette::violet};
-const BossKind kBossNovaSuper{'U', "Boss Nova Super", kit::Boss::Clank, 60, 7, 14, 1, 1, palette::sun};
+const BossKind kBossNovaSuper{'U', "Boss Nova Super", kit::Boss::Zoom, 60, 7, 14, 1, 1};
 
 /// The body, figure, bar and muzzle that every boss has.
 template <std::derived_from<Boss> T>

@@ -15,16 +15,11 @@ struct Record {
 
 /// The bosses in the order that the maps meet them.
 constexpr Record kRecords[] = {
-    {'N', "NOVA THE TIN CANNON", "D", 200},
-    {'K', "PATCHES THE CUTTER", "C", 200},
-    {'W', "CHOMPER THE CLAW", "C+", 250},
-    {'B', "JACK THE BOMBER", "B", 250},
-    {'P', "SKY PATCHES THE SPEAR", "B+", 300},
-    {'L', "THE STONE GOLEM", "A", 300},
-    {'F', "FLAME JACK", "A", 350},
-    {'M', "HOOT THE WIZARD", "A+", 350},
-    {'J', "THE SHADOW SHEET", "S", 400},
-    {'U', "NOVA SUPER", "S+", 500},
+    {'N', "NOVA THE TIN CANNON", "D", 200}, {'K', "PATCHES THE CUTTER", "C", 200},
+    {'W', "CHOMPER THE CLAW", "C+", 250},   {'B', "JACK THE BOMBER", "B", 250},
+    {'P', "PLUME THE SPEAR", "B+", 300},    {'L', "RUBBLE THE GOLEM", "A", 300},
+    {'F', "EMBER THE FLAME", "A", 350},     {'M', "HOOT THE WIZARD", "A+", 350},
+    {'J', "THE SHADOW SHEET", "S", 400},    {'U', "ZOOM THE NOVA SUPER", "S+", 500},
 };
 
 std::shared_ptr<const ListBossData> bossList() {
