@@ -7,6 +7,7 @@
 #include "games/crowd/crowd_runner/enemy_factory.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
+#include "games/crowd/crowd_runner/road_enemies.h"
 #include "games/crowd/crowd_runner/road_items.h"
 #include "games/crowd/crowd_runner/road_triggers.h"
 #include "journey_support/journey.h"
@@ -147,6 +148,35 @@ TEST_F(CrowdRunner, ARunnerThrownOffTheRoadFallsWithinTheGameAndDiesWhereItLands
         play("wait 1.1");
         EXPECT_FALSE(faller) << "it died where it landed";
     }
+}
+
+TEST_F(CrowdRunner, AZombieTakesOneMemberAndACreeperTwo) {
+    play("set MainPowerLevel int 12");
+    open(5);
+    run();
+    const auto members = [this] { return std::vector(crowd().crowd.begin(), crowd().crowd.end()); };
+    const auto deaths = [](const std::vector<Ref<AllyRunner>>& before) {
+        return std::ranges::count_if(before, [](const Ref<AllyRunner>& member) { return !member; });
+    };
+    const auto putAhead = [this](Object& enemy, float ahead) {
+        enemy.setPosition(crowd().holder->position() + Vec3(0, 0, -ahead));
+    };
+    const Ref<Zombie> zombie = scenes::find<Zombie>();
+    ASSERT_TRUE(zombie);
+    std::vector<Ref<AllyRunner>> before = members();
+    putAhead(zombie->object(), 6);
+    play("wait 0.9");
+    EXPECT_FALSE(zombie) << "it went off as it struck";
+    EXPECT_EQ(deaths(before), 1);
+
+    const Ref<Creeper> creeper = scenes::find<Creeper>();
+    ASSERT_TRUE(creeper);
+    before = members();
+    putAhead(creeper->object(), 4);
+    play("wait 0.7");
+    EXPECT_FALSE(creeper);
+    EXPECT_EQ(deaths(before), 2) << "its blast takes two of the packed crowd";
+    EXPECT_EQ(GameManager::gameState, GameState::INGAME);
 }
 
 TEST_F(CrowdRunner, ShowsTheGatesOfOneThemeWhateverIsStored) {

@@ -11,6 +11,7 @@
 #include "kit/figures/figure.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/text.h"
+#include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
 namespace funfair::MCR {
@@ -71,10 +72,15 @@ void addAudio(Object& root) {
                                             {"eff_be_hit4", "hit"},
                                             {"eff_zombie_die0", "knockout"},
                                             {"eff_zombie_die1", "puff"},
-                                            {"eff_zombie_die2", "crumble"}});
+                                            {"eff_zombie_die2", "crumble"},
+                                            {"EnemyDetect1", "growl"},
+                                            {"EnemyDetect2", "roar"}});
 }
 
 void build(Object& root) {
+    // The road's hazards and triggers play through the shell's older sound service.
+    shell::addAudioManager(
+        root, {{"explosion", "explosion"}, {"jump", "jump"}, {"TrapSound", "clang"}, {"ButtonTrigger", "click"}});
     root.add<PhysicsSettings>({.apart = {{kRunnerLayer, {kRunnerLayer}},
                                          {kChaserLayer, {kChaserLayer, kRoadLayer}},
                                          {kShotLayer, {kShotLayer, kRunnerLayer, kRoadLayer}}}});

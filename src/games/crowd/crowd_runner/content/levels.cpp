@@ -7,6 +7,7 @@ using kit::Land;
 using kit::Mood;
 using kit::Pattern;
 using enum MathType;
+using enum RoadEnemy::Kind;
 
 /// A pair of gates that split the road in the middle.
 std::pair<Gate, Gate> halves(float z, MathType left, int leftAmount, MathType right, int rightAmount) {
@@ -50,7 +51,8 @@ std::vector<MapPlan> mapPlans() {
          .gates = {halves(-30, Add, 4, Add, 6), offCentre(-75, 1, Mul, 2, Sub, 10), halves(-110, Add, 5, Add, 8)},
          .runners = {{-12, 0, 3}, {-55, -5, 3}},
          .waves = {wave(4, 2, {{1, 1}}), wave(5, 1.6f, {{2, 1}})},
-         .lastFight = 6},
+         .lastFight = 6,
+         .enemies = {{-95, 0}}},
         // 3: sweets, and a faster gun on the side.
         {.length = 150,
          .mood = Mood::Day,
@@ -61,7 +63,8 @@ std::vector<MapPlan> mapPlans() {
          .runners = {{-12, 0, 3}, {-58, 5, 4}},
          .guns = {{-100, -5, "AK47"}},
          .waves = {wave(4, 2, {{1, 1}}), wave(5, 1.5f, {{2, 1}}), wave(3, 2, {{1, 2}})},
-         .lastFight = 8},
+         .lastFight = 8,
+         .enemies = {{-65, 0, Creeper}}},
         // 4: a beach at sunset, with the first of the larger chasers.
         {.length = 160,
          .mood = Mood::Sunset,
@@ -74,7 +77,9 @@ std::vector<MapPlan> mapPlans() {
          .guns = {{-100, -5, "AK47"}},
          .key = Vec2(4, -140),
          .waves = {wave(5, 1.8f, {{1, 1}}), wave(5, 1.5f, {{1, 1}, {1, 2}}), wave(4, 1.5f, {{2, 1}})},
-         .lastFight = 10},
+         .lastFight = 10,
+         .enemies = {{-48, -3}},
+         .jumpers = {{-95, 3}}},
         // 5: snow; a new runner kind waits at the end of it.
         {.length = 170,
          .mood = Mood::Day,
@@ -86,7 +91,8 @@ std::vector<MapPlan> mapPlans() {
          .runners = {{-12, 0, 3}, {-105, -5, 4}},
          .guns = {{-55, 5, "Shotgun"}},
          .waves = {wave(5, 1.6f, {{1, 1}}), wave(6, 1.4f, {{1, 1}, {1, 2}}), wave(4, 1.5f, {{2, 2}})},
-         .lastFight = 12},
+         .lastFight = 12,
+         .enemies = {{-45, 3}, {-95, 0, Creeper}, {-115, 4, Creeper}}},
         // 6: an autumn evening.
         {.length = 180,
          .mood = Mood::Sunset,
@@ -98,7 +104,9 @@ std::vector<MapPlan> mapPlans() {
          .runners = {{-12, 0, 3}, {-110, 5, 5}},
          .guns = {{-58, -5, "AK47"}},
          .waves = {wave(6, 1.5f, {{1, 1}}), wave(6, 1.3f, {{1, 1}, {1, 2}}), wave(5, 1.4f, {{2, 2}})},
-         .lastFight = 14},
+         .lastFight = 14,
+         .enemies = {{-45, -3}, {-150, 0, Creeper}},
+         .jumpers = {{-100, 4}}},
         // 7: the fair by night.
         {.length = 190,
          .mood = Mood::Night,
@@ -110,7 +118,9 @@ std::vector<MapPlan> mapPlans() {
          .runners = {{-12, 0, 3}, {-115, 5, 5}},
          .guns = {{-60, -5, "AK47"}},
          .waves = {wave(6, 1.4f, {{1, 1}}), wave(6, 1.3f, {{1, 1}, {1, 2}}), wave(4, 1.5f, {{1, 2}})},
-         .lastFight = 16},
+         .lastFight = 16,
+         .enemies = {{-45, 0, Creeper}, {-125, -3, Creeper}, {-160, 2}},
+         .jumpers = {{-105, 5}}},
         // 8: sweets at sunset.
         {.length = 200,
          .mood = Mood::Sunset,
@@ -123,7 +133,9 @@ std::vector<MapPlan> mapPlans() {
          .guns = {{-60, 5, "Shotgun"}},
          .key = Vec2(-4, -175),
          .waves = {wave(7, 1.3f, {{1, 1}, {1, 2}}), wave(6, 1.2f, {{2, 2}}), wave(5, 1.5f, {{1, 3}})},
-         .lastFight = 18},
+         .lastFight = 18,
+         .enemies = {{-45, 0, Creeper}, {-70, -4}, {-135, 3, Creeper}},
+         .jumpers = {{-100, 5}}},
         // 9: snow by night.
         {.length = 210,
          .mood = Mood::Night,
@@ -135,7 +147,9 @@ std::vector<MapPlan> mapPlans() {
          .runners = {{-12, 0, 3}, {-122, 5, 6}},
          .guns = {{-62, -5, "AK47"}},
          .waves = {wave(7, 1.2f, {{1, 1}}), wave(6, 1.2f, {{1, 1}, {1, 2}}), wave(5, 1.4f, {{1, 2}, {1, 3}})},
-         .lastFight = 20},
+         .lastFight = 20,
+         .enemies = {{-45, 0, Creeper}, {-75, 4, Creeper}, {-135, -3}},
+         .jumpers = {{-105, 5}, {-175, 5}}},
         // 10: the beach, and the last and largest crowd of chasers.
         {.length = 220,
          .mood = Mood::Day,
@@ -147,7 +161,9 @@ std::vector<MapPlan> mapPlans() {
          .runners = {{-12, 0, 3}, {-125, -5, 6}},
          .guns = {{-62, 5, "AK47"}},
          .waves = {wave(7, 1.3f, {{1, 1}}), wave(6, 1.3f, {{1, 1}, {1, 2}}), wave(4, 1.5f, {{1, 2}, {1, 3}})},
-         .lastFight = 20},
+         .lastFight = 20,
+         .enemies = {{-45, 0, Creeper}, {-75, -4}, {-115, 4, Creeper}},
+         .jumpers = {{-105, 4}}},
     };
 }
 

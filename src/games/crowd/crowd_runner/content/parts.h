@@ -54,6 +54,15 @@ struct GunOnRoad {
     float z, x;
     std::string gun;
 };
+struct RoadEnemy {
+    enum Kind { Zombie, Creeper };
+    float z, x;
+    Kind kind = Zombie;
+};
+struct JumperRow {
+    float z;
+    int count = 3;
+};
 struct MapPlan {
     float length;
     kit::Mood mood;
@@ -67,8 +76,14 @@ struct MapPlan {
     std::optional<Vec2> key;
     std::vector<Wave> waves;
     int lastFight;
+    std::vector<RoadEnemy> enemies = {};
+    std::vector<JumperRow> jumpers = {};
 };
 void addRoadResources(const std::vector<MapPlan>& plans);
+
+// enemies.cpp
+void addRoadEnemy(Object& module, const RoadEnemy& plan);
+void addJumpers(Object& module, const JumperRow& plan);
 
 // levels.cpp
 std::vector<MapPlan> mapPlans();

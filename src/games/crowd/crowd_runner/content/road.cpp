@@ -109,6 +109,8 @@ void buildModule(Object& root, const MapPlan& plan, int number, const std::vecto
     for (const Waiting& group : plan.runners) addWaiting(root, group, kinds);
     for (const GunOnRoad& gun : plan.guns) addGun(root, gun);
     if (plan.key) addKey(root, *plan.key);
+    for (const RoadEnemy& enemy : plan.enemies) addRoadEnemy(root, enemy);
+    for (const JumperRow& row : plan.jumpers) addJumpers(root, row);
     for (float z = -20; z > -plan.length; z -= kBillboardEvery) {
         const float side = static_cast<int>(-z / kBillboardEvery) % 2 == 0 ? -1 : 1;
         model.adsMixGroup.emplace_back(
