@@ -11,8 +11,8 @@ void addScreens(Object& root, MapManager& map, PlayerControllerRoad& runner) {
     auto& tutorials = ui::box(hud, "Tutorials");
     runner.tutorials = tutorials.object();
     kit::hint(tutorials, "HOLD TO RUN, LET GO TO STOP",
-              {.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 560}), .hidesOnTouch = false});
-    runner.btnPlay = kit::button(tutorials, "play", "PLAY", ui::bottom({0, 310}, {520, 160}));
+              {.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 430}), .hidesOnTouch = false});
+    runner.btnPlay = kit::button(tutorials, "play", "PLAY", ui::bottom({0, 260}, {520, 160}));
     kit::pulse(runner.btnPlay);
 }
 
