@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/build.h"
 #include "shell/content/sounds.h"
+#include "shell/util/camera_glide.h"
 #include "shell/util/sole_instance.h"
 #include "shell/visuals/add_mesh_cill.h"
 #include "shell/visuals/surfaces.h"
@@ -172,6 +173,24 @@ TEST_F(ShellComponents, SurfacesAreChangedOnOneObjectAlone) {
     solidifier.Stuff();
     solidifier.Stuff();
     EXPECT_EQ(wall.getAllInChildren<MeshCollider>().size(), 1u);
+}
+
+/// Runs a camera's glide as a game's camera rig would.
+struct Rig : Component {
+    void glide(Vec3 to, Ref<Object> lookAt, float rate) { run(glideCamera(object(), to, lookAt, rate)); }
+};
+
+TEST_F(ShellComponents, AGlidingCameraCoversItsRateOfTheWayEachSecondAndEndsLookingAtItsTarget) {
+    Object& camera = Object::create("Camera");
+    Object& target = Object::create("Target", {.at = {4, 0, 10}});
+    camera.add<Rig>().glide({2, 0, 0}, target, 0.5f);
+    runFrames(60);
+    EXPECT_NEAR(camera.position().x, 1, 0.05f) << "half the way in a second at 0.5";
+    runFrames(70);
+    EXPECT_NEAR(camera.position().x, 2, 1e-4f);
+    const Vec3 looking = camera.forward();
+    const Vec3 wanted = glm::normalize(target.position() - camera.position());
+    EXPECT_NEAR(glm::dot(looking, wanted), 1, 1e-3f);
 }
 
 }  // namespace

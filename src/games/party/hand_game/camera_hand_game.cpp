@@ -1,8 +1,8 @@
 #include "games/party/hand_game/camera_hand_game.h"
 
-#include "engine/core/time.h"
 #include "engine/render/tweens.h"
 #include "engine/tween/motion.h"
+#include "shell/util/camera_glide.h"
 
 namespace funfair::HandGame {
 namespace {
@@ -44,22 +44,7 @@ void CameraHandGame::m_FiewOfView(float fiew, float duration) {
 
 Routine CameraHandGame::SmoothTranslation(Ref<Object> startTransform, Vec3 finalPosition, Ref<Object> lookAtTransform,
                                           float _time) {
-    const Vec3 start = startTransform->position();
-    const Quat startRotation = startTransform->rotation();
-    if (!lookAtTransform) Log::warning("CameraZoomInOut: There is no rotation data defined!");
-    float progress = 0;
-    while (progress <= 1) {
-        progress += Time::delta() * _time;
-        startTransform->setPosition(start + (finalPosition - start) * std::clamp(progress, 0.0f, 1.0f));
-        if (lookAtTransform) {
-            const Vec3 towards = lookAtTransform->position() - startTransform->position();
-            if (glm::length(towards) > 1e-4f) {
-                startTransform->setRotation(maths::slerp(startRotation, maths::lookRotation(glm::normalize(towards)),
-                                                         std::min(progress, 1.0f)));
-            }
-        }
-        co_await nextFrame();
-    }
+    return glideCamera(startTransform, finalPosition, lookAtTransform, _time);
 }
 
 }  // namespace funfair::HandGame

@@ -1,0 +1,26 @@
+#include "shell/util/camera_glide.h"
+
+#include "engine/core/time.h"
+
+namespace funfair {
+
+Routine glideCamera(Ref<Object> camera, Vec3 to, Ref<Object> lookAt, float rate) {
+    const Vec3 start = camera->position();
+    const Quat startRotation = camera->rotation();
+    if (!lookAt) Log::warning("CameraZoomInOut: There is no rotation data defined!");
+    float progress = 0;
+    while (progress <= 1) {
+        progress += Time::delta() * rate;
+        camera->setPosition(start + (to - start) * std::clamp(progress, 0.0f, 1.0f));
+        if (lookAt) {
+            const Vec3 towards = lookAt->position() - camera->position();
+            if (glm::length(towards) > 1e-4f) {
+                camera->setRotation(maths::slerp(startRotation, maths::lookRotation(glm::normalize(towards)),
+                                                 std::min(progress, 1.0f)));
+            }
+        }
+        co_await nextFrame();
+    }
+}
+
+}  // namespace funfair
