@@ -1,0 +1,62 @@
+#include "games/party/bowls/bowl.h"
+
+#include "engine/core/time.h"
+#include "engine/tween/motion.h"
+#include "games/party/bowls/bowls_controller.h"
+
+namespace funfair::Bowls {
+namespace {
+
+const Vec3 kUpsideDown(-180, 0, 0);
+const Vec3 kOpen(350, 0, 0);
+constexpr float kOpenSeconds = 0.35f;
+
+}  // namespace
+
+void Bowls::onCreate() {
+    positionOrigin = object().position();
+    rotationOrigin = object().rotation();
+}
+
+void Bowls::ResetData() {
+    moving_.stop();
+    tween::kill(object());
+    IsCheckBowls = false;
+    object().setPosition(positionOrigin);
+    object().setEuler(kUpsideDown);
+}
+
+void Bowls::onPress() {
+    if (!collider || !collider->isEnabled()) return;
+    BowlsController& game = *BowlsController::Instance;
+    // One tap decides the level; the colliders go off with it, but a second finger may land in the same frame.
+    if (game.isDecided) return;
+    const bool wins = holdsMarbles() && !IsCheckBowls;
+    IsCheckBowls = true;
+    Log::info("{}", wins ? "Win" : "Lose");
+    tween::rotate(object(), kOpen, kOpenSeconds);
+    if (wins) {
+        // The marbles stay on the table, in the game, as the bowl lifts away.
+        for (int i = std::min(2, object().childCount()) - 1; i >= 0; --i) {
+            object().child(i).setParent(game.gameRoot);
+        }
+    }
+    moving_ = run(Cor_Moving());
+    if (wins)
+        game.Win();
+    else
+        game.Lose();
+}
+
+Routine Bowls::Cor_Moving() {
+    while (true) {
+        const Vec3 at = object().position();
+        const Vec3 to = positonOpenBowls->position();
+        const Vec3 step = to - at;
+        const float most = kOpenSpeed * Time::delta();
+        object().setPosition(glm::length(step) <= most ? to : at + glm::normalize(step) * most);
+        co_await nextFrame();
+    }
+}
+
+}  // namespace funfair::Bowls

@@ -1,0 +1,239 @@
+#include "games/party/bowls/bowls_controller.h"
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/tween/motion.h"
+#include "games/party/bowls/bowl.h"
+#include "games/party/bowls/camera_swap_bowls.h"
+#include "games/party/bowls/keys.h"
+#include "games/party/bowls/ui_bowls.h"
+#include "shell/shell.h"
+#include "shell/sound/audio_manager.h"
+
+namespace funfair::Bowls {
+namespace {
+
+constexpr std::array<BowlsController::Difficulty, 7> kDifficulties{{
+    {5, 0.4f, 3},
+    {10, 0.25f, 4},
+    {15, 0.2f, 4},
+    {20, 0.175f, 4},
+    {20, 0.15f, 4},
+    {25, 0.15f, 4},
+    {30, 0.15f, 4},
+}};
+constexpr std::array kThreeBowls{-0.45f, 0.0f, 0.45f};
+constexpr std::array kFourBowls{-0.6f, -0.2f, 0.2f, 0.6f};
+/// The counter that wins alternate with, once they have reached it.
+constexpr int kCounterCap = 3;
+constexpr float kUntilMarbles = 2;
+constexpr float kUntilSwaps = 2;
+constexpr float kAfterSwaps = 0.1f;
+constexpr float kUntilEnd = 2;
+const Vec3 kFacingCamera(0, -160, 0);
+constexpr float kFade = 0.15f;
+
+}  // namespace
+
+BowlsController::Difficulty BowlsController::difficulty(LevelOfDifficultBowls level) {
+    return kDifficulties[std::clamp(static_cast<int>(level), 0, static_cast<int>(kDifficulties.size()) - 1)];
+}
+
+void BowlsController::onCreate() {
+    Instance.set(*this);
+}
+
+void BowlsController::onFirstFrame() {
+    for (int i = 0; i < 2; ++i) positionOriginMarbles[i] = listMarbles[i]->position();
+    InitGame();
+}
+
+void BowlsController::InitGame() {
+    starting_.stop();
+    swapping_.stop();
+    ending_.stop();
+    stopMoveToBowls = false;
+    isDecided = false;
+    targetBowl = nullptr;
+    AudioManager::Instance->Play("TugOfWarBgSound");
+    // The pivot lets go of the last pair before it moves.
+    tween::kill(object());
+    for (const auto& bowl : listBowls) {
+        if (bowl->parent() == &object()) bowl->setParent(gameRoot);
+    }
+    object().setLocalEuler(Vec3(0));
+    object().setPosition({0, 0, object().position().z});
+    for (int i = 0; i < 2; ++i) {
+        listMarbles[i]->setParent(ingameTransform);
+        listMarbles[i]->setPosition(positionOriginMarbles[i]);
+    }
+    for (const auto& bowl : listBowls) {
+        bowl->get<Bowls>()->ResetData();
+        bowl->get<Bowls>()->collider->setEnabled(false);
+    }
+    SetDifficultBowls();
+    const Difficulty level = difficulty(levelOfDifficult);
+    countSwap = level.swaps;
+    duration = level.seconds;
+    SpawnBowls(level.bowls);
+}
+
+void BowlsController::SetDifficultBowls() {
+    switch (countDiffBowlsGame.get()) {
+        case 0: levelOfDifficult = LevelOfDifficultBowls::Easy; break;
+        case 1: levelOfDifficult = LevelOfDifficultBowls::Medium; break;
+        case 2: levelOfDifficult = LevelOfDifficultBowls::Hard; break;
+        case 4: levelOfDifficult = LevelOfDifficultBowls::Extreme; break;
+        case 5: levelOfDifficult = LevelOfDifficultBowls::Crazed; break;
+        case 6: levelOfDifficult = LevelOfDifficultBowls::Pro; break;
+        case 7: levelOfDifficult = LevelOfDifficultBowls::Hacker; break;
+        default: break;  // keeps the level chosen last
+    }
+}
+
+void BowlsController::SpawnBowls(int amount) {
+    amountBowls = std::clamp(amount, 2, kMostBowls);
+    const float x = object().position().x;
+    const Vec3 first = listBowls[0]->position();
+    for (int i = 0; i < kMostBowls; ++i) {
+        Object& bowl = *listBowls[i];
+        bowl.setActive(i < amountBowls);
+        if (i >= amountBowls) continue;
+        const float offset = amountBowls == 3 ? kThreeBowls[i] : kFourBowls[i];
+        const Vec3 at = bowl.position();
+        bowl.setPosition(i == 1 ? Vec3(x + offset, at.y, at.z) : Vec3(x + offset, first.y, first.z));
+    }
+}
+
+void BowlsController::StartGame() {
+    starting_ = run(startAfterDelay());
+}
+
+Routine BowlsController::startAfterDelay() {
+    co_await seconds(kUntilMarbles);
+    MoveToPositionRandom(listBowls[Random::below(0, amountBowls)]);
+}
+
+void BowlsController::MoveToPositionRandom(Ref<Object> target) {
+    targetBowl = target;
+    for (const auto& marble : listMarbles) marble->setParent(target);
+    swapping_ = run(swapping());
+}
+
+void BowlsController::onFrame() {
+    if (stopMoveToBowls || !targetBowl) return;
+    const float most = kMarbleSpeed * Time::delta();
+    for (const auto& marble : listMarbles) {
+        if (marble->parent() != targetBowl.get()) continue;
+        const Vec3 at = marble->position();
+        const Vec3 step = targetBowl->position() - at;
+        marble->setPosition(glm::length(step) <= most ? targetBowl->position() : at + glm::normalize(step) * most);
+    }
+}
+
+Routine BowlsController::swapping() {
+    co_await seconds(kUntilSwaps);
+    for (int i = 0; i < countSwap; ++i) {
+        const auto [first, second] = RandListBowls();
+        SetPos(first, second, duration);
+        co_await seconds(duration);
+    }
+    co_await seconds(kAfterSwaps);
+    stopMoveToBowls = true;
+    for (const auto& bowl : listBowls) bowl->get<Bowls>()->collider->setEnabled(true);
+    uiBowlsController->ShowInstruction(0, "Choose the marbles in the bowl");
+    if (uiBowlsController->tapHint) uiBowlsController->tapHint->setActive(true);
+}
+
+std::array<int, 2> BowlsController::RandListBowls() const {
+    const int n = amountBowls;
+    const int first = Random::below(0, n);
+    int second = 0;
+    if (first == 0)
+        second = Random::inclusive(1, n - 1);
+    else if (first == n - 1)
+        second = Random::inclusive(0, n - 2);
+    else if (Random::chance(0.5f))
+        second = Random::inclusive(first + 1, n - 1);
+    else
+        second = Random::inclusive(0, first - 1);
+    return {first, second};
+}
+
+void BowlsController::SetPos(int _start, int _end, float _duration) {
+    Object& pivot = object();
+    tween::kill(pivot);
+    // What the last swap carried is let go of in place, below the game rather than anywhere outside it.
+    for (int i = pivot.childCount() - 1; i >= 0; --i) pivot.child(i).setParent(gameRoot);
+    Object& first = *listBowls[_start];
+    Object& second = *listBowls[_end];
+    pivot.setPosition((first.position() + second.position()) * 0.5f);
+    first.setParent(pivot);
+    second.setParent(pivot);
+    tween::rotateLocal(pivot, {0, 180, 0}, _duration, tween::Turn::Relative);
+}
+
+void BowlsController::gatherBowls() {
+    tween::kill(object());
+    for (const auto& bowl : listBowls) {
+        bowl->get<Bowls>()->collider->setEnabled(false);
+        bowl->setParent(object());
+    }
+    uiBowlsController->TextInstruction->object().setActive(false);
+    if (uiBowlsController->tapHint) uiBowlsController->tapHint->setActive(false);
+}
+
+void BowlsController::Win() {
+    if (isDecided) return;
+    isDecided = true;
+    AudioManager::Instance->Stop();
+    AudioManager::Instance->PlayOneShot("Victory", 1);
+    gatherBowls();
+    ending_ = run(ending(true));
+    const int counter = countDiffBowlsGame.get();
+    countDiffBowlsGame.set(counter <= kCounterCap ? std::max(counter, -1) + 1 : kCounterCap);
+}
+
+void BowlsController::Lose() {
+    if (isDecided) return;
+    isDecided = true;
+    AudioManager::Instance->Stop();
+    AudioManager::Instance->PlayOneShot("AppError", 1);
+    gatherBowls();
+    ending_ = run(ending(false));
+}
+
+Routine BowlsController::ending(bool isWin) {
+    co_await seconds(kUntilEnd);
+    AudioManager::Instance->PlayOneShot("gun_rifle_shot_04", 1);
+    if (isWin) {
+        animatorBot->crossFade("Falling 2", kFade);
+        dance(*animatorPlayer);
+    } else {
+        animatorPlayer->crossFade("Falling 2", kFade);
+        dance(*animatorBot);
+    }
+    CameraSwapBowls::Instance->MoveToTargetEndGame(1, false);
+    tween::rotateLocal(animatorPlayer->object(), kFacingCamera, 1);
+    if (isWin) {
+        co_await seconds(1);
+        MyUI::Instance->fxFireWork->setActive(true);
+        co_await seconds(1);
+    } else {
+        co_await seconds(2);
+    }
+    uiBowlsController->ShowPanelEndGame(isWin);
+}
+
+void BowlsController::Idle() {
+    tween::kill(animatorPlayer->object());
+    animatorPlayer->object().setLocalEuler(Vec3(0));
+    animatorPlayer->crossFade("Idle", kFade);
+    animatorBot->crossFade("Idle", kFade);
+}
+
+void BowlsController::dance(Animator& animator) {
+    animator.crossFade(fmt::format("Dance{}", Random::inclusive(1, 3)), kFade);
+}
+
+}  // namespace funfair::Bowls

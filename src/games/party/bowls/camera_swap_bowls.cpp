@@ -1,0 +1,55 @@
+#include "games/party/bowls/camera_swap_bowls.h"
+
+#include "engine/render/tweens.h"
+#include "engine/tween/motion.h"
+#include "shell/util/camera_glide.h"
+
+namespace funfair::Bowls {
+namespace {
+
+constexpr float kPlayFieldOfView = 75;
+constexpr float kFieldOfViewSeconds = 1.25f;
+
+}  // namespace
+
+void CameraSwapBowls::onCreate() {
+    Instance.set(*this);
+}
+
+void CameraSwapBowls::onFirstFrame() {
+    positionOrigin = object().position();
+    rotationOrigin = object().rotation();
+    fieldOfViewOrigin = CameraHandle->fieldOfView;
+    MoveToTargetFirstGame(1);
+}
+
+void CameraSwapBowls::ResetCamera() {
+    moving_.stop();
+    tween::kill(*CameraHandle);
+    object().setPosition(positionOrigin);
+    object().setRotation(rotationOrigin);
+    CameraHandle->fieldOfView = fieldOfViewOrigin;
+    MoveToTargetFirstGame(1);
+}
+
+void CameraSwapBowls::MoveToTargetFirstGame(float _time) {
+    moving_ = run(SmoothTranslation(object(), m_PositionMoveFirstgame->position(), m_PositonBowls, _time));
+    m_FiewOfView(kPlayFieldOfView, kFieldOfViewSeconds);
+}
+
+void CameraSwapBowls::MoveToTargetEndGame(float _time, bool /*_checkWin*/) {
+    moving_ = run(SmoothTranslation(object(), m_PositionMoveEndgame->position(), m_Bot, _time));
+    m_FiewOfView(kPlayFieldOfView, kFieldOfViewSeconds);
+}
+
+void CameraSwapBowls::m_FiewOfView(float fiew, float duration) {
+    tween::kill(*CameraHandle);
+    tween::fieldOfView(*CameraHandle, fiew, duration);
+}
+
+Routine CameraSwapBowls::SmoothTranslation(Ref<Object> startTransform, Vec3 finalPosition, Ref<Object> lookAtTransform,
+                                           float _time) {
+    return glideCamera(startTransform, finalPosition, lookAtTransform, _time);
+}
+
+}  // namespace funfair::Bowls
