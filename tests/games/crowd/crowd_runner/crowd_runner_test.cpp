@@ -6,6 +6,7 @@
 #include "games/crowd/crowd_runner/enemy_chaser.h"
 #include "games/crowd/crowd_runner/enemy_factory.h"
 #include "games/crowd/crowd_runner/game_manager.h"
+#include "games/crowd/crowd_runner/hazards.h"
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/road_enemies.h"
 #include "games/crowd/crowd_runner/road_items.h"
@@ -177,6 +178,48 @@ TEST_F(CrowdRunner, AZombieTakesOneMemberAndACreeperTwo) {
     EXPECT_FALSE(creeper);
     EXPECT_EQ(deaths(before), 2) << "its blast takes two of the packed crowd";
     EXPECT_EQ(GameManager::gameState, GameState::INGAME);
+}
+
+TEST_F(CrowdRunner, TheFirstRunnerOnAFloorButtonSetsOffItsSpikesOnce) {
+    open(5);
+    run();
+    const Ref<TriggerButton> button = scenes::find<TriggerButton>();
+    ASSERT_TRUE(button);
+    ASSERT_EQ(button->trapElements.size(), 1u);
+    Object& spikes = button->trapElements.front()->object();
+    const float down = spikes.position().y;
+    play("wait 1");
+    EXPECT_FLOAT_EQ(spikes.position().y, down) << "they wait for the button";
+    button->object().setPosition(crowd().object().position() + Vec3(0, 0, -3));
+    // The crowd reaches it in a fifth of a second; a stab takes 0.6 s, the fall 1 s and the pause 1.5 s.
+    play("wait 0.85");
+    EXPECT_FALSE(button->buttonEnabled);
+    EXPECT_NEAR(spikes.position().y, down + 2.4f, 0.2f) << "up out of the floor";
+    play("wait 1.1");
+    EXPECT_NEAR(spikes.position().y, down, 0.2f);
+    button->OnButtonTriggered();
+    play("wait 0.5");
+    EXPECT_NEAR(spikes.position().y, down, 0.2f) << "a spent button sets off nothing";
+    play("wait 1.5");
+    EXPECT_NEAR(spikes.position().y, down + 2.4f, 0.2f) << "the first press keeps them stabbing";
+}
+
+TEST_F(CrowdRunner, EveryRunnerThatCrossesAJumpPadJumps) {
+    play("set MainPowerLevel int 7");
+    open(3);
+    run();
+    const Ref<JumperTrigger> pad = scenes::find<JumperTrigger>();
+    ASSERT_TRUE(pad);
+    const std::vector<Ref<AllyRunner>> members(crowd().crowd.begin(), crowd().crowd.end());
+    pad->object().setPosition(crowd().holder->position() + Vec3(0, 0, -3));
+    std::set<const AllyRunner*> jumped;
+    for (int i = 0; i < 30; ++i) {
+        play("wait 0.05");
+        for (const auto& member : members) {
+            if (member && member->isJumping) jumped.insert(&*member);
+        }
+    }
+    EXPECT_EQ(jumped.size(), members.size());
 }
 
 TEST_F(CrowdRunner, ShowsTheGatesOfOneThemeWhateverIsStored) {

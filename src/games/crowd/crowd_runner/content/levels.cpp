@@ -8,6 +8,7 @@ using kit::Mood;
 using kit::Pattern;
 using enum MathType;
 using enum RoadEnemy::Kind;
+using enum HazardPlan::Kind;
 
 /// A pair of gates that split the road in the middle.
 std::pair<Gate, Gate> halves(float z, MathType left, int leftAmount, MathType right, int rightAmount) {
@@ -52,7 +53,8 @@ std::vector<MapPlan> mapPlans() {
          .runners = {{-12, 0, 3}, {-55, -5, 3}},
          .waves = {wave(4, 2, {{1, 1}}), wave(5, 1.6f, {{2, 1}})},
          .lastFight = 6,
-         .enemies = {{-95, 0}}},
+         .enemies = {{-95, 0}},
+         .hazards = {{Axe, -92}}},
         // 3: sweets, and a faster gun on the side.
         {.length = 150,
          .mood = Mood::Day,
@@ -64,7 +66,8 @@ std::vector<MapPlan> mapPlans() {
          .guns = {{-100, -5, "AK47"}},
          .waves = {wave(4, 2, {{1, 1}}), wave(5, 1.5f, {{2, 1}}), wave(3, 2, {{1, 2}})},
          .lastFight = 8,
-         .enemies = {{-65, 0, Creeper}}},
+         .enemies = {{-65, 0, Creeper}},
+         .hazards = {{JumpPad, -44}, {Slider, -95, 4}}},
         // 4: a beach at sunset, with the first of the larger chasers.
         {.length = 160,
          .mood = Mood::Sunset,
@@ -79,7 +82,8 @@ std::vector<MapPlan> mapPlans() {
          .waves = {wave(5, 1.8f, {{1, 1}}), wave(5, 1.5f, {{1, 1}, {1, 2}}), wave(4, 1.5f, {{2, 1}})},
          .lastFight = 10,
          .enemies = {{-48, -3}},
-         .jumpers = {{-95, 3}}},
+         .jumpers = {{-95, 3}},
+         .hazards = {{Spikes, -64, 4}, {JumpPad, -110}}},
         // 5: snow; a new runner kind waits at the end of it.
         {.length = 170,
          .mood = Mood::Day,
@@ -92,7 +96,8 @@ std::vector<MapPlan> mapPlans() {
          .guns = {{-55, 5, "Shotgun"}},
          .waves = {wave(5, 1.6f, {{1, 1}}), wave(6, 1.4f, {{1, 1}, {1, 2}}), wave(4, 1.5f, {{2, 2}})},
          .lastFight = 12,
-         .enemies = {{-45, 3}, {-95, 0, Creeper}, {-115, 4, Creeper}}},
+         .enemies = {{-45, 3}, {-95, 0, Creeper}, {-115, 4, Creeper}},
+         .hazards = {{Hammer, -68}, {ButtonSpikes, -150, -3.5f}}},
         // 6: an autumn evening.
         {.length = 180,
          .mood = Mood::Sunset,
@@ -106,7 +111,8 @@ std::vector<MapPlan> mapPlans() {
          .waves = {wave(6, 1.5f, {{1, 1}}), wave(6, 1.3f, {{1, 1}, {1, 2}}), wave(5, 1.4f, {{2, 2}})},
          .lastFight = 14,
          .enemies = {{-45, -3}, {-150, 0, Creeper}},
-         .jumpers = {{-100, 4}}},
+         .jumpers = {{-100, 4}},
+         .hazards = {{Axe, -65}, {SpikePit, -98, 3.75f}, {Spikes, -122, 3.5f}}},
         // 7: the fair by night.
         {.length = 190,
          .mood = Mood::Night,
@@ -120,7 +126,8 @@ std::vector<MapPlan> mapPlans() {
          .waves = {wave(6, 1.4f, {{1, 1}}), wave(6, 1.3f, {{1, 1}, {1, 2}}), wave(4, 1.5f, {{1, 2}})},
          .lastFight = 16,
          .enemies = {{-45, 0, Creeper}, {-125, -3, Creeper}, {-160, 2}},
-         .jumpers = {{-105, 5}}},
+         .jumpers = {{-105, 5}},
+         .hazards = {{Hammer, -55}, {ButtonSpikes, -172, 3.5f}}},
         // 8: sweets at sunset.
         {.length = 200,
          .mood = Mood::Sunset,
@@ -135,7 +142,8 @@ std::vector<MapPlan> mapPlans() {
          .waves = {wave(7, 1.3f, {{1, 1}, {1, 2}}), wave(6, 1.2f, {{2, 2}}), wave(5, 1.5f, {{1, 3}})},
          .lastFight = 18,
          .enemies = {{-45, 0, Creeper}, {-70, -4}, {-135, 3, Creeper}},
-         .jumpers = {{-100, 5}}},
+         .jumpers = {{-100, 5}},
+         .hazards = {{Axe, -62}, {Slider, -122, 4}, {JumpPad, -140}}},
         // 9: snow by night.
         {.length = 210,
          .mood = Mood::Night,
@@ -149,7 +157,8 @@ std::vector<MapPlan> mapPlans() {
          .waves = {wave(7, 1.2f, {{1, 1}}), wave(6, 1.2f, {{1, 1}, {1, 2}}), wave(5, 1.4f, {{1, 2}, {1, 3}})},
          .lastFight = 20,
          .enemies = {{-45, 0, Creeper}, {-75, 4, Creeper}, {-135, -3}},
-         .jumpers = {{-105, 5}, {-175, 5}}},
+         .jumpers = {{-105, 5}, {-175, 5}},
+         .hazards = {{Axe, -60}, {Hammer, -120}, {Spikes, -188, -3.5f}}},
         // 10: the beach, and the last and largest crowd of chasers.
         {.length = 220,
          .mood = Mood::Day,
@@ -163,7 +172,8 @@ std::vector<MapPlan> mapPlans() {
          .waves = {wave(7, 1.3f, {{1, 1}}), wave(6, 1.3f, {{1, 1}, {1, 2}}), wave(4, 1.5f, {{1, 2}, {1, 3}})},
          .lastFight = 20,
          .enemies = {{-45, 0, Creeper}, {-75, -4}, {-115, 4, Creeper}},
-         .jumpers = {{-105, 4}}},
+         .jumpers = {{-105, 4}},
+         .hazards = {{Axe, -55}, {ButtonSpikes, -192, -3.5f}}},
     };
 }
 

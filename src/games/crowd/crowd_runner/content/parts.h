@@ -63,6 +63,11 @@ struct JumperRow {
     float z;
     int count = 3;
 };
+struct HazardPlan {
+    enum Kind { Axe, Hammer, Spinner, SpikePit, Slider, Spikes, ButtonSpikes, JumpPad };
+    Kind kind;
+    float z, x = 0;
+};
 struct MapPlan {
     float length;
     kit::Mood mood;
@@ -78,12 +83,16 @@ struct MapPlan {
     int lastFight;
     std::vector<RoadEnemy> enemies = {};
     std::vector<JumperRow> jumpers = {};
+    std::vector<HazardPlan> hazards = {};
 };
 void addRoadResources(const std::vector<MapPlan>& plans);
 
 // enemies.cpp
 void addRoadEnemy(Object& module, const RoadEnemy& plan);
 void addJumpers(Object& module, const JumperRow& plan);
+
+// hazards.cpp
+void addHazard(Object& module, const HazardPlan& plan);
 
 // levels.cpp
 std::vector<MapPlan> mapPlans();

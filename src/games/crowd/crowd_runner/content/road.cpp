@@ -111,6 +111,7 @@ void buildModule(Object& root, const MapPlan& plan, int number, const std::vecto
     if (plan.key) addKey(root, *plan.key);
     for (const RoadEnemy& enemy : plan.enemies) addRoadEnemy(root, enemy);
     for (const JumperRow& row : plan.jumpers) addJumpers(root, row);
+    for (const HazardPlan& hazard : plan.hazards) addHazard(root, hazard);
     for (float z = -20; z > -plan.length; z -= kBillboardEvery) {
         const float side = static_cast<int>(-z / kBillboardEvery) % 2 == 0 ? -1 : 1;
         model.adsMixGroup.emplace_back(

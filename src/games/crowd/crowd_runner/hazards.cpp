@@ -1,0 +1,109 @@
+#include "games/crowd/crowd_runner/hazards.h"
+
+#include "engine/tween/motion.h"
+#include "games/crowd/crowd_runner/ally_runner.h"
+#include "games/crowd/crowd_runner/game_manager.h"
+#include "shell/sound/audio_manager.h"
+
+namespace funfair::MCR {
+namespace {
+
+constexpr float kAxeAngle = 45;
+constexpr float kAxeSeconds = 2;
+constexpr float kSlamAngle = 45;
+constexpr float kSlamSeconds = 1.5f;
+constexpr float kSlamStall = 0.5f;
+constexpr float kPitRange = 7.5f;
+constexpr float kPitStall = 0.5f;
+constexpr float kStabHeight = 2.4f;
+constexpr float kStabSeconds = 0.6f;
+constexpr float kRetractSeconds = 1;
+constexpr float kStabStall = 1.5f;
+constexpr float kButtonSink = 0.6f;
+constexpr float kButtonSeconds = 0.2f;
+constexpr float kJumpVolume = 0.7f;
+
+void playShared(std::string_view name, float volume) {
+    if (::funfair::AudioManager::Instance) ::funfair::AudioManager::Instance->PlayOneShot(name, volume);
+}
+
+}  // namespace
+
+void LoopingObstacle::runStep(int index) {
+    if (steps() == 0) return;
+    step(index).ownedBy(this).onComplete({this, [this, index] { runStep((index + 1) % steps()); }});
+}
+
+Tween Obstacle9_Axe::step(int index) {
+    const float angle = index == 0 ? kAxeAngle : -kAxeAngle;
+    return tween::rotateLocal(object(), {0, 0, angle}, kAxeSeconds).ease(Ease::InOutSine);
+}
+
+Tween Obstacle8_SlamHammer::step(int index) {
+    const float by = index == 0 ? -kSlamAngle : kSlamAngle;
+    return tween::rotate(object(), {0, 0, by}, kSlamSeconds, tween::Turn::Relative)
+        .ease(index == 0 ? Ease::OutBounce : Ease::InCubic)
+        .delay(kSlamStall);
+}
+
+Tween Obstacle_SelfSpinner::step(int /*index*/) {
+    Vec3 by(0);
+    by[std::clamp(spinningAxis, 0, 2)] = clockwise ? 360.0f : -360.0f;
+    return tween::rotate(object(), by, timePerRound, tween::Turn::Relative).ease(Ease::Linear);
+}
+
+Tween Obstacle13_SpikePit::step(int index) {
+    const float x = object().position().x + (index == 0 ? -kPitRange : kPitRange);
+    return tween::moveX(object(), x, movingTime).ease(Ease::InOutSine).delay(kPitStall);
+}
+
+void Obstacle_XMovement::onFirstFrame() {
+    if (moving) runStep(0);
+}
+
+Tween Obstacle_XMovement::step(int index) {
+    const float x = object().position().x + (index == 0 ? -movingRange : movingRange);
+    return tween::moveX(object(), x, movingTime).ease(Ease::InOutCubic).delay(stallTime);
+}
+
+void Obstacle12_StabbingSpikes_Stab::onFirstFrame() {
+    if (stabbing) Stab();
+}
+
+void Obstacle12_StabbingSpikes_Stab::Stab() {
+    tween::moveY(object(), object().position().y + kStabHeight, kStabSeconds)
+        .ease(Ease::OutBounce)
+        .ownedBy(this)
+        .onComplete({this, [this] {
+                         tween::moveY(object(), object().position().y - kStabHeight, kRetractSeconds)
+                             .ease(Ease::InOutSine)
+                             .ownedBy(this)
+                             .onComplete({this, [this] { after(kStabStall, [this] { Stab(); }); }});
+                     }});
+}
+
+void TriggerButton::OnButtonTriggered() {
+    if (!buttonEnabled) return;
+    playShared("ButtonTrigger", 1);
+    if (usingScript) {
+        for (const auto& element : trapElements) {
+            if (element) element->ChangeTrapStatus();
+        }
+    }
+    buttonEnabled = false;
+}
+
+void ButtonPlate::onTriggerEnter(Collider& other) {
+    if (!button || !button->buttonEnabled || !other.object().getInParents<AllyRunner>()) return;
+    button->OnButtonTriggered();
+    if (cap) tween::moveLocalY(*cap, -kButtonSink, kButtonSeconds).ease(Ease::Linear).ownedBy(this);
+}
+
+void JumperTrigger::onTriggerEnter(Collider& other) {
+    const Ref<AllyRunner> runner = other.object().getInParents<AllyRunner>();
+    if (!runner) return;
+    runner->Jump();
+    if (!std::exchange(isTrigged, true)) playShared("jump", kJumpVolume);
+}
+
+}  // namespace funfair::MCR

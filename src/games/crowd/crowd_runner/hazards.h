@@ -1,0 +1,120 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/tween/tween.h"
+#include "prelude/prelude.h"
+
+namespace funfair::MCR {
+
+/// A hazard that a floor button sets off.
+class Obstacle_Trigger_Interface : public Component {
+public:
+    virtual void ChangeTrapStatus() {}
+};
+
+/// A hazard that moves in a loop of steps from its first frame for as long as it exists: each step starts where the
+/// one before it stopped, and the last starts the first again.
+class LoopingObstacle : public Component {
+protected:
+    virtual int steps() const = 0;
+    /// The tween of step `index`, not yet started.
+    virtual Tween step(int index) = 0;
+    virtual int firstStep() const { return 0; }
+    void runStep(int index);
+
+private:
+    void onFirstFrame() override { runStep(firstStep()); }
+};
+
+/// An axe that swings across the road.
+class Obstacle9_Axe : public LoopingObstacle {
+    int steps() const override { return 2; }
+    Tween step(int index) override;
+};
+
+/// A hammer that slams down onto the road and rises again.
+class Obstacle8_SlamHammer : public LoopingObstacle {
+    int steps() const override { return 2; }
+    Tween step(int index) override;
+};
+
+/// A bar that spins for ever about one of its axes.
+class Obstacle_SelfSpinner : public LoopingObstacle {
+public:
+    enum Axis { X, Y, Z };
+    int spinningAxis = Y;
+    float timePerRound = 2;
+    bool clockwise = true;
+
+private:
+    int steps() const override { return 1; }
+    Tween step(int index) override;
+};
+
+/// A pit of spikes that slides from side to side.
+class Obstacle13_SpikePit : public LoopingObstacle {
+public:
+    float movingTime = 2;
+
+private:
+    int steps() const override { return 2; }
+    Tween step(int index) override;
+};
+
+/// Something deadly that slides across the road and back, pausing at each end.
+class Obstacle_XMovement : public LoopingObstacle {
+public:
+    bool moving = true;
+    float movingRange = 6;
+    float movingTime = 1.5f;
+    float stallTime = 0.3f;
+
+private:
+    int steps() const override { return moving ? 2 : 0; }
+    Tween step(int index) override;
+    void onFirstFrame() override;
+};
+
+/// Spikes that shoot up out of the floor, again and again, from the first frame or from the first press of a button.
+class Obstacle12_StabbingSpikes_Stab : public Obstacle_Trigger_Interface {
+public:
+    bool stabbing = true;
+
+    void ChangeTrapStatus() override { Stab(); }
+    void Stab();
+
+private:
+    void onFirstFrame() override;
+};
+
+/// A floor button that sets off its hazards once.
+class TriggerButton : public Component {
+public:
+    std::vector<Ref<Obstacle_Trigger_Interface>> trapElements;
+    bool usingScript = true;
+    bool buttonEnabled = true;
+
+    void OnButtonTriggered();
+};
+
+/// What presses a floor button: the first runner that steps on it, and the button sinks.
+class ButtonPlate : public Component {
+public:
+    Ref<TriggerButton> button;
+    Ref<Object> cap;
+
+private:
+    void onTriggerEnter(Collider& other) override;
+};
+
+/// A pad that throws every runner that crosses it into the air.
+class JumperTrigger : public Component {
+public:
+    bool isTrigged = false;
+
+private:
+    void onTriggerEnter(Collider& other) override;
+};
+
+}  // namespace funfair::MCR
