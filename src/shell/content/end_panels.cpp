@@ -60,7 +60,7 @@ void addGauge(GameComplete& panel, ui::Parent board) {
 
     auto& gauge = kit::well(board, place);
     panel.Spin = gauge.object();
-    auto& scale = ui::panel(gauge, ui::centre({0, 24}, {2 * kReach + 12, 104}), palette::ink, {.radius = 30});
+    auto& scale = ui::panel(gauge, ui::centre({0, 30}, {2 * kReach + 12, 104}), palette::ink, {.radius = 30});
     // Each zone lies over the wider ones.
     for (int zone = std::ssize(GameComplete::kZones); zone >= 0; --zone) {
         const bool isOutermost = zone == std::ssize(GameComplete::kZones);
@@ -73,10 +73,10 @@ void addGauge(GameComplete& panel, ui::Parent board) {
         if (zone > 0) kit::text(scale, caption, ui::centre({-middle, 0}), 46);
     }
 
-    auto& arrow = ui::box(gauge, "Arrow", ui::centre({0, -46}));
+    auto& arrow = ui::box(gauge, "Arrow", ui::centre({0, -52}));
     panel.ArrowObj = arrow.object();
     ui::panel(arrow, ui::centre({0, 16}, {44, 44}), palette::ink, {.radius = 6}).object().setLocalEuler({0, 0, 45});
-    ui::panel(arrow, ui::centre({0, -6}, {104, 58}), palette::ink, {.radius = ui::kRound});
+    ui::panel(arrow, ui::centre({0, -6}, {104, 52}), palette::ink, {.radius = ui::kRound});
     panel.countBonusTxt = ui::label(arrow, "", ui::centre({0, -6}), {.size = 44});
 }
 
