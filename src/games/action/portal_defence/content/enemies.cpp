@@ -21,8 +21,8 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"Teddy", {kit::Head::Bear, Colour::hex(0xc48a5a), kit::Outfit::Dungarees, kit::Hair::None, kit::Hat::None}, 1.3f},
-    {"Frog", {kit::Head::Frog, palette::grass, kit::Outfit::Sport, kit::Hair::None, kit::Hat::Cap}, 1.6f},
+    {"Teddy", {kit::Head::Bear, Colour::hex(0xc48a5a), kit::Outfit::Dungarees, kit::Hair::None, kit::Hat::None}, 1.0f},
+    {"Frog", {kit::Head::Frog, palette::grass, kit::Outfit::Sport, kit::Hair::None, kit::Hat::Cap}, 1.25f},
 };
 
 /// Half the side of the box that a portal's cube must meet. Any larger, and a wall portal catches again the toy it

@@ -25,7 +25,7 @@ constexpr float kLidHeight = 10;
 constexpr float kSpawnHeight = 0.5f;
 constexpr float kTargetHeight = 2.6f;
 constexpr float kStringsEvery = 9;
-constexpr float kStringsHeight = 6.6f;
+constexpr float kStringsHeight = 7.6f;
 constexpr float kPropsEvery = 4.5f;
 /// A hair above the surface that it marks.
 constexpr float kMarkGap = 0.04f;
@@ -51,6 +51,8 @@ struct LevelLayout {
 
 const std::vector<Vec2> kWide = {{-2.6f, 17}, {0.6f, 19}, {2.4f, 16}, {-0.8f, 18}};
 const std::vector<Vec2> kNear = {{-2, 14}, {1.8f, 15}, {0, 16.5f}};
+/// The first toys that walk come from the far end, with time to spare.
+const std::vector<Vec2> kFar = {{-1.2f, 19}, {1.2f, 20}};
 /// The lesson's pair stands here, inside the cube of a portal on the floor between them.
 constexpr Vec2 kLessonFloor(0, 10);
 constexpr float kLessonApart = 0.45f;
@@ -60,7 +62,7 @@ const Vec3 kLessonWall(kWidth / 2, kTargetHeight, 15);
 const LevelLayout kLevels[] = {
     {Mood::Indoors, Pattern::Planks, Colour::hex(0xf0c58e), Colour::hex(0x9fdcf2), WallStyle::Papered, {
         {0, {2}, {{-kLessonApart, kLessonFloor.y}, {kLessonApart, kLessonFloor.y}}},
-        {16, {1, 1}, kNear},
+        {16, {1, 1}, kFar},
     }, true},
     {Mood::Indoors, Pattern::Checks, Colour::hex(0xf6e3b4), Colour::hex(0xf5b8c8), WallStyle::Papered, {
         {0, {2}, kNear},
