@@ -144,6 +144,8 @@ void AllyRunner::onTriggerEnter(Collider& other) {
         if (GameManager::gameMode == GAMEMODE::BACKWARD) CrowdController::Instance->UpdateCrowd();
         DetachFromList(0);
         Die(0);
+    } else if (const Ref<TriggerBridge> bridge = zone.get<TriggerBridge>()) {
+        bridge->StartBridge();
     } else if (const Ref<TriggerDeath> gap = zone.get<TriggerDeath>(); gap && gap->PosEnd) {
         const Vec3 end = gap->PosEnd->position();
         FallTo({object().position().x, end.y, end.z});

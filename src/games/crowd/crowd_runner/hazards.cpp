@@ -1,8 +1,10 @@
 #include "games/crowd/crowd_runner/hazards.h"
 
+#include "engine/render/tweens.h"
 #include "engine/tween/motion.h"
 #include "games/crowd/crowd_runner/ally_runner.h"
 #include "games/crowd/crowd_runner/game_manager.h"
+#include "games/crowd/crowd_runner/road_triggers.h"
 #include "shell/sound/audio_manager.h"
 
 namespace funfair::MCR {
@@ -80,6 +82,33 @@ void Obstacle12_StabbingSpikes_Stab::Stab() {
                              .ownedBy(this)
                              .onComplete({this, [this] { after(kStabStall, [this] { Stab(); }); }});
                      }});
+}
+
+namespace {
+const Colour kGreen{0.1058824f, 0.6117647f, 0.1762751f, 1};
+const Colour kRed{0.6132076f, 0.1070221f, 0.1070221f, 1};
+constexpr float kLowerSeconds = 0.4f;
+}  // namespace
+
+void TriggerBridge::onFirstFrame() {
+    Bridge1->setLocalRotation(glm::quat(glm::radians(Vec3(90, 0, 0))));
+    Bridge2->setLocalRotation(glm::quat(glm::radians(Vec3(-90, 0, 0))));
+    if (BntUpBridge) {
+        BntUpBridge->object().setLocalPosition(Vec3(0));
+        BntUpBridge->tint = kGreen;
+    }
+    if (TriggerDeath) TriggerDeath->setActive(true);
+}
+
+void TriggerBridge::StartBridge() {
+    for (const auto& half : {Bridge1, Bridge2}) {
+        tween::rotateLocal(*half, Vec3(0), kLowerSeconds).ease(Ease::Linear).ownedBy(this);
+    }
+    if (BntUpBridge) {
+        tween::moveLocalY(BntUpBridge->object(), -kButtonSink, kButtonSeconds).ease(Ease::Linear).ownedBy(this);
+        tween::colour(*BntUpBridge, kRed, kButtonSeconds).ease(Ease::Linear).ownedBy(this);
+    }
+    if (TriggerDeath) TriggerDeath->setActive(false);
 }
 
 void TriggerButton::OnButtonTriggered() {

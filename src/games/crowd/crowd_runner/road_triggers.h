@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh_renderer.h"
 #include "prelude/prelude.h"
 
 namespace funfair::MCR {
@@ -17,6 +18,20 @@ public:
 class TriggerEdge : public Component {
 public:
     Ref<Object> PosEnd;
+};
+
+/// A drawbridge over a gap: the first runner into its volume lowers both halves and sinks its button, and the gap's
+/// death zone goes.
+class TriggerBridge : public Component {
+public:
+    Ref<Object> Bridge1, Bridge2;
+    Ref<MeshRenderer> BntUpBridge;
+    Ref<Object> TriggerDeath;
+
+    void StartBridge();
+
+private:
+    void onFirstFrame() override;
 };
 
 }  // namespace funfair::MCR

@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "games/crowd/crowd_runner/ally_runner.h"
 #include "games/crowd/crowd_runner/crowd_controller.h"
@@ -40,6 +41,21 @@ protected:
     void run() { play("tap 540 900; wait 0.2"); }
     static CrowdController& crowd() { return *scenes::find<CrowdController>(); }
     static EnemyFactory& factory() { return *scenes::find<EnemyFactory>(); }
+    /// Puts map 7's drawbridge ahead of the crowd, with its volume or without, and says how many crossed the gap.
+    int crossBridge(bool lowered) {
+        play("set MainPowerLevel int 6");
+        open(7);
+        run();
+        const Ref<TriggerBridge> bridge = scenes::find<TriggerBridge>();
+        if (!bridge) return -1;
+        bridge->object().get<Collider>()->setEnabled(lowered);
+        Object& site = *bridge->object().parent();
+        site.setPosition({0, 0, crowd().object().position().z - 14});
+        const int before = static_cast<int>(crowd().crowd.size());
+        play("wait 1.6");
+        EXPECT_EQ(bridge->TriggerDeath->isActive(), !lowered);
+        return before - static_cast<int>(crowd().crowd.size());
+    }
     bool showsText(std::string_view text) { return std::ranges::count(texts(), std::string(text)) > 0; }
 };
 
@@ -220,6 +236,14 @@ TEST_F(CrowdRunner, EveryRunnerThatCrossesAJumpPadJumps) {
         }
     }
     EXPECT_EQ(jumped.size(), members.size());
+}
+
+TEST_F(CrowdRunner, AFirstRunnerLowersTheDrawbridgeAndAllCross) {
+    EXPECT_EQ(crossBridge(true), 0) << "nobody was lost";
+}
+
+TEST_F(CrowdRunner, RunnersReachingAGapThatNobodyBridgedFallIntoIt) {
+    EXPECT_EQ(crossBridge(false), 6) << "the whole crowd fell";
 }
 
 TEST_F(CrowdRunner, ShowsTheGatesOfOneThemeWhateverIsStored) {

@@ -152,6 +152,47 @@ void addJumpPad(Object& module, const HazardPlan& plan) {
                }));
 }
 
+void addBridge(Object& module, const HazardPlan& plan) {
+    constexpr float kGap = 6;
+    constexpr float kAhead = 12;
+    Object& site = module.addChild("Bridge", {.at = {0, 0, plan.z}});
+    kit::place(site, "Gap",
+               kit::model("crowd_runner/gap",
+                          [kGap](kit::Model& m) {
+                              m.box({kRoadWidth, 0.04f, kGap}, Colour::hex(0x2a3550), 0);
+                              m.box({kRoadWidth, 0.06f, 0.3f}, kHurtWhite, 0).at(0, 0, kGap / 2);
+                              m.box({kRoadWidth, 0.06f, 0.3f}, kHurtWhite, 0).at(0, 0, -kGap / 2);
+                          }),
+               {.at = {0, 0.02f, 0}});
+    const MeshPtr plank = kit::model("crowd_runner/plank", [kGap](kit::Model& m) {
+        m.box({kRoadWidth - 0.4f, 0.2f, kGap / 2}, palette::wood);
+    });
+    Object& near = site.addChild("Bridge1", {.at = {0, 0.1f, kGap / 2}});
+    kit::place(near, "Plank", plank, {.at = {0, 0, -kGap / 4}});
+    Object& far = site.addChild("Bridge2", {.at = {0, 0.1f, -kGap / 2}});
+    kit::place(far, "Plank", plank, {.at = {0, 0, kGap / 4}});
+
+    Object& death = site.addChild("TriggerDeath");
+    death.setLayer(kRoadLayer);
+    death.add<BoxCollider>({.size = {kRoadWidth, 3, kGap - 0.6f}, .centre = {0, 1.5f, 0}, .trigger = true});
+    death.add<TriggerDeath>().PosEnd = site.addChild("PosEnd", {.at = {0, -12, 0}});
+
+    Object& volume = site.addChild("Lowers", {.at = {0, 0, kAhead}});
+    volume.setLayer(kRoadLayer);
+    volume.add<BoxCollider>({.size = {kRoadWidth, 2, 1}, .centre = {0, 1, 0}, .trigger = true});
+    auto& bridge = volume.add<TriggerBridge>();
+    bridge.Bridge1 = near;
+    bridge.Bridge2 = far;
+    bridge.TriggerDeath = death;
+    Object& post = site.addChild("Post", {.at = {plan.x, 0, kAhead}});
+    Object& button = kit::place(post, "Button", kit::model("crowd_runner/bridgebutton", [](kit::Model& m) {
+                                    m.cylinder(0.9f, 0.5f, palette::white);
+                                }));
+    kit::place(post, "Base",
+               kit::model("crowd_runner/bridgebase", [](kit::Model& m) { m.cylinder(1.2f, 0.2f, kFrame); }));
+    bridge.BntUpBridge = button.get<MeshRenderer>();
+}
+
 }  // namespace
 
 void addHazard(Object& module, const HazardPlan& plan) {
@@ -164,6 +205,7 @@ void addHazard(Object& module, const HazardPlan& plan) {
         case HazardPlan::Spikes: addSpikes(module, plan, true); return;
         case HazardPlan::ButtonSpikes: return addButtonSpikes(module, plan);
         case HazardPlan::JumpPad: return addJumpPad(module, plan);
+        case HazardPlan::Bridge: return addBridge(module, plan);
     }
 }
 

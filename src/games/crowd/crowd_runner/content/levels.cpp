@@ -127,7 +127,7 @@ std::vector<MapPlan> mapPlans() {
          .lastFight = 16,
          .enemies = {{-45, 0, Creeper}, {-125, -3, Creeper}, {-160, 2}},
          .jumpers = {{-105, 5}},
-         .hazards = {{Hammer, -55}, {ButtonSpikes, -172, 3.5f}}},
+         .hazards = {{Hammer, -55}, {Bridge, -70, 7.5f}, {ButtonSpikes, -172, 3.5f}}},
         // 8: sweets at sunset.
         {.length = 200,
          .mood = Mood::Sunset,
