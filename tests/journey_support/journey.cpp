@@ -72,10 +72,9 @@ std::vector<std::string> Journey::journalNames(std::string_view kind) {
 }
 
 std::vector<std::string> Journey::reports(int gameId) {
-    const std::string prefix = fmt::format("play_game_{}_", gameId);
     std::vector<std::string> results;
-    for (const std::string& event : journalNames()) {
-        if (event == prefix + "win" || event == prefix + "lose") results.push_back(event.substr(prefix.size()));
+    for (const Json& entry : journal("record")) {
+        if (entry["game"].asInt() == gameId) results.push_back(entry["result"].asText());
     }
     return results;
 }

@@ -41,7 +41,8 @@ protected:
     /// The journal's entries of one kind since the start or `forgetJournal`, and the names of those.
     Json::Items journal(std::string_view kind);
     std::vector<std::string> journalNames(std::string_view kind = "event");
-    /// "win" or "lose" for each level of the game of this id that has been reported to the shell, in order.
+    /// "win" or "lose" for each level of the game of this id that has been added to its record, in order: through the
+    /// shell's panels, or straight from a game that keeps its own flow.
     std::vector<std::string> reports(int gameId);
     void forgetJournal();
 

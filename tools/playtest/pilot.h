@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,42 @@ void storeShellLevel(int id, int level);
 /// How to push a stick to walk over the ground from `from` towards `to`, under a camera that looks along +z: one long,
 /// or zero where they meet.
 Vec2 stickTowards(Vec3 from, Vec3 to);
+
+/// Two thumbs of a first-person game: one works a stick that walks along the view, the other drags on a pad that turns
+/// it, by `degreesPerPixel` of yaw and pitch. Yaw is a turn about +y, pitch a tilt downwards, as Euler angles are.
+class FirstPerson {
+public:
+    struct Layout {
+        /// Where the stick's ring comes up.
+        Vec2 stick;
+        /// Where the dragging thumb comes down, away from the stick and the buttons.
+        Vec2 pad;
+        float degreesPerPixel = 0.1f;
+        /// The most that a thumb drags in a frame.
+        float fastestDrag = 40;
+        int stickFinger = 0;
+        int padFinger = 1;
+    };
+
+    explicit FirstPerson(const Layout& layout) : layout_(layout) {}
+
+    /// One frame: turns the view that looks along `forward` from `eye` towards `target`, and walks along `walk`, a way
+    /// over the ground; a zero way stands still.
+    void act(Hands& hands, Vec3 eye, Vec3 forward, Vec3 target, Vec3 walk);
+    void letGo(Hands& hands);
+
+    /// The stick's way for walking along `walk` while looking along `forward`: y ahead, x to the view's right.
+    static Vec2 stickAlong(Vec3 forward, Vec3 walk);
+    /// Degrees of yaw and of pitch that turn `forward` to look from `eye` at `target`.
+    static Vec2 turnTowards(Vec3 eye, Vec3 forward, Vec3 target);
+    /// Whether the view looks at `target` to within `degrees`.
+    static bool isFacing(Vec3 eye, Vec3 forward, Vec3 target, float degrees);
+
+private:
+    Layout layout_;
+    /// The dragging thumb's offset from where it came down.
+    std::optional<Vec2> drag_;
+};
 
 /// Throws if the game has none.
 const PilotEntry& pilotOf(std::string_view game);

@@ -25,6 +25,19 @@ public:
     std::optional<std::string> seen;
 };
 
+/// The first end of a level that is added to one game's record, whether or not the game went through the shell's
+/// panels to get there.
+class RecordWatch : public Tracked {
+public:
+    RecordWatch(Simulation& simulation, int game) {
+        simulation.onGameRecord.add(this, [this, game](int id, const std::string& result) {
+            if (!seen && id == game) seen = result;
+        });
+    }
+
+    std::optional<std::string> seen;
+};
+
 const CatalogueEntry& runningGame() {
     const CatalogueEntry* game = app::runningGame();
     if (!game) throw std::logic_error("no game is open");
@@ -85,8 +98,7 @@ Driver::Answer Driver::pilot(Arguments& arguments) {
     const int frames = arguments.frames();
     arguments.end();
     const CatalogueEntry& game = runningGame();
-    const std::string win = fmt::format("play_game_{}_win", game.id);
-    const EventWatch end(simulation_, {win, fmt::format("play_game_{}_lose", game.id)});
+    const RecordWatch end(simulation_, game.id);
     const auto pilot = pilotOf(game.name).make();
     Hands hands;
     bool began = false;
@@ -98,7 +110,7 @@ Driver::Answer Driver::pilot(Arguments& arguments) {
     });
     hands.letGo();
     settleTouches();
-    return {{"result", !end.seen ? "timeout" : end.seen == win ? "win" : "lose"}};
+    return {{"result", end.seen.value_or("timeout")}};
 }
 
 Driver::Answer Driver::monkey(Arguments& arguments) {

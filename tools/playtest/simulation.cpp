@@ -87,6 +87,7 @@ FrameTimes Simulation::takeFrameTimes() {
 void Simulation::readJournal() {
     for (Json& entry : Journal::take()) {
         if (entry["kind"] == "event") onAnalyticsEvent(entry["name"].asText());
+        if (entry["kind"] == "record") onGameRecord(entry["game"].asInt(), entry["result"].asText());
         journal_.push_back(std::move(entry));
     }
 }

@@ -44,6 +44,8 @@ public:
     Event<> onFrame;
     /// Fires for each analytics event, with its name, after the frame that logged it.
     Event<const std::string&> onAnalyticsEvent;
+    /// A level's end added to a game's record: its id, and "win" or "lose".
+    Event<int, const std::string&> onGameRecord;
 
     /// The journal's entries since the last call.
     Json::Items takeJournal();

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/quality.h"
 #include "foundation/util/sdk_util.h"
+#include "platform/journal.h"
 #include "shell/data/prefs_utils.h"
 #include "shell/game_master.h"
 #include "shell/menu/game_select_button.h"
@@ -254,6 +255,9 @@ void MainMenu::keepRecordOf(int id) {
 }
 
 void MainMenu::UpdateGameData(int id, bool isWin) {
+    // Every level's end comes here, whether through the shell's panels or straight from a game that keeps its own
+    // flow, so this is where tests and the driver learn of it.
+    Journal::add("record", {{"game", id}, {"result", isWin ? "win" : "lose"}});
     for (Game& entry : gameOwner.listGame) {
         if (entry.id == id) ++(isWin ? entry.winCount : entry.loseCount);
     }

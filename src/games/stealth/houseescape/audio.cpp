@@ -1,0 +1,69 @@
+#include "games/stealth/houseescape/audio.h"
+
+#include "games/stealth/houseescape/keys.h"
+
+namespace funfair::AX {
+
+bool AudioManager::musicOn() {
+    return Keys::MusicOff.get() == 0;
+}
+
+bool AudioManager::soundOn() {
+    return Keys::SoundOff.get() == 0;
+}
+
+void AudioManager::Play(const AudioClipPtr& clip, bool isloop) {
+    if (!musicOn() || !clip) return;
+    musicSource->clip = clip;
+    musicSource->loop = isloop;
+    musicSource->play();
+}
+
+void AudioManager::PlayOneShot(const AudioClipPtr& clip, float volume, float delay) {
+    if (!soundOn() || !clip) return;
+    if (delay <= 0) {
+        soundSource->playOneShot(clip, volume);
+        return;
+    }
+    after(delay, [this, clip, volume] { soundSource->playOneShot(clip, volume); });
+}
+
+void AudioManager::Stop() {
+    musicSource->stop();
+}
+
+void AudioPlayer::onCreate() {
+    source = object().get<AudioSource>();
+    if (!source) source = object().add<AudioSource>();
+    if (playOnAwake) {
+        Play();
+        PlayOneShot(volume);
+    }
+}
+
+void AudioPlayer::Play() {
+    if (!AudioManager::musicOn() || playOneShot || !audioClip) return;
+    source->clip = audioClip;
+    source->loop = isLoop;
+    source->volume = volume;
+    source->play();
+}
+
+void AudioPlayer::PlayOneShot(float shotVolume) {
+    if (AudioManager::soundOn() && playOneShot && audioClip) source->playOneShot(audioClip, shotVolume);
+}
+
+void AudioPlayer::PlayOneShot(const AudioClipPtr& clip, float shotVolume) {
+    if (AudioManager::soundOn() && clip) source->playOneShot(clip, shotVolume);
+}
+
+void AudioPlayer::Stop() {
+    source->stop();
+}
+
+void AudioPlayer::AdjustVolume(float newVolume) {
+    volume = newVolume;
+    source->volume = newVolume;
+}
+
+}  // namespace funfair::AX

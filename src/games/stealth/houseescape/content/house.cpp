@@ -1,0 +1,202 @@
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
+#include "games/stealth/houseescape/content/parts.h"
+#include "kit/effects/effects.h"
+#include "kit/places/places.h"
+#include "kit/places/props.h"
+#include "kit/sound/sound.h"
+
+namespace funfair::AX {
+namespace {
+
+namespace props = kit::props;
+namespace symbols = kit::symbols;
+
+constexpr float kCell = 2.5f;
+constexpr float kWallHeight = 3.2f;
+/// Over a doorway, up to the top of the walls.
+constexpr float kLintelFoot = 2.55f;
+constexpr float kKeyHeight = 0.9f;
+constexpr int kKeyId = 1;
+
+/// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, K the
+/// others'; H and h wardrobes against a wall above or below; w the stalker's rounds; D doors across a passage along z,
+/// d along x.
+constexpr std::string_view kHouse = R"(
+    ############
+    #b..H#H..w.#
+    #.I..#....K#
+    #.P.kd..s..#
+    #.w..#..w.c#
+    ##D#######D#
+    #K..w..#...#
+    #......d.w.#
+    #h.t...#f.K#
+    #####E######
+         X      )";
+
+struct Build {
+    RadaDerave& game;
+    LevelSC& level;
+    std::vector<Ref<WayPoint>>& wayPoints;
+    Object& root;
+};
+
+Object& lintel(Object& parent, Vec3 at, float yaw) {
+    return kit::wall(parent, {.at = at + Vec3(0, kLintelFoot, 0),
+                              .size = yaw == 0 ? Vec3(kCell, kWallHeight - kLintelFoot, 0.6f)
+                                               : Vec3(0.6f, kWallHeight - kLintelFoot, kCell),
+                              .colour = palette::cream});
+}
+
+template <class T>
+T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit) {
+    Object& frame = parent.addChild(isExit ? "Exit" : "Door", {.at = at, .turn = {0, yaw, 0}});
+    Object& hinge = kit::doorway(frame, {.yaw = 0,
+                                         .colour = isExit ? palette::coral : palette::orange,
+                                         .solid = true,
+                                         .layer = Layer(isExit ? kExitLayer : kDoorLayer)});
+    frame.setLayerOfTree(Layer(isExit ? kExitLayer : kDoorLayer));
+    auto& door = frame.add<T>();
+    door.door = hinge;
+    auto& sound = frame.add<AudioPlayer>();
+    sound.playOnAwake = false;
+    door.openDoorSFX = kit::audioClip("door");
+    door.closeDoorSFX = kit::audioClip("door_close");
+    lintel(parent, at, yaw);
+    return door;
+}
+
+void addWardrobe(Object& parent, Vec3 at, float yaw) {
+    Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
+    kit::prop(place, props::wardrobe, {.scale = 1.25f, .colour = Colour::hex(0x9b6b4a), .solid = true});
+    auto& hide = place.add<HideObject>();
+    hide.positionHide = place.addChild("Inside", {.at = {0, 0.05f, 0.1f}});
+    hide.positionOut = place.addChild("Out", {.at = {0, 0.05f, 1.5f}});
+}
+
+kit::MapSymbol custom(std::function<void(Object&, Vec3)> build) {
+    return {[build = std::move(build)](Object& parent, Vec3 at, Vec2) { build(parent, at); }};
+}
+
+kit::MapSymbol spot(Object& holder, std::vector<Ref<Object>>& into, std::string name, float height) {
+    return custom([&holder, &into, name, height](Object&, Vec3 at) {
+        into.emplace_back(holder.addChild(name, {.at = at + Vec3(0, height, 0)}));
+    });
+}
+
+ItemObject& addKey(Object& parent) {
+    Object& object = parent.addChild("Key");
+    object.setLayer(kItemLayer);
+    auto& key = object.add<KeyItem>();
+    key.id = kKeyId;
+    key.itemName = "KEY";
+    key.body = object.add<Rigidbody>({.mass = 0.2f});
+    object.add<BoxCollider>({.size = {0.5f, 0.25f, 0.7f}, .centre = {0, 0.12f, 0}});
+    kit::prop(object, props::key, {.scale = 0.55f, .colour = palette::sun});
+    key.fx = kit::effect(object, kit::effects::twinkle, {.at = {0, 0.2f, 0}});
+    key.posEquip = {0.3f, -0.3f, 0.6f};
+    key.eulerEquip = {0, -30, 0};
+    key.scaleEquip = Vec3(0.55f);
+    return key;
+}
+
+struct Rooms {
+    std::vector<Ref<Object>> keys, firstKey, starts, wakes, ends, wayMarks;
+};
+
+kit::TextMap layHouse(Object& house, Rooms& rooms, Build* rules) {
+    const Colour wall = Colour::hex(0xcfb8e8);
+    std::multimap<char, kit::MapSymbol> legend{
+        {'#', symbols::wall({.size = {0, kWallHeight, 0}, .colour = wall})},
+        {'b', symbols::prop(props::bed, {.yaw = 90, .scale = 1.2f, .solid = true})},
+        {'s', symbols::prop(props::sofa, {.yaw = 180, .scale = 1.2f, .solid = true})},
+        {'c', symbols::prop(props::bookcase, {.yaw = 270, .scale = 1.2f, .solid = true})},
+        {'t', symbols::prop(props::table, {.scale = 1.2f, .solid = true})},
+        {'f', symbols::prop(props::fridge, {.yaw = 180, .scale = 1.2f, .solid = true})},
+        {'P', spot(house, rooms.starts, "Start", 0.05f)},
+        {'I', spot(house, rooms.wakes, "Wake", 0.05f)},
+        {'X', spot(house, rooms.ends, "End", 0.05f)},
+        {'k', spot(house, rooms.firstKey, "KeySpot", kKeyHeight)},
+        {'K', spot(house, rooms.keys, "KeySpot", kKeyHeight)},
+        {'w', spot(house, rooms.wayMarks, "WayPoint", 0)},
+        {'H', custom([](Object& parent, Vec3 at) { addWardrobe(parent, at + Vec3(0, 0, 0.2f), 180); })},
+        {'h', custom([](Object& parent, Vec3 at) { addWardrobe(parent, at - Vec3(0, 0, 0.2f), 0); })},
+    };
+    if (rules) {
+        legend.insert({'D', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 0, false); })});
+        legend.insert({'d', custom([](Object& parent, Vec3 at) { addDoor<Door>(parent, at, 90, false); })});
+        legend.insert({'E', custom([rules](Object& parent, Vec3 at) {
+                           auto& exit = addDoor<VictoryDoor>(parent, at, 180, true);
+                           exit.itemRequire = rules->level.mainKey;
+                           exit.hints = {"IT'S LOCKED!", "I NEED TO FIND THE KEY!"};
+                       })});
+    } else {
+        for (const char door : {'D', 'd', 'E'}) {
+            legend.insert({door, custom([door](Object& parent, Vec3 at) {
+                               kit::doorway(parent, {.at = at, .yaw = door == 'd' ? 90.0f : 0.0f});
+                               lintel(parent, at, door == 'd' ? 90 : 0);
+                           })});
+        }
+    }
+    return kit::layOut(house, kHouse, {.cell = kCell, .legend = legend});
+}
+
+/// The floor inside, a porch and a garden at night around.
+void surround(Object& house, const kit::TextMap& map) {
+    kit::floor(house, {.at = {0, 0.01f, 0},
+                       .size = map.size,
+                       .pattern = kit::Pattern::Planks,
+                       .colour = Colour::hex(0xc99a6b),
+                       .cell = 1.5f});
+    kit::rug(house, {-8.75f, 0.02f, 6.25f}, {6, 6}, palette::violet, false);
+    kit::rug(house, {6.25f, 0.02f, 6.25f}, {8, 6}, palette::sky, false);
+    kit::rug(house, {-7.5f, 0.02f, -6.25f}, {10, 5}, palette::coral, false);
+    kit::sky(house, {.mood = kit::Mood::Night, .reach = 30, .yaw = 180});
+    kit::countryside(house, kit::Land::Autumn, 30);
+    Object& garden = kit::scenery(house);
+    const Vec3 trees[] = {{-20, 0, -18}, {-9, 0, -19}, {14, 0, -17}, {21, 0, -6},
+                          {-21, 0, 4},   {19, 0, 14},  {-15, 0, 18}};
+    for (const Vec3& at : trees) kit::prop(garden, props::pine, {.at = at, .scale = 1.6f});
+    for (const float x : {-3.0f, 3.0f}) kit::prop(garden, props::lampPost, {.at = {x, 0, -15}});
+    kit::prop(garden, props::pumpkin, {.at = {2.5f, 0, -14}, .colour = palette::orange});
+    for (const float x : {-7.5f, 7.5f}) {
+        kit::prop(house, props::window, {.at = {x, 1.5f, 11.2f}, .yaw = 180});
+        kit::prop(house, props::picture, {.at = {x, 1.7f, -8.7f}, .yaw = 0});
+    }
+}
+
+}  // namespace
+
+LevelSC& addHouse(Object& root, RadaDerave& game, std::vector<Ref<WayPoint>>& wayPoints) {
+    Object& house = root.addChild("House");
+    auto& level = house.add<LevelSC>();
+    Build rules{game, level, wayPoints, root};
+    level.mainKey = addKey(house);
+    Rooms rooms;
+    const kit::TextMap map = layHouse(house, rooms, &rules);
+    // The ground, for the walkers to stand on.
+    house.add<BoxCollider>({.size = {map.size.x + 20, 1, map.size.y + 20}, .centre = {0, -0.5f, 0}});
+    house.add<NavSurface>(NavSurface::Options{
+        .radius = 0.4f, .layers = ~LayerMask{Layer(kDoorLayer), Layer(kItemLayer), Layer(kPlayerLayer)}});
+    surround(house, map);
+
+    level.playerPosStart = rooms.starts.front();
+    level.playerPosInit = rooms.wakes.front();
+    level.endPos = rooms.ends.front();
+    level.keyPos = rooms.firstKey;
+    level.keyPos.insert(level.keyPos.end(), rooms.keys.begin(), rooms.keys.end());
+    level.mainKey->object().setPosition(level.keyPos.front()->position());
+    for (const Ref<Object>& mark : rooms.wayMarks) {
+        wayPoints.emplace_back(mark->add<WayPoint>());
+    }
+    return level;
+}
+
+void buildHouseBackdrop(Object& root) {
+    Object& house = root.addChild("House");
+    Rooms rooms;
+    surround(house, layHouse(house, rooms, nullptr));
+}
+
+}  // namespace funfair::AX

@@ -1,0 +1,101 @@
+#include "engine/navigation/nav_agent.h"
+#include "engine/render/camera.h"
+#include "games/stealth/houseescape/content/parts.h"
+#include "games/stealth/houseescape/keys.h"
+#include "kit/effects/effects.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "kit/sound/sound.h"
+#include "shell/minigame.h"
+
+namespace funfair::AX {
+namespace {
+
+namespace effects = kit::effects;
+
+constexpr float kStalkerScale = 0.5f;
+
+PlayerManager& addPlayer(Object& root) {
+    Object& body = root.addChild("Player");
+    body.setLayer(kPlayerLayer);
+    auto& player = body.add<PlayerManager>();
+    player.controller = body.add<CharacterController>({.radius = 0.35f, .height = 1.7f});
+    Object& pivot = body.addChild("Pivot", {.at = {0, kEyeHeight, 0}});
+    player.rotateObj = pivot;
+    Object& eye = pivot.addChild("Camera");
+    eye.tag = Camera::kMainTag;
+    eye.add<Camera>({.fieldOfView = 70, .nearClip = 0.05f});
+    player.cameraObj = eye;
+    player.layerContact = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer), Layer(kItemLayer)};
+    player.footSteps = kit::audioClips({{"Step1", "step"}, {"Step2", "step"}});
+    player.deathJumpScare = kit::audioClip("scream");
+    return player;
+}
+
+AIAgent& addStalker(Object& root) {
+    Object& body = root.addChild("Stalker");
+    auto& agent = body.add<AIAgent>();
+    agent.navAgent = body.add<NavAgent>({.speed = AIAgent::kChaseSpeed, .radius = 0.4f});
+    Object& model = body.addChild("Model");
+    kit::Figure& figure = kit::boss(model, kit::Boss::Patches, {.scale = Vec3(kStalkerScale)});
+    figure.movesBy("speed", "Idle", kit::clips::run());
+    figure.animator().setFloat("speed", 1);
+    figure.blinks = false;
+    auto& animator = body.add<BabyAnimator>();
+    animator.model = model;
+    animator.head = figure.crown();
+    animator.defaultAim = body.addChild("Ahead", {.at = {0, 1.6f, 4}});
+    animator.aim = body.addChild("Aim", {.at = {0, 1.6f, 4}});
+    figure.watching = animator.aim;
+    agent.babyAnimator = animator;
+    agent.originRay = body.addChild("Sensor", {.at = {0, 1, 0}});
+    agent.layerContact = LayerMask{Layer(kDoorLayer), Layer(kExitLayer)};
+    agent.respawnFx = kit::effect(body, effects::smoke, {.at = {0, 1, 0}, .scale = 1.5f});
+    auto& chase = body.addChild("Chase").add<AudioPlayer>();
+    chase.playOnAwake = false;
+    chase.isLoop = true;
+    chase.audioClip = kit::audioClip("music_chase");
+    agent.chaseAudio = chase;
+    return agent;
+}
+
+AudioManager& addAudio(Object& root) {
+    auto& audio = root.add<AudioManager>();
+    audio.musicSource = root.addChild("Music").add<AudioSource>();
+    audio.soundSource = root.addChild("Sounds").add<AudioSource>();
+    return audio;
+}
+
+void build(Object& root) {
+    auto& game = root.add<RadaDerave>();
+    game.audioManager = addAudio(root);
+    game.bg = kit::audioClip("music_houseescape");
+    game.bellStart = kit::audioClip("voice_bell");
+    PlayerManager& player = addPlayer(root);
+    game.playerManager = player;
+    AIAgent& agent = addStalker(root);
+    game.agent = agent;
+    game.levelSC = addHouse(root, game, agent.wayPoints);
+    game.uiManager = addScreens(game, player);
+}
+
+/// The stalker at the locked door of the house, at night.
+void buildCover(Object& root) {
+    buildHouseBackdrop(root);
+    root.addChild("Camera", {.at = {0, 2.2f, -20}, .turn = {6, 0, 0}}).add<Camera>({.fieldOfView = 50});
+    kit::Figure& figure =
+        kit::boss(root, kit::Boss::Patches, {.at = {2, 0, -13}, .turn = {0, 200, 0}, .scale = Vec3(kStalkerScale)});
+    figure.addStates({{"Idle", kit::clips::roar()}});
+}
+
+}  // namespace
+}  // namespace funfair::AX
+
+namespace funfair::minigames {
+
+Minigame houseescape() {
+    return {
+        .id = 18, .title = "House Escape", .build = AX::build, .cover = AX::buildCover, .storedKeys = AX::kStoredKeys};
+}
+
+}  // namespace funfair::minigames

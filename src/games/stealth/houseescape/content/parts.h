@@ -1,0 +1,27 @@
+#pragma once
+
+#include "games/stealth/houseescape/game.h"
+#include "games/stealth/houseescape/player.h"
+#include "games/stealth/houseescape/screens.h"
+#include "games/stealth/houseescape/stalker.h"
+
+namespace funfair::AX {
+
+/// What the interaction ray meets. Door leaves are left out of the stalker's walking surface; the exit's is not.
+inline constexpr const char* kDoorLayer = "Door";
+inline constexpr const char* kExitLayer = "Exit";
+inline constexpr const char* kItemLayer = "Item";
+inline constexpr const char* kPlayerLayer = "Player";
+/// The eye, above the feet.
+inline constexpr float kEyeHeight = 1.55f;
+
+// house.cpp
+/// Builds the house and fills in the game's level, waypoints and key; gives the stalker's waypoints.
+LevelSC& addHouse(Object& root, RadaDerave& game, std::vector<Ref<WayPoint>>& wayPoints);
+/// The house alone, without rules, for the menu card.
+void buildHouseBackdrop(Object& root);
+
+// screens.cpp
+UIManager& addScreens(RadaDerave& game, PlayerManager& player);
+
+}  // namespace funfair::AX

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "games/stealth/houseescape/house.h"
+#include "shell/util/sole_instance.h"
+
+namespace funfair::AX {
+
+class PlayerManager;
+class AIAgent;
+class AudioManager;
+class UIManager;
+
+enum class GameState { None, Play, Pause };
+
+/// The house: its doors, wardrobes and items, and where the key may lie.
+class LevelSC : public Component {
+public:
+    Ref<Object> playerPosInit;
+    Ref<Object> playerPosStart;
+    Ref<Object> endPos;
+    std::vector<Ref<ItemObject>> itemObjects;
+    std::vector<Ref<InteractObject>> interactObjects;
+    /// The first is the first round's, near the start; later rounds draw among the others.
+    std::vector<Ref<Object>> keyPos;
+    Ref<ItemObject> mainKey;
+
+    void Initialize(RadaDerave& manager);
+    void ResetMap();
+
+private:
+    Ref<RadaDerave> manager;
+};
+
+/// The course of the game: the waking, a round of finding the key and the way out, and the ending or the catch.
+/// It keeps its own count of rounds, and records each in the shell's list of games without opening its panels.
+class RadaDerave : public Component {
+public:
+    static inline SoleInstance<RadaDerave> Instance;
+
+    static constexpr float kIntroSeconds = 5;
+    static constexpr float kWakeSeconds = 1;
+    static constexpr float kWinScreenDelay = 1;
+
+    GameState gameState = GameState::None;
+    Ref<PlayerManager> playerManager;
+    Ref<AIAgent> agent;
+    Ref<LevelSC> levelSC;
+    Ref<AudioManager> audioManager;
+    Ref<UIManager> uiManager;
+    AudioClipPtr bg;
+    AudioClipPtr bellStart;
+
+    static int Level();
+
+    void Replay();
+    void Next();
+    void OnGameWin();
+    void OnGameLose();
+
+private:
+    void onCreate() override { Instance.set(*this); }
+    void onFirstFrame() override;
+    void newRound();
+    Routine intro();
+
+    Task introduction;
+};
+
+}  // namespace funfair::AX

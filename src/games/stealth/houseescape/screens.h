@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "games/stealth/houseescape/player.h"
+#include "shell/util/sole_instance.h"
+
+namespace funfair::AX {
+
+class RadaDerave;
+class UIManager;
+
+enum class ScreenName { INGAME = 0, LOSE = 1, WIN = 2 };
+
+/// The box that types hint lines, letter by letter.
+class Guilder : public Component {
+public:
+    static constexpr float kLetterSeconds = 0.05f;
+    static constexpr float kLinePause = 3;
+
+    Ref<ui::Label> dialog;
+    std::vector<std::string> dialogue;
+    int indexDialogue = 0;
+
+    void ShowDialog(std::vector<std::string> lines);
+    void Deactive();
+
+private:
+    Routine reveal();
+
+    Task revealing;
+};
+
+class ScreenUI : public Component {
+public:
+    ScreenName screenName = ScreenName::INGAME;
+
+    virtual void Initialize(UIManager& manager) = 0;
+    virtual void ActiveScreen() { object().setActive(true); }
+    virtual void Deactive() { object().setActive(false); }
+};
+
+class IngameUI : public ScreenUI {
+public:
+    static constexpr float kTutorialSeconds = 10;
+
+    Ref<TouchPad> touchPad;
+    Ref<Joystick> joystick;
+    Ref<TouchButton> interactButton;
+    Ref<TouchButton> hideButton;
+    Ref<GrapItemButton> pickUpButton;
+    /// Shows while the key is in hand.
+    Ref<ui::Image> key;
+    Ref<ui::Image> vignette;
+    Ref<Guilder> guilder;
+    Ref<Object> hud;
+    Ref<Object> tutorial;
+
+    void Initialize(UIManager& manager) override;
+    void ActiveScreen() override;
+    void SetActiveHUD(bool status);
+
+private:
+    void onFrame() override;
+};
+
+class LoseUI : public ScreenUI {
+public:
+    Ref<ui::Image> bloodScreen;
+    Ref<ui::Button> retryBtn;
+
+    void Initialize(UIManager& manager) override;
+    void ActiveScreen() override;
+    void Retry();
+};
+
+class WinUI : public ScreenUI {
+public:
+    Ref<ui::Image> fadeOut;
+    Ref<ui::Button> nextButton;
+    Ref<ui::Label> theEnd;
+
+    void Initialize(UIManager& manager) override;
+    void ActiveScreen() override;
+    void Next();
+
+private:
+    Routine fade();
+
+    Task fading;
+};
+
+/// Shows one of the game's three screens at a time.
+class UIManager : public Component {
+public:
+    static inline SoleInstance<UIManager> Instance;
+
+    std::vector<Ref<ScreenUI>> screens;
+    Ref<RadaDerave> manager;
+    Ref<ui::Canvas> canvas;
+    Ref<ui::Box> recAdAudio;
+
+    void Initialize(RadaDerave& owner);
+
+    template <class T = ScreenUI>
+    Ref<T> GetScreen(ScreenName name) const {
+        for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+            if ((*screen)->screenName == name) return (*screen)->object().template get<T>();
+        }
+        return {};
+    }
+
+    template <class T = ScreenUI>
+    Ref<T> ShowScreen(ScreenName name) {
+        for (const Ref<ScreenUI>& screen : screens) screen->Deactive();
+        Ref<T> shown = GetScreen<T>(name);
+        if (shown) shown->ActiveScreen();
+        return shown;
+    }
+
+private:
+    void onCreate() override { Instance.set(*this); }
+    void onFirstFrame() override;
+};
+
+}  // namespace funfair::AX

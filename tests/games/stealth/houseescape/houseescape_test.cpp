@@ -1,0 +1,102 @@
+#include "games/stealth/houseescape/game.h"
+#include "games/stealth/houseescape/player.h"
+#include "games/stealth/houseescape/stalker.h"
+#include "journey_support/journey.h"
+
+namespace funfair::AX {
+namespace {
+
+constexpr int kId = 18;
+
+class HouseEscape : public Journey {
+protected:
+    /// Past the waking, into play.
+    void open(int level = 1) {
+        play(fmt::format("set is_show_rate int 1; level houseescape {}; boot; open houseescape; wait 7", level));
+    }
+
+    static RadaDerave& game() { return *RadaDerave::Instance; }
+    static PlayerManager& player() { return *game().playerManager; }
+    static LevelSC& house() { return *game().levelSC; }
+
+    template <class T>
+    static std::vector<T*> all() {
+        std::vector<T*> found;
+        for (const Ref<InteractObject>& thing : house().interactObjects) {
+            if (auto* one = dynamic_cast<T*>(thing.get())) found.push_back(one);
+        }
+        return found;
+    }
+
+    /// Turns the view level towards `at`, as a drag would.
+    static void face(Vec3 at) {
+        const Vec3 to = at - player().cameraObj->position();
+        player().directionRotation = {0, glm::degrees(std::atan2(to.x, to.z)), 0};
+    }
+};
+
+TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
+    open();
+    ASSERT_EQ(game().gameState, GameState::Play);
+    HideObject& wardrobe = *all<HideObject>().front();
+    // Standing in front of the wardrobe, looking at it, the hide button takes the player in.
+    player().object().setPosition(wardrobe.positionOut->position());
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.1; tap hide; wait 0.2");
+    ASSERT_TRUE(player().isInvincible);
+    ASSERT_EQ(player().currentHideObject.get(), &wardrobe);
+
+    // The ray still meets the wardrobe from where the player stands inside it; the press that lets them out is spent.
+    play("wait 0.5; tap hide; wait 0.2");
+    EXPECT_FALSE(player().isInvincible);
+    EXPECT_FALSE(player().currentHideObject);
+    EXPECT_FALSE(wardrobe.used);
+}
+
+TEST_F(HouseEscape, TheFirstRoundsKeyLiesAtTheFirstSpotAndLaterRoundsNeverThere) {
+    open(1);
+    const Vec3 first = house().keyPos.front()->position();
+    // It has fallen to the floor since.
+    EXPECT_LT(glm::distance(Vec2(house().mainKey->object().position().x, house().mainKey->object().position().z),
+                            Vec2(first.x, first.z)),
+              0.5f);
+
+    play("set level_ax int 2");
+    for (int round = 0; round < 12; ++round) {
+        house().ResetMap();
+        EXPECT_GT(glm::distance(house().mainKey->object().position(), first), 1) << "round " << round;
+    }
+}
+
+TEST_F(HouseEscape, TheStalkerOpensPlainDoorsButNotTheLockedExit) {
+    open();
+    Door& door = *all<Door>().front();
+    ASSERT_FALSE(dynamic_cast<VictoryDoor*>(&door));
+    door.Interact(nullptr);
+    EXPECT_TRUE(door.isOpen);
+
+    VictoryDoor& exit = *all<VictoryDoor>().front();
+    exit.Interact(nullptr);
+    play("wait 1");
+    EXPECT_FALSE(exit.isOpen);
+    EXPECT_EQ(game().gameState, GameState::Play);
+    EXPECT_TRUE(reports(kId).empty());
+}
+
+TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
+    open();
+    EXPECT_EQ(play("pilot 120")["result"].asText(), "win");
+    play("wait 7");
+    EXPECT_EQ(setting("level_ax").asInt(), 2);
+
+    // The next round begins from the win screen; a catch ends it as a loss, and leaves the round where it was.
+    play("tap next; wait 1");
+    ASSERT_EQ(game().gameState, GameState::Play);
+    game().agent->KillPlayer();
+    play("wait 2");
+    EXPECT_EQ(setting("level_ax").asInt(), 2);
+    EXPECT_THAT(reports(kId), testing::ElementsAre("win", "lose"));
+}
+
+}  // namespace
+}  // namespace funfair::AX
