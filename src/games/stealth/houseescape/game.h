@@ -64,7 +64,7 @@ private:
     void newRound();
     Routine intro();
 
-    Task introduction;
+    RoutineSlot introduction;
 };
 
 }  // namespace funfair::AX

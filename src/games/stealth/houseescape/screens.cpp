@@ -25,7 +25,6 @@ void Guilder::ShowDialog(std::vector<std::string> lines) {
     object().setActive(true);
     dialogue = std::move(lines);
     indexDialogue = 0;
-    revealing.stop();
     revealing = run(reveal());
 }
 
@@ -102,7 +101,6 @@ void WinUI::ActiveScreen() {
     nextButton->object().setActive(false);
     fadeOut->colour = colours::white.withAlpha(0);
     theEnd->colour = colours::white.withAlpha(0);
-    fading.stop();
     fading = run(fade());
 }
 

@@ -31,7 +31,7 @@ public:
 private:
     Routine reveal();
 
-    Task revealing;
+    RoutineSlot revealing;
 };
 
 class ScreenUI : public Component {
@@ -90,7 +90,7 @@ public:
 private:
     Routine fade();
 
-    Task fading;
+    RoutineSlot fading;
 };
 
 /// Shows one of the game's three screens at a time.
