@@ -11,6 +11,8 @@ IngameUI& addIngame(ui::Parent hud, PlayerManager& player) {
     auto& box = ui::box(hud, "Ingame");
     auto& screen = box.object().add<IngameUI>();
     screen.vignette = ui::panel(box, ui::fill(), colours::clear);
+    // Nothing reddens it yet, and a clear sheet over the whole screen still costs its drawing.
+    screen.vignette->object().setActive(false);
     Object& controls = ui::box(box, "Hud").object();
     screen.hud = controls;
     screen.touchPad = shell::touchPad(controls);
