@@ -6,6 +6,7 @@
 #include "games/crowd/crowd_runner/crowd_controller.h"
 #include "games/crowd/crowd_runner/ending_defend.h"
 #include "games/crowd/crowd_runner/game_manager.h"
+#include "games/crowd/crowd_runner/hazards.h"
 #include "games/crowd/crowd_runner/level_controller.h"
 #include "games/crowd/crowd_runner/road_triggers.h"
 
@@ -146,6 +147,8 @@ void AllyRunner::onTriggerEnter(Collider& other) {
         Die(0);
     } else if (const Ref<TriggerBridge> bridge = zone.get<TriggerBridge>()) {
         bridge->StartBridge();
+    } else if (const Ref<TrapTNT> tnt = zone.get<TrapTNT>()) {
+        tnt->StartTNT();
     } else if (const Ref<TriggerDeath> gap = zone.get<TriggerDeath>(); gap && gap->PosEnd) {
         const Vec3 end = gap->PosEnd->position();
         FallTo({object().position().x, end.y, end.z});

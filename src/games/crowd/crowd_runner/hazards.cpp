@@ -1,5 +1,6 @@
 #include "games/crowd/crowd_runner/hazards.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/tweens.h"
 #include "engine/tween/motion.h"
 #include "games/crowd/crowd_runner/ally_runner.h"
@@ -109,6 +110,45 @@ void TriggerBridge::StartBridge() {
         tween::colour(*BntUpBridge, kRed, kButtonSeconds).ease(Ease::Linear).ownedBy(this);
     }
     if (TriggerDeath) TriggerDeath->setActive(false);
+}
+
+namespace {
+constexpr float kCrateDrop = 10;
+constexpr float kCrateRest = 0.5f;
+constexpr float kCrateSeconds = 0.5f;
+constexpr float kFuseSeconds = 1.2f;
+}  // namespace
+
+void TrapTNT::onFirstFrame() {
+    for (const auto& crate : colliderAttack) {
+        crate->setActive(false);
+        crate->setPosition(crate->position() + Vec3(0, kCrateDrop, 0));
+    }
+    if (BntUpBridge) BntUpBridge->tint = kRed;
+}
+
+void TrapTNT::StartTNT() {
+    if (BntUpBridge) tween::colour(*BntUpBridge, kGreen, kButtonSeconds).ease(Ease::Linear).ownedBy(this);
+    for (int i = 0; i < 2; ++i) {
+        Object& crate = *colliderAttack[i];
+        crate.setActive(true);
+        Tween fall = tween::moveLocalY(crate, kCrateRest, kCrateSeconds).ease(Ease::Linear).ownedBy(this);
+        if (i == 1) fall.onComplete({this, [this] { after(kFuseSeconds, [this] { blowUp(); }); }});
+    }
+}
+
+void TrapTNT::blowUp() {
+    for (int i = 0; i < 2; ++i) {
+        Object& crate = *colliderAttack[i];
+        crate.setActive(true);
+        if (fx[i]) fx[i]->play();
+        // What is left after the blast is neither seen nor deadly.
+        if (!crate.children().empty()) {
+            if (const Ref<MeshRenderer> mesh = crate.children().front()->get<MeshRenderer>()) mesh->setEnabled(false);
+        }
+        if (const Ref<Collider> volume = crate.get<Collider>()) volume->setEnabled(false);
+    }
+    playShared("explosion", 1);
 }
 
 void TriggerButton::OnButtonTriggered() {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "prelude/prelude.h"
 
@@ -106,6 +108,21 @@ public:
 
 private:
     void onTriggerEnter(Collider& other) override;
+};
+
+/// A pad that drops two crates of explosives ahead of the runner who steps on it; they go off a moment after landing.
+class TrapTNT : public Component {
+public:
+    Ref<Object> colliderAttack[2];
+    Ref<MeshRenderer> BntUpBridge;
+    Ref<ParticleSystem> fx[2];
+
+    /// Each call starts the whole drop again.
+    void StartTNT();
+
+private:
+    void onFirstFrame() override;
+    void blowUp();
 };
 
 /// A pad that throws every runner that crosses it into the air.

@@ -246,6 +246,24 @@ TEST_F(CrowdRunner, RunnersReachingAGapThatNobodyBridgedFallIntoIt) {
     EXPECT_EQ(crossBridge(false), 6) << "the whole crowd fell";
 }
 
+TEST_F(CrowdRunner, ARunnerOnTheExplosivesPadDropsCratesThatGoOffAndLeaveNothingDeadly) {
+    play("set MainPowerLevel int 9");
+    open(8);
+    run();
+    const Ref<TrapTNT> trap = scenes::find<TrapTNT>();
+    ASSERT_TRUE(trap);
+    Object& crate = *trap->colliderAttack[0];
+    EXPECT_FALSE(crate.isActive()) << "hidden until the pad is pressed";
+    const int before = static_cast<int>(crowd().crowd.size());
+    trap->object().setPosition(crowd().holder->position() + Vec3(0, 0, -2));
+    play("wait 0.8");
+    EXPECT_TRUE(crate.isActive());
+    EXPECT_NEAR(crate.localPosition().y, 0.5f, 0.01f) << "landed";
+    EXPECT_LT(static_cast<int>(crowd().crowd.size()), before) << "it fell on the crowd's tail";
+    play("wait 1.5");
+    EXPECT_FALSE(crate.get<Collider>()->isEnabled()) << "gone off";
+}
+
 TEST_F(CrowdRunner, ShowsTheGatesOfOneThemeWhateverIsStored) {
     play("boot");
     for (const int stored : {-5, 3, 99}) {

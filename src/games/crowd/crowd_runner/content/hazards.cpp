@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "games/crowd/crowd_runner/content/parts.h"
 #include "games/crowd/crowd_runner/road_triggers.h"
+#include "kit/effects/effects.h"
 #include "kit/mesh/model.h"
 
 namespace funfair::MCR {
@@ -193,6 +194,30 @@ void addBridge(Object& module, const HazardPlan& plan) {
     bridge.BntUpBridge = button.get<MeshRenderer>();
 }
 
+void addTnt(Object& module, const HazardPlan& plan) {
+    // The pad is pressed by the crowd's front; the crates land where the rest of it is still running.
+    constexpr float kPad = 3;
+    Object& pad = module.addChild("TrapTNT", {.at = {plan.x, 0, plan.z}});
+    pad.setLayer(kRoadLayer);
+    pad.add<BoxCollider>({.size = {kPad, 1, kPad}, .centre = {0, 0.5f, 0}, .trigger = true});
+    auto& trap = pad.add<TrapTNT>();
+    Object& button = kit::place(pad, "Button", kit::model("crowd_runner/tntpad", [kPad](kit::Model& m) {
+                                    m.box({kPad, 0.2f, kPad}, palette::white).at(0, 0.1f, 0);
+                                }));
+    trap.BntUpBridge = button.get<MeshRenderer>();
+    const MeshPtr crate = kit::model("crowd_runner/tnt", [](kit::Model& m) {
+        m.box({1.6f, 1.2f, 1.6f}, kHurtRed);
+        m.box({1.7f, 0.3f, 1.7f}, kHurtWhite);
+    });
+    for (int i = 0; i < 2; ++i) {
+        const float side = i == 0 ? -1.0f : 1.0f;
+        Object& box = deadly(pad, "Crate", {1.6f, 1.2f, 1.6f}, {.at = {side * 1.2f, 0.5f, -5}});
+        kit::place(box, "Look", crate);
+        trap.colliderAttack[i] = box;
+        trap.fx[i] = kit::effect(box, kit::effects::explosion, {.at = {0, 0.5f, 0}});
+    }
+}
+
 }  // namespace
 
 void addHazard(Object& module, const HazardPlan& plan) {
@@ -206,6 +231,7 @@ void addHazard(Object& module, const HazardPlan& plan) {
         case HazardPlan::ButtonSpikes: return addButtonSpikes(module, plan);
         case HazardPlan::JumpPad: return addJumpPad(module, plan);
         case HazardPlan::Bridge: return addBridge(module, plan);
+        case HazardPlan::Tnt: return addTnt(module, plan);
     }
 }
 

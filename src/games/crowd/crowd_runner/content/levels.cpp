@@ -143,7 +143,7 @@ std::vector<MapPlan> mapPlans() {
          .lastFight = 18,
          .enemies = {{-45, 0, Creeper}, {-70, -4}, {-135, 3, Creeper}},
          .jumpers = {{-100, 5}},
-         .hazards = {{Axe, -62}, {Slider, -122, 4}, {JumpPad, -140}}},
+         .hazards = {{Axe, -62}, {Slider, -122, 4}, {JumpPad, -140}, {Tnt, -160, -4}}},
         // 9: snow by night.
         {.length = 210,
          .mood = Mood::Night,

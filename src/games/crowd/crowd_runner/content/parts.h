@@ -64,7 +64,7 @@ struct JumperRow {
     int count = 3;
 };
 struct HazardPlan {
-    enum Kind { Axe, Hammer, Spinner, SpikePit, Slider, Spikes, ButtonSpikes, JumpPad, Bridge };
+    enum Kind { Axe, Hammer, Spinner, SpikePit, Slider, Spikes, ButtonSpikes, JumpPad, Bridge, Tnt };
     Kind kind;
     float z, x = 0;
 };
