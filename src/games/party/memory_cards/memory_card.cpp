@@ -3,6 +3,7 @@
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "games/party/memory_cards/keys.h"
 #include "shell/shell.h"
+#include "shell/util/win_dance.h"
 
 namespace funfair::MC {
 namespace {
@@ -172,10 +173,7 @@ Routine MemoryCard::endSequence(bool isWin) {
     co_await seconds(1);
     music->stop();
     if (isWin) {
-        player->animator->crossFade("Dance1", 0.1f);
-        co_await seconds(1.5f);
-        MyUI::Instance->fxFireWork->setActive(true);
-        co_await seconds(1.5f);
+        co_await danceWithFireworks(player->animator);
         advance();
         ingameUI->setActive(false);
         GameMaster::Instance->OnCompleteGame();

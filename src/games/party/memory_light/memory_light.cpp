@@ -3,6 +3,7 @@
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "games/party/memory_light/keys.h"
 #include "shell/shell.h"
+#include "shell/util/win_dance.h"
 
 namespace funfair::ML {
 namespace {
@@ -175,10 +176,7 @@ Routine MemoryLight::IEEndGame(bool isWin) {
         PlaySound(winSound, 1);
         tween::rotateLocal(figure, kFacingCamera, 0.5f);
         co_await seconds(0.5f);
-        player->animator->crossFade("Dance1", 0.1f);
-        co_await seconds(1.5f);
-        MyUI::Instance->fxFireWork->setActive(true);
-        co_await seconds(1.5f);
+        co_await danceWithFireworks(player->animator);
         advance();
         ingameUI->setActive(false);
         GameMaster::Instance->OnCompleteGame();
