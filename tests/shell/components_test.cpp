@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/build.h"
 #include "shell/content/sounds.h"
@@ -191,6 +192,28 @@ TEST_F(ShellComponents, AGlidingCameraCoversItsRateOfTheWayEachSecondAndEndsLook
     const Vec3 looking = camera.forward();
     const Vec3 wanted = glm::normalize(target.position() - camera.position());
     EXPECT_NEAR(glm::dot(looking, wanted), 1, 1e-3f);
+}
+
+TEST_F(ShellComponents, AReturnedCameraStandsAsItWasAndItsLensStopsTurning) {
+    Object& camera = Object::create("Camera", {.at = {1, 2, 3}});
+    Camera& lens = camera.add<Camera>({.fieldOfView = 60});
+    const Quat rotation = camera.rotation();
+    zoomCamera(lens, 90, 1);
+    runFrames(30);
+    EXPECT_GT(lens.fieldOfView, 61) << "half way through the zoom";
+    zoomCamera(lens, 40, 1);
+    runFrames(70);
+    EXPECT_NEAR(lens.fieldOfView, 40, 1e-3f) << "the second zoom replaced the first";
+
+    zoomCamera(lens, 90, 1);
+    camera.setPosition({5, 5, 5});
+    camera.setRotation(maths::euler({0, 90, 0}));
+    runFrames(10);
+    returnCamera(camera, lens, {1, 2, 3}, rotation, 60);
+    runFrames(70);
+    EXPECT_EQ(camera.position(), Vec3(1, 2, 3));
+    EXPECT_NEAR(glm::dot(camera.rotation(), rotation), 1, 1e-5f);
+    EXPECT_EQ(lens.fieldOfView, 60) << "the zoom under way was ended";
 }
 
 }  // namespace

@@ -151,4 +151,12 @@ const Prop* hatProp(Hat hat) {
     return &kHatProps[static_cast<int>(hat)];
 }
 
+void addMatchStates(Figure& figure) {
+    figure.addStates({{"Idle", clips::idle()},
+                      {"Falling 2", clips::fall()},
+                      {"Dance1", clips::dance(0)},
+                      {"Dance2", clips::dance(1)},
+                      {"Dance3", clips::dance(2)}});
+}
+
 }  // namespace funfair::kit

@@ -67,6 +67,10 @@ Figure& playerFigure(Object& parent, const Pose& pose = {});
 /// A new child "Figure" that plays the same clips, about 4 tall at a scale of 1.
 Figure& boss(Object& parent, Boss kind, const Pose& pose = {});
 
+/// The states of a figure in a match against another at a table: "Idle", "Falling 2" to take a loss, and "Dance1" to
+/// "Dance3" to cheer a win.
+void addMatchStates(Figure& figure);
+
 /// A hat that figures wear, as a prop of its own: to put on a `crown()`, or to show in a shop. None for `Hat::None`.
 const Prop* hatProp(Hat hat);
 

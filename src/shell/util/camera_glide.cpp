@@ -1,6 +1,8 @@
 #include "shell/util/camera_glide.h"
 
 #include "engine/core/time.h"
+#include "engine/render/tweens.h"
+#include "engine/tween/tween.h"
 
 namespace funfair {
 
@@ -21,6 +23,18 @@ Routine glideCamera(Ref<Object> camera, Vec3 to, Ref<Object> lookAt, float rate)
         }
         co_await nextFrame();
     }
+}
+
+void zoomCamera(Camera& lens, float fieldOfView, float seconds) {
+    tween::kill(lens);
+    tween::fieldOfView(lens, fieldOfView, seconds);
+}
+
+void returnCamera(Object& camera, Camera& lens, Vec3 position, Quat rotation, float fieldOfView) {
+    tween::kill(lens);
+    camera.setPosition(position);
+    camera.setRotation(rotation);
+    lens.fieldOfView = fieldOfView;
 }
 
 }  // namespace funfair

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "prelude/prelude.h"
 
 namespace funfair {
@@ -8,5 +9,12 @@ namespace funfair {
 /// the share of the way covered in a second, so 0.75 takes 1.33 s. Without `lookAt` it only moves, and warns that it
 /// has nothing to turn to. Several minigames' cameras make their moves so.
 Routine glideCamera(Ref<Object> camera, Vec3 to, Ref<Object> lookAt, float rate);
+
+/// Turns the lens to `fieldOfView` over `seconds`, in place of any turn of it under way.
+void zoomCamera(Camera& lens, float fieldOfView, float seconds);
+
+/// Puts a camera back where it stood and its lens back as wide as it was, ending any turn of the lens under way. What
+/// moves the camera itself is the caller's to stop.
+void returnCamera(Object& camera, Camera& lens, Vec3 position, Quat rotation, float fieldOfView);
 
 }  // namespace funfair

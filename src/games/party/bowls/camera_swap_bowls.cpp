@@ -1,7 +1,5 @@
 #include "games/party/bowls/camera_swap_bowls.h"
 
-#include "engine/render/tweens.h"
-#include "engine/tween/motion.h"
 #include "shell/util/camera_glide.h"
 
 namespace funfair::Bowls {
@@ -25,31 +23,22 @@ void CameraSwapBowls::onFirstFrame() {
 
 void CameraSwapBowls::ResetCamera() {
     moving_.stop();
-    tween::kill(*CameraHandle);
-    object().setPosition(positionOrigin);
-    object().setRotation(rotationOrigin);
-    CameraHandle->fieldOfView = fieldOfViewOrigin;
+    returnCamera(object(), *CameraHandle, positionOrigin, rotationOrigin, fieldOfViewOrigin);
     MoveToTargetFirstGame(1);
 }
 
 void CameraSwapBowls::MoveToTargetFirstGame(float _time) {
-    moving_ = run(SmoothTranslation(object(), m_PositionMoveFirstgame->position(), m_PositonBowls, _time));
+    moving_ = run(glideCamera(object(), m_PositionMoveFirstgame->position(), m_PositonBowls, _time));
     m_FiewOfView(kPlayFieldOfView, kFieldOfViewSeconds);
 }
 
 void CameraSwapBowls::MoveToTargetEndGame(float _time, bool /*_checkWin*/) {
-    moving_ = run(SmoothTranslation(object(), m_PositionMoveEndgame->position(), m_Bot, _time));
+    moving_ = run(glideCamera(object(), m_PositionMoveEndgame->position(), m_Bot, _time));
     m_FiewOfView(kPlayFieldOfView, kFieldOfViewSeconds);
 }
 
 void CameraSwapBowls::m_FiewOfView(float fiew, float duration) {
-    tween::kill(*CameraHandle);
-    tween::fieldOfView(*CameraHandle, fiew, duration);
-}
-
-Routine CameraSwapBowls::SmoothTranslation(Ref<Object> startTransform, Vec3 finalPosition, Ref<Object> lookAtTransform,
-                                           float _time) {
-    return glideCamera(startTransform, finalPosition, lookAtTransform, _time);
+    zoomCamera(*CameraHandle, fiew, duration);
 }
 
 }  // namespace funfair::Bowls

@@ -33,7 +33,6 @@ public:
 private:
     void onFirstFrame() override;
     void onCreate() override;
-    Routine SmoothTranslation(Ref<Object> startTransform, Vec3 finalPosition, Ref<Object> lookAtTransform, float _time);
     RoutineSlot moving_;
 };
 

@@ -1,6 +1,5 @@
 #include "games/party/hand_game/camera_hand_game.h"
 
-#include "engine/render/tweens.h"
 #include "engine/tween/motion.h"
 #include "shell/util/camera_glide.h"
 
@@ -21,30 +20,21 @@ void CameraHandGame::onCreate() {
 
 void CameraHandGame::ResetCamera() {
     moving_.stop();
-    tween::kill(*CameraHandle);
-    object().setPosition(positionOrigin);
-    object().setRotation(rotationOrigin);
-    CameraHandle->fieldOfView = fieldOfViewOrigin;
+    returnCamera(object(), *CameraHandle, positionOrigin, rotationOrigin, fieldOfViewOrigin);
 }
 
 void CameraHandGame::MoveToTarget(bool /*_checkWin*/, float _time) {
-    moving_ = run(SmoothTranslation(object(), m_PostionEndGame->position(), m_Bot, _time));
+    moving_ = run(glideCamera(object(), m_PostionEndGame->position(), m_Bot, _time));
     m_FiewOfView(kEndFieldOfView, kFieldOfViewSeconds);
 }
 
 void CameraHandGame::MoveToFirstGame(float _time) {
-    moving_ = run(SmoothTranslation(object(), m_FirstCam->position(), nullptr, _time));
+    moving_ = run(glideCamera(object(), m_FirstCam->position(), nullptr, _time));
     tween::lookAt(object(), m_CamFollowFirst->position(), 1);
 }
 
 void CameraHandGame::m_FiewOfView(float fiew, float duration) {
-    tween::kill(*CameraHandle);
-    tween::fieldOfView(*CameraHandle, fiew, duration);
-}
-
-Routine CameraHandGame::SmoothTranslation(Ref<Object> startTransform, Vec3 finalPosition, Ref<Object> lookAtTransform,
-                                          float _time) {
-    return glideCamera(startTransform, finalPosition, lookAtTransform, _time);
+    zoomCamera(*CameraHandle, fiew, duration);
 }
 
 }  // namespace funfair::HandGame

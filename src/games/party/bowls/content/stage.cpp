@@ -35,11 +35,7 @@ void describeMarble(Model& m, Colour colour) {
 }
 
 kit::Figure& addCharacter(kit::Figure& figure) {
-    figure.addStates({{"Idle", kit::clips::idle()},
-                      {"Falling 2", kit::clips::fall()},
-                      {"Dance1", kit::clips::dance(0)},
-                      {"Dance2", kit::clips::dance(1)},
-                      {"Dance3", kit::clips::dance(2)}});
+    kit::addMatchStates(figure);
     return figure;
 }
 

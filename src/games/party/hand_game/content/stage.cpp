@@ -66,12 +66,8 @@ Object& addDial(Object& parent, std::string name, Vec3 at) {
 
 kit::Figure& addCharacter(kit::Figure& figure, std::string name) {
     figure.object().name = std::move(name);
-    figure.addStates({{"Idle", kit::clips::idle()},
-                      {"Draw", kit::clips::sad()},
-                      {"Falling 2", kit::clips::fall()},
-                      {"Dance1", kit::clips::dance(0)},
-                      {"Dance2", kit::clips::dance(1)},
-                      {"Dance3", kit::clips::dance(2)}});
+    kit::addMatchStates(figure);
+    figure.addStates({{"Draw", kit::clips::sad()}});
     return figure;
 }
 
