@@ -6,4 +6,5 @@
 #include "kit/places/fairground.h"
 #include "kit/places/playroom.h"
 #include "kit/places/props.h"
+#include "kit/places/surroundings.h"
 #include "kit/places/text_map.h"

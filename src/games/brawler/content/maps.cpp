@@ -1,7 +1,6 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "games/brawler/bosses.h"
@@ -28,19 +27,11 @@ constexpr int kColumns = 13;
 /// Of the play area, between the exit at the top and the start at the bottom.
 constexpr int kPlayRows = 14;
 
-struct Cover {
-    const kit::Prop& kind;
-    Colour colour;
-};
-
 struct MapLayout {
-    /// A fair outdoors, or a playroom.
-    std::optional<Land> land;
-    Mood mood;
-    Pattern pattern;
+    kit::Surroundings place;
     kit::WallStyle walls;
     /// What '1' and '2' stand for.
-    Cover first, second;
+    kit::Cover first, second;
     /// 14 rows of 11, +z at the top. The player comes in below them and leaves through the exit above them.
     std::string_view map;
 };
@@ -52,7 +43,7 @@ struct MapLayout {
 // z hot floor, T spike plate, G spiked gate, 1 and 2 cover, # wall.
 // clang-format off
 const MapLayout kMaps[] = {
-    {Land::Meadow, Mood::Day, Pattern::Stripes, kit::WallStyle::Hedge,
+    {{Land::Meadow, Mood::Day, Pattern::Stripes}, kit::WallStyle::Hedge,
      {props::hayBale, palette::sun}, {props::barrel, palette::blue}, R"(
         ...........
         ...........
@@ -68,7 +59,7 @@ const MapLayout kMaps[] = {
         ...........
         .....h.....
         ...........)"},
-    {Land::Autumn, Mood::Sunset, Pattern::Planks, kit::WallStyle::Hedge,
+    {{Land::Autumn, Mood::Sunset, Pattern::Planks}, kit::WallStyle::Hedge,
      {props::pumpkin, palette::orange}, {props::crate, palette::violet}, R"(
         ...........
         .....s.....
@@ -84,7 +75,7 @@ const MapLayout kMaps[] = {
         ...........
         .h.........
         ...........)"},
-    {Land::Beach, Mood::Day, Pattern::Rays, kit::WallStyle::Bricks,
+    {{Land::Beach, Mood::Day, Pattern::Rays}, kit::WallStyle::Bricks,
      {props::ball, palette::coral}, {props::barrel, palette::sky}, R"(
         ...........
         ...k.N.k...
@@ -100,7 +91,7 @@ const MapLayout kMaps[] = {
         ...........
         .........h.
         ...........)"},
-    {Land::Snow, Mood::Day, Pattern::Tiles, kit::WallStyle::Bricks,
+    {{Land::Snow, Mood::Day, Pattern::Tiles}, kit::WallStyle::Bricks,
      {props::snowman, palette::coral}, {props::present, palette::leaf}, R"(
         ...........
         .....K.....
@@ -116,7 +107,7 @@ const MapLayout kMaps[] = {
         .....v.....
         ...........
         ...h.......)"},
-    {Land::Sweets, Mood::Night, Pattern::Dots, kit::WallStyle::Hedge,
+    {{Land::Sweets, Mood::Night, Pattern::Dots}, kit::WallStyle::Hedge,
      {props::toadstool, palette::coral}, {props::ball, palette::pink}, R"(
         ...........
         ..x.....x..
@@ -132,7 +123,7 @@ const MapLayout kMaps[] = {
         .2.......2.
         .....h.....
         ...........)"},
-    {{}, Mood::Indoors, Pattern::Planks, kit::WallStyle::Papered,
+    {{{}, Mood::Indoors, Pattern::Planks}, kit::WallStyle::Papered,
      {props::blockTower, palette::sky}, {props::toyBox, palette::coral}, R"(
         ...........
         .....B.....
@@ -148,7 +139,7 @@ const MapLayout kMaps[] = {
         .v.......h.
         ...........
         ...........)"},
-    {Land::Meadow, Mood::Sunset, Pattern::Checks, kit::WallStyle::Hedge,
+    {{Land::Meadow, Mood::Sunset, Pattern::Checks}, kit::WallStyle::Hedge,
      {props::barrel, palette::coral}, {props::hayBale, palette::orange}, R"(
         ...........
         .....P.....
@@ -164,7 +155,7 @@ const MapLayout kMaps[] = {
         .....w.....
         ...........
         .h.........)"},
-    {Land::Autumn, Mood::Day, Pattern::Cobbles, kit::WallStyle::Bricks,
+    {{Land::Autumn, Mood::Day, Pattern::Cobbles}, kit::WallStyle::Bricks,
      {props::crate, palette::orange}, {props::pumpkin, palette::orange}, R"(
         ...........
         ..c.....c..
@@ -180,7 +171,7 @@ const MapLayout kMaps[] = {
         ....v......
         .........h.
         ...........)"},
-    {Land::Beach, Mood::Sunset, Pattern::Stripes, kit::WallStyle::Bricks,
+    {{Land::Beach, Mood::Sunset, Pattern::Stripes}, kit::WallStyle::Bricks,
      {props::barrel, palette::sky}, {props::ball, palette::sun}, R"(
         ...........
         ..s.....s..
@@ -196,7 +187,7 @@ const MapLayout kMaps[] = {
         .....w.....
         .h.......v.
         ...........)"},
-    {Land::Snow, Mood::Night, Pattern::Tiles, kit::WallStyle::Bricks,
+    {{Land::Snow, Mood::Night, Pattern::Tiles}, kit::WallStyle::Bricks,
      {props::present, palette::coral}, {props::snowman, palette::white}, R"(
         ...........
         .....F.....
@@ -212,7 +203,7 @@ const MapLayout kMaps[] = {
         .2...v...2.
         ...h.......
         ...........)"},
-    {Land::Sweets, Mood::Day, Pattern::Rings, kit::WallStyle::Hedge,
+    {{Land::Sweets, Mood::Day, Pattern::Rings}, kit::WallStyle::Hedge,
      {props::cupcake, palette::pink}, {props::toadstool, palette::coral}, R"(
         ...........
         .s.......s.
@@ -228,7 +219,7 @@ const MapLayout kMaps[] = {
         .....w.....
         .h.......v.
         ...........)"},
-    {{}, Mood::Night, Pattern::Checks, kit::WallStyle::Papered,
+    {{{}, Mood::Night, Pattern::Checks}, kit::WallStyle::Papered,
      {props::drum, palette::violet}, {props::blockTower, palette::sun}, R"(
         ...........
         ..s.....s..
@@ -244,7 +235,7 @@ const MapLayout kMaps[] = {
         .h...w...v.
         ...........
         ...........)"},
-    {Land::Meadow, Mood::Night, Pattern::Cobbles, kit::WallStyle::Bricks,
+    {{Land::Meadow, Mood::Night, Pattern::Cobbles}, kit::WallStyle::Bricks,
      {props::barrel, palette::coral}, {props::crate, palette::violet}, R"(
         ...........
         .s.......s.
@@ -319,7 +310,7 @@ kit::MapSymbol at(std::function<void(Object&, Vec3)> build) {
 }
 
 /// Fills most of its square, and stays low, under the aim.
-kit::MapSymbol coverOf(const Cover& cover) {
+kit::MapSymbol coverOf(const kit::Cover& cover) {
     constexpr float kTallest = 1.6f;
     const Vec3 size = kit::propBounds(cover.kind).size();
     const float scale = std::min(0.8f * kCell / std::max(size.x, size.z), kTallest / size.y);
@@ -563,26 +554,6 @@ void addFloor(Object& root, Vec3 middle, Vec2 size) {
     floor.add<BoxCollider>({.size = {size.x, 1, size.y}, .centre = {0, -0.5f, 0}});
 }
 
-void addBackdrop(Object& root, const MapLayout& layout, Vec3 middle, Vec2 size, int seed) {
-    if (layout.land) {
-        kit::fairground(root, {.at = middle,
-                               .size = size,
-                               .mood = layout.mood,
-                               .land = *layout.land,
-                               .pattern = layout.pattern,
-                               .fence = std::nullopt,
-                               .seed = seed});
-    } else {
-        kit::playroom(root, {.at = middle,
-                             .size = size,
-                             .mood = layout.mood,
-                             .pattern = layout.pattern,
-                             .wallHeight = 10,
-                             .seed = seed});
-    }
-    if (const Ref<Environment> light = root.getInChildren<Environment>()) light->sun.shadowDistance = 36;
-}
-
 void buildMap(Object& root, int number) {
     const MapLayout& layout = kMaps[number];
     root.name = "Stage " + std::to_string(number);
@@ -594,7 +565,8 @@ void buildMap(Object& root, int number) {
     const Vec3 middle = middleOfMap();
     const Vec2 size = sizeOfMap();
     const std::string text = fullMap(layout.map);
-    addBackdrop(root, layout, middle, size, number);
+    kit::surround(root, layout.place,
+                  {.at = middle, .size = size, .wallHeight = 10, .shadowDistance = 36, .seed = number});
     addFloor(root, middle, size);
 
     Object& enemies = root.addChild("Enemies");
@@ -656,7 +628,7 @@ void addMapResources() {
 
 void buildCoverPlace(Object& parent) {
     Object& place = parent.addChild("Place");
-    addBackdrop(place, kMaps[0], {0, 0, 0}, {16, 16}, 0);
+    kit::surround(place, kMaps[0].place, {.size = {16, 16}, .wallHeight = 10, .shadowDistance = 36});
 }
 
 }  // namespace funfair::Thudrik

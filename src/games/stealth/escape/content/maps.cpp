@@ -1,5 +1,4 @@
 #include "engine/physics/collider.h"
-#include "engine/render/environment.h"
 #include "games/stealth/escape/content/parts.h"
 #include "kit/places/places.h"
 
@@ -11,18 +10,10 @@ using kit::Land;
 using kit::Mood;
 using kit::Pattern;
 
-struct Cover {
-    const kit::Prop& kind;
-    Colour colour;
-};
-
 struct Layout {
-    /// Outdoors at a fair, or indoors in a playroom.
-    std::optional<Land> land;
-    Mood mood;
-    Pattern pattern;
+    kit::Surroundings place;
     kit::WallStyle walls;
-    Cover cover;
+    kit::Cover cover;
     Watch watch;
     float seconds;
     /// With +z at the top. # wall, k cover, P the player, E the elevator; guards: v ^ < > stand facing that way, A to
@@ -34,7 +25,7 @@ struct Layout {
 // clang-format off
 const Layout kLayouts[] = {
     // A few guards standing: the one facing away is bitten from behind, and the other is passed out of its sight.
-    {Land::Meadow, Mood::Day, Pattern::Stripes, kit::WallStyle::Hedge, {props::hayBale, palette::sun},
+    {{Land::Meadow, Mood::Day, Pattern::Stripes}, kit::WallStyle::Hedge, {props::hayBale, palette::sun},
      {.angleView = 30, .maxDistance = 8, .timeShoot = 1.6f}, 60, R"(
         #########
         ###.E.###
@@ -54,7 +45,7 @@ const Layout kLayouts[] = {
         #...P...#
         #########)"},
     // Two patrols across the yard, and a guard who watches the middle.
-    {Land::Autumn, Mood::Sunset, Pattern::Planks, kit::WallStyle::Hedge, {props::pumpkin, palette::orange},
+    {{Land::Autumn, Mood::Sunset, Pattern::Planks}, kit::WallStyle::Hedge, {props::pumpkin, palette::orange},
      {.angleView = 32, .maxDistance = 9, .timeShoot = 1.4f, .speed = 1.6f}, 55, R"(
         #########
         ###.E.###
@@ -75,7 +66,7 @@ const Layout kLayouts[] = {
         #.#.P.#.#
         #########)"},
     // Traps between the rooms: a crusher across the way, a spinning bar and spikes, with guards on patrol.
-    {Land::Snow, Mood::Day, Pattern::Tiles, kit::WallStyle::Bricks, {props::present, palette::leaf},
+    {{Land::Snow, Mood::Day, Pattern::Tiles}, kit::WallStyle::Bricks, {props::present, palette::leaf},
      {.angleView = 34, .maxDistance = 9.5f, .timeShoot = 1.2f, .speed = 1.7f}, 50, R"(
         #########
         ###.E.###
@@ -96,7 +87,7 @@ const Layout kLayouts[] = {
         #...P...#
         #########)"},
     // Indoors: swinging axes, gloves from the walls, bear traps and a saw doing its rounds.
-    {{}, Mood::Indoors, Pattern::Planks, kit::WallStyle::Papered, {props::toyBox, palette::coral},
+    {{{}, Mood::Indoors, Pattern::Planks}, kit::WallStyle::Papered, {props::toyBox, palette::coral},
      {.angleView = 36, .maxDistance = 10, .timeShoot = 1.0f, .speed = 1.8f}, 45, R"(
         #########
         ###.E.###
@@ -118,7 +109,7 @@ const Layout kLayouts[] = {
         #...P...#
         #########)"},
     // By night: wary guards, every kind of trap and a tight clock.
-    {Land::Sweets, Mood::Night, Pattern::Dots, kit::WallStyle::Hedge, {props::cupcake, palette::pink},
+    {{Land::Sweets, Mood::Night, Pattern::Dots}, kit::WallStyle::Hedge, {props::cupcake, palette::pink},
      {.angleView = 38, .maxDistance = 10.5f, .timeShoot = 0.9f, .speed = 2}, 40, R"(
         #########
         ###.E.###
@@ -190,21 +181,6 @@ std::string stillPart(const Grid& grid) {
     return text;
 }
 
-void addBackdrop(Object& root, const Layout& layout, Vec3 middle, Vec2 size, int seed) {
-    if (layout.land) {
-        kit::fairground(root, {.at = middle,
-                               .size = size,
-                               .mood = layout.mood,
-                               .land = *layout.land,
-                               .pattern = layout.pattern,
-                               .fence = std::nullopt,
-                               .seed = seed});
-    } else {
-        kit::playroom(root, {.at = middle, .size = size, .mood = layout.mood, .pattern = layout.pattern, .seed = seed});
-    }
-    if (const Ref<Environment> light = root.getInChildren<Environment>()) light->sun.shadowDistance = 40;
-}
-
 void addGuards(Object& parent, ObjectMap& map, const Grid& grid, const Watch& watch) {
     const std::pair<char, float> standing[] = {{'v', 180}, {'^', 0}, {'<', -90}, {'>', 90}};
     for (const auto& [symbol, yaw] : standing) {
@@ -247,7 +223,7 @@ void buildMap(Object& root, int number) {
     grid.middle = Vec3(0, 0, (grid.height() - 1) * kCell / 2);
     const Vec2 size(grid.width() * kCell, grid.height() * kCell);
 
-    addBackdrop(root, layout, grid.middle, size + Vec2(2), number);
+    kit::surround(root, layout.place, {.at = grid.middle, .size = size + Vec2(2), .seed = number});
     Object& floor = root.addChild("Floor", {.at = grid.middle});
     floor.add<BoxCollider>({.size = {size.x, kFloorThickness, size.y}, .centre = {0, -kFloorThickness / 2, 0}});
 
@@ -288,7 +264,7 @@ std::vector<Map> maps() {
 }
 
 void buildCoverPlace(Object& parent) {
-    addBackdrop(parent, kLayouts[0], {0, 0, 0}, {18, 18}, 0);
+    kit::surround(parent, kLayouts[0].place, {.size = {18, 18}});
 }
 
 }  // namespace funfair::Escape
