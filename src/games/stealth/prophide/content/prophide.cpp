@@ -5,7 +5,6 @@
 #include "games/stealth/prophide/coin_display.h"
 #include "games/stealth/prophide/content/parts.h"
 #include "games/stealth/prophide/data_manager.h"
-#include "games/stealth/prophide/fx_connection.h"
 #include "games/stealth/prophide/keys.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
@@ -18,6 +17,7 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
+#include "shell/widgets/fx_connection.h"
 
 namespace funfair::HN {
 namespace {

@@ -1,8 +1,8 @@
-#include "games/stealth/prophide/fx_connection.h"
+#include "shell/widgets/fx_connection.h"
 
 #include "engine/tween/motion.h"
 
-namespace funfair::HN {
+namespace funfair {
 namespace {
 
 constexpr Ease kEase = Ease::InOutCubic;
@@ -93,4 +93,4 @@ void FXConnection::IconScale(Object& target) {
     tween::scale(target, 1.5f, 0.12f).onComplete({&target, [&target] { tween::scale(target, 1, 0.1f); }});
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair

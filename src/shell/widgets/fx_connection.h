@@ -2,9 +2,10 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::HN {
+namespace funfair {
 
-/// Flies coin icons to a target. Its first child is the icon, its second a group to hold copies of it.
+/// Flies coin icons to a target, such as a counter, which pulses as they land. Its first child is the icon, its second
+/// a group to hold copies of it. In the world or on a screen canvas, where distances are pixels.
 class FXConnection : public Component {
 public:
     /// Where the coins fly to.
@@ -27,7 +28,8 @@ public:
     /// `amount` copies fly from above the point; the target swells when the first arrives.
     void PlayFX4(Vec3 point, int amount);
     virtual void IconScale(Object& target);
-    void CallSound() {}
+    /// Played as the coins arrive.
+    virtual void CallSound() {}
 
 private:
     void onFirstFrame() override;
@@ -35,4 +37,4 @@ private:
     Vec3 scatter() const;
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair
