@@ -42,6 +42,27 @@ void DataManager::addGold(const Event<int, int, float>& told, int value, float d
     GameRes::AddRes(RES_type::GOLD, value, where, true, 0);
 }
 
+const Template& ChessContainerSO::GetChess(int level, ChessType chessType) const {
+    for (const ChessInfo& info : container) {
+        if (info.level == level && info.type == chessType) return info.chessObject;
+    }
+    return container.front().chessObject;
+}
+
+std::optional<ChessManager> DataManager::LoadChessInfo() {
+    return loadRecord<ChessManager>(keys::chessInfo.key);
+}
+
+void DataManager::SaveChessInfo(const ChessManager& army) {
+    saveRecord(keys::chessInfo.key, army);
+}
+
+void DataManager::AddReinforcement(ChessType type, int level, int count) {
+    ChessManager army = LoadChessInfo().value_or(ChessManager{});
+    for (int i = 0; i < count; ++i) army.reinforcement.push_back({type, level, 0});
+    SaveChessInfo(army);
+}
+
 ShopHeroInfo DataManager::LoadShopHeroInfo() {
     if (auto info = loadRecord<ShopHeroInfo>(keys::shopHeroInfo.key)) return *info;
     const ShopHeroInfo fresh;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "games/crowd/crowd_runner/singleton.h"
@@ -30,6 +31,49 @@ struct UserData {
 /// The two kinds of grid unit.
 enum class ChessType { MELEE, RANGER };
 
+/// One grid unit: on the grid at a cell, or waiting in reserve.
+struct ChessStats {
+    ChessType type = ChessType::MELEE;
+    int level = 1;
+    int index = 0;
+
+    void fields(auto& f) {
+        f("type", type);
+        f("level", level);
+        f("index", index);
+    }
+};
+
+/// The player's army for the grid battle: what stands on the grid, what waits, and the best of each kind so far.
+struct ChessManager {
+    std::vector<ChessStats> chessPieces;
+    std::vector<ChessStats> reinforcement;
+    int highestMeleeLevel = 1;
+    int highestRangerLevel = 1;
+
+    void fields(auto& f) {
+        f("chessPieces", chessPieces);
+        f("reinforcement", reinforcement);
+        f("highestMeleeLevel", highestMeleeLevel);
+        f("highestRangerLevel", highestRangerLevel);
+    }
+};
+
+/// A fighter template of a grade.
+struct ChessInfo {
+    int level = 1;
+    ChessType type = ChessType::MELEE;
+    Template chessObject;
+};
+
+/// The fighter templates, by grade.
+struct ChessContainerSO {
+    std::vector<ChessInfo> container;
+
+    /// The template of that level and kind, else the first.
+    const Template& GetChess(int level, ChessType chessType) const;
+};
+
 /// The heroes that the player owns. The first is always owned.
 struct ShopHeroInfo {
     std::vector<int> listHeroBought{0};
@@ -58,6 +102,12 @@ public:
 
     static void AddCoin(int value, float delayTime, const std::string& where);
     static void AddGem(int value, float delayTime, const std::string& where);
+
+    /// The stored army, if there is one.
+    static std::optional<ChessManager> LoadChessInfo();
+    static void SaveChessInfo(const ChessManager& army);
+    /// Adds units to the stored reserve (a new army when none is stored), and saves.
+    static void AddReinforcement(ChessType type, int level, int count);
 
     static ShopHeroInfo LoadShopHeroInfo();
     static void SaveShopHeroInfo(const ShopHeroInfo& info);

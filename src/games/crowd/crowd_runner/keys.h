@@ -13,6 +13,10 @@ namespace funfair::MCR::keys {
 inline constexpr StoredText userData{"mcr_user_data", ""};
 inline constexpr StoredText shopHeroInfo{"shop_hero_info", ""};
 inline constexpr StoredText configFirstMode{"cf_gameplay_mode", "0,3,3"};
+inline constexpr StoredText chessInfo{"chess_info", ""};
+/// When the menu last showed, and from when the wheel turns free again, as the device's local date and time.
+inline constexpr StoredText lastTimePref{"time_logged", ""};
+inline constexpr StoredText nextTimeSpin{"next_time_spin", ""};
 
 inline constexpr StoredInt KeyGift{"KeyGift", 0};
 inline constexpr StoredInt checkKeyAte{"checkKeyAte", 0};
@@ -27,13 +31,23 @@ inline constexpr StoredInt MainPowerIndex{"MainPowerIndex", 0};
 inline constexpr StoredInt MainPowerLevel{"MainPowerLevel", 1};
 inline constexpr StoredInt SkillPowerIndex{"SkillPowerIndex", 4};
 inline constexpr StoredInt LevelCache{"level_cache", 2};
+inline constexpr StoredInt FirstPurchase{"FirstPurchase", 0};
+inline constexpr StoredInt highestMeleeLevel{"highestMeleeLevel", 1};
+inline constexpr StoredInt highestRangerLevel{"highestRangerLevel", 1};
+inline constexpr StoredInt IncomLevel{"IncomLevel", 1};
+inline constexpr StoredInt IsShowedOptionTutorial{"IsShowedOptionTutorial", 0};
+/// Whether each skin is owned, 1 for owned.
+inline constexpr std::array BuySkin{StoredInt{"BuySkin0", 0}, StoredInt{"BuySkin1", 0}, StoredInt{"BuySkin2", 0}};
 
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
 inline constexpr std::array kStoredKeys{
-    userData.key,       shopHeroInfo.key,     configFirstMode.key, KeyGift.key,
-    checkKeyAte.key,    countTheme.key,       currentModeGame.key, countPlayNormal.key,
-    MusicSetting.key,   VibrationSetting.key, countShowSupply.key, IsMoveFollowATouch.key,
-    MainPowerIndex.key, MainPowerLevel.key,   SkillPowerIndex.key, LevelCache.key};
+    userData.key,          shopHeroInfo.key,       configFirstMode.key, KeyGift.key,
+    checkKeyAte.key,       countTheme.key,         currentModeGame.key, countPlayNormal.key,
+    MusicSetting.key,      VibrationSetting.key,   countShowSupply.key, IsMoveFollowATouch.key,
+    MainPowerIndex.key,    MainPowerLevel.key,     SkillPowerIndex.key, LevelCache.key,
+    chessInfo.key,         lastTimePref.key,       nextTimeSpin.key,    FirstPurchase.key,
+    highestMeleeLevel.key, highestRangerLevel.key, IncomLevel.key,      IsShowedOptionTutorial.key,
+    BuySkin[0].key,        BuySkin[1].key,         BuySkin[2].key};
 
 /// The runner kinds, the themes and the maps that a stored number may pick.
 inline constexpr int kRunnerKinds = 6;
