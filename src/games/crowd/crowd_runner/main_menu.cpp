@@ -4,6 +4,8 @@
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
+#include "games/crowd/crowd_runner/shop.h"
+#include "purchases/inapp_helper.h"
 #include "shell/shell.h"
 
 namespace funfair::MCR {
@@ -58,6 +60,9 @@ void MainMenu::Initialize(UIManager& manager) {
     startButton->pressed.add(this, [this](const ui::Pointer&) { OnClickPlay(); });
     settingButton->onClick.add(this, &MainMenu::SettingOnClick);
     settingPanel->setActive(false);
+    bntShop->onClick.add(this, &MainMenu::OnShop);
+    removeAdsBtn->onClick.add(this, &MainMenu::RemoveAds);
+    restoreBtn->onClick.add(this, &MainMenu::Restore);
 }
 
 void MainMenu::ActiveScreen() {
@@ -73,6 +78,27 @@ void MainMenu::OnClickPlay() {
 void MainMenu::SettingOnClick() {
     AudioManager::Instance->PlayOneShot("button_click", 1, 0);
     settingPanel->setActive(true);
+}
+
+}  // namespace funfair::MCR
+
+namespace funfair::MCR {
+
+void MainMenu::OnShop() {
+    ShopPanel->Open();
+}
+
+void MainMenu::RemoveAds() {
+    if (!InappHelper::Instance) return;
+    InappHelper::Instance->BuyPackage("removeads", "main_screen", {this, [this](const PurchaseCallback& result) {
+                                                                       if (result.status != PurchaseCallback::kBought)
+                                                                           return;
+                                                                       removeAdsBtn->object().setActive(false);
+                                                                   }});
+}
+
+void MainMenu::Restore() {
+    if (InappHelper::Instance) InappHelper::Instance->RestorePurchases();
 }
 
 }  // namespace funfair::MCR

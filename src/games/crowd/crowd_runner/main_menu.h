@@ -5,6 +5,8 @@
 
 namespace funfair::MCR {
 
+class ShopControler;
+
 /// The settings panel: music and vibration switches, a rating, and a close button.
 class SettingCtrl : public Component {
 public:
@@ -28,7 +30,8 @@ private:
 class MainMenu : public ScreenUI {
 public:
     Ref<ui::TouchArea> startButton;
-    Ref<ui::Button> settingButton;
+    Ref<ui::Button> settingButton, removeAdsBtn, restoreBtn, bntShop;
+    Ref<ShopControler> ShopPanel;
     /// The settings panel's parent.
     Ref<Object> settingPanel;
     Ref<Object> tutorialDrag;
@@ -37,6 +40,9 @@ public:
     void ActiveScreen() override;
     void OnClickPlay();
     void SettingOnClick();
+    void OnShop();
+    void RemoveAds();
+    void Restore();
 };
 
 }  // namespace funfair::MCR

@@ -3,6 +3,8 @@
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "foundation/util/sdk_util.h"
 #include "games/crowd/crowd_runner/data_manager.h"
+#include "games/crowd/crowd_runner/game_manager.h"
+#include "games/crowd/crowd_runner/shop.h"
 #include "shell/shell.h"
 
 namespace funfair::MCR {
@@ -18,6 +20,17 @@ void CoinDisplay::UpdateDisplay() {
 
 void DiamondDisplay::Initialize() {
     DataManager::OnAddGem.add(this, &DiamondDisplay::SetCoinText);
+}
+
+void DiamondDisplay::onCreate() {
+    if (bntOnShop) bntOnShop->onClick.add(this, &DiamondDisplay::OnShop);
+}
+
+void DiamondDisplay::OnShop() {
+    if (GameManager::gameState != GameState::ENDGAME) return;
+    UIManager& screens = *UIManager::Instance;
+    screens.shop->Open();
+    screens.isShop = true;
 }
 
 void DiamondDisplay::SetCoinText(int from, int to, float delay) {

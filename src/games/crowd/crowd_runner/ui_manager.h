@@ -14,6 +14,7 @@ enum class ScreenName { MENU, INGAME, BATTLE, ENDGAME, SLIMEGAME, GAMEOPTION, NE
 
 class UIManager;
 class GiftUI;
+class ShopControler;
 
 /// A screen of the game's canvas. One is shown at a time.
 class ScreenUI : public Component {
@@ -55,8 +56,12 @@ public:
 
     void Initialize();
     void SetCoinText(int from, int to, float delay);
+    /// Opens the shop, but only at the end of the road, during the last fight.
+    void OnShop();
 
 private:
+    void onCreate() override;
+
     Tween tween;
 };
 
@@ -71,6 +76,7 @@ public:
     Ref<ui::Canvas> canvas;
     bool isShop = false;
     Ref<ui::Button> btnHome;
+    Ref<ShopControler> shop;
 
     void Initialize();
     /// Hides every screen, then shows the last of that name again, so its showing steps rerun.

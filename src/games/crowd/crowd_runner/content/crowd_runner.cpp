@@ -136,6 +136,7 @@ void buildCover(Object& root) {
 void addResources() {
     addCastResources();
     addRoadResources(mapPlans());
+    addCardResources();
 }
 
 }  // namespace

@@ -100,4 +100,11 @@ std::vector<MapPlan> mapPlans();
 // screens.cpp
 void addScreens(GameManager& game, Object& root);
 
+// shop.cpp
+class ShopControler;
+/// The shop, hidden, over the screens.
+ShopControler& addShop(Object& canvas);
+/// The fighters' cards, by kind and grade: "crowd_runner/CardAtlas/Melee01" to "Ranger12".
+void addCardResources();
+
 }  // namespace funfair::MCR

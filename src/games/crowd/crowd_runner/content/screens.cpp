@@ -1,6 +1,8 @@
 #include "games/crowd/crowd_runner/content/parts.h"
 #include "games/crowd/crowd_runner/end_game.h"
+#include "games/crowd/crowd_runner/fly_effects.h"
 #include "games/crowd/crowd_runner/main_menu.h"
+#include "games/crowd/crowd_runner/shop.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 #include "kit/widgets/widgets.h"
 
@@ -36,7 +38,11 @@ MainMenu& addMenu(ui::Parent canvas) {
     settings.rattingButton =
         kit::button(popup.panel, "rate", "⭐ RATE US", ui::centre({0, -160}, {440, 130}), kit::Role::Neutral);
     settings.closeButton = kit::button(popup.panel, "close", "CLOSE", ui::bottom({0, -70}, {380, 130}));
+    menu.restoreBtn = kit::textButton(popup.panel, "restore", "Restore purchases", ui::bottom({0, 110}, {520, 120}));
     menu.settingPanel = popup.root;
+    menu.bntShop = kit::iconButton(screen, "shop", "🛒", ui::topRight({-90, -610}, {124, 124}), kit::Role::Treat);
+    menu.removeAdsBtn =
+        kit::iconButton(screen, "remove_ads", "🚫", ui::topLeft({90, -640}, {124, 124}), kit::Role::Neutral);
     return menu;
 }
 
@@ -81,6 +87,36 @@ GiftUI& addKeyBanner(ui::Parent canvas) {
     return gift;
 }
 
+/// An effect on the canvas: child 0 marks where it starts, child 1 is the group that its copies are made in.
+template <class Flight>
+Flight& addFlight(ui::Parent canvas, std::string name, Object& counter) {
+    Object& object = ui::box(canvas, std::move(name), ui::centre({}, {10, 10})).object();
+    ui::box(object, "Start", ui::centre({}, {10, 10}));
+    ui::box(object, "Group", ui::centre({}, {10, 10}));
+    auto& flight = object.add<Flight>();
+    flight.endPos = counter;
+    return flight;
+}
+
+void addFlights(ui::Parent canvas, ui::Label& coinCount, ui::Label& gemCount) {
+    // On the canvas a scatter is in pixels.
+    constexpr float kScatter = 150;
+    auto& coins = addFlight<FXConnection>(canvas, "CoinFlight", *coinCount.object().parent());
+    coins.maxDistance = kScatter;
+    coins.coin = [](Object& icon) { kit::icon(ui::place(icon, ui::centre({}, {80, 80})), "🪙", ui::fill()); };
+    auto& gems = addFlight<FxConnectionGem>(canvas, "GemFlight", *gemCount.object().parent());
+    gems.maxDistance = kScatter;
+    gems.coin = [](Object& icon) { kit::icon(ui::place(icon, ui::centre({}, {80, 80})), "💎", ui::fill()); };
+    auto& card = addFlight<FxConectionShop>(canvas, "CardFlight", *gemCount.object().parent());
+    card.card = [shop = Ref(card)](Object& flying) {
+        ui::place(flying, ui::centre({}, {200, 200}));
+        kit::panel(flying, ui::fill(), palette::cream);
+        ui::Image& picture = ui::picture(flying, Sprite(), ui::fill(12));
+        if (shop && shop->IconHero) picture.sprite = shop->IconHero->sprite;
+    };
+    card.IconHero = ui::picture(card, Sprite(), ui::centre({}, {0, 0}));
+}
+
 }  // namespace
 
 void addScreens(GameManager& game, Object& root) {
@@ -90,7 +126,8 @@ void addScreens(GameManager& game, Object& root) {
     game.uiManager = screens;
 
     auto& ingame = ui::box(canvas, "Ingame").object().add<Ingame>();
-    screens.screens = {addMenu(canvas), ingame, addEndGame(canvas)};
+    MainMenu& menu = addMenu(canvas);
+    screens.screens = {menu, ingame, addEndGame(canvas)};
 
     auto& coins = ui::box(canvas, "Coins").object().add<CoinDisplay>();
     coins.coinText = kit::pill(coins, "🪙", "0", ui::topRight({-160, -215}, {240, 84}));
@@ -102,6 +139,9 @@ void addScreens(GameManager& game, Object& root) {
     screens.GemDisplay = gems;
 
     screens.giftUI = addKeyBanner(canvas);
+    screens.shop = addShop(canvas.object());
+    menu.ShopPanel = screens.shop;
+    addFlights(canvas, *coins.coinText, *gems.coinText);
     screens.recAdAudio = ui::box(canvas, "AudioAd", ui::topLeft({40, -420}, {200, 200}));
 }
 

@@ -1,0 +1,212 @@
+#include "games/crowd/crowd_runner/shop.h"
+
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+#include "games/crowd/crowd_runner/content/parts.h"
+#include "games/crowd/crowd_runner/main_menu.h"
+#include "kit/figures/figure.h"
+#include "kit/places/prop.h"
+#include "kit/places/props.h"
+#include "kit/widgets/widgets.h"
+
+namespace funfair::MCR {
+namespace {
+
+struct HeroCard {
+    const char* name;
+    int startLevelPercent;
+    int price;
+};
+
+/// The six runner kinds, in their order; the last two unlock with the shell's level.
+constexpr HeroCard kHeroes[] = {{"BEAR", 0, 0},    {"CAT", 0, 300},  {"DOG", 0, 600},
+                                {"BUNNY", 0, 900}, {"FOX", 1, 1500}, {"UNICORN", 6, 2500}};
+/// The grades that the hero cards show. The best melee fighter is grade 1 until the grid battle raises it, and a card
+/// above grade 2 would stay locked until then.
+constexpr int kHeroGrades[] = {1, 1, 1, 2, 2, 2};
+
+struct GemPack {
+    const char* product;
+    int gems;
+    const char* emoji;
+};
+constexpr GemPack kGemPacks[] = {
+    {"gems_handful", 80, "💎"}, {"gems_pouch", 500, "💰"}, {"gems_bucket", 1200, "🪣"}, {"gems_barrow", 2600, "🛒"}};
+
+struct Bundle {
+    const char* product;
+    const char* title;
+    int coins;
+    int gems;
+    BntPack::TYPEBUY fighter;
+    int level;
+};
+constexpr Bundle kBundles[] = {{"bundle_starter", "STARTER", 5000, 100, BntPack::TYPEBUY::Melee, 2},
+                               {"bundle_champion", "CHAMPION", 20000, 400, BntPack::TYPEBUY::Ranger, 3}};
+
+constexpr const char* kSkins[] = {"🎽", "🦸", "🤖"};
+
+constexpr Colour kChosenTab = palette::sun;
+constexpr Colour kOtherTab = palette::sky;
+
+std::string cardName(ChessType type, int level) {
+    return fmt::format("{}{:02}", type == ChessType::MELEE ? "Melee" : "Ranger", level);
+}
+
+BuyHero& addHeroCard(ui::Parent page, int index, Vec2 at) {
+    const HeroCard& plan = kHeroes[index];
+    ui::Image& panel = kit::panel(page, ui::top(at, {460, 400}));
+    Object& card = panel.object();
+    auto& hero = card.add<BuyHero>();
+    hero.nameHero = index;
+    hero.startLevelPercent = plan.startLevelPercent;
+    hero.CountGem = plan.price;
+    kit::inkText(panel, plan.name, ui::top({0, -45}, {400, 60}), 48);
+    hero.Icon = ui::picture(panel, Sprite(), ui::top({0, -170}, {190, 190}));
+    hero.percent = ui::picture(panel, Sprite(), ui::top({0, -170}, {190, 190}));
+    hero.percent->colour = Colour(0.17f, 0.14f, 0.31f, 0.92f);
+    hero.percent->fill = ui::Fill::FromTop;
+    hero.percent->fillAmount = 0;
+    hero.IconLock = sprites::find("emoji/🔒");
+    hero.Level = kit::inkText(panel, "", ui::top({0, -265}, {300, 40}), 36);
+    hero.txtGem = kit::text(panel, "", ui::bottom({30, 70}, {200, 70}), 48);
+
+    hero.bntBuy =
+        kit::button(panel, fmt::format("hero_buy_{}", index), "", ui::bottom({0, 70}, {340, 120}), kit::Role::Treat);
+    kit::icon(kit::face(*hero.bntBuy), "🪙", ui::left({60, 0}, {70, 70}));
+    hero.txtGem->object().setParent(kit::face(*hero.bntBuy));
+    hero.bntUse = kit::button(panel, fmt::format("hero_use_{}", index), "USE", ui::bottom({0, 70}, {340, 120}));
+    hero.btnAds =
+        kit::button(panel, fmt::format("hero_ad_{}", index), "FREE", ui::bottom({0, 70}, {340, 120}), kit::Role::Ad);
+    hero.activeImg = kit::panel(panel, ui::bottom({0, 70}, {340, 110}), palette::leaf);
+    kit::text(*hero.activeImg, "✔ IN USE", ui::fill(), 44);
+    ui::Label& unlock = kit::plate(panel, "", ui::top({0, -170}, {300, 76}), palette::coral);
+    hero.unlockTxt = unlock;
+    hero.unlockObj = unlock.object().parent();
+    return hero;
+}
+
+BntBuyGold& addGemPack(ui::Parent page, const GemPack& plan, Vec2 at, ShopControler& shop) {
+    ui::Image& panel = kit::panel(page, ui::top(at, {460, 290}), palette::cream);
+    auto& pack = panel.object().add<BntBuyGold>();
+    pack.packName = plan.product;
+    pack.gold = plan.gems;
+    pack.shop = shop;
+    kit::icon(panel, plan.emoji, ui::top({-120, -80}, {120, 120}));
+    pack.txtGold = kit::inkText(panel, "", ui::top({70, -80}, {240, 110}), 44);
+    pack.posFx = ui::box(panel, "GemsFrom", ui::top({-120, -80}, {10, 10})).object();
+    pack.bntPrice = kit::button(panel, fmt::format("pack_{}", plan.product), "", ui::bottom({0, 70}, {340, 120}));
+    pack.txtPrice = pack.bntPrice->object().getInChildren<ui::Label>();
+    pack.FirstPurchase = kit::badge(panel, "x2", ui::topRight({-20, 10}, {110, 70})).object().parent();
+    return pack;
+}
+
+BntPack& addBundle(ui::Parent page, const Bundle& plan, Vec2 at, ShopControler& shop) {
+    ui::Image& panel = kit::panel(page, ui::top(at, {460, 420}), palette::sand);
+    auto& pack = panel.object().add<BntPack>();
+    pack.packName = plan.product;
+    pack.gold = plan.coins;
+    pack.gem = plan.gems;
+    pack.TypeBuy = plan.fighter;
+    pack.LevelHero = plan.level;
+    pack.shop = shop;
+    const ChessType type = plan.fighter == BntPack::TYPEBUY::Melee ? ChessType::MELEE : ChessType::RANGER;
+    pack.nameHero = cardName(type, plan.level);
+    kit::ribbon(panel, plan.title, ui::top({0, 0}, {400, 100}), palette::violet);
+    ui::picture(panel, "crowd_runner/CardAtlas/" + pack.nameHero, ui::top({-120, -170}, {170, 170}));
+    kit::icon(panel, "🪙", ui::top({20, -130}, {60, 60}));
+    pack.txtGold = kit::inkText(panel, "", ui::top({130, -130}, {150, 56}), 44);
+    kit::icon(panel, "💎", ui::top({20, -210}, {60, 60}));
+    pack.txtGem = kit::inkText(panel, "", ui::top({130, -210}, {150, 56}), 44);
+    pack.posFxGold = ui::box(panel, "CoinsFrom", ui::top({20, -130}, {10, 10})).object();
+    pack.posFxGem = ui::box(panel, "GemsFrom", ui::top({20, -210}, {10, 10})).object();
+    pack.bntPrice = kit::button(panel, fmt::format("pack_{}", plan.product), "", ui::bottom({0, 75}, {340, 120}));
+    pack.txtPrice = pack.bntPrice->object().getInChildren<ui::Label>();
+    return pack;
+}
+
+void addRemoveAds(ui::Parent page, ShopControler& shop) {
+    ui::Image& panel = kit::panel(page, ui::top({0, -190}, {940, 330}), palette::cream);
+    auto& offer = panel.object().add<BntRemoveAds>();
+    kit::icon(panel, "🚫", ui::left({130, 0}, {170, 170}));
+    kit::inkText(panel, "NO MORE ADS", ui::top({110, -80}, {560, 70}), 56);
+    offer.BntRemove = kit::button(panel, "shop_remove_ads", "", ui::bottom({110, 80}, {380, 120}));
+    offer.txtPrice = offer.BntRemove->object().getInChildren<ui::Label>();
+    shop.removeAdsCard = panel.object();
+}
+
+void addSkins(ui::Parent page) {
+    kit::text(page, "SKINS", ui::top({0, -430}, {600, 80}), 60);
+    for (int i = 0; i < std::ssize(kSkins); ++i) {
+        ui::Image& panel = kit::panel(page, ui::top({-310.0f + 310 * i, -640}, {280, 300}), palette::cream);
+        auto& skin = panel.object().add<BntSkin>();
+        skin.id = i;
+        skin.Button = kit::blankButton(panel, fmt::format("skin_{}", i), ui::fill());
+        skin.IconHero = kit::icon(panel, kSkins[i], ui::centre({0, 20}, {170, 170}));
+        skin.IconLock = kit::icon(panel, "🔒", ui::centre({0, 20}, {150, 150}));
+        skin.imageRandom = kit::icon(panel, "❓", ui::centre({0, 20}, {150, 150})).object();
+        kit::inkText(panel, i == 0 ? "YOURS" : "SOON", ui::bottom({0, 45}, {240, 50}), 40);
+    }
+}
+
+}  // namespace
+
+void addCardResources() {
+    for (const ChessType type : {ChessType::MELEE, ChessType::RANGER}) {
+        for (int level = 1; level <= 12; ++level) {
+            const float warmth = static_cast<float>(level - 1) / 11;
+            const kit::Look look{
+                .head = type == ChessType::MELEE ? kit::Head::Bear : kit::Head::Fox,
+                .colour = (type == ChessType::MELEE ? palette::sky : palette::grass).mixed(palette::violet, warmth)};
+            sprites::add("crowd_runner/CardAtlas/" + cardName(type, level),
+                         Texture::portrait(192, 192, [look, type](Object& root) {
+                             kit::figure(root, look, {.turn = {0, 195, 0}}).blinks = false;
+                             kit::prop(root, type == ChessType::MELEE ? kit::props::foamSword : kit::props::corkGun,
+                                       {.at = {-0.55f, 0.5f, -0.3f}, .yaw = 90, .scale = 0.9f});
+                             root.addChild("Camera", {.at = {0, 1.1f, -5}, .turn = {8, 0, 0}})
+                                 .add<Camera>({.orthographic = true,
+                                               .orthographicSize = 1.15f,
+                                               .backdrop = Backdrop::Colour,
+                                               .background = colours::clear});
+                         }));
+        }
+    }
+}
+
+ShopControler& addShop(Object& canvas) {
+    const kit::Popup popup = kit::popup(canvas, "Shop", {.title = "SHOP", .size = {1020, 1380}, .at = {0, -60}});
+    // Switched on and off as a whole: the popup's root carries the shop.
+    Object& root = popup.root;
+    auto& shop = root.add<ShopControler>();
+    shop.btnColour[0] = kChosenTab;
+    shop.btnColour[1] = kOtherTab;
+    shop.closeButton = kit::closeButton(popup.panel);
+
+    constexpr const char* kTabs[] = {"🦸 HEROES", "💎 GEMS", "⭐ MORE"};
+    for (int i = 0; i < 3; ++i) {
+        shop.leftBtn.emplace_back(kit::button(popup.panel, fmt::format("shop_tab_{}", i), kTabs[i],
+                                              ui::top({-320.0f + 320 * i, -140}, {300, 120}), kit::Role::Neutral));
+        shop.rightPanel.emplace_back(ui::box(popup.panel, fmt::format("Page{}", i), ui::inset(0, 220, 0, 0)).object());
+    }
+
+    for (int i = 0; i < std::ssize(kHeroes); ++i) {
+        BuyHero& hero = addHeroCard(*shop.rightPanel[0], i, {-240.0f + 480 * (i % 2), -220.0f - 420 * (i / 2)});
+        shop.buyHeroes.emplace_back(hero);
+        shop.allyContainer.container.push_back({.level = kHeroGrades[i], .type = ChessType::MELEE});
+    }
+
+    for (int i = 0; i < std::ssize(kGemPacks); ++i) {
+        shop.bntBuyGolds.emplace_back(
+            addGemPack(*shop.rightPanel[1], kGemPacks[i], {-240.0f + 480 * (i % 2), -160.0f - 310 * (i / 2)}, shop));
+    }
+    for (int i = 0; i < std::ssize(kBundles); ++i) {
+        addBundle(*shop.rightPanel[1], kBundles[i], {-240.0f + 480 * i, -860}, shop);
+    }
+
+    addRemoveAds(*shop.rightPanel[2], shop);
+    addSkins(*shop.rightPanel[2]);
+    root.setActive(false);
+    return shop;
+}
+
+}  // namespace funfair::MCR

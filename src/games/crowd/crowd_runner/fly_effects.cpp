@@ -1,0 +1,48 @@
+#include "games/crowd/crowd_runner/fly_effects.h"
+
+#include "engine/tween/motion.h"
+#include "games/crowd/crowd_runner/audio_manager.h"
+#include "shell/sound/audio_manager.h"
+
+namespace funfair::MCR {
+namespace {
+
+constexpr float kCardLife = 2.5f;
+constexpr float kCardFlightExtra = 0.2f;
+
+}  // namespace
+
+void FXConnection::CallSound() {
+    if (AudioManager::Instance) AudioManager::Instance->PlayOneShot("coin_add", 1, 0);
+}
+
+void FxConnectionGem::CallSound() {
+    if (funfair::AudioManager::Instance) funfair::AudioManager::Instance->PlayOneShot("coin_add", 1);
+}
+
+void FxConectionShop::PlayFx3(Vec3 pos, const std::string& txtIcon, std::function<void()> /*cb*/) {
+    if (IconHero) IconHero->sprite = sprites::find("crowd_runner/CardAtlas/" + txtIcon);
+    Object& group = object().addChild("Flight");
+    after(kCardLife, [flight = Ref<Object>(&group)] {
+        if (flight) flight->destroy();
+    });
+    Object& flying = instantiate(card, group, {.position = pos});
+    flying.setLocalScale(1);
+    const float seconds = moveTime + kCardFlightExtra;
+    tween::move(flying, endPos->position(), seconds).ease(Ease::InOutCubic);
+    tween::scale(flying, 0, seconds).ease(Ease::InOutCubic);
+}
+
+void flyCoins(Vec3 from) {
+    if (FXConnection::Instance) FXConnection::Instance->PlayFx3(from);
+}
+
+void flyGems(Vec3 from) {
+    if (FxConnectionGem::Instance) FxConnectionGem::Instance->PlayFx3(from);
+}
+
+void flyCard(Vec3 from, const std::string& card) {
+    if (FxConectionShop::Instance) FxConectionShop::Instance->PlayFx3(from, card);
+}
+
+}  // namespace funfair::MCR

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/image.h"
+#include "shell/util/sole_instance.h"
+#include "shell/widgets/fx_connection.h"
+
+namespace funfair::MCR {
+
+/// Coins that burst out of a point of the screen and fly into the coin counter.
+class FXConnection : public funfair::FXConnection {
+public:
+    static inline SoleInstance<FXConnection> Instance;
+
+    void CallSound() override;
+
+private:
+    void onCreate() override { Instance.set(*this); }
+};
+
+/// The same for gems, into the gem counter.
+class FxConnectionGem : public funfair::FXConnection {
+public:
+    static inline SoleInstance<FxConnectionGem> Instance;
+
+    void CallSound() override;
+
+private:
+    void onCreate() override { Instance.set(*this); }
+};
+
+/// A fighter's card that flies from the shop into the gem counter and shrinks away.
+class FxConectionShop : public Component {
+public:
+    static inline SoleInstance<FxConectionShop> Instance;
+
+    Ref<Object> endPos;
+    /// The picture on the flying card.
+    Ref<ui::Image> IconHero;
+    float moveTime = 0.5f;
+    /// Makes a copy of the card.
+    Template card;
+
+    /// `txtIcon` names the card's picture. The callback is not called.
+    void PlayFx3(Vec3 pos, const std::string& txtIcon, std::function<void()> cb = {});
+
+private:
+    void onCreate() override { Instance.set(*this); }
+};
+
+/// The three flights, from a point of the screen.
+void flyCoins(Vec3 from);
+void flyGems(Vec3 from);
+void flyCard(Vec3 from, const std::string& card);
+
+}  // namespace funfair::MCR

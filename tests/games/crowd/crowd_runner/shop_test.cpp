@@ -1,0 +1,102 @@
+#include "games/crowd/crowd_runner/shop.h"
+
+#include "engine/scene/scenes.h"
+#include "games/crowd/crowd_runner/ally_runner.h"
+#include "games/crowd/crowd_runner/crowd_controller.h"
+#include "games/crowd/crowd_runner/enemy_factory.h"
+#include "games/crowd/crowd_runner/game_manager.h"
+#include "games/crowd/crowd_runner/keys.h"
+#include "journey_support/journey.h"
+#include "shell/data/prefs_utils.h"
+
+namespace funfair::MCR {
+namespace {
+
+/// A battle that counts the refreshes of its summon buttons.
+class CountingBattle : public ShopBattle {
+public:
+    ChessManager chess;
+    int refreshes = 0;
+    int saves = 0;
+
+    bool underWay() const override { return true; }
+    ChessManager& army() override { return chess; }
+    void SaveInfoChess() override { ++saves; }
+    void Refresh() override { ++refreshes; }
+};
+
+class CrowdShop : public Journey {
+protected:
+    void open(int level = 1) { play(fmt::format("level crowd_runner {}; boot; open crowd_runner", level)); }
+    static CrowdController& crowd() { return *scenes::find<CrowdController>(); }
+    static ShopControler& shop() { return *scenes::find<ShopControler>(Search::IncludeInactive); }
+    static BuyHero& hero(int index) { return *shop().buyHeroes[index]; }
+};
+
+TEST_F(CrowdShop, AHeroTakenOnTheMenuRemakesTheCrowdAndMovesTheMark) {
+    play(R"(set shop_hero_info text {"listHeroBought":[0,2]})");
+    open();
+    play("tap shop; wait 0.5");
+    EXPECT_TRUE(hero(0).activeImg->object().isActiveInTree());
+    const Ref<AllyRunner> first = crowd().crowd.front();
+    play("tap hero_use_2; wait 0.5");
+    EXPECT_EQ(keys::MainPowerIndex.get(), 2);
+    EXPECT_FALSE(first) << "the crowd is made again of the new kind";
+    EXPECT_TRUE(hero(2).activeImg->object().isActiveInTree());
+    EXPECT_FALSE(hero(0).activeImg->object().isActiveInTree()) << "only the hero in use is marked";
+    EXPECT_TRUE(hero(0).bntUse->object().isActiveInTree());
+}
+
+TEST_F(CrowdShop, AHeroTakenDuringTheLastFightWaitsForTheNextLevel) {
+    play(R"(set shop_hero_info text {"listHeroBought":[0,3]})");
+    open();
+    play("start");
+    for (int i = 0; i < 120 && GameManager::gameState != GameState::ENDGAME; ++i) play("pilot 0.5");
+    ASSERT_EQ(GameManager::gameState, GameState::ENDGAME);
+    const std::vector<Ref<AllyRunner>> defenders = crowd().crowd;
+    const std::size_t chasers = scenes::find<EnemyFactory>()->chasers.size();
+    play("tap gems; wait 0.3; tap hero_use_3");
+    EXPECT_EQ(keys::MainPowerIndex.get(), 3);
+    EXPECT_EQ(crowd().crowd, defenders) << "the defenders fight on";
+    EXPECT_EQ(scenes::find<EnemyFactory>()->chasers.size(), chasers) << "the stand keeps its chasers";
+    EXPECT_EQ(reports(27), std::vector<std::string>{});
+}
+
+TEST_F(CrowdShop, ABoughtHeroIsPaidForOnceAndOnlyWhenUnlocked) {
+    play("set my_money int 1000");
+    open();
+    play("tap shop; wait 0.5");
+    hero(5).BuyCharacter();
+    EXPECT_EQ(PrefsUtils::Money.get(), 1000) << "the unicorn unlocks at level 6";
+    play("tap hero_buy_2");
+    EXPECT_EQ(PrefsUtils::Money.get(), 400);
+    EXPECT_EQ(DataManager::LoadShopHeroInfo().listHeroBought, (std::vector<int>{0, 2}));
+    EXPECT_TRUE(hero(2).activeImg->object().isActiveInTree());
+    EXPECT_FALSE(hero(2).bntBuy->object().isActiveInTree());
+}
+
+TEST_F(CrowdShop, ABundleJoinsTheArmyOfABattleUnderWayOrTheStoredOne) {
+    open();
+    BntPack& bundle = *scenes::find<BntPack>(Search::IncludeInactive);
+    bundle.buyPack();
+    const std::optional<ChessManager> stored = DataManager::LoadChessInfo();
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->reinforcement.size(), 1u);
+    EXPECT_EQ(stored->reinforcement[0].level, bundle.LevelHero);
+
+    auto& battle = GameManager::Instance->object().add<CountingBattle>();
+    shop().SetBattle(&battle);
+    bundle.buyPack();
+    EXPECT_EQ(battle.chess.reinforcement.size(), 1u);
+    EXPECT_EQ(battle.saves, 1);
+    EXPECT_EQ(battle.refreshes, 1);
+    EXPECT_EQ(DataManager::LoadChessInfo()->reinforcement.size(), 1u) << "the battle stores its own army";
+    ChessManager army = battle.chess;
+    battle.destroy();
+    play("wait 0.1");
+    shop().OnBuyAlly(army);
+    EXPECT_EQ(shop().battleController(), nullptr) << "a battle that is gone is forgotten";
+}
+
+}  // namespace
+}  // namespace funfair::MCR
