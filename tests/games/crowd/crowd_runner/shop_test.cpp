@@ -4,6 +4,7 @@
 #include "games/crowd/crowd_runner/ally_runner.h"
 #include "games/crowd/crowd_runner/crowd_controller.h"
 #include "games/crowd/crowd_runner/enemy_factory.h"
+#include "games/crowd/crowd_runner/fly_effects.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
 #include "journey_support/journey.h"
@@ -79,6 +80,10 @@ TEST_F(CrowdShop, ABundleJoinsTheArmyOfABattleUnderWayOrTheStoredOne) {
     open();
     BntPack& bundle = *scenes::find<BntPack>(Search::IncludeInactive);
     bundle.buyPack();
+    FXConnection& coins = *FXConnection::Instance;
+    EXPECT_EQ(coins.object().children().size(), 3u) << "a burst of coins on its way";
+    play("wait 3");
+    EXPECT_EQ(coins.object().children().size(), 2u) << "the burst cleared away";
     const std::optional<ChessManager> stored = DataManager::LoadChessInfo();
     ASSERT_TRUE(stored);
     ASSERT_EQ(stored->reinforcement.size(), 1u);

@@ -64,6 +64,7 @@ void addAudio(Object& root) {
                                             {"button_click", "click"},
                                             {"FillProgress", "sparkle"},
                                             {"collect_coin", "coins"},
+                                            {"coin_add", "coins"},
                                             {"Shoot2", "cork"},
                                             {"eff_be_hit0", "hit"},
                                             {"eff_be_hit1", "punch"},
@@ -79,8 +80,11 @@ void addAudio(Object& root) {
 
 void build(Object& root) {
     // The road's hazards and triggers play through the shell's older sound service.
-    shell::addAudioManager(
-        root, {{"explosion", "explosion"}, {"jump", "jump"}, {"TrapSound", "clang"}, {"ButtonTrigger", "click"}});
+    shell::addAudioManager(root, {{"explosion", "explosion"},
+                                  {"jump", "jump"},
+                                  {"TrapSound", "clang"},
+                                  {"ButtonTrigger", "click"},
+                                  {"coin_add", "coins"}});
     root.add<PhysicsSettings>({.apart = {{kRunnerLayer, {kRunnerLayer}},
                                          {kChaserLayer, {kChaserLayer, kRoadLayer}},
                                          {kShotLayer, {kShotLayer, kRunnerLayer, kRoadLayer}}}});
