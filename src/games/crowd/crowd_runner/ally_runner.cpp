@@ -21,6 +21,10 @@ constexpr float kChargeSpeed = 16 * 1.5f;
 constexpr float kReach = 2;
 constexpr float kFallHeight = 2;
 constexpr float kFallSeconds = 1;
+constexpr float kLaneSeconds = 1;
+constexpr float kLaneJumpHeight = 5;
+constexpr float kPathJumpHeight = 30;
+constexpr float kPathJumpSeconds = 1.5f;
 
 }  // namespace
 
@@ -124,6 +128,15 @@ void AllyRunner::Jump() {
     animatorHandle->PlayAnimation("Jump", 0.1f);
 }
 
+void AllyRunner::SwitchLane(bool jumpUp) {
+    animatorHandle->PlayAnimation("Jump", 0.1f);
+    const Vec3 at = object().localPosition();
+    tween::jumpLocal(object(), {at.x, CrowdController::Instance->yPosCrowd, at.z}, kLaneSeconds,
+                     {.height = kLaneJumpHeight})
+        .ease(jumpUp ? Ease::Linear : Ease::InCubic)
+        .ownedBy(this);
+}
+
 void AllyRunner::FallTo(Vec3 to) {
     if (isDead || falling_) return;
     falling_ = true;
@@ -155,6 +168,12 @@ void AllyRunner::onTriggerEnter(Collider& other) {
     } else if (const Ref<TriggerEdge> edge = zone.get<TriggerEdge>(); edge && edge->PosEnd) {
         const Vec3 end = edge->PosEnd->position();
         FallTo({end.x, end.y, object().position().z});
+    } else if (const Ref<PathJump> leap = zone.get<PathJump>(); leap && leap->posJump && !zone.get<BattleTrigger>()) {
+        if (leap->collider) leap->collider->setEnabled(false);
+        AudioManager::Instance->PlayOneShot("Jump", 1, 0);
+        tween::jump(CrowdController::Instance->object(), leap->posJump->position(), kPathJumpSeconds,
+                    {.height = kPathJumpHeight})
+            .ownedBy(&*CrowdController::Instance);
     }
 }
 

@@ -65,6 +65,8 @@ public:
     void Die(float delay);
     void GoAhead(Object& enemy);
     void Jump();
+    /// Jumps with the crowd to its new lane height.
+    void SwitchLane(bool jumpUp);
     /// Across the road: its own place plus its parent's.
     Vec3 GetWorldPos() const;
     void DisableRunner() { characterController->setEnabled(false); }

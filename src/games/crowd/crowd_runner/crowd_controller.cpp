@@ -18,6 +18,8 @@ constexpr float kRegenSeconds = 0.3f;
 constexpr float kCountHeight = 5;
 constexpr float kCountFollow = 20;
 constexpr float kChangeSeconds = 0.25f;
+/// How far a side ramp lifts the crowd, or lowers it.
+constexpr float kLaneRise = 20.5f;
 
 }  // namespace
 
@@ -159,6 +161,11 @@ void CrowdController::ChangeSkill(const Template& kind) {
     for (int i = 0; i < count; ++i) AddNewCrowd(kind);
 }
 
+void CrowdController::CrowdSwitchLane(bool jumpUp) {
+    yPosCrowd += jumpUp ? kLaneRise : -kLaneRise;
+    for (const auto& member : crowd) member->SwitchLane(jumpUp);
+}
+
 void CrowdController::onFrame() {
     UpdateCrowd();
     crowdMovement->UpdateLogic();
@@ -172,7 +179,7 @@ void CrowdController::UpdateCrowd() {
     if (GameManager::gameState != GameState::INGAME || crowd.empty()) return;
     UpdateCrowdAnchors();
     if (!centerChar) return;
-    const Vec3 target = holder->position() + Vec3(0, kCountHeight, 0);
+    const Vec3 target = holder->position() + Vec3(0, kCountHeight + yPosCrowd, 0);
     const Vec3 at = displayAmount->object().position();
     displayAmount->object().setPosition(at + (target - at) * std::clamp(kCountFollow * Time::delta(), 0.0f, 1.0f));
 }
@@ -211,7 +218,7 @@ void CrowdController::UpdateFormationWhenChangeSkill() {
         tween::moveLocal(crowd[i]->object(), slots[i], kChangeSeconds);
     }
     UpdateCrowd();
-    displayAmount->object().setPosition(holder->position() + Vec3(0, kCountHeight, 0));
+    displayAmount->object().setPosition(holder->position() + Vec3(0, kCountHeight + yPosCrowd, 0));
 }
 
 }  // namespace funfair::MCR

@@ -63,6 +63,8 @@ public:
     void CheckLose();
     void ChangeWeapon(const std::string& weapon);
     void ChangeSkill(const Template& kind);
+    /// A side ramp: the whole crowd jumps up to the raised lane, or down from it.
+    void CrowdSwitchLane(bool jumpUp);
     void UpdateCrowd();
     void UpdateFormation();
     void UpdateFormationWhenChangeSkill();

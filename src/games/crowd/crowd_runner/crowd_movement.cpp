@@ -49,7 +49,9 @@ void CrowdMovement::UpdateLogic() {
     if (crowd.centerChar && projection) {
         const Vec3 ahead = projection->sample.forward;
         if (backward) {
-            CameraController::Instance->HandleFollow(object().position(), -ahead);
+            // Up onto a raised lane and down again with the crowd.
+            const Vec3 lane(0, crowd.centerChar->object().localPosition().y, 0);
+            CameraController::Instance->HandleFollow(object().position() + lane, -ahead);
         } else {
             CameraController::Instance->HandleFollow(crowd.centerChar->object().position(), ahead);
         }

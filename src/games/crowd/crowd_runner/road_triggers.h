@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "prelude/prelude.h"
 
@@ -32,6 +33,26 @@ public:
 
 private:
     void onFirstFrame() override;
+};
+
+/// A side ramp that moves the whole crowd up to a raised lane, or, as an end ramp, back down and away from it. It fires
+/// once, for the first runner.
+class TriggerSideOn : public Component {
+public:
+    bool isTrigged = false;
+    bool isEndJump = false;
+    /// The raised lane, which an end ramp takes away once the crowd has left it.
+    Ref<Object> ObjSideOn;
+
+private:
+    void onTriggerEnter(Collider& other) override;
+};
+
+/// A leap over a gap: the first runner in its volume throws the whole crowd to `posJump`.
+class PathJump : public Component {
+public:
+    Ref<Object> posJump;
+    Ref<Collider> collider;
 };
 
 }  // namespace funfair::MCR

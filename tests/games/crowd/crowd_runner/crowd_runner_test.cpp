@@ -9,8 +9,10 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/hazards.h"
 #include "games/crowd/crowd_runner/keys.h"
+#include "games/crowd/crowd_runner/obstacles.h"
 #include "games/crowd/crowd_runner/road_enemies.h"
 #include "games/crowd/crowd_runner/road_items.h"
+#include "games/crowd/crowd_runner/road_traps.h"
 #include "games/crowd/crowd_runner/road_triggers.h"
 #include "journey_support/journey.h"
 
@@ -262,6 +264,97 @@ TEST_F(CrowdRunner, ARunnerOnTheExplosivesPadDropsCratesThatGoOffAndLeaveNothing
     EXPECT_LT(static_cast<int>(crowd().crowd.size()), before) << "it fell on the crowd's tail";
     play("wait 1.5");
     EXPECT_FALSE(crate.get<Collider>()->isEnabled()) << "gone off";
+}
+
+TEST_F(CrowdRunner, ASideRampLiftsTheWholeCrowdOnceAndTheEndRampBringsItDownAndTakesTheLaneAway) {
+    play("set MainPowerLevel int 9");
+    open(9);
+    run();
+    std::vector<Ref<TriggerSideOn>> ramps = scenes::findAll<TriggerSideOn>();
+    ASSERT_EQ(ramps.size(), 2u);
+    if (ramps[0]->isEndJump) std::swap(ramps[0], ramps[1]);
+    const TriggerSideOn& down = *ramps[1];
+    Object& site = *ramps[0]->object().parent();
+    site.setPosition({0, 0, crowd().object().position().z - 3});
+    play("wait 1.5");
+    EXPECT_TRUE(ramps[0]->isTrigged);
+    EXPECT_FLOAT_EQ(crowd().yPosCrowd, 20.5f);
+    for (const auto& member : crowd().crowd) EXPECT_NEAR(member->object().localPosition().y, 20.5f, 0.01f);
+    // The end ramp stands further along the lane; bring it near, as it is, high up.
+    down.object().setPosition({0, 20.5f, crowd().object().position().z - 3});
+    play("wait 1.5");
+    EXPECT_FLOAT_EQ(crowd().yPosCrowd, 0);
+    for (const auto& member : crowd().crowd) EXPECT_NEAR(member->object().localPosition().y, 0, 0.01f);
+    EXPECT_FALSE(down.ObjSideOn->isActive()) << "the lane is gone";
+    // Running back over the first ramp lifts nobody again.
+    ramps[0]->object().setPosition({0, 0, crowd().object().position().z - 3});
+    play("wait 1");
+    EXPECT_FLOAT_EQ(crowd().yPosCrowd, 0);
+}
+
+TEST_F(CrowdRunner, ALavaPitOpensForTheFirstRunnerOnItsPadBurnsThoseOnItAndShutsAgain) {
+    play("set MainPowerLevel int 12");
+    open(3);
+    run();
+    const Ref<TrapLava> pit = scenes::find<TrapLava>();
+    ASSERT_TRUE(pit);
+    Object& burning = *pit->colliderTrap;
+    EXPECT_FALSE(burning.isActive()) << "shut until a runner steps on the pad";
+    EXPECT_NEAR(pit->trap[0]->localPosition().z, 10.5f, 0.01f);
+    EXPECT_NEAR(pit->trap[1]->localPosition().z, 14.5f, 0.01f);
+    const int before = static_cast<int>(crowd().crowd.size());
+    pit->object().setPosition(crowd().holder->position() + Vec3(0, 0, -2));
+    play("wait 0.6");
+    EXPECT_FALSE(pit->object().get<Collider>()->isEnabled()) << "it opens once";
+    EXPECT_TRUE(burning.isActive());
+    EXPECT_NEAR(pit->trap[0]->localPosition().z, 5, 0.01f);
+    EXPECT_NEAR(pit->trap[1]->localPosition().z, 20, 0.01f);
+    play("wait 1.5");
+    EXPECT_FALSE(burning.isActive());
+    EXPECT_LT(static_cast<int>(crowd().crowd.size()), before) << "the crowd ran into it";
+    play("wait 0.6");
+    EXPECT_NEAR(pit->trap[0]->localPosition().z, 10.5f, 0.01f) << "shut again";
+    EXPECT_NEAR(pit->trap[1]->localPosition().z, 14.5f, 0.01f);
+}
+
+TEST_F(CrowdRunner, ARollingBallRollsOnceAlongItsWholePath) {
+    open(5);
+    run();
+    const Ref<Obstacle_RollingBall> roll = scenes::find<Obstacle_RollingBall>();
+    ASSERT_TRUE(roll);
+    Object& ball = *roll->theBall;
+    const Vec3 rest = ball.position();
+    play("wait 1");
+    EXPECT_EQ(ball.position(), rest) << "it waits for a body";
+    // Bring the volume to the crowd, with the ball and its path along.
+    const Vec3 shift = crowd().holder->position() + Vec3(0, 0, -2) - roll->object().position();
+    roll->object().translate(shift);
+    ball.translate(shift);
+    for (Vec3& point : roll->tranPaths) point += shift;
+    play("wait 0.3");
+    EXPECT_TRUE(roll->triggered);
+    play(fmt::format("wait {}", 2 * roll->duration));
+    EXPECT_NEAR(glm::distance(ball.position(), roll->tranPaths.back()), 0, 0.05f);
+    roll->object().setPosition(crowd().holder->position() + Vec3(0, 0, -2));
+    play("wait 0.5");
+    EXPECT_NEAR(glm::distance(ball.position(), roll->tranPaths.back()), 0, 0.05f) << "it rolls only once";
+}
+
+TEST_F(CrowdRunner, TheWholeCrowdLeapsAGapFromItsSpringboardAndNobodyFalls) {
+    play("set MainPowerLevel int 20");
+    open(6);
+    run();
+    const Ref<PathJump> leap = scenes::find<PathJump>();
+    ASSERT_TRUE(leap);
+    Object& site = *leap->object().parent();
+    site.setPosition({0, 0, crowd().object().position().z - 6});
+    const std::vector<Ref<AllyRunner>> members(crowd().crowd.begin(), crowd().crowd.end());
+    play("wait 1");
+    EXPECT_FALSE(leap->collider->isEnabled());
+    EXPECT_GT(crowd().object().position().y, 5) << "in the air";
+    play("wait 1.5");
+    EXPECT_TRUE(std::ranges::all_of(members, [](const Ref<AllyRunner>& member) { return bool(member); }));
+    EXPECT_LT(crowd().object().position().z, site.position().z - 14) << "beyond the gap";
 }
 
 TEST_F(CrowdRunner, ShowsTheGatesOfOneThemeWhateverIsStored) {

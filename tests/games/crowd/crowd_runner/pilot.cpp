@@ -7,6 +7,7 @@
 #include "games/crowd/crowd_runner/end_game.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/road_items.h"
+#include "games/crowd/crowd_runner/road_traps.h"
 #include "games/crowd/crowd_runner/weapons.h"
 
 namespace funfair::MCR {
@@ -21,6 +22,9 @@ constexpr float kPickupSight = 25;
 constexpr float kPixelsPerUnit = 45;
 constexpr float kMostPixelsAFrame = 40;
 constexpr float kFingerY = 700;
+/// How far ahead the pilot keeps clear of a lava pit's pad, and by how much.
+constexpr float kLavaSight = 22;
+constexpr float kLavaMargin = 0.8f;
 
 int after(const GateItem& gate, int count) {
     switch (gate.typeGate) {
@@ -56,10 +60,35 @@ private:
         }
         const Ref<CrowdController> crowd = scenes::find<CrowdController>();
         if (GameManager::gameState != GameState::INGAME || !crowd || crowd->crowd.empty()) return hands.letGo();
-        steer(hands, *crowd, target(*crowd, toWin));
+        float x = target(*crowd, toWin);
+        if (toWin) x = clearOfLava(*crowd, x);
+        steer(hands, *crowd, x);
+    }
+
+    static float halfWidthOf(const CrowdController& crowd) {
+        return crowd.leftChar && crowd.rightChar
+                   ? (crowd.rightChar->GetWorldPos().x - crowd.leftChar->GetWorldPos().x) / 2
+                   : 0;
+    }
+
+    /// Moves the crowd's middle off the pads of the lava pits ahead, to whichever side has room.
+    static float clearOfLava(const CrowdController& crowd, float x) {
+        const float z = crowd.object().position().z;
+        const float halfWidth = halfWidthOf(crowd) + kLavaMargin;
+        for (const auto& pit : scenes::findAll<TrapLava>()) {
+            const Ref<BoxCollider> pad = pit->object().get<BoxCollider>();
+            const float ahead = z - pit->object().position().z;
+            if (!pad || !pad->isEnabled() || ahead < -3 || ahead > kLavaSight) continue;
+            const float middle = pit->object().position().x;
+            const float reach = pad->size().x / 2 + halfWidth;
+            if (std::abs(x - middle) < reach) x = middle < 0 ? middle + reach : middle - reach;
+        }
+        return x;
     }
 
     static float target(const CrowdController& crowd, bool toWin) {
+        // On a raised lane, the middle is the only safe place.
+        if (crowd.yPosCrowd > 0) return 0;
         const float z = crowd.object().position().z;
         const int count = static_cast<int>(crowd.crowd.size());
         const float halfWidth = crowd.leftChar && crowd.rightChar

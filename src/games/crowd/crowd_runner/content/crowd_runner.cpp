@@ -56,6 +56,7 @@ void addAudio(Object& root) {
                                             {"Addmany", "power_up"},
                                             {"ConnectAllies", "pop"},
                                             {"death", "puff"},
+                                            {"Jump", "jump"},
                                             {"explosion", "explosion"},
                                             {"chess_level_up", "unlock"},
                                             {"impact", "bonk"},
@@ -87,7 +88,8 @@ void build(Object& root) {
                                   {"coin_add", "coins"}});
     root.add<PhysicsSettings>({.apart = {{kRunnerLayer, {kRunnerLayer}},
                                          {kChaserLayer, {kChaserLayer, kRoadLayer}},
-                                         {kShotLayer, {kShotLayer, kRunnerLayer, kRoadLayer}}}});
+                                         {kShotLayer, {kShotLayer, kRunnerLayer, kRoadLayer}},
+                                         {kTrapLayer, {kTrapLayer, kRunnerLayer, kRoadLayer, kShotLayer}}}});
     auto& game = root.add<GameManager>();
     game.dataManager = root.add<DataManager>();
     addAudio(root);

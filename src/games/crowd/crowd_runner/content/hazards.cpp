@@ -1,21 +1,15 @@
 #include "games/crowd/crowd_runner/hazards.h"
 
 #include "engine/physics/collider.h"
+#include "games/crowd/crowd_runner/content/hazard_parts.h"
 #include "games/crowd/crowd_runner/content/parts.h"
 #include "games/crowd/crowd_runner/road_triggers.h"
 #include "kit/effects/effects.h"
 #include "kit/mesh/model.h"
 
 namespace funfair::MCR {
-namespace {
 
-/// Red and white where it hurts; the frames that carry the hazards are plain.
-const Colour kHurtRed = Colour::hex(0xe8414a);
-const Colour kHurtWhite = Colour::hex(0xf4eee8);
-const Colour kFrame = Colour::hex(0x8a8f9c);
-
-/// A deadly part: runners that touch its volume die.
-Object& deadly(Object& parent, std::string name, Vec3 size, const Pose& pose = {}) {
+Object& deadly(Object& parent, std::string name, Vec3 size, const Pose& pose) {
     Object& part = parent.addChild(std::move(name), pose);
     part.setLayer(kRoadLayer);
     part.add<ObstacleCollider>();
@@ -42,6 +36,27 @@ MeshPtr spikeBed(Vec2 size) {
         }
     });
 }
+
+TriggerButton& floorButton(Object& module, Vec3 at, float across, std::vector<Ref<Obstacle_Trigger_Interface>> traps) {
+    Object& plate = module.addChild("Button", {.at = {0, at.y, at.z}});
+    plate.setLayer(kRoadLayer);
+    auto& button = plate.add<TriggerButton>();
+    button.trapElements = std::move(traps);
+    auto& press = plate.add<ButtonPlate>();
+    press.button = button;
+    plate.add<BoxCollider>(
+        {.size = {across, 2, 1}, .centre = {across >= kRoadWidth ? 0 : at.x, 1, 0}, .trigger = true});
+    press.cap = kit::place(plate, "Cap",
+                           kit::model("crowd_runner/button",
+                                      [](kit::Model& m) {
+                                          m.cylinder(1.1f, 0.3f, palette::sun);
+                                          m.cylinder(0.8f, 0.5f, kHurtRed).at(0, 0.2f, 0);
+                                      }),
+                           {.at = {at.x, 0, 0}});
+    return button;
+}
+
+namespace {
 
 void addAxe(Object& module, const HazardPlan& plan) {
     constexpr float kTop = 8;
@@ -125,20 +140,7 @@ Obstacle12_StabbingSpikes_Stab& addSpikes(Object& module, const HazardPlan& plan
 void addButtonSpikes(Object& module, const HazardPlan& plan) {
     constexpr float kButtonAhead = 14;
     Obstacle12_StabbingSpikes_Stab& spikes = addSpikes(module, plan, false);
-    Object& plate = module.addChild("Button", {.at = {0, 0, plan.z + kButtonAhead}});
-    plate.setLayer(kRoadLayer);
-    auto& button = plate.add<TriggerButton>();
-    button.trapElements = {spikes};
-    auto& press = plate.add<ButtonPlate>();
-    press.button = button;
-    plate.add<BoxCollider>({.size = {kRoadWidth, 2, 1}, .centre = {0, 1, 0}, .trigger = true});
-    press.cap = kit::place(plate, "Cap",
-                           kit::model("crowd_runner/button",
-                                      [](kit::Model& m) {
-                                          m.cylinder(1.1f, 0.3f, palette::sun);
-                                          m.cylinder(0.8f, 0.5f, kHurtRed).at(0, 0.2f, 0);
-                                      }),
-                           {.at = {plan.x, 0, 0}});
+    floorButton(module, {plan.x, 0, plan.z + kButtonAhead}, kRoadWidth, {spikes});
 }
 
 void addJumpPad(Object& module, const HazardPlan& plan) {
@@ -232,6 +234,10 @@ void addHazard(Object& module, const HazardPlan& plan) {
         case HazardPlan::JumpPad: return addJumpPad(module, plan);
         case HazardPlan::Bridge: return addBridge(module, plan);
         case HazardPlan::Tnt: return addTnt(module, plan);
+        case HazardPlan::Ramps: return addRamps(module, plan);
+        case HazardPlan::Lava: return addLava(module, plan);
+        case HazardPlan::Ball: return addRollingBall(module, plan);
+        case HazardPlan::Leap: return addLeap(module, plan);
     }
 }
 

@@ -18,6 +18,8 @@ inline constexpr const char* kRunnerLayer = "Runner";
 inline constexpr const char* kChaserLayer = "Chaser";
 inline constexpr const char* kShotLayer = "Shot";
 inline constexpr const char* kRoadLayer = "Road";
+/// What only chasers meet, such as lava.
+inline constexpr const char* kTrapLayer = "Trap";
 
 /// The road is this wide, and a level module's path starts this far before its origin.
 inline constexpr float kRoadWidth = 16;
@@ -64,7 +66,22 @@ struct JumperRow {
     int count = 3;
 };
 struct HazardPlan {
-    enum Kind { Axe, Hammer, Spinner, SpikePit, Slider, Spikes, ButtonSpikes, JumpPad, Bridge, Tnt };
+    enum Kind {
+        Axe,
+        Hammer,
+        Spinner,
+        SpikePit,
+        Slider,
+        Spikes,
+        ButtonSpikes,
+        JumpPad,
+        Bridge,
+        Tnt,
+        Ramps,
+        Lava,
+        Ball,
+        Leap
+    };
     Kind kind;
     float z, x = 0;
 };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "games/crowd/crowd_runner/hazards.h"
+#include "kit/mesh/model.h"
+
+/// What the builders of the road's hazards share.
+namespace funfair::MCR {
+
+/// Red and white where it hurts; the frames that carry the hazards are plain.
+inline const Colour kHurtRed = Colour::hex(0xe8414a);
+inline const Colour kHurtWhite = Colour::hex(0xf4eee8);
+inline const Colour kFrame = Colour::hex(0x8a8f9c);
+
+/// A deadly part: runners that touch its volume die.
+Object& deadly(Object& parent, std::string name, Vec3 size, const Pose& pose = {});
+/// A bar striped red and white along x.
+MeshPtr stripedBar(float length);
+MeshPtr spikeBed(Vec2 size);
+/// A button on the floor at `at`, pressed by the first runner anywhere in the `across` wide band around its x (around
+/// the road's middle when it spans the road), that sets off `traps`.
+TriggerButton& floorButton(Object& module, Vec3 at, float across, std::vector<Ref<Obstacle_Trigger_Interface>> traps);
+
+struct HazardPlan;
+
+// traps.cpp
+/// A ramp up to a narrow raised lane with sliding bars on it, and the end ramp down from it.
+void addRamps(Object& module, const HazardPlan& plan);
+/// A pit of lava on one half of the road.
+void addLava(Object& module, const HazardPlan& plan);
+/// A ball that rolls down from beside the road and across it towards the crowd.
+void addRollingBall(Object& module, const HazardPlan& plan);
+/// A gap across the road that the crowd leaps.
+void addLeap(Object& module, const HazardPlan& plan);
+
+}  // namespace funfair::MCR
