@@ -1,0 +1,26 @@
+#include "games/party/marbles/content/parts.h"
+#include "games/party/marbles/keys.h"
+#include "shell/content/sounds.h"
+#include "shell/minigame.h"
+
+namespace funfair::Marbles {
+namespace {
+
+void build(Object& root) {
+    shell::addAudioManager(root, {{"Victory", "hooray"}, {"AppError", "wrong"}, {"gun_rifle_shot_04", "cannon"}},
+                           {{"TugOfWarBgSound", "music_marbles"}});
+    auto& game = root.add<ThrowMarblesController>();
+    addField(root, game, std::clamp(countDiffThrowMarblesGame.get(), 0, 1));
+    addScreens(root, game);
+}
+
+}  // namespace
+}  // namespace funfair::Marbles
+
+namespace funfair::minigames {
+
+Minigame marbles() {
+    return {.id = 3, .title = "Marbles", .build = Marbles::build, .storedKeys = Marbles::kStoredKeys};
+}
+
+}  // namespace funfair::minigames

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "games/party/marbles/ball_pit.h"
+#include "games/party/marbles/camera_throw_marbles.h"
+#include "games/party/marbles/drag_marble.h"
+#include "games/party/marbles/throw_marbles_controller.h"
+#include "games/party/marbles/ui_throw_marbles.h"
+#include "kit/places/prop.h"
+
+namespace funfair::Marbles {
+
+/// A glass marble with a swirl, 1 across at scale 1: the rules play it at a tenth of that.
+extern const kit::Prop kMarble;
+/// The marbles' colours, in throwing order.
+extern const std::array<Colour, 5> kMarbleColours;
+
+// field.cpp
+/// The place of a level (0 or 1), the target area with its pit, the marbles, the player and the camera.
+void addField(Object& root, ThrowMarblesController& game, int level);
+
+// screens.cpp
+void addScreens(Object& root, ThrowMarblesController& game);
+
+}  // namespace funfair::Marbles

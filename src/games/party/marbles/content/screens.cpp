@@ -1,0 +1,60 @@
+#include "games/party/marbles/content/parts.h"
+#include "kit/widgets/widgets.h"
+
+namespace funfair::Marbles {
+namespace {
+
+constexpr float kIconSize = 78;
+constexpr float kIconGap = 84;
+
+/// The marbles left in reserve, as pictures of them in a row at the top right.
+void addReserve(UIThrowMarblesController& screens, ui::Parent inPlay) {
+    auto& tray = ui::box(inPlay, "Reserve", ui::topRight({-200, -100}, {360, 104}));
+    ui::panel(tray, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
+    for (int k = 0; k < UIThrowMarblesController::kIcons; ++k) {
+        const float x = (static_cast<float>(k) - 2.5f) * kIconGap;
+        auto& icon = ui::picture(tray, kit::propIcon(kMarble, kMarbleColours[k]), ui::centre({x, 0}, Vec2(kIconSize)));
+        screens.arrMarbles[k] = icon.object();
+    }
+    // The marble in hand has no icon.
+    screens.arrMarbles[0]->setActive(false);
+}
+
+void addInPlay(UIThrowMarblesController& screens, ui::Parent hud) {
+    auto& inPlay = ui::box(hud, "InPlay");
+    screens.m_PanelInGame = inPlay.object();
+    addReserve(screens, inPlay);
+
+    const kit::HintOptions swipe{
+        .gesture = kit::Gesture::UpAndDown, .place = ui::bottom({0, 250}), .hidesOnTouch = false};
+    screens.tutorial = kit::hint(inPlay, "SWIPE UP TO THROW", swipe).object().parent();
+    auto& circle = ui::panel(inPlay, ui::bottom({0, 560}, {200, 200}), colours::clear,
+                             {.radius = ui::kRound, .outline = 10, .outlineColour = palette::white.withAlpha(0.8f)});
+    kit::pulse(circle, 0.08f);
+    screens.tutorialCircle = circle.object();
+
+    auto& wrong = kit::notice(inPlay, "SWIPE STRAIGHT UP!", ui::centre({0, -150}, {760, 130}));
+    screens.wrongFlick = wrong.object().parent();
+    screens.wrongFlick->setActive(false);
+}
+
+void addStartScreen(UIThrowMarblesController& screens, ui::Parent hud) {
+    auto& menu = ui::box(hud, "StartScreen");
+    screens.m_PanelMenuGame = menu.object();
+    ui::panel(menu, ui::top({0, -330}, {1000, 300}), palette::ink.withAlpha(0.5f), {.radius = 48});
+    kit::text(menu, "MARBLES!", ui::top({0, -390}, {980, 100}), 80);
+    kit::text(menu, "FLICK A MARBLE INTO THE SANDPIT", ui::top({0, -490}, {980, 70}), 46);
+    kit::text(menu, "ONE MUST ROLL INTO THE HOLE", ui::top({0, -560}, {980, 70}), 46);
+}
+
+}  // namespace
+
+void addScreens(Object& root, ThrowMarblesController& game) {
+    auto& hud = ui::canvas(root, "Screens");
+    auto& screens = hud.object().add<UIThrowMarblesController>();
+    game.uIThrowMarblesController = screens;
+    addInPlay(screens, hud);
+    addStartScreen(screens, hud);
+}
+
+}  // namespace funfair::Marbles

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/physics/rigidbody.h"
+#include "prelude/prelude.h"
+
+namespace funfair::Marbles {
+
+/// One marble: a nearly upright swipe while it is in hand flicks it, harder the longer the swipe, and two seconds
+/// after it first touches anything it is held still for the pit's test.
+class DragMarble : public Component {
+public:
+    /// Virtual pixels of swipe for each unit a second of speed.
+    static constexpr float kPixelsPerSpeed = 165;
+    /// A swipe throws when it points this close to straight up: its downward part of the way back below -0.98.
+    static constexpr float kMostDownward = -0.98f;
+    static constexpr float kMostSideways = 0.75f;
+    static constexpr float kSettleSeconds = 2;
+    static constexpr float kHeldSeconds = 0.1f;
+
+    // Wired by the template.
+
+    Ref<Rigidbody> m_rigidbody;
+
+    /// Where the finger came down, in virtual pixels.
+    Vec2 m_StartPos{0};
+    /// Its first contact has been handled.
+    bool m_IsStopMove = false;
+    bool m_IsThrow = false;
+
+    /// Not thrown, not settling, held still without gravity, and free to be flicked again a moment later.
+    void ResetData();
+    /// The velocity that a swipe from `press` to `release` gives, or none for a swipe that throws nothing.
+    static std::optional<Vec3> flick(Vec2 press, Vec2 release, Quat camera);
+
+private:
+    void onFrame() override;
+    void onCollisionEnter(const Collision& collision) override;
+    void onDisable() override { hasPress_ = false; }
+    void release(Vec2 at);
+    Routine settling();
+
+    RoutineSlot settling_;
+    Task freeing_;
+    /// A finger came down while this marble was in hand, so a release is a swipe of its.
+    bool hasPress_ = false;
+};
+
+}  // namespace funfair::Marbles

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+
+#include "foundation/settings/player_prefs_util.h"
+
+// Every setting that marbles stores.
+namespace funfair::Marbles {
+
+/// 0 until the first win, then 1: from then on the target area moves at the start of every level.
+inline constexpr StoredInt countDiffThrowMarblesGame{"CountDiffThrowMarblesGame", 0};
+
+/// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
+inline constexpr std::array kStoredKeys{countDiffThrowMarblesGame.key};
+
+}  // namespace funfair::Marbles

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "prelude/prelude.h"
+#include "shell/util/sole_instance.h"
+
+namespace funfair::Marbles {
+
+class UIThrowMarblesController;
+
+/// The level: five marbles, flicked one after another towards the pit. One that comes to rest within reach of the
+/// pit's centre wins; when the last has settled without one, the level is lost.
+class ThrowMarblesController : public Component {
+public:
+    static inline SoleInstance<ThrowMarblesController> Instance;
+
+    /// Marbles in reserve at the start, besides the one in hand.
+    static constexpr int kReserve = 4;
+    /// How far the target area may move from its place in the template, after the first win.
+    static constexpr float kLeastShiftX = -0.75f, kMostShiftX = 0.5f;
+    static constexpr float kLeastShiftZ = 0, kMostShiftZ = 2.5f;
+
+    // Wired by the template.
+
+    Ref<UIThrowMarblesController> uIThrowMarblesController;
+    Ref<Animator> animatorPlayer;
+    /// Where the marble in hand is put: it takes this node's local position, beside it under the same parent.
+    Ref<Object> positionSpawn;
+    /// In throwing order; at least five.
+    std::vector<Ref<Object>> arrPrefabMarble;
+    /// The target area, which holds the pit.
+    Ref<Object> positionGround;
+
+    // The state of play, for the rules and the pilot to read.
+
+    bool isDefeat = false;
+    Vec3 savePositionGround{0};
+    std::vector<Vec3> savePositionMarble;
+    /// Marbles left in reserve, not counting the one in hand.
+    int amountMarble = kReserve;
+    /// Of the marble in hand; -1 before the first.
+    int indexMarble = -1;
+    int lastRandomNumber = 0;
+    /// Set once the level is won or lost: nothing more is thrown or tested.
+    bool isDecided = false;
+
+    /// Sets the level up from the start: every marble back, the target area moved once the game has been won.
+    void InitGame();
+    /// Puts the next marble in the player's hand.
+    void SetActiveMarblesPlayer();
+    /// Called by a marble that has come to rest: wins, readies the next marble, or ends the level.
+    void CheckCountMarble();
+    void Win();
+    void Lose();
+    void Idle();
+    void StartGame() { SetActiveMarblesPlayer(); }
+    /// A whole number from `min` up to, not including, `max`, unlike the last one drawn while the range allows.
+    int GenerateRandomNumber(int min, int max);
+    /// The marble in hand, or none.
+    Ref<Object> marbleInHand() const;
+
+private:
+    void onCreate() override;
+    void onFirstFrame() override;
+    Routine winning();
+    Routine losing();
+    void turnPlayer(Vec3 angles);
+
+    RoutineSlot ending_;
+};
+
+}  // namespace funfair::Marbles
