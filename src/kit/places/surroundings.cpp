@@ -11,12 +11,14 @@ Object& surround(Object& parent, const Surroundings& look, const SurroundingsOpt
                                                     .land = *look.land,
                                                     .pattern = look.pattern,
                                                     .fence = std::nullopt,
+                                                    .allRound = options.allRound,
                                                     .seed = options.seed})
                               : playroom(parent, {.at = options.at,
                                                   .size = options.size,
                                                   .mood = look.mood,
                                                   .pattern = look.pattern,
                                                   .wallHeight = options.wallHeight,
+                                                  .allRound = options.allRound,
                                                   .seed = options.seed});
     if (const Ref<Environment> light = place.getInChildren<Environment>())
         light->sun.shadowDistance = options.shadowDistance;

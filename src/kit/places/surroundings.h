@@ -28,6 +28,8 @@ struct SurroundingsOptions {
     float wallHeight = 16;
     /// How far the sun casts shadows.
     float shadowDistance = 40;
+    /// For a camera that stands inside and turns: the side towards -z is built up like the others.
+    bool allRound = false;
     int seed = 0;
 };
 

@@ -93,6 +93,27 @@ TEST_F(PlacesTest, ABackdropKeepsPlayersInAndLeavesTheirAreaAndTheirLuckAlone) {
     }
 }
 
+TEST_F(PlacesTest, SurroundingsAllRoundBuildUpTheSideBehindTheCamera) {
+    const Surroundings looks[] = {{Land::Meadow, Mood::Day}, {std::nullopt, Mood::Indoors}};
+    for (const Surroundings& look : looks) {
+        // What stands beyond the -z side, where a camera usually stands, and what stands beyond the +z side.
+        const auto standingBeyond = [&](bool allRound, float side) {
+            Object& level = Object::create("Level");
+            surround(level, look, {.size = {16, 16}, .allRound = allRound});
+            int count = 0;
+            for (const auto& renderer : level.getAllInChildren<MeshRenderer>()) {
+                if (renderer->object().position().z * side > 8.5f) ++count;
+            }
+            level.destroy();
+            runFrames();
+            return count;
+        };
+        const char* name = look.land ? "fair" : "playroom";
+        EXPECT_GT(standingBeyond(true, -1), standingBeyond(false, -1)) << name;
+        EXPECT_GE(standingBeyond(true, -1) * 2, standingBeyond(true, 1)) << name;
+    }
+}
+
 TEST_F(PlacesTest, ALargeFairgroundLeavesMostOfTheLowTiersBudgetToTheGame) {
     Object& level = Object::create("Level");
     fairground(level, {.size = {35, 70}});
