@@ -1,0 +1,134 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "games/stealth/babyhide/content/parts.h"
+#include "kit/effects/effects.h"
+#include "kit/figures/figure.h"
+#include "kit/mesh/model.h"
+#include "kit/mesh/shape.h"
+
+namespace funfair::BHAS {
+namespace {
+
+namespace clips = kit::clips;
+using kit::Hair;
+using kit::Hat;
+using kit::Head;
+using kit::Outfit;
+
+/// The first and the last are girls, whose fall has its own cry.
+const kit::Look kRunnerLooks[] = {
+    {.head = Head::Rabbit, .colour = palette::pink, .outfit = Outfit::Tutu, .hair = Hair::Pigtails},
+    {.head = Head::Bear, .colour = palette::sky, .outfit = Outfit::Dungarees, .hat = Hat::Cap},
+    {.head = Head::Fox, .colour = palette::orange, .outfit = Outfit::Sport, .hair = Hair::Quiff},
+    {.head = Head::Cat, .colour = palette::violet, .outfit = Outfit::Sailor, .hair = Hair::Bun},
+};
+
+const Colour kSkin = Colour::hex(0xffd7bf);
+const Colour kSleeve = palette::coral;
+
+/// A chubby arm in a sleeve, reaching along +z with the fist at the origin; the thumb is on the side of `thumbSide`.
+MeshPtr babyArm(std::string_view name, float thumbSide) {
+    return kit::model(name, [thumbSide](kit::Model& m) {
+        m.capsule({0, -0.02f, -0.5f}, {0, 0, -0.1f}, 0.085f, kSleeve);
+        m.torus(0.08f, 0.03f, palette::white).turned(90, 0, 0).at(0, 0, -0.1f);
+        m.ball({0.1f, 0.085f, 0.11f}, kSkin).at(0, 0, 0.02f);
+        m.ball(0.04f, kSkin).at(thumbSide * 0.08f, 0.03f, 0.02f);
+    });
+}
+
+/// Where the arms rest in the view.
+const Vec3 kRightArm{0.27f, -0.3f, 0.5f};
+const Vec3 kLeftArm{-0.3f, -0.33f, 0.45f};
+/// Where the swing takes the right fist: out to the middle of the view.
+const Vec3 kRightArmOut{0.06f, -0.12f, 0.85f};
+/// The hand's volume, along the reach, at rest and at its furthest.
+constexpr float kHandRest = 0.2f;
+constexpr float kHandOut = 1.35f;
+constexpr float kHandRadius = 0.55f;
+/// Around the baby, what its trigger touches.
+constexpr float kTouchRadius = 1.05f;
+
+void switchHand(Object& hand, float on) {
+    const Ref<SphereCollider> volume = hand.get<SphereCollider>();
+    if (volume && volume->isEnabled() != (on > 0.5f)) volume->setEnabled(on > 0.5f);
+}
+
+void addClips(Animator& animator) {
+    const std::string hand = "Body/Reach/Hand";
+    const std::string arm = "Look/Camera/Arms/RightArm";
+    const std::string other = "Look/Camera/Arms/LeftArm";
+    Clip rest("BabyIdle", 2.4f, Repeat::Loop);
+    rest.drive(hand, {{0, 0}}, switchHand)
+        .move(hand, {{0, {0, 0, kHandRest}}})
+        .move(arm, {{0, kRightArm}, {0.5f, kRightArm + Vec3(0, 0.015f, 0)}})
+        .move(other, {{0, kLeftArm + Vec3(0, 0.012f, 0)}, {0.5f, kLeftArm}});
+    animator.addState("Idle", std::move(rest));
+
+    Clip swipe("Baby_Hand_Attack", 0.45f);
+    swipe.drive(hand, {{0, 0}, {0.08f, 1}, {0.6f, 1}, {0.62f, 0}}, switchHand)
+        .move(hand, {{0, {0, 0, kHandRest}}, {0.3f, {0, 0, kHandOut}, Ease::OutQuad}, {0.8f, {0, 0, kHandRest}}})
+        .move(arm,
+              {{0, kRightArm}, {0.1f, kRightArm + Vec3(0.05f, 0.05f, -0.12f)}, {0.32f, kRightArmOut}, {1, kRightArm}})
+        .turn(arm, {{0, {0, 0, 0}}, {0.1f, {-20, 10, 0}}, {0.32f, {10, -25, 0}}, {1, {0, 0, 0}}});
+    animator.addState("Baby_Hand_Attack", std::move(swipe)).thenReturn(0.05f);
+}
+
+}  // namespace
+
+BHAS_PlayerManager& addBaby(Object& root) {
+    Object& baby = root.addChild("Baby");
+    auto& manager = baby.add<BHAS_PlayerManager>();
+    auto& movement = baby.add<BHAS_PlayerMovement>();
+    manager.playerMovement = movement;
+    movement.body = baby.add<Rigidbody>({.gravity = false, .freeze = Freeze::Rotation | Freeze::PositionY});
+    baby.add<CapsuleCollider>({.radius = 0.3f, .height = 1, .centre = {0, 0.5f, 0}, .material = {.friction = 0}});
+
+    Object& body = baby.addChild("Body");
+    body.tag = "Player";
+    body.add<SphereCollider>({.radius = kTouchRadius, .centre = {0, 0.5f, 0}, .trigger = true});
+    auto& player = body.add<BHAS_PlayerBaby>();
+    player.reach = body.addChild("Reach", {.at = {0, 0.6f, 0}});
+    Object& hand = player.reach->addChild("Hand", {.at = {0, 0, kHandRest}});
+    hand.tag = "HandAtk";
+    hand.add<SphereCollider>({.radius = kHandRadius, .trigger = true}).setEnabled(false);
+
+    Object& look = baby.addChild("Look", {.at = {0, kEyeHeight, 0}});
+    movement.objRotate = look;
+    Object& eye = look.addChild("Camera");
+    eye.tag = Camera::kMainTag;
+    eye.add<Camera>({.fieldOfView = 70, .nearClip = 0.05f});
+    Object& arms = eye.addChild("Arms");
+    kit::place(arms, "RightArm", babyArm("BabyArmRight", -1), {.at = kRightArm});
+    kit::place(arms, "LeftArm", babyArm("BabyArmLeft", 1), {.at = kLeftArm, .turn = {0, 8, 0}});
+
+    auto& animator = baby.add<Animator>();
+    addClips(animator);
+    player.anim = animator;
+    return manager;
+}
+
+BHAS_EnemyAI& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve) {
+    Object& root = parent.addChild("Runner", {.at = at, .turn = {0, yaw, 0}});
+    root.tag = "Enemy";
+    auto& runner = root.add<BHAS_EnemyAI>();
+    runner.agent = root.add<NavAgent>({.speed = 3, .radius = 0.4f});
+    root.add<CapsuleCollider>({.radius = 0.45f, .height = 1.6f, .centre = {0, 0.8f, 0}, .trigger = true});
+    runner.maxDistanceScare = nerve.scare;
+    runner.maxDistanceView = nerve.view;
+    for (const kit::Look& look : kRunnerLooks) {
+        kit::Figure& figure = kit::figure(root, look);
+        figure.animator().addBlend("Idle", "distance", {{0, clips::cower()}, {2, clips::run()}});
+        figure.addStates({{"SweepFall", clips::death(1)}});
+        runner.anims.emplace_back(figure.animator());
+        runner.fxDeaths.emplace_back(kit::effect(figure.object(), kit::effects::stars, {.at = {0, 1, 0}}));
+    }
+    return runner;
+}
+
+void addRunnerFigures(Object& parent, Vec3 at, float yaw, int look) {
+    kit::Figure& figure =
+        kit::figure(parent, kRunnerLooks[look % std::size(kRunnerLooks)], {.at = at, .turn = {0, yaw, 0}});
+    figure.addStates({{"Idle", clips::run()}});
+}
+
+}  // namespace funfair::BHAS

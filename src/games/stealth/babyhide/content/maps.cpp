@@ -1,0 +1,169 @@
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
+#include "games/stealth/babyhide/content/parts.h"
+#include "kit/places/places.h"
+
+namespace funfair::BHAS {
+namespace {
+
+namespace props = kit::props;
+using kit::Land;
+using kit::Mood;
+using kit::Pattern;
+
+constexpr float kWallHeight = 2.4f;
+constexpr float kFloorThickness = 1;
+/// Cover is low enough for a grown-up to see over, and tall enough to hide a toy from the baby.
+constexpr float kCoverHeight = 1.3f;
+
+struct Layout {
+    kit::Surroundings place;
+    kit::WallStyle walls;
+    kit::Cover cover;
+    Nerve nerve;
+    int seconds;
+    /// With +z at the top. # wall, k cover, P the baby facing +z, r a runner, w a point that runners wander to.
+    std::string_view map;
+};
+
+// clang-format off
+const Layout kLayouts[] = {
+    // The nursery: three runners in an open room, and all the time in the world.
+    {{{}, Mood::Indoors, Pattern::Planks}, kit::WallStyle::Papered, {props::toyBox, palette::coral},
+     {.scare = 3.5f, .view = 6}, 90, R"(
+        ###########
+        #w...w...w#
+        #.........#
+        #..k...k..#
+        #....r....#
+        #w.r...r.w#
+        #.........#
+        #..k.w.k..#
+        #.........#
+        #w...P...w#
+        ###########)"},
+    // A meadow at the fair, with hay bales to run round.
+    {{Land::Meadow, Mood::Day, Pattern::Stripes}, kit::WallStyle::Hedge, {props::hayBale, palette::sun},
+     {.scare = 3.2f, .view = 7}, 85, R"(
+        #############
+        #w....w....w#
+        #...........#
+        #.kk.....kk.#
+        #....r.r....#
+        #w....k....w#
+        #..r.....r..#
+        #...........#
+        #.kk..w..kk.#
+        #...........#
+        #w....P....w#
+        #############)"},
+    // An orchard at sunset, split by a hedge with gaps.
+    {{Land::Autumn, Mood::Sunset, Pattern::Planks}, kit::WallStyle::Hedge, {props::pumpkin, palette::orange},
+     {.scare = 3, .view = 8}, 80, R"(
+        #############
+        #w....r....w#
+        #...........#
+        #..k..w..k..#
+        #.r.......r.#
+        ###.#####.###
+        #w....r....w#
+        #...........#
+        #..k..r..k..#
+        #...........#
+        #w....P....w#
+        #############)"},
+    // The playroom by night-light: rooms of building blocks, and toys that keep their nerve.
+    {{{}, Mood::Night, Pattern::Checks}, kit::WallStyle::Bricks, {props::blockTower, palette::blue},
+     {.scare = 2.6f, .view = 9}, 75, R"(
+        ##############
+        #w.....#....w#
+        #..r...#..r..#
+        #......k.....#
+        #.k..........#
+        ####..w..#####
+        #w.......r..w#
+        #..r.........#
+        #..##......k.#
+        #.k##r.......#
+        #w.....P....w#
+        ##############)"},
+    // A snowy yard of presents: seven runners, the boldest yet.
+    {{Land::Snow, Mood::Day, Pattern::Tiles}, kit::WallStyle::Bricks, {props::present, palette::leaf},
+     {.scare = 2.3f, .view = 10}, 70, R"(
+        ###############
+        #w.....w.....w#
+        #..r.......r..#
+        #....kk.kk....#
+        #.............#
+        #w.k..r.r..k.w#
+        #.............#
+        #..r..#.#..r..#
+        #.....#.#.....#
+        #.k....r....k.#
+        #w.....P.....w#
+        ###############)"},
+    // The sweet shop's garden at dusk: a maze of hedges and a tight clock.
+    {{Land::Sweets, Mood::Sunset, Pattern::Dots}, kit::WallStyle::Hedge, {props::cupcake, palette::pink},
+     {.scare = 2, .view = 11}, 60, R"(
+        ###############
+        #w.....#.....w#
+        #..r...#...r..#
+        #.............#
+        #.##..k.k..##.#
+        #w..r.....r..w#
+        #.............#
+        ####..#r#..####
+        #.....#.#.....#
+        #.k..r...r..k.#
+        #w.....P.....w#
+        ###############)"},
+};
+// clang-format on
+
+void buildMap(Object& root, int number) {
+    const Layout& layout = kLayouts[number];
+    root.name = fmt::format("Map{}", number + 1);
+    auto& map = root.add<BHAS_MapController>();
+    map.timePlay = layout.seconds;
+    root.add<NavSurface>(NavSurface::Options{.radius = 0.45f});
+
+    Object& floor = root.addChild("Floor");
+    Object& still = kit::scenery(root, "Walls");
+    const Vec3 coverSize = kit::propBounds(layout.cover.kind).size();
+    const float coverScale = std::min(0.9f * kCell / std::max(coverSize.x, coverSize.z), kCoverHeight / coverSize.y);
+    const kit::TextMap text = kit::layOut(
+        still, layout.map,
+        {.cell = kCell,
+         .legend = {{'#', kit::symbols::wall({.size = {kCell, kWallHeight, kCell}, .style = layout.walls})},
+                    {'k', kit::symbols::prop(layout.cover.kind,
+                                             {.scale = coverScale, .colour = layout.cover.colour, .solid = true})},
+                    {'P', kit::symbols::mark("Start")},
+                    {'w', kit::symbols::mark("Wander")},
+                    {'r', kit::symbols::mark("Runner")}}});
+    floor.add<BoxCollider>(
+        {.size = {text.size.x, kFloorThickness, text.size.y}, .centre = {0, -kFloorThickness / 2, 0}});
+    kit::surround(root, layout.place, {.size = text.size + Vec2(2), .allRound = true, .seed = number});
+
+    map.startPoint = text.mark("Start");
+    map.enemyMovePos = text.marks("Wander");
+    Object& runners = root.addChild("Runners");
+    for (const Ref<Object>& spot : text.marks("Runner")) {
+        map.enemyAIs.emplace_back(addRunner(runners, spot->position(), Random::range(0.0f, 360.0f), layout.nerve));
+    }
+}
+
+}  // namespace
+
+std::vector<Template> maps() {
+    std::vector<Template> all;
+    for (int number = 0; number < static_cast<int>(std::size(kLayouts)); ++number) {
+        all.emplace_back([number](Object& root) { buildMap(root, number); });
+    }
+    return all;
+}
+
+void buildCoverPlace(Object& parent) {
+    kit::surround(parent, kLayouts[0].place, {.size = {12, 12}, .seed = 3});
+}
+
+}  // namespace funfair::BHAS

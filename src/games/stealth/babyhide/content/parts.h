@@ -1,0 +1,39 @@
+#pragma once
+
+#include "games/stealth/babyhide/baby.h"
+#include "games/stealth/babyhide/game.h"
+#include "games/stealth/babyhide/runner.h"
+#include "games/stealth/babyhide/screens.h"
+#include "games/stealth/babyhide/sound.h"
+
+namespace funfair::BHAS {
+
+/// The side of a cell of the maps.
+inline constexpr float kCell = 2;
+/// The baby's eye, above its feet.
+inline constexpr float kEyeHeight = 0.95f;
+
+/// How bold a map's runners are.
+struct Nerve {
+    /// Nearer than this, one that faces the baby freezes.
+    float scare = 3;
+    /// Nearer than this, it gives up a wander point that lies towards the baby.
+    float view = 8;
+};
+
+// cast.cpp
+BHAS_PlayerManager& addBaby(Object& root);
+/// A runner in each of its looks, one of which it shows.
+BHAS_EnemyAI& addRunner(Object& parent, Vec3 at, float yaw, const Nerve& nerve);
+/// The looks of the runners, for the menu card.
+void addRunnerFigures(Object& parent, Vec3 at, float yaw, int look);
+
+// maps.cpp
+std::vector<Template> maps();
+/// The first map's place without rules, for the menu card.
+void buildCoverPlace(Object& parent);
+
+// screens.cpp
+BHAS_UIManager& addScreens(Object& root);
+
+}  // namespace funfair::BHAS

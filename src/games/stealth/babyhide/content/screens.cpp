@@ -1,0 +1,78 @@
+#include "games/stealth/babyhide/content/parts.h"
+#include "kit/widgets/widgets.h"
+#include "shell/content/controls.h"
+
+namespace funfair::BHAS {
+namespace {
+
+constexpr float kSkullSide = 84;
+constexpr float kSkullGap = 10;
+constexpr int kMostRunners = 8;
+
+void addSkull(Object& root) {
+    ui::place(root, ui::sized({kSkullSide, kSkullSide}));
+    kit::icon(root, "🧸", ui::fill());
+}
+
+/// A dimmed screen with a board of instructions on it.
+Object& tutorialPage(ui::Parent parent, std::string name, std::string_view emoji, std::string text) {
+    auto& page = ui::box(parent, std::move(name));
+    kit::panel(page, ui::centre({0, 40}, {1100, 520}), palette::cream);
+    kit::icon(page, emoji, ui::centre({0, 200}, {170, 170}));
+    auto& words = kit::inkText(page, std::move(text), ui::centre({0, 10}, {960, 200}), 58);
+    words.style.wraps = true;
+    return page.object();
+}
+
+void addTutorial(BHAS_UIManager& manager, ui::Parent hud) {
+    auto& panel = ui::box(hud, "Tutorial");
+    kit::dimmer(panel);
+    manager.tutorialPanel = panel.object();
+    Object& first =
+        tutorialPage(panel, "Tutorial1", "👶", "YOU ARE THE BABY! THE LEFT THUMB WALKS, THE RIGHT ONE LOOKS ROUND");
+    manager.tutorialBtn_1 = kit::button(first, "tutorial_next", "NEXT", ui::centre({0, -150}, {420, 140}));
+    Object& second =
+        tutorialPage(panel, "Tutorial2", "🧸", "WALK INTO EVERY TOY TO CATCH IT BEFORE THE CLOCK RUNS OUT!");
+    kit::text(second, "TAP TO START", ui::centre({0, -150}, {700, 90}), 60);
+    second.add<BHAS_Tutorial_2>().tutorialPanel = panel.object();
+    manager.tutorial_2 = second;
+    second.setActive(false);
+    panel.object().setActive(false);
+}
+
+}  // namespace
+
+BHAS_UIManager& addScreens(Object& root) {
+    auto& hud = ui::canvas(root, "Screens");
+    auto& manager = hud.object().add<BHAS_UIManager>();
+
+    auto& controls = ui::box(hud, "Controls");
+    manager.joystickParent = controls.object();
+    manager.touchPad = shell::touchPad(controls);
+    manager.joystick =
+        shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, {0.42f, 0.8f}), .ringAt = {320, 300}});
+    manager.hint = kit::hint(controls, "LEFT THUMB WALKS, RIGHT THUMB LOOKS: CATCH EVERY TOY!",
+                             {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 120})})
+                       .object()
+                       .parent();
+
+    auto& aim = ui::box(hud, "Aim", ui::centre({}, {40, 40}));
+    ui::panel(aim, ui::centre({}, {18, 18}), palette::white.withAlpha(0.85f), {.radius = ui::kRound});
+    manager.attackPoint = aim.object();
+    aim.object().setActive(false);
+
+    manager.timeText = kit::pill(hud, "⏰", "", ui::topLeft({240, -124}, {300, 100}).pivoted({0, 0.5f}));
+    manager.skullListTf =
+        ui::row(hud, ui::topRight({-40, -40}, {kMostRunners * (kSkullSide + kSkullGap), kSkullSide}).pivoted({1, 1}),
+                {.spacing = kSkullGap, .align = ui::Align::End})
+            .object();
+    manager.skullPrefab = addSkull;
+
+    manager.tapToPlay = kit::button(hud, "play", "TAP TO PLAY", ui::bottom({0, 200}, {620, 170}));
+    manager.tapToPlay->object().add<BHAS_TapToPlay>();
+
+    addTutorial(manager, hud);
+    return manager;
+}
+
+}  // namespace funfair::BHAS

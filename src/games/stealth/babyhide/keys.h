@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+
+#include "foundation/settings/player_prefs_util.h"
+
+namespace funfair::BHAS {
+
+/// The stored settings that the baby hide-and-seek owns.
+struct Keys {
+    /// 1 once the two pages of the tutorial have been shown, at the first play ever.
+    static constexpr StoredInt ShowTutorial{"BHAS_isShowTutorial", 0};
+};
+
+/// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
+inline constexpr std::array kStoredKeys{Keys::ShowTutorial.key};
+
+}  // namespace funfair::BHAS

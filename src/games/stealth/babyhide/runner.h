@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/rigidbody.h"
+#include "prelude/prelude.h"
+
+namespace funfair::BHAS {
+
+class BHAS_PlayerManager;
+class BHAS_GameController;
+
+/// A runner: it wanders between the map's points, turns away from the ones that lie towards the baby, freezes in
+/// fright when the baby comes close to its face, and is caught by the baby's hand.
+class BHAS_EnemyAI : public Component {
+public:
+    static constexpr float kArrived = 0.5f;
+    /// Within this angle of the baby, a runner facing it freezes and a wander point is given up.
+    static constexpr float kFacingDegrees = 60;
+    static constexpr float kRemoveSeconds = 5;
+    static constexpr float kFallFade = 0.1f;
+    static constexpr float kRagdollPush = 7;
+
+    std::vector<Ref<Object>> listMovePos;
+    /// Of the runner's looks; one is shown. The first and the last are girls.
+    std::vector<Ref<Animator>> anims;
+    float speed = 3;
+    Ref<Animator> mainAnim;
+    Ref<NavAgent> agent;
+    float maxDistanceView = 8;
+    float maxDistanceScare = 3;
+    std::vector<Ref<ParticleSystem>> fxDeaths;
+    Ref<ParticleSystem> fxDeath;
+    Ref<Object> target;
+    Ref<BHAS_PlayerManager> player;
+    std::vector<Ref<Rigidbody>> ragdolls;
+    /// Frozen in fright.
+    bool isCare = false;
+    bool isDeath = false;
+
+    void RandomCharacter();
+    void CheckPlayer();
+    /// Caught: it falls, and the count of runners drops. Only while the game is played.
+    void Death();
+    void DelayDeath(float timeDelay);
+    void ActiveRagdoll(bool isActive);
+    /// The look that is shown.
+    int variant() const { return variant_; }
+
+private:
+    void onFirstFrame() override;
+    void onFrame() override;
+    void onTriggerEnter(Collider& other) override;
+    void pickTarget();
+
+    Ref<BHAS_GameController> game;
+    int variant_ = 0;
+};
+
+}  // namespace funfair::BHAS

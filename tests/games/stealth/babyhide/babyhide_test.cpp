@@ -1,0 +1,164 @@
+#include "games/stealth/babyhide/baby.h"
+#include "games/stealth/babyhide/game.h"
+#include "games/stealth/babyhide/keys.h"
+#include "games/stealth/babyhide/runner.h"
+#include "games/stealth/babyhide/screens.h"
+#include "journey_support/journey.h"
+#include "shell/shell.h"
+
+namespace funfair::BHAS {
+namespace {
+
+constexpr int kId = 19;
+
+class BabyHide : public Journey {
+protected:
+    /// The level loaded, its runners wandering, before the play button.
+    void open(int level = 1, bool tutorialSeen = true) {
+        play(fmt::format("set is_show_rate int 1; set {} int {}; level babyhide {}; boot; open babyhide; wait 0.5",
+                         Keys::ShowTutorial.key, tutorialSeen ? 1 : 0, level));
+    }
+    void tapToPlay() { play("tap play; wait 0.2"); }
+
+    static BHAS_GameController& game() { return *BHAS_GameController::Instance; }
+    static BHAS_MapController& map() { return *game().mapManager->curMap; }
+    static Object& baby() { return game().playerManager->object(); }
+    static std::vector<BHAS_EnemyAI*> runners() {
+        std::vector<BHAS_EnemyAI*> free;
+        for (const Ref<BHAS_EnemyAI>& runner : map().enemyAIs) {
+            if (runner && !runner->isDeath) free.push_back(runner.get());
+        }
+        return free;
+    }
+    /// Puts a runner just in front of the baby, where the baby's reach takes it in a step.
+    static void bringToBaby(BHAS_EnemyAI& runner) {
+        runner.object().setPosition(baby().position() + baby().forward() * 0.8f);
+    }
+};
+
+TEST_F(BabyHide, TheClockShowsMinutesAndSecondsWithTwoDigitsEach) {
+    const std::pair<int, std::string_view> cases[] = {{90, "01:30"}, {65, "01:05"},  {60, "01:00"}, {9, "00:09"},
+                                                      {0, "00:00"},  {600, "10:00"}, {754, "12:34"}};
+    for (const auto& [time, shown] : cases) EXPECT_EQ(BHAS_UIManager::timeOf(time), shown) << time;
+}
+
+TEST_F(BabyHide, ALevelPastTheLastMapPlaysOneFromTheFifthOn) {
+    open(3);
+    EXPECT_EQ(map().object().name, "Map3");
+    const int count = static_cast<int>(game().mapManager->listMap.size());
+    ASSERT_GE(count, 5);
+    std::set<std::string> seen;
+    for (const int level : {count, count + 1, count + 2, count + 5, count + 9, 40, 41, 42}) {
+        GameMaster::Instance->curGameLevel = level;
+        game().mapManager->LoadMap();
+        play("wait 0");
+        if (level == count) {
+            EXPECT_EQ(map().object().name, fmt::format("Map{}", count));
+        } else {
+            seen.insert(map().object().name);
+        }
+    }
+    for (const std::string& name : seen) {
+        const int number = std::stoi(name.substr(3));
+        EXPECT_TRUE(number >= 5 && number <= count) << name;
+    }
+}
+
+TEST_F(BabyHide, ARunnerTouchedOutOfPlayIsNeitherStruckNorCaught) {
+    open();
+    BHAS_EnemyAI& runner = *runners().front();
+    const int free = map().enemyAmount;
+    bringToBaby(runner);
+    play("wait 1");
+    EXPECT_FALSE(runner.isDeath);
+    EXPECT_EQ(map().enemyAmount, free);
+    EXPECT_THAT(journalNames("sound"), testing::Not(testing::Contains("baby_swipe")));
+
+    tapToPlay();
+    BHAS_EnemyAI& next = *runners().back();
+    bringToBaby(next);
+    play("wait 0.6");
+    EXPECT_TRUE(next.isDeath);
+    EXPECT_EQ(map().enemyAmount, free - 1);
+}
+
+TEST_F(BabyHide, ACatchAfterTheTimeRanOutCountsForNothingAndOnlyTheLossIsReported) {
+    open();
+    tapToPlay();
+    map().timePlay = 1;
+    play("wait 1.2");
+    ASSERT_EQ(game().state, kOver);
+    // In the second before the loss is told, every runner is struck, the last one included.
+    for (BHAS_EnemyAI* runner : runners()) runner->Death();
+    EXPECT_EQ(map().enemyAmount, static_cast<int>(map().enemyAIs.size()));
+    play("wait 3");
+    EXPECT_THAT(reports(kId), testing::ElementsAre("lose"));
+}
+
+TEST_F(BabyHide, CatchingTheLastRunnerWinsAndStopsTheClock) {
+    open();
+    tapToPlay();
+    // The tutorial has been seen before.
+    EXPECT_FALSE(game().uiManager->isTutorialOpen());
+    for (BHAS_EnemyAI* runner : runners()) {
+        bringToBaby(*runner);
+        play("wait 0.7");
+        ASSERT_TRUE(runner->isDeath);
+    }
+    EXPECT_EQ(game().state, kOver);
+    const int left = map().timePlay;
+    play("wait 3");
+    EXPECT_EQ(map().timePlay, left);
+    EXPECT_THAT(reports(kId), testing::ElementsAre("win"));
+}
+
+TEST_F(BabyHide, TheTutorialIsShownAtTheFirstPlayOnlyAndTheClockWaitsForIt) {
+    open(1, false);
+    tapToPlay();
+    EXPECT_TRUE(game().uiManager->isTutorialOpen());
+    EXPECT_EQ(setting(Keys::ShowTutorial.key).asInt(), 1);
+    const int start = map().timePlay;
+    play("wait 3");
+    EXPECT_EQ(map().timePlay, start);
+
+    play("tap tutorial_next; wait 0.2; tap 960 500; wait 0.2");
+    EXPECT_FALSE(game().uiManager->isTutorialOpen());
+    play("wait 2.1");
+    EXPECT_EQ(map().timePlay, start - 2);
+}
+
+TEST_F(BabyHide, TheViewNeverTiltsPastSeventyFiveDegrees) {
+    open();
+    tapToPlay();
+    BHAS_PlayerMovement& movement = *game().playerManager->playerMovement;
+    for (const float drag : {-5000.0f, 5000.0f}) {
+        movement.RotateView({0, drag, 0});
+        EXPECT_FLOAT_EQ(std::abs(movement.directionRotation.x), BHAS_PlayerMovement::kMaxPitch);
+    }
+}
+
+TEST_F(BabyHide, ARunnerFacingTheBabyUpCloseFreezesAndOneFacingAwayRunsOn) {
+    open();
+    BHAS_EnemyAI& runner = *runners().front();
+    const Vec3 at = runner.object().position();
+    // Facing the baby, a step away: frozen.
+    runner.object().setEuler({0, 0, 0});
+    baby().setPosition(at + Vec3(0, 0, runner.maxDistanceScare * 0.6f));
+    runner.CheckPlayer();
+    EXPECT_TRUE(runner.isCare);
+    // It stays so while the baby is near, even once it faces away.
+    runner.object().setEuler({0, 180, 0});
+    runner.CheckPlayer();
+    EXPECT_TRUE(runner.isCare);
+    baby().setPosition(at + Vec3(0, 0, runner.maxDistanceScare + 1));
+    runner.CheckPlayer();
+    EXPECT_FALSE(runner.isCare);
+    // With its back to the baby it is not frightened.
+    baby().setPosition(at + Vec3(0, 0, -runner.maxDistanceScare * 0.6f));
+    runner.object().setEuler({0, 0, 0});
+    runner.CheckPlayer();
+    EXPECT_FALSE(runner.isCare);
+}
+
+}  // namespace
+}  // namespace funfair::BHAS

@@ -1,0 +1,111 @@
+#include "playtest/pilot.h"
+
+#include "engine/navigation/navigation.h"
+#include "games/stealth/babyhide/baby.h"
+#include "games/stealth/babyhide/game.h"
+#include "games/stealth/babyhide/runner.h"
+#include "games/stealth/babyhide/screens.h"
+
+namespace funfair::BHAS {
+namespace {
+
+using playtest::FirstPerson;
+using playtest::Hands;
+
+/// On the landscape screen: the stick at the lower left, the dragging thumb on the right, away from the runners' marks.
+const FirstPerson::Layout kThumbs{.stick = {320, 300}, .pad = {1350, 600}, .degreesPerPixel = 0.1f};
+constexpr int kTapFinger = 2;
+/// Anywhere on the tutorial's second page.
+const Vec2 kAnywhere{960, 500};
+constexpr float kCornerReached = 0.35f;
+/// Walks only once the view is this near its way, so as not to run wide round corners.
+constexpr float kWalkCone = 40;
+/// Where a toy's middle is, for looking at it.
+constexpr float kBelly = 0.8f;
+
+Vec3 flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+/// Taps to play and through the tutorial, then walks after the nearest toy that is still free, along the walking
+/// surface's path, looking where it goes.
+class BabyHidePilot : public playtest::Pilot {
+public:
+    static constexpr int kLevels = 6;
+    static void storeLevel(int level) { playtest::storeShellLevel(19, level); }
+
+    /// Play has begun once the tutorial, at the first play ever, has been read: the clock waits for it.
+    bool start(Hands& hands) override {
+        const BHAS_GameController* game = BHAS_GameController::Instance.get();
+        if (!game) return false;
+        if (game->state == kBeforePlay) {
+            hands.tap("play", kTapFinger);
+            return false;
+        }
+        return !readTutorial(hands, *game->uiManager);
+    }
+
+    void play(Hands& hands) override {
+        const BHAS_GameController* game = BHAS_GameController::Instance.get();
+        if (!game || game->state != kPlaying) return thumbs.letGo(hands);
+        if (readTutorial(hands, *game->uiManager)) return thumbs.letGo(hands);
+        const BHAS_PlayerMovement& baby = *game->playerManager->playerMovement;
+        const Object& camera = *baby.objRotate;
+        const Vec3 eye = camera.position();
+        const Vec3 forward = camera.forward();
+        const Vec3 feet = baby.object().position();
+
+        const BHAS_EnemyAI* prey = choosePrey(*game, feet);
+        if (!prey) return thumbs.letGo(hands);
+        const Vec3 at = prey->object().position();
+        const Vec3 next = nextCorner(feet, at);
+        const bool isInSight = glm::length(flat(next - at)) < kCornerReached;
+        const Vec3 ahead = isInSight ? at + Vec3(0, kBelly, 0) : Vec3(next.x, eye.y, next.z);
+        const bool isFacingWay = FirstPerson::isFacing(eye, forward, ahead, kWalkCone);
+        thumbs.act(hands, eye, forward, ahead, isFacingWay ? flat(next - feet) : Vec3(0));
+    }
+
+private:
+    /// Turns the tutorial's pages while it is open; false once it is closed.
+    static bool readTutorial(Hands& hands, const BHAS_UIManager& ui) {
+        if (!ui.isTutorialOpen()) return false;
+        if (ui.tutorialBtn_1->object().isActiveInTree()) {
+            hands.tap("tutorial_next", kTapFinger);
+        } else {
+            hands.tap(kAnywhere, kTapFinger);
+        }
+        return true;
+    }
+
+    /// Keeps to one toy until it is caught.
+    const BHAS_EnemyAI* choosePrey(const BHAS_GameController& game, Vec3 feet) {
+        if (prey_ && !prey_->isDeath) return prey_.get();
+        prey_ = {};
+        float nearest = 0;
+        for (const Ref<BHAS_EnemyAI>& runner : game.mapManager->curMap->enemyAIs) {
+            if (!runner || runner->isDeath) continue;
+            const float distance = glm::length(flat(runner->object().position() - feet));
+            if (!prey_ || distance < nearest) {
+                prey_ = runner;
+                nearest = distance;
+            }
+        }
+        return prey_.get();
+    }
+
+    static Vec3 nextCorner(Vec3 from, Vec3 goal) {
+        const navigation::Path path = navigation::findPath(from, goal);
+        for (const Vec3& corner : path.corners) {
+            if (glm::length(flat(corner - from)) > kCornerReached) return corner;
+        }
+        return goal;
+    }
+
+    FirstPerson thumbs{kThumbs};
+    Ref<BHAS_EnemyAI> prey_;
+};
+
+const playtest::PilotRegistration<BabyHidePilot> kRegistration("babyhide");
+
+}  // namespace
+}  // namespace funfair::BHAS
