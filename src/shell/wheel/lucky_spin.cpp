@@ -1,12 +1,11 @@
 #include "shell/wheel/lucky_spin.h"
 
-#include <cstdio>
-
 #include "ads/ads_helper.h"
 #include "engine/tween/motion.h"
 #include "shell/menu/main_menu.h"
 #include "shell/root/counters.h"
 #include "shell/shell.h"
+#include "shell/util/local_time.h"
 
 namespace funfair {
 namespace {
@@ -16,21 +15,6 @@ constexpr float kWholeTurnsAngle = 1800;
 /// How far from a piece's middle the pointer may stop, as a share of the way to its edge.
 constexpr float kStopSpread = 0.75f;
 constexpr std::int64_t kFreeTurnGapMillis = 5 * 60 * 1000;
-
-std::string localTimeText(std::int64_t unixMillis) {
-    const Calendar at = Calendar::fromUnixMillis(unixMillis, Time::utcOffsetMinutes());
-    return fmt::format("{:02}/{:02}/{} {:02}:{:02}:{:02}", at.month, at.day, at.year, at.hour, at.minute, at.second);
-}
-
-std::optional<std::int64_t> parseLocalTime(const std::string& text) {
-    Calendar at;
-    const int read = std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d", &at.month, &at.day, &at.year, &at.hour,
-                                 &at.minute, &at.second);
-    if (read != 6) return std::nullopt;
-    const std::int64_t millis = at.toUnixMillis(Time::utcOffsetMinutes());
-    // A 13th month or a 61st minute does not come back as it was written.
-    return localTimeText(millis) == text ? std::optional(millis) : std::nullopt;
-}
 
 }  // namespace
 
