@@ -90,15 +90,12 @@ void addRim(ui::Parent parent, WheelShow& show) {
     }
 }
 
-void addTurningPart(ui::Parent parent, LuckySpin& wheel, WheelShow& show) {
-    const int pieces = std::ssize(wheel.wheelPieces);
+Object& addTurningPart(ui::Parent parent, int pieces, WheelShow& show) {
     auto& circle = disc(parent, {}, kRadius, palette::white);
     circle.sprite = facePicture(pieces);
-    wheel.wheelCircle = circle.object();
-    wheel.lineHolder = ui::box(circle, "Lines").object();
-    wheel.pieceHolder = ui::box(circle, "Pieces").object();
-    wheel.lineTemplate = buildLine;
-    wheel.pieceTemplate = [pieces](Object& root) { buildPiece(root, pieces); };
+    show.wheelCircle = circle.object();
+    ui::box(circle, "Lines");
+    show.pieceHolder = ui::box(circle, "Pieces").object();
 
     show.shade = disc(circle, {}, kRadius, palette::ink.withAlpha(0));
     show.shade->fill = ui::Fill::Clockwise;
@@ -111,6 +108,7 @@ void addTurningPart(ui::Parent parent, LuckySpin& wheel, WheelShow& show) {
         disc(circle, onDial(180.0f / pieces + i * show.pegAngle, kRadius - 18), 15, palette::cream, inkRimmed(5));
     }
     kit::icon(disc(circle, {}, 84, palette::cream, inkRimmed(8)), "⭐", ui::centre({0, 4}, {104, 104}));
+    return circle.object();
 }
 
 /// A drop that hangs from its round end.
@@ -152,33 +150,49 @@ WheelPiece emojiPiece(int id, std::string_view emoji, std::string label, int amo
     return {std::move(label), text::emoji(emoji), id, amount};
 }
 
-void buildWheelScreen(LuckySpin& wheel, ui::Button& opener, std::string title) {
-    Object& screen = wheel.object();
-    wheel.spinSound = kit::sound(screen, "wheel_whirl");
+WheelStage buildWheelStage(Object& screen, int pieces, std::string title, std::function<bool()> isSpinning, Vec2 at) {
     auto& show = screen.add<WheelShow>();
-    show.wheel = wheel;
+    show.isSpinning = std::move(isSpinning);
     addBackdrop(screen);
 
-    auto& stage = ui::box(screen, "Stage", ui::centre({0, 130}));
+    auto& stage = ui::box(screen, "Stage", ui::centre(at));
     kit::popIn(stage);
     kit::sunburst(stage, ui::sized({1400, 1400}), palette::sun.withAlpha(0.6f));
     addStand(stage, show);
     addRim(stage, show);
-    addTurningPart(stage, wheel, show);
+    Object& circle = addTurningPart(stage, pieces, show);
     show.flapper = addFlapper(stage);
     auto& heading = ui::box(stage, "Title", ui::centre({0, 612}));
     kit::popIn(heading);
     kit::ribbon(heading, std::move(title), ui::sized({640, 130}), palette::violet);
     show.title = heading.object();
     show.close = kit::closeButton(ui::box(stage, "Corner", ui::centre({480, 480})));
-
-    addButtons(screen, wheel);
     show.confetti = kit::onCue(kit::screenConfetti(screen));
+    return {.circle = circle,
+            .pieceHolder = *show.pieceHolder,
+            .lineHolder = circle.child(0),
+            .pieceTemplate = [pieces](Object& root) { buildPiece(root, pieces); },
+            .lineTemplate = buildLine,
+            .close = *show.close,
+            .show = show};
+}
+
+void buildWheelScreen(LuckySpin& wheel, ui::Button& opener, std::string title) {
+    Object& screen = wheel.object();
+    wheel.spinSound = kit::sound(screen, "wheel_whirl");
+    const WheelStage stage = buildWheelStage(screen, std::ssize(wheel.wheelPieces), std::move(title),
+                                             [spin = Ref(wheel)] { return spin && spin->isSpinning; });
+    wheel.wheelCircle = stage.circle;
+    wheel.pieceHolder = stage.pieceHolder;
+    wheel.lineHolder = stage.lineHolder;
+    wheel.pieceTemplate = stage.pieceTemplate;
+    wheel.lineTemplate = stage.lineTemplate;
+    addButtons(screen, wheel);
 
     auto& panel = screen.parent()->add<BoosterPanel>();
     panel.luckySpin = wheel;
     panel.openBooster = opener;
-    panel.closeBooster = show.close;
+    panel.closeBooster = stage.close;
 }
 
 }  // namespace funfair

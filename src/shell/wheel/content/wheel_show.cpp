@@ -28,17 +28,23 @@ void WheelShow::onEnable() {
     cheerLeft_ = 0;
 }
 
+float WheelShow::pieceAngle() const {
+    const int pieces = pieceHolder->childCount();
+    return pieces == 0 ? 360 : static_cast<float>(360 / pieces);
+}
+
 void WheelShow::onFrame() {
-    const float angle = wheel->wheelCircle->localEuler().z;
+    const bool spinning = isSpinning();
+    const float angle = wheelCircle->localEuler().z;
     chase_ += kIdleBulbsPerSecond * Time::delta() + std::abs(maths::deltaAngle(lastAngle_, angle)) / kDegreesPerBulb;
     swingFlapper(angle);
     lastAngle_ = angle;
 
-    cheerLeft_ = wheel->isSpinning ? 0 : std::max(cheerLeft_ - Time::delta(), 0.0f);
-    if (std::exchange(wasSpinning_, wheel->isSpinning) && !wheel->isSpinning) celebrate(angle);
+    cheerLeft_ = spinning ? 0 : std::max(cheerLeft_ - Time::delta(), 0.0f);
+    if (std::exchange(wasSpinning_, spinning) && !spinning) celebrate(angle);
     shade->colour.a = kShadeAlpha * maths::clamp01(std::min(cheerLeft_ * 3, (kCheerSeconds - cheerLeft_) * 8));
     shade->setEnabled(shade->colour.a > 0);
-    close->interactable = !wheel->isSpinning;
+    close->interactable = !spinning;
     lightBulbs();
     const bool isNoticeUp =
         MyUI::Instance && MyUI::Instance->textNotify && MyUI::Instance->textNotify->object().isActive();
@@ -47,17 +53,18 @@ void WheelShow::onFrame() {
 
 void WheelShow::swingFlapper(float angle) {
     // The wheel turns towards smaller angles, so this falls to 0 as a peg comes, and jumps when it has passed.
-    const auto toNextPeg = [this](float at) { return maths::repeat(at - wheel->pieceAngle / 2, pegAngle); };
+    const auto toNextPeg = [this](float at) { return maths::repeat(at - pieceAngle() / 2, pegAngle); };
     flapSpeed_ -= (flap_ * kFlapStiffness + flapSpeed_ * kFlapDamping) * Time::delta();
     flap_ += flapSpeed_ * Time::delta();
 
     const bool hasPassedPeg = angle != lastAngle_ && toNextPeg(angle) > toNextPeg(lastAngle_);
     const float pushed = kFlapAngle * (hasPassedPeg ? 1 : 1 - toNextPeg(angle) / kPegReach);
-    if (wheel->isSpinning && pushed > std::max(flap_, 0.0f)) {
+    if (isSpinning() && pushed > std::max(flap_, 0.0f)) {
         flap_ = pushed;
         flapSpeed_ = 0;
     }
-    if (hasPassedPeg) kit::playSound("wheel_tick", 1, 0.9f + std::abs(maths::deltaAngle(lastAngle_, angle)) / 50);
+    if (hasPassedPeg && ticks)
+        kit::playSound("wheel_tick", 1, 0.9f + std::abs(maths::deltaAngle(lastAngle_, angle)) / 50);
     flapper->setLocalEuler({0, 0, flap_});
 }
 
@@ -72,9 +79,11 @@ void WheelShow::lightBulbs() {
 }
 
 void WheelShow::celebrate(float angle) {
-    const int winner = maths::roundHalfAway(angle / wheel->pieceAngle) % std::ssize(wheel->wheelPieces);
-    shade->object().setLocalEuler({0, 0, -wheel->pieceAngle * (winner + 0.5f)});
-    tween::punchScale(wheel->pieceHolder->child(winner).getInChildren<ui::Image>()->object(), Vec3(0.6f), 0.9f);
+    const int pieces = pieceHolder->childCount();
+    if (pieces == 0) return;
+    const int winner = maths::roundHalfAway(angle / pieceAngle()) % pieces;
+    shade->object().setLocalEuler({0, 0, -pieceAngle() * (winner + 0.5f)});
+    tween::punchScale(pieceHolder->child(winner).getInChildren<ui::Image>()->object(), Vec3(0.6f), 0.9f);
     cheerLeft_ = kCheerSeconds;
     confetti->play();
     kit::playSound("prize");

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/particles/particle_system.h"
-#include "shell/wheel/lucky_spin.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "prelude/prelude.h"
 
 namespace funfair {
 
@@ -9,7 +13,12 @@ namespace funfair {
 /// title that makes way for the shell's notices, which drop in where it hangs.
 class WheelShow : public Component {
 public:
-    Ref<LuckySpin> wheel;
+    /// What it watches of the wheel that it dresses, the shell's or a game's own: the turning face, the views of the
+    /// pieces on it, and whether it turns.
+    Ref<Object> wheelCircle, pieceHolder;
+    std::function<bool()> isSpinning;
+    /// Whether the pegs tick as they strike the flapper.
+    bool ticks = true;
     /// Degrees between the pegs. One stands on each line between two pieces.
     float pegAngle = 45;
     Ref<Object> flapper;
@@ -23,6 +32,7 @@ public:
 
 private:
     void onEnable() override;
+    float pieceAngle() const;
     void onFrame() override;
 
     void swingFlapper(float angle);
