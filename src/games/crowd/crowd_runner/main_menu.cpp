@@ -1,9 +1,12 @@
 #include "games/crowd/crowd_runner/main_menu.h"
 
+#include "foundation/settings/game_res.h"
 #include "foundation/startup/sdk_manager.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
+#include "games/crowd/crowd_runner/lucky_spin.h"
+#include "games/crowd/crowd_runner/run_options.h"
 #include "games/crowd/crowd_runner/shop.h"
 #include "purchases/inapp_helper.h"
 #include "shell/shell.h"
@@ -63,10 +66,23 @@ void MainMenu::Initialize(UIManager& manager) {
     bntShop->onClick.add(this, &MainMenu::OnShop);
     removeAdsBtn->onClick.add(this, &MainMenu::RemoveAds);
     restoreBtn->onClick.add(this, &MainMenu::Restore);
+    openLuckySpinBtn->onClick.add(this, &MainMenu::OpenSpin);
+    gameOption->object().setActive(false);
 }
 
 void MainMenu::ActiveScreen() {
     ScreenUI::ActiveScreen();
+    NextOption();
+    // The hours away are counted once the game has first built its level.
+    if (!std::exchange(offlineChecked_, true) && offlineEarning) offlineEarning->Check();
+}
+
+void MainMenu::NextOption() {
+    if (GameRes::GetLevel(Level_type::Backward) <= 1) return;
+    gameOption->object().setActive(true);
+    // The options take the place of the first level's lesson in steering.
+    tutorialDrag->setActive(false);
+    gameOption->OnShowOption();
 }
 
 void MainMenu::OnClickPlay() {
@@ -83,6 +99,10 @@ void MainMenu::SettingOnClick() {
 }  // namespace funfair::MCR
 
 namespace funfair::MCR {
+
+void MainMenu::OpenSpin() {
+    luckySpin->Active();
+}
 
 void MainMenu::OnShop() {
     ShopPanel->Open();

@@ -6,6 +6,9 @@
 namespace funfair::MCR {
 
 class ShopControler;
+class GameOption;
+class OfflineEarning;
+class LuckySpin;
 
 /// The settings panel: music and vibration switches, a rating, and a close button.
 class SettingCtrl : public Component {
@@ -32,17 +35,27 @@ public:
     Ref<ui::TouchArea> startButton;
     Ref<ui::Button> settingButton, removeAdsBtn, restoreBtn, bntShop;
     Ref<ShopControler> ShopPanel;
+    Ref<ui::Button> openLuckySpinBtn;
+    Ref<LuckySpin> luckySpin;
+    Ref<GameOption> gameOption;
+    Ref<OfflineEarning> offlineEarning;
     /// The settings panel's parent.
     Ref<Object> settingPanel;
     Ref<Object> tutorialDrag;
 
     void Initialize(UIManager& manager) override;
     void ActiveScreen() override;
+    /// From the second level of the run on, shows the run options, a page further.
+    void NextOption();
     void OnClickPlay();
     void SettingOnClick();
+    void OpenSpin();
     void OnShop();
     void RemoveAds();
     void Restore();
+
+private:
+    bool offlineChecked_ = false;
 };
 
 }  // namespace funfair::MCR

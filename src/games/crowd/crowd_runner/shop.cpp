@@ -7,6 +7,7 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/main_menu.h"
+#include "games/crowd/crowd_runner/run_options.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 #include "purchases/inapp_helper.h"
 #include "purchases/inapp_rcv_object.h"
@@ -138,6 +139,7 @@ void BuyHero::UseCharacter() {
         crowd.ChangeSkill(crowd.GetSkillByIndex(keys::mainPowerIndex()));
     }
     shopControler->checkAllUse();
+    if (GameOption::Instance) GameOption::Instance->LoadAllOption();
 }
 
 void BntBuyGold::onCreate() {

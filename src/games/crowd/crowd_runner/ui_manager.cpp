@@ -1,21 +1,14 @@
 #include "games/crowd/crowd_runner/ui_manager.h"
 
 #include "ads/ingame/audio/ad_audio_helper.h"
-#include "foundation/util/sdk_util.h"
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/shop.h"
 #include "shell/shell.h"
 
 namespace funfair::MCR {
-namespace {
-
-constexpr float kCountSeconds = 0.5f;
-
-}  // namespace
-
 void CoinDisplay::UpdateDisplay() {
-    coinText->text = SdkUtil::convertMoneyToString(PrefsUtils::Money.get());
+    Show(PrefsUtils::Money.get());
 }
 
 void DiamondDisplay::Initialize() {
@@ -31,13 +24,6 @@ void DiamondDisplay::OnShop() {
     UIManager& screens = *UIManager::Instance;
     screens.shop->Open();
     screens.isShop = true;
-}
-
-void DiamondDisplay::SetCoinText(int from, int to, float delay) {
-    if (tween.isRunning()) tween.complete();
-    tween = tween::value(this, from, to, kCountSeconds, [this](int amount) {
-                coinText->text = SdkUtil::convertMoneyToString(amount);
-            }).delay(delay);
 }
 
 void UIManager::Initialize() {

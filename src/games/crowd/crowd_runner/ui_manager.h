@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "games/crowd/crowd_runner/singleton.h"
+#include "shell/widgets/coin_display.h"
 
 namespace funfair::MCR {
 
@@ -39,30 +40,25 @@ public:
 };
 
 /// The coins: the shell's money.
-class CoinDisplay : public Component {
+class CoinDisplay : public funfair::CoinDisplay {
 public:
-    Ref<ui::Label> coinText;
-
     void Initialize() { UpdateDisplay(); }
     void UpdateDisplay();
 };
 
 /// The gems, with the shop's button and its plus badge.
-class DiamondDisplay : public Component {
+class DiamondDisplay : public funfair::CoinDisplay {
 public:
-    Ref<ui::Label> coinText;
     Ref<ui::Button> bntOnShop;
     Ref<Object> Add;
 
+    /// Follows every change of the gems.
     void Initialize();
-    void SetCoinText(int from, int to, float delay);
     /// Opens the shop, but only at the end of the road, during the last fight.
     void OnShop();
 
 private:
     void onCreate() override;
-
-    Tween tween;
 };
 
 /// The game's canvas: its screens, one at a time, the two counters, the key banner and the home button.

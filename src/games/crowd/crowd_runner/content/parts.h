@@ -117,6 +117,11 @@ std::vector<MapPlan> mapPlans();
 // screens.cpp
 void addScreens(GameManager& game, Object& root);
 
+// menu_extras.cpp
+class MainMenu;
+/// The run options on the menu, its wheel button, and over the screens the wheel and the popup of offline earnings.
+void addMenuExtras(Object& canvas, MainMenu& menu);
+
 // shop.cpp
 class ShopControler;
 /// The shop, hidden, over the screens.

@@ -128,6 +128,7 @@ void addScreens(GameManager& game, Object& root) {
     auto& ingame = ui::box(canvas, "Ingame").object().add<Ingame>();
     MainMenu& menu = addMenu(canvas);
     screens.screens = {menu, ingame, addEndGame(canvas)};
+    addMenuExtras(canvas.object(), menu);
 
     auto& coins = ui::box(canvas, "Coins").object().add<CoinDisplay>();
     coins.coinText = kit::pill(coins, "🪙", "0", ui::topRight({-160, -215}, {240, 84}));

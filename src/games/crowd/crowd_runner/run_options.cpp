@@ -1,0 +1,205 @@
+#include "games/crowd/crowd_runner/run_options.h"
+
+#include "ads/ads_helper.h"
+#include "engine/tween/motion.h"
+#include "foundation/settings/game_res.h"
+#include "foundation/util/sdk_util.h"
+#include "games/crowd/crowd_runner/audio_manager.h"
+#include "games/crowd/crowd_runner/crowd_controller.h"
+#include "games/crowd/crowd_runner/data_manager.h"
+#include "games/crowd/crowd_runner/keys.h"
+#include "games/crowd/crowd_runner/main_menu.h"
+#include "games/crowd/crowd_runner/shop.h"
+#include "shell/data/prefs_utils.h"
+#include "shell/util/local_time.h"
+
+namespace funfair::MCR {
+namespace {
+
+/// A kind of runner comes free once in this many levels.
+constexpr int kRewardEvery = 5;
+constexpr int kMostOfflineHours = 48;
+constexpr int kCoinsAnHour = 180;
+constexpr float kPaySeconds = 1;
+constexpr float kPopSeconds = 1;
+
+int money() {
+    return PrefsUtils::Money.get();
+}
+
+/// A price is written on a plate, its parent, which shows and hides with it.
+void showPrice(const Ref<ui::Label>& price, bool shown) {
+    if (price) price->object().parent()->setActive(shown);
+}
+
+std::string skillSprite(int index) {
+    return fmt::format("crowd_runner/PlayerSkill/{}", index);
+}
+
+}  // namespace
+
+void OptionSelect::setPriceType(PriceType type) {
+    priceType_ = type;
+    showPrice(priceTxt, type == PriceType::Currency);
+    if (adsImg) adsImg->setActive(type == PriceType::Ads);
+}
+
+void OptionSelect::setPricevalue(int value) {
+    pricevalue_ = value;
+    if (priceTxt) priceTxt->text = std::to_string(value);
+}
+
+void OptionSelect::onFirstFrame() {
+    button->onClick.add(this, &OptionSelect::OnSelectOption);
+}
+
+void OptionSelect::UpdateOptionData() {
+    switch (optionType) {
+        case OptionType::MainPower:
+        case OptionType::Currency: {
+            const bool power = optionType == OptionType::MainPower;
+            const int level = power ? keys::mainPowerLevel() : std::max(1, keys::IncomLevel.get());
+            if (power) {
+                indexSkill = keys::mainPowerIndex();
+                icon->sprite = sprites::find(skillSprite(indexSkill));
+            }
+            levelTxt->text = fmt::format("Lv. {}", level);
+            const int price = level * (power ? pricePerLevelmainPower : pricePerLevelIncom);
+            setPricevalue(price);
+            setPriceType(isRewardOption || price < money() ? PriceType::Currency : PriceType::Ads);
+            break;
+        }
+        case OptionType::Skill: {
+            levelTxt->object().setActive(false);
+            showPrice(priceTxt, false);
+            indexSkill = GetSkillIndex();
+            icon->sprite = percent->sprite = sprites::find(skillSprite(indexSkill));
+            percent->object().setActive(isRewardOption);
+            int a = (GameRes::GetLevel(Level_type::Normal) - 1) % kRewardEvery;
+            if (isBought) {
+                isBought = a == 0;
+            } else if (a == 0) {
+                a = kRewardEvery;
+            }
+            percentSkillReward = static_cast<float>(kRewardEvery - a) / kRewardEvery;
+            percent->fillAmount = percentSkillReward;
+            percentTxt->text = fmt::format("{}%", static_cast<int>(std::lround(100 - 100 * percentSkillReward)));
+            setPriceType(isMainOption ? PriceType::None : PriceType::Ads);
+            break;
+        }
+        case OptionType::Shop:
+            indexSkill = keys::mainPowerIndex();
+            icon->sprite = sprites::find(skillSprite(indexSkill));
+            break;
+    }
+}
+
+int OptionSelect::GetSkillIndex() const {
+    if (isMainOption) return keys::mainPowerIndex();
+    if (isRewardOption) return keys::skillPowerIndex();
+    std::vector<int> others;
+    const int kinds = static_cast<int>(CrowdController::Instance->allyObj.size());
+    for (int i = 0; i < kinds; ++i) {
+        if (i != keys::mainPowerIndex() && i != keys::skillPowerIndex()) others.push_back(i);
+    }
+    return others.empty() ? keys::mainPowerIndex() : Random::pick(others);
+}
+
+void OptionSelect::OnSelectOption() {
+    if (isRewardOption && percentSkillReward > 0) return;
+    if (GameOption::Instance && GameOption::Instance->optionTutorial) {
+        GameOption::Instance->optionTutorial->setActive(false);
+    }
+    if (priceType_ == PriceType::Ads) {
+        if (!AdsHelper::Instance) return;
+        AdsHelper::Instance->showGift("Option", 99, {this, [this](AD_State state) {
+                                                         if (state != AD_State::AD_REWARD_OK) return;
+                                                         isBought = true;
+                                                         OnExcuteSelect();
+                                                     }});
+        return;
+    }
+    DataManager::AddCoin(-pricevalue_, 0, "Choose Option");
+    OnExcuteSelect();
+}
+
+void OptionSelect::OnExcuteSelect() {
+    UIManager& screens = *UIManager::Instance;
+    if (MainMenu* menu = screens.GetScreen<MainMenu>(ScreenName::MENU)) menu->NextOption();
+    CrowdController& crowd = *CrowdController::Instance;
+    switch (optionType) {
+        case OptionType::MainPower:
+            AudioManager::Instance->PlayOneShot("Addmany", 1, 0);
+            if (!crowd.isFull()) crowd.AddNewCrowd(crowd.GetSkillByIndex(indexSkill));
+            keys::MainPowerLevel.set(std::min(keys::mainPowerLevel() + 1, keys::kMostStartingRunners));
+            break;
+        case OptionType::Skill:
+            keys::MainPowerIndex.set(indexSkill);
+            crowd.ChangeSkill(crowd.GetSkillByIndex(keys::mainPowerIndex()));
+            break;
+        case OptionType::Currency: keys::IncomLevel.set(std::max(1, keys::IncomLevel.get()) + 1); break;
+        case OptionType::Shop: screens.shop->Open(); return;
+    }
+    if (GameOption::Instance) GameOption::Instance->LoadAllOption();
+}
+
+bool OptionSelect::IsValidPrice() const {
+    return isRewardOption || pricevalue_ < money();
+}
+
+void GameOption::OnShowOption() {
+    if (optionTutorial) {
+        optionTutorial->setActive(keys::IsShowedOptionTutorial.get() != 1);
+        keys::IsShowedOptionTutorial.set(1);
+    }
+    if (currentOption >= std::ssize(options)) return;
+    for (int i = 0; i < std::ssize(options); ++i) options[i]->setActive(i == currentOption);
+    LoadAllOption();
+    ++currentOption;
+}
+
+void GameOption::LoadAllOption() {
+    for (const auto& option : optionSelects) option->UpdateOptionData();
+}
+
+void OfflineEarning::onCreate() {
+    claimBtn->onClick.add(this, &OfflineEarning::Claim);
+    claimDoubleBtn->onClick.add(this, &OfflineEarning::DoubleReward);
+}
+
+void OfflineEarning::Check() {
+    const std::int64_t now = Time::unixMillis();
+    const std::optional<std::int64_t> last = parseLocalTime(keys::lastTimePref.get());
+    keys::lastTimePref.set(localTimeText(now));
+    if (!last) return;
+    const std::int64_t hours = (now - *last) / (60 * 60 * 1000);
+    if (hours <= 0) return;
+    popup->parent()->setActive(true);
+    popup->setLocalScale(0);
+    popping_ = tween::scale(*popup, 1, kPopSeconds).ease(Ease::OutCubic);
+    const std::int64_t level = std::max(1, GameRes::GetLevel(Level_type::Normal));
+    const std::int64_t coins = std::min<std::int64_t>(hours, kMostOfflineHours) * level * kCoinsAnHour;
+    // Doubled, it must still be a number of coins.
+    rewardCoin = static_cast<int>(std::min<std::int64_t>(coins, std::numeric_limits<int>::max() / 2));
+    txtCoin->text = SdkUtil::convertMoneyToString(rewardCoin);
+}
+
+void OfflineEarning::pay(int amount) {
+    popup->parent()->setActive(false);
+    AudioManager::Instance->PlayOneShot("collect_coin", 1, 0);
+    DataManager::AddCoin(amount, kPaySeconds, "offline_reward");
+}
+
+void OfflineEarning::Claim() {
+    pay(rewardCoin);
+}
+
+void OfflineEarning::DoubleReward() {
+    if (!AdsHelper::Instance) return;
+    AdsHelper::Instance->showGift("rewardcoin", GameRes::GetLevel(Level_type::Common),
+                                  {this, [this](AD_State state) {
+                                       if (state == AD_State::AD_REWARD_OK) pay(2 * rewardCoin);
+                                   }});
+}
+
+}  // namespace funfair::MCR
