@@ -8,6 +8,7 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/road_items.h"
 #include "games/crowd/crowd_runner/road_traps.h"
+#include "games/crowd/crowd_runner/road_triggers.h"
 #include "games/crowd/crowd_runner/weapons.h"
 
 namespace funfair::MCR {
@@ -22,9 +23,12 @@ constexpr float kPickupSight = 25;
 constexpr float kPixelsPerUnit = 45;
 constexpr float kMostPixelsAFrame = 40;
 constexpr float kFingerY = 700;
-/// How far ahead the pilot keeps clear of a lava pit's pad, and by how much.
-constexpr float kLavaSight = 22;
-constexpr float kLavaMargin = 0.8f;
+/// How far ahead the pilot keeps clear of deadly parts and lava pits' pads, and by how much.
+constexpr float kHazardSight = 16;
+constexpr float kHazardMargin = 0.8f;
+/// Nearer than this, a gate matters more than what hurts.
+constexpr float kGateFirst = 9;
+constexpr float kOverhead = 12;
 
 int after(const GateItem& gate, int count) {
     switch (gate.typeGate) {
@@ -61,7 +65,7 @@ private:
         const Ref<CrowdController> crowd = scenes::find<CrowdController>();
         if (GameManager::gameState != GameState::INGAME || !crowd || crowd->crowd.empty()) return hands.letGo();
         float x = target(*crowd, toWin);
-        if (toWin) x = clearOfLava(*crowd, x);
+        if (toWin && nearestGate(*crowd) > kGateFirst) x = clearOfHazards(*crowd, x);
         steer(hands, *crowd, x);
     }
 
@@ -71,19 +75,63 @@ private:
                    : 0;
     }
 
-    /// Moves the crowd's middle off the pads of the lava pits ahead, to whichever side has room.
-    static float clearOfLava(const CrowdController& crowd, float x) {
+    /// What stands in the way ahead at the crowd's height, as stretches across the road.
+    static std::vector<Vec2> hazardsAhead(const CrowdController& crowd) {
         const float z = crowd.object().position().z;
-        const float halfWidth = halfWidthOf(crowd) + kLavaMargin;
-        for (const auto& pit : scenes::findAll<TrapLava>()) {
-            const Ref<BoxCollider> pad = pit->object().get<BoxCollider>();
-            const float ahead = z - pit->object().position().z;
-            if (!pad || !pad->isEnabled() || ahead < -3 || ahead > kLavaSight) continue;
-            const float middle = pit->object().position().x;
-            const float reach = pad->size().x / 2 + halfWidth;
-            if (std::abs(x - middle) < reach) x = middle < 0 ? middle + reach : middle - reach;
+        const float y = crowd.yPosCrowd;
+        std::vector<Vec2> across;
+        const auto consider = [&](const Collider& volume) {
+            if (!volume.isEnabled() || !volume.object().isActiveInTree()) return;
+            const Bounds box = volume.bounds();
+            if (box.max.z < z - kHazardSight || box.min.z > z + 2) return;
+            // What hangs overhead may come down.
+            if (box.min.y > y + kOverhead || box.max.y < y - 0.5f) return;
+            across.emplace_back(box.min.x, box.max.x);
+        };
+        for (const auto& part : scenes::findAll<ObstacleCollider>()) {
+            if (const Ref<Collider> volume = part->object().get<Collider>()) consider(*volume);
         }
-        return x;
+        for (const auto& pit : scenes::findAll<TrapLava>()) {
+            if (const Ref<Collider> pad = pit->object().get<Collider>()) consider(*pad);
+        }
+        return across;
+    }
+
+    /// Moves the crowd's middle to the nearest place where nothing deadly ahead stands in its way, or the least.
+    static float clearOfHazards(const CrowdController& crowd, float x) {
+        const std::vector<Vec2> across = hazardsAhead(crowd);
+        const float halfWidth = halfWidthOf(crowd) + kHazardMargin;
+        const auto blocked = [&](float middle) {
+            float overlap = 0;
+            for (const Vec2& stretch : across) {
+                overlap +=
+                    std::max(0.0f, std::min(stretch.y, middle + halfWidth) - std::max(stretch.x, middle - halfWidth));
+            }
+            return overlap;
+        };
+        if (blocked(x) == 0) return x;
+        float best = x;
+        float bestCost = blocked(x) * 4;
+        const float reach = std::max(0.0f, 7 - halfWidthOf(crowd));
+        for (float middle = -reach; middle <= reach; middle += 0.25f) {
+            const float cost = blocked(middle) * 4 + std::abs(middle - x);
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = middle;
+            }
+        }
+        return best;
+    }
+
+    /// How far ahead the nearest gate still to be passed stands.
+    static float nearestGate(const CrowdController& crowd) {
+        const float z = crowd.object().position().z;
+        float nearest = kGateSight;
+        for (const auto& gate : scenes::findAll<GateItem>()) {
+            const float ahead = z - gate->object().position().z;
+            if (!gate->disableGate && ahead > -1) nearest = std::min(nearest, ahead);
+        }
+        return nearest;
     }
 
     static float target(const CrowdController& crowd, bool toWin) {

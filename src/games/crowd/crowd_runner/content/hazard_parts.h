@@ -35,4 +35,8 @@ void addRollingBall(Object& module, const HazardPlan& plan);
 /// A gap across the road that the crowd leaps.
 void addLeap(Object& module, const HazardPlan& plan);
 
+// obstacles.cpp
+/// The moving hazards beyond the first few, and the scenery of the same kit.
+void addObstacle(Object& module, const HazardPlan& plan);
+
 }  // namespace funfair::MCR

@@ -238,6 +238,7 @@ void addHazard(Object& module, const HazardPlan& plan) {
         case HazardPlan::Lava: return addLava(module, plan);
         case HazardPlan::Ball: return addRollingBall(module, plan);
         case HazardPlan::Leap: return addLeap(module, plan);
+        default: return addObstacle(module, plan);
     }
 }
 

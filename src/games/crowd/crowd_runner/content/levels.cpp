@@ -54,7 +54,7 @@ std::vector<MapPlan> mapPlans() {
          .waves = {wave(4, 2, {{1, 1}}), wave(5, 1.6f, {{2, 1}})},
          .lastFight = 6,
          .enemies = {{-95, 0}},
-         .hazards = {{Axe, -92}}},
+         .hazards = {{Scenery, -40, 1}, {Axe, -92}, {LongBox, -125, 2}}},
         // 3: sweets, and a faster gun on the side.
         {.length = 150,
          .mood = Mood::Day,
@@ -67,7 +67,7 @@ std::vector<MapPlan> mapPlans() {
          .waves = {wave(4, 2, {{1, 1}}), wave(5, 1.5f, {{2, 1}}), wave(3, 2, {{1, 2}})},
          .lastFight = 8,
          .enemies = {{-65, 0, Creeper}},
-         .hazards = {{JumpPad, -44}, {Slider, -95, 4}, {Lava, -110, -5}}},
+         .hazards = {{JumpPad, -44}, {Swell, -60, 6}, {Slider, -95, 4}, {Lava, -110, -5}}},
         // 4: a beach at sunset, with the first of the larger chasers.
         {.length = 160,
          .mood = Mood::Sunset,
@@ -83,7 +83,7 @@ std::vector<MapPlan> mapPlans() {
          .lastFight = 10,
          .enemies = {{-48, -3}},
          .jumpers = {{-95, 3}},
-         .hazards = {{Spikes, -64, 4}, {JumpPad, -110}}},
+         .hazards = {{Spikes, -64, 4}, {BearTraps, -88}, {JumpPad, -110}, {Bouncer, -116, -4}, {Saw, -140, -4}}},
         // 5: snow; a new runner kind waits at the end of it.
         {.length = 170,
          .mood = Mood::Day,
@@ -97,7 +97,7 @@ std::vector<MapPlan> mapPlans() {
          .waves = {wave(5, 1.6f, {{1, 1}}), wave(6, 1.4f, {{1, 1}, {1, 2}}), wave(4, 1.5f, {{2, 2}})},
          .lastFight = 12,
          .enemies = {{-45, 3}, {-95, 0, Creeper}, {-115, 4, Creeper}},
-         .hazards = {{Hammer, -68}, {Ball, -100, 1}, {ButtonSpikes, -150, -3.5f}}},
+         .hazards = {{Spring, -42, -1}, {Hammer, -68}, {Pendulum, -90}, {Ball, -100, 1}, {ButtonSpikes, -150, -3.5f}}},
         // 6: an autumn evening.
         {.length = 180,
          .mood = Mood::Sunset,
@@ -112,7 +112,12 @@ std::vector<MapPlan> mapPlans() {
          .lastFight = 14,
          .enemies = {{-45, -3}, {-150, 0, Creeper}},
          .jumpers = {{-100, 4}},
-         .hazards = {{Axe, -65}, {SpikePit, -98, 3.75f}, {Spikes, -122, 3.5f}, {Leap, -140}}},
+         .hazards = {{Crusher, -48, -4},
+                     {Axe, -65},
+                     {SpikePit, -98, 3.75f},
+                     {Spikes, -122, 3.5f},
+                     {Leap, -140},
+                     {Cannon, -175, 4}}},
         // 7: the fair by night.
         {.length = 190,
          .mood = Mood::Night,
@@ -127,7 +132,11 @@ std::vector<MapPlan> mapPlans() {
          .lastFight = 16,
          .enemies = {{-45, 0, Creeper}, {-125, -3, Creeper}, {-160, 2}},
          .jumpers = {{-105, 5}},
-         .hazards = {{Hammer, -55}, {Bridge, -70, 7.5f}, {ButtonSpikes, -172, 3.5f}}},
+         .hazards = {{Hammer, -55},
+                     {Bridge, -70, 7.5f},
+                     {SawButton, -100},
+                     {FallingTree, -132, 1},
+                     {ButtonSpikes, -172, 3.5f}}},
         // 8: sweets at sunset.
         {.length = 200,
          .mood = Mood::Sunset,
@@ -143,7 +152,13 @@ std::vector<MapPlan> mapPlans() {
          .lastFight = 18,
          .enemies = {{-45, 0, Creeper}, {-70, -4}, {-135, 3, Creeper}},
          .jumpers = {{-100, 5}},
-         .hazards = {{Axe, -62}, {Slider, -122, 4}, {JumpPad, -140}, {Tnt, -160, -4}}},
+         .hazards = {{Axe, -62},
+                     {SpikeWalls, -100},
+                     {Panel, -112},
+                     {Slider, -122, 4},
+                     {JumpPad, -140},
+                     {Tnt, -160, -4},
+                     {DropButton, -185, -4}}},
         // 9: snow by night.
         {.length = 210,
          .mood = Mood::Night,
@@ -158,7 +173,7 @@ std::vector<MapPlan> mapPlans() {
          .lastFight = 20,
          .enemies = {{-45, 0, Creeper}, {-75, 4, Creeper}, {-180, -3}},
          .jumpers = {{-105, 5}, {-198, 5}},
-         .hazards = {{Axe, -60}, {Ramps, -96}, {Spikes, -188, 3.5f}}},
+         .hazards = {{Scenery, -40, -1}, {Axe, -60}, {Ramps, -96}, {Roller, -176, -4}, {Spikes, -188, 3.5f}}},
         // 10: the beach, and the last and largest crowd of chasers.
         {.length = 220,
          .mood = Mood::Day,
@@ -173,7 +188,13 @@ std::vector<MapPlan> mapPlans() {
          .lastFight = 20,
          .enemies = {{-45, 0, Creeper}, {-75, -4}, {-115, 4, Creeper}},
          .jumpers = {{-105, 4}},
-         .hazards = {{Axe, -55}, {ButtonSpikes, -192, -3.5f}}},
+         .hazards = {{Axe, -55},
+                     {Pendulums, -75},
+                     {BoxingButton, -130},
+                     {BarrierSwing, -142},
+                     {BarrierButton, -175},
+                     {Turnstile, -185},
+                     {ButtonSpikes, -200, -3.5f}}},
     };
 }
 

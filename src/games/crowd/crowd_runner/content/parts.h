@@ -80,7 +80,28 @@ struct HazardPlan {
         Ramps,
         Lava,
         Ball,
-        Leap
+        Leap,
+        LongBox,
+        Panel,
+        Crusher,
+        Bouncer,
+        Swell,
+        Spring,
+        Saw,
+        SawButton,
+        SpikeWalls,
+        BarrierButton,
+        BarrierSwing,
+        Roller,
+        Pendulums,
+        Pendulum,
+        DropButton,
+        BearTraps,
+        BoxingButton,
+        FallingTree,
+        Cannon,
+        Turnstile,
+        Scenery
     };
     Kind kind;
     float z, x = 0;
