@@ -357,6 +357,114 @@ TEST_F(CrowdRunner, TheWholeCrowdLeapsAGapFromItsSpringboardAndNobodyFalls) {
     EXPECT_LT(crowd().object().position().z, site.position().z - 14) << "beyond the gap";
 }
 
+/// A hazard of the kit alone in the game, away from the road.
+class RoadHazard : public CrowdRunner {
+protected:
+    void SetUp() override {
+        CrowdRunner::SetUp();
+        open();
+    }
+    template <typename T>
+    T& hazard(Vec3 at = {40, 0, 0}) {
+        Object& object = Object::create("Hazard", {.at = at});
+        object.setParent(GameManager::Instance->root());
+        return object.add<T>();
+    }
+};
+
+TEST_F(RoadHazard, LoopingHazardsSwingBetweenTheirEnds) {
+    // A right-side spike wall draws back like a left one first, and from then on stabs the other way.
+    struct Case {
+        bool leftSide;
+        float nearest, furthest;
+    };
+    for (const Case& wall : {Case{true, -2.7f, 0}, Case{false, -5.4f, -2.7f}}) {
+        auto& spikes = hazard<Obstacle11_SpikeWall_Stab>();
+        spikes.leftSide = wall.leftSide;
+        const float x0 = spikes.object().position().x;
+        float low = x0, high = std::numeric_limits<float>::lowest();
+        for (int i = 0; i < 120; ++i) {
+            play("wait 0.05");
+            low = std::min(low, spikes.object().position().x);
+            if (i > 30) high = std::max(high, spikes.object().position().x);
+        }
+        EXPECT_NEAR(low - x0, wall.nearest, 0.05f) << (wall.leftSide ? "left" : "right");
+        EXPECT_NEAR(high - x0, wall.furthest, 0.05f) << (wall.leftSide ? "left" : "right");
+        spikes.object().destroy();
+    }
+    // A ball placed in the air falls first and squashes before its first leap.
+    auto& ball = hazard<Obstacle2_MobileSphere>({40, 12, 0});
+    ball.initOnAir = true;
+    play("wait 0.75");
+    EXPECT_NEAR(ball.object().position().y, 0, 0.01f);
+    EXPECT_LT(ball.object().localScale().y, 0.9f) << "squashed on landing";
+    play("wait 0.9");
+    EXPECT_GT(ball.object().position().y, 6) << "and up again";
+}
+
+TEST_F(RoadHazard, AButtonSendsItsSawAcrossAndItsBarrierDownOnce) {
+    auto& saw = hazard<Obstacle5_Saw_ManualTrigger>();
+    auto& barrier = hazard<Obstacle15_SpikeBarrier_Open>({50, 0, 0});
+    auto& button = hazard<TriggerButton>({60, 0, 0});
+    button.trapElements = {saw, barrier};
+    play("wait 1");
+    EXPECT_EQ(saw.object().position(), Vec3(40, 0, 0)) << "they wait for the button";
+    button.OnButtonTriggered();
+    button.OnButtonTriggered();
+    play("wait 2");
+    EXPECT_NEAR(saw.object().position().x, 40 - 11, 0.01f);
+    EXPECT_NEAR(saw.object().position().y, 0, 0.01f) << "up, across and down, once";
+    const float tilt = barrier.object().euler().z;
+    EXPECT_NEAR(std::remainder(tilt, 360.0f), -80, 0.1f) << "swung down, and settled back a little";
+}
+
+TEST_F(CrowdRunner, ABearTrapTakesOnlyTheFirstRunnerIntoIt) {
+    play("set MainPowerLevel int 12");
+    open(4);
+    run();
+    const Ref<Obstacle31_BearTrap> trap = scenes::find<Obstacle31_BearTrap>();
+    ASSERT_TRUE(trap);
+    Object& site = *trap->object().parent();
+    const Ref<Animator> jaws = site.get<Animator>();
+    EXPECT_EQ(jaws->currentState(), "Open");
+    const std::vector<Ref<AllyRunner>> members(crowd().crowd.begin(), crowd().crowd.end());
+    site.setPosition(crowd().holder->position() + Vec3(0, 0, -3));
+    play("wait 1.5");
+    EXPECT_FALSE(trap->object().get<Collider>()->isEnabled());
+    EXPECT_EQ(jaws->currentState(), "BearTrapActive");
+    EXPECT_EQ(std::ranges::count_if(members, [](const Ref<AllyRunner>& member) { return !member; }), 1);
+}
+
+TEST_F(RoadHazard, ACannonLeavesAFreshBallInItsBarrelForEachShot) {
+    auto& cannon = hazard<Obs_Cannon>();
+    cannon.repeatTime = 1;
+    cannon.speedBullet = 10;
+    cannon.bullet = [](Object& root) { root.name = "Ball"; };
+    const Ref<Object> first = instantiate(cannon.bullet, cannon.object(), {.position = Vec3(40, 1, 0)});
+    cannon.bulletRef = first;
+    play("wait 0.5");
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(glm::distance(first->position(), Vec3(40, 1, 0)), 5, 0.5f) << "it flies against the cannon's look";
+    play("wait 0.5");
+    EXPECT_FALSE(first) << "the flown ball goes";
+    ASSERT_TRUE(cannon.bulletCurr);
+    EXPECT_EQ(cannon.bulletCurr->position(), Vec3(40, 1, 0));
+}
+
+TEST_F(CrowdRunner, TheMachineGunOnlyWatchesTheRunnersInItsVolume) {
+    open(2);
+    run();
+    const Ref<MachineGunObstacle> gun = scenes::find<MachineGunObstacle>();
+    ASSERT_TRUE(gun);
+    gun->object().setPosition(crowd().holder->position() + Vec3(0, 0, -2) - gun->object().get<BoxCollider>()->centre());
+    play("wait 0.5");
+    EXPECT_TRUE(gun->target);
+    EXPECT_FLOAT_EQ(gun->time, 1);
+    EXPECT_FALSE(gun->canShoot) << "it never re-arms";
+    play("wait 4");
+    EXPECT_FALSE(gun->target) << "the crowd has left it";
+}
+
 TEST_F(CrowdRunner, ShowsTheGatesOfOneThemeWhateverIsStored) {
     play("boot");
     for (const int stored : {-5, 3, 99}) {

@@ -116,8 +116,8 @@ std::vector<MapPlan> mapPlans() {
                      {Axe, -65},
                      {SpikePit, -98, 3.75f},
                      {Spikes, -122, 3.5f},
-                     {Leap, -140},
-                     {Cannon, -175, 4}}},
+                     {Cannon, -128, -4},
+                     {Leap, -140}}},
         // 7: the fair by night.
         {.length = 190,
          .mood = Mood::Night,
