@@ -19,6 +19,8 @@ Object& deadly(Object& parent, std::string name, Vec3 size, const Pose& pose = {
 /// A bar striped red and white along x.
 MeshPtr stripedBar(float length);
 MeshPtr spikeBed(Vec2 size);
+/// Two posts at the road's sides and a beam between them, `height` high, for what hangs over the road.
+void gantry(Object& site, float height);
 /// A button on the floor at `at`, pressed by the first runner anywhere in the `across` wide band around its x (around
 /// the road's middle when it spans the road), that sets off `traps`.
 TriggerButton& floorButton(Object& module, Vec3 at, float across, std::vector<Ref<Obstacle_Trigger_Interface>> traps);

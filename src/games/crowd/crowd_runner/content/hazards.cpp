@@ -56,14 +56,11 @@ TriggerButton& floorButton(Object& module, Vec3 at, float across, std::vector<Re
     return button;
 }
 
-namespace {
-
-void addAxe(Object& module, const HazardPlan& plan) {
-    constexpr float kTop = 8;
-    Object& site = module.addChild("Axe", {.at = {plan.x, 0, plan.z}});
+void gantry(Object& site, float height) {
     for (const float side : {-1.0f, 1.0f}) {
         kit::place(site, "Post",
-                   kit::model("crowd_runner/post", [](kit::Model& m) { m.cylinder(0.25f, kTop + 0.4f, kFrame); }),
+                   kit::model(fmt::format("crowd_runner/post{}", height),
+                              [height](kit::Model& m) { m.cylinder(0.25f, height + 0.4f, kFrame); }),
                    {.at = {side * 8.6f, 0, 0}});
     }
     kit::place(site, "Beam",
@@ -71,7 +68,15 @@ void addAxe(Object& module, const HazardPlan& plan) {
                           [](kit::Model& m) {
                               m.box({17.6f, 0.4f, 0.4f}, kFrame);
                           }),
-               {.at = {0, kTop + 0.2f, 0}});
+               {.at = {0, height + 0.2f, 0}});
+}
+
+namespace {
+
+void addAxe(Object& module, const HazardPlan& plan) {
+    constexpr float kTop = 8;
+    Object& site = module.addChild("Axe", {.at = {plan.x, 0, plan.z}});
+    gantry(site, kTop);
     Object& pivot = site.addChild("Pivot", {.at = {0, kTop, 0}});
     pivot.add<Obstacle9_Axe>();
     kit::place(pivot, "Arm",

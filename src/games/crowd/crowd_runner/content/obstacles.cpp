@@ -51,22 +51,6 @@ Object& sawBlade(Object& parent, float radius) {
     return saw;
 }
 
-/// Two posts and a beam over the road, `height` high.
-void gantry(Object& site, float height) {
-    for (const float side : {-1.0f, 1.0f}) {
-        kit::place(site, "Post",
-                   kit::model(fmt::format("crowd_runner/post{}", height),
-                              [height](kit::Model& m) { m.cylinder(0.25f, height + 0.4f, kFrame); }),
-                   {.at = {side * 8.6f, 0, 0}});
-    }
-    kit::place(site, "Beam",
-               kit::model("crowd_runner/beam",
-                          [](kit::Model& m) {
-                              m.box({17.6f, 0.4f, 0.4f}, kFrame);
-                          }),
-               {.at = {0, height + 0.2f, 0}});
-}
-
 void addLongBox(Object& module, const HazardPlan& plan) {
     Object& box = deadly(module, "LongBox", {5, 1.2f, 1}, {.at = {plan.x, 0.6f, plan.z}});
     box.add<Obstacle1_MovingLongBox>().movingTime = 1.8f;
