@@ -20,6 +20,8 @@ struct Act {
     /// How far it travels to each side, and how many times it does so vertically for each time sideways.
     Vec2 reach{0};
     float verticalRate = 1;
+    /// Goes from one end of its reach to the other while down, and back while lifted, rather than to and fro.
+    bool oneWay = false;
 };
 
 Act actOf(Gesture gesture) {
@@ -28,6 +30,7 @@ Act actOf(Gesture gesture) {
         case Gesture::Sideways: return {1.8f, 1, {190, 0}};
         case Gesture::UpAndDown: return {1.8f, 1, {0, 70}};
         case Gesture::Roam: return {2.8f, 1, {170, 60}, 2};
+        case Gesture::SwipeUp: return {1.4f, 0.55f, {0, 150}, 1, true};
         case Gesture::Tap: break;
     }
     return {0.9f, 0.45f};
@@ -61,7 +64,12 @@ ui::Box& hand(ui::Parent parent, const ui::Place& place, Gesture gesture) {
     tip.object().add<style::Motion>([act, ripple = Ref(ripple), glove = Ref(glove)](Object& self, float seconds) {
         const float phase = maths::repeat(seconds / act.seconds, 1);
         const float angle = phase * 2 * maths::kPi;
-        self.setLocalPosition({act.reach * Vec2(std::sin(angle), std::sin(angle * act.verticalRate)), 0});
+        if (act.oneWay) {
+            const float stroke = phase < act.held ? phase / act.held : 1 - maths::inverseLerp(act.held, 1, phase);
+            self.setLocalPosition({act.reach * (2 * stroke - 1), 0});
+        } else {
+            self.setLocalPosition({act.reach * Vec2(std::sin(angle), std::sin(angle * act.verticalRate)), 0});
+        }
 
         const float lift = phase > act.held ? std::sin(maths::inverseLerp(act.held, 1, phase) * maths::kPi) : 0;
         glove->object().setLocalScale(0.92f + 0.14f * lift);

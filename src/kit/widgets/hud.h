@@ -36,7 +36,8 @@ ui::Label& notice(ui::Parent parent, std::string text, const ui::Place& place);
 /// Shows a notice over everything for a moment, in place of the last one.
 void toast(std::string text);
 
-enum class Gesture { Tap, Hold, Sideways, UpAndDown, Roam };
+/// `SwipeUp` strokes upwards with the finger down and comes back with it lifted: a flick.
+enum class Gesture { Tap, Hold, Sideways, UpAndDown, Roam, SwipeUp };
 
 /// A pointing hand that acts out a gesture, its fingertip at the middle of the place.
 ui::Box& hand(ui::Parent parent, const ui::Place& place, Gesture gesture = Gesture::Tap);

@@ -85,6 +85,22 @@ TEST_F(WidgetsTest, AHintGoesAtTheFirstTouchAndAToastLeavesNothingBehind) {
     EXPECT_EQ(world.objectCount(), objects);
 }
 
+TEST_F(WidgetsTest, ASwipingHandStrokesUpWithItsFingerDownAndComesBackLifted) {
+    Object& tip = *hand(screen, ui::centre(), Gesture::SwipeUp).object().find("Tip");
+    Object& glove = tip.child(1);
+    std::vector<float> heights;
+    for (int frame = 0; frame < 6; ++frame) {
+        runSeconds(0.1f);
+        heights.push_back(tip.localPosition().y);
+        EXPECT_FLOAT_EQ(glove.localScale().x, 0.92f) << "the finger is down while it strokes";
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(heights));
+    EXPECT_GT(heights.back() - heights.front(), 150);
+    runSeconds(0.4f);
+    EXPECT_LT(tip.localPosition().y, heights.back());
+    EXPECT_GT(glove.localScale().x, 0.92f) << "and lifted on the way back";
+}
+
 TEST_F(WidgetsTest, AClockSetsBothSidesAgainstAColonThatStaysStill) {
     const Clock time = clock(screen, ui::centre());
     const auto onScreen = [](const ui::Label& label) {
