@@ -5,6 +5,7 @@
 #include "games/party/marbles/camera_throw_marbles.h"
 #include "games/party/marbles/throw_marbles_controller.h"
 #include "games/party/marbles/ui_throw_marbles.h"
+#include "shell/sound/audio_manager.h"
 
 namespace funfair::Marbles {
 namespace {
@@ -14,6 +15,7 @@ constexpr float kUpward = 1.5f;
 constexpr float kForward = 1;
 /// A release nearer than this to its press was a tap, not a swipe that went wrong.
 constexpr float kLeastSwipe = 60;
+constexpr float kThrowFade = 0.05f;
 
 }  // namespace
 
@@ -60,12 +62,15 @@ void DragMarble::release(Vec2 at) {
     m_rigidbody->setUsesGravity(true);
     BallPit::Instance->aimMarker().setActive(false);
     m_rigidbody->setVelocity(*velocity);
+    AudioManager::Instance->PlayOneShot("Throw");
+    ThrowMarblesController::Instance->animatorPlayer->crossFade("Throw", kThrowFade);
 }
 
 void DragMarble::onCollisionEnter(const Collision& /*collision*/) {
     // The marble in hand touches nothing; only a thrown one settles.
     if (m_IsStopMove || !m_IsThrow) return;
     m_IsStopMove = true;
+    AudioManager::Instance->PlayOneShot("Land");
     settling_ = run(settling());
 }
 

@@ -1,41 +1,47 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "games/party/marbles/content/parts.h"
+#include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
 
 namespace funfair::Marbles {
+namespace {
 
 using kit::Model;
 
-const kit::Prop kMarble{"Marble", palette::sky, kit::Body::Ball, [](Model& m, Colour colour) {
-                            m.ball(0.5f, colour);
-                            m.torus(0.36f, 0.07f, palette::white).turned(70, 0, 25);
-                            m.ball(0.13f, palette::white).at(-0.2f, 0.26f, -0.28f).glowing();
-                        }};
+/// A marble's radius in play, at the rules' scale of a tenth.
+constexpr float kMarbleRadius = 0.07f;
+constexpr float kModelRadius = kMarbleRadius * 10;
 
-const std::array<Colour, 5> kMarbleColours{palette::coral, palette::sky, palette::sun, palette::grass, palette::violet};
+}  // namespace
+
+const kit::Prop kMarble{
+    "Marble", palette::sky, kit::Body::Ball, [](Model& m, Colour colour) {
+        m.ball(kModelRadius, colour);
+        m.torus(kModelRadius * 0.72f, kModelRadius * 0.14f, palette::white).turned(70, 0, 25);
+        m.ball(kModelRadius * 0.26f, palette::white).at(Vec3(-0.4f, 0.52f, -0.56f) * kModelRadius).glowing();
+    }};
+
+const std::array<Colour, 5> kMarbleColours{palette::sky, palette::sun, palette::violet, palette::pink, palette::orange};
 
 namespace {
 
 /// The player stands to the left of the line that the marbles are thrown along, so as not to hide the pit.
-const Vec3 kPlayerAt(-0.5f, 0, -0.1f);
+const Vec3 kPlayerAt(-0.55f, 0, -0.15f);
 /// Where the marble in hand floats, clear of everything.
 const Vec3 kSpawnAt(0, 0.85f, 0.3f);
 /// Behind the player, looking down at the field. Its pitch also sets how steeply a marble is thrown.
-const Vec3 kEyeAt(0.3f, 4.3f, -3.8f);
+const Vec3 kEyeAt(0.15f, 4.4f, -4.2f);
 constexpr float kEyePitch = 35;
-constexpr float kFieldOfView = 60;
+constexpr float kFieldOfView = 44;
 /// Where the hidden marbles wait, well away from any pit.
 const Vec3 kReserveAt(-2.6f, 0.4f, -1.8f);
 
 /// The field inside the fence, whose middle is ahead of the player.
-const Vec2 kFieldSize(8, 14);
-const Vec3 kFieldAt(0, 0, 4);
-
-/// A marble's radius in play.
-constexpr float kMarbleRadius = 0.05f;
+const Vec2 kFieldSize(9, 12.5f);
+const Vec3 kFieldAt(0, 0, 2.75f);
 
 /// A sandpit: a round wooden rim around a bed of sand that slopes down to the hole in its middle.
 struct Sandpit {
@@ -52,6 +58,13 @@ constexpr int kRimPlanks = 18;
 constexpr int kSides = 24;
 /// How far the resting marble's centre is above the target area: the pit's height.
 constexpr float kPitHeight = 0.01f + kMarbleRadius;
+constexpr float kHandRingRadius = 0.16f;
+constexpr float kHandRingPulse = 0.15f;
+constexpr float kHandRingRate = 6;
+/// The aim marker hovers over the hole, bobbing.
+constexpr float kAimHeight = 0.5f;
+constexpr float kAimBob = 0.07f;
+constexpr float kAimBobRate = 5;
 
 /// The bed of sand, as (radius, height) from the hole out to the rim: a small steep cup, then a long gentle slope.
 std::vector<Vec2> bedProfile(float radius) {
@@ -89,13 +102,15 @@ void describeSandpit(Model& m, float radius, Colour sand, Colour rim) {
     m.lathe(bed, sand);
     m.lathe({{outside, 0}, {outside, kRimHeight}, {radius, kRimHeight}, {radius, 0.05f}}, rim)
         .striped(palette::white, kRimPlanks / 2);
-    m.disc({0.09f, 0.09f}, palette::ink.lighter(0.1f), sand.darker(0.3f)).turned(-90, 0, 0).at(0, 0.015f, 0);
-    m.torus(BallPit::kReach, 0.012f, palette::coral).at(0, 0.072f, 0);
+    m.disc({0.13f, 0.13f}, palette::ink.lighter(0.1f), sand.darker(0.35f)).turned(-90, 0, 0).at(0, 0.03f, 0);
+    m.torus(BallPit::kReach, 0.018f, palette::white).at(0, 0.078f, 0);
 }
 
+/// An arrow that points down at the hole.
 void describeAim(Model& m) {
-    m.cone(0.1f, 0.22f, palette::coral).turned(180, 0, 0).at(0, 0.22f, 0).glowing();
-    m.torus(0.1f, 0.025f, palette::white).at(0, 0.23f, 0);
+    m.cone(0.16f, 0.3f, palette::coral).turned(180, 0, 0).at(0, 0.3f, 0);
+    m.cylinder(0.07f, 0.3f, palette::coral).at(0, 0.3f, 0);
+    m.torus(0.16f, 0.03f, palette::white).at(0, 0.31f, 0);
 }
 
 /// The target area: the sandpit with its colliders, and the pit with the aim marker as its first child.
@@ -117,9 +132,24 @@ Object& addTargetArea(Object& root, const Sandpit& pit, Colour sand, Colour rim)
     }
     Object& hole = area.addChild("Pit", {.at = {0, kPitHeight, 0}});
     hole.add<BallPit>();
-    Object& aim = kit::place(hole, "Aim", kit::model("marbles aim", describeAim), {.at = {0, 0.45f, 0}});
+    Object& aim = hole.addChild("Aim", {.at = {0, kAimHeight, 0}});
+    kit::moving(aim, kit::model("marbles aim", describeAim), [](float seconds) {
+        return Pose{.at = {0, kAimBob * std::sin(seconds * kAimBobRate), 0}, .turn = {0, seconds * 90, 0}};
+    });
     aim.setActive(false);
     return area;
+}
+
+/// A ring that pulses round the marble in hand, facing the camera, until the first touch.
+Object& addHandRing(Object& root) {
+    Object& ring = root.addChild("HandRing", {.at = kSpawnAt});
+    const MeshPtr mesh = kit::model("marbles hand ring", [](Model& m) {
+        m.torus(kHandRingRadius, 0.012f, palette::white).turned(kEyePitch - 90, 0, 0).glowing();
+    });
+    kit::moving(ring, mesh, [](float seconds) {
+        return Pose{.scale = Vec3(1 + kHandRingPulse * std::sin(seconds * kHandRingRate))};
+    });
+    return ring;
 }
 
 void addMarbles(Object& root, ThrowMarblesController& game) {
@@ -130,7 +160,7 @@ void addMarbles(Object& root, ThrowMarblesController& game) {
         auto& drag = marble.add<DragMarble>();
         drag.m_rigidbody = marble.add<Rigidbody>(
             {.mass = 0.05f, .kinematic = true, .gravity = false, .angularDrag = 4, .swept = true});
-        marble.add<SphereCollider>({.radius = 0.5f, .material = {.friction = 0.7f, .bounce = 0.15f}});
+        marble.add<SphereCollider>({.radius = kModelRadius, .material = {.friction = 0.7f, .bounce = 0.15f}});
         marble.setActive(false);
         game.arrPrefabMarble.push_back(marble);
     }
@@ -143,12 +173,18 @@ void addPlace(Object& root, int level) {
     place.addChild("Catch").add<BoxCollider>({.size = {200, 1, 200}, .centre = {0, -0.5f, 0}});
     Object& props = kit::scenery(place);
     if (level == 0) {
-        kit::fairground(place, {.at = kFieldAt, .size = kFieldSize, .solid = true, .seed = 3});
-        kit::prop(props, kit::props::bucket, {.at = {-2.4f, 0, 2.2f}, .yaw = 20, .colour = palette::sky});
-        kit::prop(props, kit::props::balloons, {.at = {2.6f, 0, 7.5f}, .yaw = -30});
-        kit::prop(props, kit::props::bench, {.at = {-2.9f, 0, 6.5f}, .yaw = 90});
-        kit::prop(props, kit::props::flowers, {.at = {2.4f, 0, 1.4f}});
-        kit::prop(props, kit::props::toadstool, {.at = {-1.8f, 0, 9.0f}, .yaw = 40});
+        kit::fairground(place, {.at = kFieldAt,
+                                .size = kFieldSize,
+                                .colour = palette::grass,
+                                .second = palette::grass.darker(0.08f),
+                                .solid = true,
+                                .seed = 3});
+        kit::prop(props, kit::props::duck, {.at = {-1.6f, 0, 2.9f}, .yaw = 40, .scale = 0.8f});
+        kit::prop(props, kit::props::flowers, {.at = {1.5f, 0, 2.2f}});
+        kit::prop(props, kit::props::bench, {.at = {-2.3f, 0, 6.6f}, .yaw = 90});
+        kit::prop(props, kit::props::balloons, {.at = {2.3f, 0, 7.0f}, .yaw = -30});
+        kit::prop(props, kit::props::toadstool, {.at = {-1.9f, 0, 8.4f}, .yaw = 40});
+        kit::prop(props, kit::props::cart, {.at = {1.0f, 0, 8.6f}, .yaw = 200});
     } else {
         kit::fairground(place, {.at = kFieldAt,
                                 .size = kFieldSize,
@@ -158,11 +194,12 @@ void addPlace(Object& root, int level) {
                                 .fence = kit::FenceStyle::Rope,
                                 .solid = true,
                                 .seed = 8});
-        kit::prop(props, kit::props::parasol, {.at = {-2.6f, 0, 3.0f}, .yaw = 15});
-        kit::prop(props, kit::props::swimRing, {.at = {2.5f, 0, 2.0f}, .yaw = -20});
-        kit::prop(props, kit::props::palm, {.at = {3.0f, 0, 9.5f}});
-        kit::prop(props, kit::props::bucket, {.at = {-2.2f, 0, 8.0f}, .yaw = -35, .colour = palette::coral});
-        kit::prop(props, kit::props::boat, {.at = {2.6f, 0, 6.0f}, .yaw = 70});
+        kit::prop(props, kit::props::bucket,
+                  {.at = {-1.5f, 0, 2.8f}, .yaw = -35, .scale = 0.7f, .colour = palette::coral});
+        kit::prop(props, kit::props::swimRing, {.at = {1.6f, 0, 2.3f}, .yaw = -20, .scale = 0.7f});
+        kit::prop(props, kit::props::parasol, {.at = {-2.2f, 0, 7.0f}, .yaw = 15});
+        kit::prop(props, kit::props::boat, {.at = {2.4f, 0, 7.8f}, .yaw = 70});
+        kit::prop(props, kit::props::palm, {.at = {-0.8f, 0, 9.6f}});
     }
 }
 
@@ -180,18 +217,24 @@ void addCamera(Object& root, ThrowMarblesController& game, const kit::Figure& pl
 
 }  // namespace
 
-void addField(Object& root, ThrowMarblesController& game, int level) {
+Ref<Object> addField(Object& root, ThrowMarblesController& game, int level) {
+    Ref<Object> handRing;
     addPlace(root, level);
     const Sandpit& pit = kSandpits[std::clamp(level, 0, 1)];
     game.positionGround = level == 0 ? addTargetArea(root, pit, palette::sand, palette::wood)
                                      : addTargetArea(root, pit, palette::sand.lighter(0.15f), palette::sky);
     game.positionSpawn = root.addChild("Spawn", {.at = kSpawnAt});
+    handRing = addHandRing(root);
     addMarbles(root, game);
 
     kit::Figure& player = kit::playerFigure(root, {.at = kPlayerAt});
+    // The only figure here needs no marker, whose arrow would hang over the field from this camera.
+    player.object().find("Marker")->setActive(false);
     kit::addMatchStates(player);
+    player.addAction("Throw", kit::clips::toss());
     game.animatorPlayer = player.animator();
     addCamera(root, game, player);
+    return handRing;
 }
 
 }  // namespace funfair::Marbles

@@ -7,11 +7,16 @@ namespace funfair::Marbles {
 namespace {
 
 void build(Object& root) {
-    shell::addAudioManager(root, {{"Victory", "hooray"}, {"AppError", "wrong"}, {"gun_rifle_shot_04", "cannon"}},
+    shell::addAudioManager(root,
+                           {{"Victory", "hooray"},
+                            {"AppError", "wrong"},
+                            {"gun_rifle_shot_04", "cannon"},
+                            {"Throw", "throw"},
+                            {"Land", "bounce"}},
                            {{"TugOfWarBgSound", "music_marbles"}});
     auto& game = root.add<ThrowMarblesController>();
-    addField(root, game, std::clamp(countDiffThrowMarblesGame.get(), 0, 1));
-    addScreens(root, game);
+    const Ref<Object> handRing = addField(root, game, std::clamp(countDiffThrowMarblesGame.get(), 0, 1));
+    addScreens(root, game, handRing);
 }
 
 }  // namespace

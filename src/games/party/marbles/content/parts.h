@@ -9,16 +9,18 @@
 
 namespace funfair::Marbles {
 
-/// A glass marble with a swirl, 1 across at scale 1: the rules play it at a tenth of that.
+/// A glass marble with a swirl, 1.4 across at scale 1: the rules play it at a tenth of that.
 extern const kit::Prop kMarble;
 /// The marbles' colours, in throwing order.
 extern const std::array<Colour, 5> kMarbleColours;
 
 // field.cpp
-/// The place of a level (0 or 1), the target area with its pit, the marbles, the player and the camera.
-void addField(Object& root, ThrowMarblesController& game, int level);
+/// The place of a level (0 or 1), the target area with its pit, the marbles, the player and the camera. Returns the
+/// ring that shows which marble is in hand.
+Ref<Object> addField(Object& root, ThrowMarblesController& game, int level);
 
 // screens.cpp
-void addScreens(Object& root, ThrowMarblesController& game);
+/// `handRing` is shown with the hint, and goes with it.
+void addScreens(Object& root, ThrowMarblesController& game, Ref<Object> handRing);
 
 }  // namespace funfair::Marbles

@@ -20,18 +20,15 @@ void addReserve(UIThrowMarblesController& screens, ui::Parent inPlay) {
     screens.arrMarbles[0]->setActive(false);
 }
 
-void addInPlay(UIThrowMarblesController& screens, ui::Parent hud) {
+void addInPlay(UIThrowMarblesController& screens, ui::Parent hud, Ref<Object> handRing) {
     auto& inPlay = ui::box(hud, "InPlay");
     screens.m_PanelInGame = inPlay.object();
     addReserve(screens, inPlay);
 
     const kit::HintOptions swipe{
-        .gesture = kit::Gesture::UpAndDown, .place = ui::bottom({0, 250}), .hidesOnTouch = false};
+        .gesture = kit::Gesture::SwipeUp, .place = ui::bottom({0, 250}), .hidesOnTouch = false};
     screens.tutorial = kit::hint(inPlay, "SWIPE UP TO THROW", swipe).object().parent();
-    auto& circle = ui::panel(inPlay, ui::bottom({0, 560}, {200, 200}), colours::clear,
-                             {.radius = ui::kRound, .outline = 10, .outlineColour = palette::white.withAlpha(0.8f)});
-    kit::pulse(circle, 0.08f);
-    screens.tutorialCircle = circle.object();
+    screens.tutorialCircle = handRing;
 
     auto& wrong = kit::notice(inPlay, "SWIPE STRAIGHT UP!", ui::centre({0, -150}, {760, 130}));
     screens.wrongFlick = wrong.object().parent();
@@ -41,19 +38,18 @@ void addInPlay(UIThrowMarblesController& screens, ui::Parent hud) {
 void addStartScreen(UIThrowMarblesController& screens, ui::Parent hud) {
     auto& menu = ui::box(hud, "StartScreen");
     screens.m_PanelMenuGame = menu.object();
-    ui::panel(menu, ui::top({0, -330}, {1000, 300}), palette::ink.withAlpha(0.5f), {.radius = 48});
-    kit::text(menu, "MARBLES!", ui::top({0, -390}, {980, 100}), 80);
-    kit::text(menu, "FLICK A MARBLE INTO THE SANDPIT", ui::top({0, -490}, {980, 70}), 46);
-    kit::text(menu, "ONE MUST ROLL INTO THE HOLE", ui::top({0, -560}, {980, 70}), 46);
+    ui::panel(menu, ui::top({0, -290}, {960, 190}), palette::ink.withAlpha(0.5f), {.radius = 48});
+    kit::text(menu, "MARBLES!", ui::top({0, -255}, {900, 100}), 76);
+    kit::text(menu, "LAND ONE IN THE HOLE, FIVE TRIES", ui::top({0, -345}, {900, 70}), 46);
 }
 
 }  // namespace
 
-void addScreens(Object& root, ThrowMarblesController& game) {
+void addScreens(Object& root, ThrowMarblesController& game, Ref<Object> handRing) {
     auto& hud = ui::canvas(root, "Screens");
     auto& screens = hud.object().add<UIThrowMarblesController>();
     game.uIThrowMarblesController = screens;
-    addInPlay(screens, hud);
+    addInPlay(screens, hud, handRing);
     addStartScreen(screens, hud);
 }
 
