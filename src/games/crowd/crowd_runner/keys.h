@@ -39,6 +39,12 @@ inline constexpr StoredInt IsShowedOptionTutorial{"IsShowedOptionTutorial", 0};
 /// Whether each skin is owned, 1 for owned.
 inline constexpr std::array BuySkin{StoredInt{"BuySkin0", 0}, StoredInt{"BuySkin1", 0}, StoredInt{"BuySkin2", 0}};
 
+// The tower mode's: its scenery, its wins toward the hint back to the run, its tutorial step and its bonus level.
+inline constexpr StoredInt treasureThemeId{"find_treasure_theme_id", 0};
+inline constexpr StoredInt countWinTowerMode{"count_play_tower_mode", 0};
+inline constexpr StoredInt towerTutorial{"tfthm", 0};
+inline constexpr StoredInt towerBonusLevel{"bnlvcount", 6};
+
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
 inline constexpr std::array kStoredKeys{
     userData.key,          shopHeroInfo.key,       configFirstMode.key, KeyGift.key,
@@ -47,7 +53,8 @@ inline constexpr std::array kStoredKeys{
     MainPowerIndex.key,    MainPowerLevel.key,     SkillPowerIndex.key, LevelCache.key,
     chessInfo.key,         lastTimePref.key,       nextTimeSpin.key,    FirstPurchase.key,
     highestMeleeLevel.key, highestRangerLevel.key, IncomLevel.key,      IsShowedOptionTutorial.key,
-    BuySkin[0].key,        BuySkin[1].key,         BuySkin[2].key};
+    BuySkin[0].key,        BuySkin[1].key,         BuySkin[2].key,      treasureThemeId.key,
+    countWinTowerMode.key, towerTutorial.key,      towerBonusLevel.key};
 
 /// The runner kinds, the themes and the maps that a stored number may pick.
 inline constexpr int kRunnerKinds = 6;

@@ -68,6 +68,7 @@ void MainMenu::Initialize(UIManager& manager) {
     restoreBtn->onClick.add(this, &MainMenu::Restore);
     openLuckySpinBtn->onClick.add(this, &MainMenu::OpenSpin);
     gameOption->object().setActive(false);
+    for (const auto& button : minigameBtn) button->onClick.add(this, &MainMenu::PlayMiniGame);
 }
 
 void MainMenu::ActiveScreen() {
@@ -89,6 +90,10 @@ void MainMenu::OnClickPlay() {
     if (GameManager::gameState != GameState::MENU) return;
     GameManager::Instance->StartLevel();
     MyUI::Instance->ingameUI->closeTxt();
+}
+
+void MainMenu::PlayMiniGame() {
+    GameManager::Instance->PlayMiniGame();
 }
 
 void MainMenu::SettingOnClick() {

@@ -42,6 +42,8 @@ public:
     /// The settings panel's parent.
     Ref<Object> settingPanel;
     Ref<Object> tutorialDrag;
+    /// The buttons that open the tower mode.
+    std::vector<Ref<ui::Button>> minigameBtn;
 
     void Initialize(UIManager& manager) override;
     void ActiveScreen() override;
@@ -53,6 +55,8 @@ public:
     void OnShop();
     void RemoveAds();
     void Restore();
+    /// Puts the run away for the tower mode.
+    void PlayMiniGame();
 
 private:
     bool offlineChecked_ = false;

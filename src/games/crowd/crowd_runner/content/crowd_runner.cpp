@@ -7,6 +7,8 @@
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "games/crowd/crowd_runner/enemy_factory.h"
 #include "games/crowd/crowd_runner/keys.h"
+#include "games/crowd/crowd_runner/main_menu.h"
+#include "games/crowd/crowd_runner/tower/content/parts.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/sound/sound.h"
@@ -51,7 +53,7 @@ void addAudio(Object& root) {
     auto& audio = root.addChild("Audio").add<AudioManager>();
     audio.musicSource = audio.object().add<AudioSource>(AudioSettings{.volume = 1, .loop = true});
     audio.soundSource = audio.object().add<AudioSource>();
-    audio.musics.clips = kit::audioClips({{"BG", kMusic}, {"BG1", kMusic}});
+    audio.musics.clips = kit::audioClips({{"BG", kMusic}, {"BG1", kMusic}, {"MedievalBGM", "music_castle"}});
     audio.soundsFX.clips = kit::audioClips({{"Add1", "pickup"},
                                             {"Addmany", "power_up"},
                                             {"ConnectAllies", "pop"},
@@ -80,12 +82,24 @@ void addAudio(Object& root) {
 }
 
 void build(Object& root) {
-    // The road's hazards and triggers play through the shell's older sound service.
+    // The road's hazards and triggers, and the tower mode, play through the shell's older sound service.
     shell::addAudioManager(root, {{"explosion", "explosion"},
                                   {"jump", "jump"},
                                   {"TrapSound", "clang"},
                                   {"ButtonTrigger", "click"},
-                                  {"coin_add", "coins"}});
+                                  {"coin_add", "coins"},
+                                  {"level_completed", "hooray"},
+                                  {"LevelUp", "transform"},
+                                  {"swordslash", "slash"},
+                                  {"SwordImpact", "clang"},
+                                  {"Pain1", "ouch"},
+                                  {"Pain2", "squeak"},
+                                  {"Pain3", "punch"},
+                                  {"Buff", "power_up"},
+                                  {"Laugh1", "laugh"},
+                                  {"Laugh2", "cheer"},
+                                  {"Key", "unlock"},
+                                  {"Treasure", "prize"}});
     root.add<PhysicsSettings>({.apart = {{kRunnerLayer, {kRunnerLayer}},
                                          {kChaserLayer, {kChaserLayer, kRoadLayer}},
                                          {kShotLayer, {kShotLayer, kRunnerLayer, kRoadLayer}},
@@ -112,6 +126,12 @@ void build(Object& root) {
     factory.crowdController = game.crowdController;
     factory.factoryConfig.enemyContainer = chaserGrades();
     addScreens(game, root);
+
+    // The tower mode opens from the menu's tower button, beside the menu's own handling of it.
+    Treasure::TreasureAdventure& tower = Treasure::addTowerMode(root);
+    for (const auto& button : root.getInChildren<MainMenu>()->minigameBtn) {
+        button->onClick.add(&tower, &Treasure::TreasureAdventure::Enter);
+    }
 }
 
 /// A crowd in mid-volley, with chasers closing in.

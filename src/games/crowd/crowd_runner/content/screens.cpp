@@ -23,6 +23,8 @@ MainMenu& addMenu(ui::Parent canvas) {
             .parent();
     menu.settingButton =
         kit::iconButton(screen, "settings", "⚙️", ui::topRight({-90, -340}, {124, 124}), kit::Role::Neutral);
+    menu.minigameBtn.push_back(
+        kit::button(screen, "tower", "🏰 TOWER", ui::topLeft({170, -340}, {280, 124}), kit::Role::Neutral));
 
     const kit::Popup popup = kit::popup(screen, "SettingsPanel", {.title = "SETTINGS", .size = {760, 700}});
     auto& settings = popup.panel.object().add<SettingCtrl>();

@@ -1,0 +1,90 @@
+#include "engine/physics/collider.h"
+#include "games/crowd/crowd_runner/tower/content/parts.h"
+#include "games/crowd/crowd_runner/tower/hero.h"
+#include "games/crowd/crowd_runner/tower/room_objects.h"
+#include "kit/effects/effects.h"
+#include "kit/figures/figure.h"
+#include "kit/widgets/text.h"
+
+namespace funfair::Treasure {
+namespace {
+
+namespace clips = kit::clips;
+namespace effects = kit::effects;
+
+/// Figures are a third of their usual size, to fit a room.
+constexpr float kHeroScale = 0.36f;
+constexpr float kGuardianScale = 0.16f;
+
+/// The states that the rules ask for. The stance between fights clears "IsInteracting" as it is entered, since
+/// nothing else does after an attack or a hit.
+void addFightingStates(kit::Figure& figure, CharacterAnimator& character) {
+    figure.movesBy("MoveAmount").setsOnEnter("IsInteracting", false);
+    figure.addAction("Attack", clips::slash()).on("impact", {&character, &CharacterAnimator::TriggerSkill});
+    figure.addAction("Impact", clips::hit());
+    figure.addAction("Cheer", clips::cheer());
+    figure.addStates({{"Death", clips::death()}, {"Victory", clips::dance(1)}});
+}
+
+struct HeroLook {
+    kit::Look look;
+    const kit::Prop& weapon;
+    float weaponScale;
+};
+
+}  // namespace
+
+std::vector<Template> heroModels() {
+    const std::vector<HeroLook> looks = {
+        {{.head = kit::Head::Rabbit, .colour = palette::coral}, kit::props::foamKnife, 1},
+        {{.head = kit::Head::Rabbit, .colour = palette::coral, .outfit = kit::Outfit::Hero}, kit::props::foamSword, 1},
+        {{.head = kit::Head::Rabbit, .colour = palette::coral, .outfit = kit::Outfit::Hero, .hat = kit::Hat::Crown},
+         kit::props::foamSword,
+         1.3f},
+    };
+    std::vector<Template> models;
+    for (const HeroLook& hero : looks) {
+        models.emplace_back([hero](Object& root) {
+            auto& character = root.add<CharacterAnimator>();
+            kit::Figure& figure = kit::figure(root, hero.look, {.scale = Vec3(kHeroScale)});
+            figure.blinks = false;
+            addFightingStates(figure, character);
+            kit::prop(figure.hand(), hero.weapon, {.scale = hero.weaponScale});
+            character.hitFX = kit::effect(root, effects::stars, {.at = {0, 0.35f, 0}, .scale = 0.35f});
+        });
+    }
+    return models;
+}
+
+void addGuardian(Object& room, int number) {
+    Object& object = room.addChild("Guardian");
+    auto& guardian = object.add<TowerGuardian>();
+    guardian.healthPoint = number;
+    guardian.rootHolder = object.addChild("Holder");
+    Object& model = guardian.rootHolder->addChild("Model");
+    auto& character = model.add<CharacterAnimator>();
+    kit::Figure& figure = kit::boss(model, kit::Boss::Plume, {.scale = Vec3(kGuardianScale)});
+    figure.blinks = false;
+    addFightingStates(figure, character);
+    kit::prop(figure.hand(), kit::props::foamSword, {.scale = 2.2f});
+    character.hitFX = kit::effect(model, effects::stars, {.at = {0, 0.35f, 0}, .scale = 0.35f});
+    guardian.characterAnimator = character;
+    guardian.hpText = kit::worldText(
+        object, "", {.at = {0, 0.82f, -0.2f}, .size = 0.32f, .colour = palette::coral, .facesCamera = false});
+}
+
+Raida& addHero(Object& parent) {
+    Object& object = parent.addChild("Hero", {.at = {0, 0, -1}});
+    auto& hero = object.add<Raida>();
+    Object& grip = object.addChild("Grip", {.at = {0, 0.3f, 0}});
+    grip.setLayer(kHeroLayer);
+    grip.add<BoxCollider>(BoxCollider::Options{.size = {0.55f, 0.75f, 0.5f}, .centre = {0, 0.08f, 0}});
+    hero.holder = object.addChild("Holder");
+    hero.levelChars = heroModels();
+    hero.levelUpFX = kit::effect(object, effects::levelUp, {.at = {0, 0.1f, 0}, .scale = 0.5f});
+    hero.hpText = kit::worldText(
+        object, "0", {.at = {0, 0.82f, -0.2f}, .size = 0.34f, .colour = palette::white, .facesCamera = false});
+    return hero;
+}
+
+}  // namespace funfair::Treasure

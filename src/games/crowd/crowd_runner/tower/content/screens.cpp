@@ -1,0 +1,131 @@
+#include "games/crowd/crowd_runner/tower/content/parts.h"
+#include "games/crowd/crowd_runner/tower/tower_ui.h"
+#include "games/crowd/crowd_runner/ui_manager.h"
+#include "kit/effects/effects.h"
+#include "kit/widgets/widgets.h"
+
+namespace funfair::Treasure {
+namespace {
+
+/// Where the coin counter stands over the win, from the middle of the screen.
+constexpr Vec2 kCoinPill{380, 745};
+/// The gauge's needle turns about this point, and its labels stand this far from it.
+constexpr Vec2 kGaugePivot{0, -130};
+constexpr float kGaugeRadius = 290;
+/// The angle of each label's middle, in the order of the rules' labels.
+constexpr std::array<float, 7> kLabelAngles{0, 16.5f, -16.5f, 28, -28, 41.5f, -41.5f};
+constexpr std::array<int, 7> kLabelValues{5, 4, 4, 3, 3, 2, 2};
+
+Vec2 onArc(float degrees, float radius) {
+    const Vec3 point = maths::euler(0, 0, degrees) * Vec3(0, radius, 0);
+    return kGaugePivot + Vec2(point.x, point.y);
+}
+
+void addTutorial(XTIngameUI& ingame, ui::Box& screen) {
+    ui::Box& steps = ui::box(screen, "Tutorial");
+    ingame.tutorial = steps.object();
+
+    ui::Box& drag = ui::box(steps, "Drag");
+    kit::text(drag, "DRAG YOUR HERO INTO A ROOM", ui::top({0, -470}, {980, 80}), 56);
+    kit::hand(drag, ui::bottom({-250, 330}), kit::Gesture::Sideways);
+
+    ui::Box& beat = ui::box(steps, "Beat");
+    kit::text(beat, "BEAT SMALLER NUMBERS TO GROW", ui::top({0, -470}, {980, 80}), 52);
+    kit::text(beat, "AVOID BIGGER ONES!", ui::top({0, -550}, {980, 70}), 44, palette::sun);
+}
+
+XTIngameUI& addIngame(ui::Box& parent, XTUIManager& screens) {
+    ui::Box& screen = ui::box(parent, "TowerIngame");
+    auto& ingame = screen.object().add<XTIngameUI>();
+    ingame.levelTxt = kit::text(screen, "Level 1", ui::top({0, -110}, {520, 100}), 72);
+    addTutorial(ingame, screen);
+
+    ui::Box& back = ui::box(screen, "BackHint");
+    kit::hand(back, ui::topLeft({150, -470}), kit::Gesture::Tap);
+    kit::text(back, "YOUR RUN IS WAITING!", ui::top({60, -600}, {900, 80}), 56, palette::sun);
+    kit::text(back, "TAP RUN TO GO BACK", ui::top({60, -680}, {900, 70}), 44);
+    ingame.tutorialBack = back.object();
+    screens.ingameUI = ingame;
+    return ingame;
+}
+
+XTWinUI& addWin(ui::Box& parent) {
+    ui::Box& screen = ui::box(parent, "TowerWin");
+    auto& win = screen.object().add<XTWinUI>();
+    win.canvasGroup = screen.object().add<ui::Group>();
+    kit::dimmer(screen);
+    kit::panel(screen, ui::centre({0, 60}, {860, 900}));
+    kit::ribbon(screen, "TREASURE TOWER TAKEN!", ui::centre({0, 560}, {900, 140}), palette::sky);
+    kit::icon(screen, "🏰", ui::centre({0, 350}, {220, 220}));
+
+    win.rewardTxt = kit::inkText(screen, "+100", ui::centre({40, 170}, {340, 100}), 72);
+    kit::icon(*win.rewardTxt, "🪙", ui::centre({-170, 0}, {90, 90}));
+
+    kit::well(screen, ui::centre(kGaugePivot + Vec2(0, kGaugeRadius - 10), {760, 150}), palette::ink);
+    for (int i = 0; i < 7; ++i) {
+        win.txt_countUp[i] = kit::text(screen, fmt::format("x{}", kLabelValues[i]),
+                                       ui::centre(onArc(kLabelAngles[i], kGaugeRadius), {110, 80}), 50);
+    }
+    ui::Box& needle = ui::box(screen, "Needle", ui::centre(kGaugePivot, {26, kGaugeRadius - 50}).pivoted({0.5f, 0}));
+    kit::panel(needle, ui::fill(), palette::coral);
+    kit::icon(needle, "🔻", ui::top({0, 30}, {70, 70}));
+    win.arrow = needle.object();
+
+    win.bonusRewardTxt = kit::inkText(screen, "+ 500", ui::centre({40, -190}, {420, 90}), 60);
+    kit::icon(*win.bonusRewardTxt, "🪙", ui::centre({-210, 0}, {80, 80}));
+
+    win.adsButton = kit::button(screen, "claim", "CLAIM", ui::centre({0, -470}, {520, 150}), kit::Role::Ad);
+    win.skipButton = kit::button(screen, "no_thanks", "NEXT", ui::centre({0, -650}, {360, 130}));
+    win.posCoinEnd = ui::box(screen, "CoinsEnd", ui::centre(kCoinPill, {10, 10}));
+
+    ui::Box& coins = ui::box(screen, "CoinFlight");
+    auto& fx = coins.object().add<CoinUIFX>();
+    fx.sampleObj = [](Object& coin) {
+        ui::place(coin, ui::centre({}, {80, 80}));
+        kit::icon(coin, "🪙", ui::fill());
+    };
+    win.fxCoin = fx;
+    Object& confetti = screen.object().addChild("Confetti");
+    kit::screenConfetti(confetti);
+    win.confettiFX = confetti;
+    return win;
+}
+
+XTLoseUI& addLose(ui::Box& parent) {
+    ui::Box& screen = ui::box(parent, "TowerLose");
+    auto& lose = screen.object().add<XTLoseUI>();
+    lose.canvasGroup = screen.object().add<ui::Group>();
+    kit::dimmer(screen);
+    kit::panel(screen, ui::centre({0, 100}, {820, 640}));
+    kit::ribbon(screen, "OUT OF STRENGTH", ui::centre({0, 420}, {860, 140}), palette::coral);
+    kit::icon(screen, "💔", ui::centre({0, 200}, {220, 220}));
+    kit::paragraph(screen, "Only beat numbers smaller than yours.", ui::centre({0, -20}, {680, 140}), 46);
+    lose.retryBtn = kit::button(screen, "try_again", "TRY AGAIN", ui::centre({0, -380}, {460, 150}));
+    return lose;
+}
+
+}  // namespace
+
+XTUIManager& addTowerScreens(Object& parent) {
+    auto& canvas = ui::canvas(parent, "TowerScreens");
+    auto& screens = canvas.object().add<XTUIManager>();
+    ui::Box& all = ui::box(canvas, "All");
+    addIngame(all, screens);
+    screens.winUI = addWin(all);
+    screens.loseUI = addLose(all);
+
+    ui::Box& top = ui::box(all, "Top");
+    auto& coins = ui::box(top, "Coins").object().add<MCR::CoinDisplay>();
+    coins.coinText = kit::pill(coins, "🪙", "0", ui::topRight({-160, -215}, {240, 84}));
+    screens.coinDisplay = coins;
+    auto& gems = ui::box(top, "Gems").object().add<MCR::DiamondDisplay>();
+    gems.coinText = kit::pill(gems, "💎", "0", ui::topRight({-420, -215}, {220, 84}));
+    screens.gemDisplay = gems;
+    screens.topUI = top.object();
+
+    // Outside the top bar, so that it stays within reach while a level takes no drags.
+    screens.backBtn = kit::button(all, "run", "🏃 RUN", ui::topLeft({130, -300}, {220, 120}), kit::Role::Neutral);
+    return screens;
+}
+
+}  // namespace funfair::Treasure

@@ -1,0 +1,113 @@
+#include "games/crowd/crowd_runner/tower/hero.h"
+
+#include "games/crowd/crowd_runner/tower/castle.h"
+#include "games/crowd/crowd_runner/tower/treasure_adventure.h"
+#include "shell/sound/audio_manager.h"
+
+namespace funfair::Treasure {
+namespace {
+
+constexpr float kCountSeconds = 0.5f;
+constexpr Vec3 kFacingTheTowers{0, 100, 0};
+
+}  // namespace
+
+void CharacterAnimator::Initialize() {
+    animator_ = object().getInChildren<Animator>();
+}
+
+void CharacterAnimator::PlayAnimation(const std::string& stateName, float normalizeTime, int /*layer*/,
+                                      bool isInteracting, float delay) {
+    animator_->setBool("IsInteracting", isInteracting);
+    if (delay <= 0) {
+        delayed.stop();
+        animator_->crossFadeNormalised(stateName, normalizeTime);
+        return;
+    }
+    delayed = run([](Ref<Animator> animator, std::string state, float fraction, float wait) -> Routine {
+        co_await seconds(wait);
+        if (animator) animator->crossFadeNormalised(state, fraction);
+    }(animator_, stateName, normalizeTime, delay));
+}
+
+void CharacterAnimator::Attack(Ref<CharacterAnimator> victim) {
+    target = victim;
+    AudioManager::Instance->PlayOneShot("swordslash", 1);
+    PlayAnimation("Attack", 0, 0, true, 0);
+    if (victim) victim->PlayAnimation("Attack", 0, 0, true, 0.3f);
+}
+
+void CharacterAnimator::TriggerSkill() {
+    if (const Ref<CharacterAnimator> victim = std::exchange(target, {})) victim->TakeDamage();
+}
+
+void CharacterAnimator::TakeDamage() {
+    PlayAnimation("Death", 0, 0, false, 0);
+    AudioManager::Instance->PlayOneShot("SwordImpact", 1);
+    AudioManager::Instance->PlayOneShot(fmt::format("Pain{}", Random::inclusive(1, 3)), 1);
+    if (hitFX) hitFX->play();
+}
+
+void NumberCounter::Count(Component& owner, Ref<ui::Label> text, int from, int to, bool blankAtZero) {
+    counting.kill();
+    const auto show = [text, blankAtZero](int value) {
+        if (text) text->text = blankAtZero && value <= 0 ? "" : std::to_string(value);
+    };
+    counting = tween::value(&owner, 0.0f, 1.0f, kCountSeconds,
+                            [show, from, to](float t) {
+                                show(static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * t));
+                            })
+                   .ease(Ease::Linear)
+                   .onComplete({&owner, [show, to] { show(to); }});
+}
+
+void Raida::onFrame() {
+    if (characterAnimator_) isInteracting = characterAnimator_->animator().getBool("IsInteracting");
+}
+
+void Raida::putModel(const Template& model) {
+    if (model_) model_->destroy();
+    model_ = instantiate(model, holder);
+    model_->setLocalEuler(Vec3(0));
+    characterAnimator_ = model_->get<CharacterAnimator>();
+    characterAnimator_->Initialize();
+}
+
+void Raida::OnStartLevel(int healthStart) {
+    counter.stop();
+    level = 0;
+    putModel(levelChars.front());
+    healthPoint_ = std::max(healthStart, 0);
+    hpText->text = std::to_string(healthPoint_);
+    holder->setLocalEuler(kFacingTheTowers);
+    isInteracting = false;
+}
+
+void Raida::MoveToRoom(CastleRoom* room) {
+    if (room) currentRoom_ = *room;
+    if (!currentRoom_) return;
+    Object& home = currentRoom_->object();
+    const float z = object().position().z;
+    object().setParent(home);
+    const Vec3 at = home.position();
+    object().setPosition({at.x + kStandX, at.y - kFloor, z});
+}
+
+void Raida::SetHealth(int health) {
+    const int old = healthPoint_;
+    healthPoint_ = std::max(health, 0);
+    counter.Count(*this, hpText, old, healthPoint_, false);
+    if (healthPoint_ == 0) manager->Defeat();
+}
+
+void Raida::LevelUp() {
+    if (healthPoint_ == 0) return;
+    ++level;
+    if (level >= static_cast<int>(levelChars.size())) return;
+    if (levelUpFX) levelUpFX->play();
+    putModel(levelChars[level]);
+    characterAnimator_->PlayAnimation("Cheer", 0, 0, true, 0);
+    AudioManager::Instance->PlayOneShot("LevelUp", 1);
+}
+
+}  // namespace funfair::Treasure

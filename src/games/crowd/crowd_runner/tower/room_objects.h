@@ -1,0 +1,120 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/particles/particle_system.h"
+#include "engine/ui/label.h"
+#include "games/crowd/crowd_runner/tower/hero.h"
+#include "prelude/prelude.h"
+
+namespace funfair::Treasure {
+
+class CastleLevel;
+class CastleRoom;
+
+/// What a room holds. Each is met once.
+class InteractObject : public Component {
+public:
+    /// Still to be met.
+    bool isActive = false;
+    /// Met without a new drop when the one before it in the room is done.
+    bool autoGrap = false;
+
+    virtual void Interact(Raida& raida, Callback<> onComplete) = 0;
+    virtual void Initialize(TreasureAdventure& manager) = 0;
+};
+
+/// A fighter with a number: the hero beats it only with a larger one, and takes its number.
+class TowerGuardian : public InteractObject {
+public:
+    Ref<ui::Label> hpText;
+    int healthPoint = 1;
+    Ref<CharacterAnimator> characterAnimator;
+    Ref<Object> rootHolder;
+
+    void Interact(Raida& raida, Callback<> onComplete) override;
+    void Initialize(TreasureAdventure& manager) override;
+    void SetHealth(int health);
+
+private:
+    NumberCounter counter;
+};
+
+/// Adds to the hero's number, or multiplies it.
+class BuffItem : public InteractObject {
+public:
+    enum class BuffType { ADD, MUL };
+    Ref<ui::Label> text;
+    BuffType buffType = BuffType::ADD;
+    int value = 1;
+
+    void Interact(Raida& raida, Callback<> onComplete) override;
+    void Initialize(TreasureAdventure& manager) override;
+};
+
+/// How a trap shows that it went off.
+class ObjAction : public Component {
+public:
+    virtual void Action() = 0;
+    void SetActive(bool status) { object().setActive(status); }
+};
+
+/// Snaps shut.
+class TSBearTrap : public ObjAction {
+public:
+    Ref<Object> jaw;
+    Ref<ParticleSystem> fx;
+    void Action() override;
+};
+
+/// Goes off and is gone.
+class TSObjBomb : public ObjAction {
+public:
+    Ref<ParticleSystem> explosion;
+    Ref<Object> mesh;
+    void Action() override;
+};
+
+/// Takes from the hero's number, or divides it.
+class DebuffItem : public InteractObject {
+public:
+    enum class DebuffType { SUB, DIVIDE };
+    std::vector<Ref<ObjAction>> subObjs, divideObjs;
+    Ref<ObjAction> currentObj;
+    /// Its first child is the division sign.
+    Ref<ui::Label> text;
+    DebuffType type = DebuffType::SUB;
+    int value = 1;
+
+    void Interact(Raida& raida, Callback<> onComplete) override;
+    void Initialize(TreasureAdventure& manager) override;
+
+    /// What a trap leaves of `health`: a division by 0 leaves nothing.
+    static int remaining(DebuffType type, int value, int health);
+};
+
+/// Opens the room that it belongs to.
+class KeyItem : public InteractObject {
+public:
+    Ref<CastleRoom> roomOwner;
+
+    void Interact(Raida& raida, Callback<> onComplete) override;
+    void Initialize(TreasureAdventure& manager) override;
+};
+
+/// The treasure chest: opening the level's own wins it.
+class RequireObject : public InteractObject {
+public:
+    Ref<CastleLevel> castleLevel;
+    Ref<ParticleSystem> fx;
+    Ref<Object> cover;
+    Ref<TreasureAdventure> manager;
+
+    void Interact(Raida& raida, Callback<> onComplete) override;
+    void Initialize(TreasureAdventure& manager) override;
+
+private:
+    Routine open(Ref<Raida> raida, Callback<> onComplete);
+};
+
+}  // namespace funfair::Treasure

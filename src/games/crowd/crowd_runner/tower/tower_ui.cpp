@@ -1,0 +1,252 @@
+#include "games/crowd/crowd_runner/tower/tower_ui.h"
+
+#include "ads/ads_helper.h"
+#include "engine/ui/tweens.h"
+#include "foundation/settings/game_res.h"
+#include "foundation/util/sdk_util.h"
+#include "games/crowd/crowd_runner/audio_manager.h"
+#include "games/crowd/crowd_runner/data_manager.h"
+#include "games/crowd/crowd_runner/game_manager.h"
+#include "games/crowd/crowd_runner/keys.h"
+#include "games/crowd/crowd_runner/tower/treasure_adventure.h"
+#include "games/crowd/crowd_runner/ui_manager.h"
+
+namespace funfair::Treasure {
+namespace {
+
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kNextLevelSeconds = 2;
+constexpr int kLastTutorialStep = 1;
+constexpr int kBonusEvery = 10;
+const Colour kHighlight{0.5f, 0.5f, 1, 1};
+const Colour kPlain{1, 1, 1, 1};
+/// The needle turns back at these angles.
+constexpr float kSwing = 40;
+
+/// Wins counted toward the hint back to the run.
+int winsBeforeHint() {
+    return MCR::GameManager::ArrConfigNum()[1];
+}
+
+}  // namespace
+
+void CoinUIFX::PlayFX(Vec2 startPos, Vec2 endPos) {
+    if (fx.empty()) {
+        for (int i = 0; i < amount; ++i) fx.push_back(instantiate(sampleObj, object()).get<ui::Box>());
+    }
+    for (int i = 0; i < static_cast<int>(fx.size()); ++i) {
+        ui::Box& coin = *fx[i];
+        coin.object().setActive(true);
+        coin.setAnchoredPosition(startPos);
+        const Vec2 burst{Random::range(-maxDistance, maxDistance), Random::range(-maxDistance, maxDistance)};
+        tween::anchoredPosition(coin, startPos + burst, moveTime / 3)
+            .delay(0.025f * static_cast<float>(i))
+            .ease(Ease::InOutCubic)
+            .onComplete({&coin, [this, &coin, endPos] {
+                             tween::anchoredPosition(coin, endPos, moveTime + 0.2f)
+                                 .delay(moveUpDelayTime)
+                                 .ease(Ease::InOutCubic)
+                                 .onComplete({&coin, [&coin] { coin.object().setActive(false); }});
+                         }});
+    }
+}
+
+void XTIngameUI::Initialize(TreasureAdventure& head) {
+    manager = head;
+    tutorial->setActive(false);
+}
+
+void XTIngameUI::Show() {
+    object().setActive(true);
+    tutorialBack->setActive(false);
+    levelTxt->text = fmt::format("Level {}", TreasureAdventure::level());
+    const int step = MCR::keys::towerTutorial.get();
+    if (step == 0) {
+        tutorial->setActive(true);
+        for (Object* child : tutorial->childView()) child->setActive(false);
+        if (tutorial->childCount() > 0) tutorial->child(0).setActive(true);
+    }
+    if (MCR::keys::countWinTowerMode.get() == winsBeforeHint()) {
+        manager->isActive = false;
+        MCR::keys::countWinTowerMode.set(MCR::keys::countWinTowerMode.get() + 1);
+        tutorialBack->setActive(true);
+    }
+}
+
+void XTIngameUI::SetActiveTutorial(bool /*status*/) {
+    const int step = MCR::keys::towerTutorial.get();
+    if (step > kLastTutorialStep || step < 0) return;
+    MCR::keys::towerTutorial.set(step + 1);
+    for (Object* child : tutorial->childView()) child->setActive(false);
+    if (step + 1 < tutorial->childCount()) tutorial->child(step + 1).setActive(true);
+}
+
+void XTWinUI::Initialize(TreasureAdventure& head) {
+    manager = head;
+    adsButton->onClick.add(this, &XTWinUI::GetReward);
+    skipButton->onClick.add(this, &XTWinUI::Skip);
+}
+
+int XTWinUI::baseReward(int normalLevel) {
+    return normalLevel * 200 + 100;
+}
+
+Vec2 XTWinUI::placeOf(const ui::Label& label) const {
+    const Object& holder = label.object();
+    const Object& mark = holder.childCount() > 0 ? holder.child(0) : holder;
+    return mark.get<ui::Box>()->anchoredPosition() + holder.get<ui::Box>()->anchoredPosition();
+}
+
+void XTWinUI::Show() {
+    if (MCR::keys::countWinTowerMode.get() < winsBeforeHint()) {
+        MCR::keys::countWinTowerMode.set(MCR::keys::countWinTowerMode.get() + 1);
+    }
+    settled = false;
+    rewardAsked = false;
+    adsButton->object().setActive(true);
+    skipButton->object().setActive(true);
+    object().setActive(true);
+    canvasGroup->alpha = 0;
+    confettiFX->setActive(false);
+    fading = tween::alpha(*canvasGroup, 1, kFadeSeconds).onComplete({this, [this] { confettiFX->setActive(true); }});
+    fxCoin->PlayFX(placeOf(*rewardTxt), posCoinEnd->anchoredPosition());
+    isActive = true;
+
+    coinReward = baseReward(GameRes::GetLevel(Level_type::Normal));
+    const int bonusLevel = MCR::keys::towerBonusLevel.get();
+    if (TreasureAdventure::level() == bonusLevel + 1) {
+        MCR::keys::towerBonusLevel.set(bonusLevel + kBonusEvery);
+        coinReward += static_cast<int>(Random::range(1.1f, 2) * static_cast<float>(coinReward / 3));
+    }
+    MCR::DataManager::AddCoin(coinReward, 1, "win_tower");
+    rewardTxt->text = fmt::format("+{}", coinReward);
+}
+
+std::optional<XTWinUI::Zone> XTWinUI::zoneOf(float angle) {
+    struct Band {
+        float from, to;
+        Zone zone;
+    };
+    static constexpr Band kBands[] = {{-50, -33.5f, {2, 40, 6, {4, -1}}},    {-33.5f, -22.5f, {3, 80, 4, {6, 2}}},
+                                      {-22.5f, -10.5f, {4, 130, 2, {4, 0}}}, {-10.5f, 10.5f, {5, 150, 0, {1, 2}}},
+                                      {10.5f, 22.5f, {4, 130, 1, {0, 3}}},   {22.5f, 33.5f, {3, 80, 3, {5, 1}}},
+                                      {33.5f, 50, {2, 40, 5, {3, -1}}}};
+    for (const Band& band : kBands) {
+        if (angle > band.from && angle < band.to) return band.zone;
+    }
+    return std::nullopt;
+}
+
+void XTWinUI::SetCurrentPoint() {
+    const std::optional<Zone> zone = zoneOf(currentPoint);
+    if (!zone) return;
+    bonusPoint = zone->multiplier;
+    speed = zone->speed;
+    txt_countUp[zone->label]->colour = kHighlight;
+    for (const int neighbour : zone->neighbours) {
+        if (neighbour >= 0) txt_countUp[neighbour]->colour = kPlain;
+    }
+}
+
+void XTWinUI::ArrowInPoint(float seconds) {
+    currentPoint += (isRight ? 1.0f : -1.0f) * speed * seconds;
+    if (currentPoint >= kSwing) isRight = false;
+    if (currentPoint <= -kSwing) isRight = true;
+    arrow->setLocalEuler({0, 0, currentPoint});
+    bonusRewardTxt->text = fmt::format("+ {}", SdkUtil::convertMoneyToString(bonusPoint * coinReward));
+}
+
+void XTWinUI::onFrame() {
+    if (!isActive) return;
+    SetCurrentPoint();
+    ArrowInPoint(Time::delta());
+}
+
+void XTWinUI::GetReward() {
+    if (settled || rewardAsked) return;
+    const int result = AdsHelper::Instance->showGift("rewardcoin", GameRes::LevelCommon(),
+                                                     {this,
+                                                      [this](AD_State state) {
+                                                          if (state == AD_REWARD_OK) return rewarded();
+                                                          // Closed without the reward: the player may still go on.
+                                                          if (isEndingState(state) && !settled) {
+                                                              skipButton->object().setActive(true);
+                                                          }
+                                                      }},
+                                                     true, true);
+    if (result != AdsHelper::kGiftStarted) return;
+    rewardAsked = true;
+    isActive = false;
+    adsButton->object().setActive(false);
+    skipButton->object().setActive(false);
+}
+
+void XTWinUI::rewarded() {
+    if (std::exchange(settled, true)) return;
+    MCR::DataManager::AddCoin(bonusPoint * coinReward, 1, "win_tower");
+    fxCoin->PlayFX(placeOf(*bonusRewardTxt), posCoinEnd->anchoredPosition());
+    after(kNextLevelSeconds, [this] { manager->LoadLevel(); });
+}
+
+void XTWinUI::Skip() {
+    if (std::exchange(settled, true)) return;
+    isActive = false;
+    manager->LoadLevel();
+}
+
+void XTLoseUI::Initialize(TreasureAdventure& head) {
+    manager = head;
+    retryBtn->onClick.add(this, &XTLoseUI::Retry);
+}
+
+void XTLoseUI::Show() {
+    canvasGroup->alpha = 0;
+    fading = tween::alpha(*canvasGroup, 1, kFadeSeconds).ease(Ease::Linear);
+    object().setActive(true);
+    MCR::AudioManager::Instance->PlayOneShot("Fail", 1, 0);
+}
+
+void XTLoseUI::Retry() {
+    if (!object().isActiveInTree()) return;
+    Hide();
+    manager->LoadLevel();
+}
+
+void XTUIManager::Initialize(TreasureAdventure& head) {
+    manager = head;
+    backBtn->onClick.add(this, &XTUIManager::BackToMainGame);
+    ingameUI->Initialize(head);
+    winUI->Initialize(head);
+    loseUI->Initialize(head);
+    coinDisplay->Initialize();
+    gemDisplay->Initialize();
+}
+
+void XTUIManager::OnStart() {
+    topUI->setActive(false);
+    ingameUI->Show();
+    winUI->Hide();
+    loseUI->Hide();
+}
+
+void XTUIManager::OnWin() {
+    topUI->setActive(true);
+    coinDisplay->UpdateDisplay();
+    winUI->Show();
+    ingameUI->Hide();
+    loseUI->Hide();
+}
+
+void XTUIManager::OnLose() {
+    topUI->setActive(true);
+    coinDisplay->UpdateDisplay();
+    loseUI->Show();
+    ingameUI->Hide();
+    winUI->Hide();
+}
+
+void XTUIManager::BackToMainGame() {
+    manager->BackToMainGame();
+}
+
+}  // namespace funfair::Treasure

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/particles/particle_system.h"
+#include "engine/ui/box.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "prelude/prelude.h"
+
+namespace funfair::MCR {
+class CoinDisplay;
+class DiamondDisplay;
+}  // namespace funfair::MCR
+
+namespace funfair::Treasure {
+
+class TreasureAdventure;
+
+/// Coins that burst from one place and fly to another.
+class CoinUIFX : public Component {
+public:
+    int amount = 5;
+    /// The coin, made `amount` times at the first use.
+    Template sampleObj;
+    float moveTime = 0.35f;
+    /// Of the burst, in virtual pixels.
+    float maxDistance = 60;
+    float moveUpDelayTime = 1;
+
+    /// Between places of the effect's own parent.
+    void PlayFX(Vec2 startPos, Vec2 endPos);
+
+private:
+    std::vector<Ref<ui::Box>> fx;
+};
+
+/// Over the level: its number, the first steps of the tutorial, and once the hint that points back to the run.
+class XTIngameUI : public Component {
+public:
+    Ref<ui::Label> levelTxt;
+    Ref<TreasureAdventure> manager;
+    /// Its children are the tutorial's steps, in order.
+    Ref<Object> tutorial;
+    Ref<Object> tutorialBack;
+
+    void Initialize(TreasureAdventure& manager);
+    void Show();
+    void Hide() { object().setActive(false); }
+    /// After each drop into a room: the next step.
+    void SetActiveTutorial(bool status);
+};
+
+/// Pays the win, and offers to multiply it by the gauge's number under a swinging needle for an advertisement.
+class XTWinUI : public Component {
+public:
+    Ref<TreasureAdventure> manager;
+    Ref<ui::Button> adsButton, skipButton;
+    Ref<Object> confettiFX;
+    /// The multipliers: the middle ×5, then pairs outwards, even ones on the side of negative angles.
+    std::array<Ref<ui::Label>, 7> txt_countUp;
+    float speed = 150;
+    /// Degrees about the screen's normal, 0 in the middle.
+    float currentPoint = 0;
+    int bonusPoint = 5;
+    int coinReward = 0;
+    Ref<Object> arrow;
+    Ref<ui::Label> rewardTxt, bonusRewardTxt;
+    Ref<CoinUIFX> fxCoin;
+    Ref<ui::Box> posCoinEnd;
+    bool isActive = false;
+    Ref<ui::Group> canvasGroup;
+    bool isRight = false;
+
+    void Initialize(TreasureAdventure& manager);
+    void Show();
+    void Hide() { object().setActive(false); }
+    void SetCurrentPoint();
+    void ArrowInPoint(float seconds);
+    void GetReward();
+    void Skip();
+
+    /// The base reward of a win at this normal level.
+    static int baseReward(int normalLevel);
+    /// The multiplier, needle speed and label of the zone that holds `angle`; none on a bound or beyond the gauge.
+    struct Zone {
+        int multiplier;
+        float speed;
+        int label;
+        /// The labels beside it, which go back to white; -1 for none.
+        std::array<int, 2> neighbours;
+    };
+    static std::optional<Zone> zoneOf(float angle);
+
+private:
+    void onFrame() override;
+    void rewarded();
+    Vec2 placeOf(const ui::Label& label) const;
+
+    /// A win is claimed once and leads to one next level, whichever button is tapped and however often.
+    bool settled = false;
+    bool rewardAsked = false;
+    Tween fading;
+};
+
+class XTLoseUI : public Component {
+public:
+    Ref<ui::Button> retryBtn;
+    Ref<TreasureAdventure> manager;
+    Ref<ui::Group> canvasGroup;
+
+    void Initialize(TreasureAdventure& manager);
+    void Show();
+    void Hide() { object().setActive(false); }
+    void Retry();
+
+private:
+    Tween fading;
+};
+
+/// The mode's canvas: one of its screens at a time, the counters over the win and the loss, and the way back.
+class XTUIManager : public Component {
+public:
+    Ref<TreasureAdventure> manager;
+    Ref<ui::Button> backBtn;
+    Ref<XTIngameUI> ingameUI;
+    Ref<XTWinUI> winUI;
+    Ref<XTLoseUI> loseUI;
+    Ref<MCR::CoinDisplay> coinDisplay;
+    Ref<MCR::DiamondDisplay> gemDisplay;
+    Ref<Object> topUI;
+
+    void Initialize(TreasureAdventure& manager);
+    void OnStart();
+    void OnWin();
+    void OnLose();
+    void BackToMainGame();
+};
+
+}  // namespace funfair::Treasure

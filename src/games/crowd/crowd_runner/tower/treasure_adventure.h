@@ -1,0 +1,116 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/scene/layer.h"
+#include "prelude/prelude.h"
+#include "shell/util/singleton.h"
+
+namespace funfair::Treasure {
+
+class CastleLevel;
+class CastleRoom;
+class Raida;
+class XTUIManager;
+
+/// The side camera of the mode: orthographic, fitted to a portrait design area, and moved along the row of towers.
+class TowerCamera : public Singleton<TowerCamera> {
+public:
+    Ref<Camera> mainCamera;
+    /// Where the camera stands while it looks at x = 0.
+    Vec3 offset{0, 4, -10};
+
+    void Initialize();
+    void MoveToX(float x, float time, Callback<> onComplete = {});
+    void ResetCamera();
+    /// Fits a design area of this width and height: its height where the screen is wider, else its width.
+    void SetOrthoCameraSize(float width, float height, float duration);
+    void SetOrthoSize(float size, float duration);
+
+private:
+    Tween orthoTween;
+    Tween moving;
+    bool initialized = false;
+};
+
+/// The rooms' templates: a plain room, which is how the hero's side grows, and the hero's own tower.
+struct TowerObjectContainerSO {
+    Template roomPrefab;
+    Template castleTower;
+};
+
+struct LevelContainerSO {
+    /// The last is never played.
+    std::vector<Template> levels;
+};
+
+/// The head of the tower mode: picks the level and the scenery, takes the drags that move the hero from room to room,
+/// and ends each level once. It reports nothing to the shell.
+class TreasureAdventure : public Component {
+public:
+    enum class GameState { READY, PLAYING, ACTION };
+
+    Ref<TowerCamera> cameraHandle;
+    Ref<XTUIManager> uiManager;
+    /// Every initialised room lights up while the hero is dragged, and goes dark when it is let go.
+    Event<> onSelectRoom;
+    Event<> onRoomSelected;
+    TowerObjectContainerSO objContainer;
+    LevelContainerSO levelContainer;
+    /// The scenery themes, each with its own sky.
+    std::vector<Template> themes;
+    /// Drags are taken only while this is set.
+    bool isActive = false;
+    Layer layerContact;
+    Layer layerPlayer;
+    Ref<Raida> raida;
+    /// Shown while the mode runs, hidden when it is left.
+    std::vector<Ref<Object>> modeObjects;
+
+    static GameState gameState() { return gameState_; }
+    static void SwitchGameState(GameState newState) { gameState_ = newState; }
+
+    /// The tower level: the level store's common level, never below 1.
+    static int level();
+    /// The scenery theme that the next level shows, within the themes there are.
+    int themeIndex() const;
+
+    CastleLevel* currentLevel() const { return currentLevel_.get(); }
+    bool isDragging() const { return isDragging_; }
+    CastleRoom* roomSelect() const { return roomSelect_.get(); }
+
+    /// Opens the mode from the crowd runner's menu: hides the run's screens, shows the mode's own and loads a level.
+    void Enter();
+    void LoadLevel();
+    void Victory();
+    void Defeat();
+    /// Runs `callBack` after `duration` seconds, and `onUdate` in every frame of the wait.
+    void DelayCallBack(float duration, Callback<> callBack, Callback<> onUdate = {});
+    /// Back to the crowd runner's run.
+    void BackToMainGame();
+
+    /// The index of the template that tower level `level` plays out of `count`; one of the first `count - 2` at random
+    /// once the authored ones have been played.
+    static int templateFor(int level, int count);
+
+private:
+    void onFrame() override;
+    void Initialize();
+    void GenerateEnviroment();
+    void HandleControl();
+    void showMode(bool shown);
+    Routine delayCallBack(float duration, Callback<> callBack, Callback<> onUdate);
+    Routine victory();
+
+    static inline GameState gameState_ = GameState::READY;
+
+    bool initialized = false;
+    int idxTheme = -1;
+    Ref<Object> currentThemes;
+    Ref<CastleLevel> currentLevel_;
+    bool isDragging_ = false;
+    Ref<CastleRoom> roomSelect_;
+};
+
+}  // namespace funfair::Treasure
