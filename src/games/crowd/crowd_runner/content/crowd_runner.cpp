@@ -129,7 +129,7 @@ void build(Object& root) {
 
     // The tower mode opens from the menu's tower button, beside the menu's own handling of it.
     Treasure::TreasureAdventure& tower = Treasure::addTowerMode(root);
-    for (const auto& button : root.getInChildren<MainMenu>()->minigameBtn) {
+    for (const auto& button : root.getInChildren<MainMenu>(Search::IncludeInactive)->minigameBtn) {
         button->onClick.add(&tower, &Treasure::TreasureAdventure::Enter);
     }
 }
