@@ -24,10 +24,12 @@ void CharacterAnimator::PlayAnimation(const std::string& stateName, float normal
         animator_->crossFadeNormalised(stateName, normalizeTime);
         return;
     }
-    delayed = run([](Ref<Animator> animator, std::string state, float fraction, float wait) -> Routine {
-        co_await seconds(wait);
-        if (animator) animator->crossFadeNormalised(state, fraction);
-    }(animator_, stateName, normalizeTime, delay));
+    delayed = run(fadeLater(stateName, normalizeTime, delay));
+}
+
+Routine CharacterAnimator::fadeLater(std::string stateName, float normalizeTime, float delay) {
+    co_await seconds(delay);
+    animator_->crossFadeNormalised(stateName, normalizeTime);
 }
 
 void CharacterAnimator::Attack(Ref<CharacterAnimator> victim) {

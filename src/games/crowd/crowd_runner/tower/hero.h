@@ -30,6 +30,8 @@ public:
     void TakeDamage();
 
 private:
+    Routine fadeLater(std::string stateName, float normalizeTime, float delay);
+
     Ref<Animator> animator_;
     RoutineSlot delayed;
 };

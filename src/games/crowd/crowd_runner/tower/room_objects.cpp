@@ -149,15 +149,16 @@ Routine RequireObject::open(Ref<Raida> raida, Callback<> onComplete) {
     if (!raida) co_return;
     raida->characterAnimator().Attack({});
     const Ref<Animator> animator = raida->characterAnimator().animator();
-    after(kLidSeconds, [this, animator] {
-        AudioManager::Instance->PlayOneShot("Treasure", 0.7f);
-        if (animator) animator->setFloat("MoveAmount", 0);
-        tween::rotateLocal(*cover, kLidOpen, kLidSeconds).ease(Ease::OutBack);
-        if (fx) fx->play();
-    });
     if (castleLevel) castleLevel->CheckObjectRequire(*this);
+    bool opened = false;
     for (float waited = 0; waited < kChestSeconds; waited += Time::delta()) {
         if (animator) animator->setBool("IsInteracting", true);
+        if (waited >= kLidSeconds && !std::exchange(opened, true)) {
+            AudioManager::Instance->PlayOneShot("Treasure", 0.7f);
+            if (animator) animator->setFloat("MoveAmount", 0);
+            tween::rotateLocal(*cover, kLidOpen, kLidSeconds).ease(Ease::OutBack);
+            if (fx) fx->play();
+        }
         co_await nextFrame();
     }
     onComplete();

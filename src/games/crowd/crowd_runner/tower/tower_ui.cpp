@@ -231,8 +231,8 @@ void XTUIManager::OnStart() {
 
 void XTUIManager::OnWin() {
     topUI->setActive(true);
-    coinDisplay->UpdateDisplay();
     winUI->Show();
+    coinDisplay->UpdateDisplay();
     ingameUI->Hide();
     loseUI->Hide();
 }

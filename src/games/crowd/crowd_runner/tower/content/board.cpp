@@ -24,6 +24,9 @@ const Colour kBad = palette::coral;
 constexpr float kRoomWidth = 2.0f;
 constexpr float kRoomDepth = 1.4f;
 constexpr float kRoomDeep = -0.4f;
+constexpr float kSecondRow = 0.2f;
+/// Where a thing's number stands over it; a guardian's too.
+constexpr float kNumberY = 0.7f;
 
 MeshPtr roomMesh() {
     return kit::model("tower_room", [](kit::Model& m) {
@@ -70,7 +73,7 @@ MeshPtr roofMesh() {
 }
 
 /// The numbers stand over what they belong to.
-ui::Label& number(Object& parent, std::string text, Colour colour, float y = 0.62f, float size = 0.3f) {
+ui::Label& number(Object& parent, std::string text, Colour colour, float y = kNumberY, float size = 0.26f) {
     return kit::worldText(parent, std::move(text),
                           {.at = {0, y, -0.15f}, .size = size, .colour = colour, .facesCamera = false});
 }
@@ -92,7 +95,7 @@ void addBuff(Object& room, const Thing& thing) {
         }
     });
     kit::place(object, "Look", look);
-    buff.text = number(object, "", adds ? kGood : palette::violet, 0.55f);
+    buff.text = number(object, "", adds ? kGood : palette::violet);
 }
 
 void addDebuff(Object& room, const Thing& thing) {
@@ -124,7 +127,7 @@ void addDebuff(Object& room, const Thing& thing) {
     bomb.explosion = kit::effect(bombHolder, kit::effects::explosion, {.at = {0, 0.15f, 0}, .scale = 0.35f});
     trap.divideObjs.push_back(bomb);
 
-    trap.text = number(object, "", kBad, 0.55f);
+    trap.text = number(object, "", kBad);
     // The division sign, shown only on a trap that divides.
     kit::worldText(*trap.text, "÷", {.at = {-0.2f, 0, 0}, .size = 0.3f, .colour = kBad, .facesCamera = false});
 }
@@ -219,6 +222,11 @@ void buildLevel(Object& root, const LevelPlan& plan) {
             auto& room = *box.get<CastleRoom>();
             for (const Thing& thing : plan.towers[t][r].things) {
                 InteractObject& made = addThing(box, thing);
+                // Neighbours' numbers stand at two heights, so that long ones do not run together.
+                if (room.interactObjects.size() % 2 == 1) {
+                    Object& label = made.object().getInChildren<ui::Label>(Search::IncludeInactive)->object();
+                    label.setLocalPosition(label.localPosition() + Vec3(0, kSecondRow, 0));
+                }
                 room.interactObjects.push_back(made);
                 if (thing.kind == Thing::Key) keys.emplace_back(Ref<KeyItem>(static_cast<KeyItem&>(made)), thing);
                 if (thing.kind == Thing::Chest) level.requireObject = static_cast<RequireObject&>(made);

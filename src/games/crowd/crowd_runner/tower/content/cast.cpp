@@ -70,7 +70,7 @@ void addGuardian(Object& room, int number) {
     character.hitFX = kit::effect(model, effects::stars, {.at = {0, 0.35f, 0}, .scale = 0.35f});
     guardian.characterAnimator = character;
     guardian.hpText = kit::worldText(
-        object, "", {.at = {0, 0.82f, -0.2f}, .size = 0.32f, .colour = palette::coral, .facesCamera = false});
+        object, "", {.at = {0, 0.7f, -0.15f}, .size = 0.27f, .colour = palette::coral, .facesCamera = false});
 }
 
 Raida& addHero(Object& parent) {

@@ -10,8 +10,8 @@ namespace {
 /// Where the coin counter stands over the win, from the middle of the screen.
 constexpr Vec2 kCoinPill{380, 745};
 /// The gauge's needle turns about this point, and its labels stand this far from it.
-constexpr Vec2 kGaugePivot{0, -130};
-constexpr float kGaugeRadius = 290;
+constexpr Vec2 kGaugePivot{0, -290};
+constexpr float kGaugeRadius = 430;
 /// The angle of each label's middle, in the order of the rules' labels.
 constexpr std::array<float, 7> kLabelAngles{0, 16.5f, -16.5f, 28, -28, 41.5f, -41.5f};
 constexpr std::array<int, 7> kLabelValues{5, 4, 4, 3, 3, 2, 2};
@@ -54,28 +54,28 @@ XTWinUI& addWin(ui::Box& parent) {
     auto& win = screen.object().add<XTWinUI>();
     win.canvasGroup = screen.object().add<ui::Group>();
     kit::dimmer(screen);
-    kit::panel(screen, ui::centre({0, 60}, {860, 900}));
-    kit::ribbon(screen, "TREASURE TOWER TAKEN!", ui::centre({0, 560}, {900, 140}), palette::sky);
-    kit::icon(screen, "🏰", ui::centre({0, 350}, {220, 220}));
+    kit::panel(screen, ui::centre({0, 55}, {900, 990}));
+    kit::ribbon(screen, "YOU WIN!", ui::centre({0, 500}, {860, 140}), palette::sky);
+    kit::icon(screen, "🏰", ui::centre({0, 350}, {160, 160}));
 
-    win.rewardTxt = kit::inkText(screen, "+100", ui::centre({40, 170}, {340, 100}), 72);
-    kit::icon(*win.rewardTxt, "🪙", ui::centre({-170, 0}, {90, 90}));
+    win.rewardTxt = kit::inkText(screen, "+100", ui::centre({40, 235}, {340, 90}), 68);
+    kit::icon(*win.rewardTxt, "🪙", ui::centre({-170, 0}, {84, 84}));
 
-    kit::well(screen, ui::centre(kGaugePivot + Vec2(0, kGaugeRadius - 10), {760, 150}), palette::ink);
     for (int i = 0; i < 7; ++i) {
         win.txt_countUp[i] = kit::text(screen, fmt::format("x{}", kLabelValues[i]),
-                                       ui::centre(onArc(kLabelAngles[i], kGaugeRadius), {110, 80}), 50);
+                                       ui::centre(onArc(kLabelAngles[i], kGaugeRadius), {100, 72}), 46);
     }
-    ui::Box& needle = ui::box(screen, "Needle", ui::centre(kGaugePivot, {26, kGaugeRadius - 50}).pivoted({0.5f, 0}));
+    ui::Box& needle = ui::box(screen, "Needle", ui::centre(kGaugePivot, {22, kGaugeRadius - 70}).pivoted({0.5f, 0}));
     kit::panel(needle, ui::fill(), palette::coral);
-    kit::icon(needle, "🔻", ui::top({0, 30}, {70, 70}));
+    kit::icon(needle, "🔺", ui::top({0, 20}, {60, 60}));
+    kit::icon(screen, "⚪", ui::centre(kGaugePivot, {60, 60}));
     win.arrow = needle.object();
 
-    win.bonusRewardTxt = kit::inkText(screen, "+ 500", ui::centre({40, -190}, {420, 90}), 60);
-    kit::icon(*win.bonusRewardTxt, "🪙", ui::centre({-210, 0}, {80, 80}));
+    win.bonusRewardTxt = kit::inkText(screen, "+ 500", ui::centre({40, -360}, {420, 80}), 56);
+    kit::icon(*win.bonusRewardTxt, "🪙", ui::centre({-210, 0}, {76, 76}));
 
-    win.adsButton = kit::button(screen, "claim", "CLAIM", ui::centre({0, -470}, {520, 150}), kit::Role::Ad);
-    win.skipButton = kit::button(screen, "no_thanks", "NEXT", ui::centre({0, -650}, {360, 130}));
+    win.adsButton = kit::button(screen, "claim", "CLAIM", ui::centre({0, -525}, {520, 150}), kit::Role::Ad);
+    win.skipButton = kit::button(screen, "no_thanks", "NEXT", ui::centre({0, -695}, {360, 130}));
     win.posCoinEnd = ui::box(screen, "CoinsEnd", ui::centre(kCoinPill, {10, 10}));
 
     ui::Box& coins = ui::box(screen, "CoinFlight");
