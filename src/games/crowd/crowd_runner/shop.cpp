@@ -1,6 +1,7 @@
 #include "games/crowd/crowd_runner/shop.h"
 
 #include "ads/ads_helper.h"
+#include "engine/core/screen.h"
 #include "foundation/util/sdk_util.h"
 #include "games/crowd/crowd_runner/crowd_controller.h"
 #include "games/crowd/crowd_runner/fly_effects.h"
@@ -243,6 +244,92 @@ void BntSkin::CheckUnlockItem() {
 void BntSkin::SelectItem() {
     // Owning a skin is all that a card knows: there is nothing to wear yet.
     (void)BuySkin();
+}
+
+float ShopPanel::width() {
+    return static_cast<float>(Screen::width());
+}
+
+void ShopPanel::onFirstFrame() {
+    panelLocation = newLocation = object().localPosition();
+    const auto pages = object().children();
+    for (int i = 0; i < std::ssize(pages); ++i) {
+        const Vec3 at = pages[i]->localPosition();
+        pages[i]->setLocalPosition({i * width(), at.y, at.z});
+    }
+    if (nextBnt) nextBnt->onClick.add(this, &ShopPanel::NextPage);
+    if (backBnt) backBnt->onClick.add(this, &ShopPanel::PrePage);
+}
+
+void ShopPanel::onDrag(const ui::Pointer& pointer) {
+    if (!canDrag) return;
+    sliding_.stop();
+    const Vec3 at = object().localPosition();
+    object().setLocalPosition({panelLocation.x - (pointer.origin.x - pointer.position.x), at.y, at.z});
+}
+
+void ShopPanel::onDragEnd(const ui::Pointer& pointer) {
+    if (!canDrag) return;
+    const float share = (pointer.origin.x - pointer.position.x) / width();
+    Vec3 target = panelLocation;
+    if (std::abs(share) >= percentThreshold) {
+        if (share > 0 && currentPage < totalPages) {
+            ++currentPage;
+            target.x -= width();
+        } else if (share < 0 && currentPage > 1) {
+            --currentPage;
+            target.x += width();
+        }
+    }
+    // A swipe too short to turn a page lets the page slide back, rather than leave two halves showing.
+    slideTo(target, easing);
+}
+
+void ShopPanel::NextPage() {
+    if (currentPage >= totalPages) return;
+    ++currentPage;
+    slideTo(panelLocation - Vec3(width(), 0, 0), easing);
+}
+
+void ShopPanel::PrePage() {
+    if (currentPage <= 1) return;
+    --currentPage;
+    slideTo(panelLocation + Vec3(width(), 0, 0), easing);
+}
+
+void ShopPanel::Next() {
+    if (currentPage > 2) return;
+    const Vec3 at = object().localPosition();
+    slideTo({-width() * currentPage, at.y, at.z}, 0.5f);
+    ++currentPage;
+}
+
+void ShopPanel::Back() {
+    if (currentPage < 2) return;
+    slideTo(panelLocation + Vec3(width(), 0, 0), 0.5f);
+    --currentPage;
+}
+
+void ShopPanel::checkPage(int page) {
+    sliding_.stop();
+    const Vec3 at = object().localPosition();
+    panelLocation = newLocation = {(1 - page) * width(), at.y, at.z};
+    object().setLocalPosition(panelLocation);
+    currentPage = page;
+}
+
+void ShopPanel::slideTo(Vec3 target, float seconds) {
+    newLocation = target;
+    sliding_ = run(smoothMove(object().localPosition(), target, seconds));
+    panelLocation = target;
+}
+
+Routine ShopPanel::smoothMove(Vec3 from, Vec3 to, float seconds) {
+    for (float t = 0; t < 1;) {
+        t = std::min(1.0f, t + Time::delta() / seconds);
+        object().setLocalPosition(glm::mix(from, to, t * t * (3 - 2 * t)));
+        co_await nextFrame();
+    }
 }
 
 void ShopControler::onCreate() {

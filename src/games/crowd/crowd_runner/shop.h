@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pointer.h"
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "games/crowd/crowd_runner/singleton.h"
 
@@ -127,6 +128,39 @@ public:
 private:
     void onCreate() override;
     void onEnable() override;
+};
+
+/// Pages side by side, a screen's width apart, turned by a swipe or by its buttons.
+class ShopPanel : public Component, public ui::PointerHandler, public ui::DragHandler {
+public:
+    Ref<ui::Button> nextBnt, backBnt;
+    /// Where the page shown stands, and where the panel goes next.
+    Vec3 panelLocation{0}, newLocation{0};
+    /// The share of the width that a swipe must cross to turn a page.
+    float percentThreshold = 0.2f;
+    /// Seconds that a page takes to slide in.
+    float easing = 0.5f;
+    int totalPages = 1;
+    /// From 1.
+    int currentPage = 1;
+    bool canDrag = true;
+
+    void Next();
+    void Back();
+    void NextPage();
+    void PrePage();
+    /// Shows that page at once.
+    void checkPage(int page);
+
+private:
+    void onFirstFrame() override;
+    void onDrag(const ui::Pointer& pointer) override;
+    void onDragEnd(const ui::Pointer& pointer) override;
+    void slideTo(Vec3 target, float seconds);
+    Routine smoothMove(Vec3 from, Vec3 to, float seconds);
+    static float width();
+
+    RoutineSlot sliding_;
 };
 
 /// The game's shop: hero cards, gem packs and bundles, and the offer to take advertisements away, on three tabs. It

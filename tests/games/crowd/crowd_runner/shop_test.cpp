@@ -103,5 +103,23 @@ TEST_F(CrowdShop, ABundleJoinsTheArmyOfABattleUnderWayOrTheStoredOne) {
     EXPECT_EQ(shop().battleController(), nullptr) << "a battle that is gone is forgotten";
 }
 
+TEST_F(CrowdShop, ASwipeTurnsAPageAndAShortOneLetsItSlideBack) {
+    open();
+    play("tap shop; wait 0.5; tap shop_tab_1; wait 0.5");
+    ShopPanel& pages = *scenes::find<ShopPanel>();
+    const float start = pages.object().localPosition().x;
+    play("press 1 500 1000; move 1 450 1000; move 1 420 1000; release 1; wait 1");
+    EXPECT_EQ(pages.currentPage, 1);
+    EXPECT_FLOAT_EQ(pages.object().localPosition().x, start) << "a short swipe leaves no page half shown";
+    play("press 1 800 1000; move 1 600 1000; move 1 300 1000; release 1; wait 1");
+    EXPECT_EQ(pages.currentPage, 2);
+    EXPECT_FLOAT_EQ(pages.object().localPosition().x, start - 1080);
+    play("tap shop_page_next; wait 1");
+    EXPECT_EQ(pages.currentPage, 2) << "there is no third page";
+    play("tap shop_page_back; wait 1");
+    EXPECT_EQ(pages.currentPage, 1);
+    EXPECT_FLOAT_EQ(pages.object().localPosition().x, start);
+}
+
 }  // namespace
 }  // namespace funfair::MCR

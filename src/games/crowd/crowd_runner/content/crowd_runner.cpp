@@ -175,7 +175,8 @@ Minigame crowd_runner() {
             .title = "Crowd Run",
             .build = MCR::build,
             .cover = MCR::buildCover,
-            .addResources = MCR::addResources};
+            .addResources = MCR::addResources,
+            .storedKeys = MCR::keys::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

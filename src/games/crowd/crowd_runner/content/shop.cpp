@@ -195,13 +195,23 @@ ShopControler& addShop(Object& canvas) {
         shop.allyContainer.container.push_back({.level = kHeroGrades[i], .type = ChessType::MELEE});
     }
 
+    // Gems on one page and bundles on the next, turned by a swipe or the arrows.
+    ui::Box& viewport = ui::box(*shop.rightPanel[1], "Pages", ui::inset(0, 0, 0, 140));
+    viewport.clips = true;
+    Object& pages = ui::box(viewport, "Panel").object();
+    auto& paged = pages.add<ShopPanel>();
+    paged.totalPages = 2;
+    ui::Box& gems = ui::box(pages, "GemPage");
+    kit::text(gems, "💎 GEMS", ui::top({0, -50}, {600, 80}), 56);
     for (int i = 0; i < std::ssize(kGemPacks); ++i) {
         shop.bntBuyGolds.emplace_back(
-            addGemPack(*shop.rightPanel[1], kGemPacks[i], {-240.0f + 480 * (i % 2), -160.0f - 310 * (i / 2)}, shop));
+            addGemPack(gems, kGemPacks[i], {-240.0f + 480 * (i % 2), -250.0f - 330 * (i / 2)}, shop));
     }
-    for (int i = 0; i < std::ssize(kBundles); ++i) {
-        addBundle(*shop.rightPanel[1], kBundles[i], {-240.0f + 480 * i, -860}, shop);
-    }
+    ui::Box& bundles = ui::box(pages, "BundlePage");
+    kit::text(bundles, "🎁 BUNDLES", ui::top({0, -50}, {600, 80}), 56);
+    for (int i = 0; i < std::ssize(kBundles); ++i) addBundle(bundles, kBundles[i], {-240.0f + 480 * i, -380}, shop);
+    paged.backBnt = kit::iconButton(*shop.rightPanel[1], "shop_page_back", "◀", ui::bottom({-120, 75}, {130, 124}));
+    paged.nextBnt = kit::iconButton(*shop.rightPanel[1], "shop_page_next", "▶", ui::bottom({120, 75}, {130, 124}));
 
     addRemoveAds(*shop.rightPanel[2], shop);
     addSkins(*shop.rightPanel[2]);
