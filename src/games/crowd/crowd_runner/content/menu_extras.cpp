@@ -48,7 +48,11 @@ OptionSelect& addOptionCard(ui::Parent page, const OptionPlan& plan, std::string
         kit::icon(face, "🛒", ui::centre({90, -60}, {90, 90}));
         kit::plate(face, "OPEN", ui::bottom({0, 55}, {220, 76}), palette::sky);
     }
-    if (plan.type == OptionType::Currency) kit::icon(face, "🪙", ui::centre({0, -10}, {130, 130}));
+    if (plan.type == OptionType::Currency) {
+        // An income card keeps its own picture.
+        card.icon->object().setActive(false);
+        kit::icon(face, "🪙", ui::centre({0, -10}, {130, 130}));
+    }
     card.priceTxt = kit::plate(face, "", ui::bottom({0, 55}, {220, 76}), palette::leaf);
     card.priceTxt->object().parent()->setActive(false);
     card.adsImg = kit::plate(face, "🎬 FREE", ui::bottom({0, 55}, {220, 76}), palette::orange).object().parent();
@@ -116,7 +120,8 @@ void addWheel(Object& canvas, MainMenu& menu) {
 
     wheel.PosCard = ui::box(screen, "Deck", ui::centre({}, {150, 190})).object();
     kit::panel(*wheel.PosCard, ui::fill(), palette::violet);
-    kit::icon(*wheel.PosCard, "🃏", ui::centre({}, {110, 110}));
+    kit::icon(*wheel.PosCard, "🃏", ui::centre({0, 15}, {100, 100}));
+    kit::text(*wheel.PosCard, "ARMY", ui::bottom({0, 30}, {140, 44}), 36);
     Object& card = kit::panel(screen, ui::centre({}, {300, 380}), palette::cream).object();
     ui::picture(ui::box(card, "Picture", ui::centre({0, 30}, {240, 240})), Sprite(), ui::fill());
     kit::text(ui::box(card, "Count", ui::bottom({0, 60}, {200, 80})), "", ui::fill(), 64);

@@ -55,32 +55,32 @@ std::string cardName(ChessType type, int level) {
 
 BuyHero& addHeroCard(ui::Parent page, int index, Vec2 at) {
     const HeroCard& plan = kHeroes[index];
-    ui::Image& panel = kit::panel(page, ui::top(at, {460, 400}));
+    ui::Image& panel = kit::panel(page, ui::top(at, {460, 360}));
     Object& card = panel.object();
     auto& hero = card.add<BuyHero>();
     hero.nameHero = index;
     hero.startLevelPercent = plan.startLevelPercent;
     hero.CountGem = plan.price;
-    kit::inkText(panel, plan.name, ui::top({0, -45}, {400, 60}), 48);
-    hero.Icon = ui::picture(panel, Sprite(), ui::top({0, -170}, {190, 190}));
-    hero.percent = ui::picture(panel, Sprite(), ui::top({0, -170}, {190, 190}));
+    kit::inkText(panel, plan.name, ui::top({0, -40}, {400, 56}), 46);
+    hero.Icon = ui::picture(panel, Sprite(), ui::top({0, -150}, {170, 170}));
+    hero.percent = ui::picture(panel, Sprite(), ui::top({0, -150}, {170, 170}));
     hero.percent->colour = Colour(0.17f, 0.14f, 0.31f, 0.92f);
     hero.percent->fill = ui::Fill::FromTop;
     hero.percent->fillAmount = 0;
     hero.IconLock = sprites::find("emoji/🔒");
-    hero.Level = kit::inkText(panel, "", ui::top({0, -265}, {300, 40}), 36);
-    hero.txtGem = kit::text(panel, "", ui::bottom({30, 70}, {200, 70}), 48);
+    hero.Level = kit::inkText(panel, "", ui::top({0, -240}, {300, 40}), 36);
+    hero.txtGem = kit::text(panel, "", ui::bottom({30, 65}, {200, 70}), 48);
 
     hero.bntBuy =
-        kit::button(panel, fmt::format("hero_buy_{}", index), "", ui::bottom({0, 70}, {340, 120}), kit::Role::Treat);
+        kit::button(panel, fmt::format("hero_buy_{}", index), "", ui::bottom({0, 65}, {340, 116}), kit::Role::Treat);
     kit::icon(kit::face(*hero.bntBuy), "🪙", ui::left({60, 0}, {70, 70}));
     hero.txtGem->object().setParent(kit::face(*hero.bntBuy));
-    hero.bntUse = kit::button(panel, fmt::format("hero_use_{}", index), "USE", ui::bottom({0, 70}, {340, 120}));
+    hero.bntUse = kit::button(panel, fmt::format("hero_use_{}", index), "USE", ui::bottom({0, 65}, {340, 116}));
     hero.btnAds =
-        kit::button(panel, fmt::format("hero_ad_{}", index), "FREE", ui::bottom({0, 70}, {340, 120}), kit::Role::Ad);
-    hero.activeImg = kit::panel(panel, ui::bottom({0, 70}, {340, 110}), palette::leaf);
+        kit::button(panel, fmt::format("hero_ad_{}", index), "FREE", ui::bottom({0, 65}, {340, 116}), kit::Role::Ad);
+    hero.activeImg = kit::panel(panel, ui::bottom({0, 65}, {340, 106}), palette::leaf);
     kit::text(*hero.activeImg, "✔ IN USE", ui::fill(), 44);
-    ui::Label& unlock = kit::plate(panel, "", ui::top({0, -170}, {300, 76}), palette::coral);
+    ui::Label& unlock = kit::plate(panel, "", ui::top({0, -150}, {300, 76}), palette::coral);
     hero.unlockTxt = unlock;
     hero.unlockObj = unlock.object().parent();
     return hero;
@@ -95,7 +95,7 @@ BntBuyGold& addGemPack(ui::Parent page, const GemPack& plan, Vec2 at, ShopContro
     kit::icon(panel, plan.emoji, ui::top({-120, -80}, {120, 120}));
     pack.txtGold = kit::inkText(panel, "", ui::top({70, -80}, {240, 110}), 44);
     pack.posFx = ui::box(panel, "GemsFrom", ui::top({-120, -80}, {10, 10})).object();
-    pack.bntPrice = kit::button(panel, fmt::format("pack_{}", plan.product), "", ui::bottom({0, 70}, {340, 120}));
+    pack.bntPrice = kit::button(panel, fmt::format("pack_{}", plan.product), "", ui::bottom({0, 65}, {340, 116}));
     pack.txtPrice = pack.bntPrice->object().getInChildren<ui::Label>();
     pack.FirstPurchase = kit::badge(panel, "x2", ui::topRight({-20, 10}, {110, 70})).object().parent();
     return pack;
@@ -190,7 +190,7 @@ ShopControler& addShop(Object& canvas) {
     }
 
     for (int i = 0; i < std::ssize(kHeroes); ++i) {
-        BuyHero& hero = addHeroCard(*shop.rightPanel[0], i, {-240.0f + 480 * (i % 2), -220.0f - 420 * (i / 2)});
+        BuyHero& hero = addHeroCard(*shop.rightPanel[0], i, {-240.0f + 480 * (i % 2), -195.0f - 380 * (i / 2)});
         shop.buyHeroes.emplace_back(hero);
         shop.allyContainer.container.push_back({.level = kHeroGrades[i], .type = ChessType::MELEE});
     }
