@@ -216,6 +216,8 @@ void TreasureAdventure::BackToMainGame() {
     raida->object().setParent(object());
     showMode(false);
     MCR::UIManager::Instance->canvas->object().setActive(true);
+    // The run's menu shows the shell's level number until its run starts, as it did before the tower was opened.
+    MyUI::Instance->ingameUI->levelText->setActive(true);
     MCR::GameManager::Instance->BackToMainGame();
     MCR::AudioManager::Instance->Play("BG1", true);
 }
