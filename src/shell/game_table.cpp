@@ -63,7 +63,7 @@ std::string_view templatePath(int id) {
 }
 
 bool isLandscape(int id) {
-    return id == kHorrorGame || id == kBabyHideAndSeek;
+    return id == kHorrorGame || id == kBabyHideAndSeek || id == kDedizAzido;
 }
 
 std::span<const Offer> offers() {

@@ -14,6 +14,7 @@ inline constexpr int kSideScreen = 99;
 inline constexpr int kDozozurOzoror = 0;
 inline constexpr int kHorrorGame = 18;
 inline constexpr int kBabyHideAndSeek = 19;
+inline constexpr int kDedizAzido = 22;
 inline constexpr int kThudrik = 24;
 inline constexpr int kPropAndSeek = 25;
 

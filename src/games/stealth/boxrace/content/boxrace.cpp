@@ -1,0 +1,94 @@
+#include "engine/render/camera.h"
+#include "games/stealth/boxrace/content/parts.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "kit/places/places.h"
+#include "shell/content/sounds.h"
+#include "shell/game_table.h"
+#include "shell/minigame.h"
+
+namespace funfair::D {
+namespace {
+
+/// Behind the player and above, looking down a little.
+const Vec3 kCameraOffset(0, 3, -11);
+constexpr float kCameraPitch = 17;
+
+D_CameraHandle& addCamera(Object& root, D_GameManager& game) {
+    Object& rig = root.addChild("CameraRig", {.at = D_Player::kStart});
+    auto& handle = rig.add<D_CameraHandle>();
+    handle.offset = kCameraOffset;
+    handle.pivot = rig.addChild("Pivot", {.at = {0, kCameraOffset.y, 0}});
+    Object& eye = handle.pivot->addChild("Camera", {.at = {0, 0, kCameraOffset.z}, .turn = {kCameraPitch, 0, 0}});
+    eye.tag = Camera::kMainTag;
+    eye.add<Camera>({.fieldOfView = 55, .cullingMask = ~LayerMask{Layer(kMiniMapLayer)}});
+    handle.mainCamera = eye;
+    handle.lookSpeed = 0.2f;
+    handle.layerCollision = LayerMask{Layer(kGroundLayer)};
+    handle.target = game.player->object();
+    handle.inputHandle = game.player->inputHandle;
+    handle.gameManager = game;
+    return handle;
+}
+
+void build(Object& root) {
+    shell::addSounds(root,
+                     {{"Pick", "pickup"},
+                      {"Deliver", "coin"},
+                      {"Killed", "knockout"},
+                      {"Caught", "scream"},
+                      {"Hide", "transform"},
+                      {"Tick", "tick"},
+                      {"Go", "go"},
+                      {"TimeUp", "alarm"},
+                      {"Win", "cheer"}},
+                     {{"Theme", "music_boxrace"}});
+    auto& game = root.add<D_GameManager>();
+    game.player = addPlayer(root, game);
+    game.cameraHandle = addCamera(root, game);
+    game.inputHandle = game.player->inputHandle;
+
+    auto& level = root.addChild("Level").add<D_LevelManager>();
+    game.levelManager = level;
+    level.gameManager = game;
+    level.levelContainerSO = {.levelInfo = levels(),
+                              .itemMap = maps(),
+                              .bossControllers = bossTemplates(),
+                              .aiCharacter = botTemplate(),
+                              .itemTutorial = markerTemplate()};
+    level.itemController = boxTemplate();
+    level.nameBot = botNames();
+
+    D_ItemUI& screens = addScreens(game);
+    addMiniMap(root, screens, game);
+    game.player->cameraHandle = game.cameraHandle;
+}
+
+/// The team with their boxes, and the boss looking on.
+void buildCover(Object& root) {
+    buildCoverPlace(root);
+    root.addChild("Camera", {.at = {0, 3.2f, -14}, .turn = {8, 0, 0}}).add<Camera>({.fieldOfView = 40});
+    kit::Figure& boss = kit::boss(root, kit::Boss::Chomper, {.at = {4, 0, 2}, .turn = {0, 200, 0}});
+    boss.addStates({{"Idle", kit::clips::roar()}});
+    const std::pair<Vec3, kit::Look> team[] = {
+        {{-2.6f, 0, -6}, kit::Look{}},
+        {{-0.4f, 0, -5}, kit::Look{.head = kit::Head::Bear, .colour = palette::sky}},
+        {{-4.6f, 0, -4}, kit::Look{.head = kit::Head::Cat, .colour = palette::sun}}};
+    for (const auto& [at, look] : team) {
+        kit::Figure& runner = kit::figure(root, look, {.at = at, .turn = {0, 160, 0}, .scale = Vec3(1.2f)});
+        runner.blinks = false;
+        runner.addStates({{"Idle", kit::clips::carry()}});
+        kit::prop(runner.hand(), kMysteryBox, {.at = {0, 0.2f, 0.2f}, .scale = 0.55f, .colour = palette::coral});
+    }
+}
+
+}  // namespace
+}  // namespace funfair::D
+
+namespace funfair::minigames {
+
+Minigame boxrace() {
+    return {.id = game_table::kDedizAzido, .title = "Box Race", .build = D::build, .cover = D::buildCover};
+}
+
+}  // namespace funfair::minigames

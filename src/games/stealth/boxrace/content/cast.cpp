@@ -1,0 +1,223 @@
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "games/stealth/boxrace/content/parts.h"
+#include "kit/effects/effects.h"
+#include "kit/figures/clips.h"
+#include "kit/figures/figure.h"
+#include "kit/places/prop.h"
+#include "kit/sound/sound.h"
+#include "kit/widgets/text.h"
+
+namespace funfair::D {
+namespace {
+
+namespace clips = kit::clips;
+namespace effects = kit::effects;
+
+constexpr float kBoxSide = 1.2f;
+/// The box's trigger reaches a little beyond it, so that it is picked up before it is bumped into.
+constexpr float kBoxReach = 2.6f;
+/// How far round its box a box may settle.
+constexpr float kSettle = 1.5f;
+constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat, kit::Head::Dog, kit::Head::Mouse};
+const std::vector<Colour> kFurs{palette::sky,  palette::violet, palette::sun,  palette::leaf,
+                                palette::pink, palette::orange, palette::blue, Colour::hex(0x3fd8c0)};
+constexpr const char* kNames[] = {"Pip", "Momo", "Bix", "Lulu", "Taro", "Nell", "Ozzy", "Fig",
+                                  "Juno", "Kiki", "Remy", "Suki", "Bo", "Ziggy"};
+
+/// A "?" in the xy plane, facing +z.
+void questionMark(kit::Model& m, Vec3 at, Vec3 turn, Colour colour) {
+    m.group([colour](kit::Model& g) {
+         g.tube({{-0.17f, 0.16f, 0}, {-0.12f, 0.3f, 0}, {0.05f, 0.34f, 0}, {0.18f, 0.24f, 0}, {0.14f, 0.1f, 0},
+                 {0.02f, 0.02f, 0}, {0, -0.1f, 0}},
+                {0.055f}, colour);
+         g.ball(0.065f, colour).at(0, -0.25f, 0);
+     })
+        .turned(turn)
+        .at(at);
+}
+
+MeshPtr disguiseMesh() {
+    return kit::model("boxrace disguise", [](kit::Model& m) {
+        m.box(Vec3(0.7f), palette::sand.darker(0.05f), 0.04f).at(0, -0.15f, 0);
+        m.box({0.72f, 0.09f, 0.72f}, palette::wood, 0.02f).at(0, 0.18f, 0);
+        m.box({0.12f, 0.71f, 0.71f}, palette::coral, 0.02f).at(0, -0.15f, 0);
+    });
+}
+
+MeshPtr plushPile() {
+    return kit::model("boxrace plush pile", [](kit::Model& m) {
+        m.ball({0.7f, 0.28f, 0.55f}, palette::white).at(0, 0.2f, 0).dyed();
+        m.ball(0.45f, palette::white).at(0, 0.3f, 0.75f).dyed();
+        m.ball(0.12f, palette::cream).at(-0.45f, 0.35f, -0.3f).repeated(3, {.at = {0.42f, 0.05f, 0.1f}});
+    });
+}
+
+MeshPtr botArrow() {
+    return kit::model("boxrace bot arrow", [](kit::Model& m) {
+        m.cone(0.22f, 0.5f, palette::white).turned(90, 0, 0).at(0, 0, 0.25f).dyed();
+    });
+}
+
+MeshPtr markDisc(bool isArrow) {
+    return kit::model(isArrow ? "boxrace map arrow" : "boxrace map mark", [isArrow](kit::Model& m) {
+        if (isArrow) {
+            m.cone(0.5f, 1, palette::white).turned(90, 0, 0).at(0, 0, 0.5f).sides(3).dyed();
+            m.disc({0.45f, 0.45f}, palette::white).dyed();
+        } else {
+            m.disc({0.5f, 0.5f}, palette::white).dyed();
+        }
+    });
+}
+
+void buildBot(Object& root) {
+    root.name = "Bot";
+    root.tag = "Bot";
+    auto& bot = root.add<D_AiCharacter>();
+    bot.navMeshAgent = root.add<NavAgent>({.speed = D_AiCharacter::kSpeed, .radius = 0.6f});
+    bot.bodyCollider = root.add<CapsuleCollider>({.radius = 0.5f, .height = 2.4f, .centre = {0, 1.2f, 0}});
+
+    const kit::Look look{.head = kHeads[Random::below(0, std::ssize(kHeads))], .colour = palette::white};
+    kit::Figure& figure = kit::figure(root, look, {.scale = Vec3(kFigureScale)});
+    figure.movesBy("speed");
+    figure.animator().addState("Carry", clips::carry()).onUpperLayer().during("moveState");
+    bot.animator = figure.animator();
+    auto& skin = figure.object().add<SkinChar>();
+    skin.colors = kFurs;
+    skin.isDoors = true;
+    skin.setInEnable = false;
+    bot.skinChar = skin;
+    bot.colors = kFurs;
+
+    bot.posItem = root.addChild("Carried", {.at = {0, 1.7f, 0.8f}});
+    bot.animBox = kit::place(root, "Disguise", disguiseMesh(), {.at = {1.3f, 1.7f, 0}, .scale = {0.2f, 1, 1}});
+    bot.objDead = kit::place(root, "Stuffing", plushPile());
+    bot.objDead->setActive(false);
+    bot.fxDeath = kit::effect(root, effects::stars, {.at = {0, 1.2f, 0}, .scale = 1.6f});
+    bot.audioSource = kit::sound(root, "running", {.volume = 0.3f, .loop = true});
+    bot.nameUI = kit::worldText(root, "", {.at = {0, 3.35f, 0}, .size = 0.5f});
+    bot.arrowObj = kit::place(root, "Arrow", botArrow(), {.at = {0, 3.9f, 0}});
+    addMapMark(*bot.arrowObj, palette::white, 1.6f);
+}
+
+void buildBoss(Object& root, float viewRadius) {
+    root.name = "Boss";
+    root.tag = "Enemy";
+    auto& boss = root.add<D_BossController>();
+    boss.navMeshAgent = root.add<NavAgent>({.speed = D_BossController::kPatrolSpeed, .radius = 1});
+    boss.characterController = root.add<CharacterController>({.radius = 1, .height = 3.6f});
+    boss.groundLayer = LayerMask{Layer(kGroundLayer)};
+    for (const kit::Boss kind : {kit::Boss::Chomper, kit::Boss::Clank}) {
+        kit::Figure& figure = kit::boss(root, kind);
+        figure.movesBy("speed");
+        figure.animator().addState("Attack", clips::slam()).thenReturn();
+        figure.animator().addState("ComboAttack", clips::punch(1)).looping();
+        boss.boss.emplace_back(figure.animator());
+    }
+    boss.audioSource = kit::sound(root, "roar");
+    boss.rainBowSound = kit::audioClip("laugh");
+    boss.chansawSound = kit::audioClip("growl");
+
+    // What it sees: a round patch ahead of it, red and white on the floor.
+    Object& view = root.addChild("View", {.at = {0, 0, viewRadius * 0.6f}});
+    boss.colliderCheckAttack = view.add<SphereCollider>({.radius = viewRadius, .trigger = true});
+    view.add<D_ColliderAttack>().bossController = boss;
+    const MeshPtr patch = kit::model(fmt::format("boxrace boss view {}", viewRadius), [viewRadius](kit::Model& m) {
+        m.disc({viewRadius, viewRadius}, palette::coral.withAlpha(0.22f), palette::white.withAlpha(0.5f));
+    });
+    kit::place(view, "Patch", patch, {.at = {0, 0.05f, 0}});
+    addMapMark(root, palette::coral, 3.2f);
+}
+
+}  // namespace
+
+Object& addMapMark(Object& parent, Colour colour, float size, bool isArrow) {
+    Object& mark = kit::place(parent, "MapMark", markDisc(isArrow), {.at = {0, 30, 0}, .scale = Vec3(size)}, colour);
+    mark.setLayer(Layer(kMiniMapLayer));
+    return mark;
+}
+
+const kit::Prop kMysteryBox{"Mystery box", palette::white, kit::Body::Box, [](kit::Model& m, Colour colour) {
+        m.box(Vec3(kBoxSide), colour, 0.06f).at(0, kBoxSide / 2, 0).dyed();
+        m.box({kBoxSide + 0.02f, kBoxSide + 0.02f, 0.22f}, palette::cream, 0.03f).at(0, kBoxSide / 2, 0);
+        m.box({0.22f, kBoxSide + 0.02f, kBoxSide + 0.02f}, palette::cream, 0.03f).at(0, kBoxSide / 2, 0);
+        m.torus(0.16f, 0.06f, palette::cream).turned(90, 0, 0).at(-0.14f, kBoxSide + 0.1f, 0).mirrored();
+        for (int side = 0; side < 4; ++side) {
+            const float yaw = 90.0f * static_cast<float>(side) + 45;
+            const Vec3 out = maths::yawDirection(yaw) * (kBoxSide / 2 + 0.01f);
+            questionMark(m, out + Vec3(0, kBoxSide / 2 + 0.02f, 0), {0, yaw, 0}, palette::ink);
+        }
+    }};
+
+MeshPtr mysteryBoxMesh() {
+    return kit::propMesh(kMysteryBox);
+}
+
+D_Player& addPlayer(Object& root, D_GameManager& game) {
+    Object& object = root.addChild("Player", {.at = D_Player::kStart});
+    object.tag = "Player";
+    auto& player = object.add<D_Player>();
+    player.gameManager = game;
+    player.characterController = object.add<CharacterController>({.radius = 0.55f, .height = 2.4f, .centre = {0, -1.3f, 0}});
+    player.posY = 2.5f;
+
+    Object& model = object.addChild("Model", {.at = {0, -2.5f, 0}});
+    kit::Figure& figure = kit::playerFigure(model, {.scale = Vec3(kFigureScale)});
+    figure.movesBy("speed");
+    figure.addStates({{"Die", clips::death()}});
+    player.animator = figure.animator();
+    kit::effect(model, effects::dustTrail, {.playOnEnable = true});
+    player.posCube = object.addChild("Carried", {.at = {0, -0.8f, 0.9f}});
+    player.boxHide = kit::place(object, "Disguise", disguiseMesh(), {.at = {0, -1.2f, 0}, .scale = Vec3(3.6f)});
+    player.boxHide->setActive(false);
+    addMapMark(object, palette::coral, 2.4f, true);
+    player.inputHandle = object.add<D_InputHandle>();
+    return player;
+}
+
+Template botTemplate() {
+    return buildBot;
+}
+
+std::vector<Template> bossTemplates() {
+    return {[](Object& root) { buildBoss(root, 5); }, [](Object& root) { buildBoss(root, 7); }};
+}
+
+Template boxTemplate() {
+    return [](Object& root) {
+        root.name = "MysteryBox";
+        auto& box = root.add<D_ItemController>();
+        root.add<BoxCollider>({.size = Vec3(kBoxReach), .trigger = true});
+        Object& model = kit::place(root, "Model", mysteryBoxMesh(), {.at = {0, -kBoxSide / 2, 0}});
+        box.meshRenderer = model.get<MeshRenderer>();
+        box.meshCollider = model.add<BoxCollider>({.size = Vec3(kBoxSide), .centre = {0, kBoxSide / 2, 0}});
+        box.textures = kBoxLooks;
+        box.MinX = root.addChild("MinX", {.at = {-kSettle, 0, 0}});
+        box.MaxX = root.addChild("MaxX", {.at = {kSettle, 0, 0}});
+        box.MinZ = root.addChild("MinZ", {.at = {0, 0, -kSettle}});
+        box.MaxZ = root.addChild("MaxZ", {.at = {0, 0, kSettle}});
+        addMapMark(root, palette::sun, 1.3f);
+    };
+}
+
+Template markerTemplate() {
+    return [](Object& root) {
+        root.name = "BoxMarker";
+        auto& marker = root.add<D_ItemTutorial>();
+        marker.offset = {0, 2.6f, 0};
+        marker.Speed = 8;
+        const MeshPtr arrow = kit::model("boxrace box marker", [](kit::Model& m) {
+            m.cone(0.45f, 0.9f, palette::sun).turned(180, 0, 0).at(0, 0.9f, 0).glowing(0.4f);
+            m.ball(0.3f, palette::sun).at(0, 1.3f, 0).glowing(0.4f);
+        });
+        kit::moving(root.addChild("Arrow"), arrow,
+                    [](float seconds) { return Pose{.at = {0, 0.25f * std::sin(seconds * 4), 0}}; });
+        kit::effect(root, effects::twinkle, {.playOnEnable = true});
+    };
+}
+
+std::vector<std::string> botNames() {
+    return {std::begin(kNames), std::end(kNames)};
+}
+
+}  // namespace funfair::D

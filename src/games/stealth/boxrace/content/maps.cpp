@@ -1,0 +1,400 @@
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
+#include "games/stealth/boxrace/content/parts.h"
+#include "kit/places/places.h"
+#include "kit/places/parts.h"
+#include "kit/places/props.h"
+#include "kit/widgets/text.h"
+
+namespace funfair::D {
+namespace {
+
+namespace props = kit::props;
+using kit::Land;
+using kit::Mood;
+using kit::Pattern;
+
+constexpr float kCell = 2;
+constexpr float kWallHeight = 3.2f;
+constexpr float kFloorSize = 58;
+/// Where the boxes rest, at their middles.
+constexpr float kBoxRest = 0.6f;
+/// The green area: its middle, its size, and its stack of three by three, two high, in its far corner.
+constexpr float kGreenSize = 8;
+constexpr float kSlotSpacing = 1.3f;
+const Vec3 kStackCorner(1.5f, 0, 1.5f);
+constexpr int kStackSide = 3;
+constexpr int kStackLayers = 2;
+/// A door: a leaf across two cells, the volume that opens it, and the larger one that closes it.
+constexpr float kDoorWidth = 2 * kCell;
+constexpr float kDoorHeight = 3;
+const Vec3 kEntryVolume(kDoorWidth, 3, 3.5f);
+const Vec3 kExitVolume(kDoorWidth + 2, 3, 9);
+/// A wardrobe to hide in, open at the front.
+const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
+constexpr float kLampReach = 15;
+
+struct Look {
+    std::optional<Land> land;
+    Mood mood;
+    Pattern pattern;
+    kit::WallStyle walls;
+    Colour wallColour;
+    Colour doorColour;
+    Colour floorColour;
+};
+
+struct Layout {
+    Look look;
+    D_LevelInfo level;
+    /// Seen from above, +z at the top, one cell being two units. # wall; D a door across two cells of a wall along x,
+    /// d of one along z; w a waypoint; b a place for a box; H a wardrobe backing onto the wall above, h onto the one
+    /// below; L a lamp; g presents; t table, s sofa, k bookcase; c a crate.
+    std::string_view map;
+};
+
+// clang-format off
+const Layout kLayouts[] = {
+    // A playroom of nine rooms, every one opening onto its neighbours; the boss is slow to notice.
+    {{std::nullopt, Mood::Indoors, Pattern::Planks, kit::WallStyle::Papered, Colour::hex(0xb8e4f5), palette::orange,
+      Colour::hex(0xf0c58e)},
+     {.levelBoss = {0}, .countBots = 3, .countBoxs = 5, .times = 150}, R"(
+        #############################
+        #g.....#...........g.#....b.#
+        #.b....#....b..s.....#......#
+        #......d..w..........d..w...#
+        #..w...d..........b..d......#
+        #....b.#.............#.b....#
+        #......#.............#......#
+        ###DD########DD#########DD###
+        #......#H...........H#......#
+        #......#.b...........#......#
+        #.b....#.............#....b.#
+        #......#...w.........#......#
+        #g.....#.............#......#
+        #......d.............d......#
+        #..w...d.............d...w..#
+        #......#.............#......#
+        #......#.............#.....k#
+        #......#.........w...#......#
+        #...b..#.............#..b...#
+        #......#..b..........#......#
+        #......#h...........h#......#
+        ###DD########DD#########DD###
+        #......#.............#......#
+        #....b.#.............#..b...#
+        #......d......b......d..w...#
+        #...w..d...t.....w...d......#
+        #.b....#..b..........#....b.#
+        #g.....#.............#.....g#
+        #############################)"},
+    // A fair at sunset: fewer doors, so the way round is longer, and lamps by the doors.
+    {{Land::Autumn, Mood::Sunset, Pattern::Stripes, kit::WallStyle::Bricks, Colour::hex(0xe8a27c), palette::leaf,
+      Colour::hex(0xe9c98f)},
+     {.levelBoss = {1}, .countBots = 4, .countBoxs = 8, .times = 165}, R"(
+        #############################
+        #g.....#...........g.#....b.#
+        #.b....#....b..s.....#......#
+        #......#..w.........Ld..w...#
+        #..w...#..........b..d......#
+        #....b.#.............#.b....#
+        #..L...#.....L.......#......#
+        ###DD########DD##############
+        #......#H....L......H#......#
+        #......#.b...........#......#
+        #.b....#.............#....b.#
+        #......#...w........w#......#
+        #g.....#....c........#......#
+        #.....Ld.............dL.....#
+        #..w...d.............d...w..#
+        #......#.............#......#
+        #......#....c........#.....k#
+        #......#.........w...#......#
+        #...b..#.............#..b...#
+        #......#..b..........#......#
+        #......#h....L......h#......#
+        #############DD#########DD###
+        #......#.............#..L...#
+        #....b.#.............#..b...#
+        #......dL.....b......#..w...#
+        #...w..d...t.....w...#......#
+        #.b....#..b..........#....b.#
+        #g.....#.......g.....#.....g#
+        #############################)"},
+    // A sweet garden by night: hedges, crates in the hall and split rooms.
+    {{Land::Sweets, Mood::Night, Pattern::Checks, kit::WallStyle::Hedge, Colour::hex(0x7fd65a), palette::pink,
+      Colour::hex(0xf7d7e8)},
+     {.levelBoss = {1}, .countBots = 5, .countBoxs = 11, .times = 180}, R"(
+        #############################
+        #g.....#......#....g.#....b.#
+        #.b....#...b..#.s....#......#
+        #......d..w.......w.L#......#
+        #..w...d..........b..#......#
+        #....b.#......#......#.b....#
+        #..L...#.....L#......#......#
+        ###DD########DD#########DD###
+        #......#H....L......H#......#
+        #......#.b...........#......#
+        #.b....#.............#....b.#
+        #......#...w..c......#......#
+        #g.....#......c......#......#
+        #.....Ld.............dL.....#
+        #..w...d......L......d...w..#
+        #......#.c........c..#......#
+        #......#..cc.........#.....k#
+        #......#.........w...#......#
+        #...b..#.............#..b...#
+        #......#..b..........#......#
+        #......#h....L......h#......#
+        ###DD###################DD###
+        #......#......#......#..L...#
+        #....b.#......#......#..b...#
+        #......#L........b...d..w...#
+        #...w..#..w.t....w...d......#
+        #.b....#..b...#......#....b.#
+        #g.....#......#g.....#.....g#
+        #############################)"},
+};
+// clang-format on
+
+kit::MapSymbol custom(std::function<void(Vec3 at, Vec2 size)> build, bool merges = false) {
+    return {[build = std::move(build)](Object&, Vec3 at, Vec2 size) { build(at, size); }, merges};
+}
+
+MeshPtr doorLeaf(Colour colour) {
+    return kit::model(kit::parts::key("boxrace door", colour), [colour](kit::Model& m) {
+        m.block({kDoorWidth - 0.1f, kDoorHeight, 0.25f}, colour).at(kDoorWidth / 2, 0, 0).dyed();
+        m.block({kDoorWidth - 0.6f, 0.3f, 0.3f}, palette::cream).at(kDoorWidth / 2, 1.4f, 0);
+        m.ball(0.14f, palette::sun).at(kDoorWidth - 0.35f, 1.3f, 0.18f).mirrored();
+    });
+}
+
+/// A leaf turning about its left end, with the volumes that open and close it.
+void addDoor(Object& parent, Vec3 at, float yaw, Colour colour) {
+    Object& frame = parent.addChild("Door", {.at = at, .turn = {0, yaw, 0}});
+    Object& hinge = frame.addChild("Hinge", {.at = {-kDoorWidth / 2, 0, 0}});
+    Object& leaf = kit::place(hinge, "Leaf", doorLeaf(colour));
+    leaf.setLayer(Layer(kDoorLayer));
+    auto& blocking = leaf.add<BoxCollider>(
+        {.size = {kDoorWidth, kDoorHeight, 0.3f}, .centre = {kDoorWidth / 2, kDoorHeight / 2, 0}});
+    for (const bool isExit : {false, true}) {
+        Object& volume = frame.addChild(isExit ? "Closes" : "Opens");
+        const Vec3 size = isExit ? kExitVolume : kEntryVolume;
+        volume.add<BoxCollider>({.size = size, .centre = {0, size.y / 2, 0}, .trigger = true});
+        auto& door = volume.add<D_OpenThedoor>();
+        door.door = hinge;
+        door.colliders = {blocking};
+        door.Angles = 90;
+        door.isExit = isExit;
+    }
+}
+
+MeshPtr wardrobeBody(Colour colour) {
+    return kit::model(kit::parts::key("boxrace wardrobe", colour), [colour](kit::Model& m) {
+        const Vec3 s = kWardrobe;
+        m.block({s.x, s.y, 0.2f}, colour).at(0, 0, -s.z / 2 + 0.1f);
+        m.block({0.2f, s.y, s.z}, colour).at(-s.x / 2 + 0.1f, 0, 0).mirrored();
+        m.block({s.x + 0.3f, 0.3f, s.z + 0.2f}, colour.darker(0.15f)).at(0, s.y, 0);
+        m.dome({s.x / 2, 0.5f, s.z / 2}, colour.lighter(0.1f)).at(0, s.y + 0.3f, 0);
+        m.block({s.x - 0.4f, 0.08f, s.z - 0.3f}, palette::wood).at(0, 0.02f, 0);
+    });
+}
+
+MeshPtr curtain(Colour colour) {
+    return kit::model(kit::parts::key("boxrace curtain", colour), [colour](kit::Model& m) {
+        for (int fold = 0; fold < 4; ++fold) {
+            m.cylinder(0.22f, kWardrobe.y - 0.3f, fold % 2 ? colour : colour.lighter(0.15f))
+                .at(0.2f + fold * 0.38f, 0.1f, 0);
+        }
+    });
+}
+
+/// A wardrobe open at the front behind two curtains, which part for whoever steps in.
+void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
+    Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
+    auto& hide = place.add<ItemCtrl>();
+    kit::place(place, "Body", wardrobeBody(colour));
+    const Vec3 s = kWardrobe;
+    Object& walls = place.addChild("Walls");
+    walls.setLayer(Layer(kGroundLayer));
+    walls.add<BoxCollider>({.size = {s.x, s.y, 0.2f}, .centre = {0, s.y / 2, -s.z / 2 + 0.1f}});
+    for (const float side : {-1.0f, 1.0f}) {
+        walls.add<BoxCollider>({.size = {0.2f, s.y, s.z}, .centre = {side * (s.x / 2 - 0.1f), s.y / 2, 0}});
+    }
+    place.add<BoxCollider>({.size = {s.x - 0.4f, s.y, s.z + 1.4f}, .centre = {0, s.y / 2, 0.5f}, .trigger = true});
+    hide.posHide = place.addChild("Inside", {.at = {0, 2.5f, -0.2f}, .turn = {0, 180, 0}});
+    hide.isDoor = true;
+    const MeshPtr folds = curtain(palette::coral);
+    hide.door1 = place.addChild("Left", {.at = {-s.x / 2 + 0.15f, 0, s.z / 2}});
+    kit::place(*hide.door1, "Curtain", folds);
+    hide.door2 = place.addChild("Right", {.at = {s.x / 2 - 0.15f, 0, s.z / 2}, .turn = {0, 180, 0}});
+    kit::place(*hide.door2, "Curtain", folds, {.turn = {0, 180, 0}, .scale = {-1, 1, 1}});
+    addMapMark(place, palette::leaf, 2.2f);
+}
+
+MeshPtr lampBulb() {
+    return kit::model("boxrace lamp glow", [](kit::Model& m) {
+        m.ball(0.32f, kit::parts::kLamplight).at(0, 3.6f, 0).glowing();
+        m.disc({2.2f, 2.2f}, kit::parts::kLamplight.withAlpha(0.35f)).at(0, 0.03f, 0).glowing();
+    });
+}
+
+void addLamp(Object& parent, D_ItemMap& map, Vec3 at) {
+    Object& lamp = parent.addChild("Lamp", {.at = at});
+    kit::prop(lamp, props::lampPost, {.scale = 1.2f});
+    Object& light = kit::place(lamp, "Light", lampBulb());
+    map.lights.emplace_back(light);
+}
+
+/// Presents that only dress the map.
+void addGifts(Object& parent, Vec3 at) {
+    auto& pile = parent.addChild("Gifts", {.at = at}).add<D_CreativeBox>();
+    for (const kit::Prop* kind : {&props::present, &props::toyBox, &props::blockTower}) {
+        pile.giftBox.emplace_back([kind](Object& root) {
+            Object& gift = kit::prop(root, *kind, {.scale = 1.5f});
+            root.add<D_BoxHide>().meshRenderer = gift.get<MeshRenderer>();
+        });
+    }
+    pile.txtBox1 = {palette::white, Colour::hex(0xffd0e0), Colour::hex(0xd8f0ff)};
+    pile.txtBox2 = {palette::white, Colour::hex(0xfff0c0)};
+    pile.txtBox3 = {palette::white, Colour::hex(0xe0ffd8)};
+}
+
+struct Plan {
+    std::vector<std::pair<Vec3, Vec2>> walls;
+};
+
+/// The walls from above, for the minimap.
+void addPlan(Object& root, const Plan& plan, int number) {
+    const MeshPtr mesh = kit::model(fmt::format("boxrace plan {}", number), [&plan](kit::Model& m) {
+        m.block({kFloorSize, 0.1f, kFloorSize}, palette::ink.lighter(0.15f), 0);
+        for (const auto& [at, size] : plan.walls) {
+            m.block({size.x, 0.2f, size.y}, palette::cream, 0).at(at.x, 0.1f, at.z);
+        }
+    });
+    kit::place(root, "Plan", mesh, {.at = {0, -2, 0}}).setLayer(Layer(kMiniMapLayer));
+}
+
+void addGreenArea(Object& root, D_ItemMap& map) {
+    Object& area = root.addChild("GreenArea", {.at = kGreenAt});
+    for (int layer = 0; layer < kStackLayers; ++layer) {
+        for (int row = 0; row < kStackSide; ++row) {
+            for (int column = 0; column < kStackSide; ++column) {
+                const Vec3 at = kStackCorner + Vec3((column - 1) * kSlotSpacing, kBoxRest + layer * 1.25f,
+                                                    (row - 1) * kSlotSpacing);
+                area.addChild("Slot", {.at = at});
+            }
+        }
+    }
+    auto& green = area.add<D_PosCube>();
+    area.add<BoxCollider>({.size = {kGreenSize, 3, kGreenSize}, .centre = {0, 1.5f, 0}, .trigger = true});
+    green.tutorialCube = [](Object& ghost) {
+        kit::place(ghost, "Ghost", mysteryBoxMesh(), {.at = {0, 0.1f, 0}}, palette::white.withAlpha(0.35f));
+    };
+    map.posCube = green;
+
+    const MeshPtr pad = kit::model("boxrace green area", [](kit::Model& m) {
+        m.block({kGreenSize, 0.08f, kGreenSize}, palette::grass, 0.04f).striped(palette::leaf, 8);
+        m.block({kGreenSize + 0.3f, 0.1f, 0.3f}, palette::white).at(0, 0, kGreenSize / 2).mirrored();
+        m.block({0.3f, 0.1f, kGreenSize + 0.3f}, palette::white).at(kGreenSize / 2, 0, 0).mirrored();
+    });
+    kit::place(area, "Pad", pad, {.at = {0, 0.01f, 0}});
+    kit::worldText(area, "BOXES HERE", {.at = {-1.2f, 3.4f, -1.2f}, .size = 0.9f, .colour = palette::grass});
+    addMapMark(area, palette::grass, kGreenSize);
+}
+
+void buildMap(Object& root, int number, bool withRules) {
+    const Layout& layout = kLayouts[number];
+    const Look& look = layout.look;
+    root.name = fmt::format("Map{}", number + 1);
+    const Vec2 inside(kFloorSize - 2 * kCell, kFloorSize - 2 * kCell);
+    if (look.land) {
+        kit::fairground(root, {.size = Vec2(kFloorSize + 2), .mood = look.mood, .land = *look.land,
+                               .pattern = look.pattern, .colour = look.floorColour, .fence = std::nullopt,
+                               .allRound = true, .seed = number});
+    } else {
+        kit::playroom(root, {.size = Vec2(kFloorSize + 2), .mood = look.mood, .pattern = look.pattern,
+                             .floorColour = look.floorColour, .wallHeight = 12, .allRound = true, .seed = number});
+    }
+    (void)inside;
+
+    Object& still = kit::scenery(root, "Walls");
+    Object& things = root.addChild("Things");
+    auto* map = withRules ? &root.add<D_ItemMap>() : nullptr;
+    if (map) map->dirLight = kLampReach;
+    Plan plan;
+    std::multimap<char, kit::MapSymbol> legend{
+        {'#', custom(
+                  [&](Vec3 at, Vec2 size) {
+                      kit::wall(still, {.at = at,
+                                        .size = {size.x, kWallHeight, size.y},
+                                        .style = look.walls,
+                                        .colour = look.wallColour,
+                                        .layer = Layer(kGroundLayer)});
+                      plan.walls.emplace_back(at, size);
+                  },
+                  true)},
+        {'w', kit::symbols::mark("WayPoint")},
+        {'b', kit::symbols::mark("BoxSpot")},
+        {'H', custom([&](Vec3 at, Vec2) {
+             if (map) addWardrobe(things, at + Vec3(at.x < 0 ? 0.6f : -0.6f, 0, 0), 180, palette::violet);
+         })},
+        {'h', custom([&](Vec3 at, Vec2) {
+             if (map) addWardrobe(things, at + Vec3(at.x < 0 ? 0.6f : -0.6f, 0, 0), 0, palette::blue);
+         })},
+        {'L', custom([&](Vec3 at, Vec2) {
+             if (map) addLamp(things, *map, at);
+         })},
+        {'g', custom([&](Vec3 at, Vec2) { addGifts(things, at); })},
+        {'t', kit::symbols::prop(props::table, {.scale = 1.5f, .solid = true})},
+        {'s', kit::symbols::prop(props::sofa, {.yaw = 180, .scale = 1.5f, .solid = true})},
+        {'k', kit::symbols::prop(props::bookcase, {.yaw = 270, .scale = 1.5f, .solid = true})},
+        {'c', kit::symbols::prop(props::crate, {.scale = 1.6f, .solid = true, .layer = Layer(kGroundLayer)})},
+        {'D', custom(
+                  [&](Vec3 at, Vec2 size) {
+                      if (map) addDoor(things, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour);
+                  },
+                  true)},
+        {'d', custom(
+                  [&](Vec3 at, Vec2 size) {
+                      if (map) addDoor(things, at, size.x >= size.y ? 0.0f : 90.0f, look.doorColour);
+                  },
+                  true)},
+    };
+    const kit::TextMap laid = kit::layOut(root, layout.map, {.cell = kCell, .legend = legend});
+    if (!map) return;
+
+    root.addChild("Floor").add<BoxCollider>({.size = {kFloorSize, 1, kFloorSize}, .centre = {0, -0.5f, 0}});
+    root.add<NavSurface>(NavSurface::Options{
+        .radius = 0.6f, .height = 2.4f, .layers = ~LayerMask{Layer(kDoorLayer), Layer(kMiniMapLayer)}});
+    map->posMoves = laid.marks("WayPoint");
+    addGreenArea(root, *map);
+    for (const Ref<Object>& spot : laid.marks("BoxSpot")) {
+        const Vec3 at = spot->position();
+        spot->setPosition({at.x, kBoxRest, at.z});
+        map->posCube->posCube.push_back(spot);
+    }
+    addPlan(root, plan, number);
+}
+
+}  // namespace
+
+std::vector<Template> maps() {
+    std::vector<Template> all;
+    for (int number = 0; number < static_cast<int>(std::size(kLayouts)); ++number) {
+        all.emplace_back([number](Object& root) { buildMap(root, number, true); });
+    }
+    return all;
+}
+
+std::vector<D_LevelInfo> levels() {
+    std::vector<D_LevelInfo> all;
+    for (const Layout& layout : kLayouts) all.push_back(layout.level);
+    return all;
+}
+
+void buildCoverPlace(Object& parent) {
+    buildMap(parent.addChild("Map"), 0, false);
+}
+
+}  // namespace funfair::D

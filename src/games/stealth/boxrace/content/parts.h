@@ -1,0 +1,58 @@
+#pragma once
+
+#include "games/stealth/boxrace/boosters.h"
+#include "games/stealth/boxrace/characters.h"
+#include "games/stealth/boxrace/game_manager.h"
+#include "games/stealth/boxrace/item_ui.h"
+#include "games/stealth/boxrace/items.h"
+#include "games/stealth/boxrace/level_manager.h"
+#include "games/stealth/boxrace/player.h"
+#include "engine/ui/build.h"
+#include "kit/mesh/model.h"
+#include "kit/places/prop.h"
+
+namespace funfair::D {
+
+/// The walls, which the boss turns at and the camera keeps in front of.
+inline constexpr const char* kGroundLayer = "Ground";
+/// Door leaves, which the walking surface leaves out so that agents pass closed doors.
+inline constexpr const char* kDoorLayer = "Door";
+/// Only the minimap's camera sees it, and it sees nothing else.
+inline constexpr const char* kMiniMapLayer = "MiniMap";
+/// Figures stand this much larger than the kit's.
+inline constexpr float kFigureScale = D_AiCharacter::kBodyScale;
+/// The looks of a box: each is a colour, with an icon of its own.
+inline const std::vector<Colour> kBoxLooks{palette::coral, palette::sky, palette::violet, palette::sun};
+
+/// The green area's middle.
+inline const Vec3 kGreenAt(7, 0, 7);
+/// Its body takes a renderer's tint.
+extern const kit::Prop kMysteryBox;
+
+/// A flat mark for the minimap, in the layer only its camera sees.
+Object& addMapMark(Object& parent, Colour colour, float size, bool isArrow = false);
+MeshPtr mysteryBoxMesh();
+
+// maps.cpp
+/// The maps, one for each authored level.
+std::vector<Template> maps();
+std::vector<D_LevelInfo> levels();
+/// The first map without rules, for the menu card.
+void buildCoverPlace(Object& parent);
+
+// cast.cpp
+D_Player& addPlayer(Object& root, D_GameManager& game);
+Template botTemplate();
+/// The boss, in two models; the first watches a narrower view than the second.
+std::vector<Template> bossTemplates();
+Template boxTemplate();
+Template markerTemplate();
+std::vector<std::string> botNames();
+
+// screens.cpp
+/// The HUD and the panels; fills in the game's and the player's controls.
+D_ItemUI& addScreens(D_GameManager& game);
+/// The minimap in the HUD, and its camera.
+D_CamMiniMap& addMiniMap(Object& root, ui::Parent hud, D_GameManager& game);
+
+}  // namespace funfair::D

@@ -1,0 +1,211 @@
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "games/stealth/boxrace/content/parts.h"
+#include "kit/places/prop.h"
+#include "kit/widgets/widgets.h"
+#include "shell/content/controls.h"
+
+namespace funfair::D {
+namespace {
+
+constexpr float kMiniMapSize = 330;
+constexpr int kMiniMapPixels = 256;
+/// Half of what the minimap shows across, in units.
+constexpr float kMiniMapReach = 20;
+const Vec2 kPill(230, 84);
+
+Clip notificationClip() {
+    return Clip("Notification", 0.3f)
+        .scale("", {{0, Vec3(0.6f)}, {0.6f, Vec3(1.08f)}, {1, Vec3(1)}})
+        .move("", {{0, Vec3(-60, 0, 0)}, {1, Vec3(0)}});
+}
+
+Template notificationTemplate() {
+    return [](Object& root) {
+        ui::place(root, ui::sized({900, 64}));
+        root.name = "Notification";
+        auto& line = root.add<D_Notification>();
+        ui::panel(root, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
+        auto& text = kit::text(root, "", ui::fill(12), 40);
+        text.style.align = ui::Align::Start;
+        line.nameNotification = text;
+        auto& animator = root.add<Animator>();
+        animator.addState("Idle", Clip("Idle", 1, Repeat::Loop));
+        animator.addState("Notification", notificationClip());
+        line.animator = animator;
+    };
+}
+
+/// A red rim round the screen: the last seconds, and being caught.
+Object& addWarning(ui::Parent hud) {
+    auto& rim = ui::box(hud, "Warning");
+    const Colour red = palette::coral.withAlpha(0.45f);
+    ui::panel(rim, ui::topBand(26), red);
+    ui::panel(rim, ui::bottomBand(26), red);
+    ui::panel(rim, ui::region({0, 0}, {0.015f, 1}), red);
+    ui::panel(rim, ui::region({0.985f, 0}, {1, 1}), red);
+    kit::pulse(rim);
+    return rim.object();
+}
+
+ui::Button& boosterButton(ui::Parent parent, std::string name, std::string caption, kit::Role role) {
+    return kit::button(parent, std::move(name), std::move(caption), ui::bottom({0, 30}, {330, 130}), role);
+}
+
+Object& boosterGroup(ui::Parent panel, float x, std::string_view emoji, std::string title) {
+    ui::Image& well = kit::well(panel, ui::centre({x, 10}, {360, 380}));
+    kit::icon(well, emoji, ui::top({0, -30}, {150, 150}));
+    kit::inkText(well, std::move(title), ui::top({0, -200}, {340, 60}), 40);
+    return well.object();
+}
+
+void addSupportItem(ui::Parent hud, D_ItemUI& screens, D_GameManager& game) {
+    const kit::Popup popup =
+        kit::popup(hud, "Boosters", {.title = "MYSTERY BOX RACE", .size = {1300, 820}, .at = {0, -10}});
+    auto& panel = popup.root.add<D_SupportItem>();
+    kit::paragraph(popup.panel, "Carry every <color=#ff9f3d>?</color> box to the green area before time runs out.",
+                   ui::top({0, -120}, {1160, 100}), 44);
+    Object& speed = boosterGroup(popup.panel, -400, "⚡", "RUN FASTER");
+    panel.speedBtn = boosterButton(speed, "speed", "SPEED", kit::Role::Ad);
+    panel.receiveBnt = boosterButton(speed, "free_speed", "FREE", kit::Role::Go);
+    Object& twice = boosterGroup(popup.panel, 0, "📦", "CARRY TWO");
+    panel.doubleBtn = boosterButton(twice, "double", "TWO", kit::Role::Ad);
+    Object& longer = boosterGroup(popup.panel, 400, "⏱️", "30 MORE SEC");
+    panel.addSeconsBtn = boosterButton(longer, "more_time", "+30", kit::Role::Ad);
+    panel.backBtn = kit::button(popup.panel, "play", "PLAY", ui::bottom({0, -80}, {420, 150}), kit::Role::Go);
+    kit::pulse(*panel.backBtn);
+    screens.skill1 = speed;
+    screens.skill2 = twice;
+    screens.skill3 = longer;
+    screens.supportItem = panel;
+    game.supportItem = panel;
+    popup.root.setActive(false);
+}
+
+void addOffer(ui::Parent hud, D_ItemUI& screens) {
+    const kit::Popup popup =
+        kit::popup(hud, "Offer", {.title = "A BOOSTER?", .size = {900, 640}, .ribbon = palette::violet});
+    auto& offer = popup.root.add<D_ShowAdsInGame>();
+    const std::pair<std::string_view, std::string> kinds[] = {
+        {"⚡", "RUN FASTER"}, {"📦", "CARRY TWO BOXES"}, {"⏱️", "30 MORE SECONDS"}, {"🧸", "TWO MORE FRIENDS"}};
+    for (const auto& [emoji, title] : kinds) {
+        auto& visual = ui::box(popup.panel, "Booster", ui::centre({0, 40}, {800, 360}));
+        kit::icon(visual, emoji, ui::top({0, -10}, {200, 200}));
+        kit::inkText(visual, title, ui::bottom({0, 20}, {760, 70}), 52);
+        offer.skillObj.emplace_back(visual.object());
+    }
+    offer.getItBnt = kit::button(popup.panel, "get_it", "GET IT", ui::bottom({0, 40}, {440, 140}), kit::Role::Ad);
+    offer.backBnt = kit::textButton(popup.panel, "no_thanks", "No thanks", ui::bottom({0, -110}));
+    screens.showAdsInGame = offer;
+    popup.root.setActive(false);
+}
+
+void addTimeOut(ui::Parent hud, D_ItemUI& screens) {
+    const kit::Popup popup =
+        kit::popup(hud, "TimeOut", {.title = "TIME'S UP!", .size = {900, 640}, .ribbon = palette::coral});
+    auto& chance = popup.root.add<D_SecondChance>();
+    chance.fillTime = kit::ringBar(popup.panel, ui::centre({0, 60}, {300, 300}), palette::orange);
+    kit::icon(popup.panel, "⏱️", ui::centre({0, 60}, {150, 150}));
+    chance.getTimeBnt =
+        kit::button(popup.panel, "more_seconds", "+30 SEC", ui::bottom({0, 40}, {440, 140}), kit::Role::Ad);
+    chance.noThanksBnt = kit::textButton(popup.panel, "give_up", "No thanks", ui::bottom({0, -110}));
+    screens.secondChance = chance;
+    popup.root.setActive(false);
+}
+
+void addCarried(ui::Parent hud, D_ItemUI& screens) {
+    for (const Colour look : kBoxLooks) screens.iconCubes.push_back(kit::propIcon(kMysteryBox, look));
+    ui::Image& first = kit::well(hud, ui::topRight({-220, -390}, {130, 130}));
+    screens.icon = ui::picture(first, screens.iconCubes.front(), ui::fill(8));
+    ui::Image& second = kit::well(hud, ui::topRight({-70, -390}, {130, 130}));
+    screens.icon2 = ui::picture(second, screens.iconCubes.front(), ui::fill(8));
+    screens.objItem2 = second.object();
+}
+
+}  // namespace
+
+D_ItemUI& addScreens(D_GameManager& game) {
+    auto& hud = ui::canvas(game, "Screens");
+    auto& screens = hud.object().add<D_ItemUI>();
+    game.itemUI = screens;
+    D_InputHandle& input = *game.player->inputHandle;
+    input.touchPad = shell::touchPad(hud);
+    input.joystick = shell::joystick<FloatingJoystick>(
+        hud, {.area = ui::region({0, 0}, {0.45f, 0.75f}), .ringAt = {330, 340}, .diameter = 300});
+
+    screens.countCharacter = kit::pill(hud, "🧸", "", ui::topLeft({170, -70}, kPill));
+    screens.countBox = kit::pill(hud, "📦", "", ui::topLeft({420, -70}, kPill));
+    screens.boxObj = screens.countBox->object().parent();
+    kit::popOnChange(*screens.countBox);
+
+    auto& time = ui::box(hud, "Time", ui::top({0, -20}, {360, 120}));
+    const kit::Clock clock = kit::clock(time, ui::centre({}, {300, 110}));
+    screens.minuteTxt = clock.whole;
+    screens.twoDots = clock.colon;
+    screens.seconsTxt = clock.fraction;
+    screens.timeObj = time.object();
+    screens.tutStart = kit::text(hud, "", ui::top({0, -60}, {1100, 80}), 54);
+    screens.deathObj = addWarning(hud);
+
+    screens.contenMessage = ui::column(hud, ui::topLeft({40, -180}, {900, 420}), {.spacing = 10}).object();
+    screens.notification = notificationTemplate();
+    addCarried(hud, screens);
+
+    input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-90, 230}, {200, 200}),
+                                        kit::Role::Special);
+    kit::text(*input.hideButton, "HIDE", ui::bottom({0, -44}, {220, 50}), 40);
+    screens.instructionBnt =
+        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-330, 190}, {400, 130}), kit::Role::Ad);
+
+    const kit::HintOptions roam{.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 200})};
+    const Ref<Object> hint = kit::hint(hud, "DRAG TO WALK, TOUCH A ? BOX, CARRY IT TO THE GREEN AREA", roam).object().parent();
+    hint->setActive(false);
+
+    addSupportItem(hud, screens, game);
+    game.supportItem->hint = hint;
+    addOffer(hud, screens);
+    addTimeOut(hud, screens);
+    return screens;
+}
+
+D_CamMiniMap& addMiniMap(Object& root, ui::Parent hud, D_GameManager& game) {
+    const Sprite picture = Texture::forCamera(kMiniMapPixels, kMiniMapPixels);
+    Object& eye = root.addChild("MiniMapCamera", {.at = D_Player::kStart + Vec3(0, 60, 0), .turn = {90, 0, 0}});
+    eye.add<Camera>({.orthographic = true,
+                     .orthographicSize = kMiniMapReach,
+                     .nearClip = 1,
+                     .farClip = 120,
+                     .cullingMask = LayerMask{Layer(kMiniMapLayer)},
+                     .backdrop = Backdrop::Colour,
+                     .background = palette::ink,
+                     .target = picture});
+    auto& minimap = eye.add<D_CamMiniMap>();
+    minimap.taget = game.player->object();
+    minimap.offset = {0, 60, 0};
+    minimap.Speed = 6;
+    minimap.centreReach = minimap.itemReach = kMiniMapReach;
+
+    ui::Image& frame = ui::panel(hud, ui::topRight({-30, -24}, Vec2(kMiniMapSize)), palette::cream,
+                                 {.radius = 36, .outline = 6, .outlineColour = palette::ink, .shadow = 8});
+    ui::picture(frame, picture, ui::fill(16));
+    auto& you = ui::box(frame, "You", ui::centre({}, {60, 60}));
+    kit::icon(you, "🔺", ui::fill());
+    minimap.arrow = you.object();
+    minimap.tagetCam = game.player->object();
+
+    const auto rimArrow = [&](std::string name, std::string_view emoji) -> Object& {
+        auto& pivot = ui::box(frame, std::move(name), ui::centre({}, {10, 10}));
+        kit::icon(pivot, emoji, ui::centre({0, kMiniMapSize / 2 - 40}, {56, 56}));
+        pivot.object().setActive(false);
+        return pivot.object();
+    };
+    minimap.arrowCenter = rimArrow("ToGreen", "🟩");
+    minimap.arrowItem = rimArrow("ToBox", "⭐");
+    minimap.posCenter = root.addChild("GreenAreaGuide", {.at = kGreenAt});
+    minimap.tagetPlayerFake = game.player->object().addChild("CentreGuide");
+    minimap.tagetItemFake = game.player->object().addChild("BoxGuide");
+    game.camMiniMap = minimap;
+    return minimap;
+}
+
+}  // namespace funfair::D

@@ -1,0 +1,170 @@
+#include "playtest/pilot.h"
+
+#include "engine/navigation/navigation.h"
+#include "games/stealth/boxrace/boosters.h"
+#include "games/stealth/boxrace/characters.h"
+#include "games/stealth/boxrace/game_manager.h"
+#include "games/stealth/boxrace/item_ui.h"
+#include "games/stealth/boxrace/items.h"
+#include "games/stealth/boxrace/level_manager.h"
+#include "games/stealth/boxrace/player.h"
+#include "shell/game_table.h"
+
+namespace funfair::D {
+namespace {
+
+using playtest::FirstPerson;
+using playtest::Hands;
+
+/// Where the thumb comes down on the stick's side of the landscape screen.
+const Vec2 kThumb(330, 340);
+constexpr int kTapFinger = 1;
+/// Inside the green area, clear of its stack.
+const Vec3 kDropPoint(4.5f, 0, 4.5f);
+constexpr float kCornerReached = 0.6f;
+/// The boss this near, or coming, and the player pulls the box over.
+constexpr float kDanger = 12;
+/// And takes it off again this far away.
+constexpr float kSafe = 16;
+/// Seconds without getting anywhere before it walks sideways for a moment.
+constexpr float kStuckSeconds = 1.2f;
+constexpr float kSidestepSeconds = 0.5f;
+
+template <class T>
+bool isOpen(const Ref<T>& panel) {
+    return panel && panel->object().isActiveInTree();
+}
+
+/// Fetches the nearest box, or carries what it holds to the green area, and pulls the box disguise over itself
+/// while the boss is near. Any panel is answered by taking what it offers.
+class BoxRacePilot : public playtest::Pilot {
+public:
+    static constexpr int kLevels = 3;
+    static void storeLevel(int level) { playtest::storeShellLevel(game_table::kDedizAzido, level); }
+
+    bool start(Hands& hands) override {
+        const D_GameManager* game = D_GameManager::Instance.get();
+        if (!game || !game->itemUI) return false;
+        if (!isOpen(game->supportItem)) return true;
+        if (!hands.tap("free_speed", kTapFinger)) hands.tap("play", kTapFinger);
+        return false;
+    }
+
+    void play(Hands& hands) override {
+        const D_GameManager* game = D_GameManager::Instance.get();
+        if (!game || game->isOver() || !game->itemUI) return hands.letGo();
+        if (answerPanels(hands, *game, false)) return;
+        const D_Player& player = *game->player;
+        const Vec3 here = maths::flat(player.object().position());
+
+        const D_BossController* boss = D_LevelManager::Instance->currentbossController.get();
+        if (boss && game->isStartGame) {
+            const float apart = maths::flatDistance(boss->object().position(), here);
+            const bool isHunted = boss->target().get() == &player.object();
+            if (!player.isDisguised() && (isHunted || apart < kDanger)) {
+                hands.lift(0);
+                hands.tap("hide", kTapFinger);
+                return;
+            }
+            if (player.isDisguised()) {
+                if (!isHunted && apart > kSafe) hands.tap("hide", kTapFinger);
+                return hands.lift(0);
+            }
+        }
+        walk(hands, *game, here, goalOf(*game, here));
+    }
+
+    void lose(Hands& hands) override {
+        const D_GameManager* game = D_GameManager::Instance.get();
+        if (!game || game->isOver() || !game->itemUI) return hands.letGo();
+        if (answerPanels(hands, *game, true)) return;
+        const D_Player& player = *game->player;
+        if (player.isDisguised()) {
+            hands.tap("hide", kTapFinger);
+            return;
+        }
+        const D_BossController* boss = D_LevelManager::Instance->currentbossController.get();
+        const Vec3 here = maths::flat(player.object().position());
+        if (!boss) return hands.lift(0);
+        walk(hands, *game, here, maths::flat(boss->object().position()));
+    }
+
+private:
+    /// Taps what a panel asks for; true while one is open.
+    static bool answerPanels(Hands& hands, const D_GameManager& game, bool isLosing) {
+        const D_ItemUI& ui = *game.itemUI;
+        if (isOpen(game.supportItem)) {
+            hands.lift(0);
+            if (isLosing || !hands.tap("free_speed", kTapFinger)) hands.tap("play", kTapFinger);
+            return true;
+        }
+        if (isOpen(ui.showAdsInGame)) {
+            hands.lift(0);
+            hands.tap(isLosing ? "no_thanks" : "get_it", kTapFinger);
+            return true;
+        }
+        if (isOpen(ui.secondChance)) {
+            hands.lift(0);
+            hands.tap(isLosing ? "give_up" : "more_seconds", kTapFinger);
+            return true;
+        }
+        return false;
+    }
+
+    static Vec3 goalOf(const D_GameManager& game, Vec3 here) {
+        const D_ItemMap& map = *D_LevelManager::Instance->currentMap;
+        const bool isFull = game.player->isHold || (game.countItem > 0 && map.itemControllers.empty());
+        if (isFull) return kDropPoint;
+        float best = 1e9f;
+        Vec3 goal = game.countItem > 0 ? kDropPoint : here;
+        for (const Ref<D_ItemController>& box : map.itemControllers) {
+            if (!box) continue;
+            const Vec3 at = maths::flat(box->object().position());
+            const navigation::Path path = navigation::findPath(here, at);
+            const float length = path.corners.empty() ? 1e8f : path.length();
+            if (length < best) {
+                best = length;
+                goal = at;
+            }
+        }
+        return goal;
+    }
+
+    void walk(Hands& hands, const D_GameManager& game, Vec3 here, Vec3 goal) {
+        if (maths::flatDistance(here, goal) < 0.3f) return hands.lift(0);
+        const navigation::Path path = navigation::findPath(here, goal);
+        Vec3 next = goal;
+        for (const Vec3& corner : path.corners) {
+            if (maths::flatDistance(corner, here) > kCornerReached) {
+                next = corner;
+                break;
+            }
+        }
+        Vec3 way = maths::flat(next - here);
+        // Stuck against something: a step to one side for a moment.
+        if (maths::flatDistance(here, lastPlace_) > 0.5f) {
+            lastPlace_ = here;
+            stuckFor_ = 0;
+        } else {
+            stuckFor_ += Time::delta();
+        }
+        if (stuckFor_ > kStuckSeconds) sidestep_ = kSidestepSeconds;
+        if (sidestep_ > 0) {
+            sidestep_ -= Time::delta();
+            way = Vec3(way.z, 0, -way.x);
+            if (sidestep_ <= 0) stuckFor_ = 0;
+        }
+        if (glm::length(way) < 1e-4f) return hands.lift(0);
+        const Vec3 forward = game.cameraHandle->object().forward();
+        hands.steer(kThumb, FirstPerson::stickAlong(forward, glm::normalize(way)));
+    }
+
+    Vec3 lastPlace_{1e9f};
+    float stuckFor_ = 0;
+    float sidestep_ = 0;
+};
+
+const playtest::PilotRegistration<BoxRacePilot> kRegistration("boxrace");
+
+}  // namespace
+}  // namespace funfair::D
