@@ -58,7 +58,7 @@ const Layout kLayouts[] = {
     // A playroom of nine rooms, every one opening onto its neighbours; the boss is slow to notice.
     {{std::nullopt, Mood::Indoors, Pattern::Planks, kit::WallStyle::Papered, Colour::hex(0xb8e4f5), palette::orange,
       Colour::hex(0xf0c58e)},
-     {.levelBoss = {0}, .countBots = 3, .countBoxs = 5, .times = 150}, R"(
+     {.levelBoss = {0}, .countBots = 3, .countBoxs = 6, .times = 150}, R"(
         #############################
         #g.....#...........g.#....b.#
         #.b....#....b..s.....#......#
@@ -91,7 +91,7 @@ const Layout kLayouts[] = {
     // A fair at sunset: fewer doors, so the way round is longer, and lamps by the doors.
     {{Land::Autumn, Mood::Sunset, Pattern::Stripes, kit::WallStyle::Bricks, Colour::hex(0xe8a27c), palette::leaf,
       Colour::hex(0xe9c98f)},
-     {.levelBoss = {1}, .countBots = 4, .countBoxs = 8, .times = 165}, R"(
+     {.levelBoss = {1}, .countBots = 4, .countBoxs = 10, .times = 170}, R"(
         #############################
         #g.....#...........g.#....b.#
         #.b....#....b..s.....#......#
@@ -124,7 +124,7 @@ const Layout kLayouts[] = {
     // A sweet garden by night: hedges, crates in the hall and split rooms.
     {{Land::Sweets, Mood::Night, Pattern::Checks, kit::WallStyle::Hedge, Colour::hex(0x7fd65a), palette::pink,
       Colour::hex(0xf7d7e8)},
-     {.levelBoss = {1}, .countBots = 5, .countBoxs = 11, .times = 180}, R"(
+     {.levelBoss = {1}, .countBots = 5, .countBoxs = 14, .times = 190}, R"(
         #############################
         #g.....#......#....g.#....b.#
         #.b....#...b..#.s....#......#

@@ -115,9 +115,9 @@ void addTimeOut(ui::Parent hud, D_ItemUI& screens) {
 
 void addCarried(ui::Parent hud, D_ItemUI& screens) {
     for (const Colour look : kBoxLooks) screens.iconCubes.push_back(kit::propIcon(kMysteryBox, look));
-    ui::Image& first = kit::well(hud, ui::topRight({-220, -390}, {130, 130}));
+    ui::Image& first = kit::well(hud, ui::topRight({-250, -440}, {130, 130}));
     screens.icon = ui::picture(first, screens.iconCubes.front(), ui::fill(8));
-    ui::Image& second = kit::well(hud, ui::topRight({-70, -390}, {130, 130}));
+    ui::Image& second = kit::well(hud, ui::topRight({-100, -440}, {130, 130}));
     screens.icon2 = ui::picture(second, screens.iconCubes.front(), ui::fill(8));
     screens.objItem2 = second.object();
 }
@@ -133,8 +133,8 @@ D_ItemUI& addScreens(D_GameManager& game) {
     input.joystick = shell::joystick<FloatingJoystick>(
         hud, {.area = ui::region({0, 0}, {0.45f, 0.75f}), .ringAt = {330, 340}, .diameter = 300});
 
-    screens.countCharacter = kit::pill(hud, "🧸", "", ui::topLeft({170, -70}, kPill));
-    screens.countBox = kit::pill(hud, "📦", "", ui::topLeft({420, -70}, kPill));
+    screens.countCharacter = kit::pill(hud, "🧸", "", ui::topLeft({300, -70}, kPill));
+    screens.countBox = kit::pill(hud, "📦", "", ui::topLeft({550, -70}, kPill));
     screens.boxObj = screens.countBox->object().parent();
     kit::popOnChange(*screens.countBox);
 
@@ -144,10 +144,10 @@ D_ItemUI& addScreens(D_GameManager& game) {
     screens.twoDots = clock.colon;
     screens.seconsTxt = clock.fraction;
     screens.timeObj = time.object();
-    screens.tutStart = kit::text(hud, "", ui::top({0, -60}, {1100, 80}), 54);
+    screens.tutStart = kit::text(hud, "", ui::top({0, -185}, {1100, 80}), 54);
     screens.deathObj = addWarning(hud);
 
-    screens.contenMessage = ui::column(hud, ui::topLeft({40, -180}, {900, 420}), {.spacing = 10}).object();
+    screens.contenMessage = ui::column(hud, ui::topLeft({490, -380}, {900, 400}), {.spacing = 10, .align = ui::Align::Start, .vertical = ui::Align::Start}).object();
     screens.notification = notificationTemplate();
     addCarried(hud, screens);
 
@@ -185,7 +185,7 @@ D_CamMiniMap& addMiniMap(Object& root, ui::Parent hud, D_GameManager& game) {
     minimap.Speed = 6;
     minimap.centreReach = minimap.itemReach = kMiniMapReach;
 
-    ui::Image& frame = ui::panel(hud, ui::topRight({-30, -24}, Vec2(kMiniMapSize)), palette::cream,
+    ui::Image& frame = ui::panel(hud, ui::topRight({-30 - kMiniMapSize / 2, -24 - kMiniMapSize / 2}, Vec2(kMiniMapSize)), palette::cream,
                                  {.radius = 36, .outline = 6, .outlineColour = palette::ink, .shadow = 8});
     ui::picture(frame, picture, ui::fill(16));
     auto& you = ui::box(frame, "You", ui::centre({}, {60, 60}));
