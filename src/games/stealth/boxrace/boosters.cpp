@@ -42,12 +42,13 @@ void D_SupportItem::Initialize(D_GameManager& game, D_ItemUI& ui) {
 }
 
 void D_SupportItem::buy(int booster, Ref<ui::Button> button) {
-    GameMaster::Instance->ShowAdsGift(placementOf(booster), GameRes::LevelCommon(), {this, [this, booster, button] {
-                                          if (gameManager->isOver()) return;
-                                          applyBooster(*gameManager, booster);
-                                          if (button) button->object().setActive(false);
-                                          std::erase(itemUI->idSupports, booster);
-                                      }});
+    GameMaster::Instance->ShowAdsGift(placementOf(booster), GameRes::LevelCommon(),
+                                      {this, [this, booster, button] {
+                                           if (gameManager->isOver()) return;
+                                           applyBooster(*gameManager, booster);
+                                           if (button) button->object().setActive(false);
+                                           std::erase(itemUI->idSupports, booster);
+                                       }});
 }
 
 void D_SupportItem::backGame() {
@@ -82,11 +83,12 @@ void D_ShowAdsInGame::selectItem() {
 }
 
 void D_ShowAdsInGame::getIt() {
-    GameMaster::Instance->ShowAdsGift(placementOf(static_cast<int>(skillState)), GameRes::LevelCommon(), {this, [this] {
-                                          if (gameManager->isOver() || !object().isActive()) return;
-                                          applyBooster(*gameManager, static_cast<int>(skillState));
-                                          close();
-                                      }});
+    GameMaster::Instance->ShowAdsGift(placementOf(static_cast<int>(skillState)), GameRes::LevelCommon(),
+                                      {this, [this] {
+                                           if (gameManager->isOver() || !object().isActive()) return;
+                                           applyBooster(*gameManager, static_cast<int>(skillState));
+                                           close();
+                                       }});
 }
 
 void D_ShowAdsInGame::back() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "prelude/prelude.h"
 #include <vector>
 
 #include "ads/ad_state.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "prelude/prelude.h"
 
 namespace funfair::D {
 

@@ -162,8 +162,8 @@ void D_AiCharacter::openBox() {
     tween::jumpLocal(*animBox, {1.3f, 1.7f, 0}, 0.4f, {.height = 3}).ease(Ease::Linear);
     tween::scale(*animBox, {0.2f, 1, 1}, 0.4f).ease(Ease::Linear);
     tween::scale(animator->object(), Vec3(kBodyScale), 0.5f).ease(Ease::Linear).onComplete({this, [this] {
-        isNearby = false;
-    }});
+                                                                                                isNearby = false;
+                                                                                            }});
     speed = kSpeed;
 }
 

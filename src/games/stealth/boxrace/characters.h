@@ -1,6 +1,5 @@
 #pragma once
 
-#include "prelude/prelude.h"
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
 #include "engine/ui/label.h"
+#include "prelude/prelude.h"
 #include "shell/shop/skin_char.h"
 
 namespace funfair::D {

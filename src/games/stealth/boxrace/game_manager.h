@@ -1,7 +1,7 @@
 #pragma once
 
-#include "prelude/prelude.h"
 #include "engine/scene/component.h"
+#include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::D {

@@ -44,8 +44,8 @@ void D_ItemUI::startGame(int countAmong) {
 
     timeStartGame = kCountdownSeconds;
     nameColor = "yellow";
-    for (Object* hidden : {&*deathObj, &*boxObj, &instructionBnt->object(), &*objItem2, &icon->object(),
-                           &icon2->object(), &*timeObj}) {
+    for (Object* hidden :
+         {&*deathObj, &*boxObj, &instructionBnt->object(), &*objItem2, &icon->object(), &icon2->object(), &*timeObj}) {
         hidden->setActive(false);
     }
     tutStart->object().setActive(true);
@@ -61,7 +61,7 @@ void D_ItemUI::startGame(int countAmong) {
 
     const int authored = static_cast<int>(levelManager->levelContainerSO.levelInfo.size());
     timeState = D_LevelManager::isBeyond(level, authored) ? D_LevelManager::kSecondsBeyond
-                                                         : levelManager->levelContainerSO.levelInfo[level - 1].times;
+                                                          : levelManager->levelContainerSO.levelInfo[level - 1].times;
     setClock();
 }
 
@@ -168,10 +168,10 @@ void D_ItemUI::showNotification(std::string text, float r, float g, float b, flo
 void D_ItemUI::showItemTutorial() {
     if (gameManager->isOver()) return;
     AdsHelper::Instance->showGift("checkTutorial", GameRes::LevelCommon(), {this, [this](AD_State state) {
-                                                                                 if (state != AD_REWARD_OK) return;
-                                                                                 if (gameManager->isOver()) return;
-                                                                                 levelManager->showTutorial();
-                                                                             }});
+                                                                                if (state != AD_REWARD_OK) return;
+                                                                                if (gameManager->isOver()) return;
+                                                                                levelManager->showTutorial();
+                                                                            }});
 }
 
 void D_ItemUI::closePanels() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "prelude/prelude.h"
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::D {

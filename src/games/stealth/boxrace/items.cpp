@@ -125,10 +125,12 @@ void D_OpenThedoor::onTriggerEnter(Collider& other) {
 
 void D_OpenThedoor::onTriggerExit(Collider& other) {
     if (!isExit || !isWalker(other)) return;
-    tween::rotateLocal(*door, {0, 0, 0}, kSwingSeconds).ease(Ease::Linear).onComplete({this, [this] {
-        for (const Ref<Collider>& blocking : colliders) blocking->setEnabled(true);
-        isClose = false;
-    }});
+    tween::rotateLocal(*door, {0, 0, 0}, kSwingSeconds)
+        .ease(Ease::Linear)
+        .onComplete({this, [this] {
+                         for (const Ref<Collider>& blocking : colliders) blocking->setEnabled(true);
+                         isClose = false;
+                     }});
     isOpen = false;
     isClose = true;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "prelude/prelude.h"
 #include <vector>
 
 #include "engine/core/colour.h"
@@ -8,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "prelude/prelude.h"
 
 namespace funfair::D {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "prelude/prelude.h"
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::D {

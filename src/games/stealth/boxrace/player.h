@@ -1,11 +1,11 @@
 #pragma once
 
-#include "prelude/prelude.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "prelude/prelude.h"
 #include "shell/controls/joystick.h"
 #include "shell/controls/touch_pad.h"
 #include "shell/util/sole_instance.h"

@@ -22,14 +22,19 @@ constexpr float kSettle = 1.5f;
 constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat, kit::Head::Dog, kit::Head::Mouse};
 const std::vector<Colour> kFurs{palette::sky,  palette::violet, palette::sun,  palette::leaf,
                                 palette::pink, palette::orange, palette::blue, Colour::hex(0x3fd8c0)};
-constexpr const char* kNames[] = {"Pip", "Momo", "Bix", "Lulu", "Taro", "Nell", "Ozzy", "Fig",
-                                  "Juno", "Kiki", "Remy", "Suki", "Bo", "Ziggy"};
+constexpr const char* kNames[] = {"Pip", "Momo", "Bix",  "Lulu", "Taro", "Nell", "Ozzy",
+                                  "Fig", "Juno", "Kiki", "Remy", "Suki", "Bo",   "Ziggy"};
 
 /// A "?" in the xy plane, facing +z.
 void questionMark(kit::Model& m, Vec3 at, Vec3 turn, Colour colour) {
     m.group([colour](kit::Model& g) {
-         g.tube({{-0.17f, 0.16f, 0}, {-0.12f, 0.3f, 0}, {0.05f, 0.34f, 0}, {0.18f, 0.24f, 0}, {0.14f, 0.1f, 0},
-                 {0.02f, 0.02f, 0}, {0, -0.1f, 0}},
+         g.tube({{-0.17f, 0.16f, 0},
+                 {-0.12f, 0.3f, 0},
+                 {0.05f, 0.34f, 0},
+                 {0.18f, 0.24f, 0},
+                 {0.14f, 0.1f, 0},
+                 {0.02f, 0.02f, 0},
+                 {0, -0.1f, 0}},
                 {0.055f}, colour);
          g.ball(0.065f, colour).at(0, -0.25f, 0);
      })
@@ -137,7 +142,8 @@ Object& addMapMark(Object& parent, Colour colour, float size, bool isArrow) {
     return mark;
 }
 
-const kit::Prop kMysteryBox{"Mystery box", palette::white, kit::Body::Box, [](kit::Model& m, Colour colour) {
+const kit::Prop kMysteryBox{
+    "Mystery box", palette::white, kit::Body::Box, [](kit::Model& m, Colour colour) {
         m.box(Vec3(kBoxSide), colour, 0.06f).at(0, kBoxSide / 2, 0).dyed();
         m.box({kBoxSide + 0.02f, kBoxSide + 0.02f, 0.22f}, palette::cream, 0.03f).at(0, kBoxSide / 2, 0);
         m.box({0.22f, kBoxSide + 0.02f, kBoxSide + 0.02f}, palette::cream, 0.03f).at(0, kBoxSide / 2, 0);
@@ -158,7 +164,8 @@ D_Player& addPlayer(Object& root, D_GameManager& game) {
     object.tag = "Player";
     auto& player = object.add<D_Player>();
     player.gameManager = game;
-    player.characterController = object.add<CharacterController>({.radius = 0.55f, .height = 2.4f, .centre = {0, -1.3f, 0}});
+    player.characterController =
+        object.add<CharacterController>({.radius = 0.55f, .height = 2.4f, .centre = {0, -1.3f, 0}});
     player.posY = 2.5f;
 
     Object& model = object.addChild("Model", {.at = {0, -2.5f, 0}});
@@ -210,8 +217,9 @@ Template markerTemplate() {
             m.cone(0.45f, 0.9f, palette::sun).turned(180, 0, 0).at(0, 0.9f, 0).glowing(0.4f);
             m.ball(0.3f, palette::sun).at(0, 1.3f, 0).glowing(0.4f);
         });
-        kit::moving(root.addChild("Arrow"), arrow,
-                    [](float seconds) { return Pose{.at = {0, 0.25f * std::sin(seconds * 4), 0}}; });
+        kit::moving(root.addChild("Arrow"), arrow, [](float seconds) {
+            return Pose{.at = {0, 0.25f * std::sin(seconds * 4), 0}};
+        });
         kit::effect(root, effects::twinkle, {.playOnEnable = true});
     };
 }

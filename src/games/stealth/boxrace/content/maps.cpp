@@ -1,8 +1,8 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "games/stealth/boxrace/content/parts.h"
-#include "kit/places/places.h"
 #include "kit/places/parts.h"
+#include "kit/places/places.h"
 #include "kit/places/props.h"
 #include "kit/widgets/text.h"
 
@@ -280,8 +280,8 @@ void addGreenArea(Object& root, D_ItemMap& map) {
     for (int layer = 0; layer < kStackLayers; ++layer) {
         for (int row = 0; row < kStackSide; ++row) {
             for (int column = 0; column < kStackSide; ++column) {
-                const Vec3 at = kStackCorner + Vec3((column - 1) * kSlotSpacing, kBoxRest + layer * 1.25f,
-                                                    (row - 1) * kSlotSpacing);
+                const Vec3 at = kStackCorner +
+                                Vec3((column - 1) * kSlotSpacing, kBoxRest + layer * 1.25f, (row - 1) * kSlotSpacing);
                 area.addChild("Slot", {.at = at});
             }
         }
@@ -309,12 +309,22 @@ void buildMap(Object& root, int number, bool withRules) {
     root.name = fmt::format("Map{}", number + 1);
     const Vec2 inside(kFloorSize - 2 * kCell, kFloorSize - 2 * kCell);
     if (look.land) {
-        kit::fairground(root, {.size = Vec2(kFloorSize + 2), .mood = look.mood, .land = *look.land,
-                               .pattern = look.pattern, .colour = look.floorColour, .fence = std::nullopt,
-                               .allRound = true, .seed = number});
+        kit::fairground(root, {.size = Vec2(kFloorSize + 2),
+                               .mood = look.mood,
+                               .land = *look.land,
+                               .pattern = look.pattern,
+                               .colour = look.floorColour,
+                               .fence = std::nullopt,
+                               .allRound = true,
+                               .seed = number});
     } else {
-        kit::playroom(root, {.size = Vec2(kFloorSize + 2), .mood = look.mood, .pattern = look.pattern,
-                             .floorColour = look.floorColour, .wallHeight = 12, .allRound = true, .seed = number});
+        kit::playroom(root, {.size = Vec2(kFloorSize + 2),
+                             .mood = look.mood,
+                             .pattern = look.pattern,
+                             .floorColour = look.floorColour,
+                             .wallHeight = 12,
+                             .allRound = true,
+                             .seed = number});
     }
     (void)inside;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/build.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
 #include "games/stealth/boxrace/game_manager.h"
@@ -7,7 +8,6 @@
 #include "games/stealth/boxrace/items.h"
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
-#include "engine/ui/build.h"
 #include "kit/mesh/model.h"
 #include "kit/places/prop.h"
 

@@ -147,18 +147,20 @@ D_ItemUI& addScreens(D_GameManager& game) {
     screens.tutStart = kit::text(hud, "", ui::top({0, -185}, {1100, 80}), 54);
     screens.deathObj = addWarning(hud);
 
-    screens.contenMessage = ui::column(hud, ui::topLeft({490, -380}, {900, 400}), {.spacing = 10, .align = ui::Align::Start, .vertical = ui::Align::Start}).object();
+    screens.contenMessage = ui::column(hud, ui::topLeft({490, -380}, {900, 400}),
+                                       {.spacing = 10, .align = ui::Align::Start, .vertical = ui::Align::Start})
+                                .object();
     screens.notification = notificationTemplate();
     addCarried(hud, screens);
 
-    input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-90, 230}, {200, 200}),
-                                        kit::Role::Special);
+    input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-90, 230}, {200, 200}), kit::Role::Special);
     kit::text(*input.hideButton, "HIDE", ui::bottom({0, -44}, {220, 50}), 40);
     screens.instructionBnt =
         kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-330, 190}, {400, 130}), kit::Role::Ad);
 
     const kit::HintOptions roam{.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 200})};
-    const Ref<Object> hint = kit::hint(hud, "DRAG TO WALK, TOUCH A ? BOX, CARRY IT TO THE GREEN AREA", roam).object().parent();
+    const Ref<Object> hint =
+        kit::hint(hud, "DRAG TO WALK, TOUCH A ? BOX, CARRY IT TO THE GREEN AREA", roam).object().parent();
     hint->setActive(false);
 
     addSupportItem(hud, screens, game);
@@ -185,8 +187,9 @@ D_CamMiniMap& addMiniMap(Object& root, ui::Parent hud, D_GameManager& game) {
     minimap.Speed = 6;
     minimap.centreReach = minimap.itemReach = kMiniMapReach;
 
-    ui::Image& frame = ui::panel(hud, ui::topRight({-30 - kMiniMapSize / 2, -24 - kMiniMapSize / 2}, Vec2(kMiniMapSize)), palette::cream,
-                                 {.radius = 36, .outline = 6, .outlineColour = palette::ink, .shadow = 8});
+    ui::Image& frame =
+        ui::panel(hud, ui::topRight({-30 - kMiniMapSize / 2, -24 - kMiniMapSize / 2}, Vec2(kMiniMapSize)),
+                  palette::cream, {.radius = 36, .outline = 6, .outlineColour = palette::ink, .shadow = 8});
     ui::picture(frame, picture, ui::fill(16));
     auto& you = ui::box(frame, "You", ui::centre({}, {60, 60}));
     kit::icon(you, "🔺", ui::fill());
