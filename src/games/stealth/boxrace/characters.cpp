@@ -213,6 +213,10 @@ void D_AiCharacter::botDead() {
     death = run(dying());
 }
 
+void D_AiCharacter::leaveLevel() {
+    std::erase_if(levelManager->aiCharacters, [this](const Ref<D_AiCharacter>& bot) { return bot.get() == this; });
+}
+
 Routine D_AiCharacter::dying() {
     co_await seconds(kDeathDelay);
     if (bodyCollider) bodyCollider->setEnabled(false);
@@ -223,7 +227,7 @@ Routine D_AiCharacter::dying() {
     }
     isHold = false;
     itemController = {};
-    std::erase_if(levelManager->aiCharacters, [this](const Ref<D_AiCharacter>& bot) { return bot.get() == this; });
+    leaveLevel();
     D_ItemUI::Instance->botDeath();
     animator->object().setActive(false);
     animBox->setActive(false);

@@ -92,6 +92,8 @@ private:
     void pickUp(D_ItemController& box);
     void deliver();
     Routine dying();
+    /// Takes itself off the level's list of living bots.
+    void leaveLevel();
     static float idleSeconds();
 
     RoutineSlot death;

@@ -28,7 +28,9 @@ constexpr float kDanger = 12;
 constexpr float kSafe = 16;
 /// Seconds without getting anywhere before it walks sideways for a moment.
 constexpr float kStuckSeconds = 1.2f;
-constexpr float kSidestepSeconds = 0.5f;
+constexpr float kSidestepSeconds = 0.8f;
+/// Before the end of the countdown.
+constexpr float kWarySeconds = 2;
 
 template <class T>
 bool isOpen(const Ref<T>& panel) {
@@ -36,7 +38,8 @@ bool isOpen(const Ref<T>& panel) {
 }
 
 /// Fetches the nearest box, or carries what it holds to the green area, and pulls the box disguise over itself
-/// while the boss is near. Any panel is answered by taking what it offers.
+/// while the boss is near. The boosters before the start and the time-out's seconds are taken; the offers in play,
+/// which would stop the clock for an advertisement, are not.
 class BoxRacePilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 3;
@@ -58,7 +61,8 @@ public:
         const Vec3 here = maths::flat(player.object().position());
 
         const D_BossController* boss = D_LevelManager::Instance->currentbossController.get();
-        if (boss && game->isStartGame) {
+        // The boss starts looking when the countdown ends: by then it is best not to be near it.
+        if (boss && (game->isStartGame || game->itemUI->timeStartGame < kWarySeconds)) {
             const float apart = maths::flatDistance(boss->object().position(), here);
             const bool isHunted = boss->target().get() == &player.object();
             if (!player.isDisguised() && (isHunted || apart < kDanger)) {
@@ -100,7 +104,7 @@ private:
         }
         if (isOpen(ui.showAdsInGame)) {
             hands.lift(0);
-            hands.tap(isLosing ? "no_thanks" : "get_it", kTapFinger);
+            hands.tap("no_thanks", kTapFinger);
             return true;
         }
         if (isOpen(ui.secondChance)) {
@@ -148,10 +152,13 @@ private:
         } else {
             stuckFor_ += Time::delta();
         }
-        if (stuckFor_ > kStuckSeconds) sidestep_ = kSidestepSeconds;
+        if (stuckFor_ > kStuckSeconds && sidestep_ <= 0) {
+            sidestep_ = kSidestepSeconds;
+            side_ = -side_;
+        }
         if (sidestep_ > 0) {
             sidestep_ -= Time::delta();
-            way = Vec3(way.z, 0, -way.x);
+            way = Vec3(way.z, 0, -way.x) * side_ - way * 0.3f;
             if (sidestep_ <= 0) stuckFor_ = 0;
         }
         if (glm::length(way) < 1e-4f) return hands.lift(0);
@@ -162,6 +169,7 @@ private:
     Vec3 lastPlace_{1e9f};
     float stuckFor_ = 0;
     float sidestep_ = 0;
+    float side_ = 1;
 };
 
 const playtest::PilotRegistration<BoxRacePilot> kRegistration("boxrace");
