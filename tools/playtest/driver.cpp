@@ -53,6 +53,7 @@ Driver::Answer Driver::dispatch(Arguments& arguments) {
         {"move", When::AfterBoot, &Driver::move},
         {"release", When::AfterBoot, &Driver::release},
         {"type", When::AfterBoot, &Driver::type},
+        {"key", When::AfterBoot, &Driver::key},
         {"pause", When::AfterBoot, &Driver::pause},
         {"resume", When::AfterBoot, &Driver::resume},
         {"message", When::AfterBoot, &Driver::message},

@@ -55,6 +55,7 @@ private:
     Answer move(Arguments&);
     Answer release(Arguments&);
     Answer type(Arguments&);
+    Answer key(Arguments&);
 
     /// Runs the frames in which lifted fingers leave the screen.
     void settleTouches();

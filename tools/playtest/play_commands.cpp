@@ -193,6 +193,18 @@ Driver::Answer Driver::type(Arguments& arguments) {
     return {};
 }
 
+Driver::Answer Driver::key(Arguments& arguments) {
+    const std::string name = arguments.word("a key");
+    arguments.end();
+    // A key is seen only by the games' debugging checks, which the driver always lets through.
+    input_feed::enableDebugKeys();
+    input_feed::key(name, true);
+    simulation_.step();
+    input_feed::key(name, false);
+    simulation_.step();
+    return {};
+}
+
 void Driver::settleTouches() {
     // A finger that has only just come down lifts a frame later than the others.
     simulation_.step();

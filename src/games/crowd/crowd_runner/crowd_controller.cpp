@@ -109,7 +109,8 @@ void CrowdController::ActiveDefaultCharacterWeapons() {
 }
 
 void CrowdController::showCount() {
-    if (GameManager::gameMode == GAMEMODE::BACKWARD) displayAmount->UpdateDisplay(std::to_string(crowd.size()));
+    // Shown in both modes, since the count over the crowd is shown in both.
+    displayAmount->UpdateDisplay(std::to_string(crowd.size()));
 }
 
 void CrowdController::AddAlly(AllyRunner& runner) {

@@ -42,11 +42,11 @@ void DataManager::addGold(const Event<int, int, float>& told, int value, float d
     GameRes::AddRes(RES_type::GOLD, value, where, true, 0);
 }
 
-const Template& ChessContainerSO::GetChess(int level, ChessType chessType) const {
+const ChessInfo& ChessContainerSO::GetInfo(int level, ChessType chessType) const {
     for (const ChessInfo& info : container) {
-        if (info.level == level && info.type == chessType) return info.chessObject;
+        if (info.level == level && info.type == chessType) return info;
     }
-    return container.front().chessObject;
+    return container.front();
 }
 
 std::optional<ChessManager> DataManager::LoadChessInfo() {

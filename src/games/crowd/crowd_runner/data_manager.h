@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "games/crowd/crowd_runner/fighter_stats.h"
 #include "games/crowd/crowd_runner/singleton.h"
 
 namespace funfair::MCR {
@@ -64,6 +65,8 @@ struct ChessInfo {
     int level = 1;
     ChessType type = ChessType::MELEE;
     Template chessObject;
+    /// The numbers that the template gives its fighter, for the battle's cards to show.
+    CharacterStats stats;
 };
 
 /// The fighter templates, by grade.
@@ -71,7 +74,9 @@ struct ChessContainerSO {
     std::vector<ChessInfo> container;
 
     /// The template of that level and kind, else the first.
-    const Template& GetChess(int level, ChessType chessType) const;
+    const Template& GetChess(int level, ChessType chessType) const { return GetInfo(level, chessType).chessObject; }
+    /// The entry of that level and kind, else the first.
+    const ChessInfo& GetInfo(int level, ChessType chessType) const;
 };
 
 /// The heroes that the player owns. The first is always owned.

@@ -127,7 +127,12 @@ void EndGame::Skip() {
     continueBtn->object().setActive(false);
     if (std::exchange(reported, true)) return;
     uiManager->ShowScreen(ScreenName::INGAME);
-    GameMaster::Instance->OnCompleteGame();
+    // A lost grid battle is a lost level.
+    if (isWin) {
+        GameMaster::Instance->OnCompleteGame();
+    } else {
+        GameMaster::Instance->OnLoseGame(false);
+    }
 }
 
 void EndGame::GetCharacter() {

@@ -8,6 +8,7 @@
 #include "foundation/startup/sdk_manager.h"
 #include "games/crowd/crowd_runner/ally_runner.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
+#include "games/crowd/crowd_runner/battle/battle_controller.h"
 #include "games/crowd/crowd_runner/camera_controller.h"
 #include "games/crowd/crowd_runner/crowd_controller.h"
 #include "games/crowd/crowd_runner/data_manager.h"
@@ -51,7 +52,7 @@ int GameManager::mapOf(int level) {
 
 void GameManager::CreateLevel() {
     MyUI::Instance->homeBtn->object().setActive(true);
-    SetGameMode(GAMEMODE::BACKWARD);
+    SetGameMode(normalRoads ? GAMEMODE::NORMAL : GAMEMODE::BACKWARD);
     const int level = mapOf(GameMaster::Instance->curGameLevel);
 
     uiManager->ShowScreen(ScreenName::MENU);
@@ -60,6 +61,10 @@ void GameManager::CreateLevel() {
     uiManager->isShop = false;
 
     levelController->LoadMap(level);
+    // A normal road's battle is built with the road, and set up for it once the saves are read.
+    if (gameMode == GAMEMODE::NORMAL && levelController->currentBattleController) {
+        levelController->currentBattleController->Initialize();
+    }
     crowdController->PrepareLevel();
     CameraController::Instance->ResetCamera();
     AudioManager::Instance->Play("BG", true);
@@ -97,6 +102,7 @@ void BattleTrigger::onTriggerEnter(Collider& other) {
     const auto& gems = UIManager::Instance->GemDisplay;
     gems->bntOnShop->interactable = true;
     gems->Add->setActive(true);
+    if (battleController && GameManager::gameMode == GAMEMODE::NORMAL) battleController->PrepareBattle();
     if (endingDefend) endingDefend->StartDefend();
     object().setActive(false);
 }

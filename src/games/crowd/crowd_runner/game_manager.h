@@ -15,6 +15,7 @@ class UIManager;
 class CrowdController;
 class LevelController;
 class EndingDefend;
+class BattleController;
 
 /// The course of the game: it loads the saves, builds each level, starts the run, and holds the states that every part
 /// of the game reads.
@@ -25,6 +26,9 @@ public:
     static inline GAMEMODE gameMode = GAMEMODE::NORMAL;
     /// Raised when the grid battle is to begin.
     static inline Event<> onBattleStart;
+    /// A developer's switch: while it is on, every level is built as a normal road that ends in a grid battle. It lasts
+    /// until the app quits and is never stored.
+    static inline bool normalRoads = false;
 
     Ref<DataManager> dataManager;
     Ref<UIManager> uiManager;
@@ -59,6 +63,8 @@ private:
 /// At the end of the road: the first runner to enter it begins the last fight.
 class BattleTrigger : public Component {
 public:
+    /// Set on normal roads only.
+    Ref<BattleController> battleController;
     Ref<EndingDefend> endingDefend;
 
 private:

@@ -45,16 +45,52 @@ inline constexpr StoredInt countWinTowerMode{"count_play_tower_mode", 0};
 inline constexpr StoredInt towerTutorial{"tfthm", 0};
 inline constexpr StoredInt towerBonusLevel{"bnlvcount", 6};
 
+// The grid battle's.
+inline constexpr StoredText chessEnemyPref{"chess_enemy_pref", ""};
+inline constexpr StoredInt countTypeLevelEnemy{"mcr_ctlve", 0};
+inline constexpr StoredInt firstTime{"first_time", 0};
+inline constexpr StoredInt countShowTutorial{"count_show_tutorial", 0};
+inline constexpr StoredInt countLose{"count_lose", 0};
+inline constexpr StoredInt checkBuyHero{"checkBuyHero", 0};
+
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
-inline constexpr std::array kStoredKeys{
-    userData.key,          shopHeroInfo.key,       configFirstMode.key, KeyGift.key,
-    checkKeyAte.key,       countTheme.key,         currentModeGame.key, countPlayNormal.key,
-    MusicSetting.key,      VibrationSetting.key,   countShowSupply.key, IsMoveFollowATouch.key,
-    MainPowerIndex.key,    MainPowerLevel.key,     SkillPowerIndex.key, LevelCache.key,
-    chessInfo.key,         lastTimePref.key,       nextTimeSpin.key,    FirstPurchase.key,
-    highestMeleeLevel.key, highestRangerLevel.key, IncomLevel.key,      IsShowedOptionTutorial.key,
-    BuySkin[0].key,        BuySkin[1].key,         BuySkin[2].key,      treasureThemeId.key,
-    countWinTowerMode.key, towerTutorial.key,      towerBonusLevel.key};
+inline constexpr std::array kStoredKeys{userData.key,
+                                        shopHeroInfo.key,
+                                        configFirstMode.key,
+                                        KeyGift.key,
+                                        checkKeyAte.key,
+                                        countTheme.key,
+                                        currentModeGame.key,
+                                        countPlayNormal.key,
+                                        MusicSetting.key,
+                                        VibrationSetting.key,
+                                        countShowSupply.key,
+                                        IsMoveFollowATouch.key,
+                                        MainPowerIndex.key,
+                                        MainPowerLevel.key,
+                                        SkillPowerIndex.key,
+                                        LevelCache.key,
+                                        chessInfo.key,
+                                        lastTimePref.key,
+                                        nextTimeSpin.key,
+                                        FirstPurchase.key,
+                                        highestMeleeLevel.key,
+                                        highestRangerLevel.key,
+                                        IncomLevel.key,
+                                        IsShowedOptionTutorial.key,
+                                        BuySkin[0].key,
+                                        BuySkin[1].key,
+                                        BuySkin[2].key,
+                                        treasureThemeId.key,
+                                        countWinTowerMode.key,
+                                        towerTutorial.key,
+                                        towerBonusLevel.key,
+                                        chessEnemyPref.key,
+                                        countTypeLevelEnemy.key,
+                                        firstTime.key,
+                                        countShowTutorial.key,
+                                        countLose.key,
+                                        checkBuyHero.key};
 
 /// The runner kinds, the themes and the maps that a stored number may pick.
 inline constexpr int kRunnerKinds = 6;

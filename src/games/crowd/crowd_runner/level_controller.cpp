@@ -2,6 +2,7 @@
 
 #include "ads/ingame/billboards/ad_canvas_helper.h"
 #include "engine/scene/resources.h"
+#include "games/crowd/crowd_runner/battle/battle_controller.h"
 #include "games/crowd/crowd_runner/enemy_factory.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
@@ -14,6 +15,7 @@ constexpr float kBuildBack = -25;
 constexpr float kFirstBillboardDelay = 0.2f;
 constexpr float kBillboardReach = 100;
 constexpr float kFarthestOrigin = 100000;
+constexpr float kNormalStart = -12.5f;
 constexpr const char* kEndingDefend = "crowd_runner/EndingDefend";
 
 }  // namespace
@@ -22,6 +24,10 @@ void LevelController::LoadMap(int level) {
     AdCanvasHelper::FreeAll();
     advanceTheme();
     currentLevel.clear();
+    if (GameManager::gameMode == GAMEMODE::NORMAL) {
+        pickNormalMap(level);
+        return GenerateLevel();
+    }
     const int count = static_cast<int>(backwardLevels.size());
     if (count == 0) return;
     if (level >= 1 && level <= count) {
@@ -30,6 +36,24 @@ void LevelController::LoadMap(int level) {
         currentLevel.push_back(backwardLevels[Random::inclusive(count / 2, count - 1)]);
     }
     GenerateLevel();
+}
+
+void LevelController::pickNormalMap(int level) {
+    const int count = static_cast<int>(mapStart.size());
+    if (level >= 1 && level <= count) {
+        currentLevel.push_back(mapStart[level - 1]);
+        return;
+    }
+    constexpr int kTries = 100;
+    constexpr int kFirstDrawn = 2;
+    for (int i = 0; i < kTries && count > kFirstDrawn; ++i) {
+        const int drawn = Random::below(kFirstDrawn, count);
+        if (std::ranges::find(mapHasGen, drawn) != mapHasGen.end()) continue;
+        currentLevel.push_back(mapStart[drawn]);
+        mapHasGen.push_back(drawn);
+        if (std::ssize(mapHasGen) > count / 2) mapHasGen.erase(mapHasGen.begin());
+        return;
+    }
 }
 
 void LevelController::advanceTheme() {
@@ -42,12 +66,16 @@ void LevelController::GenerateLevel() {
     if (road) road->destroy();
     road = object().addChild("Road");
 
-    Vec3 at(0);
+    const bool normal = GameManager::gameMode == GAMEMODE::NORMAL;
+    // A normal road runs along +z from just behind the crowd; a backward one along -z.
+    Vec3 at(0, 0, normal ? kNormalStart : 0);
+    const ModuleInfo& start = normal ? moduleStart : backwardPath;
     for (int i = 0; i < kStartPieces; ++i) {
-        instantiate(backwardPath.pathRes, road, {.position = object().toWorld(at)});
-        at.z -= backwardPath.length;
+        instantiate(start.pathRes, road, {.position = object().toWorld(at)});
+        at.z += normal ? start.length : -start.length;
     }
-    at.z = kBuildBack;
+    if (!normal) at.z = kBuildBack;
+    const float ahead = normal ? 1.0f : -1.0f;
 
     float heading = 0;
     float side = 0;
@@ -71,15 +99,17 @@ void LevelController::GenerateLevel() {
         } else if (built.type == ModuleType::Turning) {
             heading += built.turnAngle;
             side = std::sin(glm::radians(heading));
-            at.x += built.width;
-            at.z -= built.length;
+            at.x += normal ? side * built.width : built.width;
+            at.z += ahead * built.length;
             turned = true;
         } else {
-            at.z -= built.length;
+            at.z += ahead * built.length;
         }
         mapLength += built.length;
     }
     LoadSplinePath();
+    currentBattleController = road->getInChildren<BattleController>();
+    if (normal) return;
     instantiate(kEndingDefend, road, {.position = object().toWorld(at), .rotation = maths::euler(0, heading, 0)});
 }
 
@@ -99,7 +129,9 @@ void LevelController::placeBillboards(const ItemMapModel& module) {
 void LevelController::LoadSplinePath() {
     splineComputers.clear();
     triggerChanges.clear();
-    if (const Ref<BackwardLevel> level = road->getInChildren<BackwardLevel>()) {
+    const Ref<BackwardLevel> level =
+        GameManager::gameMode == GAMEMODE::BACKWARD ? road->getInChildren<BackwardLevel>() : Ref<BackwardLevel>{};
+    if (level) {
         triggerChanges = level->object().getAllInChildren<TriggerChangeDirection>();
         EnemyFactory::Instance->PrepareLevel(triggerChanges, level->waves, level->CountEnemyEnd);
     }

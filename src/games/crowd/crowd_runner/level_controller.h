@@ -10,6 +10,8 @@
 
 namespace funfair::MCR {
 
+class BattleController;
+
 enum class ModuleType { Module_empty2, Jumping, Module, Speed, Turning };
 
 /// What the road builder needs to know of one module.
@@ -71,6 +73,11 @@ public:
     std::vector<ModuleInfo> backwardLevels;
     /// Before every road.
     ModuleInfo backwardPath;
+    /// The normal roads, from map 1, each ending in a grid battle, and the piece before each of them.
+    std::vector<ModuleInfo> mapStart;
+    ModuleInfo moduleStart;
+    /// The grid battle of the road that is built, on a normal road.
+    Ref<BattleController> currentBattleController;
     /// For billboards to face.
     Ref<Camera> camera;
 
@@ -89,7 +96,11 @@ private:
     void placeBillboards(const ItemMapModel& module);
     void advanceTheme();
 
+    void pickNormalMap(int level);
+
     bool isFirstOpen = true;
+    /// Normal maps drawn lately, which the next draws avoid.
+    std::vector<int> mapHasGen;
     Ref<Object> road;
 };
 

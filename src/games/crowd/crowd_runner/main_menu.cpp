@@ -1,5 +1,6 @@
 #include "games/crowd/crowd_runner/main_menu.h"
 
+#include "engine/input/input.h"
 #include "foundation/settings/game_res.h"
 #include "foundation/startup/sdk_manager.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
@@ -84,6 +85,16 @@ void MainMenu::NextOption() {
     // The options take the place of the first level's lesson in steering.
     tutorialDrag->setActive(false);
     gameOption->OnShowOption();
+}
+
+void MainMenu::onFrame() {
+    if (GameManager::gameState != GameState::MENU) return;
+    if (Input::wasKeyPressed("b")) {
+        GameManager::normalRoads = !GameManager::normalRoads;
+        GameManager::Instance->CreateLevel();
+    } else if (Input::wasKeyPressed("t") && testPanel) {
+        testPanel->setActive(true);
+    }
 }
 
 void MainMenu::OnClickPlay() {

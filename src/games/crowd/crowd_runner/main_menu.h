@@ -45,6 +45,9 @@ public:
     /// The buttons that open the tower mode.
     std::vector<Ref<ui::Button>> minigameBtn;
 
+    /// The developer's panel, which only the key "t" opens.
+    Ref<Object> testPanel;
+
     void Initialize(UIManager& manager) override;
     void ActiveScreen() override;
     /// From the second level of the run on, shows the run options, a page further.
@@ -60,6 +63,8 @@ public:
 
 private:
     bool offlineChecked_ = false;
+    /// The developer's keys: "b" switches normal roads on or off and builds again, "t" shows the test panel.
+    void onFrame() override;
 };
 
 }  // namespace funfair::MCR

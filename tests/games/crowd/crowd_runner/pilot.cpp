@@ -2,9 +2,13 @@
 
 #include "engine/scene/scenes.h"
 #include "games/crowd/crowd_runner/ally_runner.h"
+#include "games/crowd/crowd_runner/battle/battle_controller.h"
+#include "games/crowd/crowd_runner/battle/battle_panel.h"
+#include "games/crowd/crowd_runner/camera_controller.h"
 #include "games/crowd/crowd_runner/crowd_controller.h"
 #include "games/crowd/crowd_runner/crowd_movement.h"
 #include "games/crowd/crowd_runner/end_game.h"
+#include "games/crowd/crowd_runner/fighter.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/road_items.h"
 #include "games/crowd/crowd_runner/road_traps.h"
@@ -29,6 +33,7 @@ constexpr float kHazardMargin = 0.8f;
 /// Nearer than this, a gate matters more than what hurts.
 constexpr float kGateFirst = 9;
 constexpr float kOverhead = 12;
+constexpr Vec3 kTileTop{0, 0.5f, 0};
 
 int after(const GateItem& gate, int count) {
     switch (gate.typeGate) {
@@ -62,12 +67,18 @@ private:
             hands.tap("next");
             return;
         }
+        if (GameManager::gameState == GameState::ENDGAME && GameManager::gameMode == GAMEMODE::NORMAL) {
+            return arrange(hands);
+        }
         const Ref<CrowdController> crowd = scenes::find<CrowdController>();
         if (GameManager::gameState != GameState::INGAME || !crowd || crowd->crowd.empty()) return hands.letGo();
         float x = target(*crowd, toWin);
         if (toWin && nearestGate(*crowd) > kGateFirst) x = clearOfHazards(*crowd, x);
         steer(hands, *crowd, x);
     }
+
+    /// 1 on a backward road, which runs towards -z, and -1 on a normal one.
+    static float way() { return GameManager::gameMode == GAMEMODE::BACKWARD ? 1.0f : -1.0f; }
 
     static float halfWidthOf(const CrowdController& crowd) {
         return crowd.leftChar && crowd.rightChar
@@ -83,7 +94,9 @@ private:
         const auto consider = [&](const Collider& volume) {
             if (!volume.isEnabled() || !volume.object().isActiveInTree()) return;
             const Bounds box = volume.bounds();
-            if (box.max.z < z - kHazardSight || box.min.z > z + 2) return;
+            const bool behind = way() > 0 ? box.max.z < z - kHazardSight || box.min.z > z + 2
+                                          : box.min.z > z + kHazardSight || box.max.z < z - 2;
+            if (behind) return;
             // What hangs overhead may come down.
             if (box.min.y > y + kOverhead || box.max.y < y - 0.5f) return;
             across.emplace_back(box.min.x, box.max.x);
@@ -128,10 +141,49 @@ private:
         const float z = crowd.object().position().z;
         float nearest = kGateSight;
         for (const auto& gate : scenes::findAll<GateItem>()) {
-            const float ahead = z - gate->object().position().z;
+            const float ahead = way() * (z - gate->object().position().z);
             if (!gate->disableGate && ahead > -1) nearest = std::min(nearest, ahead);
         }
         return nearest;
+    }
+
+    /// Before a grid battle: drags a fighter onto a free tile while the hand asks for it, then starts the fight.
+    static void arrange(Hands& hands) {
+        const Ref<BattleController> battle = scenes::find<BattleController>();
+        if (!battle || GameManager::battleState != BattleState::PREPARE || !battle->BattlePanel()) return hands.letGo();
+        const BattlePanel& panel = *battle->BattlePanel();
+        if (!panel.isShowTutorial) {
+            if (hands.isDown()) return hands.lift();
+            hands.tap("start_battle");
+            return;
+        }
+        const Tiled* empty = battle->GetEmptySlot();
+        AICharacter* fighter = nullptr;
+        for (const Ref<Tiled>& tile : battle->gridAlly) {
+            if (tile->character) fighter = tile->character.get();
+        }
+        if (!empty || !fighter) return;
+        const Camera& camera = *CameraController::Instance->mainCamera;
+        const auto onScreen = [&](Vec3 at) { return Vec2(camera.worldToScreen(at)); };
+        if (!hands.isDown()) {
+            dragFrames = 0;
+            hands.hold(onScreen(fighter->object().position()));
+            return;
+        }
+        // A tile is picked at its top. A few frames on the fighter to pick it up, a few to carry it, then it is let go
+        // over the tile.
+        constexpr int kPickFrames = 3, kCarryFrames = 12;
+        ++dragFrames;
+        if (dragFrames < kPickFrames) return;
+        if (dragFrames < kPickFrames + kCarryFrames) {
+            const Vec2 from = onScreen(battle->dragged() ? battle->dragged()->object().position() : Vec3(0));
+            const Vec2 to = onScreen(empty->object().position() + kTileTop);
+            const float share = static_cast<float>(dragFrames - kPickFrames + 1) / kCarryFrames;
+            hands.hold(glm::mix(from, to, share));
+            return;
+        }
+        hands.hold(onScreen(empty->object().position() + kTileTop));
+        if (dragFrames > kPickFrames + kCarryFrames + 2) hands.lift();
     }
 
     static float target(const CrowdController& crowd, bool toWin) {
@@ -145,7 +197,7 @@ private:
         Ref<GateItem> best;
         float nearest = kGateSight;
         for (const auto& gate : scenes::findAll<GateItem>()) {
-            const float ahead = z - gate->object().position().z;
+            const float ahead = way() * (z - gate->object().position().z);
             if (gate->disableGate || ahead < -1 || ahead > nearest) continue;
             nearest = ahead;
             best = gate;
@@ -157,7 +209,7 @@ private:
         }
         if (toWin) {
             for (const auto& runner : scenes::findAll<AllyRunner>()) {
-                const float ahead = z - runner->object().position().z;
+                const float ahead = way() * (z - runner->object().position().z);
                 if (!runner->collected && !runner->isDead && ahead > 0 && ahead < std::min(kPickupSight, nearest - 4)) {
                     return runner->object().position().x;
                 }
@@ -166,7 +218,7 @@ private:
         if (best) return inside(*best, halfWidth, crowd.holder->position().x);
         if (!toWin) return 0;
         for (const auto& gun : scenes::findAll<GroundWeapon>()) {
-            const float ahead = z - gun->object().position().z;
+            const float ahead = way() * (z - gun->object().position().z);
             if (ahead > 0 && ahead < kPickupSight) return gun->object().position().x;
         }
         return 0;
@@ -194,6 +246,7 @@ private:
     }
 
     static inline float finger = 540;
+    static inline int dragFrames = 0;
 };
 
 const playtest::PilotRegistration<CrowdRunnerPilot> kRegistration("crowd_runner");

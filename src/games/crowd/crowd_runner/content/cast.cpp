@@ -46,21 +46,6 @@ MeshPtr dartMesh() {
     });
 }
 
-MeshPtr barMesh() {
-    return kit::model("crowd_runner/bar", [](kit::Model& m) { m.box({1, 0.12f, 0.04f}, palette::white); });
-}
-
-void addHealthBar(Object& parent, AICharacter& fighter) {
-    Object& bar = parent.addChild("Bar", {.at = {0, 2.3f, 0}});
-    auto& sprite = bar.add<SpriteBar>();
-    bar.addChild("Back").add<MeshRenderer>({.mesh = barMesh(), .tint = palette::ink, .castsShadow = false});
-    sprite.fillbar = bar.addChild("Fill", {.at = {0, 0, -0.01f}});
-    sprite.fillbar->add<MeshRenderer>({.mesh = barMesh(), .tint = palette::grass, .castsShadow = false});
-    sprite.RosBar = bar.addChild("Tilt");
-    fighter.spriteBar = sprite;
-    bar.setActive(false);
-}
-
 void addRunnerClips(kit::Figure& figure) {
     Animator& animator = figure.animator();
     animator.addBlend(
@@ -71,7 +56,7 @@ void addRunnerClips(kit::Figure& figure) {
     figure.addAction("Jump", clips::jump());
 }
 
-void buildRunner(Object& root, const kit::Look& look) {
+void buildRunner(Object& root, const kit::Look& look, ChessType type) {
     root.name = "Runner";
     root.setLayer(kRunnerLayer);
     auto& runner = root.add<AllyRunner>();
@@ -84,12 +69,9 @@ void buildRunner(Object& root, const kit::Look& look) {
     // Sixty of them stand a long way below the camera.
     figure.renderer().finest = Detail::Far;
     addRunnerClips(figure);
-    auto& handle = figure.object().add<AnimatorHandle>();
-    handle.animator = figure.animator();
-    runner.animatorHandle = handle;
-    runner.fighter->animatorHandle = handle;
-    runner.fighter->core = root.addChild("Core").add<Core>();
-    addHealthBar(root, *runner.fighter);
+    // On a normal road the runners walk onto the battle's grid and fight there.
+    dressFighter(root, *runner.fighter, figure, type, palette::grass);
+    runner.animatorHandle = runner.fighter->animatorHandle;
 
     Object& gather = root.addChild("Gatherer");
     gather.setLayer(kRoadLayer);
@@ -160,7 +142,11 @@ void addGun(std::string name, const kit::Prop& look, float size, Vec3 muzzle, Ve
 
 std::vector<Template> runnerKinds() {
     std::vector<Template> kinds;
-    for (const kit::Look& look : kRunnerLooks) kinds.emplace_back([look](Object& root) { buildRunner(root, look); });
+    for (int i = 0; i < std::ssize(kRunnerLooks); ++i) {
+        const kit::Look look = kRunnerLooks[i];
+        const ChessType type = i % 2 == 0 ? ChessType::MELEE : ChessType::RANGER;
+        kinds.emplace_back([look, type](Object& root) { buildRunner(root, look, type); });
+    }
     return kinds;
 }
 

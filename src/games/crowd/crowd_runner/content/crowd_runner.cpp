@@ -1,5 +1,6 @@
 #include "engine/physics/physics_settings.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
+#include "games/crowd/crowd_runner/battle/combat_feedback.h"
 #include "games/crowd/crowd_runner/camera_controller.h"
 #include "games/crowd/crowd_runner/content/parts.h"
 #include "games/crowd/crowd_runner/crowd_controller.h"
@@ -53,7 +54,8 @@ void addAudio(Object& root) {
     auto& audio = root.addChild("Audio").add<AudioManager>();
     audio.musicSource = audio.object().add<AudioSource>(AudioSettings{.volume = 1, .loop = true});
     audio.soundSource = audio.object().add<AudioSource>();
-    audio.musics.clips = kit::audioClips({{"BG", kMusic}, {"BG1", kMusic}, {"MedievalBGM", "music_castle"}});
+    audio.musics.clips =
+        kit::audioClips({{"BG", kMusic}, {"BG1", kMusic}, {"MedievalBGM", "music_castle"}, {"music_battle", kMusic}});
     audio.soundsFX.clips = kit::audioClips({{"Add1", "pickup"},
                                             {"Addmany", "power_up"},
                                             {"ConnectAllies", "pop"},
@@ -78,7 +80,15 @@ void addAudio(Object& root) {
                                             {"eff_zombie_die1", "puff"},
                                             {"eff_zombie_die2", "crumble"},
                                             {"EnemyDetect1", "growl"},
-                                            {"EnemyDetect2", "roar"}});
+                                            {"EnemyDetect2", "roar"},
+                                            {"Ready", "drum_roll"},
+                                            {"Fight", "go"},
+                                            {"WinBattle", "hooray"},
+                                            {"LoseBattle", "power_down"},
+                                            {"collect_chess", "pop"},
+                                            {"drop_chess", "land"},
+                                            {"upgrade_chess", "purchase"},
+                                            {"unlock_new_chess", "unlock"}});
 }
 
 void build(Object& root) {
@@ -115,6 +125,9 @@ void build(Object& root) {
     for (int map = 1; map <= static_cast<int>(mapPlans().size()); ++map) {
         level.backwardLevels.push_back({.pathRes = fmt::format("{}{}", kModulePath, map)});
     }
+    level.moduleStart = {.length = kStartPieceLength, .pathRes = kStartPath};
+    for (int map = 1; map <= kNormalRoads; ++map)
+        level.mapStart.push_back({.pathRes = fmt::format("{}{}", kNormalPath, map)});
     game.levelController = level;
     CameraController& camera = addCamera(main);
     level.camera = camera.mainCamera;
@@ -132,6 +145,12 @@ void build(Object& root) {
     for (const auto& button : root.getInChildren<MainMenu>(Search::IncludeInactive)->minigameBtn) {
         button->onClick.add(&tower, &Treasure::TreasureAdventure::Enter);
     }
+    auto& numbers = root.addChild("DamageNumbers").add<DamageDisplayManager>();
+    numbers.cameraTarget = camera.mainCamera->object();
+    numbers.damageDisplay = [](Object& number) {
+        auto& display = number.add<DamageDisplay>();
+        display.text = kit::worldText(number, "", {.size = 0.9f, .facesCamera = false, .onTop = true});
+    };
 }
 
 /// A crowd in mid-volley, with chasers closing in.
@@ -163,6 +182,8 @@ void addResources() {
     addCastResources();
     addRoadResources(mapPlans());
     addCardResources();
+    addBattleResources();
+    addNormalRoads(mapPlans(), kNormalRoads);
 }
 
 }  // namespace

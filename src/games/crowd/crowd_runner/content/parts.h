@@ -3,15 +3,19 @@
 #include <vector>
 
 #include "engine/scene/pool.h"
+#include "engine/ui/build.h"
+#include "games/crowd/crowd_runner/battle/grid.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/level_controller.h"
 #include "games/crowd/crowd_runner/road_items.h"
+#include "kit/figures/figure.h"
 #include "kit/places/places.h"
 
 namespace funfair::MCR {
 
 class CrowdController;
 class EnemyFactory;
+class AICharacter;
 
 /// Layers that keep the crowd's many bodies from testing each other.
 inline constexpr const char* kRunnerLayer = "Runner";
@@ -29,6 +33,9 @@ inline constexpr float kStartPieceLength = 25;
 inline constexpr const char* kModulePath = "crowd_runner/Modules/Map";
 inline constexpr const char* kStartPath = "crowd_runner/Modules/Start";
 inline constexpr const char* kGunPath = "crowd_runner/Weapon/";
+inline constexpr const char* kNormalPath = "crowd_runner/Modules/Normal";
+/// How many of the maps also serve as normal roads, each ending in a grid battle.
+inline constexpr int kNormalRoads = 5;
 
 // cast.cpp
 /// The runner kinds, in the order of their numbers.
@@ -149,5 +156,28 @@ class ShopControler;
 ShopControler& addShop(Object& canvas);
 /// The fighters' cards, by kind and grade: "crowd_runner/CardAtlas/Melee01" to "Ranger12".
 void addCardResources();
+
+// battle.cpp
+/// The fighter templates of the grid battle by grade and kind: the player's, the enemy's, and the support fighters.
+const ChessContainerSO& allyFighters();
+const ChessContainerSO& enemyFighters();
+const ChessContainerSO& supportFighters();
+/// Makes a figure a fighter of that kind: its body, weapon, strikes, legs and health bar.
+void dressFighter(Object& root, AICharacter& fighter, kit::Figure& figure, ChessType type, Colour barColour);
+/// The look of the player's fighter of that grade, for its pictures.
+kit::Look fighterLook(ChessType type, int level);
+std::string cardPicture(ChessType type, int level, bool locked);
+std::string supportPicture(int level);
+void addBattleResources();
+
+// battle_road.cpp
+void addNormalRoads(const std::vector<MapPlan>& plans, int count);
+
+// battle_screen.cpp
+class BattlePanel;
+class LoseUI;
+BattlePanel& addBattlePanel(ui::Parent canvas);
+/// The developer's panel, hidden.
+Object& addTestPanel(ui::Parent canvas);
 
 }  // namespace funfair::MCR

@@ -1,3 +1,4 @@
+#include "games/crowd/crowd_runner/battle/battle_panel.h"
 #include "games/crowd/crowd_runner/content/parts.h"
 #include "games/crowd/crowd_runner/end_game.h"
 #include "games/crowd/crowd_runner/fly_effects.h"
@@ -129,7 +130,7 @@ void addScreens(GameManager& game, Object& root) {
 
     auto& ingame = ui::box(canvas, "Ingame").object().add<Ingame>();
     MainMenu& menu = addMenu(canvas);
-    screens.screens = {menu, ingame, addEndGame(canvas)};
+    screens.screens = {menu, ingame, addBattlePanel(canvas), addEndGame(canvas)};
     addMenuExtras(canvas.object(), menu);
 
     auto& coins = ui::box(canvas, "Coins").object().add<CoinDisplay>();
@@ -146,6 +147,7 @@ void addScreens(GameManager& game, Object& root) {
     menu.ShopPanel = screens.shop;
     addFlights(canvas, *coins.coinText, *gems.coinText);
     screens.recAdAudio = ui::box(canvas, "AudioAd", ui::topLeft({40, -420}, {200, 200}));
+    menu.testPanel = addTestPanel(canvas);
 }
 
 }  // namespace funfair::MCR

@@ -154,10 +154,8 @@ void addSkins(ui::Parent page) {
 void addCardResources() {
     for (const ChessType type : {ChessType::MELEE, ChessType::RANGER}) {
         for (int level = 1; level <= 12; ++level) {
-            const float warmth = static_cast<float>(level - 1) / 11;
-            const kit::Look look{
-                .head = type == ChessType::MELEE ? kit::Head::Bear : kit::Head::Fox,
-                .colour = (type == ChessType::MELEE ? palette::sky : palette::grass).mixed(palette::violet, warmth)};
+            // As the fighter of that grade looks in the grid battle.
+            const kit::Look look = fighterLook(type, level);
             sprites::add("crowd_runner/CardAtlas/" + cardName(type, level),
                          Texture::portrait(192, 192, [look, type](Object& root) {
                              kit::figure(root, look, {.turn = {0, 195, 0}}).blinks = false;

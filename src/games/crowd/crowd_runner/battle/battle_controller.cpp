@@ -1,0 +1,587 @@
+#include "games/crowd/crowd_runner/battle/battle_controller.h"
+
+#include "ads/ingame/billboards/ad_canvas_helper.h"
+#include "analytics/fir_helper.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/resources.h"
+#include "engine/tween/motion.h"
+#include "foundation/settings/game_res.h"
+#include "games/crowd/crowd_runner/ally_runner.h"
+#include "games/crowd/crowd_runner/audio_manager.h"
+#include "games/crowd/crowd_runner/battle/air_support.h"
+#include "games/crowd/crowd_runner/battle/battle_panel.h"
+#include "games/crowd/crowd_runner/battle/cards.h"
+#include "games/crowd/crowd_runner/battle/lineup.h"
+#include "games/crowd/crowd_runner/camera_controller.h"
+#include "games/crowd/crowd_runner/crowd_controller.h"
+#include "games/crowd/crowd_runner/end_game.h"
+#include "games/crowd/crowd_runner/fighter.h"
+#include "games/crowd/crowd_runner/game_manager.h"
+#include "games/crowd/crowd_runner/keys.h"
+#include "games/crowd/crowd_runner/main_menu.h"
+#include "games/crowd/crowd_runner/ui_manager.h"
+#include "shell/shell.h"
+
+namespace funfair::MCR {
+namespace {
+
+constexpr float kCameraSeconds = 1.5f;
+constexpr Vec3 kPrepareTilt{36.4f, 0, 0};
+constexpr float kFightCameraSeconds = 0.75f;
+constexpr Vec3 kFightTilt{45, 0, 0};
+constexpr float kWalkSpeed = 16;
+constexpr float kPrepareSeconds = 2.1f;
+constexpr float kRayLength = 500;
+constexpr float kDragHeight = 1;
+constexpr float kCelebrateDelay = 0.5f;
+constexpr int kGemPrice = 10;
+constexpr int kSupplyAfter = 2;
+constexpr int kSupplyFromLevel = 5;
+constexpr float kBillboardScale = 2;
+
+CrowdController& crowd() {
+    return *CrowdController::Instance;
+}
+
+DataManager& data() {
+    return *DataManager::Instance;
+}
+
+std::string typeName(ChessType type) {
+    return type == ChessType::MELEE ? "MELEE" : "RANGER";
+}
+
+int normalLevel() {
+    return GameRes::GetLevel(Level_type::Normal);
+}
+
+/// The grade of the support fighter that the plane brings at a normal level.
+int supportLevel(int level) {
+    if (level < 30) return 1;
+    if (level >= 60) return 5;
+    return level / 10 - 1;
+}
+
+}  // namespace
+
+void BattleController::Initialize() {
+    GameManager::onBattleStart.add(this, &BattleController::StartBattle);
+    keys::countShowSupply.set(keys::countShowSupply.get() + 1);
+    if (supplyCoin) supplyCoin->Deactive();
+    chessManager = DataManager::LoadChessInfo().value_or(ChessManager{});
+    allyCrowd.clear();
+    allyRecords_.clear();
+    enemyCrowd.clear();
+    spawnEnemies();
+    spawnAllies();
+    const int theme = keys::theme();
+    if (Mesh && theme < std::ssize(listmat)) Mesh->tint = listmat[theme];
+    if (matBG1 && theme < std::ssize(listmat1)) matBG1->tint = listmat1[theme];
+}
+
+void BattleController::onDestroy() {
+    GameManager::onBattleStart.remove(this);
+}
+
+AICharacter& BattleController::spawn(const Template& kind, Vec3 at, Quat turn) {
+    Object& made = instantiate(kind, object(), {.position = at, .rotation = turn});
+    AICharacter& fighter = *made.get<AICharacter>();
+    if (const Ref<AllyRunner> runner = made.get<AllyRunner>()) {
+        fighter.Initialize();
+        runner->Initialize();
+    }
+    return fighter;
+}
+
+void BattleController::spawnEnemies() {
+    gridEnemy = gridManager->CreateGrid(*enemyAnchor, Vec3(0), true, false);
+    const int level = normalLevel();
+    std::vector<ChessStats> lineUp;
+    if (levelData && level >= 1 && level <= std::ssize(levelData->levels)) {
+        for (const Slots& slot : levelData->levels[level - 1].slots) {
+            lineUp.push_back({slot.chessType, slot.level, slot.index});
+        }
+    } else {
+        lineUp = LoadOrGenerateLineUp(chessManager).chessPieces;
+    }
+    for (const ChessStats& piece : lineUp) {
+        if (piece.index < 0 || piece.index >= std::ssize(gridEnemy)) continue;
+        const Tiled& tile = *gridEnemy[piece.index];
+        Object& made = instantiate(enemyContainer->GetChess(piece.level, piece.type), object(),
+                                   {.position = tile.object().position(), .rotation = maths::euler(0, 180, 0)});
+        AICharacter& enemy = *made.get<AICharacter>();
+        enemy.Initialize();
+        enemy.PrepareBattle(*this);
+        enemyCrowd.emplace_back(enemy);
+    }
+}
+
+void BattleController::spawnAllies() {
+    gridAlly = gridManager->CreateGrid(*allyAnchor, Vec3(0), false, false);
+    for (const ChessStats& piece : chessManager.chessPieces) {
+        if (piece.index < 0 || piece.index >= std::ssize(gridAlly) || gridAlly[piece.index]->character) continue;
+        Tiled& tile = *gridAlly[piece.index];
+        AICharacter& fighter =
+            spawn(allyContainer->GetChess(piece.level, piece.type), tile.object().position(), Quat(1, 0, 0, 0));
+        AddAlly(tile, fighter);
+    }
+}
+
+void BattleController::AddAlly(Tiled& tile, AICharacter& fighter) {
+    if (std::ranges::find(allyCrowd, Ref(fighter)) == allyCrowd.end()) {
+        allyCrowd.emplace_back(fighter);
+        allyRecords_.push_back({fighter.chessType, fighter.level, tile.index});
+        fighter.Initialize();
+        fighter.PrepareBattle(*this);
+        tile.SetCharacter(&fighter);
+    }
+    if (battlePanel) battlePanel->ShowButtonAnim(!Check4Merge(true));
+}
+
+void BattleController::RemoveAlly(AICharacter& fighter) {
+    const auto at = std::ranges::find(allyCrowd, Ref(fighter));
+    if (at == allyCrowd.end()) return;
+    allyRecords_.erase(allyRecords_.begin() + (at - allyCrowd.begin()));
+    allyCrowd.erase(at);
+}
+
+void BattleController::remember(AICharacter& fighter) {
+    const auto at = std::ranges::find(allyCrowd, Ref(fighter));
+    if (at != allyCrowd.end()) allyRecords_[at - allyCrowd.begin()] = {fighter.chessType, fighter.level, fighter.index};
+}
+
+Tiled* BattleController::GetEmptySlot() const {
+    for (const Ref<Tiled>& tile : gridAlly) {
+        if (tile && !tile->character) return tile.get();
+    }
+    return nullptr;
+}
+
+void BattleController::PrepareBattle() {
+    chessManager = DataManager::LoadChessInfo().value_or(ChessManager{});
+    hasCallSupport = false;
+    if (adsMixGroup) {
+        const Ref<Camera> camera = CameraController::Instance->mainCamera;
+        for (Object* mark : adsMixGroup->childView()) {
+            const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "BattleController", mark->position(), false,
+                                                     Vec3(0), Ref<Object>(camera->object()), 2, false);
+            if (board) board->object().setLocalScale(board->object().localScale() * kBillboardScale);
+        }
+    }
+    if (MainMenu* menu = UIManager::Instance->GetScreen<MainMenu>(ScreenName::MENU); menu && menu->ShopPanel) {
+        menu->ShopPanel->SetBattle(this);
+    }
+    GameManager::SwitchGameState(GameState::ENDGAME);
+    CameraController& camera = *CameraController::Instance;
+    camera.MoveTo(cameraPos->position(), kCameraSeconds);
+    camera.Rotate(kPrepareTilt, kCameraSeconds);
+    after(kCameraSeconds, [this] { OffWall(); });
+    for (const Ref<Tiled>& tile : gridAlly) tile->SetVisible(true);
+    walkRunners();
+    run(prepareWait());
+}
+
+void BattleController::walkRunners() {
+    const std::vector<Ref<AllyRunner>> runners = crowd().crowd;
+    for (const Ref<AllyRunner>& runner : runners) {
+        if (!runner) continue;
+        runner->allyShooter->Deactive();
+        AllyCharacter& fighter = *runner->fighter;
+        Object& body = runner->object();
+        const Vec3 from = body.position();
+        Tiled* tile = GetEmptySlot();
+        const Vec3 to = tile ? tile->object().position() : allyAnchor->position();
+        const float seconds = glm::distance(from, to) / kWalkSpeed;
+        body.setParent(object());
+        tween::lookAt(body, to, seconds / 2);
+        const Ref<Object> enemySide = enemyAnchor;
+        runner->animatorHandle->SetFloat("MoveAmount", 1);
+        const Ref<AllyCharacter> walker = fighter;
+        if (tile) {
+            AddAlly(*tile, fighter);
+        } else {
+            chessManager.reinforcement.push_back({fighter.chessType, 1, 0});
+        }
+        const bool reserve = tile == nullptr;
+        tween::move(body, to, seconds)
+            .ease(Ease::Linear)
+            .onComplete({this, [walker, enemySide, reserve] {
+                             if (!walker) return;
+                             Object& me = walker->object();
+                             const Vec3 at = me.position();
+                             me.lookAt({enemySide->position().x, at.y, enemySide->position().z});
+                             walker->SetMoveAmount(0);
+                             if (reserve) me.setActive(false);
+                         }});
+    }
+    crowd().crowd.clear();
+    crowd().displayAmount->Deactive();
+}
+
+Routine BattleController::prepareWait() {
+    co_await seconds(kPrepareSeconds);
+    GameManager::SwitchBattleState(BattleState::PREPARE);
+    AudioManager& audio = *AudioManager::Instance;
+    audio.Stop();
+    audio.PlayOneShot("Ready", 1, 0);
+    audio.Play("music_battle", true);
+    UIManager& screens = *UIManager::Instance;
+    battlePanel = Ref(*screens.GetScreen<MCR::BattlePanel>(ScreenName::BATTLE));
+    battlePanel->battleController = *this;
+    screens.ShowScreen(ScreenName::BATTLE);
+    battlePanel->healthBarAlly->InitializeBar(false);
+    battlePanel->healthBarEnemy->InitializeBar(false);
+    battlePanel->chessInfoCtrl->UpdateInfoChess();
+    Refresh(chessManager);
+    battlePanel->UpdateDisplay();
+    const int level = normalLevel();
+    if (supplyCoin && keys::countShowSupply.get() > kSupplyAfter && level > kSupplyFromLevel &&
+        keys::countLose.get() <= 1) {
+        supplyCoin->Active(*this);
+        keys::countShowSupply.set(0);
+    }
+    if (keys::countLose.get() > 1) ReinforcementPatrol();
+    Check4Merge(true);
+}
+
+void BattleController::Refresh(const ChessManager& army) {
+    if (!battlePanel) return;
+    battlePanel->allyInventory->Refresh();
+    battlePanel->allyInventory->UpdateDisplay(army);
+}
+
+bool BattleController::underWay() const {
+    return GameManager::battleState != BattleState::NONE;
+}
+
+void BattleController::OffWall() {
+    if (wall) wall->setActive(false);
+}
+
+bool BattleController::Check4Merge(bool turnOn) {
+    bool found = false;
+    const int half = allyContainer ? static_cast<int>(allyContainer->container.size()) / 2 : 0;
+    for (const Ref<AICharacter>& a : allyCrowd) {
+        auto* ally = a ? dynamic_cast<AllyCharacter*>(a.get()) : nullptr;
+        if (!ally) continue;
+        bool paired = false;
+        if (turnOn) {
+            for (const Ref<AICharacter>& b : allyCrowd) {
+                if (!b || b == a || b->level != a->level || b->chessType != a->chessType) continue;
+                paired = true;
+                found = true;
+                if (a->level < half) {
+                    ally->PlayMergeEffect(0);
+                    if (auto* partner = dynamic_cast<AllyCharacter*>(b.get())) partner->PlayMergeEffect(0);
+                }
+                // The first pair ever seen is shown to the player, while a tile is free to take the drop.
+                if (keys::firstTime.get() == 0 && battlePanel && GetEmptySlot()) {
+                    keys::firstTime.set(1);
+                    battlePanel->OnTutorial(a->object().position(), b->object().position());
+                }
+            }
+        }
+        if (!paired) ally->StopMergeEffect(0);
+    }
+    return found;
+}
+
+void BattleController::onFrame() {
+    if (GameManager::gameState != GameState::ENDGAME || GameManager::battleState != BattleState::PREPARE) return;
+    if (!battlePanel || battlePanel->isOpenChessInfo || UIManager::Instance->isShop) return;
+    if (Input::isHeld()) {
+        drag();
+    } else if (currentTileSelect) {
+        drop();
+    }
+}
+
+AICharacter* BattleController::dragged() const {
+    return currentTileSelect && isTouched ? currentTileSelect->character.get() : nullptr;
+}
+
+void BattleController::drag() {
+    if (battlePanel->unlockCard->object().isActiveInTree()) {
+        battlePanel->unlockCard->Close();
+        return;
+    }
+    const Camera& camera = *CameraController::Instance->mainCamera;
+    const Ray ray = camera.screenPointToRay(Input::position());
+    const LayerMask tiles{kTileLayer};
+    if (!currentTileSelect) {
+        if (const auto hit = physics::raycast(ray, kRayLength, tiles)) {
+            currentTileSelect = hit->object().get<Tiled>();
+            // Only a tile of the player's own grid can be picked up.
+            if (currentTileSelect && std::ranges::find(gridAlly, currentTileSelect) == gridAlly.end()) {
+                currentTileSelect = {};
+            }
+        }
+        if (!currentTileSelect) return;
+    }
+    for (const Ref<Tiled>& tile : gridAlly) tile->StopHover();
+    if (!currentTileSelect->character) {
+        currentTileSelect = {};
+        isTouched = false;
+        return;
+    }
+    AICharacter& fighter = *currentTileSelect->character;
+    if (!std::exchange(isTouched, true)) {
+        AudioManager::Instance->PlayOneShot("collect_chess", 1, 0);
+        fighter.animatorHandle->SetBool("IsFloating", true);
+        floating_ = true;
+    }
+    if (const auto hit = physics::raycast(ray, kRayLength, tiles)) {
+        fighter.object().setPosition({hit->point.x, kDragHeight, hit->point.z});
+        if (const Ref<Tiled> under = hit->object().get<Tiled>()) under->Hover();
+    }
+}
+
+void BattleController::drop() {
+    Tiled& from = *currentTileSelect;
+    if (AICharacter* fighter = from.character.get()) {
+        if (std::exchange(floating_, false)) fighter->animatorHandle->SetBool("IsFloating", false);
+        const Vec3 at = fighter->object().position();
+        const auto hit =
+            physics::raycast({at + Vec3(0, kDragHeight, 0), {0, -1, 0}}, kRayLength, LayerMask{kTileLayer});
+        const Ref<Tiled> onto = hit ? hit->object().get<Tiled>() : Ref<Tiled>{};
+        const bool ours = onto && std::ranges::find(gridAlly, onto) != gridAlly.end();
+        if (!ours) {
+            from.ResetCharPosition();
+            from.Hover();
+        } else if (onto.get() != &from) {
+            onto->StopHover();
+            if (onto->Merge(*fighter, *this)) {
+                from.RemoveCharacter();
+                remember(*fighter);
+                AudioManager::Instance->PlayOneShot("drop_chess", 1, 0);
+            } else {
+                from.ResetCharPosition();
+            }
+        } else {
+            from.ResetCharPosition();
+        }
+    }
+    currentTileSelect = {};
+    isTouched = false;
+    for (const Ref<Tiled>& tile : gridAlly) tile->StopHover();
+}
+
+void BattleController::bringFighter(ChessType type, int level, bool arrivalEffect) {
+    Tiled* tile = GetEmptySlot();
+    if (!tile || !allyContainer) return;
+    AICharacter& fighter = spawn(allyContainer->GetChess(level, type), tile->object().position(), Quat(1, 0, 0, 0));
+    if (arrivalEffect) {
+        if (auto* ally = dynamic_cast<AllyCharacter*>(&fighter)) ally->PlayMergeEffect(2);
+    }
+    AddAlly(*tile, fighter);
+    tile->ResetCharPosition();
+    refreshButtons();
+}
+
+void BattleController::BuyAlly(ChessType type, bool isGold) {
+    if (!GetEmptySlot()) return;
+    const std::string reason = fmt::format("buy_{}_ally", typeName(type));
+    if (isGold) {
+        const int price = data().GetPriceChess(type);
+        if (PrefsUtils::Money.get() < price) return;
+        DataManager::AddCoin(-price, 0, reason);
+    } else {
+        if (GameRes::getRes(RES_type::GOLD) < kGemPrice) return;
+        DataManager::AddGem(-kGemPrice, 0, reason);
+    }
+    data().UpgradePriceChess(type, 1);
+    AudioManager::Instance->PlayOneShot("upgrade_chess", 1, 0);
+    bringFighter(type, 1, true);
+}
+
+void BattleController::TakeAllyFromReward(ChessType type) {
+    if (!GetEmptySlot()) return;
+    GameMaster::Instance->ShowAdsGift("GetChess", GameRes::LevelCommon(),
+                                      {this, [this, type] { bringFighter(type, 1, false); }});
+}
+
+void BattleController::SummonAlly(ChessStats record) {
+    if (!GetEmptySlot()) return;
+    auto& reserve = chessManager.reinforcement;
+    const auto match = std::ranges::find_if(
+        reserve, [&](const ChessStats& r) { return r.type == record.type && r.level == record.level; });
+    if (match == reserve.end()) return;
+    reserve.erase(match);
+    AudioManager::Instance->PlayOneShot("upgrade_chess", 1, 0);
+    bringFighter(record.type, record.level, true);
+}
+
+void BattleController::refreshButtons() {
+    if (battlePanel) battlePanel->UpdateDisplay();
+}
+
+void BattleController::CallSupply() {
+    if (battlePanel) battlePanel->OpenSupply();
+    if (supplyCoin) supplyCoin->Deactive();
+}
+
+void BattleController::ReinforcementPatrol() {
+    if (!GetEmptySlot() || !specialContainer || !airSupport) return;
+    keys::countLose.set(0);
+    const int level = supportLevel(normalLevel());
+    AICharacter& support =
+        spawn(specialContainer->GetChess(level, ChessType::MELEE), airSupport->object().position(), Quat(1, 0, 0, 0));
+    support.Initialize();
+    support.PrepareBattle(*this);
+    characterSupport = support;
+    airSupport->Partrol(support, *this);
+}
+
+void BattleController::CallSuport() {
+    if (battlePanel && characterSupport) battlePanel->reinforcements->Active(*this, characterSupport->level);
+}
+
+void BattleController::AcceptSupport() {
+    Tiled* tile = GetEmptySlot();
+    if (!tile || !characterSupport || hasCallSupport) return;
+    hasCallSupport = true;
+    characterSupport->level = -1;
+    tile->SetCharacter(characterSupport.get());
+    airSupport->SendSupport(tile->object().position());
+}
+
+void BattleController::StartBattle() {
+    if (GameManager::battleState != BattleState::PREPARE) return;
+    if (supplyCoin) supplyCoin->MoveOut();
+    if (airSupport) airSupport->MoveOut();
+    CameraController& camera = *CameraController::Instance;
+    camera.MoveTo(cameraPos2->position(), kFightCameraSeconds);
+    camera.Rotate(kFightTilt, kFightCameraSeconds);
+    GameManager::SwitchBattleState(BattleState::FIGHT);
+    AudioManager::Instance->Stop();
+    AudioManager::Instance->PlayOneShot("Fight", 1, 0);
+    Check4Merge(false);
+    gridManager->DeactiveGrid();
+    if (currentTileSelect) drop();
+
+    allyFighter.clear();
+    for (const Ref<AICharacter>& ally : allyCrowd) {
+        if (ally) allyFighter.push_back(ally);
+    }
+    if (hasCallSupport && characterSupport) {
+        airSupport->Complete();
+        allyFighter.push_back(characterSupport);
+    }
+    totalAllyHealth = totalEnemyHealth = 0;
+    for (const Ref<AICharacter>& ally : allyFighter) {
+        ally->Active();
+        totalAllyHealth += ally->stats.health;
+    }
+    for (const Ref<AICharacter>& enemy : enemyCrowd) {
+        enemy->Active();
+        totalEnemyHealth += enemy->stats.health;
+    }
+    currentAllyHealth = totalAllyHealth;
+    currentEnemyHealth = totalEnemyHealth;
+    // A side with nobody on it has lost already.
+    if (enemyCrowd.empty()) {
+        afterWin();
+    } else if (allyFighter.empty()) {
+        afterLoss();
+    }
+}
+
+void BattleController::OnAllyTakeDamage(DamageInfo info) {
+    currentAllyHealth -= info.damage;
+    if (battlePanel && totalAllyHealth > 0)
+        battlePanel->healthBarAlly->UpdateFillBar(currentAllyHealth / totalAllyHealth);
+}
+
+void BattleController::OnEnemyTakeDamage(DamageInfo info) {
+    currentEnemyHealth -= info.damage;
+    if (battlePanel && totalEnemyHealth > 0) {
+        battlePanel->healthBarEnemy->UpdateFillBar(currentEnemyHealth / totalEnemyHealth);
+    }
+}
+
+void BattleController::OnAllyDie(AICharacter& fighter) {
+    std::erase(allyFighter, Ref(fighter));
+    refreshButtons();
+    if (allyFighter.empty()) afterLoss();
+}
+
+void BattleController::RemoveEnemy(AICharacter& fighter) {
+    std::erase(enemyCrowd, Ref(fighter));
+    if (enemyCrowd.empty()) afterWin();
+}
+
+void BattleController::faceAndCelebrate(const std::vector<Ref<AICharacter>>& side) {
+    const Vec3 look = cameraPos2->position();
+    for (const Ref<AICharacter>& fighter : side) {
+        if (!fighter) continue;
+        Object& body = fighter->object();
+        body.lookAt({look.x, body.position().y, look.z});
+        fighter->Celebration();
+    }
+}
+
+void BattleController::afterLoss() {
+    FinishBattle(false);
+    faceAndCelebrate(enemyCrowd);
+}
+
+void BattleController::afterWin() {
+    FinishBattle(true);
+    for (const Ref<AICharacter>& ally : allyFighter) {
+        if (ally) ally->animatorHandle->SetFloat("MoveAmount", 0);
+    }
+    after(kCelebrateDelay, [this] { faceAndCelebrate(allyFighter); });
+}
+
+void BattleController::FinishBattle(bool isWin) {
+    if (GameManager::battleState == BattleState::FINISH) return;
+    SaveInfoChess();
+    AudioManager& audio = *AudioManager::Instance;
+    audio.StopAudio();
+    audio.PlayOneShot(isWin ? "WinBattle" : "LoseBattle", 1, 0);
+    GameManager::SwitchBattleState(BattleState::FINISH);
+    if (EndGame* end = UIManager::Instance->ShowScreen<EndGame>(ScreenName::ENDGAME)) {
+        end->DisplayResult(isWin, totalEnemyHealth > 0 ? static_cast<int>(currentEnemyHealth / totalEnemyHealth) : 0,
+                           false);
+    }
+    if (characterSupport) {
+        if (respawnFX) {
+            respawnFX->object().setPosition(characterSupport->object().position());
+            respawnFX->play();
+        }
+        RemoveAlly(*characterSupport);
+        std::erase(allyFighter, characterSupport);
+        characterSupport->object().destroy();
+        characterSupport = {};
+    }
+    const int level = normalLevel();
+    if (isWin) {
+        keys::countLose.set(0);
+        keys::chessEnemyPref.set("");
+        FIRhelper::logEvent(fmt::format("level_{:03}_win", level));
+    } else {
+        keys::countLose.set(keys::countLose.get() + 1);
+        if (keys::countShowTutorial.get() == 0) keys::countShowTutorial.set(1);
+        FIRhelper::logEvent(fmt::format("level_{:03}_lose", level));
+    }
+}
+
+void BattleController::SaveInfoChess() {
+    chessManager.chessPieces.clear();
+    for (const ChessStats& record : allyRecords_) {
+        if (record.level > 0) chessManager.chessPieces.push_back(record);
+    }
+    DataManager::SaveChessInfo(chessManager);
+}
+
+void BattleController::CheckUnlockChess(AICharacter& fighter) {
+    const bool ranged = fighter.chessType == ChessType::RANGER;
+    int& highest = ranged ? chessManager.highestRangerLevel : chessManager.highestMeleeLevel;
+    if (fighter.level <= highest) return;
+    highest = fighter.level;
+    (ranged ? keys::highestRangerLevel : keys::highestMeleeLevel).set(fighter.level);
+    if (battlePanel) battlePanel->UnlockNewChess(fighter);
+}
+
+}  // namespace funfair::MCR

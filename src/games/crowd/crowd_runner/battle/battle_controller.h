@@ -1,0 +1,118 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
+#include "games/crowd/crowd_runner/battle/grid.h"
+#include "games/crowd/crowd_runner/data_manager.h"
+#include "games/crowd/crowd_runner/shop.h"
+#include "games/crowd/crowd_runner/weapons.h"
+
+namespace funfair::MCR {
+
+class AICharacter;
+class AllyCharacter;
+class BattlePanel;
+class SupplyCoin;
+class AirSupport;
+
+/// The battle at the end of a normal road: two grids facing each other, the player's army on one and the enemy's on
+/// the other. The crowd walks onto the player's grid; the player arranges it, buys, summons and calls support; then
+/// both sides fight on their own until one has no fighter left.
+class BattleController : public ShopBattle {
+public:
+    /// The player's fighters on the grid, the army that is saved; those that fall stay listed.
+    std::vector<Ref<AICharacter>> allyCrowd;
+    /// Those that take part in the fight: the grid's at its start, and the support fighter.
+    std::vector<Ref<AICharacter>> allyFighter;
+    /// The enemies still standing.
+    std::vector<Ref<AICharacter>> enemyCrowd;
+    /// Its children mark where billboards stand.
+    Ref<Object> adsMixGroup;
+    Ref<GridManager> gridManager;
+    /// Where the camera looks from while the army is arranged, and during the fight.
+    Ref<Object> cameraPos, cameraPos2;
+    Ref<Object> allyAnchor, enemyAnchor;
+    Ref<SupplyCoin> supplyCoin;
+    Ref<AirSupport> airSupport;
+    Ref<AICharacter> characterSupport;
+    Ref<ParticleSystem> respawnFX;
+    const LevelDataSO* levelData = nullptr;
+    const ChessContainerSO* allyContainer = nullptr;
+    const ChessContainerSO* enemyContainer = nullptr;
+    const ChessContainerSO* specialContainer = nullptr;
+    ChessManager chessManager;
+    std::vector<Ref<Tiled>> gridAlly, gridEnemy;
+    Ref<MCR::BattlePanel> battlePanel;
+    float totalEnemyHealth = 0, totalAllyHealth = 0, currentAllyHealth = 0, currentEnemyHealth = 0;
+    bool hasCallSupport = false;
+    /// The ground of the arena, in the colours of each theme.
+    std::vector<Colour> listmat, listmat1;
+    Ref<MeshRenderer> Mesh, matBG1;
+    /// Closes the arena until the army is arranged.
+    Ref<Object> wall;
+    Ref<Tiled> currentTileSelect;
+    bool isTouched = false;
+
+    /// Builds both grids and both armies; once for each normal road, once the saves are read.
+    void Initialize();
+    /// The crowd has reached the arena.
+    void PrepareBattle();
+    void StartBattle();
+    /// A level-1 fighter of that kind, for coins or gems; refused without room or without the money.
+    void BuyAlly(ChessType type, bool isGold);
+    /// The same for an advertisement.
+    void TakeAllyFromReward(ChessType type);
+    /// A fighter of the army's reserve.
+    void SummonAlly(ChessStats record);
+    void CallSupply();
+    void ReinforcementPatrol();
+    void CallSuport();
+    void AcceptSupport();
+    void OnAllyTakeDamage(DamageInfo info);
+    void OnEnemyTakeDamage(DamageInfo info);
+    void OnAllyDie(AICharacter& fighter);
+    void RemoveEnemy(AICharacter& fighter);
+    void AddAlly(Tiled& tile, AICharacter& fighter);
+    void RemoveAlly(AICharacter& fighter);
+    Tiled* GetEmptySlot() const;
+    bool IsFullChess() const { return allyCrowd.size() >= gridAlly.size(); }
+    /// Whether two fighters of one grade and kind stand on the grid; with `turnOn`, marks them.
+    bool Check4Merge(bool turnOn);
+    void SaveInfoChess() override;
+    /// Rebuilds the summon buttons from the reserve.
+    void Refresh(const ChessManager& army);
+    void Refresh() override { Refresh(chessManager); }
+    bool underWay() const override;
+    ChessManager& army() override { return chessManager; }
+    void FinishBattle(bool isWin);
+    void OffWall();
+    void CheckUnlockChess(AICharacter& fighter);
+    MCR::BattlePanel* BattlePanel() const { return battlePanel.get(); }
+    /// The fighter that the player is dragging, if any.
+    AICharacter* dragged() const;
+
+private:
+    void onDestroy() override;
+    void onFrame() override;
+    Routine prepareWait();
+    void spawnEnemies();
+    void spawnAllies();
+    AICharacter& spawn(const Template& kind, Vec3 at, Quat turn);
+    void walkRunners();
+    void bringFighter(ChessType type, int level, bool arrivalEffect);
+    void drag();
+    void drop();
+    void refreshButtons();
+    void afterWin();
+    void afterLoss();
+    void faceAndCelebrate(const std::vector<Ref<AICharacter>>& side);
+    /// The record of each fighter of `allyCrowd`, kept while it stands so that the army that stood is saved.
+    void remember(AICharacter& fighter);
+
+    std::vector<ChessStats> allyRecords_;
+    bool floating_ = false;
+};
+
+}  // namespace funfair::MCR

@@ -1,0 +1,394 @@
+#include "games/crowd/crowd_runner/battle/battle_panel.h"
+
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+#include "engine/tween/motion.h"
+#include "foundation/settings/game_res.h"
+#include "foundation/util/sdk_util.h"
+#include "games/crowd/crowd_runner/audio_manager.h"
+#include "games/crowd/crowd_runner/battle/battle_controller.h"
+#include "games/crowd/crowd_runner/battle/cards.h"
+#include "games/crowd/crowd_runner/battle/tutorial.h"
+#include "games/crowd/crowd_runner/fighter.h"
+#include "games/crowd/crowd_runner/game_manager.h"
+#include "games/crowd/crowd_runner/keys.h"
+#include "shell/shell.h"
+
+namespace funfair::MCR {
+namespace {
+
+constexpr int kGemPrice = 10;
+constexpr float kFaded = 0.5f;
+constexpr Vec3 kCoinStart{-15, 16, 32};
+constexpr float kCoinReach = 20;
+constexpr float kCoinSeconds = 10;
+constexpr float kCoinOut = 35;
+constexpr float kTurnSeconds = 1;
+constexpr float kSwipePixels = 50;
+constexpr int kBoostFromLevel = 40;
+constexpr float kUnlockDelay = 0.5f;
+constexpr float kTutorialAhead = 8;
+constexpr float kBeckonSeconds = 0.45f;
+
+void click() {
+    AudioManager::Instance->PlayOneShot("button_click", 1, 0);
+}
+
+int priceOf(ChessType type) {
+    return DataManager::Instance->GetPriceChess(type);
+}
+
+std::string cardName(ChessType type, int level) {
+    return fmt::format("crowd_runner/CardAtlas/{}{:02}", type == ChessType::RANGER ? "Ranger" : "Melee", level);
+}
+
+}  // namespace
+
+void BuyAllyButton::Initialize(BattlePanel& panel, ChessType type) {
+    battlePanel = panel;
+    chessType = type;
+}
+
+void BuyAllyButton::InitBattle(BattleController& controller) {
+    battleCtrl = controller;
+}
+
+void BuyAllyButtonGem::InitBattle(BattleController& controller) {
+    battleCtrl = controller;
+}
+
+void BuyAllyButton::UpdateDisplay() {
+    if (!battleCtrl) return;
+    price = priceOf(chessType);
+    const bool full = battleCtrl->IsFullChess() || !battleCtrl->GetEmptySlot();
+    const bool affordable = PrefsUtils::Money.get() >= price;
+    if (buyDisplay) buyDisplay->alpha = full || !affordable ? kFaded : 1;
+    button->interactable = !full && affordable;
+    textPrice->text = SdkUtil::convertMoneyToString(price);
+    if (buyDisplay) buyDisplay->object().setActive(true);
+}
+
+void BuyAllyButton::BuyChessOnClick() {
+    if (battlePanel->isOpenChessInfo || !battleCtrl) return;
+    click();
+    if (keys::countShowTutorial.get() == 0) keys::countShowTutorial.set(99);
+    battleCtrl->BuyAlly(chessType, true);
+    battlePanel->UpdateDisplay();
+    keys::checkBuyHero.set(1);
+}
+
+void BuyAllyButton::WatchAdsOnClick() {
+    if (battlePanel->isOpenChessInfo || !battleCtrl) return;
+    click();
+    battleCtrl->TakeAllyFromReward(chessType);
+    battlePanel->UpdateDisplay();
+    keys::checkBuyHero.set(1);
+}
+
+void BuyAllyButtonGem::Initialize(BattlePanel& panel, ChessType type) {
+    battlePanel = panel;
+    chessType = type;
+}
+
+void BuyAllyButtonGem::UpdateDisplay() {
+    if (!battleCtrl) return;
+    const bool full = battleCtrl->IsFullChess() || !battleCtrl->GetEmptySlot();
+    const bool affordable = GameRes::getRes(RES_type::GOLD) >= kGemPrice;
+    if (buyDisplay) buyDisplay->alpha = full || !affordable ? kFaded : 1;
+    button->interactable = !full && affordable;
+    textPrice->text = SdkUtil::convertMoneyToString(kGemPrice);
+    if (buyDisplay) buyDisplay->object().setActive(true);
+}
+
+void BuyAllyButtonGem::BuyChessOnClick() {
+    if (battlePanel->isOpenChessInfo || !battleCtrl) return;
+    click();
+    if (keys::countShowTutorial.get() == 0) keys::countShowTutorial.set(99);
+    battleCtrl->BuyAlly(chessType, false);
+    battlePanel->UpdateDisplay();
+    keys::checkBuyHero.set(1);
+}
+
+void SummonAllyButton::Initialize(AllyInventory& owner, ChessStats record) {
+    inventory = owner;
+    chessInfo = record;
+    if (const Sprite face = sprites::find(cardName(record.type, record.level))) icon->sprite = face;
+    amount = 1;
+    button->onClick.add(this, &SummonAllyButton::Summon);
+    amountText->text = std::to_string(amount);
+}
+
+void SummonAllyButton::Refresh() {
+    amount = 0;
+    object().setActive(false);
+}
+
+void SummonAllyButton::UpdateInfo() {
+    ++amount;
+    amountText->text = std::to_string(amount);
+    object().setActive(true);
+}
+
+void SummonAllyButton::Summon() {
+    const BattleController* battle = inventory->battlePanel->battleController.get();
+    if (!battle || battle->IsFullChess() || !battle->GetEmptySlot() || amount <= 0) return;
+    --amount;
+    amountText->text = std::to_string(amount);
+    inventory->Summon(chessInfo);
+    if (amount <= 0) object().setActive(false);
+}
+
+void AllyInventory::Refresh() {
+    for (const Ref<SummonAllyButton>& button : listButton) {
+        if (button) button->Refresh();
+    }
+}
+
+void AllyInventory::UpdateDisplay(const ChessManager& army) {
+    for (const ChessStats& record : army.reinforcement) {
+        bool matched = false;
+        for (const Ref<SummonAllyButton>& button : listButton) {
+            if (button && button->chessInfo.type == record.type && button->chessInfo.level == record.level) {
+                button->UpdateInfo();
+                matched = true;
+            }
+        }
+        if (matched) continue;
+        Object& made = instantiate(allyButtonPrefab, holder);
+        SummonAllyButton& button = *made.get<SummonAllyButton>();
+        button.Initialize(*this, record);
+        made.setActive(true);
+        listButton.emplace_back(button);
+    }
+}
+
+void AllyInventory::Summon(ChessStats record) {
+    if (BattleController* battle = battlePanel->battleController.get()) battle->SummonAlly(record);
+}
+
+void Reinforcements::Initialize() {
+    closeBtn->onClick.add(this, &Reinforcements::Close);
+    callHelp->onClick.add(this, &Reinforcements::WatchAd);
+}
+
+void Reinforcements::Active(BattleController& battle, int level) {
+    if (level >= 1 && level <= std::ssize(avatar)) icon->sprite = avatar[level - 1];
+    object().setActive(true);
+    battleController = battle;
+}
+
+void Reinforcements::WatchAd() {
+    const int result = GameMaster::Instance->ShowAdsGift("call_support", GameRes::LevelCommon(),
+                                                         {this, [this] {
+                                                              Close();
+                                                              if (battleController) battleController->AcceptSupport();
+                                                          }});
+    if (result != 0) GameMaster::Instance->ShowNoAds();
+}
+
+void SupplyCoin::Active(BattleController& battle) {
+    battleController = battle;
+    object().setActive(true);
+    active = true;
+    tween.kill();
+    object().setLocalPosition(kCoinStart);
+    bobbing.kill();
+    bobbing = tween::moveLocalY(*hand, hand->localPosition().y + 1, 1).loops(Tween::kForever, Loop::BackAndForth);
+    Move();
+}
+
+void SupplyCoin::Move() {
+    tween =
+        tween::moveLocalX(object(), kCoinReach, kCoinSeconds).ease(Ease::Linear).onComplete({this, [this] { Back(); }});
+    tween::rotateLocal(*targetRotate, {0, 90, 0}, kTurnSeconds);
+}
+
+void SupplyCoin::Back() {
+    tween = tween::moveLocalX(object(), -kCoinReach, kCoinSeconds).ease(Ease::Linear).onComplete({this, [this] {
+                                                                                                      Move();
+                                                                                                  }});
+    tween::rotateLocal(*targetRotate, {0, -90, 0}, kTurnSeconds);
+}
+
+void SupplyCoin::MoveOut() {
+    active = false;
+    tween.kill();
+    if (!object().isActiveInTree()) return;
+    tween = tween::moveLocalX(object(), kCoinOut, kCoinSeconds).ease(Ease::Linear).onComplete({this, [this] {
+                                                                                                   object().setActive(
+                                                                                                       false);
+                                                                                               }});
+    tween::rotateLocal(*targetRotate, {0, 90, 0}, kTurnSeconds);
+}
+
+void SupplyCoin::Deactive() {
+    active = false;
+    object().setActive(false);
+}
+
+void SupplyCoin::onPress() {
+    if (active && battleController) battleController->CallSupply();
+}
+
+void InputHandle::PointerDown(Vec2 position) {
+    isSwiping = false;
+    startPosition = position;
+}
+
+void InputHandle::PointerUp(Vec2 position) {
+    direction = position - startPosition;
+    if (glm::length(direction) > kSwipePixels) {
+        isSwiping = true;
+    } else {
+        isComboing = true;
+    }
+    direction = maths::normalised(direction);
+}
+
+void InputHandle::Active() {
+    isActive = true;
+    isSwiping = isComboing = false;
+}
+
+void BattlePanel::Initialize(UIManager& manager) {
+    ScreenUI::Initialize(manager);
+    screenName = ScreenName::BATTLE;
+    startButton->onClick.add(this, &BattlePanel::StartBattle);
+    cardInfoButton->onClick.add(this, &BattlePanel::OpenChessInfo);
+    collectSupplyBtn->onClick.add(this, &BattlePanel::CollectSupply);
+    if (closeSupplyBtn) closeSupplyBtn->onClick.add(this, &BattlePanel::CloseSupply);
+    reinforcements->Initialize();
+    for (const Ref<BuyAllyButton>& button : buyMeleeBtn) button->Initialize(*this, ChessType::MELEE);
+    buyRangerBtn->Initialize(*this, ChessType::RANGER);
+    buyMeleeGemBtn->Initialize(*this, ChessType::MELEE);
+    buyRangerGemBtn->Initialize(*this, ChessType::RANGER);
+    chessInfoCtrl->Initialize(*this);
+    chessInfoCtrl->object().setActive(false);
+    cardInfoButton->object().setActive(true);
+    battleTutorial->object().setActive(false);
+    allyInventory->Initialize(*this);
+    unlockCard->Initialize(*this);
+    unlockCard->object().setActive(false);
+    isOpenChessInfo = false;
+}
+
+void BattlePanel::ActiveScreen() {
+    ScreenUI::ActiveScreen();
+    controlPanel->setActive(true);
+    if (levelText) levelText->setActive(false);
+    reinforcements->Close();
+    supplyPanel->setActive(false);
+    // The buttons act for the battle of the road that is built now.
+    for (const Ref<BuyAllyButton>& button : buyMeleeBtn) button->InitBattle(*battleController);
+    buyRangerBtn->InitBattle(*battleController);
+    buyMeleeGemBtn->InitBattle(*battleController);
+    buyRangerGemBtn->InitBattle(*battleController);
+}
+
+void BattlePanel::StartBattle() {
+    if (isOpenChessInfo) return;
+    GameManager::Instance->StartBattle();
+    controlPanel->setActive(false);
+    for (auto& [control, motion] : beckoning_) motion.kill();
+    beckoning_.clear();
+}
+
+void BattlePanel::OpenChessInfo() {
+    if (GameManager::battleState == BattleState::FIGHT || unlockCard->object().isActiveInTree()) return;
+    click();
+    chessInfoCtrl->object().setActive(true);
+    isOpenChessInfo = true;
+}
+
+void BattlePanel::UpdateDisplay() {
+    for (const Ref<BuyAllyButton>& button : buyMeleeBtn) button->UpdateDisplay();
+    buyRangerBtn->UpdateDisplay();
+    buyMeleeGemBtn->UpdateDisplay();
+    buyRangerGemBtn->UpdateDisplay();
+}
+
+void BattlePanel::beckon(Ref<Object> control, bool on) {
+    const auto found = std::ranges::find(beckoning_, control, &std::pair<Ref<Object>, Tween>::first);
+    if (on == (found != beckoning_.end())) return;
+    if (!on) {
+        found->second.kill();
+        control->setLocalScale(Vec3(1));
+        beckoning_.erase(found);
+        return;
+    }
+    control->setLocalScale(Vec3(1));
+    beckoning_.emplace_back(control, tween::scale(*control, Vec3(1.08f), kBeckonSeconds)
+                                         .ease(Ease::InOutSine)
+                                         .loops(Tween::kForever, Loop::BackAndForth)
+                                         .ownedBy(this));
+}
+
+void BattlePanel::ShowButtonAnim(bool ready) {
+    beckon(startButton->object(), ready);
+    const bool room = battleController && !battleController->IsFullChess();
+    for (const Ref<BuyAllyButton>& button : buyMeleeBtn) beckon(button->object(), room && !ready);
+    beckon(buyRangerBtn->object(), room && !ready);
+}
+
+void BattlePanel::OpenSupply() {
+    supplyPanel->setActive(true);
+    const int base = std::max(priceOf(ChessType::MELEE), priceOf(ChessType::RANGER));
+    rewardSupplyCoin = base + static_cast<int>(Random::range(1.0f, 3.0f) * static_cast<float>(base));
+    if (GameRes::LevelCommon() > kBoostFromLevel) rewardSupplyCoin = static_cast<int>(rewardSupplyCoin * 2.0f);
+    coinSupplyTxt->text = SdkUtil::convertMoneyToString(rewardSupplyCoin);
+}
+
+void BattlePanel::CollectSupply() {
+    const int result = GameMaster::Instance->ShowAdsGift(
+        "supply_coin", GameRes::LevelCommon(), {this, [this] {
+                                                    DataManager::AddCoin(rewardSupplyCoin, 0.5f, "supply_coin");
+                                                    supplyPanel->setActive(false);
+                                                    UpdateDisplay();
+                                                }});
+    if (result != 0) GameMaster::Instance->ShowNoAds();
+}
+
+void BattlePanel::CloseSupply() {
+    click();
+    supplyPanel->setActive(false);
+}
+
+void BattlePanel::OnTutorial(Vec3 from, Vec3 to) {
+    ++stepTutorial;
+    isShowTutorial = true;
+    battleTutorial->object().setActive(true);
+    cardInfoButton->object().setActive(false);
+    battleTutorial->Show(stepTutorial, from, to);
+    controlPanel->setActive(false);
+}
+
+void BattlePanel::OffTutorial() {
+    isShowTutorial = false;
+    battleTutorial->object().setActive(false);
+    cardInfoButton->object().setActive(true);
+    controlPanel->setActive(true);
+}
+
+void BattlePanel::UnlockNewChess(AICharacter& fighter) {
+    if (isShowTutorial) {
+        const Vec3 at = fighter.object().position();
+        OnTutorial(at, at + fighter.object().forward() * kTutorialAhead);
+        cardInfoButton->object().setActive(true);
+        battleTutorial->object().setActive(false);
+    }
+    run(showUnlock(fighter.chessType, fighter.level, fighter.stats.health, fighter.stats.damage));
+}
+
+Routine BattlePanel::showUnlock(ChessType type, int level, float health, float damage) {
+    co_await seconds(kUnlockDelay);
+    unlockCard->object().setActive(true);
+    AudioManager::Instance->PlayOneShot("unlock_new_chess", 1, 0);
+    unlockCard->UpdateDisplay(type, level, health, damage);
+    chessInfoCtrl->UnlockChess(type, level, health, damage);
+}
+
+void BattlePanel::HideUnlockCard() {
+    unlockCard->object().setActive(false);
+}
+
+}  // namespace funfair::MCR

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/box.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "games/crowd/crowd_runner/battle/combat_feedback.h"
+#include "games/crowd/crowd_runner/data_manager.h"
+#include "games/crowd/crowd_runner/ui_manager.h"
+
+namespace funfair::MCR {
+
+class AICharacter;
+class BattleController;
+class BattlePanel;
+class BattleTutorial;
+class BuyAllyTutorial;
+class ChessInfoCtrl;
+class UnlockCard;
+
+/// Buys a level-1 fighter of its kind for coins, or for an advertisement.
+class BuyAllyButton : public Component {
+public:
+    Ref<ui::Button> button;
+    Ref<ui::Label> textPrice;
+    Ref<ui::Group> buyDisplay;
+    Ref<Object> summonDisplay, adsDisplay;
+    Ref<BattleController> battleCtrl;
+    Ref<BattlePanel> battlePanel;
+    ChessType chessType = ChessType::MELEE;
+    int price = 0;
+
+    void Initialize(BattlePanel& panel, ChessType type);
+    void InitBattle(BattleController& controller);
+    void UpdateDisplay();
+    void BuyChessOnClick();
+    void WatchAdsOnClick();
+};
+
+/// Buys a level-1 fighter of its kind for gems.
+class BuyAllyButtonGem : public Component {
+public:
+    Ref<ui::Button> button;
+    Ref<ui::Label> textPrice;
+    Ref<ui::Group> buyDisplay;
+    Ref<Object> summonDisplay;
+    Ref<BattleController> battleCtrl;
+    Ref<BattlePanel> battlePanel;
+    ChessType chessType = ChessType::MELEE;
+
+    void Initialize(BattlePanel& panel, ChessType type);
+    void InitBattle(BattleController& controller);
+    void UpdateDisplay();
+    void BuyChessOnClick();
+};
+
+class AllyInventory;
+
+/// Brings the fighters of one grade and kind from the army's reserve, one a tap.
+class SummonAllyButton : public Component {
+public:
+    Ref<ui::Label> amountText;
+    Ref<ui::Image> icon;
+    ChessStats chessInfo;
+    Ref<ui::Button> button;
+    Ref<AllyInventory> inventory;
+    int amount = 0;
+
+    void Initialize(AllyInventory& owner, ChessStats record);
+    void Refresh();
+    void UpdateInfo();
+    void Summon();
+};
+
+/// The row of summon buttons.
+class AllyInventory : public Component {
+public:
+    Template allyButtonPrefab;
+    Ref<Object> holder;
+    std::vector<Ref<SummonAllyButton>> listButton;
+    Ref<BattlePanel> battlePanel;
+
+    void Initialize(BattlePanel& panel) { battlePanel = panel; }
+    /// Every button at nought, hidden.
+    void Refresh();
+    void UpdateDisplay(const ChessManager& army);
+    void Summon(ChessStats record);
+};
+
+/// The offer of the support fighter that the plane carries, for an advertisement.
+class Reinforcements : public Component {
+public:
+    Ref<ui::Button> callHelp, closeBtn;
+    Ref<BattleController> battleController;
+    Ref<ui::Image> icon;
+    /// One for each grade of support fighter.
+    std::vector<Sprite> avatar;
+
+    void Initialize();
+    void Active(BattleController& battle, int level);
+    void Close() { object().setActive(false); }
+    void WatchAd();
+};
+
+/// A coin that flies to and fro over the arena while the army is arranged; a tap opens the supply offer.
+class SupplyCoin : public Component {
+public:
+    Ref<Object> hand;
+    Ref<Object> targetRotate;
+    Ref<BattleController> battleController;
+    bool active = false;
+    Tween tween;
+
+    void Active(BattleController& battle);
+    void Move();
+    void Back();
+    void MoveOut();
+    void Deactive();
+
+private:
+    void onPress() override;
+    Tween bobbing;
+};
+
+/// Tells a swipe from a tap on an area of the screen.
+class InputHandle : public Component {
+public:
+    Vec2 direction{0};
+    Vec2 startPosition{0};
+    bool isActive = false;
+    bool isSwiping = false;
+    bool isComboing = false;
+
+    void PointerDown(Vec2 position);
+    void PointerUp(Vec2 position);
+    void Active();
+    bool GetSwipeInput() { return std::exchange(isSwiping, false); }
+    bool GetComboInput() { return std::exchange(isComboing, false); }
+};
+
+/// The screen of the battle's preparation: start, buy, summon, the cards, the supply and support offers, and the two
+/// armies' health.
+class BattlePanel : public ScreenUI {
+public:
+    Ref<BattleController> battleController;
+    Ref<ChessInfoCtrl> chessInfoCtrl;
+    Ref<UnlockCard> unlockCard;
+    Ref<MCR::Reinforcements> reinforcements;
+    Ref<AllyInventory> allyInventory;
+    Ref<Object> levelText;
+    Ref<ui::Button> startButton;
+    Ref<FillBar> healthBarEnemy, healthBarAlly;
+    std::vector<Ref<BuyAllyButton>> buyMeleeBtn;
+    Ref<BuyAllyButton> buyRangerBtn;
+    Ref<BuyAllyButtonGem> buyMeleeGemBtn, buyRangerGemBtn;
+    /// Holds the preparation's controls.
+    Ref<Object> controlPanel;
+    Ref<ui::Button> cardInfoButton;
+    Ref<BattleTutorial> battleTutorial;
+    Ref<BuyAllyTutorial> buyAllyTutorial;
+    bool isOpenChessInfo = false;
+    bool isShowTutorial = false;
+    int stepTutorial = 0;
+    int rewardSupplyCoin = 0;
+    Ref<Object> supplyPanel;
+    Ref<ui::Label> coinSupplyTxt;
+    Ref<ui::Button> collectSupplyBtn, closeSupplyBtn;
+
+    void Initialize(UIManager& manager) override;
+    void ActiveScreen() override;
+    void StartBattle();
+    void OpenChessInfo();
+    void UpdateDisplay();
+    /// `ready`: no two fighters could pair up, so the start button beckons; else the buy buttons do.
+    void ShowButtonAnim(bool ready);
+    void OpenSupply();
+    void CollectSupply();
+    void CloseSupply();
+    void OnTutorial(Vec3 from, Vec3 to);
+    void OffTutorial();
+    void UnlockNewChess(AICharacter& fighter);
+    void HideUnlockCard();
+    void InitBattle(BattleController&) {}
+
+private:
+    Routine showUnlock(ChessType type, int level, float health, float damage);
+    void beckon(Ref<Object> control, bool on);
+
+    std::vector<std::pair<Ref<Object>, Tween>> beckoning_;
+};
+
+}  // namespace funfair::MCR

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/box.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "games/crowd/crowd_runner/battle/grid.h"
+
+namespace funfair::MCR {
+
+class BattlePanel;
+
+/// One card of the panel: a fighter grade, locked until the player has reached it.
+class Card : public Component {
+public:
+    Ref<ui::Image> cardImg, iconImg;
+    Ref<ui::Label> statusTxt, healthTxt, damageTxt;
+    Ref<Object> unlockDisplay;
+    /// [0] the board of an unlocked card, [1] of a locked one.
+    std::vector<Sprite> boards;
+    Ref<Object> cardLock;
+    /// The fighter's picture, as "CardAtlas/" names it.
+    std::string cardName;
+
+    void UpdateDisplay(bool unlock, int level, float health, float damage);
+};
+
+/// The cards of every grade of both kinds, on two pages.
+class ChessInfoCtrl : public Component {
+public:
+    const ChessContainerSO* allyContainer = nullptr;
+    /// Melee grades first, then ranged.
+    std::vector<Ref<Card>> cards;
+    Ref<ui::Button> closeButton, meleeButton, rangerButton;
+    Ref<Object> meleeDisplay, rangerDisplay;
+    Ref<MCR::BattlePanel> battlePanel;
+
+    void Initialize(MCR::BattlePanel& panel);
+    void UpdateInfoChess();
+    void UnlockChess(ChessType type, int level, float health, float damage);
+
+private:
+    void onEnable() override { showPage(true); }
+    void showPage(bool melee);
+    void close();
+};
+
+/// The card that pops up when a new best grade is reached.
+class UnlockCard : public Component {
+public:
+    Ref<ui::Button> closeButton, collectButton;
+    /// Where it shrinks back to: the card panel's button.
+    Ref<ui::Box> cardButton;
+    Ref<Object> hidePanel;
+    Ref<ui::Image> iconImg;
+    Ref<ui::Label> statusTxt, healthTxt, damageTxt;
+    /// Melee grades 1, 2, ... then ranged grades 1, 2, ...
+    std::vector<Sprite> unlockSprites;
+    Ref<MCR::BattlePanel> battlePanel;
+    bool isOpen = false;
+
+    void Initialize(MCR::BattlePanel& panel);
+    void UpdateDisplay(ChessType type, int level, float health, float damage);
+    void Close();
+
+private:
+    float baseSize_ = 0;
+};
+
+/// The player's keys as a row of icons.
+class KeyDisplay : public Component {
+public:
+    Colour keySprite{1, 1, 1, 1};
+    Colour hideKey{1, 1, 1, 0.25f};
+
+    void UpdateKeyDisplay(int key);
+};
+
+/// The shortest decimal form of a number: 12.5, 30.
+std::string shortNumber(float value);
+
+}  // namespace funfair::MCR

@@ -1,0 +1,96 @@
+#include "games/crowd/crowd_runner/battle/fighter_weapons.h"
+
+#include "engine/scene/resources.h"
+#include "games/crowd/crowd_runner/audio_manager.h"
+#include "games/crowd/crowd_runner/fighter.h"
+#include "games/crowd/crowd_runner/game_manager.h"
+
+namespace funfair::MCR {
+namespace {
+
+constexpr float kSlashSeconds = 2;
+constexpr float kImpactSeconds = 2;
+constexpr float kHitReach = 0.5f;
+
+}  // namespace
+
+Object& gameRoot() {
+    return GameManager::Instance->root();
+}
+
+void Melee::TriggerSkill(Controller& attacker, Controller* target) {
+    const int effects = static_cast<int>(fxSkills.size());
+    if (!moveSets.empty()) AudioManager::Instance->PlayOneShot(moveSets[0].activeSound, 1, 0);
+    if (effects > 0) {
+        const Ref<Object> spawn = indexCombo < std::ssize(tfSpawns) ? tfSpawns[indexCombo] : Ref<Object>{};
+        const Object& from = spawn ? *spawn : object();
+        Object& slash =
+            instantiate(fxSkills[indexCombo], gameRoot(), {.position = from.position(), .rotation = from.rotation()});
+        slash.setLocalScale(from.localScale());
+        slash.destroy(kSlashSeconds);
+        indexCombo = (indexCombo + 1) % effects;
+    }
+    if (target) target->OnTakeDamage({.damage = attacker.stats.damage / static_cast<float>(std::max(effects, 1))});
+}
+
+void Range::TriggerSkill(Controller& attacker, Controller* target) {
+    const float damage = attacker.stats.damage;
+    const Vec3 from = spawnPos ? spawnPos->position() : object().position();
+    Object& shot = instantiate(projectile, gameRoot(), {.position = from});
+    const std::string impact = moveSets.empty() ? "" : moveSets[0].impactSound;
+    if (!moveSets.empty()) AudioManager::Instance->PlayOneShot(moveSets[0].activeSound, 1, 0);
+    if (const Ref<SimpleProjectile> flying = shot.get<SimpleProjectile>()) {
+        flying->Active(target, {.damage = damage}, impact);
+    }
+    if (isGun && Gun) Gun->play();
+}
+
+void SimpleProjectile::Active(Controller* aim, DamageInfo info, std::string sound) {
+    impactSound = std::move(sound);
+    damageInfo = std::move(info);
+    target = aim ? Ref<Controller>(*aim) : Ref<Controller>{};
+    isActive = true;
+    if (display) display->setActive(true);
+    if (impact) impact->setActive(false);
+    after(lifeTime, [this] { AutoDestroy(); });
+}
+
+void SimpleProjectile::onFrame() {
+    if (GameManager::battleState != BattleState::FIGHT) return AutoDestroy();
+    if (!isActive) return;
+    if (!target) return AutoDestroy();
+    const Vec3 towards = maths::normalised(target->object().position() - object().position());
+    const Vec3 level(towards.x, 0, towards.z);
+    object().setForward(level);
+    object().translate(level * speed * Time::delta());
+    if (maths::flatDistance(object().position(), target->object().position()) <= kHitReach) Collision();
+}
+
+void SimpleProjectile::Collision() {
+    isActive = false;
+    AudioManager::Instance->PlayOneShot(impactSound, 1, 0);
+    target->OnTakeDamage(damageInfo);
+    if (display) display->setActive(false);
+    if (impact) impact->setActive(true);
+    object().destroy(kImpactSeconds);
+}
+
+void Thunder::Active(Controller* aim, DamageInfo info, std::string sound) {
+    impactSound = std::move(sound);
+    if (!aim) return AutoDestroy();
+    object().setPosition(aim->object().position());
+    aim->OnTakeDamage(info);
+    object().destroy(kImpactSeconds);
+}
+
+void Magic::TriggerSkill(Controller& attacker, Controller* target) {
+    if (fxSkill) {
+        fxSkill->play();
+        after(timeLife, [this] {
+            if (fxSkill) fxSkill->stop();
+        });
+    }
+    if (target) target->OnTakeDamage({.damage = attacker.stats.damage});
+}
+
+}  // namespace funfair::MCR

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "prelude/prelude.h"
+
+namespace funfair::MCR {
+
+/// A developer's panel: double speed, the next or the previous level, and a reserve of every grade.
+class TestPanel : public Component {
+public:
+    Ref<ui::Button> changeSpeed, nextBtn, backBtn, addBtn, closeBtn;
+    Ref<ui::Label> speedTxt;
+    int timeScale = 1;
+
+    void ChangeSpeed();
+    void Next();
+    void Back();
+    /// One melee and one ranged fighter of every grade from 1 to 11, into the stored reserve.
+    void Add();
+
+private:
+    void onFirstFrame() override;
+};
+
+}  // namespace funfair::MCR

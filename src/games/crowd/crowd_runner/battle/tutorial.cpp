@@ -1,0 +1,61 @@
+#include "games/crowd/crowd_runner/battle/tutorial.h"
+
+#include "engine/tween/motion.h"
+#include "engine/ui/tweens.h"
+#include "games/crowd/crowd_runner/camera_controller.h"
+
+namespace funfair::MCR {
+namespace {
+
+constexpr float kToFirstSeconds = 1;
+constexpr float kToSecondSeconds = 0.5f;
+constexpr float kBobDepth = 10;
+constexpr float kBobSeconds = 0.5f;
+
+}  // namespace
+
+Vec2 BattleTutorial::WorldToScreenSpace(Vec3 worldPos, const Camera& cam, const ui::Box& area) {
+    const Vec2 screen(cam.worldToScreen(worldPos));
+    return area.fromScreen(screen).value_or(screen);
+}
+
+void BattleTutorial::Show(int step, Vec3 from, Vec3 to) {
+    tween.kill();
+    if (step != 1 && step != 2) return;
+    if (!mainCamera) mainCamera = CameraController::Instance->mainCamera;
+    const Vec2 a = WorldToScreenSpace(from, *mainCamera, *area);
+    const Vec2 b = WorldToScreenSpace(to, *mainCamera, *area);
+    const Vec2 middle = (a + b) / 2.0f;
+    arrowT->object().setActive(step == 2);
+    arrowR->object().setActive(step == 1);
+    if (step == 1) {
+        pos1 = a + offsetHand;
+        pos2 = b + offsetHand;
+        arrowR->setAnchoredPosition(middle - offsetHand);
+        hand->setAnchoredPosition(pos2);
+        HandMovePos1();
+    } else {
+        pos1 = a;
+        pos2 = b;
+        arrowT->setAnchoredPosition(middle);
+        hand->setAnchoredPosition(pos1);
+        HandMovePos2();
+    }
+}
+
+void BattleTutorial::HandMovePos1() {
+    tween = tween::anchoredPosition(*hand, pos1, kToFirstSeconds).onComplete({this, [this] { HandMovePos2(); }});
+}
+
+void BattleTutorial::HandMovePos2() {
+    tween = tween::anchoredPosition(*hand, pos2, kToSecondSeconds).onComplete({this, [this] { HandMovePos1(); }});
+}
+
+void BuyAllyTutorial::ShowTutorial() {
+    object().setActive(true);
+    bobbing.kill();
+    bobbing = tween::moveLocalY(*hand, hand->localPosition().y - kBobDepth, kBobSeconds)
+                  .loops(Tween::kForever, Loop::BackAndForth);
+}
+
+}  // namespace funfair::MCR

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/ui/box.h"
+#include "prelude/prelude.h"
+
+namespace funfair::MCR {
+
+/// A hand that shows, over and over, which fighter to drag where.
+class BattleTutorial : public Component {
+public:
+    Ref<Camera> mainCamera;
+    /// The rectangle that the hand lives in.
+    Ref<ui::Box> area;
+    Ref<ui::Box> hand, arrowR, arrowT;
+    Vec2 offsetHand{0};
+    Vec2 pos1{0}, pos2{0};
+    Tween tween;
+
+    /// Step 1 drags from `from` to `to`; step 2 shows the way there; any other step only stops the hand.
+    void Show(int step, Vec3 from, Vec3 to);
+    /// A world point as a point of `area`.
+    static Vec2 WorldToScreenSpace(Vec3 worldPos, const Camera& cam, const ui::Box& area);
+
+private:
+    void HandMovePos1();
+    void HandMovePos2();
+};
+
+/// A hand that bobs over the buy button.
+class BuyAllyTutorial : public Component {
+public:
+    Ref<Object> hand;
+
+    void ShowTutorial();
+    void HideObj() { object().setActive(false); }
+
+private:
+    Tween bobbing;
+};
+
+}  // namespace funfair::MCR

@@ -1,0 +1,227 @@
+#include "engine/render/texture.h"
+#include "engine/ui/layout.h"
+#include "games/crowd/crowd_runner/battle/battle_controller.h"
+#include "games/crowd/crowd_runner/battle/battle_panel.h"
+#include "games/crowd/crowd_runner/battle/cards.h"
+#include "games/crowd/crowd_runner/battle/test_panel.h"
+#include "games/crowd/crowd_runner/battle/tutorial.h"
+#include "games/crowd/crowd_runner/content/parts.h"
+#include "kit/widgets/widgets.h"
+
+namespace funfair::MCR {
+namespace {
+
+constexpr float kRowBuy = 400;
+constexpr float kRowMore = 560;
+constexpr float kRowReserve = 700;
+
+/// A buy button: the kind's emoji and a price, with a group to fade it by.
+template <class Buy>
+Buy& addBuy(ui::Parent parent, std::string name, std::string_view emoji, std::string_view currency,
+            const ui::Place& place, kit::Role role = kit::Role::Neutral) {
+    ui::Button& button = kit::button(parent, std::move(name), "", place, role);
+    auto& buy = button.object().add<Buy>();
+    buy.button = button;
+    buy.buyDisplay = button.object().add<ui::Group>();
+    Object& face = kit::face(button);
+    kit::icon(face, emoji, ui::left({60, 0}, {80, 80}));
+    buy.textPrice = kit::text(face, "100", ui::centre({40, 0}, {200, 80}), 46);
+    kit::icon(face, currency, ui::right({-40, 0}, {56, 56}));
+    return buy;
+}
+
+void addSummonButton(Object& root) {
+    root.name = "Summon";
+    ui::Box& box = root.add<ui::Box>();
+    box.setPlace(ui::centre({}, {150, 150}));
+    kit::panel(box, ui::fill(), palette::cream);
+    ui::Button& button = kit::blankButton(box, "summon", ui::fill());
+    auto& summon = root.add<SummonAllyButton>();
+    summon.button = button;
+    summon.icon = ui::picture(box, Sprite(), ui::inset(8, 8, 8, 8));
+    summon.amountText = kit::badge(box, "1", ui::topRight({10, 10}, {64, 64}), palette::coral);
+    root.setActive(false);
+}
+
+Card& addCard(ui::Parent page, int index, ChessType type, int level) {
+    const float x = -270 + 270.0f * static_cast<float>(index % 3);
+    const float y = 380 - 250.0f * static_cast<float>(index / 3);
+    ui::Box& box = ui::box(page, fmt::format("Card{}", index), ui::centre({x, y}, {240, 230}));
+    auto& card = box.object().add<Card>();
+    // The first two children are the numbers, which a locked card hides.
+    Object& numbers = ui::box(box, "Numbers", ui::fill()).object();
+    card.healthTxt = kit::inkText(numbers, "0", ui::bottomLeft({60, 18}, {110, 44}), 34);
+    kit::icon(numbers, "❤️", ui::bottomLeft({22, 40}, {36, 36}));
+    Object& hits = ui::box(box, "Hits", ui::fill()).object();
+    card.damageTxt = kit::inkText(hits, "0", ui::bottomRight({-50, 18}, {100, 44}), 34);
+    kit::icon(hits, "💥", ui::bottomRight({-110, 40}, {36, 36}));
+    card.cardImg = kit::panel(box, ui::fill(), palette::white);
+    card.cardImg->object().moveToFirstSibling();
+    card.iconImg = ui::picture(box, Sprite(), ui::top({0, -10}, {150, 150}));
+    card.statusTxt = kit::inkText(box, "LOCKED", ui::top({0, -160}, {220, 40}), 34);
+    card.cardLock = kit::icon(box, "🔒", ui::centre({0, 20}, {80, 80})).object();
+    card.cardName = fmt::format("{}{:02}", type == ChessType::RANGER ? "Ranger" : "Melee", level);
+    return card;
+}
+
+ChessInfoCtrl& addCardPanel(ui::Parent canvas) {
+    const kit::Popup popup = kit::popup(canvas, "Cards", {.title = "FIGHTERS", .size = {900, 1180}, .at = {0, 60}});
+    auto& cards = popup.root.add<ChessInfoCtrl>();
+    cards.allyContainer = &allyFighters();
+    cards.meleeButton =
+        kit::button(popup.panel, "melee_page", "⚔️ SWORDS", ui::top({-210, -80}, {380, 120}), kit::Role::Neutral);
+    cards.rangerButton =
+        kit::button(popup.panel, "ranged_page", "🎯 CORKS", ui::top({210, -80}, {380, 120}), kit::Role::Neutral);
+    cards.meleeDisplay = ui::box(popup.panel, "MeleePage", ui::inset(0, 160, 0, 40)).object();
+    cards.rangerDisplay = ui::box(popup.panel, "RangedPage", ui::inset(0, 160, 0, 40)).object();
+    for (const ChessType type : {ChessType::MELEE, ChessType::RANGER}) {
+        Object& page = type == ChessType::MELEE ? *cards.meleeDisplay : *cards.rangerDisplay;
+        for (int level = 1; level <= 12; ++level) cards.cards.emplace_back(addCard(page, level - 1, type, level));
+    }
+    cards.closeButton = kit::button(popup.panel, "close", "CLOSE", ui::bottom({0, -80}, {380, 130}));
+    return cards;
+}
+
+UnlockCard& addUnlockCard(ui::Parent canvas, ui::Box& cardButton) {
+    Object& backdrop = kit::dimmer(canvas).object();
+    backdrop.name = "UnlockBackdrop";
+    ui::Box& box = ui::box(canvas, "UnlockCard", ui::centre({0, 65}, {440, 560}));
+    auto& unlock = box.object().add<UnlockCard>();
+    unlock.hidePanel = backdrop;
+    unlock.cardButton = cardButton;
+    kit::panel(box, ui::fill(), palette::cream);
+    kit::ribbon(box, "NEW FIGHTER!", ui::top({0, 40}, {480, 100}), palette::violet);
+    unlock.iconImg = ui::picture(box, Sprite(), ui::top({0, -90}, {240, 240}));
+    unlock.statusTxt = kit::inkText(box, "Level 1", ui::top({0, -340}, {400, 56}), 44);
+    kit::icon(box, "❤️", ui::top({-150, -410}, {44, 44}));
+    unlock.healthTxt = kit::inkText(box, "0", ui::top({-70, -410}, {140, 50}), 40);
+    kit::icon(box, "💥", ui::top({40, -410}, {44, 44}));
+    unlock.damageTxt = kit::inkText(box, "0", ui::top({120, -410}, {140, 50}), 40);
+    unlock.collectButton = kit::button(box, "collect_card", "GREAT!", ui::bottom({0, -60}, {320, 130}));
+    unlock.closeButton = kit::closeButton(box);
+    for (const ChessType type : {ChessType::MELEE, ChessType::RANGER}) {
+        for (int level = 1; level <= 12; ++level) {
+            if (const Sprite face = sprites::find(cardPicture(type, level, false)))
+                unlock.unlockSprites.push_back(face);
+        }
+    }
+    return unlock;
+}
+
+BattleTutorial& addTutorial(ui::Parent canvas) {
+    ui::Box& area = ui::box(canvas, "Tutorial", ui::fill());
+    auto& tutorial = area.object().add<BattleTutorial>();
+    tutorial.area = area;
+    tutorial.arrowR = ui::box(area, "ArrowAcross", ui::centre({}, {120, 120}));
+    kit::icon(*tutorial.arrowR, "➡️", ui::fill());
+    tutorial.arrowT = ui::box(area, "ArrowAhead", ui::centre({}, {120, 120}));
+    kit::icon(*tutorial.arrowT, "⬆️", ui::fill());
+    tutorial.hand = kit::hand(area, ui::centre({}, {160, 160}), kit::Gesture::Tap);
+    tutorial.offsetHand = {40, -60};
+    kit::text(area, "DRAG A FIGHTER TO AN EMPTY TILE", ui::top({0, -430}, {1000, 70}), 44);
+    return tutorial;
+}
+
+void addSupply(ui::Parent canvas, BattlePanel& panel) {
+    const kit::Popup popup = kit::popup(canvas, "Supply", {.title = "SUPPLY DROP", .size = {760, 640}});
+    kit::icon(popup.panel, "🪙", ui::centre({0, 110}, {220, 220}));
+    panel.coinSupplyTxt = kit::inkText(popup.panel, "0", ui::centre({0, -60}, {500, 90}), 72);
+    panel.collectSupplyBtn =
+        kit::button(popup.panel, "collect_supply", "COLLECT", ui::bottom({0, 110}, {440, 140}), kit::Role::Ad);
+    panel.closeSupplyBtn = kit::closeButton(popup.panel);
+    panel.supplyPanel = popup.root;
+}
+
+Reinforcements& addSupportOffer(ui::Parent canvas) {
+    const kit::Popup popup = kit::popup(canvas, "Support", {.title = "CALL A HERO?", .size = {760, 720}});
+    auto& offer = popup.root.add<Reinforcements>();
+    offer.icon = ui::picture(popup.panel, Sprite(), ui::centre({0, 90}, {300, 300}));
+    kit::inkText(popup.panel, "A hero drops onto a free tile", ui::centre({0, -120}, {700, 60}), 40);
+    offer.callHelp = kit::button(popup.panel, "call_support", "CALL", ui::bottom({0, 110}, {400, 140}), kit::Role::Ad);
+    offer.closeBtn = kit::closeButton(popup.panel);
+    for (int level = 1; level <= 5; ++level) {
+        if (const Sprite face = sprites::find(supportPicture(level))) offer.avatar.push_back(face);
+    }
+    return offer;
+}
+
+}  // namespace
+
+BattlePanel& addBattlePanel(ui::Parent canvas) {
+    Object& screen = ui::box(canvas, "Battle").object();
+    auto& panel = screen.add<BattlePanel>();
+
+    Object& bars = ui::box(screen, "Bars", ui::top({0, -330}, {1000, 80})).object();
+    kit::icon(bars, "🧸", ui::left({70, 0}, {80, 80}));
+    auto& ally = ui::box(bars, "AllyBar", ui::left({300, 0}, {360, 44})).object().add<FillBar>();
+    ally.fillbar = kit::bar(*ally.object().get<ui::Box>(), ui::fill(), palette::sky);
+    auto& enemy = ui::box(bars, "EnemyBar", ui::right({-300, 0}, {360, 44})).object().add<FillBar>();
+    enemy.fillbar = kit::bar(*enemy.object().get<ui::Box>(), ui::fill(), palette::coral);
+    kit::icon(bars, "👹", ui::right({-70, 0}, {80, 80}));
+    kit::text(bars, "VS", ui::centre({}, {120, 70}), 52);
+    panel.healthBarAlly = ally;
+    panel.healthBarEnemy = enemy;
+
+    Object& controls = ui::box(screen, "Controls").object();
+    panel.controlPanel = controls;
+    kit::hint(controls, "DRAG TO ARRANGE, THEN FIGHT!",
+              {.gesture = kit::Gesture::Sideways, .place = ui::bottom({0, 860})});
+    panel.startButton = kit::button(controls, "start_battle", "⚔️ FIGHT!", ui::bottom({0, 230}, {460, 150}));
+    panel.buyMeleeBtn = {
+        addBuy<BuyAllyButton>(controls, "buy_melee", "🗡️", "🪙", ui::bottom({-270, kRowBuy}, {420, 130}))};
+    panel.buyRangerBtn =
+        addBuy<BuyAllyButton>(controls, "buy_ranged", "🎯", "🪙", ui::bottom({270, kRowBuy}, {420, 130}));
+    panel.buyMeleeGemBtn =
+        addBuy<BuyAllyButtonGem>(controls, "buy_melee_gem", "🗡️", "💎", ui::bottom({-405, kRowMore}, {250, 130}));
+    panel.buyRangerGemBtn =
+        addBuy<BuyAllyButtonGem>(controls, "buy_ranged_gem", "🎯", "💎", ui::bottom({135, kRowMore}, {250, 130}));
+    for (const auto& [name, x, buy] : {std::tuple{"melee_free", -135.0f, panel.buyMeleeBtn.front()},
+                                       std::tuple{"ranged_free", 405.0f, panel.buyRangerBtn}}) {
+        ui::Button& free = kit::button(controls, name, "FREE", ui::bottom({x, kRowMore}, {250, 130}), kit::Role::Ad);
+        free.onClick.add(buy.get(), &BuyAllyButton::WatchAdsOnClick);
+        buy->adsDisplay = free.object();
+    }
+    for (const Ref<BuyAllyButton>& buy : {panel.buyMeleeBtn.front(), panel.buyRangerBtn}) {
+        buy->button->onClick.add(buy.get(), &BuyAllyButton::BuyChessOnClick);
+    }
+    for (const Ref<BuyAllyButtonGem>& buy : {panel.buyMeleeGemBtn, panel.buyRangerGemBtn}) {
+        buy->button->onClick.add(buy.get(), &BuyAllyButtonGem::BuyChessOnClick);
+    }
+
+    ui::Box& reserve = ui::box(controls, "Reserve", ui::bottom({0, kRowReserve}, {1000, 160}));
+    reserve.object().add<ui::Layout>().spacing = 16;
+    auto& inventory = screen.add<AllyInventory>();
+    inventory.holder = reserve.object();
+    inventory.allyButtonPrefab = addSummonButton;
+    panel.allyInventory = inventory;
+
+    panel.cardInfoButton = kit::iconButton(screen, "cards", "🃏", ui::topRight({-90, -480}, {124, 124}));
+    panel.chessInfoCtrl = addCardPanel(screen);
+    panel.unlockCard = addUnlockCard(screen, *panel.cardInfoButton->object().get<ui::Box>());
+    panel.battleTutorial = addTutorial(screen);
+    panel.reinforcements = addSupportOffer(screen);
+    addSupply(screen, panel);
+    panel.buyAllyTutorial = ui::box(screen, "BuyHand").object().add<BuyAllyTutorial>();
+    panel.buyAllyTutorial->hand = kit::hand(panel.buyAllyTutorial->object(), ui::bottom({-270, kRowBuy + 60})).object();
+    panel.buyAllyTutorial->object().setActive(false);
+    return panel;
+}
+
+Object& addTestPanel(ui::Parent canvas) {
+    const kit::Popup popup = kit::popup(canvas, "TestPanel", {.title = "TEST", .size = {760, 820}});
+    auto& test = popup.root.add<TestPanel>();
+    test.changeSpeed =
+        kit::button(popup.panel, "test_speed", "SPEED", ui::centre({-170, 210}, {300, 130}), kit::Role::Neutral);
+    test.speedTxt = kit::inkText(popup.panel, "1", ui::centre({170, 210}, {200, 80}), 60);
+    test.backBtn =
+        kit::button(popup.panel, "test_back", "◀ LEVEL", ui::centre({-170, 50}, {300, 130}), kit::Role::Neutral);
+    test.nextBtn =
+        kit::button(popup.panel, "test_next", "LEVEL ▶", ui::centre({170, 50}, {300, 130}), kit::Role::Neutral);
+    test.addBtn =
+        kit::button(popup.panel, "test_add", "ADD ARMY", ui::centre({0, -110}, {440, 130}), kit::Role::Neutral);
+    test.closeBtn = kit::button(popup.panel, "close", "CLOSE", ui::bottom({0, -70}, {380, 130}));
+    popup.root.setActive(false);
+    return popup.root;
+}
+
+}  // namespace funfair::MCR

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace funfair::MCR {
+
+/// A fighter's numbers: `attackSpeed` is the seconds between two blows, `attackRange` its reach in world units.
+struct CharacterStats {
+    float health = 100;
+    float currentHealth = 100;
+    float damage = 10;
+    float attackSpeed = 1;
+    float attackRange = 2;
+
+    void ResetStats() { currentHealth = health; }
+    void ModifyHealth(float amount) { currentHealth -= amount; }
+    float GetNormalizeHealth() const { return currentHealth / health; }
+};
+
+}  // namespace funfair::MCR
