@@ -41,7 +41,7 @@ public:
     static constexpr float kMaxPitch = 75;
 
     /// Units a second, whatever the stick's deflection.
-    float baseSpeedMove = 4.5f;
+    float baseSpeedMove = 5;
     /// Degrees for a virtual pixel of drag.
     float lookSpeed = 0.1f;
     /// The look rig, the camera's parent.

@@ -101,6 +101,7 @@ void BHAS_EnemyAI::Death() {
     game->uiManager->UpdateSkull();
     isDeath = true;
     object().destroy(kRemoveSeconds);
+    after(kRemoveSeconds - kShrinkSeconds, [this] { tween::scale(object(), 0.0f, kShrinkSeconds); });
     BHAS_MapController& map = *game->mapManager->curMap;
     map.enemyAmount -= 1;
     if (map.enemyAmount <= 0) game->Win();

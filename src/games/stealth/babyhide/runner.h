@@ -19,6 +19,8 @@ public:
     /// Within this angle of the baby, a runner facing it freezes and a wander point is given up.
     static constexpr float kFacingDegrees = 60;
     static constexpr float kRemoveSeconds = 5;
+    /// A caught runner shrinks away over the last of them.
+    static constexpr float kShrinkSeconds = 0.4f;
     static constexpr float kFallFade = 0.1f;
     static constexpr float kRagdollPush = 7;
 

@@ -17,9 +17,9 @@ void addSkull(Object& root) {
 /// A dimmed screen with a board of instructions on it.
 Object& tutorialPage(ui::Parent parent, std::string name, std::string_view emoji, std::string text) {
     auto& page = ui::box(parent, std::move(name));
-    kit::panel(page, ui::centre({0, 40}, {1100, 520}), palette::cream);
-    kit::icon(page, emoji, ui::centre({0, 200}, {170, 170}));
-    auto& words = kit::inkText(page, std::move(text), ui::centre({0, 10}, {960, 200}), 58);
+    kit::panel(page, ui::centre({0, 20}, {1120, 600}), palette::cream);
+    kit::icon(page, emoji, ui::centre({0, 220}, {160, 160}));
+    auto& words = kit::inkText(page, std::move(text), ui::centre({0, 40}, {980, 190}), 56);
     words.style.wraps = true;
     return page.object();
 }
@@ -30,10 +30,10 @@ void addTutorial(BHAS_UIManager& manager, ui::Parent hud) {
     manager.tutorialPanel = panel.object();
     Object& first =
         tutorialPage(panel, "Tutorial1", "👶", "YOU ARE THE BABY! THE LEFT THUMB WALKS, THE RIGHT ONE LOOKS ROUND");
-    manager.tutorialBtn_1 = kit::button(first, "tutorial_next", "NEXT", ui::centre({0, -150}, {420, 140}));
+    manager.tutorialBtn_1 = kit::button(first, "tutorial_next", "NEXT", ui::centre({0, -170}, {420, 140}));
     Object& second =
         tutorialPage(panel, "Tutorial2", "🧸", "WALK INTO EVERY TOY TO CATCH IT BEFORE THE CLOCK RUNS OUT!");
-    kit::text(second, "TAP TO START", ui::centre({0, -150}, {700, 90}), 60);
+    kit::text(second, "👆 TAP TO START", ui::centre({0, -170}, {700, 90}), 60);
     second.add<BHAS_Tutorial_2>().tutorialPanel = panel.object();
     manager.tutorial_2 = second;
     second.setActive(false);
