@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "games/stealth/babyhide/baby.h"
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/keys.h"
@@ -23,6 +24,14 @@ protected:
     static BHAS_GameController& game() { return *BHAS_GameController::Instance; }
     static BHAS_MapController& map() { return *game().mapManager->curMap; }
     static Object& baby() { return game().playerManager->object(); }
+    /// The volume that the swipe carries into a runner.
+    static bool isHandOn() {
+        for (const Ref<Collider>& collider : baby().getAllInChildren<Collider>(Search::IncludeInactive)) {
+            if (collider->hasTag("HandAtk")) return collider->isActiveAndEnabled();
+        }
+        ADD_FAILURE() << "the baby has no hand";
+        return false;
+    }
     static std::vector<BHAS_EnemyAI*> runners() {
         std::vector<BHAS_EnemyAI*> free;
         for (const Ref<BHAS_EnemyAI>& runner : map().enemyAIs) {
@@ -70,6 +79,7 @@ TEST_F(BabyHide, ARunnerTouchedOutOfPlayIsNeitherStruckNorCaught) {
     const int free = map().enemyAmount;
     bringToBaby(runner);
     play("wait 1");
+    EXPECT_FALSE(isHandOn());
     EXPECT_FALSE(runner.isDeath);
     EXPECT_EQ(map().enemyAmount, free);
     EXPECT_THAT(journalNames("sound"), testing::Not(testing::Contains("baby_swipe")));
@@ -77,9 +87,13 @@ TEST_F(BabyHide, ARunnerTouchedOutOfPlayIsNeitherStruckNorCaught) {
     tapToPlay();
     BHAS_EnemyAI& next = *runners().back();
     bringToBaby(next);
-    play("wait 0.6");
+    play("wait 0.1");
+    EXPECT_TRUE(isHandOn());
+    play("wait 0.5");
     EXPECT_TRUE(next.isDeath);
     EXPECT_EQ(map().enemyAmount, free - 1);
+    play("wait 1");
+    EXPECT_FALSE(isHandOn());
 }
 
 TEST_F(BabyHide, ACatchAfterTheTimeRanOutCountsForNothingAndOnlyTheLossIsReported) {
