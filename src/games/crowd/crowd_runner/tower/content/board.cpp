@@ -104,14 +104,14 @@ void addDebuff(Object& room, const Thing& thing) {
     trap.type = thing.kind == Thing::Divide ? DebuffItem::DebuffType::DIVIDE : DebuffItem::DebuffType::SUB;
     trap.value = thing.value;
 
-    Object& jaws = object.addChild("BearTrap");
+    Object& jaws = object.addChild("BearTrap", {.scale = Vec3(1.5f)});
     auto& bear = jaws.add<TSBearTrap>();
     kit::place(jaws, "Plate", kit::model("tower_trap_plate", [](kit::Model& m) {
                    m.cylinder(0.16f, 0.03f, Colour::hex(0x6d6880)).sides(12);
                    m.cylinder(0.05f, 0.05f, palette::coral).at(0, 0.02f, 0);
                }));
     const MeshPtr jaw = kit::model("tower_trap_jaw", [](kit::Model& m) {
-        m.box({0.3f, 0.02f, 0.14f}, Colour::hex(0xb7b2c8)).at(0, 0.0f, 0.07f);
+        m.box({0.3f, 0.03f, 0.14f}, palette::coral).at(0, 0.0f, 0.07f);
         for (int i = 0; i < 5; ++i) m.cone(0.025f, 0.07f, palette::white).at(-0.12f + 0.06f * i, 0.01f, 0.14f);
     });
     Object& open = jaws.addChild("Jaw", {.at = {0, 0.03f, 0}, .turn = {-80, 0, 0}});
