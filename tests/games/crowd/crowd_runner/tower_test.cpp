@@ -50,6 +50,17 @@ protected:
         room.HeroEnterRoom(hero());
     }
     int coins() { return setting("my_money").asInt(0); }
+    std::map<std::string, int> census() {
+        const Json stats = play("stats");
+        std::map<std::string, int> counts;
+        for (const char* kind : {"objects", "tweens", "routines", "bodies", "sounds"})
+            counts[kind] = stats[kind].asInt();
+        return counts;
+    }
+    void goHome() {
+        MyUI::Instance->BackToMenu();
+        play("wait 7");
+    }
 };
 
 class EveryTemplate : public TowerMode, public testing::WithParamInterface<int> {};
@@ -206,6 +217,26 @@ TEST_F(TowerMode, GoingBackToTheRunLeavesNothingOfTheModeRunning) {
     EXPECT_TRUE(MCR::GameManager::Instance->mainGame->isActiveInTree());
     play("tap tower; wait 1");
     EXPECT_EQ(fly(true), "win") << "the mode opens again where it was left";
+}
+
+TEST_F(TowerMode, GoingHomeInTheMiddleOfAFightOrAWinLeavesNothingBehind) {
+    // A first visit fills the services' pools, which stay; a visit to the run alone then gives the menu's own count.
+    openTower(1);
+    fly(true);
+    goHome();
+    play("open crowd_runner; wait 1");
+    goHome();
+    play("wait 60");
+    const auto atHome = census();
+    for (const float seconds : {0.0f, 0.4f, 3.0f}) {
+        play("open crowd_runner; wait 1; tap tower");
+        CastleTower& tower = *board().target();
+        dropInto(*tower.castleRooms[0]);
+        play(fmt::format("wait {}", seconds));
+        goHome();
+        play("wait 60");
+        for (const auto& [kind, count] : census()) EXPECT_LE(count, atHome.at(kind)) << kind << " at " << seconds;
+    }
 }
 
 }  // namespace
