@@ -65,8 +65,6 @@ public:
     Layer layerContact;
     Layer layerPlayer;
     Ref<Raida> raida;
-    /// Shown while the mode runs, hidden when it is left.
-    std::vector<Ref<Object>> modeObjects;
 
     static GameState gameState() { return gameState_; }
     static void SwitchGameState(GameState newState) { gameState_ = newState; }
@@ -77,8 +75,6 @@ public:
     int themeIndex() const;
 
     CastleLevel* currentLevel() const { return currentLevel_.get(); }
-    bool isDragging() const { return isDragging_; }
-    CastleRoom* roomSelect() const { return roomSelect_.get(); }
 
     /// Opens the mode from the crowd runner's menu: hides the run's screens, shows the mode's own and loads a level.
     void Enter();
