@@ -4,11 +4,13 @@
 #include "engine/storage/record.h"
 #include "games/crowd/crowd_runner/battle/battle_controller.h"
 #include "games/crowd/crowd_runner/battle/battle_panel.h"
+#include "games/crowd/crowd_runner/battle/lineup.h"
 #include "games/crowd/crowd_runner/camera_controller.h"
 #include "games/crowd/crowd_runner/fighter.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
 #include "journey_support/journey.h"
+#include "support/world_fixture.h"
 
 namespace funfair::MCR {
 namespace {
@@ -54,6 +56,69 @@ protected:
     }
 };
 
+TEST_F(GridBattle, ABuyThatTheMoneyCannotCoverIsRefused) {
+    play("set first_time int 1; set my_money int 150");
+    reachBattle();
+    BattleController& grid = battle();
+    ASSERT_TRUE(grid.GetEmptySlot());
+    const std::size_t before = grid.allyCrowd.size();
+    grid.BuyAlly(ChessType::MELEE, false);
+    EXPECT_EQ(grid.allyCrowd.size(), before) << "no gems are held";
+    grid.BuyAlly(ChessType::MELEE, true);
+    ASSERT_EQ(grid.allyCrowd.size(), before + 1);
+    EXPECT_EQ(setting("my_money").asInt(), 50);
+    if (!grid.GetEmptySlot()) return;
+    grid.BuyAlly(ChessType::MELEE, true);
+    EXPECT_EQ(grid.allyCrowd.size(), before + 1) << "the second costs 402";
+    EXPECT_EQ(setting("my_money").asInt(), 50);
+}
+
+TEST_F(GridBattle, AFullGridShowsNoTutorialAndLeavesTheControlsInReach) {
+    play("set MainPowerLevel int 30");
+    reachBattle();
+    ASSERT_FALSE(battle().GetEmptySlot());
+    EXPECT_FALSE(battle().BattlePanel()->isShowTutorial);
+    EXPECT_THAT(controls(), testing::Contains("start_battle"));
+    EXPECT_EQ(setting("first_time").asInt(), 0) << "the lesson waits for a grid with room";
+}
+
+TEST_F(GridBattle, TheArmyThatStoodIsSavedWithThoseThatFell) {
+    play("set first_time int 1");
+    reachBattle();
+    std::vector<ChessStats> stood;
+    for (const Ref<AICharacter>& fighter : battle().allyCrowd) {
+        stood.push_back({fighter->chessType, fighter->level, fighter->index});
+    }
+    play("tap start_battle");
+    for (int i = 0; i < 80 && GameManager::battleState != BattleState::FINISH; ++i) play("wait 0.5");
+    ASSERT_EQ(GameManager::battleState, BattleState::FINISH);
+    const auto saved = parseRecord<ChessManager>(setting("chess_info").asText());
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->chessPieces.size(), stood.size());
+    for (std::size_t i = 0; i < stood.size(); ++i) {
+        EXPECT_EQ(saved->chessPieces[i].index, stood[i].index);
+        EXPECT_EQ(saved->chessPieces[i].type, stood[i].type);
+    }
+}
+
+TEST_F(GridBattle, TheSupplyOfferCanBePutAwayWithoutAnAdvertisement) {
+    play("set first_time int 1; set count_show_supply int 5");
+    reachBattle(1, 6);
+    SupplyCoin& coin = *battle().supplyCoin;
+    ASSERT_TRUE(coin.active);
+    // It comes in from the left.
+    Vec2 at = onScreen(coin.object().position());
+    for (int i = 0; i < 40 && (at.x < 200 || at.x > 880); ++i) {
+        play("wait 0.25");
+        at = onScreen(coin.object().position());
+    }
+    play(fmt::format("tap {} {}", at.x, at.y));
+    ASSERT_THAT(controls(), testing::Contains("collect_supply")) << at.x << "," << at.y;
+    play("tap close");
+    EXPECT_THAT(controls(), testing::Not(testing::Contains("collect_supply")));
+    EXPECT_THAT(controls(), testing::Contains("start_battle"));
+}
+
 class AuthoredLineUp : public GridBattle, public testing::WithParamInterface<int> {};
 
 TEST_P(AuthoredLineUp, IsWonByTouchesAndReportedOnce) {
@@ -95,6 +160,69 @@ TEST_F(GridBattle, TheCrowdWalksOntoTheGridAndADragMovesAFighterOnlyToAnEmptyTil
     drag(top(full), top(*empty));
     EXPECT_EQ(empty->character.get(), &fighter);
     EXPECT_FALSE(full.character);
+}
+
+}  // namespace
+}  // namespace funfair::MCR
+
+namespace funfair::MCR {
+namespace {
+
+TEST(LineUp, FromNothingGivesAtLeastOneFighterOfEachKindAtTheFirstGrade) {
+    for (int pattern = 0; pattern < 3; ++pattern) {
+        const ChessManager lineUp = GenerateLineUp({}, pattern);
+        const auto kinds = [&](ChessType type) {
+            return std::ranges::count_if(lineUp.chessPieces, [&](const ChessStats& p) { return p.type == type; });
+        };
+        EXPECT_GE(kinds(ChessType::MELEE), 1) << "pattern " << pattern;
+        EXPECT_GE(kinds(ChessType::RANGER), 1) << "pattern " << pattern;
+        for (const ChessStats& piece : lineUp.chessPieces) {
+            EXPECT_EQ(piece.level, 1);
+            // The ranged stand at the back, on tiles 10 to 19; the melee in front.
+            EXPECT_EQ(piece.index >= 10, piece.type == ChessType::RANGER);
+        }
+    }
+}
+
+TEST(LineUp, MirrorsThePlayersBestFightersFirstInTheFixedOrder) {
+    ChessManager army;
+    army.highestMeleeLevel = 3;
+    army.chessPieces = {{ChessType::MELEE, 3, 0}, {ChessType::MELEE, 3, 1}, {ChessType::MELEE, 1, 2}};
+    const ChessManager lineUp = GenerateLineUp(army, 0);
+    std::vector<ChessStats> melee;
+    for (const ChessStats& piece : lineUp.chessPieces) {
+        if (piece.type == ChessType::MELEE) melee.push_back(piece);
+    }
+    ASSERT_GE(melee.size(), 2u);
+    EXPECT_EQ(melee[0].level, 3);
+    EXPECT_EQ(melee[0].index, 2);
+    EXPECT_EQ(melee[1].level, 3);
+    EXPECT_EQ(melee[1].index, 1);
+    int levels = 0;
+    for (const ChessStats& piece : lineUp.chessPieces) levels += piece.level;
+    // The player's 7 grades and a margin of 2 to 4, each side overshooting its budget by less than one fighter.
+    EXPECT_GE(levels, 9);
+}
+
+using Grid = WorldTest;
+
+TEST_F(Grid, NumbersItsTilesRowByRowAwayFromTheAnchorWithTheMiddleColumnOnItsAxis) {
+    Object& anchor = Object::create("Anchor");
+    auto& grids = Object::create("Grids").add<GridManager>();
+    grids.width = 5;
+    grids.height = 4;
+    grids.sizeTile = 2;
+    grids.tiled = [](Object& tile) {
+        auto& t = tile.add<Tiled>();
+        t.coll = tile.add<BoxCollider>();
+    };
+    const std::vector<Ref<Tiled>> tiles = grids.CreateGrid(anchor, Vec3(0), true, false);
+    ASSERT_EQ(tiles.size(), 20u);
+    EXPECT_EQ(tiles[7]->index, 7);
+    EXPECT_EQ(tiles[7]->object().localPosition(), Vec3(0, 0, 2));
+    EXPECT_EQ(tiles[0]->object().localPosition(), Vec3(-4, 0, 0));
+    grids.CreateGrid(anchor, Vec3(0), false, false);
+    EXPECT_EQ(grids.gridAll.size(), 40u);
 }
 
 }  // namespace

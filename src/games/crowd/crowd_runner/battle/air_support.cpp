@@ -10,7 +10,6 @@ namespace {
 constexpr float kPatrolSeconds = 20;
 constexpr float kTurnSeconds = 1;
 constexpr Vec3 kCarried{0, -2, 0};
-constexpr float kFlyHeight = 16;
 constexpr float kDropSeconds = 1;
 constexpr float kAway = 35;
 constexpr float kLeaveSeconds = 2;
@@ -49,7 +48,7 @@ void AirSupport::SendSupport(Vec3 position) {
     tween.kill();
     turning.kill();
     pos = position;
-    const Vec3 over(pos.x, kFlyHeight, pos.z);
+    const Vec3 over(pos.x, flyHeight, pos.z);
     tween::lookAt(object(), over, 0.5f);
     const float seconds = std::abs(pos.x - object().position().x) / speed;
     tween = tween::move(object(), over, seconds)

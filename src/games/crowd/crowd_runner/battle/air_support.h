@@ -16,6 +16,8 @@ public:
     /// The patrol's waypoints.
     std::vector<Ref<Object>> point;
     float speed = 10;
+    /// The height at which it flies over the tile of a drop.
+    float flyHeight = 16;
     Tween tween;
     Ref<AICharacter> character;
     /// The plane's own parent, to which the fighter is handed back.

@@ -74,7 +74,9 @@ Object& addAnchor(Object& arena, std::string name, float z, float turn) {
 }
 
 void addSupplyCoin(Object& arena, BattleController& battle) {
-    Object& coin = arena.addChild("SupplyCoin");
+    // The coin's route is set from its parent; this one brings it down into the camera's view, over the gap.
+    Object& route = arena.addChild("SupplyRoute", {.at = {0, -11, -16}});
+    Object& coin = route.addChild("SupplyCoin");
     auto& supply = coin.add<SupplyCoin>();
     supply.targetRotate = coin.addChild("Turn");
     supply.hand = supply.targetRotate->addChild("Bob");
@@ -86,12 +88,14 @@ void addSupplyCoin(Object& arena, BattleController& battle) {
 }
 
 void addPlane(Object& arena, BattleController& battle, float middle) {
-    Object& plane = arena.addChild("Plane", {.at = {-20, 16, middle}});
+    constexpr float kPlaneHeight = 8;
+    Object& plane = arena.addChild("Plane", {.at = {-20, kPlaneHeight, middle}});
     auto& support = plane.add<AirSupport>();
+    support.flyHeight = kPlaneHeight;
     kit::prop(plane, kit::props::hotAirBalloon, {.at = {0, 0, 0}, .scale = 0.35f});
     plane.add<SphereCollider>({.radius = 3.5f, .centre = {0, 2, 0}, .trigger = true});
-    for (const Vec3& at :
-         {Vec3(-14, 16, middle - 8), Vec3(14, 16, middle - 8), Vec3(14, 16, middle + 8), Vec3(-14, 16, middle + 8)}) {
+    for (const Vec3& at : {Vec3(-12, kPlaneHeight, middle - 6), Vec3(12, kPlaneHeight, middle - 6),
+                           Vec3(12, kPlaneHeight, middle + 6), Vec3(-12, kPlaneHeight, middle + 6)}) {
         support.point.emplace_back(arena.addChild("Waypoint", {.at = at}));
     }
     battle.airSupport = support;
