@@ -3,11 +3,15 @@
 #include "engine/render/texture.h"
 #include "engine/ui/tweens.h"
 #include "foundation/settings/game_res.h"
+#include "foundation/util/sdk_util.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
+#include "games/crowd/crowd_runner/chests.h"
 #include "games/crowd/crowd_runner/crowd_controller.h"
 #include "games/crowd/crowd_runner/data_manager.h"
+#include "games/crowd/crowd_runner/fly_effects.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
+#include "games/crowd/crowd_runner/ui_bonus.h"
 #include "shell/shell.h"
 
 namespace funfair::MCR {
@@ -19,6 +23,8 @@ constexpr float kFillSeconds = 0.5f;
 constexpr float kShowSeconds = 2;
 constexpr float kSkipY = -948;
 constexpr float kSkipAside = -190;
+constexpr float kPaySeconds = 1.6f;
+constexpr float kPayWait = 2.6f;
 constexpr float kSlideSeconds = 0.2f;
 /// The banner hangs on the right edge: out of sight, and in with a margin of 40.
 constexpr float kBannerOut = 300, kBannerIn = -190, kBannerY = 200;
@@ -54,6 +60,10 @@ void FXGetNewCharacter::GetNewCharacter(Callback<> done) {
 
 void EndGame::Initialize(UIManager& manager) {
     ScreenUI::Initialize(manager);
+    if (chestRewardPanel) {
+        chestRewardPanel->Initialize();
+        chestRewardPanel->object().setActive(false);
+    }
     screenName = ScreenName::ENDGAME;
     skipBtn->onClick.add(this, &EndGame::Skip);
     continueBtn->onClick.add(this, &EndGame::Skip);
@@ -62,6 +72,7 @@ void EndGame::Initialize(UIManager& manager) {
 
 void EndGame::ActiveScreen() {
     ScreenUI::ActiveScreen();
+    if (chestRewardPanel) chestRewardPanel->object().setActive(false);
     skipBtn->object().setActive(false);
     continueBtn->object().setActive(false);
     getItBtn->object().setActive(false);
@@ -132,6 +143,71 @@ void EndGame::Skip() {
         GameMaster::Instance->OnCompleteGame();
     } else {
         GameMaster::Instance->OnLoseGame(false);
+    }
+}
+
+void EndGame::GetCoin() {
+    if (bonus) bonus->Active(false);
+    const int result = GameMaster::Instance->ShowAdsGift(
+        "GetCoin", GameRes::LevelCommon(), {this, [this] {
+                                                isWatchAd = true;
+                                                const int multiplied = bonus ? bonus->currentCoin : rewardCoin;
+                                                if (totalCoinTxt) SetCoinText(*totalCoinTxt, rewardCoin, multiplied, 0);
+                                                AudioManager::Instance->PlayOneShot("collect_coin", 1, 0);
+                                                rewardCoin = multiplied;
+                                                continueBtn->object().setActive(true);
+                                                skipBtn->object().setActive(false);
+                                            }});
+    if (result != 0) GameMaster::Instance->ShowNoAds();
+}
+
+void EndGame::SetCoinText(ui::Label& text, int from, int to, float delay) {
+    if (tween.isRunning()) tween.complete();
+    tween.kill();
+    const Ref<ui::Label> shown = text;
+    tween = tween::value(this, from, to, kFillSeconds, [shown](int amount) {
+                if (shown) shown->text = SdkUtil::convertMoneyToString(amount);
+            }).delay(delay);
+}
+
+bool EndGame::CheckOpenChest() {
+    if (keys::KeyGift.get() <= 2 || !chestRewardPanel) return false;
+    chestRewardPanel->Active();
+    keys::KeyGift.set(0);
+    return true;
+}
+
+void EndGame::Continue() {
+    run(continuing());
+}
+
+Routine EndGame::continuing() {
+    if (rewardCoin > 0) {
+        DataManager::AddCoin(rewardCoin, kPaySeconds, "reward");
+        co_await seconds(kPayWait);
+    }
+    continueBtn->object().setActive(false);
+    if (CheckOpenChest()) co_return;
+    if (rewardCoin > 0 && iconCoin) flyCoins(iconCoin->position());
+    IE_PlayAgain2(kPayWait);
+}
+
+void EndGame::IE_PlayAgain1() {
+    run(playAgain(kPayWait, true));
+}
+
+void EndGame::IE_PlayAgain2(float wait) {
+    run(playAgain(wait, false));
+}
+
+Routine EndGame::playAgain(float wait, bool report) {
+    co_await seconds(wait);
+    GameManager::Instance->CreateLevel();
+    if (report) {
+        GameMaster::Instance->ShowAdsFull("win", GameRes::LevelCommon(), {}, 0, false);
+        GameMaster::Instance->OnCompleteGame();
+    } else if (!isWatchAd) {
+        GameMaster::Instance->ShowAdsFull("lose", GameRes::LevelCommon(), {}, 0, false);
     }
 }
 

@@ -22,8 +22,19 @@ private:
 };
 
 /// The screen after a won road: the gauge towards the next runner kind, and the button that takes the win to the shell.
+class ChestRewardPanel;
+class UIBonus;
+
 class EndGame : public ScreenUI {
 public:
+    Ref<ChestRewardPanel> chestRewardPanel;
+    /// Where the coins of the reward fly from.
+    Ref<Object> iconCoin;
+    /// The coin multiplier, which nothing shows.
+    Ref<UIBonus> bonus;
+    Ref<ui::Label> totalCoinTxt;
+    /// The coins of the screen: its configured amount, or the multiplied one after an advertisement.
+    int rewardCoin = 0;
     Ref<Object> levelText;
     Ref<ui::Label> endGameText;
     Ref<ui::Label> percent;
@@ -43,13 +54,28 @@ public:
     /// The new runner kind, for an advertisement.
     void GetCharacter();
     void SetThanks(bool state);
+    int RewardCoin() const { return rewardCoin; }
+    /// The multiplier's advertisement: the gauge stops, and the reward becomes what it showed.
+    void GetCoin();
+    /// Counts the text up from one amount to another.
+    void SetCoinText(ui::Label& text, int from, int to, float delay);
+    /// Opens the chests with three keys held; whether it did.
+    bool CheckOpenChest();
+    /// Pays the reward, opens the chests or builds the level again, without a report to the shell. No control calls it.
+    void Continue();
+    void IE_PlayAgain1();
+    void IE_PlayAgain2(float wait);
 
 private:
     Routine fillGauge();
     void showShare(float share);
     void grantCharacter();
 
+    Routine continuing();
+    Routine playAgain(float wait, bool report);
+
     Task gauge;
+    Tween tween;
     bool reported = false;
 };
 

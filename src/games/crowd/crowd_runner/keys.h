@@ -52,6 +52,8 @@ inline constexpr StoredInt firstTime{"first_time", 0};
 inline constexpr StoredInt countShowTutorial{"count_show_tutorial", 0};
 inline constexpr StoredInt countLose{"count_lose", 0};
 inline constexpr StoredInt checkBuyHero{"checkBuyHero", 0};
+/// 0 before the first chest panel, 1 once one showed, 2 once a chest of it was opened.
+inline constexpr StoredInt firstOpenChest{"focrw", 0};
 
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
 inline constexpr std::array kStoredKeys{userData.key,
@@ -90,7 +92,8 @@ inline constexpr std::array kStoredKeys{userData.key,
                                         firstTime.key,
                                         countShowTutorial.key,
                                         countLose.key,
-                                        checkBuyHero.key};
+                                        checkBuyHero.key,
+                                        firstOpenChest.key};
 
 /// The runner kinds, the themes and the maps that a stored number may pick.
 inline constexpr int kRunnerKinds = 6;

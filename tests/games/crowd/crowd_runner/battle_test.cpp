@@ -5,10 +5,14 @@
 #include "games/crowd/crowd_runner/battle/battle_controller.h"
 #include "games/crowd/crowd_runner/battle/battle_panel.h"
 #include "games/crowd/crowd_runner/battle/lineup.h"
+#include "games/crowd/crowd_runner/battle/main_character.h"
 #include "games/crowd/crowd_runner/camera_controller.h"
+#include "games/crowd/crowd_runner/chests.h"
+#include "games/crowd/crowd_runner/end_game.h"
 #include "games/crowd/crowd_runner/fighter.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
+#include "games/crowd/crowd_runner/ui_bonus.h"
 #include "journey_support/journey.h"
 #include "support/world_fixture.h"
 
@@ -223,6 +227,64 @@ TEST_F(Grid, NumbersItsTilesRowByRowAwayFromTheAnchorWithTheMiddleColumnOnItsAxi
     EXPECT_EQ(tiles[0]->object().localPosition(), Vec3(-4, 0, 0));
     grids.CreateGrid(anchor, Vec3(0), false, false);
     EXPECT_EQ(grids.gridAll.size(), 40u);
+}
+
+}  // namespace
+}  // namespace funfair::MCR
+
+namespace funfair::MCR {
+namespace {
+
+TEST(MainFighter, SnapsASwipeToOneOfFourWaysAndADiagonalToNone) {
+    struct Case {
+        Vec2 swipe, way;
+    };
+    for (const Case& c : {Case{{3, 1}, {1, 0}}, Case{{-3, 1}, {-1, 0}}, Case{{1, 3}, {0, 1}}, Case{{1, -3}, {0, -1}},
+                          Case{{2, 2}, {0, 0}}, Case{{-2, 2}, {0, 0}}}) {
+        EXPECT_EQ(MainCharacter::ClaimDirection(c.swipe), c.way) << c.swipe.x << "," << c.swipe.y;
+    }
+}
+
+class EndRewards : public Journey {
+protected:
+    void openGame() { play("set is_show_rate int 1; level crowd_runner 1; boot; open crowd_runner; wait 0.5"); }
+    static EndGame& end() { return *scenes::find<EndGame>(Search::IncludeInactive); }
+};
+
+TEST_F(EndRewards, TheNeedlePaysTheMultiplierOfItsZoneAndKeepsItAtABoundary) {
+    openGame();
+    EndGame& screen = *UIManager::Instance->ShowScreen<EndGame>(ScreenName::ENDGAME);
+    screen.rewardCoin = 150;
+    UIBonus& bonus = *screen.bonus;
+    bonus.object().setActive(true);
+    bonus.Initialized(screen);
+    play("wait 0.02");
+    EXPECT_LT(bonus.currentPoint, 0) << "it starts towards the left";
+    EXPECT_EQ(bonus.xPoin, 5);
+    bonus.currentPoint = 15;
+    play("wait 0.02");
+    EXPECT_EQ(bonus.xPoin, 4);
+    EXPECT_EQ(bonus.moneyBonusText->text, "+ 600");
+    EXPECT_EQ(bonus.poinBonusText->text, "x4");
+    bonus.Active(false);
+    bonus.currentPoint = 22.5f;
+    bonus.Active(true);
+    play("wait 0.02");
+    EXPECT_EQ(bonus.xPoin, 4) << "at a boundary the multiplier stays";
+}
+
+TEST_F(EndRewards, TheVeryFirstChestPanelOffersAndPaysItsBestPrizeWithTheSecondKey) {
+    openGame();
+    ChestRewardPanel& chests = *end().chestRewardPanel;
+    chests.Active();
+    EXPECT_EQ(chests.highestPrize, 999);
+    EXPECT_EQ(setting("focrw").asInt(), 1);
+    play("wait 1");
+    const int first = chests.drawPrize();
+    EXPECT_LT(first, 20 + 200);
+    EXPECT_EQ(setting("focrw").asInt(), 2);
+    EXPECT_EQ(chests.drawPrize(), 999);
+    EXPECT_NE(chests.drawPrize(), 999) << "the best prize is paid once";
 }
 
 }  // namespace

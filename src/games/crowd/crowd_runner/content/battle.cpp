@@ -7,6 +7,7 @@
 #include "games/crowd/crowd_runner/battle/battle_controller.h"
 #include "games/crowd/crowd_runner/battle/battle_panel.h"
 #include "games/crowd/crowd_runner/battle/fighter_weapons.h"
+#include "games/crowd/crowd_runner/battle/long_hand.h"
 #include "games/crowd/crowd_runner/content/parts.h"
 #include "games/crowd/crowd_runner/enemy_factory.h"
 #include "games/crowd/crowd_runner/fighter.h"
@@ -29,6 +30,7 @@ using kit::Head;
 using kit::Outfit;
 
 constexpr int kGrades = 12;
+constexpr int kLongArmsFrom = 7;
 constexpr int kSupportGrades = 5;
 /// How much stronger each grade is than the one below.
 constexpr float kGradeGrowth = 1.45f;
@@ -114,6 +116,25 @@ const PoolKind& burstKind() {
     return kind;
 }
 
+MeshPtr armMesh() {
+    return kit::model("crowd_runner/long_arm", [](kit::Model& m) {
+        m.box({0.2f, 1, 0.2f}, Colour::hex(0xff8a8a), 0.08f).at(0, 0.5f, 0);
+        m.ball(0.2f, palette::white).at(0, 1, 0);
+    });
+}
+
+/// Arms that reach out from the shoulders, hidden until they strike; each stretches along its own y.
+void addArms(kit::Figure& figure, LongHand& body) {
+    for (const float side : {-0.42f, 0.42f}) {
+        Object& arm = figure.object().addChild("Arm", {.at = {side, 1, 0.2f}, .turn = {90, 0, 0}});
+        arm.add<MeshRenderer>({.mesh = armMesh(), .castsShadow = false});
+        arm.setActive(false);
+        body.hand.emplace_back(arm);
+    }
+    body.activeSound = "eff_be_hit3";
+    figure.animator().addState("Attack", kit::clips::slam()).onUpperLayer().thenReturn();
+}
+
 /// The weapon that a fighter of this kind strikes with, on its hand.
 Weapon& addWeapon(Object& root, kit::Figure& figure, ChessType type) {
     if (type == ChessType::MELEE) {
@@ -138,10 +159,12 @@ Weapon& addWeapon(Object& root, kit::Figure& figure, ChessType type) {
 
 }  // namespace
 
-void dressFighter(Object& root, AICharacter& fighter, kit::Figure& figure, ChessType type, Colour barColour) {
+void dressFighter(Object& root, AICharacter& fighter, kit::Figure& figure, ChessType type, Colour barColour,
+                  bool longArms) {
     fighter.chessType = type;
     Animator& animator = figure.animator();
-    auto& handle = figure.object().add<AIAnimator>();
+    auto& handle = longArms ? figure.object().add<LongHand>() : figure.object().add<AIAnimator>();
+    if (longArms) addArms(figure, static_cast<LongHand&>(handle));
     handle.animator = animator;
     fighter.animatorHandle = handle;
     Weapon& weapon = addWeapon(root, figure, type);
@@ -172,7 +195,9 @@ void buildFighter(Object& root, ChessType type, int level, bool enemy) {
     kit::Figure& figure = kit::figure(root, look, {.scale = Vec3(1 + kGradeScale * static_cast<float>(level - 1))});
     figure.renderer().finest = Detail::Far;
     figure.movesBy("MoveAmount", "Locomotion");
-    dressFighter(root, fighter, figure, type, enemy ? palette::coral : palette::grass);
+    // The strongest enemies who fight close reach out with long arms.
+    dressFighter(root, fighter, figure, type, enemy ? palette::coral : palette::grass,
+                 enemy && type == ChessType::MELEE && level >= kLongArmsFrom);
     fighter.stats = gradeStats(type == ChessType::MELEE ? kMeleeFirst : kRangedFirst, level);
     if constexpr (std::is_same_v<Side, AllyCharacter>) {
         fighter.mergeEffects = {

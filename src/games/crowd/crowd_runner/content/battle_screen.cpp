@@ -5,7 +5,12 @@
 #include "games/crowd/crowd_runner/battle/cards.h"
 #include "games/crowd/crowd_runner/battle/test_panel.h"
 #include "games/crowd/crowd_runner/battle/tutorial.h"
+#include "games/crowd/crowd_runner/chests.h"
 #include "games/crowd/crowd_runner/content/parts.h"
+#include "games/crowd/crowd_runner/end_game.h"
+#include "games/crowd/crowd_runner/ui_bonus.h"
+#include "kit/effects/effect.h"
+#include "kit/effects/effects.h"
 #include "kit/widgets/widgets.h"
 
 namespace funfair::MCR {
@@ -222,6 +227,80 @@ Object& addTestPanel(ui::Parent canvas) {
     test.closeBtn = kit::button(popup.panel, "close", "CLOSE", ui::bottom({0, -70}, {380, 130}));
     popup.root.setActive(false);
     return popup.root;
+}
+
+void addEndExtras(EndGame& end) {
+    Object& screen = end.object();
+    end.iconCoin = ui::box(screen, "CoinStart", ui::top({0, -1000}, {10, 10})).object();
+    end.totalCoinTxt = kit::pill(screen, "🪙", "0", ui::top({0, -1230}, {320, 90}));
+    end.totalCoinTxt->object().parent()->setActive(false);
+
+    // The coin multiplier: a needle over seven zones.
+    Object& gauge = ui::box(screen, "Bonus", ui::top({0, -1380}, {900, 300})).object();
+    auto& bonus = gauge.add<UIBonus>();
+    kit::panel(gauge, ui::fill(), palette::cream);
+    constexpr int kOrder[] = {6, 4, 2, 0, 1, 3, 5};
+    constexpr const char* kTimes[] = {"x5", "x4", "x4", "x3", "x3", "x2", "x2"};
+    bonus.txt_countUp.resize(7);
+    for (int slot = 0; slot < 7; ++slot) {
+        const int label = kOrder[slot];
+        bonus.txt_countUp[label] =
+            kit::inkText(gauge, kTimes[label], ui::top({-330.0f + 110 * slot, -40}, {100, 50}), 40);
+    }
+    bonus.arrow = ui::box(gauge, "Needle", ui::bottom({0, 60}, {20, 140})).object();
+    kit::panel(*bonus.arrow->get<ui::Box>(), ui::fill(), palette::coral);
+    bonus.coinImage = kit::icon(gauge, "🪙", ui::bottomLeft({70, 60}, {70, 70}));
+    bonus.pointImage = kit::icon(gauge, "✖️", ui::bottomRight({-70, 60}, {60, 60}));
+    bonus.moneyBonusText = kit::inkText(gauge, "+ 0", ui::bottomLeft({230, 60}, {240, 60}), 40);
+    bonus.poinBonusText = kit::inkText(gauge, "x5", ui::bottomRight({-190, 60}, {120, 60}), 40);
+    bonus.button = kit::button(gauge, "multiply", "CLAIM", ui::bottom({0, -80}, {360, 130}), kit::Role::Ad);
+    bonus.AdsImage = bonus.button->image;
+    end.bonus = bonus;
+    gauge.setActive(false);
+
+    // The chests that three keys open.
+    const kit::Popup popup = kit::popup(screen, "Chests", {.title = "OPEN THE CHESTS", .size = {960, 1200}});
+    auto& chests = popup.root.add<ChestRewardPanel>();
+    kit::inkText(popup.panel, "BEST PRIZE", ui::top({-150, -90}, {360, 60}), 44);
+    chests.highestPrizeTxt = kit::inkText(popup.panel, "999", ui::top({180, -90}, {260, 60}), 52);
+    Object& keyRow = ui::box(popup.panel, "Keys", ui::top({0, -190}, {400, 100})).object();
+    for (int i = 0; i < 3; ++i) kit::icon(keyRow, "🔑", ui::left({60.0f + 140 * i, 0}, {90, 90}));
+    chests.keysDisplay = keyRow.add<KeyDisplay>();
+    chests.chestHolder = ui::box(popup.panel, "Holder", ui::inset(40, 260, 40, 220)).object();
+    for (int i = 0; i < 9; ++i) {
+        ui::Box& slot = ui::box(*chests.chestHolder, fmt::format("Chest{}", i),
+                                ui::centre({-280.0f + 280 * (i % 3), 240 - 240.0f * (i / 3)}, {220, 220}));
+        auto& chest = slot.object().add<ChestOpenButton>();
+        chest.chest = kit::icon(slot, "🎁", ui::fill()).object();
+        Object& prize = ui::box(slot, "Prize", ui::fill()).object();
+        kit::icon(prize, "🪙", ui::top({0, -20}, {110, 110}));
+        chest.coinRewardText = kit::inkText(prize, "0", ui::bottom({0, 30}, {210, 60}), 44);
+        prize.setActive(false);
+        chest.coinItem = slot.object();
+        chest.OpenEffect = kit::effect(slot.object(), kit::effects::coinBurst, {});
+        kit::blankButton(slot, fmt::format("chest_{}", i), ui::fill()).onClick.add(&chest, [&chest] {
+            if (!chest.canOpen) return;
+            chest.OnPointerClick();
+            // The prize shows as the chest springs open, when a key opened it.
+            if (!chest.canOpen) chest.OpenReward();
+        });
+    }
+    chests.getMoreKeysButton =
+        kit::button(popup.panel, "more_keys", "+2 KEYS", ui::bottom({-220, 100}, {380, 130}), kit::Role::Ad);
+    chests.continueButton = kit::button(popup.panel, "chests_done", "CONTINUE", ui::bottom({220, 100}, {380, 130}));
+    end.chestRewardPanel = chests;
+}
+
+LoseUI& addLoseUI(ui::Parent canvas) {
+    Object& screen = ui::box(canvas, "Consolation").object();
+    auto& lose = screen.add<LoseUI>();
+    lose.canvasGroup = screen.add<ui::Group>();
+    kit::dimmer(screen);
+    kit::ribbon(screen, "NEVER MIND!", ui::top({0, -330}, {860, 140}), palette::coral);
+    lose.totalCoinsText = kit::pill(screen, "🪙", "+0", ui::centre({0, 100}, {420, 110}));
+    lose.continueButton = kit::button(screen, "consolation_continue", "CONTINUE", ui::centre({0, -150}, {420, 140}));
+    screen.setActive(false);
+    return lose;
 }
 
 }  // namespace funfair::MCR

@@ -88,7 +88,8 @@ void addAudio(Object& root) {
                                             {"collect_chess", "pop"},
                                             {"drop_chess", "land"},
                                             {"upgrade_chess", "purchase"},
-                                            {"unlock_new_chess", "unlock"}});
+                                            {"unlock_new_chess", "unlock"},
+                                            {"OpenChest", "prize"}});
 }
 
 void build(Object& root) {

@@ -163,7 +163,8 @@ const ChessContainerSO& allyFighters();
 const ChessContainerSO& enemyFighters();
 const ChessContainerSO& supportFighters();
 /// Makes a figure a fighter of that kind: its body, weapon, strikes, legs and health bar.
-void dressFighter(Object& root, AICharacter& fighter, kit::Figure& figure, ChessType type, Colour barColour);
+void dressFighter(Object& root, AICharacter& fighter, kit::Figure& figure, ChessType type, Colour barColour,
+                  bool longArms = false);
 /// The look of the player's fighter of that grade, for its pictures.
 kit::Look fighterLook(ChessType type, int level);
 std::string cardPicture(ChessType type, int level, bool locked);
@@ -179,5 +180,9 @@ class LoseUI;
 BattlePanel& addBattlePanel(ui::Parent canvas);
 /// The developer's panel, hidden.
 Object& addTestPanel(ui::Parent canvas);
+class EndGame;
+/// The end screen's chests and coin multiplier, which wait hidden, and the consolation screen.
+void addEndExtras(EndGame& end);
+LoseUI& addLoseUI(ui::Parent canvas);
 
 }  // namespace funfair::MCR

@@ -1,4 +1,5 @@
 #include "games/crowd/crowd_runner/battle/battle_panel.h"
+#include "games/crowd/crowd_runner/chests.h"
 #include "games/crowd/crowd_runner/content/parts.h"
 #include "games/crowd/crowd_runner/end_game.h"
 #include "games/crowd/crowd_runner/fly_effects.h"
@@ -130,7 +131,11 @@ void addScreens(GameManager& game, Object& root) {
 
     auto& ingame = ui::box(canvas, "Ingame").object().add<Ingame>();
     MainMenu& menu = addMenu(canvas);
-    screens.screens = {menu, ingame, addBattlePanel(canvas), addEndGame(canvas)};
+    // The consolation screen shares the end screen's name and stands before it, so the end screen is the one shown.
+    LoseUI& consolation = addLoseUI(canvas);
+    EndGame& end = addEndGame(canvas);
+    addEndExtras(end);
+    screens.screens = {menu, ingame, addBattlePanel(canvas), consolation, end};
     addMenuExtras(canvas.object(), menu);
 
     auto& coins = ui::box(canvas, "Coins").object().add<CoinDisplay>();

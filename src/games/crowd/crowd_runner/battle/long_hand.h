@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "games/crowd/crowd_runner/fighter.h"
+
+namespace funfair::MCR {
+
+/// A body whose arms stretch out to strike whoever it aims at, and spring back.
+class LongHand : public AIAnimator {
+public:
+    std::vector<Ref<Object>> hand;
+    std::string activeSound;
+
+    void PlayAttackAnimation() override;
+    /// The arms come back; the target takes the blow.
+    void ScaleBack();
+    void DeactiveCharacter() override;
+};
+
+}  // namespace funfair::MCR

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "games/crowd/crowd_runner/battle/battle_panel.h"
+#include "games/crowd/crowd_runner/battle/fighter_weapons.h"
+#include "games/crowd/crowd_runner/fighter.h"
+
+namespace funfair::MCR {
+
+class MainCharacter;
+
+/// The body of the player's own fighter: a combo of its weapon's moves, whose window the attack clips open and close.
+class MainCharacterAnimator : public AIAnimator {
+public:
+    Ref<MainCharacter> mainCharacter;
+    int currentIndexMoveSet = 0;
+
+    void Initialize(Controller& owner) override;
+    void ResetAnimator() override { animator->rebind(); }
+    const MoveSetInfo* currentMoveSet() const;
+    /// The next move while the window is open, else the first again unless the fighter is busy.
+    virtual void HandleCombo();
+    /// Called by the attack clips.
+    void ActiveCombo() { animator->setBool("CandoCombo", true); }
+    void DeactiveCombo() { animator->setBool("CandoCombo", false); }
+
+private:
+    void playMove(int index);
+};
+
+/// A fighter that the player steers: a swipe rolls, a tap strikes or, out of reach, flies at the target with a charged
+/// punch. Nothing drives it in the battle yet, so it stays inactive.
+class MainCharacter : public AICharacter {
+public:
+    Ref<InputHandle> inputHandle;
+    Ref<CharacterController> characterController;
+    /// What the combo is aimed at.
+    Ref<Controller> target;
+
+    MainCharacterAnimator* animator() const;
+    void Initialize() override;
+    void Active() override {}
+    std::vector<Ref<AICharacter>> GetTargets() override;
+    void UpdateLogic() override {}
+    void UpdatePhysic() override {}
+    void OnTakeDamage(DamageInfo info) override;
+    void Die(bool deactiveCharacter) override;
+    void Move(Vec3 motion);
+    void HandleDash();
+    void HandleCombo();
+    /// Snaps a swipe to one of the four ways, or to none for a diagonal.
+    static Vec2 ClaimDirection(Vec2 direction);
+};
+
+/// Flies the main fighter at its target, and punches when it is in reach.
+class MaxPunchAction : public AIAction {
+public:
+    MaxPunchAction(MainCharacter& fighter, Object& aim) : AIAction(fighter), mainCharacter(fighter), target(aim) {}
+
+    Ref<MainCharacter> mainCharacter;
+    Ref<Object> target;
+
+    void OnActionEnter() override;
+    void UpdatePhysic(float) override {}
+    void UpdateLogic(float deltaTime) override;
+    void ExitAction() override;
+    void OnPause() override {}
+    void OnResume() override {}
+};
+
+}  // namespace funfair::MCR

@@ -1,0 +1,197 @@
+#include "games/crowd/crowd_runner/chests.h"
+
+#include "analytics/fir_helper.h"
+#include "engine/tween/motion.h"
+#include "engine/ui/tweens.h"
+#include "foundation/settings/game_res.h"
+#include "foundation/util/sdk_util.h"
+#include "games/crowd/crowd_runner/audio_manager.h"
+#include "games/crowd/crowd_runner/battle/cards.h"
+#include "games/crowd/crowd_runner/data_manager.h"
+#include "games/crowd/crowd_runner/fly_effects.h"
+#include "games/crowd/crowd_runner/game_manager.h"
+#include "games/crowd/crowd_runner/keys.h"
+#include "shell/shell.h"
+
+namespace funfair::MCR {
+namespace {
+
+constexpr int kKeysAPanel = 3;
+constexpr int kKeysForAnAdvertisement = 2;
+constexpr int kFirstPrize = 999;
+constexpr float kChestDelay = 0.1f;
+constexpr float kChestEvery = 0.08f;
+constexpr float kPayDelay = 1.6f;
+constexpr int kBestChance = 60;
+constexpr int kChanceStep = 10;
+constexpr float kFadeSeconds = 1;
+constexpr float kCountSeconds = 2;
+
+int normalLevel() {
+    return GameRes::GetLevel(Level_type::Normal);
+}
+
+}  // namespace
+
+void ChestOpenButton::onEnable() {
+    if (anim) anim->rebind();
+}
+
+void ChestOpenButton::PlayAnim(ChestRewardPanel& panel) {
+    chestRewardPanel = panel;
+    canOpen = false;
+    if (chest) chest->setActive(true);
+    coinReward = 0;
+    if (coinRewardText && coinRewardText->object().parent()) coinRewardText->object().parent()->setActive(false);
+    after(scaleTime * 0.3f, [this] { canOpen = true; });
+}
+
+void ChestOpenButton::OnPointerClick() {
+    ChestRewardPanel* panel = chestRewardPanel.get();
+    if (!canOpen || !panel || panel->currentkey <= 0) return;
+    canOpen = false;
+    --panel->currentkey;
+    --panel->currentChest;
+    panel->UpdateDisplayPanelChest();
+    panel->DisplayCurrentKey();
+    if (anim) anim->crossFade("Open", 0.1f);
+    if (OpenEffect) OpenEffect->play();
+    AudioManager::Instance->PlayOneShot("OpenChest", 0.7f, 0);
+    coinReward = panel->drawPrize();
+}
+
+void ChestOpenButton::OpenReward() {
+    if (chest) chest->setActive(false);
+    if (coinRewardText) {
+        coinRewardText->text = SdkUtil::convertMoneyToString(coinReward);
+        if (coinRewardText->object().parent()) coinRewardText->object().parent()->setActive(true);
+    }
+    DataManager::AddCoin(coinReward, kPayDelay, "reward");
+    if (coinItem) flyCoins(coinItem->position());
+}
+
+void ChestRewardPanel::Initialize() {
+    getMoreKeysButton->onClick.add(this, &ChestRewardPanel::WatchAdToGetMoreKeys);
+    continueButton->onClick.add(this, &ChestRewardPanel::OnButtonContinue);
+}
+
+void ChestRewardPanel::Active() {
+    isShowReward = false;
+    chanceGetHighestPrize = 20;
+    hasHighestPrice = false;
+    end = false;
+    currentkey = kKeysAPanel;
+    object().setActive(true);
+    if (keys::firstOpenChest.get() == 0) {
+        keys::firstOpenChest.set(1);
+        highestPrize = kFirstPrize;
+    } else {
+        highestPrize = normalLevel() * Random::inclusive(99, 109) * 10;
+    }
+    highestPrizeTxt->text = SdkUtil::convertMoneyToString(highestPrize);
+    for (Object* chest : chestHolder->childView()) chest->setActive(false);
+    keysDisplay->object().setActive(true);
+    getMoreKeysButton->object().setActive(false);
+    continueButton->object().setActive(false);
+    currentChest = chestHolder->childCount();
+    int i = 0;
+    for (Object* chest : chestHolder->childView()) {
+        const Ref<Object> shown = *chest;
+        after(kChestDelay + kChestEvery * static_cast<float>(i++), [this, shown] {
+            if (!shown) return;
+            shown->setActive(true);
+            if (const Ref<ChestOpenButton> button = shown->get<ChestOpenButton>()) button->PlayAnim(*this);
+        });
+    }
+    keysDisplay->UpdateKeyDisplay(kKeysAPanel);
+}
+
+int ChestRewardPanel::drawPrize() {
+    const int level = normalLevel();
+    const auto normal = [level] { return Random::below((10 * level + 100) / 2, 20 * level + 200); };
+    if (keys::firstOpenChest.get() == 1) {
+        chanceGetHighestPrize = 101;
+        keys::firstOpenChest.set(2);
+        return normal();
+    }
+    int prize = 0;
+    const int roll = Random::inclusive(0, 99);
+    if (roll < chanceGetHighestPrize && chanceGetHighestPrize >= kBestChance && !hasHighestPrice) {
+        prize = highestPrize;
+        hasHighestPrice = true;
+    } else {
+        prize = normal();
+    }
+    chanceGetHighestPrize += kChanceStep;
+    return prize;
+}
+
+void ChestRewardPanel::UpdateDisplayPanelChest() {
+    // The Parts leave the one-chest-left state without a way on; a continue button is shown there too.
+    if (currentkey <= 0) {
+        end = true;
+        keysDisplay->object().setActive(false);
+        getMoreKeysButton->object().setActive(currentChest > 1);
+        continueButton->object().setActive(true);
+    } else {
+        continueButton->object().setActive(false);
+    }
+}
+
+void ChestRewardPanel::DisplayCurrentKey() {
+    keysDisplay->UpdateKeyDisplay(currentkey);
+}
+
+void ChestRewardPanel::WatchAdToGetMoreKeys() {
+    FIRhelper::logEvent("watch_ad_to_get_key");
+    const int result = GameMaster::Instance->ShowAdsGift("GetMoreKey", GameRes::LevelCommon(),
+                                                         {this, [this] {
+                                                              end = false;
+                                                              isShowReward = true;
+                                                              currentkey = kKeysForAnAdvertisement;
+                                                              keysDisplay->object().setActive(true);
+                                                              DisplayCurrentKey();
+                                                              getMoreKeysButton->object().setActive(false);
+                                                              UpdateDisplayPanelChest();
+                                                          }});
+    if (result != 0) GameMaster::Instance->ShowNoAds();
+}
+
+void ChestRewardPanel::OnButtonContinue() {
+    object().setActive(false);
+    GameManager::Instance->CreateLevel();
+    if (!isShowReward) GameMaster::Instance->ShowAdsFull("engame", GameRes::LevelCommon(), {}, 0, false);
+}
+
+void LoseUI::Initialize(UIManager& manager) {
+    ScreenUI::Initialize(manager);
+    screenName = ScreenName::ENDGAME;
+    continueButton->onClick.add(this, &LoseUI::Continue);
+}
+
+void LoseUI::ActiveScreen() {
+    ScreenUI::ActiveScreen();
+    canvasGroup->alpha = 0;
+    tween::alpha(*canvasGroup, 1, kFadeSeconds);
+    totalCoins = DataManager::Instance->userData().levelCoin * 30 + normalLevel() * 50;
+    DataManager::AddCoin(totalCoins, 1, "lose");
+    run(countUp());
+}
+
+Routine LoseUI::countUp() {
+    const double start = Time::sinceStart();
+    while (true) {
+        const float share = std::min(static_cast<float>(Time::sinceStart() - start) / kCountSeconds, 1.0f);
+        havestCoin = static_cast<int>(share * static_cast<float>(totalCoins));
+        totalCoinsText->text = fmt::format("+{}", havestCoin);
+        if (share >= 1) co_return;
+        co_await nextFrame();
+    }
+}
+
+void LoseUI::Continue() {
+    GameMaster::Instance->ShowAdsFull("LoseWhenRun", GameRes::LevelCommon(), {}, 0, false);
+    GameManager::Instance->CreateLevel();
+}
+
+}  // namespace funfair::MCR
