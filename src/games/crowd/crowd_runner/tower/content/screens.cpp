@@ -41,7 +41,7 @@ XTIngameUI& addIngame(ui::Box& parent, XTUIManager& screens) {
     addTutorial(ingame, screen);
 
     ui::Box& back = ui::box(screen, "BackHint");
-    kit::hand(back, ui::topLeft({150, -470}), kit::Gesture::Tap);
+    kit::hand(back, ui::topLeft({150, -385}), kit::Gesture::Tap);
     kit::text(back, "YOUR RUN IS WAITING!", ui::top({60, -600}, {900, 80}), 56, palette::sun);
     kit::text(back, "TAP RUN TO GO BACK", ui::top({60, -680}, {900, 70}), 44);
     ingame.tutorialBack = back.object();
