@@ -7,6 +7,7 @@
 #include "games/stealth/boxrace/items.h"
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
+#include "shell/sound/audio_controller.h"
 #include "shell/util/vaz_iz_utility.h"
 
 namespace funfair::D {
@@ -204,6 +205,7 @@ void D_AiCharacter::deliver() {
     itemController = {};
     aiState = AiState::AutoMove;
     animator->setFloat("moveState", 0);
+    AudioController::Instance->PlayOneShot("Deliver", 0.5f);
     green.parentCube(box);
 }
 
@@ -235,6 +237,7 @@ Routine D_AiCharacter::dying() {
     objDead->setEuler({70, static_cast<float>(Random::inclusive(0, 360)), 0});
     audioSource->stop();
     fxDeath->play();
+    AudioController::Instance->PlayOneShot("Killed");
     notify(nameBot + " was killed", kRed);
 }
 

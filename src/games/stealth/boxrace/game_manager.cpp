@@ -28,6 +28,7 @@ void D_GameManager::startGame() {
     isDoubleItem = isUpSpeed = false;
     countItem = 0;
     isPause = isSupportItem = true;
+    AudioController::Instance->PlayMusic("Theme", 1, true);
 }
 
 void D_GameManager::Finish(bool isWin) {

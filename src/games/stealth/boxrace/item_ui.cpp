@@ -72,7 +72,10 @@ void D_ItemUI::onFrame() {
 }
 
 void D_ItemUI::countDown() {
+    const int before = static_cast<int>(std::ceil(timeStartGame));
     timeStartGame -= Time::delta();
+    const int now = static_cast<int>(std::ceil(timeStartGame));
+    if (now != before && now >= 1 && now <= kTickedSeconds) AudioController::Instance->PlayOneShot("Tick");
     tutStart->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", nameColor,
                                  std::max(0, static_cast<int>(timeStartGame)));
     if (timeStartGame <= kCountdownRed) nameColor = "red";
@@ -80,6 +83,7 @@ void D_ItemUI::countDown() {
     timeObj->setActive(true);
     tutStart->object().setActive(false);
     gameManager->isStartGame = true;
+    AudioController::Instance->PlayOneShot("Go");
     boxObj->setActive(true);
     instructionBnt->object().setActive(!levelManager->currentMap->itemControllers.empty());
     MyUI::Instance->ingameUI->closeTxt();
@@ -93,6 +97,7 @@ void D_ItemUI::runClock() {
     setClock();
     if (timeState <= 0) {
         gameManager->isPause = true;
+        AudioController::Instance->PlayOneShot("TimeUp");
         if (isSeconChance) return gameManager->Finish(false);
         isSeconChance = true;
         secondChance->open();

@@ -41,6 +41,8 @@ public:
     static constexpr float kCountdownSeconds = 10;
     /// The countdown's figures turn red from here on.
     static constexpr float kCountdownRed = 4;
+    /// The last seconds of the countdown tick.
+    static constexpr int kTickedSeconds = 3;
     /// The clock turns red, and the warning shows, from here on.
     static constexpr float kWarningSeconds = 10;
 

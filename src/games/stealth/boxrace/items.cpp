@@ -4,6 +4,7 @@
 #include "games/stealth/boxrace/game_manager.h"
 #include "games/stealth/boxrace/item_ui.h"
 #include "games/stealth/boxrace/player.h"
+#include "shell/sound/audio_controller.h"
 
 namespace funfair::D {
 namespace {
@@ -77,7 +78,10 @@ void D_PosCube::parentCube(Ref<D_ItemController> cube) {
     D_ItemUI::Instance->addBox();
     if (tutorialCubeClone[idcubeNext]) tutorialCubeClone[idcubeNext]->setActive(false);
     idcubeNext += 1;
-    if (idcubeNext == slotCount()) gameManager->Finish(true);
+    if (idcubeNext < slotCount()) return;
+    if (gameManager->isOver()) return;
+    AudioController::Instance->PlayOneShot("Win");
+    gameManager->Finish(true);
 }
 
 void D_PosCube::TutorialBox(bool isShow) {

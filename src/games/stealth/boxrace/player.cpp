@@ -89,6 +89,7 @@ void D_Player::startGame() {
 void D_Player::playerHide(bool on) {
     isHide = on;
     boxHide->setActive(on);
+    AudioController::Instance->PlayOneShot("Hide");
     if (on) {
         speed = kHiddenSpeed;
         tween::punchScale(*boxHide, Vec3(0.25f), 0.3f);
@@ -179,6 +180,7 @@ void D_Player::take(D_ItemController& box) {
     D_LevelManager::Instance->currentMap->remove(box);
     isHold = gameManager->countItem == 2 || !gameManager->isDoubleItem;
     notify("You found a mystery box");
+    AudioController::Instance->PlayOneShot("Pick");
 }
 
 void D_Player::deliverAll() {
@@ -209,11 +211,13 @@ void D_Player::deliver() {
     notify(fmt::format("You put the box in the green area ({}/{})", green.idcubeNext + 1, ui.countBoxStart));
     const Ref<D_ItemController> box = cubeClone;
     cubeClone = {};
+    AudioController::Instance->PlayOneShot("Deliver");
     green.parentCube(box);
 }
 
 void D_Player::playerDead() {
     gameManager->Finish(false);
+    AudioController::Instance->PlayOneShot("Caught");
     const Ref<D_BossController> boss = D_LevelManager::Instance->currentbossController;
     if (boss) {
         const Vec3 at = boss->object().position();

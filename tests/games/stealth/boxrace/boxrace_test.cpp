@@ -146,7 +146,8 @@ TEST_F(BoxRace, TheDisguiseKeepsBoxesOutOfReachAndACarriedBoxIsStackedAtATouchOf
         player.object().setPosition({at.x + 0.9f, player.posY, at.z});
         play("wait 0.2");
     };
-    const Vec3 away(-20, 0, -20);
+    // Clear of every box.
+    const Vec3 away = D_Player::kStart;
 
     game().inputHandle->Hide();
     ASSERT_TRUE(player.isHide);
@@ -166,6 +167,40 @@ TEST_F(BoxRace, TheDisguiseKeepsBoxesOutOfReachAndACarriedBoxIsStackedAtATouchOf
     stand(kGreenAreaPoint);
     EXPECT_EQ(level().currentMap->posCube->idcubeNext, stacked + 1);
     EXPECT_EQ(game().countItem, 0);
+}
+
+TEST_F(BoxRace, WithTheDoubleCarryTheSecondBoxTakesTheSecondSlotAndOneTouchDeliversBoth) {
+    open();
+    sendBotsAway();
+    D_Player& player = *game().player;
+    game().doubleItem();
+    const auto stand = [&](Vec3 at) {
+        player.object().setPosition({at.x + 0.9f, player.posY, at.z});
+        play("wait 0.2");
+    };
+    // Clear of every box.
+    const Vec3 away = D_Player::kStart;
+    std::vector<Ref<D_ItemController>> taken;
+    for (int i = 0; i < 2; ++i) {
+        taken.push_back(level().currentMap->itemControllers.at(0));
+        stand(taken.back()->object().position());
+        stand(away);
+    }
+    EXPECT_TRUE(taken[0]->took && taken[1]->took);
+    EXPECT_EQ(game().countItem, 2);
+    EXPECT_TRUE(player.isHold);
+    EXPECT_TRUE(hud().icon->object().isActive() && hud().icon2->object().isActive());
+
+    // A third is refused.
+    const Ref<D_ItemController> third = level().currentMap->itemControllers.at(0);
+    stand(third->object().position());
+    EXPECT_FALSE(third->took);
+
+    const int stacked = level().currentMap->posCube->idcubeNext;
+    stand(kGreenAreaPoint);
+    EXPECT_EQ(level().currentMap->posCube->idcubeNext, stacked + 2);
+    EXPECT_EQ(game().countItem, 0);
+    EXPECT_FALSE(player.isHold);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace funfair::D {
 namespace {
 
 /// Behind the player and above, looking down a little.
-const Vec3 kCameraOffset(0, 5, -10);
-constexpr float kCameraPitch = 27;
+const Vec3 kCameraOffset(0, 5.5f, -10);
+constexpr float kCameraPitch = 30;
 
 D_CameraHandle& addCamera(Object& root, D_GameManager& game) {
     Object& rig = root.addChild("CameraRig", {.at = D_Player::kStart});

@@ -19,7 +19,10 @@ constexpr float kBoxSide = 1.2f;
 constexpr float kBoxReach = 2.6f;
 /// How far round its box a box may settle.
 constexpr float kSettle = 1.5f;
-constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat, kit::Head::Dog, kit::Head::Mouse};
+/// Few kinds, so that the team is drawn cheaply.
+constexpr kit::Head kHeads[] = {kit::Head::Bear, kit::Head::Cat};
+/// Names are shown this near the player, where they are legible and few.
+constexpr float kNameReach = 16;
 const std::vector<Colour> kFurs{palette::sky,  palette::violet, palette::sun,  palette::leaf,
                                 palette::pink, palette::orange, palette::blue, Colour::hex(0x3fd8c0)};
 constexpr const char* kNames[] = {"Pip", "Momo", "Bix",  "Lulu", "Taro", "Nell", "Ozzy",
@@ -75,6 +78,19 @@ MeshPtr markDisc(bool isArrow) {
     });
 }
 
+/// Shows a bot's name only near the player.
+class NameTag : public Component {
+public:
+    Ref<Object> tag;
+
+private:
+    void onFrame() override {
+        const D_Player* player = D_Player::Instance.get();
+        if (!player) return;
+        tag->setActive(maths::flatDistance(object().position(), player->object().position()) < kNameReach);
+    }
+};
+
 void buildBot(Object& root) {
     root.name = "Bot";
     root.tag = "Bot";
@@ -84,6 +100,7 @@ void buildBot(Object& root) {
 
     const kit::Look look{.head = kHeads[Random::below(0, std::ssize(kHeads))], .colour = palette::white};
     kit::Figure& figure = kit::figure(root, look, {.scale = Vec3(kFigureScale)});
+    figure.renderer().finest = Detail::Medium;
     figure.movesBy("speed");
     figure.animator().addState("Carry", clips::carry()).onUpperLayer().during("moveState");
     bot.animator = figure.animator();
@@ -101,6 +118,7 @@ void buildBot(Object& root) {
     bot.fxDeath = kit::effect(root, effects::stars, {.at = {0, 1.2f, 0}, .scale = 1.6f});
     bot.audioSource = kit::sound(root, "running", {.volume = 0.3f, .loop = true});
     bot.nameUI = kit::worldText(root, "", {.at = {0, 3.35f, 0}, .size = 0.5f});
+    root.add<NameTag>().tag = bot.nameUI->object();
     bot.arrowObj = kit::place(root, "Arrow", botArrow(), {.at = {0, 3.9f, 0}});
     addMapMark(*bot.arrowObj, palette::white, 1.6f);
 }
@@ -114,6 +132,7 @@ void buildBoss(Object& root, float viewRadius) {
     boss.groundLayer = LayerMask{Layer(kGroundLayer)};
     for (const kit::Boss kind : {kit::Boss::Chomper, kit::Boss::Clank}) {
         kit::Figure& figure = kit::boss(root, kind);
+        figure.renderer().finest = Detail::Medium;
         figure.movesBy("speed");
         figure.animator().addState("Attack", clips::slam()).thenReturn();
         figure.animator().addState("ComboAttack", clips::punch(1)).looping();
@@ -173,11 +192,13 @@ D_Player& addPlayer(Object& root, D_GameManager& game) {
     figure.movesBy("speed");
     figure.addStates({{"Die", clips::death()}});
     player.animator = figure.animator();
+    // Small on the screen, behind it.
+    figure.renderer().finest = Detail::Medium;
     kit::effect(model, effects::dustTrail, {.playOnEnable = true});
     player.posCube = object.addChild("Carried", {.at = {0, -0.8f, 0.9f}});
     player.boxHide = kit::place(object, "Disguise", disguiseMesh(), {.at = {0, -1.2f, 0}, .scale = Vec3(3.6f)});
     player.boxHide->setActive(false);
-    addMapMark(object, palette::coral, 2.4f, true);
+    addMapMark(object, palette::coral, 2.4f);
     player.inputHandle = object.add<D_InputHandle>();
     return player;
 }

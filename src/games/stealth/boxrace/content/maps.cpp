@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
+#include "engine/render/environment.h"
 #include "games/stealth/boxrace/content/parts.h"
 #include "kit/places/parts.h"
 #include "kit/places/places.h"
@@ -15,7 +16,7 @@ using kit::Mood;
 using kit::Pattern;
 
 constexpr float kCell = 2;
-constexpr float kWallHeight = 3.2f;
+constexpr float kWallHeight = 2.4f;
 constexpr float kFloorSize = 58;
 /// Where the boxes rest, at their middles.
 constexpr float kBoxRest = 0.6f;
@@ -27,12 +28,13 @@ constexpr int kStackSide = 3;
 constexpr int kStackLayers = 2;
 /// A door: a leaf across two cells, the volume that opens it, and the larger one that closes it.
 constexpr float kDoorWidth = 2 * kCell;
-constexpr float kDoorHeight = 3;
+constexpr float kDoorHeight = 2.3f;
 const Vec3 kEntryVolume(kDoorWidth, 3, 3.5f);
 const Vec3 kExitVolume(kDoorWidth + 2, 3, 9);
 /// A wardrobe to hide in, open at the front.
 const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
 constexpr float kLampReach = 15;
+constexpr float kShadowReach = 30;
 
 struct Look {
     std::optional<Land> land;
@@ -88,9 +90,9 @@ const Layout kLayouts[] = {
         #.b....#..b..........#....b.#
         #g.....#.............#.....g#
         #############################)"},
-    // A fair at sunset: fewer doors, so the way round is longer, and lamps by the doors.
-    {{Land::Autumn, Mood::Sunset, Pattern::Stripes, kit::WallStyle::Bricks, Colour::hex(0xe8a27c), palette::leaf,
-      Colour::hex(0xe9c98f)},
+    // The playroom by night-light: fewer doors, so the way round is longer, and lamps by the doors.
+    {{std::nullopt, Mood::Night, Pattern::Checks, kit::WallStyle::Bricks, Colour::hex(0xe8a27c), palette::leaf,
+      Colour::hex(0xc9b8f0)},
      {.levelBoss = {1}, .countBots = 4, .countBoxs = 10, .times = 170}, R"(
         #############################
         #g.....#...........g.#....b.#
@@ -121,35 +123,35 @@ const Layout kLayouts[] = {
         #.b....#..b..........#....b.#
         #g.....#.......g.....#.....g#
         #############################)"},
-    // A sweet garden by night: hedges, crates in the hall and split rooms.
-    {{Land::Sweets, Mood::Night, Pattern::Checks, kit::WallStyle::Hedge, Colour::hex(0x7fd65a), palette::pink,
+    // A sweet fair at sunset: hedges, crates in the hall and split rooms.
+    {{Land::Sweets, Mood::Sunset, Pattern::Tiles, kit::WallStyle::Hedge, Colour::hex(0x7fd65a), palette::pink,
       Colour::hex(0xf7d7e8)},
      {.levelBoss = {1}, .countBots = 5, .countBoxs = 14, .times = 190}, R"(
         #############################
         #g.....#......#....g.#....b.#
         #.b....#...b..#.s....#......#
-        #......d..w.......w.L#......#
+        #......d..w.......w..#......#
         #..w...d..........b..#......#
         #....b.#......#......#.b....#
-        #..L...#.....L#......#......#
+        #......#......#......#......#
         ###DD########DD#########DD###
-        #......#H....L......H#......#
+        #......#H...........H#......#
         #......#.b...........#......#
         #.b....#.............#....b.#
         #......#...w..c......#......#
         #g.....#......c......#......#
-        #.....Ld.............dL.....#
-        #..w...d......L......d...w..#
+        #......d.............d......#
+        #..w...d.............d...w..#
         #......#.c........c..#......#
         #......#..cc.........#.....k#
         #......#.........w...#......#
         #...b..#.............#..b...#
         #......#..b..........#......#
-        #......#h....L......h#......#
+        #......#h...........h#......#
         ###DD###################DD###
-        #......#......#......#..L...#
+        #......#......#......#......#
         #....b.#......#......#..b...#
-        #......#L........b...d..w...#
+        #......#.........b...d..w...#
         #...w..#..w.t....w...d......#
         #.b....#..b...#......#....b.#
         #g.....#......#g.....#.....g#
@@ -233,17 +235,14 @@ void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
 }
 
 MeshPtr lampBulb() {
-    return kit::model("boxrace lamp glow", [](kit::Model& m) {
-        m.ball(0.32f, kit::parts::kLamplight).at(0, 3.6f, 0).glowing();
-        m.disc({2.2f, 2.2f}, kit::parts::kLamplight.withAlpha(0.35f)).at(0, 0.03f, 0).glowing();
-    });
+    return kit::model("boxrace lamp glow",
+                      [](kit::Model& m) { m.ball(0.32f, kit::parts::kLamplight).at(0, 3.6f, 0).glowing(); });
 }
 
-void addLamp(Object& parent, D_ItemMap& map, Vec3 at) {
-    Object& lamp = parent.addChild("Lamp", {.at = at});
-    kit::prop(lamp, props::lampPost, {.scale = 1.2f});
-    Object& light = kit::place(lamp, "Light", lampBulb());
-    map.lights.emplace_back(light);
+/// The post stands with the still scenery, and its light apart, to be switched.
+void addLamp(Object& still, Object& parent, D_ItemMap& map, Vec3 at) {
+    kit::prop(still, props::lampPost, {.at = at, .scale = 1.2f});
+    map.lights.emplace_back(kit::place(parent, "Light", lampBulb(), {.at = at}));
 }
 
 /// Presents that only dress the map.
@@ -289,7 +288,7 @@ void addGreenArea(Object& root, D_ItemMap& map) {
     auto& green = area.add<D_PosCube>();
     area.add<BoxCollider>({.size = {kGreenSize, 3, kGreenSize}, .centre = {0, 1.5f, 0}, .trigger = true});
     green.tutorialCube = [](Object& ghost) {
-        kit::place(ghost, "Ghost", mysteryBoxMesh(), {.at = {0, 0.1f, 0}}, palette::white.withAlpha(0.35f));
+        kit::place(ghost, "Ghost", mysteryBoxMesh(), {.at = {0, 0.1f, 0}}, palette::white);
     };
     map.posCube = green;
 
@@ -299,7 +298,7 @@ void addGreenArea(Object& root, D_ItemMap& map) {
         m.block({0.3f, 0.1f, kGreenSize + 0.3f}, palette::white).at(kGreenSize / 2, 0, 0).mirrored();
     });
     kit::place(area, "Pad", pad, {.at = {0, 0.01f, 0}});
-    kit::worldText(area, "BOXES HERE", {.at = {-1.2f, 3.4f, -1.2f}, .size = 0.9f, .colour = palette::grass});
+    kit::worldText(area, "BOXES HERE", {.at = {-1.2f, 3.6f, -1.2f}, .size = 0.7f, .colour = palette::grass});
     addMapMark(area, palette::grass, kGreenSize);
 }
 
@@ -315,7 +314,7 @@ void buildMap(Object& root, int number, bool withRules) {
                                .pattern = look.pattern,
                                .colour = look.floorColour,
                                .fence = std::nullopt,
-                               .allRound = true,
+                               .allRound = false,
                                .seed = number});
     } else {
         kit::playroom(root, {.size = Vec2(kFloorSize + 2),
@@ -327,6 +326,8 @@ void buildMap(Object& root, int number, bool withRules) {
                              .seed = number});
     }
     (void)inside;
+    // Shadows reach as far as the camera shows the play, and no further.
+    if (const Ref<Environment> light = root.getInChildren<Environment>()) light->sun.shadowDistance = kShadowReach;
 
     Object& still = kit::scenery(root, "Walls");
     Object& things = root.addChild("Things");
@@ -353,7 +354,7 @@ void buildMap(Object& root, int number, bool withRules) {
              if (map) addWardrobe(things, at + Vec3(at.x < 0 ? 0.6f : -0.6f, 0, 0), 0, palette::blue);
          })},
         {'L', custom([&](Vec3 at, Vec2) {
-             if (map) addLamp(things, *map, at);
+             if (map) addLamp(still, things, *map, at);
          })},
         {'g', custom([&](Vec3 at, Vec2) { addGifts(things, at); })},
         {'t', kit::symbols::prop(props::table, {.scale = 1.5f, .solid = true})},

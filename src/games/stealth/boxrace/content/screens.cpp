@@ -9,15 +9,14 @@ namespace funfair::D {
 namespace {
 
 constexpr float kMiniMapSize = 330;
-constexpr int kMiniMapPixels = 256;
+constexpr int kMiniMapPixels = 160;
 /// Half of what the minimap shows across, in units.
 constexpr float kMiniMapReach = 20;
 const Vec2 kPill(230, 84);
 
 Clip notificationClip() {
-    return Clip("Notification", 0.3f)
-        .scale("", {{0, Vec3(0.6f)}, {0.6f, Vec3(1.08f)}, {1, Vec3(1)}})
-        .move("", {{0, Vec3(-60, 0, 0)}, {1, Vec3(0)}});
+    // Only a swell: the column places it.
+    return Clip("Notification", 0.3f).scale("", {{0, Vec3(0.6f)}, {0.6f, Vec3(1.08f)}, {1, Vec3(1)}});
 }
 
 Template notificationTemplate() {
@@ -61,7 +60,7 @@ Object& boosterGroup(ui::Parent panel, float x, std::string_view emoji, std::str
 
 void addSupportItem(ui::Parent hud, D_ItemUI& screens, D_GameManager& game) {
     const kit::Popup popup =
-        kit::popup(hud, "Boosters", {.title = "MYSTERY BOX RACE", .size = {1300, 820}, .at = {0, -10}});
+        kit::popup(hud, "Boosters", {.title = "MYSTERY BOX RACE", .size = {1300, 760}, .at = {0, -70}});
     auto& panel = popup.root.add<D_SupportItem>();
     kit::paragraph(popup.panel, "Carry every <color=#ff9f3d>?</color> box to the green area before time runs out.",
                    ui::top({0, -120}, {1160, 100}), 44);
@@ -115,9 +114,10 @@ void addTimeOut(ui::Parent hud, D_ItemUI& screens) {
 
 void addCarried(ui::Parent hud, D_ItemUI& screens) {
     for (const Colour look : kBoxLooks) screens.iconCubes.push_back(kit::propIcon(kMysteryBox, look));
-    ui::Image& first = kit::well(hud, ui::topRight({-250, -440}, {130, 130}));
+    const Colour glass = palette::ink.withAlpha(0.35f);
+    ui::Image& first = kit::well(hud, ui::topRight({-250, -440}, {130, 130}), glass);
     screens.icon = ui::picture(first, screens.iconCubes.front(), ui::fill(8));
-    ui::Image& second = kit::well(hud, ui::topRight({-100, -440}, {130, 130}));
+    ui::Image& second = kit::well(hud, ui::topRight({-100, -440}, {130, 130}), glass);
     screens.icon2 = ui::picture(second, screens.iconCubes.front(), ui::fill(8));
     screens.objItem2 = second.object();
 }
@@ -138,13 +138,13 @@ D_ItemUI& addScreens(D_GameManager& game) {
     screens.boxObj = screens.countBox->object().parent();
     kit::popOnChange(*screens.countBox);
 
-    auto& time = ui::box(hud, "Time", ui::top({0, -20}, {360, 120}));
+    auto& time = ui::box(hud, "Time", ui::top({0, -80}, {360, 120}));
     const kit::Clock clock = kit::clock(time, ui::centre({}, {300, 110}));
     screens.minuteTxt = clock.whole;
     screens.twoDots = clock.colon;
     screens.seconsTxt = clock.fraction;
     screens.timeObj = time.object();
-    screens.tutStart = kit::text(hud, "", ui::top({0, -185}, {1100, 80}), 54);
+    screens.tutStart = kit::text(hud, "", ui::top({0, -300}, {1100, 80}), 54);
     screens.deathObj = addWarning(hud);
 
     screens.contenMessage = ui::column(hud, ui::topLeft({490, -380}, {900, 400}),
@@ -153,10 +153,10 @@ D_ItemUI& addScreens(D_GameManager& game) {
     screens.notification = notificationTemplate();
     addCarried(hud, screens);
 
-    input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-90, 230}, {200, 200}), kit::Role::Special);
+    input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-140, 290}, {200, 200}), kit::Role::Special);
     kit::text(*input.hideButton, "HIDE", ui::bottom({0, -44}, {220, 50}), 40);
     screens.instructionBnt =
-        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-330, 190}, {400, 130}), kit::Role::Ad);
+        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-480, 250}, {400, 130}), kit::Role::Ad);
 
     const kit::HintOptions roam{.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 200})};
     const Ref<Object> hint =
@@ -180,7 +180,10 @@ D_CamMiniMap& addMiniMap(Object& root, ui::Parent hud, D_GameManager& game) {
                      .cullingMask = LayerMask{Layer(kMiniMapLayer)},
                      .backdrop = Backdrop::Colour,
                      .background = palette::ink,
-                     .target = picture});
+                     .target = picture,
+                     // Flat light and no shadows: it shows only marks.
+                     .atmosphere = Atmosphere{
+                         .sun = {.shadowStrength = 0}, .ambient = Ambient::flat(Vec3(1)), .fog = {.enabled = false}}});
     auto& minimap = eye.add<D_CamMiniMap>();
     minimap.taget = game.player->object();
     minimap.offset = {0, 60, 0};
