@@ -204,6 +204,15 @@ TEST_F(TowerMode, ADropOverNoRoomSendsTheHeroBack) {
     EXPECT_EQ(hero().healthPoint(), 5);
 }
 
+TEST_F(TowerMode, EveryFifthLevelMovesTheSceneryOnAndTheLastThemeWrapsToTheFirst) {
+    openTower(4, "set find_treasure_theme_id int 2; set count_play_tower_mode int 9");
+    ASSERT_EQ(fly(true), "win");
+    EXPECT_EQ(setting("find_treasure_theme_id").asInt(), 3);
+    play("tap no_thanks; wait 1");
+    EXPECT_EQ(setting("find_treasure_theme_id").asInt(), 0) << "past the three themes";
+    EXPECT_EQ(head().themeIndex(), 0);
+}
+
 TEST_F(TowerMode, AGarbledThemeIsPutBackToTheFirst) {
     openTower(3, "set find_treasure_theme_id int 99; set count_play_tower_mode int 9");
     EXPECT_EQ(setting("find_treasure_theme_id").asInt(-1), 0);
