@@ -110,7 +110,9 @@ void build(Object& root) {
                                   {"Laugh1", "laugh"},
                                   {"Laugh2", "cheer"},
                                   {"Key", "unlock"},
-                                  {"Treasure", "prize"}});
+                                  {"Treasure", "prize"},
+                                  {"HeroPick", "pop"},
+                                  {"HeroBack", "whoosh"}});
     root.add<PhysicsSettings>({.apart = {{kRunnerLayer, {kRunnerLayer}},
                                          {kChaserLayer, {kChaserLayer, kRoadLayer}},
                                          {kShotLayer, {kShotLayer, kRunnerLayer, kRoadLayer}},

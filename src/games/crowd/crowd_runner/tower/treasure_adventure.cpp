@@ -136,6 +136,7 @@ void TreasureAdventure::HandleControl() {
     if (Input::wasPressed()) {
         isDragging_ = physics::raycast(camera.screenPointToRay(pointer), kRayLength, layerPlayer).has_value();
         if (raida->isInteracting) isDragging_ = false;
+        if (isDragging_) funfair::AudioManager::Instance->PlayOneShot("HeroPick", 1);
     }
     if (Input::wasReleased() && isDragging_) {
         isDragging_ = false;
@@ -148,6 +149,7 @@ void TreasureAdventure::HandleControl() {
             uiManager->ingameUI->SetActiveTutorial(false);
         } else {
             raida->MoveToRoom(nullptr);
+            funfair::AudioManager::Instance->PlayOneShot("HeroBack", 1);
         }
         roomSelect_ = {};
     }
