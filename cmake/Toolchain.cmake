@@ -14,6 +14,11 @@ add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT FMT_SHARED)
 if(FUNFAIR_SANITIZE)
     add_compile_options(-fsanitize=${FUNFAIR_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${FUNFAIR_SANITIZE})
+    if(NOT FUNFAIR_SANITIZE STREQUAL "thread")
+        # Every test program carries all the games, and under these sanitizers each would hold about 150 MB of
+        # dynamic relocations if linked position-independent: a fixed address saves a third of the build's disk.
+        add_link_options(-no-pie)
+    endif()
     # Instrumented code makes GCC see uninitialised values inside the standard library.
     add_compile_options(-Wno-maybe-uninitialized)
     set(OPTIMISE_HOT -O1)
