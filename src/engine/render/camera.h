@@ -45,6 +45,10 @@ struct CameraOptions {
     std::shared_ptr<Texture> target;
     /// Light and air of its own, in place of the level's: for a preview that must look the same over any level.
     std::optional<Atmosphere> atmosphere;
+    /// Shows the picture that it last painted instead of a new one, once it has painted one while still: for a level
+    /// behind a panel, whose motion nobody watches, so that only what moves on the panel is drawn. For a camera that
+    /// draws to the screen; see StillScene.
+    bool still = false;
     /// Asks for its depths to be kept for effects to read. Only recorded: no effect reads them.
     bool keepsDepth = false;
 };

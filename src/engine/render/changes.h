@@ -3,12 +3,15 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <typeindex>
 #include <vector>
 
 #include "engine/render/digest.h"
 
 namespace engine {
+
+class Texture;
 
 /// What a frame will show, beside the last one drawn to the same place, so that only what changed need be drawn.
 class Changes {
@@ -28,6 +31,11 @@ public:
     void add(Rect area);
     void addEverywhere() { areas_.reset(); }
 
+    /// The textures that cameras fill whose pictures differ from the last frame: what shows them has changed where
+    /// it shows them.
+    std::span<const Texture* const> refilled() const { return refilled_; }
+    void refill(const Texture* texture) { refilled_.push_back(texture); }
+
     /// What a module keeps from frame to frame for this place, made at first use.
     template <class T>
     T& kept() {
@@ -38,6 +46,7 @@ public:
 
 private:
     std::optional<std::vector<Rect>> areas_{std::in_place};
+    std::vector<const Texture*> refilled_;
     Keeping* keeping_;
 };
 

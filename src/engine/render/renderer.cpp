@@ -54,13 +54,15 @@ Image readPixels(int width, int height) {
 /// Where frames are drawn, and what is kept of the last one drawn there.
 struct Place {
     std::optional<std::uint64_t> frame;
-    /// Of the cameras' pictures alone.
+    /// Of the pictures of the cameras that draw to the screen.
     std::optional<std::uint64_t> scene;
+    /// What each texture that a camera fills showed in that frame.
+    std::map<const Texture*, std::uint64_t> filled;
     Changes::Keeping keeping;
     /// Whether the target still holds the last frame, so that a frame can be drawn over it where it differs.
     bool holdsLast = false;
 
-    void forget() { frame.reset(), holdsLast = false; }
+    void forget() { frame.reset(), filled.clear(), holdsLast = false; }
 };
 
 /// The whole pixels that hold the areas, within `viewport`.
@@ -102,7 +104,12 @@ struct Renderer::Parts {
     struct Shot {
         Ref<Camera> camera;
         gl::Target target;
+        /// None for a still camera that shows its last picture again.
         std::shared_ptr<gl::Painter::Picture> picture;
+        /// For a camera that fills a texture, whether the texture must be painted again.
+        bool stale = true;
+
+        Vec2 pixels() const { return target.viewport.size(); }
     };
 
     /// With a place, draws nothing if the frame is the one that it holds, and only what changed if it can tell. A
@@ -131,6 +138,10 @@ struct Renderer::Parts {
             const auto target = camera->target ? device.local<gl::TextureStore>().targetOf(device, *camera->target)
                                                : partOf(screen, camera->viewport);
             if (!target || target->viewport.isEmpty()) continue;
+            if (!camera->target && painter.holdsStill(*camera, target->viewport.size(), tier)) {
+                shots.push_back({camera, *target});
+                continue;
+            }
             shots.push_back(
                 {camera, *target,
                  gl::Painter::prepare(*camera, drawables, camera->atmosphere.value_or(Environment::current()), tier,
@@ -140,8 +151,9 @@ struct Renderer::Parts {
         std::vector<Rect> parts;
         if (place) {
             Changes changes(place->keeping);
-            describeScene(changes.digest, shots, screen, tier, blank, hasBars);
+            describeScreen(changes.digest, shots, screen, tier, blank, hasBars);
             const std::uint64_t scene = changes.digest.value();
+            std::map<const Texture*, std::uint64_t> filled = describeFilled(shots, tier, place->filled, changes);
             hooks.describe({device, screen.viewport, tier}, changes);
             if (std::exchange(place->frame, changes.digest.value()) == changes.digest.value()) {
                 hooks.afterFrame();
@@ -149,9 +161,17 @@ struct Renderer::Parts {
                 return {};
             }
             const bool sameScene = std::exchange(place->scene, scene) == scene;
-            if (place->holdsLast && sameScene && changes.areas() && easelsHoldTheirPictures(shots)) {
+            // Only the interface can show a filled texture over a screen that holds still.
+            const bool fillsShowOnlyOnInterface =
+                changes.refilled().empty() ||
+                std::ranges::all_of(shots, [](const Shot& shot) { return shot.camera->target || !shot.picture; });
+            for (Shot& shot : shots) {
+                if (shot.camera->target) shot.stale = std::ranges::count(changes.refilled(), shot.camera->target.get());
+            }
+            if (place->holdsLast && sameScene && fillsShowOnlyOnInterface && changes.areas() &&
+                easelsHoldTheirPictures(shots)) {
                 parts = wholePixels(*changes.areas(), screen.viewport);
-                // What changed lies out of sight.
+                // What changed lies out of sight, and the textures that are out of sight too wait to be filled.
                 if (parts.empty()) {
                     hooks.afterFrame();
                     paintAhead();
@@ -162,6 +182,7 @@ struct Renderer::Parts {
                 const Vec2 whole = screen.viewport.size();
                 if (covered > kLargestPart * whole.x * whole.y) parts.clear();
             }
+            place->filled = std::move(filled);
             place->holdsLast = true;
         }
 
@@ -200,33 +221,65 @@ struct Renderer::Parts {
         if (const Sprite next = Texture::takeAhead()) textures.find(device, next.get());
     }
 
-    void describeScene(Digest& digest, std::span<const Shot> shots, const gl::Target& screen, Tier tier, Colour blank,
-                       bool hasBars) {
+    void describeShot(const Shot& shot, Tier tier, Digest& digest) {
+        digest.add(shot.target.framebuffer);
+        digest.add(shot.target.viewport);
+        digest.add(shot.camera->overInterface);
+        if (shot.picture) return painter.describe(*shot.picture, digest);
+        painter.describeStill(*shot.camera, shot.pixels(), tier, digest);
+    }
+
+    /// What the screen and the cameras that draw to it show.
+    void describeScreen(Digest& digest, std::span<const Shot> shots, const gl::Target& screen, Tier tier, Colour blank,
+                        bool hasBars) {
         digest.add(screen.framebuffer);
         digest.add(screen.viewport);
         digest.add(tier);
         digest.add(blank);
         digest.add(hasBars);
         for (const Shot& shot : shots) {
-            digest.add(shot.target.framebuffer);
-            digest.add(shot.target.viewport);
-            digest.add(shot.camera->overInterface);
-            painter.describe(*shot.picture, digest);
+            if (!shot.camera->target) describeShot(shot, tier, digest);
         }
+    }
+
+    /// What each texture that a camera fills will show, also added to the frame's digest. Those that differ from
+    /// what they showed in the last frame drawn to the place are marked as refilled.
+    std::map<const Texture*, std::uint64_t> describeFilled(std::span<const Shot> shots, Tier tier,
+                                                           const std::map<const Texture*, std::uint64_t>& was,
+                                                           Changes& changes) {
+        std::map<const Texture*, std::uint64_t> filled;
+        for (const Shot& shot : shots) {
+            if (!shot.camera->target) continue;
+            Digest digest;
+            describeShot(shot, tier, digest);
+            const Texture* texture = shot.camera->target.get();
+            filled[texture] = digest.value();
+            changes.digest.add(digest.value());
+            const auto before = was.find(texture);
+            if (before == was.end() || before->second != digest.value()) changes.refill(texture);
+        }
+        return filled;
     }
 
     /// Whether each camera that draws to the screen left its last picture where it can be laid again.
     bool easelsHoldTheirPictures(std::span<const Shot> shots) const {
-        return std::ranges::all_of(
-            shots, [&](const Shot& shot) { return shot.camera->target || painter.holds(*shot.picture); });
+        return std::ranges::all_of(shots, [&](const Shot& shot) {
+            return shot.camera->target || !shot.picture || painter.holds(*shot.picture);
+        });
     }
 
     /// Within any parts, only lays the camera's last picture again, which is what it would draw. A camera that fills a
-    /// texture has nothing to do then.
+    /// texture paints it only if what it shows has changed.
     void drawCamera(Shot& shot, Tier tier, std::span<const Rect> parts) {
-        if (!parts.empty() && shot.camera->target) return;
-        if (parts.empty()) painter.paint(*shot.picture, shot.target);
-        for (const Rect& part : parts) painter.repaint(*shot.picture, shot.target, part);
+        if (!parts.empty() && shot.camera->target && !shot.stale) return;
+        if (!shot.picture) {
+            if (parts.empty()) painter.layStill(*shot.camera, shot.pixels(), tier, shot.target, {});
+            for (const Rect& part : parts) painter.layStill(*shot.camera, shot.pixels(), tier, shot.target, part);
+        } else if (parts.empty() || shot.camera->target) {
+            painter.paint(*shot.picture, shot.target);
+        } else {
+            for (const Rect& part : parts) painter.repaint(*shot.picture, shot.target, part);
+        }
         const View view = shot.camera->view(shot.target.viewport.size());
         gl::setPassState();
         service<DrawHooks>().afterCamera({device, shot.target.viewport, tier, shot.camera.get(), &view, parts});

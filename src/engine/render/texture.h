@@ -26,8 +26,9 @@ public:
     std::string path;
     /// Whether it tiles, or stretches its edge, outside 0..1. Set it before the first draw.
     bool repeats = false;
-    /// For a portrait that the interface shows at about its own size in virtual pixels: it is then painted at the size
-    /// at which the screen shows those, and no larger, which on a small window saves most of its memory and time.
+    /// For a portrait or a camera's texture that the interface shows at about its own size in virtual pixels: it is
+    /// then painted at the size at which the screen shows those, and no larger, which on a small window saves most of
+    /// its memory and time.
     bool followsScreen = false;
 
     static Sprite fromImage(Image image);

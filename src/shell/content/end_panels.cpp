@@ -1,5 +1,6 @@
 // The win and lose panels. Each comes upright, upright in the older layout, and on its side.
 
+#include "engine/render/still_scene.h"
 #include "kit/figures/figure.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/live_view.h"
@@ -27,6 +28,8 @@ const Vec2 kAdButtonSize(760, 160);
 kit::Popup addScreen(MyUI& root, std::string name, kit::PopupOptions options, std::string jingle) {
     auto& canvas = ui::canvas(root, std::move(name), {.order = canvas_order::kEndPanels});
     canvas.object().setActive(false);
+    // Nobody watches the level behind the shade, so it holds still and only the panel is drawn.
+    canvas.object().add<StillScene>();
     soundOnShow(canvas, std::move(jingle));
     // On a canvas of its own, so that the fireworks burst between it and the board.
     kit::dimmer(ui::canvas(canvas, "Shade", {.order = canvas_order::kEndDimmer}));

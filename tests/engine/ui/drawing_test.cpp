@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/still_scene.h"
 #include "screen_fixture.h"
 
 namespace engine::ui {
@@ -168,6 +169,57 @@ TEST_F(DrawingTest, AFrameDrawnWhereItChangedLooksAsIfDrawnWhole) {
         light.colour = colours::white;
         score.text = "1";
     }
+}
+
+TEST_F(DrawingTest, AStillSceneShowsItsLastPictureWhileAFilledTextureIsDrawnWhereItShows) {
+    Object& ball = Object::create("Ball", {.at = {0, 0, 10}});
+    ball.add<MeshRenderer>({.mesh = Mesh::quad(), .material = makeMaterial({.colour = colours::red, .unlit = true})});
+    const Layer stage("Stage");
+    eye.get<Camera>()->cullingMask = ~LayerMask(stage);
+    const Sprite film = Texture::forCamera(64, 64);
+    Object& filming = Object::create("Filming", {.at = {0, -100, 0}});
+    filming.addChild("Eye").add<Camera>(
+        {.cullingMask = stage, .backdrop = Backdrop::Colour, .background = kBlue, .target = film});
+    Object& actor = filming.addChild("Actor", {.at = {0, 0, 10}});
+    actor.setLayer(stage);
+    actor.add<MeshRenderer>(
+        {.mesh = Mesh::quad(), .material = makeMaterial({.colour = colours::green, .unlit = true})});
+    picture(screen, film, centre({0, -600}, {300, 300}));
+    Object& panel = Object::create("Panel");
+    panel.setActive(false);
+    panel.add<StillScene>();
+
+    const auto redraw = [&] {
+        runFrames();
+        return headlessRenderer().redrawToImage(540, 960, Tier::Low);
+    };
+    const auto sameAsWhole = [&](const Shot& part) {
+        const Shot whole = headlessRenderer().drawToImage(540, 960, Tier::Low);
+        return std::ranges::equal(part.image.pixels(), whole.image.pixels());
+    };
+    ASSERT_TRUE(redraw());
+    shot = headlessRenderer().drawToImage(540, 960, Tier::Low);
+    ASSERT_EQ(seen(0, 0), "900");
+    ASSERT_EQ(seen(0, -600), "090");
+    panel.setActive(true);
+    EXPECT_TRUE(redraw()) << "the first still picture is painted";
+    redraw();
+    ball.setLocalPosition({3, 0, 10});
+    EXPECT_FALSE(redraw()) << "a scene that holds still";
+
+    actor.setLocalPosition({1, 0, 10});
+    const std::optional<Shot> part = redraw();
+    ASSERT_TRUE(part) << "the filmed actor moved";
+    EXPECT_LT(part->stats.triangles, 10) << "only where the film shows";
+    EXPECT_TRUE(sameAsWhole(*part));
+    shot = *part;
+    EXPECT_EQ(seen(0, 0), "900") << "the ball is shown where it was";
+
+    panel.setActive(false);
+    const std::optional<Shot> moving = redraw();
+    ASSERT_TRUE(moving);
+    shot = *moving;
+    EXPECT_EQ(seen(0, 0), "000") << "the ball moved away when the scene went on";
 }
 
 }  // namespace

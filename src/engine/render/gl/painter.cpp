@@ -1,5 +1,7 @@
 #include "engine/render/gl/painter.h"
 
+#include <bit>
+
 #include "engine/render/draw_hooks.h"
 
 namespace engine::gl {
@@ -8,6 +10,8 @@ namespace {
 constexpr int kShadowUnit = 2;
 constexpr int kSamples = 4;
 constexpr int kLowShadowSide = 1024;
+/// A picture is given a shadow map about as wide as itself, within the tier's largest, and never narrower than this.
+constexpr int kSmallestShadowSide = 256;
 /// Shadows fade out over this last share of their distance.
 constexpr float kShadowFade = 0.2f;
 /// Against a surface shading itself: in texels along its normal, and in the depth that a texel spans.
@@ -63,8 +67,10 @@ struct Painter::Easel {
     Framebuffer plain;
     std::optional<Framebuffer> multisampled;
     bool used = true;
-    /// The camera whose picture it holds.
+    /// The camera whose picture it holds, whether that camera was still, and which painting of the painter it is.
     const Camera* holder = nullptr;
+    bool kept = false;
+    std::uint64_t painting = 0;
 };
 
 struct Painter::ShadowMap {
@@ -74,6 +80,7 @@ struct Painter::ShadowMap {
 
     Texture2d depths;
     Framebuffer framebuffer;
+    bool used = true;
 };
 
 /// What the stages of one picture share.
@@ -83,6 +90,8 @@ struct Painter::Picture {
     DrawList list;
     Atmosphere atmosphere;
     std::optional<ShadowFit::Map> shadows;
+    /// Holds `shadows`; the shaders need one even where there are none.
+    ShadowMap* shadowMap = nullptr;
     /// The programs that have been given the uniforms of `describeTo`.
     std::vector<const Program*> told;
 
@@ -163,8 +172,10 @@ void Painter::paint(Picture& picture, const Target& target) {
     batcher_.uploadMatrices(list.matrixRows());
     drawShadows(picture);
 
-    Easel& easel = easelFor(list.view().pixels, list.tier());
+    Easel& easel = easelFor(camera, list.view().pixels, list.tier());
     easel.holder = &camera;
+    easel.kept = camera.still;
+    easel.painting = ++paintings_;
     easel.target().bind();
     clear(camera.backdrop == Backdrop::Colour ? camera.background : colours::clear);
     drawSolid(picture);
@@ -174,46 +185,73 @@ void Painter::paint(Picture& picture, const Target& target) {
 }
 
 bool Painter::holds(const Picture& picture) const {
-    if (isEmpty(picture)) return true;
-    const Easel* easel = easelOf(picture.list.view().pixels, picture.list.tier());
-    return easel && easel->holder == &picture.camera;
+    return isEmpty(picture) || easelOf(picture.camera, picture.list.view().pixels, picture.list.tier());
 }
 
 void Painter::repaint(const Picture& picture, const Target& target, const Rect& part) {
     if (isEmpty(picture)) return target.bind();
-    Easel& easel = easelFor(picture.list.view().pixels, picture.list.tier());
+    Easel& easel = easelFor(picture.camera, picture.list.view().pixels, picture.list.tier());
     compose(easel, target, picture.camera.backdrop != Backdrop::None, part);
 }
 
-const Painter::Easel* Painter::easelOf(Vec2 pixels, Tier tier) const {
+bool Painter::holdsStill(const Camera& camera, Vec2 pixels, Tier tier) const {
+    const Easel* easel = easelOf(camera, pixels, tier);
+    return camera.still && easel && easel->kept;
+}
+
+void Painter::layStill(const Camera& camera, Vec2 pixels, Tier tier, const Target& target,
+                       const std::optional<Rect>& part) {
+    compose(easelFor(camera, pixels, tier), target, camera.backdrop != Backdrop::None, part);
+}
+
+void Painter::describeStill(const Camera& camera, Vec2 pixels, Tier tier, Digest& digest) const {
+    digest.add(&camera);
+    digest.add(easelOf(camera, pixels, tier)->painting);
+}
+
+const Painter::Easel* Painter::easelOf(const Camera& camera, Vec2 pixels, Tier tier) const {
     const glm::ivec2 size(pixels);
-    const auto found = std::ranges::find_if(easels_, [&](auto& one) { return one->size == size && one->tier == tier; });
+    const auto found = std::ranges::find_if(
+        easels_, [&](auto& one) { return one->size == size && one->tier == tier && one->holder == &camera; });
     return found != easels_.end() ? found->get() : nullptr;
 }
 
 void Painter::dropIdleBuffers() {
     std::erase_if(easels_, [](const auto& easel) { return !std::exchange(easel->used, false); });
+    std::erase_if(shadowMaps_, [](const auto& map) { return !std::exchange(map->used, false); });
 }
 
-Painter::Easel& Painter::easelFor(Vec2 pixels, Tier tier) {
+Painter::ShadowMap& Painter::shadowMapOf(int side) {
+    const auto found = std::ranges::find_if(shadowMaps_, [&](auto& map) { return map->depths.width() == side; });
+    ShadowMap& map =
+        found != shadowMaps_.end() ? **found : *shadowMaps_.emplace_back(std::make_unique<ShadowMap>(side));
+    map.used = true;
+    return map;
+}
+
+Painter::Easel& Painter::easelFor(const Camera& camera, Vec2 pixels, Tier tier) {
     const glm::ivec2 size(pixels);
-    const auto found = std::ranges::find_if(easels_, [&](auto& one) { return one->size == size && one->tier == tier; });
+    const auto fits = [&](auto& one) { return one->size == size && one->tier == tier; };
+    auto found = std::ranges::find_if(easels_, [&](auto& one) { return fits(one) && one->holder == &camera; });
+    if (found == easels_.end())
+        found = std::ranges::find_if(easels_, [&](auto& one) { return fits(one) && !one->kept; });
     Easel& easel = found != easels_.end() ? **found : *easels_.emplace_back(std::make_unique<Easel>(size, tier));
     easel.used = true;
     return easel;
 }
 
 void Painter::drawShadows(Picture& picture) {
-    const int side = picture.list.tier() == Tier::High ? largestShadowMap_ : kLowShadowSide;
+    const int largest = picture.list.tier() == Tier::High ? largestShadowMap_ : kLowShadowSide;
+    const glm::ivec2 pixels(picture.list.view().pixels);
+    const auto across = static_cast<unsigned>(std::max({pixels.x, pixels.y, kSmallestShadowSide}));
+    const int side = std::min(largest, static_cast<int>(std::bit_ceil(across)));
     picture.shadows = picture.fit.fit(picture.list, side);
     // The shaders need a map even when there are no shadows, but any will do.
-    if (!shadowMap_ || (picture.shadows && shadowMap_->depths.width() != side)) {
-        shadowMap_ = std::make_unique<ShadowMap>(picture.shadows ? side : 1);
-    }
+    picture.shadowMap = &shadowMapOf(picture.shadows ? side : 1);
     if (!picture.shadows) return;
     picture.list.keepCastersWithin(Frustum(picture.shadows->viewProjection));
 
-    shadowMap_->framebuffer.whole().bind();
+    picture.shadowMap->framebuffer.whole().bind();
     setPassState(true);
     clear(colours::clear);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -283,11 +321,11 @@ void Painter::dress(Picture& picture, const DrawList::State& state) {
         if (state.texture->source() == Texture::Source::Portrait) picture.told.clear();
     }
     if (!state.unlit) defines += picture.list.tier() == Tier::High ? "#define LIT_PER_PIXEL" : "#define LIT_PER_VERTEX";
-    shadowMap_->depths.bind(kShadowUnit);
+    picture.shadowMap->depths.bind(kShadowUnit);
 
     Program& program = device_.local<Programs>().use("mesh", defines);
     if (std::ranges::count(picture.told, &program) == 0) {
-        picture.describeTo(program, shadowMap_->depths.width());
+        picture.describeTo(program, picture.shadowMap->depths.width());
         picture.told.push_back(&program);
     }
     const Fog& fog = picture.atmosphere.fog;

@@ -36,6 +36,12 @@ public:
     bool holds(const Picture& picture) const;
     void repaint(const Picture& picture, const Target& target, const Rect& part);
 
+    /// Whether a still camera has a picture that it painted while still, at this size, to show instead of a new one.
+    /// `layStill` lays it, within `part` if there is one, and `describeStill` tells one such picture from another.
+    bool holdsStill(const Camera& camera, Vec2 pixels, Tier tier) const;
+    void layStill(const Camera& camera, Vec2 pixels, Tier tier, const Target& target, const std::optional<Rect>& part);
+    void describeStill(const Camera& camera, Vec2 pixels, Tier tier, Digest& digest) const;
+
     /// Frees the buffers that no picture has needed since the last call.
     void dropIdleBuffers();
 
@@ -43,7 +49,8 @@ private:
     struct Easel;
     struct ShadowMap;
 
-    Easel& easelFor(Vec2 pixels, Tier tier);
+    /// The one that holds the camera's last picture, or else one that no still camera keeps.
+    Easel& easelFor(const Camera& camera, Vec2 pixels, Tier tier);
     void drawShadows(Picture& picture);
     void drawSolid(Picture& picture);
     void drawSky(const Picture& picture);
@@ -51,7 +58,7 @@ private:
     /// Puts the right program in use, with all its uniforms and textures.
     void dress(Picture& picture, const DrawList::State& state);
     void compose(const Easel& easel, const Target& target, bool replaces, const std::optional<Rect>& part = {});
-    const Easel* easelOf(Vec2 pixels, Tier tier) const;
+    const Easel* easelOf(const Camera& camera, Vec2 pixels, Tier tier) const;
     static bool isEmpty(const Picture& picture);
     void coverViewport();
 
@@ -60,7 +67,10 @@ private:
     Batcher batcher_;
     VertexArray noVertices_;
     std::vector<std::unique_ptr<Easel>> easels_;
-    std::unique_ptr<ShadowMap> shadowMap_;
+    ShadowMap& shadowMapOf(int side);
+
+    std::vector<std::unique_ptr<ShadowMap>> shadowMaps_;
+    std::uint64_t paintings_ = 0;
 };
 
 }  // namespace engine::gl

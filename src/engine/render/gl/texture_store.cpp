@@ -69,7 +69,7 @@ void TextureStore::upload(Copy& copy, Texture& texture) {
 void TextureStore::makeDrawable(Copy& copy, const Texture& texture) const {
     const Target interrupted = Target::current();
     const bool isPortrait = texture.source() == Texture::Source::Portrait;
-    const float scale = isPortrait && texture.followsScreen ? std::min(screenScale, 1.0f) : 1;
+    const float scale = texture.followsScreen ? std::min(screenScale, 1.0f) : 1;
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(texture.size() * scale)), 1);
     copy.pixels.emplace(size.x, size.y, GL_RGBA8, isPortrait ? Filter::Mipmaps : Filter::Linear, texture.repeats);
     copy.framebuffer.emplace(*copy.pixels);

@@ -175,6 +175,20 @@ void findChanges(const ShownCanvases& was, const ShownCanvases& now, const Rect&
         }
         if (changed && !isWholeScreen(camera)) return changes.addEverywhere();
     }
+    // A picture that a camera fills has changed wherever it is shown.
+    for (const auto& [camera, drawing] : now) {
+        std::size_t triangle = 0;
+        const Triangles triangles(drawing);
+        for (const Batch& batch : drawing.batches) {
+            const std::size_t count = batch.vertexCount / 3;
+            if (std::ranges::count(changes.refilled(), batch.texture) == 0) {
+                triangle += count;
+                continue;
+            }
+            if (count > 0 && !isWholeScreen(camera)) return changes.addEverywhere();
+            for (const std::size_t end = triangle + count; triangle < end; ++triangle) add(triangles.reach(triangle));
+        }
+    }
 }
 
 const Mat4& screenToClip() {
