@@ -64,7 +64,9 @@ private:
 
 ui::Image& liveView(ui::Parent parent, const ui::Place& place, Template stage, const LiveViewOptions& options) {
     const glm::ivec2 pixels(place.size * options.resolution);
-    ui::Image& view = ui::picture(parent, Texture::forCamera(pixels.x, pixels.y), place);
+    const Sprite picture = Texture::forCamera(pixels.x, pixels.y);
+    picture->followsScreen = true;
+    ui::Image& view = ui::picture(parent, picture, place);
     view.object().add<LiveView>(std::move(stage), options, view.sprite);
     return view;
 }

@@ -10,8 +10,8 @@ struct LiveViewOptions {
     Vec3 from{0, 1.4f, 5};
     Vec3 at{0, 1.1f, 0};
     float fieldOfView = 30;
-    /// The pixels of its picture for each unit of its box. Each one costs a software driver dearly.
-    float resolution = 0.75f;
+    /// The pixels of its picture for each pixel of the screen that it covers. Each one costs a software driver dearly.
+    float resolution = 1;
 };
 
 /// A moving picture of a small scene, lit from the front, on a transparent ground. The scene is built afresh, far from

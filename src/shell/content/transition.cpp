@@ -147,8 +147,7 @@ void addTransition(MyUI& root) {
     kit::logo(canvas, ui::centre({0, 680})).object().setLocalScale(0.8f);
     addAudience(canvas);
     kit::sunburst(canvas, ui::centre({0, 200}, {1000, 1000}), palette::cream.withAlpha(0.55f));
-    kit::liveView(canvas, ui::centre({0, 130}, {920, 760}), buildAct,
-                  {.from = {0, 3.6f, 11}, .at = {0, 1.35f, 0}, .resolution = 0.6f});
+    kit::liveView(canvas, ui::centre({0, 130}, {920, 760}), buildAct, {.from = {0, 3.6f, 11}, .at = {0, 1.35f, 0}});
     awning(canvas, ui::topBand(110));
 
     transition.fillImg = kit::bar(canvas, ui::centre({0, -330}, {760, 72}), palette::sun);
