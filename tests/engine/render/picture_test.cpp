@@ -170,6 +170,22 @@ TEST_F(Picture, LinesAndBillboardsFaceTheCameraAndRunTimeMeshesChange) {
     EXPECT_THAT(at({0.2f, 2, 0}), Shows(black));
 }
 
+TEST_F(Picture, AMeshThatWasOutOfSightForLongShowsAgain) {
+    const MeshPtr shape = Mesh::from();
+    MeshRenderer& renderer = level.addChild("Shape").add<MeshRenderer>({.mesh = shape, .material = flat(kBlue)});
+    MeshData data;
+    data.append(Mesh::quad()->data(), maths::compose({2, 0, 0}, {}, {-1, 1, 1}));
+    shape->set(data);
+    shoot(Tier::Low);
+    ASSERT_THAT(at({2, 0, 0}), Shows(kBlue));
+    renderer.object().setActive(false);
+    // Long enough for the copy on the GPU to be given back.
+    for (int frame = 0; frame < 200; ++frame) shoot(Tier::Low);
+    renderer.object().setActive(true);
+    shoot(Tier::Low);
+    EXPECT_THAT(at({2, 0, 0}), Shows(kBlue));
+}
+
 TEST_F(Picture, CamerasStackByDepthAndFillTexturesFirst) {
     const Sprite film = Texture::forCamera(32, 32);
     Object& eye = camera.object();

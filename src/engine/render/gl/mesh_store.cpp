@@ -34,6 +34,7 @@ std::vector<PackedVertex> pack(std::span<const Vertex> vertices) {
 int MeshStore::bind(const Mesh& mesh, Detail detail) {
     std::optional<Version>& version = meshes_.of(mesh)[static_cast<int>(detail)];
     if (!version) version.emplace();
+    version->lastDrawn = frame_;
     version->array.bind();
     if (std::exchange(version->revision, mesh.revision()) != mesh.revision()) {
         guarded("building a mesh", [&] { version->upload(mesh.data(detail)); });
@@ -41,6 +42,16 @@ int MeshStore::bind(const Mesh& mesh, Detail detail) {
         version->extend(mesh.data().vertices);
     }
     return version->indexCount;
+}
+
+void MeshStore::dropOrphans() {
+    meshes_.dropOrphans();
+    ++frame_;
+    meshes_.forEach([&](std::array<std::optional<Version>, kDetailCount>& versions) {
+        for (std::optional<Version>& version : versions) {
+            if (version && frame_ - version->lastDrawn > kIdleFrames) version.reset();
+        }
+    });
 }
 
 void MeshStore::Version::upload(const MeshData& data) {

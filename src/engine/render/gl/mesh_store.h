@@ -11,9 +11,14 @@ class MeshStore {
 public:
     /// Binds a vertex array that feeds inputs 0 to 4 of mesh.vert, and returns its number of indices.
     int bind(const Mesh& mesh, Detail detail);
-    void dropOrphans() { meshes_.dropOrphans(); }
+    /// Once a frame: drops the copies of meshes that are gone, and of those that no frame has drawn for a while, such
+    /// as the props of a picture that was painted once.
+    void dropOrphans();
 
 private:
+    /// About two seconds of drawing.
+    static constexpr std::uint64_t kIdleFrames = 120;
+
     struct Version {
         VertexArray array;
         Buffer vertices;
@@ -22,6 +27,7 @@ private:
         std::size_t vertexCount = 0;
         std::size_t vertexRoom = 0;
         std::optional<std::uint32_t> revision;
+        std::uint64_t lastDrawn = 0;
 
         void upload(const MeshData& data);
         /// Sends the vertices that it does not have yet.
@@ -29,6 +35,7 @@ private:
     };
 
     Mirror<Mesh, std::array<std::optional<Version>, kDetailCount>> meshes_;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine::gl

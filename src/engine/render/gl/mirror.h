@@ -19,6 +19,14 @@ public:
         return entry->second.copy;
     }
 
+    /// Calls `visit` with each copy whose original lives.
+    template <class Visit>
+    void forEach(Visit visit) {
+        for (auto& [original, entry] : entries_) {
+            if (!entry.original.expired()) visit(entry.copy);
+        }
+    }
+
     void dropOrphans() {
         std::erase_if(entries_, [](const auto& entry) { return entry.second.original.expired(); });
     }
