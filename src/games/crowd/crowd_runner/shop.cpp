@@ -196,7 +196,7 @@ void BntPack::buyPack() {
     DataManager::AddCoin(gold, kGrantDelay, packName + "Gold_InApp");
     flyCoins(at(posFxGold));
     const ChessType type = TypeBuy == TYPEBUY::Melee ? ChessType::MELEE : ChessType::RANGER;
-    flyCard(at(posFxGem), nameHero);
+    flyCard(at(IconHero), nameHero);
     ShopBattle* battle = shop ? shop->battleController() : nullptr;
     if (battle && battle->underWay()) {
         battle->army().reinforcement.push_back({type, LevelHero, 0});

@@ -87,6 +87,8 @@ public:
     Ref<ui::Label> txtGold, txtGem, txtPrice;
     Ref<ui::Button> bntPrice;
     Ref<Object> posFxGold, posFxGem;
+    /// The fighter's picture, where its card flies from.
+    Ref<Object> IconHero;
     Ref<ShopControler> shop;
     /// The fighter's card.
     std::string nameHero;

@@ -113,7 +113,8 @@ BntPack& addBundle(ui::Parent page, const Bundle& plan, Vec2 at, ShopControler& 
     const ChessType type = plan.fighter == BntPack::TYPEBUY::Melee ? ChessType::MELEE : ChessType::RANGER;
     pack.nameHero = cardName(type, plan.level);
     kit::ribbon(panel, plan.title, ui::top({0, 0}, {400, 100}), palette::violet);
-    ui::picture(panel, "crowd_runner/CardAtlas/" + pack.nameHero, ui::top({-120, -170}, {170, 170}));
+    pack.IconHero =
+        ui::picture(panel, "crowd_runner/CardAtlas/" + pack.nameHero, ui::top({-120, -170}, {170, 170})).object();
     kit::icon(panel, "🪙", ui::top({20, -130}, {60, 60}));
     pack.txtGold = kit::inkText(panel, "", ui::top({130, -130}, {150, 56}), 44);
     kit::icon(panel, "💎", ui::top({20, -210}, {60, 60}));
