@@ -102,6 +102,8 @@ inline constexpr int kFirstCachedMap = 2;
 inline constexpr int kLastCachedMap = 10;
 /// The most runners that a crowd may start with, whatever is stored.
 inline constexpr int kMostStartingRunners = 30;
+/// The highest income level that a stored number may give, which keeps its price a number of coins.
+inline constexpr int kMostIncomeLevel = 1'000'000;
 /// The most keys that the banner shows.
 inline constexpr int kMostKeys = 3;
 
@@ -123,6 +125,9 @@ inline int skillPowerIndex() {
 }
 inline int levelCache() {
     return clamped(LevelCache, kFirstCachedMap, kLastCachedMap);
+}
+inline int incomLevel() {
+    return clamped(IncomLevel, 1, kMostIncomeLevel);
 }
 inline int keyGift() {
     return clamped(KeyGift, 0, kMostKeys + 1);

@@ -22,15 +22,17 @@ constexpr float kCoinDelay = 0.5f;
 /// A fighter prize is graded a little below the player's best, and never below this.
 constexpr int kLowestPrizeGrade = 3;
 constexpr int kLowGrade = 2;
+constexpr int kTopGrade = 12;
 constexpr int kFighterPiece = 2;
 constexpr int kFighterChance = 30;
+constexpr std::int64_t kMostCoins = 1'000'000'000;
 
 const Vec3 kCardDeck{-450, 560, 0};
 const Vec3 kCardDeckOut{-280, 560, 0};
 const Vec3 kCardShown{0, 160, 0};
 
 int prizeGrade(int best) {
-    const int grade = best - Random::inclusive(1, 3);
+    const int grade = std::clamp(best, 1, kTopGrade) - Random::inclusive(1, 3);
     return grade < kLowestPrizeGrade ? kLowGrade : grade;
 }
 
@@ -99,12 +101,14 @@ void LuckySpin::UpdateRewardWheel() {
         melee = prizeGrade(army->highestMeleeLevel);
         ranger = prizeGrade(army->highestRangerLevel);
     }
-    const int level = GameRes::GetLevel(Level_type::Normal);
+    const std::int64_t level = GameRes::GetLevel(Level_type::Normal);
     int coins = 0;
     int others = 0;
     for (WheelPiece& piece : wheelPieces) {
         if (piece.rewardType == 0) {
-            piece.amount = coins * level * 200 + 212;
+            // A level stored as anything still pays a number of coins.
+            const std::int64_t amount = coins * level * 200 + 212;
+            piece.amount = static_cast<int>(std::clamp<std::int64_t>(amount, 0, kMostCoins));
             piece.chanceRate = 50 - 10 * coins;
             ++coins;
         } else if (others++ == kFighterPiece) {

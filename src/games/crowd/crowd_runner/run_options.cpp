@@ -58,7 +58,7 @@ void OptionSelect::UpdateOptionData() {
         case OptionType::MainPower:
         case OptionType::Currency: {
             const bool power = optionType == OptionType::MainPower;
-            const int level = power ? keys::mainPowerLevel() : std::max(1, keys::IncomLevel.get());
+            const int level = power ? keys::mainPowerLevel() : keys::incomLevel();
             if (power) {
                 indexSkill = keys::mainPowerIndex();
                 icon->sprite = sprites::find(skillSprite(indexSkill));
@@ -75,7 +75,9 @@ void OptionSelect::UpdateOptionData() {
             indexSkill = GetSkillIndex();
             icon->sprite = percent->sprite = sprites::find(skillSprite(indexSkill));
             percent->object().setActive(isRewardOption);
-            int a = (GameRes::GetLevel(Level_type::Normal) - 1) % kRewardEvery;
+            // Of a level that may be stored as anything.
+            const std::int64_t level = GameRes::GetLevel(Level_type::Normal);
+            int a = static_cast<int>(((level - 1) % kRewardEvery + kRewardEvery) % kRewardEvery);
             if (isBought) {
                 isBought = a == 0;
             } else if (a == 0) {
@@ -137,7 +139,9 @@ void OptionSelect::OnExcuteSelect() {
             keys::MainPowerIndex.set(indexSkill);
             crowd.ChangeSkill(crowd.GetSkillByIndex(keys::mainPowerIndex()));
             break;
-        case OptionType::Currency: keys::IncomLevel.set(std::max(1, keys::IncomLevel.get()) + 1); break;
+        case OptionType::Currency:
+            keys::IncomLevel.set(std::min(keys::incomLevel() + 1, keys::kMostIncomeLevel));
+            break;
         case OptionType::Shop: screens.shop->Open(); return;
     }
     if (GameOption::Instance) GameOption::Instance->LoadAllOption();

@@ -82,6 +82,12 @@ TEST_F(MenuExtras, AnotherRunnerCostsFiftyALevelInCoinsOnlyWhileTheyCoverItAndEl
     EXPECT_EQ(static_cast<int>(scenes::find<CrowdController>()->crowd.size()), before + 1);
 }
 
+TEST_F(MenuExtras, AHugeStoredIncomeLevelStillHasAPriceInCoins) {
+    play("set IncomLevel int 2147483647");
+    open(2, 2);
+    EXPECT_EQ(shown(OptionType::Currency).pricevalue(), keys::kMostIncomeLevel * 50);
+}
+
 TEST_F(MenuExtras, TheRewardKindFillsUpOverFiveLevels) {
     play("set SkillPowerIndex int 5");
     open(4, 2);
