@@ -275,10 +275,12 @@ bool BattleController::Check4Merge(bool turnOn) {
                     ally->PlayMergeEffect(0);
                     if (auto* partner = dynamic_cast<AllyCharacter*>(b.get())) partner->PlayMergeEffect(0);
                 }
-                // The first pair ever seen is shown to the player, while a tile is free to take the drop.
-                if (keys::firstTime.get() == 0 && battlePanel && GetEmptySlot()) {
+                // The first pair ever seen starts the lesson in dragging, while a tile is free to take the drop: a drop
+                // never combines two fighters, so the hand shows the way to the free tile, which ends the lesson.
+                if (Tiled* free = GetEmptySlot(); keys::firstTime.get() == 0 && battlePanel && free) {
                     keys::firstTime.set(1);
-                    battlePanel->OnTutorial(a->object().position(), b->object().position());
+                    battlePanel->OnTutorial(a->object().position(), free->object().position());
+                    free->Hover();
                 }
             }
         }
@@ -365,6 +367,8 @@ void BattleController::drop() {
     currentTileSelect = {};
     isTouched = false;
     for (const Ref<Tiled>& tile : gridAlly) tile->StopHover();
+    // While the lesson lasts, the free tile stays lit.
+    if (Tiled* free = GetEmptySlot(); free && battlePanel->isShowTutorial) free->Hover();
 }
 
 void BattleController::bringFighter(ChessType type, int level, bool arrivalEffect) {

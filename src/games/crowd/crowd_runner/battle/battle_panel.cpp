@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kGemPrice = 10;
 constexpr float kFaded = 0.5f;
-constexpr Vec3 kCoinStart{-15, 16, 32};
-constexpr float kCoinReach = 20;
 constexpr float kCoinSeconds = 10;
 constexpr float kCoinOut = 35;
 constexpr float kTurnSeconds = 1;
@@ -191,22 +189,19 @@ void SupplyCoin::Active(BattleController& battle) {
     object().setActive(true);
     active = true;
     tween.kill();
-    object().setLocalPosition(kCoinStart);
+    object().setLocalPosition(start);
     bobbing.kill();
     bobbing = tween::moveLocalY(*hand, hand->localPosition().y + 1, 1).loops(Tween::kForever, Loop::BackAndForth);
     Move();
 }
 
 void SupplyCoin::Move() {
-    tween =
-        tween::moveLocalX(object(), kCoinReach, kCoinSeconds).ease(Ease::Linear).onComplete({this, [this] { Back(); }});
+    tween = tween::moveLocalX(object(), reach, kCoinSeconds).ease(Ease::Linear).onComplete({this, [this] { Back(); }});
     tween::rotateLocal(*targetRotate, {0, 90, 0}, kTurnSeconds);
 }
 
 void SupplyCoin::Back() {
-    tween = tween::moveLocalX(object(), -kCoinReach, kCoinSeconds).ease(Ease::Linear).onComplete({this, [this] {
-                                                                                                      Move();
-                                                                                                  }});
+    tween = tween::moveLocalX(object(), -reach, kCoinSeconds).ease(Ease::Linear).onComplete({this, [this] { Move(); }});
     tween::rotateLocal(*targetRotate, {0, -90, 0}, kTurnSeconds);
 }
 

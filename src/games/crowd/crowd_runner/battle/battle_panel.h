@@ -112,6 +112,9 @@ public:
     Ref<BattleController> battleController;
     bool active = false;
     Tween tween;
+    /// Where it comes in, in its parent's space, and how far to each side it flies.
+    Vec3 start{-15, 16, 32};
+    float reach = 20;
 
     void Active(BattleController& battle);
     void Move();

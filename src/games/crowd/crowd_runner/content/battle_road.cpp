@@ -74,10 +74,11 @@ Object& addAnchor(Object& arena, std::string name, float z, float turn) {
 }
 
 void addSupplyCoin(Object& arena, BattleController& battle) {
-    // The coin's route is set from its parent; this one brings it down into the camera's view, over the gap.
-    Object& route = arena.addChild("SupplyRoute", {.at = {0, -11, -16}});
-    Object& coin = route.addChild("SupplyCoin");
+    Object& coin = arena.addChild("SupplyCoin");
     auto& supply = coin.add<SupplyCoin>();
+    // Low and narrow enough for the battle's camera to see it, over the gap between the grids.
+    supply.start = {-9, 5, 16};
+    supply.reach = 6;
     supply.targetRotate = coin.addChild("Turn");
     supply.hand = supply.targetRotate->addChild("Bob");
     kit::prop(*supply.hand, kit::props::coin, {.scale = 3, .colour = palette::sun});
@@ -88,14 +89,14 @@ void addSupplyCoin(Object& arena, BattleController& battle) {
 }
 
 void addPlane(Object& arena, BattleController& battle, float middle) {
-    constexpr float kPlaneHeight = 8;
+    constexpr float kPlaneHeight = 5;
     Object& plane = arena.addChild("Plane", {.at = {-20, kPlaneHeight, middle}});
     auto& support = plane.add<AirSupport>();
     support.flyHeight = kPlaneHeight;
     kit::prop(plane, kit::props::hotAirBalloon, {.at = {0, 0, 0}, .scale = 0.35f});
     plane.add<SphereCollider>({.radius = 3.5f, .centre = {0, 2, 0}, .trigger = true});
-    for (const Vec3& at : {Vec3(-12, kPlaneHeight, middle - 6), Vec3(12, kPlaneHeight, middle - 6),
-                           Vec3(12, kPlaneHeight, middle + 6), Vec3(-12, kPlaneHeight, middle + 6)}) {
+    for (const Vec3& at : {Vec3(-6, kPlaneHeight, middle - 8), Vec3(6, kPlaneHeight, middle - 8),
+                           Vec3(6, kPlaneHeight, middle + 1), Vec3(-6, kPlaneHeight, middle + 1)}) {
         support.point.emplace_back(arena.addChild("Waypoint", {.at = at}));
     }
     battle.airSupport = support;
@@ -117,7 +118,7 @@ void buildArena(Object& module, float start, const MapPlan& plan) {
     battle.enemyAnchor = addAnchor(arena, "EnemyAnchor", enemyZ, 0);
     const float middle = allyZ + kGridDepth + kGridGap / 2;
     // Low enough that both grids fill the screen above the buttons; during the fight, higher and nearer.
-    battle.cameraPos = arena.addChild("CameraPos", {.at = {0, 14, allyZ - 13.5f}});
+    battle.cameraPos = arena.addChild("CameraPos", {.at = {0, 14, allyZ - 15.5f}});
     battle.cameraPos2 = arena.addChild("CameraPos2", {.at = {0, 18, allyZ - 6.5f}});
     battle.levelData = &authoredLineUps();
     battle.allyContainer = &allyFighters();

@@ -169,9 +169,9 @@ BattlePanel& addBattlePanel(ui::Parent canvas) {
 
     Object& controls = ui::box(screen, "Controls").object();
     panel.controlPanel = controls;
-    kit::hint(controls, "DRAG TO ARRANGE, THEN FIGHT!",
-              {.gesture = kit::Gesture::Sideways, .place = ui::bottom({0, 860})});
-    panel.startButton = kit::button(controls, "start_battle", "⚔️ FIGHT!", ui::bottom({0, 230}, {460, 150}));
+    // The lesson's line, clear of both grids.
+    kit::text(controls, "DRAG TO ARRANGE, THEN FIGHT!", ui::top({0, -430}, {1000, 70}), 44);
+    panel.startButton = kit::button(controls, "start_battle", "⚔️ FIGHT!", ui::bottom({0, 250}, {460, 150}));
     panel.buyMeleeBtn = {
         addBuy<BuyAllyButton>(controls, "buy_melee", "🗡️", "🪙", ui::bottom({-270, kRowBuy}, {420, 130}))};
     panel.buyRangerBtn =
