@@ -19,6 +19,7 @@ constexpr float kRampRun = 8;
 const Colour kPit = Colour::hex(0x2a3550);
 const Colour kLava = Colour::hex(0xff7a1c);
 const Colour kRock = Colour::hex(0x7a6a5c);
+const Colour kBoard = Colour::hex(0xe8b878);
 
 Object& volume(Object& parent, std::string name, Vec3 at, Vec3 size) {
     Object& zone = parent.addChild(std::move(name), {.at = at});
@@ -55,7 +56,12 @@ void addRamps(Object& module, const HazardPlan& plan) {
 
     Object& lane = site.addChild("Lane", {.at = {0, kLaneHeight, -kRampRun - kLaneLength / 2}});
     kit::place(lane, "Deck", kit::model("crowd_runner/deck", [](kit::Model& m) {
-                   m.box({2 * kLaneHalfWidth, 0.6f, kLaneLength}, palette::wood, 0.05f).at(0, -0.3f, 0);
+                   // Boards across the lane, in two light tones, over a darker frame.
+                   m.box({2 * kLaneHalfWidth, 0.5f, kLaneLength}, palette::wood, 0.05f).at(0, -0.35f, 0);
+                   for (int i = 0; i < static_cast<int>(kLaneLength / 1.5f); ++i) {
+                       m.box({2 * kLaneHalfWidth - 0.4f, 0.12f, 1.4f}, i % 2 == 0 ? kBoard : palette::sand, 0.03f)
+                           .at(0, -0.06f, -kLaneLength / 2 + 0.75f + 1.5f * static_cast<float>(i));
+                   }
                    for (float z = -kLaneLength / 2 + 4; z < kLaneLength / 2; z += 12) {
                        for (const float x : {-kLaneHalfWidth + 1, kLaneHalfWidth - 1}) {
                            m.cylinder(0.5f, kLaneHeight, kFrame).at(x, -kLaneHeight, z);
