@@ -74,6 +74,7 @@ Rect Atlas::sprite(const Sprite& sprite, float shownWidth) {
 }
 
 void Atlas::clear() {
+    ++clears_;
     if (overflowed_ && height_ < kHeight) texture_.emplace(kWidth, height_ = std::min(2 * height_, kHeight));
     places_.clear();
     shelves_.clear();

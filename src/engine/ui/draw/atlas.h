@@ -27,6 +27,8 @@ public:
     bool hasOverflowed() const { return overflowed_; }
     /// Empties it, and makes it larger if it had run out of room and may grow.
     void clear();
+    /// How many times it has been emptied: places found before that are gone.
+    int clears() const { return clears_; }
 
     const gl::Texture2d& texture() const { return *texture_; }
 
@@ -57,6 +59,7 @@ private:
     /// Kept alive, so that no other sprite gets the address that is the key of one.
     std::vector<Sprite> sprites_;
     bool overflowed_ = false;
+    int clears_ = 0;
 };
 
 }  // namespace engine::ui

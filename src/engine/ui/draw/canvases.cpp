@@ -3,8 +3,10 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/digest.h"
+#include "engine/render/draw_hooks.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/device.h"
+#include "engine/ui/draw/atlas.h"
 #include "engine/ui/draw/painter.h"
 #include "engine/ui/draw/submit.h"
 
@@ -93,6 +95,24 @@ Drawing paintScreen(const std::vector<Ref<Canvas>>& canvases, const DrawPass& pa
 
 /// The triangles of the screen canvases on each camera, or over all of them.
 using ShownCanvases = std::vector<std::pair<const Camera*, Drawing>>;
+
+/// What describing a frame painted of the screen canvases, which drawing it can use while the atlas holds the same
+/// places: painting them again would cost as much. Only until the frame ends.
+struct Described : Service {
+    Described() {
+        service<DrawHooks>().afterFrame.add(this, [this] { canvases.clear(); });
+    }
+
+    ShownCanvases canvases;
+    Rect viewport;
+    int atlasClears = 0;
+
+    const Drawing* find(const DrawPass& pass) const {
+        if (pass.viewport != viewport || pass.device.local<Atlas>().clears() != atlasClears) return nullptr;
+        const auto found = std::ranges::find(canvases, pass.camera, &ShownCanvases::value_type::first);
+        return found != canvases.end() ? &found->second : nullptr;
+    }
+};
 
 bool isWholeScreen(const Camera* camera) {
     return !camera || (!camera->target && camera->viewport == Rect{{0, 0}, {1, 1}});
@@ -199,6 +219,7 @@ const Mat4& screenToClip() {
 }  // namespace
 
 void drawScreenCanvases(const DrawPass& pass) {
+    if (const Drawing* described = service<Described>().find(pass)) return submit(*described, screenToClip(), pass);
     const auto canvases = screenCanvasesOn(pass.camera);
     if (!canvases.empty()) submit(paintScreen(canvases, pass), screenToClip(), pass);
 }
@@ -219,6 +240,14 @@ void describeScreenCanvases(const DrawPass& pass, Changes& changes) {
     ShownCanvases& shown = changes.kept<ShownCanvases>();
     findChanges(shown, now, pass.viewport, changes);
     shown = std::move(now);
+    Described& described = service<Described>();
+    described.canvases.clear();
+    // A camera's canvases are painted at the size of its own picture.
+    for (const auto& [camera, drawing] : shown) {
+        if (isWholeScreen(camera)) described.canvases.emplace_back(camera, drawing);
+    }
+    described.viewport = pass.viewport;
+    described.atlasClears = pass.device.local<Atlas>().clears();
 }
 
 void queueWorldCanvas(Canvas& canvas, DrawList& list) {

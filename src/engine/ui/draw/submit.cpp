@@ -66,20 +66,29 @@ void scissorTo(const std::optional<Rect>& pixels) {
     glScissor(corner.x, corner.y, size.x, size.y);
 }
 
-/// The triangles that reach into `part`, in their batches.
-Drawing within(const Drawing& drawing, const Mat4& toClip, const Rect& viewport, const Rect& part) {
+/// The pixels that each triangle reaches, by its first vertex.
+std::vector<Rect> reachOf(const Drawing& drawing, const Mat4& toClip, const Rect& viewport) {
     const auto toPixels = [&](const Vertex& vertex) {
         const Vec4 clip = toClip * Vec4(vertex.position, 1);
         return viewport.min + (Vec2(clip) / std::max(clip.w, maths::kTiny) * 0.5f + 0.5f) * viewport.size();
     };
+    std::vector<Rect> reach(drawing.vertices.size() / 3);
+    for (std::size_t triangle = 0; triangle < reach.size(); ++triangle) {
+        const Vec2 a = toPixels(drawing.vertices[3 * triangle]);
+        const Vec2 b = toPixels(drawing.vertices[3 * triangle + 1]);
+        const Vec2 c = toPixels(drawing.vertices[3 * triangle + 2]);
+        reach[triangle] = {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+    }
+    return reach;
+}
+
+/// The triangles that reach into `part`, in their batches.
+Drawing within(const Drawing& drawing, std::span<const Rect> reaches, const Rect& part) {
     Drawing kept;
     for (Batch batch : drawing.batches) {
         const int first = static_cast<int>(kept.vertices.size());
         for (int corner = batch.firstVertex; corner + 3 <= batch.firstVertex + batch.vertexCount; corner += 3) {
-            const Vec2 a = toPixels(drawing.vertices[corner]);
-            const Vec2 b = toPixels(drawing.vertices[corner + 1]);
-            const Vec2 c = toPixels(drawing.vertices[corner + 2]);
-            const Rect reach{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+            const Rect& reach = reaches[corner / 3];
             if (reach.max.x < part.min.x || reach.max.y < part.min.y || reach.min.x > part.max.x ||
                 reach.min.y > part.max.y) {
                 continue;
@@ -125,8 +134,8 @@ void submit(const Drawing& drawing, const Mat4& toClip, const DrawPass& pass) {
     }
     if (pass.parts.empty()) return draw(drawing, textures, toClip, pass, {});
     // Each part takes only the triangles that reach into it, so that a small change costs little.
-    for (const Rect& part : pass.parts)
-        draw(within(drawing, toClip, pass.viewport, part), textures, toClip, pass, part);
+    const std::vector<Rect> reaches = reachOf(drawing, toClip, pass.viewport);
+    for (const Rect& part : pass.parts) draw(within(drawing, reaches, part), textures, toClip, pass, part);
 }
 
 }  // namespace engine::ui
