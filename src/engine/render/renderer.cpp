@@ -1,5 +1,9 @@
 #include "engine/render/renderer.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/screen.h"
 #include "engine/render/digest.h"
 #include "engine/render/draw_hooks.h"
@@ -51,6 +55,14 @@ Image readPixels(int width, int height) {
     return image;
 }
 
+/// The C library keeps what is freed for later, even whole pages in the middle of its heap: a software driver's
+/// copies of textures and meshes that were given back would go on counting as the program's memory.
+void giveBackMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 /// Where frames are drawn, and what is kept of the last one drawn there.
 struct Place {
     std::optional<std::uint64_t> frame;
@@ -80,6 +92,7 @@ std::vector<Rect> wholePixels(const std::vector<Rect>& areas, const Rect& viewpo
 struct Renderer::Parts {
     /// A part of the picture larger than this is drawn whole, which costs little more.
     static constexpr float kLargestPart = 0.5f;
+    static constexpr int kFramesBetweenTrims = 30;
 
     gl::Device device;
     gl::Painter painter{device};
@@ -88,6 +101,7 @@ struct Renderer::Parts {
     std::optional<gl::Framebuffer> windowCopy;
     Place window;
     Place memory;
+    int framesSinceTrim = 0;
 
     std::optional<DrawStats> drawToMemory(int width, int height, Tier tier, Colour blank, bool onlyChanges) {
         if (!offscreen || offscreen->whole().viewport.size() != Vec2(width, height)) {
@@ -209,8 +223,10 @@ struct Renderer::Parts {
         paintAhead();
 
         painter.dropIdleBuffers();
-        device.local<gl::MeshStore>().dropOrphans();
-        device.local<gl::TextureStore>().dropOrphans();
+        const bool droppedMeshes = device.local<gl::MeshStore>().dropOrphans();
+        const bool dropped = device.local<gl::TextureStore>().dropOrphans() || droppedMeshes;
+        // Each call walks the whole heap, so they are spaced out.
+        if (++framesSinceTrim > kFramesBetweenTrims && dropped) framesSinceTrim = 0, giveBackMemory();
         return device.stats;
     }
 

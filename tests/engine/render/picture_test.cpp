@@ -170,20 +170,30 @@ TEST_F(Picture, LinesAndBillboardsFaceTheCameraAndRunTimeMeshesChange) {
     EXPECT_THAT(at({0.2f, 2, 0}), Shows(black));
 }
 
-TEST_F(Picture, AMeshThatWasOutOfSightForLongShowsAgain) {
+TEST_F(Picture, AMeshAndAPortraitThatWereOutOfSightForLongShowAgain) {
     const MeshPtr shape = Mesh::from();
-    MeshRenderer& renderer = level.addChild("Shape").add<MeshRenderer>({.mesh = shape, .material = flat(kBlue)});
+    Object& thing = level.addChild("Shape");
+    thing.add<MeshRenderer>({.mesh = shape, .material = flat(kBlue)});
     MeshData data;
     data.append(Mesh::quad()->data(), maths::compose({2, 0, 0}, {}, {-1, 1, 1}));
     shape->set(data);
-    shoot(Tier::Low);
-    ASSERT_THAT(at({2, 0, 0}), Shows(kBlue));
-    renderer.object().setActive(false);
-    // Long enough for the copy on the GPU to be given back.
+    int builds = 0;
+    const Sprite icon = Texture::portrait(32, 32, [&](Object& root) {
+        ++builds;
+        addSquare(root, {.turn = {0, 180, 0}}, flat(red));
+    });
+    thing.addChild("Icon", {.at = {-3, 0, 0}}).add<SpriteRenderer>({.sprite = icon, .size = {2, 2}});
+    const auto showsBoth = [&] {
+        shoot(Tier::Low);
+        return at({2, 0, 0}) == Pixel::from(kBlue) && at({-3, 0, 0}) == Pixel::from(red);
+    };
+    ASSERT_TRUE(showsBoth());
+    thing.setActive(false);
+    // Long enough for their copies on the GPU to be given back.
     for (int frame = 0; frame < 200; ++frame) shoot(Tier::Low);
-    renderer.object().setActive(true);
-    shoot(Tier::Low);
-    EXPECT_THAT(at({2, 0, 0}), Shows(kBlue));
+    thing.setActive(true);
+    EXPECT_TRUE(showsBoth());
+    EXPECT_EQ(builds, 2) << "the portrait was painted again";
 }
 
 TEST_F(Picture, CamerasStackByDepthAndFillTexturesFirst) {

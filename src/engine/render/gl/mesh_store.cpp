@@ -44,14 +44,17 @@ int MeshStore::bind(const Mesh& mesh, Detail detail) {
     return version->indexCount;
 }
 
-void MeshStore::dropOrphans() {
-    meshes_.dropOrphans();
+bool MeshStore::dropOrphans() {
+    bool dropped = meshes_.dropOrphans();
     ++frame_;
-    meshes_.forEach([&](std::array<std::optional<Version>, kDetailCount>& versions) {
+    meshes_.forEach([&](const Mesh&, std::array<std::optional<Version>, kDetailCount>& versions) {
         for (std::optional<Version>& version : versions) {
-            if (version && frame_ - version->lastDrawn > kIdleFrames) version.reset();
+            if (!version || frame_ - version->lastDrawn <= kIdleFrames) continue;
+            version.reset();
+            dropped = true;
         }
     });
+    return dropped;
 }
 
 void MeshStore::Version::upload(const MeshData& data) {

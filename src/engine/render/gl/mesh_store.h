@@ -12,8 +12,8 @@ public:
     /// Binds a vertex array that feeds inputs 0 to 4 of mesh.vert, and returns its number of indices.
     int bind(const Mesh& mesh, Detail detail);
     /// Once a frame: drops the copies of meshes that are gone, and of those that no frame has drawn for a while, such
-    /// as the props of a picture that was painted once.
-    void dropOrphans();
+    /// as the props of a picture that was painted once. Returns whether it dropped any.
+    bool dropOrphans();
 
 private:
     /// About two seconds of drawing.

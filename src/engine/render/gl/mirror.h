@@ -19,16 +19,17 @@ public:
         return entry->second.copy;
     }
 
-    /// Calls `visit` with each copy whose original lives.
+    /// Calls `visit` with each original that lives and its copy.
     template <class Visit>
     void forEach(Visit visit) {
         for (auto& [original, entry] : entries_) {
-            if (!entry.original.expired()) visit(entry.copy);
+            if (const auto alive = entry.original.lock()) visit(*alive, entry.copy);
         }
     }
 
-    void dropOrphans() {
-        std::erase_if(entries_, [](const auto& entry) { return entry.second.original.expired(); });
+    /// Returns whether there were any.
+    bool dropOrphans() {
+        return std::erase_if(entries_, [](const auto& entry) { return entry.second.original.expired(); }) > 0;
     }
 
 private:

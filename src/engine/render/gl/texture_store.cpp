@@ -28,6 +28,7 @@ Image halved(const Image& image) {
 const Texture2d& TextureStore::find(Device& device, Texture* texture) {
     if (!texture) texture = white_.get();
     Copy& copy = textures_.of(*texture);
+    copy.lastShown = frame_;
     if (!copy.pixels) {
         if (texture->source() == Texture::Source::Pixels) {
             upload(copy, *texture);
@@ -47,6 +48,21 @@ std::optional<Target> TextureStore::targetOf(Device& device, Texture& texture) {
     if (texture.source() != Texture::Source::Camera) return {};
     find(device, &texture);
     return textures_.of(texture).framebuffer->whole();
+}
+
+bool TextureStore::dropOrphans() {
+    bool dropped = textures_.dropOrphans();
+    ++frame_;
+    textures_.forEach([&](const Texture& texture, Copy& copy) {
+        if (!copy.pixels || texture.source() != Texture::Source::Portrait || frame_ - copy.lastShown <= kIdleFrames) {
+            return;
+        }
+        copy.framebuffer.reset();
+        copy.pixels.reset();
+        copy.awaitsPainting = false;
+        dropped = true;
+    });
+    return dropped;
 }
 
 void TextureStore::upload(Copy& copy, Texture& texture) {

@@ -16,7 +16,10 @@ public:
     const Texture2d& find(Device& device, Texture* texture);
     /// Where a camera draws to fill this texture; none unless it came from Texture::forCamera.
     std::optional<Target> targetOf(Device& device, Texture& texture);
-    void dropOrphans() { textures_.dropOrphans(); }
+    /// Once a frame: drops the copies of textures that are gone, and of portraits that no frame has shown for a
+    /// while, such as the covers of a list scrolled far away. Those are painted again if they come back. Returns
+    /// whether it dropped any.
+    bool dropOrphans();
     /// How many portraits may still be painted before the frame ends. One that must wait shows clear until a later
     /// frame paints it, so that a screen full of them does not stall one frame.
     int portraitsLeft = std::numeric_limits<int>::max();
@@ -30,7 +33,11 @@ private:
         std::optional<Texture2d> pixels;
         std::optional<Framebuffer> framebuffer;
         bool awaitsPainting = false;
+        std::uint64_t lastShown = 0;
     };
+
+    /// About two seconds of drawing.
+    static constexpr std::uint64_t kIdleFrames = 120;
 
     static void upload(Copy& copy, Texture& texture);
     void makeDrawable(Copy& copy, const Texture& texture) const;
@@ -38,6 +45,7 @@ private:
 
     Sprite white_ = Texture::fromImage(Image(1, 1, colours::white));
     Mirror<Texture, Copy> textures_;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine::gl
