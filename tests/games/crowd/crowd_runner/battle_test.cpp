@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/record.h"
+#include "games/crowd/crowd_runner/battle/air_support.h"
 #include "games/crowd/crowd_runner/battle/battle_controller.h"
 #include "games/crowd/crowd_runner/battle/battle_panel.h"
 #include "games/crowd/crowd_runner/battle/lineup.h"
@@ -14,6 +15,7 @@
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/ui_bonus.h"
 #include "journey_support/journey.h"
+#include "shell/shell.h"
 #include "support/world_fixture.h"
 
 namespace funfair::MCR {
@@ -121,6 +123,80 @@ TEST_F(GridBattle, TheSupplyOfferCanBePutAwayWithoutAnAdvertisement) {
     play("tap close");
     EXPECT_THAT(controls(), testing::Not(testing::Contains("collect_supply")));
     EXPECT_THAT(controls(), testing::Contains("start_battle"));
+}
+
+TEST_F(GridBattle, TwoReservesOfAGradeShareAButtonThatHidesWhenBothAreSummoned) {
+    ChessManager army;
+    army.reinforcement = {{ChessType::RANGER, 2, 0}, {ChessType::RANGER, 2, 0}};
+    play(fmt::format("set first_time int 1; set chess_info text {}", toJson(army).dump()));
+    reachBattle();
+    BattleController& grid = battle();
+    ASSERT_TRUE(grid.GetEmptySlot());
+    ASSERT_EQ(std::ranges::count(controls(), "summon"), 1);
+    const std::size_t before = grid.allyCrowd.size();
+    play("tap summon; wait 0.3");
+    ASSERT_EQ(grid.allyCrowd.size(), before + 1);
+    EXPECT_EQ(grid.allyCrowd.back()->level, 2);
+    EXPECT_EQ(grid.allyCrowd.back()->chessType, ChessType::RANGER);
+    if (!grid.GetEmptySlot()) return;
+    play("tap summon; wait 0.3");
+    EXPECT_EQ(grid.allyCrowd.size(), before + 2);
+    EXPECT_EQ(std::ranges::count(controls(), "summon"), 0);
+}
+
+TEST_F(GridBattle, AfterTwoLossesAPlaneBringsAHeroWhoFightsButIsNeverSaved) {
+    play("set first_time int 1; set count_lose int 2");
+    reachBattle();
+    BattleController& grid = battle();
+    ASSERT_TRUE(grid.characterSupport) << "the plane carries a hero";
+    EXPECT_EQ(setting("count_lose").asInt(), 0);
+    AirSupport& plane = *grid.airSupport;
+    Vec2 at = onScreen(plane.object().position());
+    for (int i = 0; i < 40 && (at.x < 150 || at.x > 930 || at.y > 1450); ++i) {
+        play("wait 0.25");
+        at = onScreen(plane.object().position());
+    }
+    play(fmt::format("tap {} {}", at.x, at.y));
+    ASSERT_THAT(controls(), testing::Contains("call_support"));
+    play("tap call_support");
+    for (int i = 0; i < 40 && !grid.hasCallSupport; ++i) play("wait 0.25");
+    ASSERT_TRUE(grid.hasCallSupport) << "the advertisement was watched";
+    const Ref<AICharacter> hero = grid.characterSupport;
+    play("wait 1; tap start_battle; wait 0.5");
+    EXPECT_THAT(grid.allyFighter, testing::Contains(hero));
+    for (int i = 0; i < 80 && GameManager::battleState != BattleState::FINISH; ++i) play("wait 0.5");
+    ASSERT_EQ(GameManager::battleState, BattleState::FINISH);
+    EXPECT_FALSE(grid.characterSupport);
+    const auto saved = parseRecord<ChessManager>(setting("chess_info").asText());
+    ASSERT_TRUE(saved);
+    for (const ChessStats& piece : saved->chessPieces) EXPECT_GT(piece.level, 0);
+}
+
+TEST_F(GridBattle, GoingHomeMidFightLeavesNothingOfTheBattleBehind) {
+    const auto census = [this] {
+        const Json stats = play("stats");
+        std::map<std::string, int> counts;
+        for (const char* kind : {"objects", "tweens", "routines", "bodies", "sounds"})
+            counts[kind] = stats[kind].asInt();
+        return counts;
+    };
+    const auto goHome = [this] {
+        MyUI::Instance->BackToMenu();
+        play("wait 7");
+    };
+    // As a player who has seen the shell's outfit hint, which would stay on its menu.
+    play(fmt::format("set {} int {}", MyUI::skinTutorial.key, static_cast<int>(MyUI::Shown)));
+    play("set is_show_rate int 1; set first_time int 1; set count_lose int 2; level crowd_runner 1; boot");
+    play("open crowd_runner; wait 2");
+    goHome();
+    play("wait 60");
+    const auto atHome = census();
+    play("open crowd_runner; wait 0.5; key b; wait 0.2; tap 540 900");
+    for (int i = 0; i < 60 && GameManager::battleState != BattleState::PREPARE; ++i) play("wait 0.5");
+    play("tap start_battle; wait 1.5");
+    ASSERT_EQ(GameManager::battleState, BattleState::FIGHT);
+    goHome();
+    for (const auto& [kind, count] : census()) EXPECT_LE(count, atHome.at(kind)) << kind;
 }
 
 class AuthoredLineUp : public GridBattle, public testing::WithParamInterface<int> {};
