@@ -199,6 +199,19 @@ TEST_F(GridBattle, GoingHomeMidFightLeavesNothingOfTheBattleBehind) {
     for (const auto& [kind, count] : census()) EXPECT_LE(count, atHome.at(kind)) << kind;
 }
 
+TEST_F(GridBattle, TheDevelopersPanelOpensOnlyByItsKeyAndStocksTheReserve) {
+    play("set is_show_rate int 1; level crowd_runner 1; boot; open crowd_runner; wait 0.5");
+    EXPECT_THAT(controls(), testing::Not(testing::Contains("test_add")));
+    play("key t; wait 0.5");
+    ASSERT_THAT(controls(), testing::Contains("test_add"));
+    play("tap test_add");
+    const auto army = parseRecord<ChessManager>(setting("chess_info").asText());
+    ASSERT_TRUE(army);
+    EXPECT_EQ(army->reinforcement.size(), 22u);
+    EXPECT_EQ(army->reinforcement.back().level, 11);
+    EXPECT_EQ(GameManager::gameMode, GAMEMODE::BACKWARD) << "the panel does not switch the roads";
+}
+
 class AuthoredLineUp : public GridBattle, public testing::WithParamInterface<int> {};
 
 TEST_P(AuthoredLineUp, IsWonByTouchesAndReportedOnce) {

@@ -81,9 +81,10 @@ GiftUI& addKeyBanner(ui::Parent canvas) {
     auto& gift = holder.object().add<GiftUI>();
     gift.keyBanner = ui::box(holder, "Banner", ui::right({300, 200}, {300, 120}));
     kit::panel(*gift.keyBanner, ui::fill(), palette::cream);
-    for (int i = 0; i < 3; ++i) {
+    // Three keys are lit at most; a key picked up while three are held flies to a fourth place past them.
+    for (int i = 0; i < 4; ++i) {
         const ui::Place at = ui::left({50 + 90.0f * i, 0}, {76, 76});
-        kit::icon(*gift.keyBanner, "🔒", at).colour = Colour(1, 1, 1, 0.35f);
+        if (i < 3) kit::icon(*gift.keyBanner, "🔒", at).colour = Colour(1, 1, 1, 0.35f);
         gift.endPos.emplace_back(kit::icon(*gift.keyBanner, "🔑", at).object());
     }
     gift.PosObj = ui::box(*gift.keyBanner, "Keys");
