@@ -317,6 +317,28 @@ TEST_F(CrowdRunner, ALavaPitOpensForTheFirstRunnerOnItsPadBurnsThoseOnItAndShuts
     EXPECT_NEAR(pit->trap[1]->localPosition().z, 14.5f, 0.01f);
 }
 
+TEST_F(CrowdRunner, AChaserThatRunsIntoOpenLavaSinks) {
+    play("set MainPowerLevel int 12");
+    open(3);
+    run();
+    play("wait 9");
+    const Ref<TrapLava> pit = scenes::find<TrapLava>();
+    ASSERT_TRUE(pit);
+    // Open the pit ahead of the crowd, then put a chaser into it.
+    pit->object().setPosition(crowd().holder->position() + Vec3(0, 0, -2));
+    play("wait 0.6");
+    ASSERT_TRUE(pit->colliderTrap->isActive());
+    const auto running = std::ranges::find_if(factory().chasers, [](const auto& chaser) { return chaser->isActive; });
+    ASSERT_NE(running, factory().chasers.end());
+    EnemyChaser& chaser = **running;
+    const Vec3 in = pit->colliderTrap->position();
+    chaser.object().setPosition(in);
+    chaser.Root->setPosition(in);
+    play("wait 0.2");
+    EXPECT_FALSE(chaser.isActive);
+    EXPECT_LT(chaser.object().position().y, in.y - 0.5f) << "it sinks, rather than falling to a dart";
+}
+
 TEST_F(CrowdRunner, ARollingBallRollsOnceAlongItsWholePath) {
     open(5);
     run();
