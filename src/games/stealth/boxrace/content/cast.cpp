@@ -69,11 +69,12 @@ MeshPtr botArrow() {
 
 MeshPtr markDisc(bool isArrow) {
     return kit::model(isArrow ? "boxrace map arrow" : "boxrace map mark", [isArrow](kit::Model& m) {
+        // Flat, facing up at the camera above.
         if (isArrow) {
             m.cone(0.5f, 1, palette::white).turned(90, 0, 0).at(0, 0, 0.5f).sides(3).dyed();
-            m.disc({0.45f, 0.45f}, palette::white).dyed();
+            m.disc({0.45f, 0.45f}, palette::white).turned(-90, 0, 0).dyed();
         } else {
-            m.disc({0.5f, 0.5f}, palette::white).dyed();
+            m.disc({0.5f, 0.5f}, palette::white).turned(-90, 0, 0).dyed();
         }
     });
 }
@@ -147,7 +148,8 @@ void buildBoss(Object& root, float viewRadius) {
     boss.colliderCheckAttack = view.add<SphereCollider>({.radius = viewRadius, .trigger = true});
     view.add<D_ColliderAttack>().bossController = boss;
     const MeshPtr patch = kit::model(fmt::format("boxrace boss view {}", viewRadius), [viewRadius](kit::Model& m) {
-        m.disc({viewRadius, viewRadius}, palette::coral.withAlpha(0.22f), palette::white.withAlpha(0.5f));
+        m.disc({viewRadius, viewRadius}, palette::coral.withAlpha(0.22f), palette::white.withAlpha(0.5f))
+            .turned(-90, 0, 0);
     });
     kit::place(view, "Patch", patch, {.at = {0, 0.05f, 0}});
     addMapMark(root, palette::coral, 3.2f);

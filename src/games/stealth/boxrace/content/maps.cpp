@@ -60,7 +60,7 @@ const Layout kLayouts[] = {
     // A playroom of nine rooms, every one opening onto its neighbours; the boss is slow to notice.
     {{std::nullopt, Mood::Indoors, Pattern::Planks, kit::WallStyle::Papered, Colour::hex(0xb8e4f5), palette::orange,
       Colour::hex(0xf0c58e)},
-     {.levelBoss = {0}, .countBots = 3, .countBoxs = 6, .times = 150}, R"(
+     {.levelBoss = {0}, .countBots = 2, .countBoxs = 6, .times = 120}, R"(
         #############################
         #g.....#...........g.#....b.#
         #.b....#....b..s.....#......#
@@ -93,7 +93,7 @@ const Layout kLayouts[] = {
     // The playroom by night-light: fewer doors, so the way round is longer, and lamps by the doors.
     {{std::nullopt, Mood::Night, Pattern::Checks, kit::WallStyle::Bricks, Colour::hex(0xe8a27c), palette::leaf,
       Colour::hex(0xc9b8f0)},
-     {.levelBoss = {1}, .countBots = 4, .countBoxs = 10, .times = 170}, R"(
+     {.levelBoss = {1}, .countBots = 3, .countBoxs = 10, .times = 140}, R"(
         #############################
         #g.....#...........g.#....b.#
         #.b....#....b..s.....#......#
@@ -126,7 +126,7 @@ const Layout kLayouts[] = {
     // A sweet fair at sunset: hedges, crates in the hall and split rooms.
     {{Land::Sweets, Mood::Sunset, Pattern::Tiles, kit::WallStyle::Hedge, Colour::hex(0x7fd65a), palette::pink,
       Colour::hex(0xf7d7e8)},
-     {.levelBoss = {1}, .countBots = 5, .countBoxs = 14, .times = 190}, R"(
+     {.levelBoss = {1}, .countBots = 4, .countBoxs = 14, .times = 160}, R"(
         #############################
         #g.....#......#....g.#....b.#
         #.b....#...b..#.s....#......#

@@ -48,30 +48,32 @@ Object& addWarning(ui::Parent hud) {
 }
 
 ui::Button& boosterButton(ui::Parent parent, std::string name, std::string caption, kit::Role role) {
-    return kit::button(parent, std::move(name), std::move(caption), ui::bottom({0, 30}, {330, 130}), role);
+    return kit::button(parent, std::move(name), std::move(caption), ui::bottom({0, 20}, {330, 120}), role);
 }
 
-Object& boosterGroup(ui::Parent panel, float x, std::string_view emoji, std::string title) {
-    ui::Image& well = kit::well(panel, ui::centre({x, 10}, {360, 380}));
-    kit::icon(well, emoji, ui::top({0, -30}, {150, 150}));
-    kit::inkText(well, std::move(title), ui::top({0, -200}, {340, 60}), 40);
+Object& boosterGroup(ui::Parent row, std::string_view emoji, std::string title) {
+    ui::Image& well = kit::well(row, ui::sized({360, 340}));
+    kit::icon(well, emoji, ui::top({0, -20}, {130, 130}));
+    kit::inkText(well, std::move(title), ui::top({0, -160}, {340, 60}), 40);
     return well.object();
 }
 
 void addSupportItem(ui::Parent hud, D_ItemUI& screens, D_GameManager& game) {
     const kit::Popup popup =
-        kit::popup(hud, "Boosters", {.title = "MYSTERY BOX RACE", .size = {1300, 760}, .at = {0, -70}});
+        kit::popup(hud, "Boosters", {.title = "MYSTERY BOX RACE", .size = {1300, 720}, .at = {0, -110}});
     auto& panel = popup.root.add<D_SupportItem>();
     kit::paragraph(popup.panel, "Carry every <color=#ff9f3d>?</color> box to the green area before time runs out.",
-                   ui::top({0, -120}, {1160, 100}), 44);
-    Object& speed = boosterGroup(popup.panel, -400, "⚡", "RUN FASTER");
+                   ui::top({0, -76}, {1180, 60}), 36);
+    // The groups that a level hides leave no gap.
+    auto& row = ui::row(popup.panel, ui::centre({0, 55}, {1200, 340}), {.spacing = 40});
+    Object& speed = boosterGroup(row, "⚡", "RUN FASTER");
     panel.speedBtn = boosterButton(speed, "speed", "SPEED", kit::Role::Ad);
     panel.receiveBnt = boosterButton(speed, "free_speed", "FREE", kit::Role::Go);
-    Object& twice = boosterGroup(popup.panel, 0, "📦", "CARRY TWO");
+    Object& twice = boosterGroup(row, "📦", "CARRY TWO");
     panel.doubleBtn = boosterButton(twice, "double", "TWO", kit::Role::Ad);
-    Object& longer = boosterGroup(popup.panel, 400, "⏱️", "30 MORE SEC");
+    Object& longer = boosterGroup(row, "⏱️", "30 MORE SEC");
     panel.addSeconsBtn = boosterButton(longer, "more_time", "+30", kit::Role::Ad);
-    panel.backBtn = kit::button(popup.panel, "play", "PLAY", ui::bottom({0, -80}, {420, 150}), kit::Role::Go);
+    panel.backBtn = kit::button(popup.panel, "play", "PLAY", ui::bottom({0, 110}, {420, 130}), kit::Role::Go);
     kit::pulse(*panel.backBtn);
     screens.skill1 = speed;
     screens.skill2 = twice;
