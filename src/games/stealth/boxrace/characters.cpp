@@ -180,7 +180,7 @@ void D_AiCharacter::onTriggerEnter(Collider& other) {
 void D_AiCharacter::pickUp(D_ItemController& box) {
     isHold = true;
     itemController = box;
-    box.pickUp();
+    box.pickUp(false);
     levelManager->currentMap->remove(box);
     Object& carried = box.object();
     carried.setParent(posItem);

@@ -26,10 +26,11 @@ void D_ItemController::onFirstFrame() {
     object().setPosition({x, at.y, z});
 }
 
-void D_ItemController::pickUp() {
+void D_ItemController::pickUp(bool endsMarker) {
     took = true;
     if (collider) collider->setEnabled(false);
     if (meshCollider) meshCollider->setEnabled(false);
+    if (!endsMarker) return;
     if (tutorialFolow) tutorialFolow->destroy();
     tutorialFolow = {};
 }

@@ -33,8 +33,9 @@ public:
     /// Where it may settle: between the x of the first two and the z of the last two.
     Ref<Object> MinX, MaxX, MinZ, MaxZ;
 
-    /// Takes the box off the map, for a carrier: it stops touching anything.
-    void pickUp();
+    /// Takes the box off the map, for a carrier: it stops touching anything. The player's pick ends its marker; a
+    /// bot's keeps it, until the box is delivered.
+    void pickUp(bool endsMarker);
     /// Puts a carried box back down on the map at its x and z.
     void dropOnMap(Object& parent);
 

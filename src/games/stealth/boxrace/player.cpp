@@ -175,7 +175,7 @@ void D_Player::take(D_ItemController& box) {
     const bool isFirst = gameManager->countItem == 0;
     (isFirst ? cubeClone : cubeClone1) = box;
     D_ItemUI::Instance->selectCube(box.idCube);
-    box.pickUp();
+    box.pickUp(true);
     carried.setActive(false);
     D_LevelManager::Instance->currentMap->remove(box);
     isHold = gameManager->countItem == 2 || !gameManager->isDoubleItem;
