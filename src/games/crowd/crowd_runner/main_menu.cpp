@@ -74,6 +74,7 @@ void MainMenu::Initialize(UIManager& manager) {
 
 void MainMenu::ActiveScreen() {
     ScreenUI::ActiveScreen();
+    if (title) title->text = titles[GameManager::gameMode == GAMEMODE::NORMAL ? 1 : 0];
     NextOption();
     // The hours away are counted once the game has first built its level.
     if (!std::exchange(offlineChecked_, true) && offlineEarning) offlineEarning->Check();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/ui/touch_area.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 
@@ -47,6 +49,9 @@ public:
 
     /// The developer's panel, which only the key "t" opens.
     Ref<Object> testPanel;
+    /// The heading, which says what a backward road asks and what a normal one does.
+    Ref<ui::Label> title;
+    std::array<std::string, 2> titles;
 
     void Initialize(UIManager& manager) override;
     void ActiveScreen() override;

@@ -18,7 +18,8 @@ MainMenu& addMenu(ui::Parent canvas) {
     Object& screen = ui::box(canvas, "Menu").object();
     auto& menu = screen.add<MainMenu>();
     menu.startButton = ui::touchArea(screen, "start", kStartArea);
-    kit::text(screen, "SHOOT THE CHASERS!", ui::top({0, -470}, {980, 90}), 64);
+    menu.title = kit::text(screen, "SHOOT THE CHASERS!", ui::top({0, -470}, {980, 90}), 64);
+    menu.titles = {"SHOOT THE CHASERS!", "GROW YOUR ARMY!"};
     menu.tutorialDrag =
         kit::hint(screen, "HOLD AND DRAG TO STEER", {.gesture = kit::Gesture::Sideways, .place = ui::bottom({0, 330})})
             .object()
