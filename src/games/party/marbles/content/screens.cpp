@@ -11,9 +11,12 @@ constexpr float kIconGap = 84;
 void addReserve(UIThrowMarblesController& screens, ui::Parent inPlay) {
     auto& tray = ui::box(inPlay, "Reserve", ui::topRight({-200, -100}, {360, 104}));
     ui::panel(tray, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
+    // One white picture, tinted for each marble, costs one render rather than five.
+    const Sprite white = kit::propIcon(kMarble, palette::white);
     for (int k = 0; k < UIThrowMarblesController::kIcons; ++k) {
         const float x = (static_cast<float>(k) - 2.5f) * kIconGap;
-        auto& icon = ui::picture(tray, kit::propIcon(kMarble, kMarbleColours[k]), ui::centre({x, 0}, Vec2(kIconSize)));
+        auto& icon = ui::picture(tray, white, ui::centre({x, 0}, Vec2(kIconSize)));
+        icon.colour = kMarbleColours[k];
         screens.arrMarbles[k] = icon.object();
     }
     // The marble in hand has no icon.
@@ -38,9 +41,9 @@ void addInPlay(UIThrowMarblesController& screens, ui::Parent hud, Ref<Object> ha
 void addStartScreen(UIThrowMarblesController& screens, ui::Parent hud) {
     auto& menu = ui::box(hud, "StartScreen");
     screens.m_PanelMenuGame = menu.object();
-    ui::panel(menu, ui::top({0, -290}, {960, 190}), palette::ink.withAlpha(0.5f), {.radius = 48});
-    kit::text(menu, "MARBLES!", ui::top({0, -255}, {900, 100}), 76);
-    kit::text(menu, "LAND ONE IN THE HOLE, FIVE TRIES", ui::top({0, -345}, {900, 70}), 46);
+    ui::panel(menu, ui::top({0, -270}, {940, 150}), palette::ink.withAlpha(0.5f), {.radius = 40});
+    kit::text(menu, "MARBLES!", ui::top({0, -235}, {900, 80}), 64);
+    kit::text(menu, "LAND ONE IN THE HOLE, FIVE TRIES", ui::top({0, -305}, {900, 60}), 40);
 }
 
 }  // namespace
