@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "games/party/marbles/ball_pit.h"
 #include "games/party/marbles/camera_throw_marbles.h"
@@ -61,7 +62,11 @@ TEST_F(MarblesTest, TheMarbleInHandIsInTheGameBesideTheSpawnAndTouchesNothing) {
     EXPECT_EQ(marble->localPosition(), game().positionSpawn->localPosition());
     EXPECT_EQ(marble->localScale(), Vec3(0.1f));
     play("wait 3");
-    EXPECT_FALSE(marble->get<DragMarble>()->m_IsStopMove) << "it floats, untouched, until it is thrown";
+    const auto touching = physics::overlapSphere(marble->position(), 0.08f, QueryFilter().solidOnly());
+    ASSERT_EQ(touching.size(), 1U) << "only its own collider";
+    EXPECT_EQ(&touching.front()->object(), marble.get());
+    EXPECT_LT(glm::distance(marble->localPosition(), game().positionSpawn->localPosition()), 1e-4f)
+        << "it floats still until it is thrown";
     EXPECT_EQ(game().amountMarble, 4);
     for (int k = 1; k <= 4; ++k) EXPECT_TRUE(game().uIThrowMarblesController->arrMarbles[k]->isActive());
 }

@@ -81,8 +81,8 @@ Swipe aimAt(Vec3 from, Vec3 target, Quat camera) {
     return swipe;
 }
 
-/// Works out the swipe that drops each marble into the sandpit just short of the hole's middle, and makes it with
-/// one thumb: down, up the screen, and off.
+/// Works out the swipe that throws each marble through the hole's middle, a little nearer or farther each time, and
+/// makes it with one thumb: down, up the screen, and off.
 class MarblesPilot : public playtest::Pilot {
 public:
     /// Before and after the first win.
