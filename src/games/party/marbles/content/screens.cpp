@@ -33,7 +33,7 @@ void addInPlay(UIThrowMarblesController& screens, ui::Parent hud, Ref<Object> ha
     screens.tutorial = kit::hint(inPlay, "SWIPE UP TO THROW", swipe).object().parent();
     screens.tutorialCircle = handRing;
 
-    auto& wrong = kit::notice(inPlay, "SWIPE STRAIGHT UP!", ui::centre({0, -150}, {760, 130}));
+    auto& wrong = kit::notice(inPlay, "SWIPE STRAIGHT UP!", ui::centre({0, 120}, {760, 130}));
     screens.wrongFlick = wrong.object().parent();
     screens.wrongFlick->setActive(false);
 }
