@@ -13,6 +13,7 @@ void addReserve(UIThrowMarblesController& screens, ui::Parent inPlay) {
     ui::panel(tray, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
     // One white picture, tinted for each marble, costs one render rather than five.
     const Sprite white = kit::propIcon(kMarble, palette::white);
+    white->followsScreen = true;
     for (int k = 0; k < UIThrowMarblesController::kIcons; ++k) {
         const float x = (static_cast<float>(k) - 2.5f) * kIconGap;
         auto& icon = ui::picture(tray, white, ui::centre({x, 0}, Vec2(kIconSize)));
