@@ -52,6 +52,35 @@ std::shared_ptr<const CollisionMesh> CollisionMesh::cylinder(float radius, float
     return hull(points);
 }
 
+std::shared_ptr<const CollisionMesh> CollisionMesh::lathe(std::span<const Vec2> profile, int sides) {
+    if (profile.size() < 2) throw std::invalid_argument("a lathe needs two points or more");
+    sides = std::max(sides, 3);
+    // A ring of `sides` vertices for each point, or one vertex for a point on the axis.
+    std::vector<Vec3> vertices;
+    std::vector<std::uint32_t> firsts;
+    for (const Vec2& point : profile) {
+        firsts.push_back(static_cast<std::uint32_t>(vertices.size()));
+        const int count = point.x == 0 ? 1 : sides;
+        for (int side = 0; side < count; ++side) {
+            vertices.push_back(maths::yawDirection(360.0f * side / sides) * point.x + axis::up * point.y);
+        }
+    }
+    const auto at = [&](std::size_t ring, int side) {
+        const bool onAxis = profile[ring].x == 0;
+        return firsts[ring] + static_cast<std::uint32_t>(onAxis ? 0 : side % sides);
+    };
+    std::vector<std::uint32_t> indices;
+    for (std::size_t ring = 0; ring + 1 < profile.size(); ++ring) {
+        for (int side = 0; side < sides; ++side) {
+            const std::uint32_t a = at(ring, side), b = at(ring, side + 1);
+            const std::uint32_t c = at(ring + 1, side + 1), d = at(ring + 1, side);
+            if (a != b) indices.insert(indices.end(), {a, b, c});
+            if (c != d) indices.insert(indices.end(), {a, c, d});
+        }
+    }
+    return surface(std::move(vertices), std::move(indices));
+}
+
 physics::detail::MeshTree& CollisionMesh::tree() const {
     if (!tree_) tree_ = std::make_unique<physics::detail::MeshTree>(*this);
     return *tree_;

@@ -23,6 +23,9 @@ public:
     static std::shared_ptr<const CollisionMesh> hull(std::span<const Vec3> points);
     /// An upright convex drum around the origin.
     static std::shared_ptr<const CollisionMesh> cylinder(float radius, float height, int sides = 24);
+    /// The surface that a line of (radius, height) points sweeps about y: a dish, a funnel, a ring wall. A point at
+    /// radius 0 closes it there. Throws with fewer than two points.
+    static std::shared_ptr<const CollisionMesh> lathe(std::span<const Vec2> profile, int sides = 24);
 
     ~CollisionMesh();
 

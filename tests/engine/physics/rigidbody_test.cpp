@@ -70,6 +70,21 @@ TEST_F(RigidbodyTest, EveryShapeLandsOnceRestsOnTheFloorAndFallsWhenThatGoes) {
     }
 }
 
+TEST_F(RigidbodyTest, ALathedDishIsClosedAtItsMiddleAndHoldsABallThere) {
+    const std::array<Vec2, 3> dish{{{0, 0}, {0.5f, 0.1f}, {2, 1}}};
+    const auto mesh = CollisionMesh::lathe(dish, 8);
+    EXPECT_EQ(mesh->vertices().size(), 1U + 8 + 8) << "one vertex on the axis, and a ring for each other point";
+    EXPECT_EQ(mesh->indices().size(), 3U * (8 + 16));
+    EXPECT_THROW(CollisionMesh::lathe(std::array{Vec2(1, 0)}), std::invalid_argument);
+
+    Object::create("dish").add<MeshCollider>({.mesh = CollisionMesh::lathe(dish)});
+    Rigidbody& ball = addBall("ball", {1.2f, 1.5f, 0.4f}, {.drag = 1, .angularDrag = 2}, 0.2f);
+    runSeconds(8);
+    const Vec3 at = ball.object().position();
+    EXPECT_LT(glm::length(Vec2(at.x, at.z)), 0.1f);
+    EXPECT_NEAR(at.y, 0.2f, 0.05f) << "resting in the dish, not fallen through its middle";
+}
+
 TEST_F(RigidbodyTest, MaterialsDecideBounceAndGrip) {
     addFloor();
     Rigidbody& ball = addBall("ball", {0, 2.5f, 0});
