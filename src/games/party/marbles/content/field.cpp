@@ -55,7 +55,6 @@ constexpr std::array kSandpits{Sandpit{0.7f, {0, 0, 4.7f}}, Sandpit{0.55f, {0.12
 constexpr float kRimThickness = 0.1f;
 constexpr float kRimHeight = 0.34f;
 constexpr int kRimPlanks = 18;
-constexpr int kSides = 24;
 /// How far the resting marble's centre is above the target area: the pit's height.
 constexpr float kPitHeight = 0.01f + kMarbleRadius;
 constexpr float kHandRingRadius = 0.16f;
@@ -69,30 +68,6 @@ constexpr float kAimBobRate = 5;
 /// The bed of sand, as (radius, height) from the hole out to the rim: a small steep cup, then a long gentle slope.
 std::vector<Vec2> bedProfile(float radius) {
     return {{0, 0.01f}, {0.1f, 0.025f}, {0.2f, 0.07f}, {radius, 0.07f + 0.22f * (radius - 0.2f)}};
-}
-
-/// The surface swept by a profile about y, as a collider's triangles.
-std::shared_ptr<const CollisionMesh> revolved(const std::vector<Vec2>& profile) {
-    std::vector<Vec3> vertices{{0, profile.front().y, 0}};
-    for (std::size_t ring = 1; ring < profile.size(); ++ring) {
-        for (int side = 0; side < kSides; ++side) {
-            const float angle = 2 * maths::kPi * static_cast<float>(side) / kSides;
-            vertices.emplace_back(profile[ring].x * std::cos(angle), profile[ring].y,
-                                  profile[ring].x * std::sin(angle));
-        }
-    }
-    std::vector<std::uint32_t> indices;
-    const auto at = [](std::size_t ring, int side) {
-        return static_cast<std::uint32_t>(1 + (ring - 1) * kSides + (side % kSides));
-    };
-    for (int side = 0; side < kSides; ++side) indices.insert(indices.end(), {0, at(1, side + 1), at(1, side)});
-    for (std::size_t ring = 1; ring + 1 < profile.size(); ++ring) {
-        for (int side = 0; side < kSides; ++side) {
-            indices.insert(indices.end(), {at(ring, side), at(ring, side + 1), at(ring + 1, side + 1)});
-            indices.insert(indices.end(), {at(ring, side), at(ring + 1, side + 1), at(ring + 1, side)});
-        }
-    }
-    return CollisionMesh::surface(std::move(vertices), std::move(indices));
 }
 
 void describeSandpit(Model& m, float radius, Colour sand, Colour rim) {
@@ -120,7 +95,7 @@ Object& addTargetArea(Object& root, const Sandpit& pit, Colour sand, Colour rim)
     kit::place(area, "Sandpit", kit::model(fmt::format("marbles sandpit {}", radius), [radius, sand, rim](Model& m) {
                    describeSandpit(m, radius, sand, rim);
                }));
-    area.add<MeshCollider>({.mesh = revolved(bedProfile(radius)), .material = {.friction = 0.8f}});
+    area.add<MeshCollider>({.mesh = CollisionMesh::lathe(bedProfile(radius)), .material = {.friction = 0.8f}});
     // The rim stops a marble dead and lets it slide down, rather than roll up and over.
     const float plank = 2 * (radius + kRimThickness) * std::tan(maths::kPi / kRimPlanks) + 0.02f;
     for (int i = 0; i < kRimPlanks; ++i) {
