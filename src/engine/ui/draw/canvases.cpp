@@ -100,6 +100,7 @@ using ShownCanvases = std::vector<std::pair<const Camera*, Drawing>>;
 /// places: painting them again would cost as much. Only until the frame ends.
 struct Described : Service {
     Described() {
+        service<DrawHooks>().beforeFrame.add(this, [this] { canvases.clear(); });
         service<DrawHooks>().afterFrame.add(this, [this] { canvases.clear(); });
     }
 
