@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -46,6 +47,20 @@ TEST_F(DrawingTest, ShapesFillsClipsAndGroupsGiveTheirPixels) {
         {50, 50, "090"},    {-50, -50, "090"},  {-50, 50, "000"},   {0, -400, "333"},
         {150, -400, "000"}, {-50, -750, "900"}, {-50, -850, "009"}, {50, -850, "000"}};
     for (const auto& [x, y, colour] : expected) EXPECT_EQ(seen(x, y), colour) << x << ", " << y;
+}
+
+TEST_F(DrawingTest, TheInterfaceFollowsTheScreenWhenItTurnsBetweenFrames) {
+    // A red square in the top left corner and a blue one in the bottom right, laid out on whichever screen is shown.
+    panel(screen, topLeft({60, -60}, {120, 120}), colours::red);
+    panel(screen, bottomRight({-60, 60}, {120, 120}), kBlue);
+    shoot();
+    Screen::setOrientation(Orientation::Landscape);
+    runFrames();
+    const Shot turned = takeShot(960, 540, Tier::Low);
+    const auto at = [&](int x, int y) { return turned.image.at(x, y).colour(); };
+    EXPECT_GT(at(30, 30).r, 0.9f);
+    EXPECT_GT(at(930, 510).b, 0.9f);
+    EXPECT_LT(at(480, 270).r + at(480, 270).b, 0.1f);
 }
 
 TEST_F(DrawingTest, TextIsSharpOutlinedAndSharesOneCallWithPanelsAndEmoji) {

@@ -212,9 +212,9 @@ void findChanges(const ShownCanvases& was, const ShownCanvases& now, const Rect&
     }
 }
 
-const Mat4& screenToClip() {
-    static const Mat4 toClip = maths::compose({-1, -1, 0}, Quat(), {2.0f / Screen::size(), 0});
-    return toClip;
+/// Of the screen as it stands now: a game may turn it.
+Mat4 screenToClip() {
+    return maths::compose({-1, -1, 0}, Quat(), {2.0f / Screen::size(), 0});
 }
 
 }  // namespace
