@@ -378,3 +378,31 @@ TEST_F(EndRewards, TheVeryFirstChestPanelOffersAndPaysItsBestPrizeWithTheSecondK
 
 }  // namespace
 }  // namespace funfair::MCR
+
+namespace funfair::MCR {
+namespace {
+
+using Fighters = WorldTest;
+
+TEST_F(Fighters, TheNearestTargetIsTheEarlierOfTwoAsNearAndNeverOneAHundredAway) {
+    auto& battle = Object::create("Battle").add<BattleController>();
+    auto& ally = Object::create("Ally").add<AllyCharacter>();
+    ally.battleController = battle;
+    const auto enemyAt = [](std::string name, Vec3 at) -> AICharacter& {
+        return Object::create(std::move(name), {.at = at}).add<EnemyCharacter>();
+    };
+    AICharacter& far = enemyAt("Far", {0, 0, 100});
+    battle.enemyCrowd = {far};
+    EXPECT_EQ(ally.GetClosestTarget(), nullptr) << "exactly 100 away";
+    AICharacter& left = enemyAt("Left", {-5, 0, 0});
+    AICharacter& right = enemyAt("Right", {5, 0, 0});
+    battle.enemyCrowd = {far, left, right};
+    EXPECT_EQ(ally.GetClosestTarget(), &left);
+    battle.enemyCrowd = {far, right, left};
+    EXPECT_EQ(ally.GetClosestTarget(), &right);
+    battle.enemyCrowd.clear();
+    EXPECT_EQ(ally.GetClosestTarget(), nullptr);
+}
+
+}  // namespace
+}  // namespace funfair::MCR
