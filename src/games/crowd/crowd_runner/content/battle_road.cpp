@@ -77,11 +77,12 @@ void addSupplyCoin(Object& arena, BattleController& battle) {
     Object& coin = arena.addChild("SupplyCoin");
     auto& supply = coin.add<SupplyCoin>();
     // Low and narrow enough for the battle's camera to see it, over the gap between the grids.
-    supply.start = {-9, 5, 16};
+    supply.start = {-9, 2.5f, 17.6f};
     supply.reach = 6;
     supply.targetRotate = coin.addChild("Turn");
     supply.hand = supply.targetRotate->addChild("Bob");
-    kit::prop(*supply.hand, kit::props::coin, {.scale = 3, .colour = palette::sun});
+    // Turned so that it shows its face to the camera while it flies either way.
+    kit::prop(*supply.hand, kit::props::coin, {.yaw = 90, .scale = 3, .colour = palette::sun});
     coin.add<SphereCollider>({.radius = 2.2f, .trigger = true});
     supply.battleController = battle;
     battle.supplyCoin = supply;
