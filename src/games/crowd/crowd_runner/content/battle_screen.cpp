@@ -50,21 +50,21 @@ void addSummonButton(Object& root) {
 
 Card& addCard(ui::Parent page, int index, ChessType type, int level) {
     const float x = -270 + 270.0f * static_cast<float>(index % 3);
-    const float y = 380 - 250.0f * static_cast<float>(index / 3);
-    ui::Box& box = ui::box(page, fmt::format("Card{}", index), ui::centre({x, y}, {240, 230}));
-    auto& card = box.object().add<Card>();
-    // The first two children are the numbers, which a locked card hides.
-    Object& numbers = ui::box(box, "Numbers", ui::fill()).object();
-    card.healthTxt = kit::inkText(numbers, "0", ui::bottomLeft({60, 18}, {110, 44}), 34);
-    kit::icon(numbers, "❤️", ui::bottomLeft({22, 40}, {36, 36}));
-    Object& hits = ui::box(box, "Hits", ui::fill()).object();
-    card.damageTxt = kit::inkText(hits, "0", ui::bottomRight({-50, 18}, {100, 44}), 34);
-    kit::icon(hits, "💥", ui::bottomRight({-110, 40}, {36, 36}));
-    card.cardImg = kit::panel(box, ui::fill(), palette::white);
-    card.cardImg->object().moveToFirstSibling();
-    card.iconImg = ui::picture(box, Sprite(), ui::top({0, -10}, {150, 150}));
-    card.statusTxt = kit::inkText(box, "LOCKED", ui::top({0, -160}, {220, 40}), 34);
-    card.cardLock = kit::icon(box, "🔒", ui::centre({0, 20}, {80, 80})).object();
+    const float y = 330 - 225.0f * static_cast<float>(index / 3);
+    // The board lies behind the card's face, whose first two children are the numbers that a locked card hides.
+    ui::Image& board = kit::panel(page, ui::centre({x, y}, {240, 210}), palette::white);
+    ui::Box& face = ui::box(board, fmt::format("Card{}", index), ui::fill());
+    auto& card = face.object().add<Card>();
+    card.cardImg = board;
+    Object& numbers = ui::box(face, "Numbers", ui::fill()).object();
+    kit::icon(numbers, "❤️", ui::bottomLeft({28, 28}, {34, 34}));
+    card.healthTxt = kit::inkText(numbers, "0", ui::bottomLeft({88, 28}, {90, 40}), 34);
+    Object& hits = ui::box(face, "Hits", ui::fill()).object();
+    kit::icon(hits, "💥", ui::bottomRight({-100, 28}, {34, 34}));
+    card.damageTxt = kit::inkText(hits, "0", ui::bottomRight({-42, 28}, {80, 40}), 34);
+    card.iconImg = ui::picture(face, Sprite(), ui::top({0, -62}, {116, 116}));
+    card.statusTxt = kit::inkText(face, "LOCKED", ui::top({0, -140}, {220, 40}), 34);
+    card.cardLock = kit::icon(face, "🔒", ui::top({70, -40}, {56, 56})).object();
     card.cardName = fmt::format("{}{:02}", type == ChessType::RANGER ? "Ranger" : "Melee", level);
     return card;
 }
@@ -74,11 +74,11 @@ ChessInfoCtrl& addCardPanel(ui::Parent canvas) {
     auto& cards = popup.root.add<ChessInfoCtrl>();
     cards.allyContainer = &allyFighters();
     cards.meleeButton =
-        kit::button(popup.panel, "melee_page", "⚔️ SWORDS", ui::top({-210, -80}, {380, 120}), kit::Role::Neutral);
+        kit::button(popup.panel, "melee_page", "⚔️ SWORDS", ui::top({-210, -130}, {380, 120}), kit::Role::Neutral);
     cards.rangerButton =
-        kit::button(popup.panel, "ranged_page", "🎯 CORKS", ui::top({210, -80}, {380, 120}), kit::Role::Neutral);
-    cards.meleeDisplay = ui::box(popup.panel, "MeleePage", ui::inset(0, 160, 0, 40)).object();
-    cards.rangerDisplay = ui::box(popup.panel, "RangedPage", ui::inset(0, 160, 0, 40)).object();
+        kit::button(popup.panel, "ranged_page", "🎯 CORKS", ui::top({210, -130}, {380, 120}), kit::Role::Neutral);
+    cards.meleeDisplay = ui::box(popup.panel, "MeleePage", ui::inset(0, 210, 0, 40)).object();
+    cards.rangerDisplay = ui::box(popup.panel, "RangedPage", ui::inset(0, 210, 0, 40)).object();
     for (const ChessType type : {ChessType::MELEE, ChessType::RANGER}) {
         Object& page = type == ChessType::MELEE ? *cards.meleeDisplay : *cards.rangerDisplay;
         for (int level = 1; level <= 12; ++level) cards.cards.emplace_back(addCard(page, level - 1, type, level));
