@@ -96,7 +96,7 @@ UnlockCard& addUnlockCard(ui::Parent canvas, ui::Box& cardButton) {
     unlock.cardButton = cardButton;
     kit::panel(box, ui::fill(), palette::cream);
     kit::ribbon(box, "NEW FIGHTER!", ui::top({0, 40}, {480, 100}), palette::violet);
-    unlock.iconImg = ui::picture(box, Sprite(), ui::top({0, -90}, {240, 240}));
+    unlock.iconImg = ui::picture(box, Sprite(), ui::top({0, -170}, {220, 220}));
     unlock.statusTxt = kit::inkText(box, "Level 1", ui::top({0, -340}, {400, 56}), 44);
     kit::icon(box, "❤️", ui::top({-150, -410}, {44, 44}));
     unlock.healthTxt = kit::inkText(box, "0", ui::top({-70, -410}, {140, 50}), 40);
