@@ -143,6 +143,15 @@ std::span<const Touch> Input::rawTouches() {
     return state().raw;
 }
 
+bool Input::wasTouched() {
+    return std::ranges::any_of(rawTouches(), [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
+}
+
+void Input::withhold(int finger) {
+    std::erase_if(state().visible,
+                  [finger](const Touch& touch) { return touch.finger == finger && touch.phase == TouchPhase::Began; });
+}
+
 bool Input::isHeld() {
     return !std::ranges::all_of(touches(), hasEnded);
 }

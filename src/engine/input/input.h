@@ -70,6 +70,11 @@ public:
 
     /// The fingers even while an InputCapture hides them: for the interface's pointer routing.
     static std::span<const Touch> rawTouches();
+    /// Whether a finger came down in this frame, on the interface too: for what goes once the user acts.
+    static bool wasTouched();
+    /// Hides a finger that came down in this frame from `touches` and all that is worked out from it, until it lifts:
+    /// the interface keeps a touch that lands on one of its controls, so that nothing behind it answers as well.
+    static void withhold(int finger);
 };
 
 /// While one exists, Input shows no fingers except through `rawTouches`. Those that were down appear to lift, and stay

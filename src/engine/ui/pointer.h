@@ -31,6 +31,9 @@ public:
     /// A pressed finger is now over it: by coming down (before onPointerDown), by sliding, or because it appeared.
     virtual void onPointerEnter(const Pointer&) {}
     virtual void onPointerExit(const Pointer&) {}
+    /// Whether the game goes on seeing a finger that came down here, as a stick or pad that steers it must. Otherwise
+    /// the finger is the interface's alone, and neither polled input nor a collider behind the control sees it.
+    virtual bool sharesTouches() const { return false; }
 
 protected:
     ~PointerHandler() = default;

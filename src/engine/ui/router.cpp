@@ -10,6 +10,15 @@ namespace {
 constexpr float kDragThreshold = 20;
 constexpr float kWheelNotch = 160;
 
+/// A touch on a button, slider, field or list is the interface's; one on a stick, pad or unseen area is shared.
+bool keepsTouch(const Targets& targets) {
+    if (!targets.press) return static_cast<bool>(targets.drag);
+    return std::ranges::none_of(targets.press->components(), [](const auto& component) {
+        const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+        return handler && component->isEnabled() && handler->sharesTouches();
+    });
+}
+
 }  // namespace
 
 template <class Handler>
@@ -60,6 +69,7 @@ void Router::follow(Finger& finger, const Touch& touch) {
         finger.hovered.send(&PointerHandler::onPointerEnter, pointer);
     }
     if (touch.phase == TouchPhase::Began) {
+        if (keepsTouch(targets)) Input::withhold(touch.finger);
         finger.pressed = finger.hovered;
         finger.dragTarget = targets.drag;
         finger.pressed.send(&PointerHandler::onPointerDown, pointer);

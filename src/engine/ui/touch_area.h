@@ -18,6 +18,7 @@ private:
     void onDrag(const Pointer& pointer) override { dragged(pointer); }
     void onPointerUp(const Pointer& pointer) override { released(pointer); }
     void onPointerClick(const Pointer& pointer) override { clicked(pointer); }
+    bool sharesTouches() const override { return true; }
 };
 
 }  // namespace engine::ui

@@ -44,6 +44,8 @@ private:
     void onPointerDown(const ui::Pointer& pointer) override;
     void onDrag(const ui::Pointer& pointer) override;
     void onPointerUp(const ui::Pointer& pointer) override;
+    /// The game steers by the same finger.
+    bool sharesTouches() const override { return true; }
 };
 
 /// An arrow on the stick that shows where it points.

@@ -41,7 +41,7 @@ class HideOnTouch : public Component {
 
     void onFrame() override {
         // The touch that brought the hint up does not count.
-        if (Input::wasPressed() && Time::frameCount() > shownIn_) object().setActive(false);
+        if (Input::wasTouched() && Time::frameCount() > shownIn_) object().setActive(false);
     }
 
     std::int64_t shownIn_ = 0;

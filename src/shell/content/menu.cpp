@@ -28,7 +28,7 @@ class MenuMusic : public Component {
 
 class HidesOnTouch : public Component {
     void onFrame() override {
-        if (Input::wasPressed()) object().setActive(false);
+        if (Input::wasTouched()) object().setActive(false);
     }
 };
 

@@ -39,6 +39,8 @@ protected:
     void onPointerDown(const ui::Pointer& pointer) override;
     void onPointerEnter(const ui::Pointer& pointer) override;
     void onPointerUp(const ui::Pointer& pointer) override;
+    /// The game steers by the same finger.
+    bool sharesTouches() const override { return true; }
     /// Limits `input`, given its length and direction and the radius of the ring.
     virtual void HandleInput(float magnitude, Vec2 normalised, Vec2 radius);
 

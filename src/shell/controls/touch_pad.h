@@ -18,6 +18,8 @@ public:
 private:
     void onPointerDown(const ui::Pointer& pointer) override;
     void onPointerUp(const ui::Pointer&) override { letGo(); }
+    /// The game steers by the same finger.
+    bool sharesTouches() const override { return true; }
     void onFrame() override;
 
     void letGo();

@@ -9,6 +9,12 @@ constexpr float kShareEachFrame = 0.1f;
 constexpr float kGlideSeconds = 1;
 constexpr float kOthersScale = 0.8f;
 
+/// The interface keeps the finger that drags the list from polled input, so this asks the raw fingers.
+bool isFingerDown() {
+    return !std::ranges::all_of(Input::rawTouches(),
+                                [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
+}
+
 }  // namespace
 
 void swipe::WhichBtnClicked(const ui::Button& button) {
@@ -40,11 +46,11 @@ void swipe::onFrame() {
         time += Time::delta();
         runIt = time <= kGlideSeconds;
     }
-    if (Input::isHeld()) scroll_pos = scrollbar->position();
+    if (isFingerDown()) scroll_pos = scrollbar->position();
 
     const std::optional<int> nearest = nearestChild();
     if (!nearest) return;
-    if (!Input::isHeld()) approach(*nearest, kShareEachFrame);
+    if (!isFingerDown()) approach(*nearest, kShareEachFrame);
     for (int i = 0; i < object().childCount(); ++i) {
         Object& child = object().child(i);
         const Vec2 scale(i == *nearest ? 1 : kOthersScale);

@@ -17,6 +17,10 @@ struct Recorder : Component, PointerHandler {
     void onPointerExit(const Pointer&) override { heard += "exit "; }
 };
 
+struct SharingRecorder : Recorder {
+    bool sharesTouches() const override { return true; }
+};
+
 class PointerTest : public ScreenTest {
 protected:
     Recorder& recorder(Parent parent, std::string name, const Place& place = centre({}, {200, 200})) {
@@ -94,8 +98,10 @@ TEST_F(PointerTest, ACanvasThatTakesAllInputEndsHeldPressesAndHidesFingers) {
     EXPECT_FALSE(reach("Pad"));
 
     cover.object().setActive(false);
-    press(middle);
+    press({100, 100});
     EXPECT_TRUE(Input::isHeld());
+    release();
+    press(middle);
     EXPECT_EQ(pad.take(), "enter down ");
 }
 
@@ -240,5 +246,37 @@ TEST_F(PointerTest, ASlidersKnobIsGrabbedWhereverItStandsAndMovesFromThere) {
     EXPECT_NEAR(level.value(), 75, 0.01f);
 }
 
+TEST_F(PointerTest, AFingerOnAControlIsTheInterfacesAloneUnlessTheControlSharesIt) {
+    auto& button = recorder(screen, "Button", centre({}, {200, 200}));
+    auto& stick = box(screen, "Stick", bottomLeft({0, 0}, {300, 300})).object().add<SharingRecorder>();
+    const Vec2 onStick(150, 150);
+    const Vec2 onWorld(540, 1500);
+
+    // What polled input shows in the frame the finger comes down and in the one it lifts.
+    const auto seen = [&](Vec2 point) {
+        input_feed::press(0, point);
+        runFrames();
+        std::string heard = fmt::format("{} {} {}", Input::touches().size(), Input::wasPressed(), Input::wasTouched());
+        input_feed::release(0);
+        runFrames();
+        return heard + fmt::format(" {}", Input::wasReleased());
+    };
+    EXPECT_EQ(seen(middle), "0 false true false");
+    EXPECT_EQ(button.take(), "enter down up click exit ");
+    EXPECT_EQ(seen(onStick), "1 true true true");
+    EXPECT_EQ(stick.take(), "enter down up click exit ");
+    EXPECT_EQ(seen(onWorld), "1 true true true");
+
+    // A second finger on the world is seen while the first holds the button, and the button's stays hidden.
+    press(middle);
+    press(onWorld, 1);
+    ASSERT_EQ(Input::touches().size(), 1u);
+    EXPECT_EQ(Input::touches().front().finger, 1);
+    move(middle + Vec2(5, 0));
+    EXPECT_EQ(Input::touches().size(), 1u);
+    release(1);
+    release();
+    EXPECT_FALSE(Input::isHeld());
+}
 }  // namespace
 }  // namespace engine::ui
