@@ -51,6 +51,7 @@ void undoGlobalChanges() {
     if (const auto source = AudioController::Instance->Player) source->stop();
     // Effects that were asked for with a delay.
     AudioController::Instance->stopRoutines();
+    AdCanvasHelper::Clear();
 }
 
 }  // namespace

@@ -116,6 +116,22 @@ TEST_F(Billboards, AFullProviderPassesTheRequestOnAndFreedBoardsAreUsedAgain) {
     EXPECT_EQ(service.getAllInChildren<Billboard>(Search::IncludeInactive).size(), made);
 }
 
+TEST_F(Billboards, ALeftGameTakesItsBoardsAndTheProvidersKeepOneOfEachSize) {
+    // Two providers with three turns between them, so that each level's four boards fall to them differently.
+    launch({{"cf_list_adcanvas", "0,1,0"}, {"cf_adcanvas_video", ""}});
+    Object& service = AdCanvasHelper::Instance->object();
+    const auto boards = [&] { return service.getAllInChildren<Billboard>(Search::IncludeInactive).size(); };
+    std::vector<std::size_t> left;
+    for (int visit = 0; visit < 4; ++visit) {
+        EXPECT_THAT(serve(4), Not(HasSubstr("-")));
+        AdCanvasHelper::Clear();
+        runFrames();
+        left.push_back(boards());
+    }
+    EXPECT_THAT(service.getAllInChildren<Billboard>(), IsEmpty());
+    EXPECT_THAT(left, testing::Each(left.front()));
+}
+
 TEST_F(Billboards, ShowOnceFilledAndAFilledOneIsUsedFirst) {
     for (const char* type : {"0", "1"}) {
         launch({{"cf_list_adcanvas", type}, {"cf_adcanvas_video", ""}});

@@ -99,6 +99,10 @@ void AdCanvasHelper::FreeAll() {
     if (Instance) Instance->tellAll(&BaseAdCanvas::freeAll);
 }
 
+void AdCanvasHelper::Clear() {
+    if (Instance) Instance->tellAll(&BaseAdCanvas::clear);
+}
+
 void AdCanvasHelper::OnChangeCamera(Ref<Camera> newCamera) {
     if (!Instance) return;
     Instance->mainCam = newCamera;

@@ -49,6 +49,8 @@ public:
     static void InitClick(bool isClick, float lenghtRay, const std::string& nameUiIgnore);
     static void FreeAd(Ref<BaseAdCanvasObject> adrm);
     static void FreeAll();
+    /// For a game that is left: its billboards go, and each provider keeps one of each size for the next.
+    static void Clear();
     static void OnChangeCamera(Ref<Camera> newCamera);
 
     Ref<Camera> mainCam;

@@ -34,6 +34,8 @@ public:
     virtual void initClick(bool /*isClick*/) {}
     virtual void freeAd(Ref<BaseAdCanvasObject> ad) = 0;
     virtual void freeAll() = 0;
+    /// Frees every billboard and keeps only what the next level will surely need.
+    virtual void clear() { freeAll(); }
 };
 
 }  // namespace funfair

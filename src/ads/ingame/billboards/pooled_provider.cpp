@@ -83,4 +83,19 @@ void PooledProvider::freeAll() {
     }
 }
 
+void PooledProvider::clear() {
+    freeAll();
+    for (auto& [size, pool] : pools_) {
+        if (pool.free.size() < 2) continue;
+        // One that has its content already is the one worth keeping.
+        const auto loaded =
+            std::ranges::find_if(pool.free, [](const auto& spare) { return spare && spare->isLoaded(); });
+        std::iter_swap(pool.free.begin(), loaded != pool.free.end() ? loaded : pool.free.begin());
+        for (auto spare = pool.free.begin() + 1; spare != pool.free.end(); ++spare) {
+            if (*spare) (*spare)->object().destroy();
+        }
+        pool.free.resize(1);
+    }
+}
+
 }  // namespace funfair

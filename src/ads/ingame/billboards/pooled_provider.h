@@ -22,6 +22,9 @@ public:
     Ref<BaseAdCanvasObject> genAd(const BillboardRequest& request) override;
     void freeAd(Ref<BaseAdCanvasObject> ad) override;
     void freeAll() override;
+    /// Which provider and size serve a level's billboards changes with each level, as they take turns, so a pool
+    /// that kept all it had ever made would grow from one visit to the next.
+    void clear() override;
 
     /// Takes a billboard from the pool, or makes one, and stands it up. None if there is no template of the size, or
     /// too many of it are in use.
