@@ -15,7 +15,10 @@ void IGCameraHandle::onFirstFrame() {
 
 void IGCameraHandle::onLateFrame() {
     if (!gameManager) return;
-    const Vec3 goal = gameManager->player->object().position() + offsetTarget;
+    const Object& player = gameManager->player->object();
+    // It draws back as the player grows, so that the player keeps its size on the screen and sees as far around it.
+    const float growth = std::max(1.0f, player.localScale().x / IGPlayer::kStartScale);
+    const Vec3 goal = player.position() + offsetTarget * growth;
     object().setPosition(maths::lerp(object().position(), goal, kFollowShare));
 }
 

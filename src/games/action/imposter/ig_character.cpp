@@ -14,7 +14,6 @@ constexpr float kDieFade = 1;
 constexpr float kClose = 2;
 constexpr float kPlayerGrowth = 0.09f, kPlayerReach = 0.5f;
 constexpr float kWandererGrowth = 0.14f, kWandererReach = 0.65f;
-constexpr float kPlayerScale = 1.5f;
 constexpr float kPlayerStartReach = 7;
 constexpr float kTurnSeconds[] = {1, 3};
 constexpr float kWallFeeler = 3;
@@ -67,7 +66,7 @@ void IGCharacter::grow(float size, float reach) {
 void IGPlayer::onFirstFrame() {
     moveAmount = 0;
     fillImg->fillAmount = 0;
-    object().setLocalScale(kPlayerScale);
+    object().setLocalScale(kStartScale);
     maxDistance = kPlayerStartReach;
     animatorHandle->Initialize();
 }

@@ -48,6 +48,9 @@ protected:
 /// The player's monster, which walks where the stick points.
 class IGPlayer : public IGCharacter {
 public:
+    /// Its size when a level begins; eating makes it larger.
+    static constexpr float kStartScale = 1.5f;
+
     Ref<IG::IGJoystick> joystick;
     /// Points at the nearest monster.
     Ref<Object> arrow;

@@ -10,7 +10,8 @@ namespace {
 IGCameraHandle& addCamera(ImposterGame& game) {
     Object& rig = game.object().addChild("CameraRig");
     auto& handle = rig.add<IGCameraHandle>();
-    handle.offsetTarget = {0, 21, -15};
+    // Close enough that the player, small at first, is plain to see; it draws back as the player grows.
+    handle.offsetTarget = {0, 14, -10};
     rig.setPosition(handle.offsetTarget);
     Object& eye = rig.addChild("Camera", {.turn = {55, 0, 0}});
     eye.tag = Camera::kMainTag;

@@ -128,7 +128,8 @@ void addBlade(TugWarBoard& board) {
 
 void addCamera(TugWarBoard& board) {
     Object& rig = board.object().addChild("CamRig", {.at = kMiddle});
-    Object& eye = rig.addChild("Camera", {.at = {0, 8.5f, -21}, .turn = {21, 0, 0}});
+    // From the side of the player's team, so that the rope's line across the gap shows who is gaining.
+    Object& eye = rig.addChild("Camera", {.at = {-18, 12, -17}, .turn = {27, 52, 0}});
     eye.tag = Camera::kMainTag;
     board.mainCam = eye.add<Camera>({.fieldOfView = 55, .farClip = 300});
     board.cam = eye;

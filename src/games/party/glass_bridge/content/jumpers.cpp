@@ -14,6 +14,8 @@ constexpr float kCapsuleRadius = 0.3f;
 constexpr float kCapsuleHeight = 1.6f;
 const Vec3 kPlayerAt(1.3f, kDeckHeight, -1.6f);
 constexpr float kSpawnColumns[] = {-1.4f, -1.0f, -0.6f, -0.2f};
+/// The camera rides close behind the player: a jumper of full size would hide the panels that it is to choose from.
+constexpr float kFigureScale = 0.72f;
 
 /// The states that the rules ask for, on the kit's clips.
 void addStates(kit::Figure& figure) {
@@ -47,7 +49,7 @@ constexpr int kBotLooks = 4;
 
 void buildBot(Object& bot, int look) {
     bot.name = "Bot";
-    kit::Figure& figure = kit::figure(bot, kit::Look::crowd(look % kBotLooks + 1));
+    kit::Figure& figure = kit::figure(bot, kit::Look::crowd(look % kBotLooks + 1), {.scale = Vec3(kFigureScale)});
     // Sixteen of them crowd the start, close under the camera: drawn as toys in play are, and without shadows.
     figure.renderer().castsShadow = false;
     figure.renderer().finest = Detail::Medium;
@@ -58,7 +60,7 @@ void buildBot(Object& bot, int look) {
 
 void addJumpers(GlassBridge& game, Object& root) {
     Object& player = root.addChild("Player", {.at = kPlayerAt});
-    kit::Figure& figure = kit::playerFigure(player);
+    kit::Figure& figure = kit::playerFigure(player, {.scale = Vec3(kFigureScale)});
     auto& rules = dress<PlayerManager>(player, figure);
     rules.Arrow = *figure.object().find("Marker");
     game.player = rules;

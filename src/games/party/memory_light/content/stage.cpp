@@ -26,9 +26,9 @@ struct LampKind {
 /// Red, yellow and green, each with a note of its own, rising.
 const LampKind kLamps[] = {{palette::coral, "note_1"}, {palette::sun, "note_2"}, {palette::grass, "note_3"}};
 
-/// How a lamp shows at rest: the same colour, pale, as frosted glass that is not lit.
+/// How a lamp shows at rest: the same colour, deeper, as coloured glass that is not lit.
 Colour unlit(Colour colour) {
-    return colour.mixed(palette::cream, 0.45f).darker(0.12f);
+    return colour.mixed(palette::cream, 0.15f).darker(0.28f);
 }
 
 /// A glass ball with a glint, all in white for the renderer's tint.
