@@ -135,6 +135,18 @@ Object& addBuilding(Object& parent, const Track& track) {
     Object& building = parent.addChild("Building", {.at = {0, 0, -30}});
     kit::prop(building, track.building, {.at = {16, 0, 0}, .yaw = -60, .scale = 1.3f, .colour = track.buildingColour});
     kit::arch(building, {-kTrackHalfWidth - 0.8f, 0, 4}, {kTrackHalfWidth + 0.8f, 0, 4}, 5, track.buildingColour);
+    // The first view looks past the big top over open grass: trees, flowers and balloons fill it.
+    Object& grounds = kit::scenery(building, "Grounds");
+    RandomStream random(11);
+    const Vec2 bigTop(16, 0);
+    for (int i = 0; i < 44; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        const Roadside& thing = random.pick(track.roadside);
+        const Vec3 at(side * random.range(kTrackHalfWidth + kVergeWidth + 2, 70), 0, random.range(-70, 30));
+        if (glm::distance(Vec2(at.x, at.z), bigTop) < 12) continue;
+        kit::prop(grounds, thing.kind,
+                  {.at = at, .yaw = random.range(0, 360), .scale = thing.scale * 2.4f, .colour = thing.colour});
+    }
     return building;
 }
 
