@@ -55,10 +55,13 @@ void addScreens(BRGameController& game, BRCharacterController& player) {
     overlay.statusMoney = kit::text(hud, "", ui::centre({0, 260}, {500, 110}), 84);
     overlay.fillMoney = kit::bar(hud, ui::bottom({0, 150}, {520, 44}), palette::leaf);
     kit::text(hud, "💰", ui::bottom({-300, 150}, {80, 80}), 60);
-    overlay.tutorial = kit::hint(hud, "DRAG: GRAB THE CASH IN THE BANK, BRING IT TO YOUR TRUCK",
-                                 {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 300}), .hidesOnTouch = false})
-                           .object()
-                           .parent();
+    // On two lines: on one, the words shrink to a size that a newcomer does not read.
+    Object& tutorial = *kit::hint(hud, "DRAG TO GRAB THE BANK'S CASH",
+                                  {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 320}), .hidesOnTouch = false})
+                            .object()
+                            .parent();
+    kit::text(tutorial, "AND BRING IT BACK TO YOUR TRUCK", ui::centre({0, -72}, {980, 70}), 50);
+    overlay.tutorial = tutorial;
     player.moneyController->plCV = overlay;
 }
 
