@@ -66,6 +66,19 @@ TEST_F(GameResTest, ABalanceStaysBetweenNothingAndTheLargestInt) {
     }
 }
 
+TEST_F(GameResTest, AStoredLevelReadsAsOneThatCanBePlayedAndRisesWithoutOverflow) {
+    constexpr StoredLevel level{{"a_level", 1}};
+    EXPECT_EQ(level.get(), 1);
+    level.raise();
+    EXPECT_EQ(Settings::getInt("a_level"), 2);
+    for (const auto& [stored, read] : {std::pair(-5, 1), {0, 1}, {INT_MAX, StoredLevel::kHighest}}) {
+        Settings::setInt("a_level", stored);
+        EXPECT_EQ(level.get(), read) << stored;
+    }
+    level.raise();
+    EXPECT_EQ(level.get(), StoredLevel::kHighest);
+}
+
 TEST_F(GameResTest, ADelayedChangeAnswersAtOnceAndHappensLater) {
     GameRes::AddRes(CRYSTAL, 100);
     EXPECT_TRUE(GameRes::AddRes(CRYSTAL, -150, "", false, 2));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,17 @@ struct StoredInt {
 
     int get() const { return PlayerPrefsBase::Instance().getInt(key, fallback); }
     void set(int value) const { PlayerPrefsBase::Instance().setInt(key, value); }
+};
+
+/// The number of the level to play, from 1, which each win raises. A damaged or edited value reads as a level that can
+/// be played, and raising it never overflows.
+struct StoredLevel {
+    StoredInt stored;
+    static constexpr int kHighest = 9999;
+
+    int get() const { return std::clamp(stored.get(), 1, kHighest); }
+    void set(int level) const { stored.set(std::clamp(level, 1, kHighest)); }
+    void raise() const { set(get() + 1); }
 };
 
 /// Stored as an integer, of which anything above 0 is true.

@@ -72,7 +72,7 @@ void GameManager::GameCompleted() {
         sound->StopMusic();
         sound->PlayOneShot(kSoundComplete);
     }
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     // What the level's coins counted joins the player's money with the win.
     if (Player && Player->countEarnMoney > 0) MyUI::Instance->AddMoney(Player->countEarnMoney);
     MyUI::Instance->fxFireWork->setActive(true);
@@ -101,7 +101,7 @@ void GameManager::GameOver() {
     gameStage = GameStage::GameOver;
     if (std::exchange(hasReported_, true)) return;
     if (Player) Player->currentValue = static_cast<float>(maths::truncate(Player->maxValue));
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     GameMaster::Instance->OnLoseGame(false);
 }
 

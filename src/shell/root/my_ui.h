@@ -67,6 +67,8 @@ public:
     void showBanner(std::string_view placement);
 
     void SetActiveLevelText(bool status) { levelText->object().setActive(status); }
+    /// Takes the home button away as a level ends, so that nobody leaves between its end and the shell's panel.
+    void hideHome() { homeBtn->object().setActive(false); }
     void ShowWinPanel();
     void ShowLosePanel(bool isShowSecondChance);
     void SecondChance();

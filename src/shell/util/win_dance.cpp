@@ -1,6 +1,7 @@
 #include "shell/util/win_dance.h"
 
-#include "shell/root/my_ui.h"
+#include "foundation/device/game_helper.h"
+#include "shell/shell.h"
 
 namespace funfair {
 
@@ -9,6 +10,13 @@ Routine danceWithFireworks(Ref<Animator> animator) {
     co_await seconds(1.5f);
     MyUI::Instance->fxFireWork->setActive(true);
     co_await seconds(1.5f);
+}
+
+void cheerAndReportWin() {
+    AudioController::Instance->StopAll();
+    if (GameHelper::checkLvXaDu()) AudioController::Instance->PlayOneShot("brumbleVantor");
+    MyUI::Instance->fxFireWork->setActive(true);
+    GameMaster::Instance->OnCompleteGame();
 }
 
 }  // namespace funfair

@@ -31,7 +31,7 @@ void FlipPaper::OnGameLose() {
 }
 
 Routine FlipPaper::win() {
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     co_await seconds(0.5f);
     MyUI::Instance->fxFireWork->setActive(true);
     co_await seconds(1);
@@ -40,7 +40,7 @@ Routine FlipPaper::win() {
 }
 
 Routine FlipPaper::lose() {
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     co_await seconds(1.5f);
     audio->StopMusic();
     GameMaster::Instance->OnLoseGame(false);

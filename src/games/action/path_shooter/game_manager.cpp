@@ -1,12 +1,12 @@
 #include "games/action/path_shooter/game_manager.h"
 
-#include "foundation/device/game_helper.h"
 #include "games/action/path_shooter/data_manager.h"
 #include "games/action/path_shooter/level_manager.h"
 #include "games/action/path_shooter/player.h"
 #include "games/action/path_shooter/screen_in_game.h"
 #include "games/action/path_shooter/ui_manager.h"
 #include "shell/shell.h"
+#include "shell/util/win_dance.h"
 
 namespace funfair::VanTorTab {
 
@@ -27,27 +27,20 @@ void VantorTabGameManager::StartGame() {
 }
 
 void VantorTabGameManager::OnWin() {
-    hideHome();
+    MyUI::Instance->hideHome();
     gameState = GameState::FINISH;
     SetLevel(Level() + 1);
-    AudioController::Instance->StopAll();
-    if (GameHelper::checkLvXaDu()) AudioController::Instance->PlayOneShot("brumbleVantor");
-    MyUI::Instance->fxFireWork->setActive(true);
-    GameMaster::Instance->OnCompleteGame();
+    cheerAndReportWin();
 }
 
 void VantorTabGameManager::OnLose() {
-    hideHome();
+    MyUI::Instance->hideHome();
     gameState = GameState::FINISH;
     const Ref<ScreenInGame> screen = vantorTabUIManager->GetScreen<ScreenInGame>();
     screen->die->setActive(true);
     screen->hint->setActive(false);
     AudioController::Instance->PlayOneShot("eff_lose");
     GameMaster::Instance->OnLoseGame(false);
-}
-
-void VantorTabGameManager::hideHome() {
-    MyUI::Instance->homeBtn->object().setActive(false);
 }
 
 }  // namespace funfair::VanTorTab

@@ -18,9 +18,7 @@ enum class GameState { MENU, PLAYING, FINISH };
 class VantorTabGameManager : public Component {
 public:
     /// The number of the level to play, from 1. Every win raises it.
-    static constexpr StoredInt kLevel{"vtlv_xd", 1};
-    /// Beyond this a damaged counter would overflow the gold and hit points that it scales.
-    static constexpr int kHighestLevel = 9999;
+    static constexpr StoredLevel kLevel{{"vtlv_xd", 1}};
 
     static inline SoleInstance<VantorTabGameManager> Instance;
     static inline GameState gameState = GameState::MENU;
@@ -37,7 +35,7 @@ public:
     /// The enemies stop running. Nothing raises it, since the state already freezes them.
     Event<> onFinishGame;
 
-    static int Level() { return std::clamp(kLevel.get(), 1, kHighestLevel); }
+    static int Level() { return kLevel.get(); }
     static void SetLevel(int level) { kLevel.set(level); }
     static bool isPlaying() { return gameState == GameState::PLAYING; }
 
@@ -50,7 +48,6 @@ private:
     void onCreate() override { Instance.set(*this); }
     void onFirstFrame() override;
     /// The home button leaves with the level's end, before the shell's panel comes.
-    static void hideHome();
 };
 
 }  // namespace funfair::VanTorTab

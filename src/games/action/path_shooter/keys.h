@@ -8,6 +8,6 @@
 namespace funfair::VanTorTab {
 
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
-inline constexpr std::array kStoredKeys{VantorTabGameManager::kLevel.key, DataManager::kSaveKey};
+inline constexpr std::array kStoredKeys{VantorTabGameManager::kLevel.stored.key, DataManager::kSaveKey};
 
 }  // namespace funfair::VanTorTab

@@ -18,9 +18,7 @@ enum class State { PLAYING, FINISH };
 class PortalGameManager : public Component {
 public:
     /// The number of the level to play, from 1. Every win raises it.
-    static constexpr StoredInt kLevel{"ptlv_xd", 1};
-    /// Beyond this a damaged counter would overflow when it is raised.
-    static constexpr int kHighestLevel = 9999;
+    static constexpr StoredLevel kLevel{{"ptlv_xd", 1}};
 
     static inline SoleInstance<PortalGameManager> Instance;
     static inline State state = State::PLAYING;
@@ -36,7 +34,7 @@ public:
     /// The level is lost: every enemy stops.
     Event<> onFinishGame;
 
-    static int Level() { return std::clamp(kLevel.get(), 1, kHighestLevel); }
+    static int Level() { return kLevel.get(); }
     static void SetLevel(int level) { kLevel.set(level); }
 
     void StartGame() { onStartGame(); }
@@ -46,7 +44,6 @@ public:
 private:
     void onCreate() override { Instance.set(*this); }
     void onFirstFrame() override;
-    static void hideHome();
 };
 
 }  // namespace funfair::PortalGame

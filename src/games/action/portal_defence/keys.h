@@ -7,6 +7,6 @@
 namespace funfair::PortalGame {
 
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
-inline constexpr std::array kStoredKeys{PortalGameManager::kLevel.key};
+inline constexpr std::array kStoredKeys{PortalGameManager::kLevel.stored.key};
 
 }  // namespace funfair::PortalGame

@@ -10,12 +10,10 @@ namespace funfair {
 /// The stored settings of the tug of war.
 struct TugKeys {
     /// The level, from 1: each win raises it, and it speeds up the power bar.
-    static constexpr StoredInt Level{"tow_level", 1};
-    /// Beyond this a damaged counter would overflow when it is raised.
-    static constexpr int kHighestLevel = 9999;
+    static constexpr StoredLevel Level{{"tow_level", 1}};
 };
 
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
-inline constexpr std::array kTugStoredKeys{TugKeys::Level.key};
+inline constexpr std::array kTugStoredKeys{TugKeys::Level.stored.key};
 
 }  // namespace funfair

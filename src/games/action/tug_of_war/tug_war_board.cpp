@@ -212,14 +212,14 @@ Routine TugWarBoard::SetCamFinish(bool win) {
         MyUI::Instance->fxFireWork->setActive(true);
         co_await seconds(1);
         audio->PlayOneShot("Victory");
-        MyUI::Instance->homeBtn->object().setActive(false);
+        MyUI::Instance->hideHome();
         GameMaster::Instance->OnCompleteGame();
-        TugKeys::Level.set(currentLevel() + 1);
+        TugKeys::Level.raise();
         UITugWar::Instance->inGamePannel->setActive(false);
         co_return;
     }
     co_await seconds(4);
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     GameMaster::Instance->OnLoseGame(false);
     UITugWar::Instance->inGamePannel->setActive(false);
     if (timeCountDown > 0) {

@@ -71,7 +71,7 @@ public:
     Ref<Object> PlayerGroup, EnemyGroup;
     Ref<AudioManager> audio;
 
-    static int currentLevel() { return std::clamp(TugKeys::Level.get(), 1, TugKeys::kHighestLevel); }
+    static int currentLevel() { return TugKeys::Level.get(); }
 
     void TapToStart();
     void HandleTurn();

@@ -174,7 +174,7 @@ void EndingDefend::OnUnitDie() {
 }
 
 void EndingDefend::Finish(bool isWin) {
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     AudioManager& audio = *AudioManager::Instance;
     audio.Stop();
     const int level = GameMaster::Instance->curGameLevel;

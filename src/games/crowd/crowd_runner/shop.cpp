@@ -391,7 +391,7 @@ void ShopControler::OnBuyAlly(ChessManager& /*chessManager*/) {
 
 void ShopControler::Open() {
     object().setActive(true);
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
 }
 
 void ShopControler::offShop() {

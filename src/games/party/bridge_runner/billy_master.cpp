@@ -230,7 +230,7 @@ void BillyMaster::setTotal(int value) {
 }
 
 void BillyMaster::OnFinish(bool isWin) {
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     if (isWin) GameMaster::Instance->OnCompleteGame();
 }
 

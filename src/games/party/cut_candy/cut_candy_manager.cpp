@@ -212,7 +212,7 @@ void CutCandyManager::showTime() {
 }
 
 void CutCandyManager::ShowWin() {
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     // The clock and the gauge would otherwise stand over the shell's end panel.
     UIIngame->setActive(false);
     GameMaster::Instance->OnCompleteGame();

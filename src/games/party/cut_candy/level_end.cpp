@@ -72,7 +72,7 @@ Routine CutCandyManager::reportLoss() {
     lossOffer->setActive(false);
     AudioController::Instance->StopAll();
     AudioController::Instance->PlayOneShot("eff_lose", 1, 0);
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     UIIngame->setActive(false);
     GameMaster::Instance->OnLoseGame(false);
 }

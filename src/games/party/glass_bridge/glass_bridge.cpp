@@ -98,14 +98,14 @@ void GlassBridge::OnComplete() {
     PrefsUtils::isWinGlassBridge.set(1);
     UiControler::Instance->UIIngame->setActive(false);
     booster->countLevel();
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     GameMaster::Instance->OnCompleteGame();
 }
 
 void GlassBridge::OnLose() {
     if (player->isWin || std::exchange(hasReported_, true)) return;
     UiControler::Instance->UIIngame->setActive(false);
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     GameMaster::Instance->OnLoseGame(false);
     booster->countLevel();
     PrefsUtils::isWinGlassBridge.set(0);

@@ -169,7 +169,7 @@ void MemoryCard::EndGame(bool isWin) {
 }
 
 Routine MemoryCard::endSequence(bool isWin) {
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     co_await seconds(1);
     music->stop();
     if (isWin) {

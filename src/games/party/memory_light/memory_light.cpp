@@ -167,7 +167,7 @@ void MemoryLight::EndGame(bool isWin) {
 }
 
 Routine MemoryLight::IEEndGame(bool isWin) {
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     co_await seconds(1);
     music->stop();
     Object& figure = player->object();

@@ -100,7 +100,7 @@ void PlayerController::Death(bool isEndTime) {
 }
 
 Routine PlayerController::OnLose(bool isEndTime) {
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     co_await seconds(1);
     GameMaster::Instance->OnLoseGame(isSecondChance && !isEndTime);
 }
@@ -177,7 +177,7 @@ Routine PlayerController::IEDelay(float time, Callback<> callBack) {
 }
 
 void PlayerController::OnCompleteGame() {
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     GameMaster::Instance->OnCompleteGame();
 }
 

@@ -111,7 +111,7 @@ void GameManager::advanceBoss(int levelBefore) {
 }
 
 void GameManager::OnCompleteGame() {
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     advanceBoss(levelHN.get());
     if (addTo(idTut, 1) > 1) newGame.set(1);
     addTo(levelHN, 1);
@@ -119,7 +119,7 @@ void GameManager::OnCompleteGame() {
 }
 
 void GameManager::OnLose() {
-    MyUI::Instance->homeBtn->object().setActive(false);
+    MyUI::Instance->hideHome();
     AudioController::Instance->StopAll();
     GameMaster::Instance->OnLoseGame(false);
     AudioController::Instance->PlayOneShot("eff_lose", 1);
