@@ -41,36 +41,16 @@ int VantorTabWaveEnemy::RandomEnemy(const VantorTabLevelManager& levelManager) c
     return index;
 }
 
-void VantorTabWaveEnemy::ActiveCurrentWave(float delay) {
-    waveEnemyCount = wavesCount[waveIndex];
-    // Its toys can all die within one gap: the sub-wave before then stops spawning.
-    spawning = run(spawn(waveIndex, delay));
+bool VantorTabWaveEnemy::bringOn(int index, const Object& point) {
+    if (index >= std::ssize(listObject)) return false;
+    VantorTabEnemy& enemy = *listObject[index];
+    enemy.object().setPosition(point.position());
+    enemy.Active();
+    AudioController::Instance->PlayOneShot("etfx_explosion_flash");
+    return true;
 }
 
-Routine VantorTabWaveEnemy::spawn(int subWave, float delay) {
-    if (delay > 0) {
-        co_await seconds(delay);
-    } else {
-        co_await nextFrame();
-    }
-    int point = Random::below(0, std::ssize(spawnPoint));
-    for (int i = 0; i < wavesCount[subWave]; ++i) {
-        if (currentIndex >= std::ssize(listObject)) co_return;
-        VantorTabEnemy& enemy = *listObject[currentIndex];
-        enemy.object().setPosition(spawnPoint[point]->position());
-        enemy.Active();
-        point = (point + 1) % std::ssize(spawnPoint);
-        ++currentIndex;
-        AudioController::Instance->PlayOneShot("etfx_explosion_flash");
-        co_await seconds(kSpawnGap);
-    }
-}
-
-void VantorTabWaveEnemy::OnEnemyDie() {
-    if (--waveEnemyCount > 0) return;
-    ++waveIndex;
-    if (waveIndex < std::ssize(wavesCount)) return ActiveCurrentWave(Random::range(0.1f, 0.2f));
-    spawning.stop();
+void VantorTabWaveEnemy::cleared() {
     Clear();
     const bool isLast =
         &levelObject->currentWave() == this && levelObject->indexWave == std::ssize(levelObject->waves) - 1;

@@ -35,36 +35,18 @@ void PortalWaveEnemy::Active() {
     ActiveCurrentWave(0);
 }
 
-void PortalWaveEnemy::ActiveCurrentWave(float delay) {
-    waveEnemyCount = wavesCount[waveIndex];
-    run(spawn(waveIndex, delay));
+bool PortalWaveEnemy::bringOn(int index, const Object& point) {
+    if (index >= std::ssize(listObject)) return false;
+    PortalEnemy& enemy = *listObject[index];
+    enemy.object().setPosition(point.position());
+    enemy.object().setRotation(point.rotation());
+    enemy.Active();
+    if (isTutorial) enemy.speed = 0;
+    AudioController::Instance->PlayOneShot("etfx_explosion_flash");
+    return true;
 }
 
-Routine PortalWaveEnemy::spawn(int subWave, float delay) {
-    if (delay > 0) {
-        co_await seconds(delay);
-    } else {
-        co_await nextFrame();
-    }
-    int point = Random::below(0, std::ssize(spawnPoint));
-    for (int i = 0; i < wavesCount[subWave] && waveIndex == subWave; ++i) {
-        if (currentIndex >= std::ssize(listObject)) co_return;
-        PortalEnemy& enemy = *listObject[currentIndex];
-        enemy.object().setPosition(spawnPoint[point]->position());
-        enemy.object().setRotation(spawnPoint[point]->rotation());
-        enemy.Active();
-        if (isTutorial) enemy.speed = 0;
-        point = (point + 1) % std::ssize(spawnPoint);
-        ++currentIndex;
-        AudioController::Instance->PlayOneShot("etfx_explosion_flash");
-        co_await seconds(kSpawnGap);
-    }
-}
-
-void PortalWaveEnemy::OnEnemyDie() {
-    if (--waveEnemyCount > 0) return;
-    ++waveIndex;
-    if (waveIndex < std::ssize(wavesCount)) return ActiveCurrentWave(Random::range(0.1f, 0.2f));
+void PortalWaveEnemy::cleared() {
     levelObject_->NextWave();
 }
 

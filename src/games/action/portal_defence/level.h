@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/action/portal_defence/enemy.h"
+#include "shell/util/sub_waves.h"
 
 namespace funfair::PortalGame {
 
@@ -9,37 +10,25 @@ class PortalLevelObject;
 class Tutorial;
 
 /// One position of the player and the enemies that come at it there, in sub-waves.
-class PortalWaveEnemy : public Component {
+class PortalWaveEnemy : public SubWaves {
 public:
-    /// Seconds between the enemies of a sub-wave.
-    static constexpr float kSpawnGap = 0.2f;
-
-    std::vector<Ref<Object>> spawnPoint;
-    /// The enemies of each sub-wave, played in order.
-    std::vector<int> wavesCount;
     /// The run from the last position to this one. The first wave has none.
     std::vector<Ref<Object>> path;
     Ref<Tutorial> tutorial;
-
-    int waveIndex = 0;
-    /// Alive in the current sub-wave.
-    int waveEnemyCount = 0;
-    /// The next of `listObject` to appear.
-    int currentIndex = 0;
+    /// Every enemy, in the order they appear.
     std::vector<Ref<PortalEnemy>> listObject;
+    /// Its enemies stand still where they appear, for the tutorial.
     bool isTutorial = false;
 
     /// Creates every enemy of every sub-wave, hidden, in the order they will appear.
     const std::vector<Ref<PortalEnemy>>& Initialize(PortalLevelObject& level, PortalLevelManager& levelManager);
     void Active();
-    void ActiveCurrentWave(float delay);
-    void OnEnemyDie();
     /// Takes away what is left of its enemies.
     void Clear();
 
 private:
-    /// Brings on the enemies of one sub-wave, and stops once the wave has moved past it.
-    Routine spawn(int subWave, float delay);
+    bool bringOn(int index, const Object& point) override;
+    void cleared() override;
 
     Ref<PortalLevelObject> levelObject_;
 };
