@@ -8,4 +8,5 @@
 #include "kit/widgets/logo.h"
 #include "kit/widgets/motion.h"
 #include "kit/widgets/panels.h"
+#include "kit/widgets/start_screen.h"
 #include "kit/widgets/text.h"

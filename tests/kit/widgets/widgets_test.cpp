@@ -43,6 +43,21 @@ TEST_F(WidgetsTest, APopupCoversTheScreenAndClosesAudiblyFromItsFirstFrameWithTi
     EXPECT_EQ(face(*gift.close).localScale(), Vec3(1));
 }
 
+TEST_F(WidgetsTest, AStartScreenStacksItsLinesUnderItsTitleAboveAPlayButtonThatTheDriverFinds) {
+    const StartScreen start = startScreen(screen, "WATCH", {"THEN TAP", "IN ORDER"}, {.titleAt = 900, .buttonAt = 300});
+    EXPECT_THAT(ui::visibleTexts(), ElementsAre("WATCH", "THEN TAP", "IN ORDER", "PLAY"));
+    std::vector<float> heights;
+    for (const Ref<ui::Label>& label : start.screen.getAllInChildren<ui::Label>()) {
+        heights.push_back(label->object().get<ui::Box>()->screenRect().centre().y);
+    }
+    const float bottom = screen.box().screenRect().min.y;
+    EXPECT_THAT(heights, ElementsAre(bottom + 900, bottom + 820, bottom + 750, testing::_));
+    EXPECT_EQ(ui::reach("play")->object, Ref<Object>(start.play.object()));
+
+    start.screen.setActive(false);
+    EXPECT_THAT(ui::visibleTexts(), IsEmpty());
+}
+
 TEST_F(WidgetsTest, ATapClicksOnceEvenWhenTheButtonsOwnWorkClicks) {
     std::vector<std::string> heard;
     audio::onPlay().add(&screen, [&](const AudioClip& clip) { heard.push_back(clip.name()); });

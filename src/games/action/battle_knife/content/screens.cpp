@@ -12,11 +12,10 @@ constexpr float kStickBand = 1100;
 const Vec3 kChest(0, 0.8f, 0);
 
 Object& addStartScreen(BattleKnife& game, ui::Parent hud) {
-    auto& screen = ui::box(hud, "StartScreen");
-    kit::text(screen, "LAST TOY STANDING WINS!", ui::bottom({0, 470}, {980, 90}), 64);
-    game.btnPlay = kit::button(screen, "play", "PLAY", ui::bottom({0, 310}, {520, 160}));
-    kit::pulse(game.btnPlay);
-    return screen.object();
+    const kit::StartScreen start =
+        kit::startScreen(hud, "LAST TOY STANDING WINS!", {}, {.titleAt = 470, .buttonAt = 310, .titleSize = 64});
+    game.btnPlay = start.play;
+    return start.screen;
 }
 
 }  // namespace

@@ -5,11 +5,10 @@ namespace funfair::RA {
 namespace {
 
 Object& addStartScreen(RunAway& game, ui::Parent hud) {
-    auto& screen = ui::box(hud, "StartScreen");
-    kit::text(screen, "DON'T GET BITTEN FOR 20 SECONDS!", ui::bottom({0, 820}, {980, 90}), 62);
-    game.btnStart = kit::button(screen, "play", "PLAY", ui::bottom({0, 640}, {520, 160}));
-    kit::pulse(game.btnStart);
-    return screen.object();
+    const kit::StartScreen start =
+        kit::startScreen(hud, "DON'T GET BITTEN FOR 20 SECONDS!", {}, {.titleAt = 820, .buttonAt = 640});
+    game.btnStart = start.play;
+    return start.screen;
 }
 
 Object& addPlayPanel(RunAway& game, ui::Parent hud) {

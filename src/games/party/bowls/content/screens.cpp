@@ -17,14 +17,11 @@ void addScreens(Object& root, BowlsController& game) {
     screens.tapHint->setActive(false);
     inPlay.object().setActive(false);
 
-    auto& menu = ui::box(hud, "StartScreen");
-    screens.m_PanelMenuGame = menu.object();
-    ui::panel(menu, ui::bottom({0, 470}, {1000, 330}), palette::ink.withAlpha(0.5f), {.radius = 48});
-    kit::text(menu, "FIND THE MARBLES!", ui::bottom({0, 700}, {980, 90}), 66);
-    kit::text(menu, "WATCH WHICH BOWL THEY ROLL UNDER", ui::bottom({0, 610}, {980, 70}), 46);
-    kit::text(menu, "FOLLOW IT AS THE BOWLS SWAP, THEN TAP IT", ui::bottom({0, 540}, {980, 70}), 46);
-    screens.m_ButtonShowIngame = kit::button(menu, "play", "PLAY", ui::bottom({0, 300}, {520, 160}));
-    kit::pulse(screens.m_ButtonShowIngame->object());
+    const kit::StartScreen menu = kit::startScreen(
+        hud, "FIND THE MARBLES!", {"WATCH WHICH BOWL THEY ROLL UNDER", "FOLLOW IT AS THE BOWLS SWAP, THEN TAP IT"},
+        kit::kStartOnPane);
+    screens.m_PanelMenuGame = menu.screen;
+    screens.m_ButtonShowIngame = menu.play;
 }
 
 }  // namespace funfair::Bowls

@@ -18,14 +18,11 @@ void addCountdown(UiControler& ui, ui::Parent parent) {
 }
 
 Object& addStartScreen(GlassBridge& game, UiControler& ui, ui::Parent hud) {
-    auto& menu = ui::box(hud, "StartScreen");
-    game.UIMenu = menu.object();
-    kit::text(menu, "REMEMBER THE GREEN PATH", ui::bottom({0, 600}, {980, 80}), 62);
-    kit::text(menu, "AND JUMP ONLY ON SAFE GLASS", ui::bottom({0, 520}, {980, 70}), 50);
-    ui.BntPlay = kit::button(menu, "play", "PLAY", ui::bottom({0, 320}, {520, 160}));
-    kit::pulse(ui.BntPlay->object());
-    ui.playObj = kit::hand(menu, ui::bottom({120, 300})).object();
-    return menu.object();
+    const kit::StartScreen menu = kit::startScreen(hud, "REMEMBER THE GREEN PATH", {"AND JUMP ONLY ON SAFE GLASS"});
+    game.UIMenu = menu.screen;
+    ui.BntPlay = menu.play;
+    ui.playObj = kit::hand(menu.screen, ui::bottom({120, 300})).object();
+    return menu.screen;
 }
 
 }  // namespace

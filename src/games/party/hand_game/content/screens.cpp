@@ -45,14 +45,11 @@ void addInPlay(UIHandGameController& screens, ui::Parent hud, const std::array<R
 }
 
 void addStartScreen(UIHandGameController& screens, ui::Parent hud) {
-    auto& menu = ui::box(hud, "StartScreen");
-    screens.m_PanelMenuGame = menu.object();
-    ui::panel(menu, ui::bottom({0, 470}, {1000, 330}), palette::ink.withAlpha(0.5f), {.radius = 48});
-    kit::text(menu, "ROCK, PAPER, SCISSORS!", ui::bottom({0, 700}, {980, 90}), 66);
-    kit::text(menu, "THE POINTERS SWING OVER THE HANDS", ui::bottom({0, 610}, {980, 70}), 46);
-    kit::text(menu, "STOP YOURS ON THE ONE THAT BEATS THE BOT'S", ui::bottom({0, 540}, {980, 70}), 46);
-    screens.m_ButtonShowIngame = kit::button(menu, "play", "PLAY", ui::bottom({0, 300}, {520, 160}));
-    kit::pulse(screens.m_ButtonShowIngame->object());
+    const kit::StartScreen menu = kit::startScreen(
+        hud, "ROCK, PAPER, SCISSORS!",
+        {"THE POINTERS SWING OVER THE HANDS", "STOP YOURS ON THE ONE THAT BEATS THE BOT'S"}, kit::kStartOnPane);
+    screens.m_PanelMenuGame = menu.screen;
+    screens.m_ButtonShowIngame = menu.play;
 }
 
 void addDrawNotice(UIHandGameController& screens, ui::Parent hud) {

@@ -25,11 +25,9 @@ void addInPlay(MemoryCard& game, ui::Parent hud) {
 }
 
 void addStartScreen(MemoryCard& game, ui::Parent hud) {
-    auto& menu = ui::box(hud, "StartScreen");
-    game.startObj = menu.object();
-    kit::text(menu, "FIND THE PAIRS OF CARDS", ui::bottom({0, 600}, {980, 80}), 62);
-    game.startButton = kit::button(menu, "play", "PLAY", ui::bottom({0, 320}, {520, 160}));
-    kit::pulse(game.startButton->object());
+    const kit::StartScreen menu = kit::startScreen(hud, "FIND THE PAIRS OF CARDS");
+    game.startObj = menu.screen;
+    game.startButton = menu.play;
 }
 
 }  // namespace

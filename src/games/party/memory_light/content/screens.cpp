@@ -30,12 +30,9 @@ void addInPlay(MemoryLight& game, ui::Parent hud) {
 }
 
 void addStartScreen(MemoryLight& game, ui::Parent hud) {
-    auto& menu = ui::box(hud, "StartScreen");
-    game.startObj = menu.object();
-    kit::text(menu, "WATCH THE LIGHTS FLASH", ui::bottom({0, 600}, {980, 80}), 62);
-    kit::text(menu, "THEN TAP THEM IN THE SAME ORDER", ui::bottom({0, 520}, {980, 70}), 50);
-    game.btnPlay = kit::button(menu, "play", "PLAY", ui::bottom({0, 320}, {520, 160}));
-    kit::pulse(game.btnPlay->object());
+    const kit::StartScreen menu = kit::startScreen(hud, "WATCH THE LIGHTS FLASH", {"THEN TAP THEM IN THE SAME ORDER"});
+    game.startObj = menu.screen;
+    game.btnPlay = menu.play;
 }
 
 }  // namespace
