@@ -1,6 +1,8 @@
 #include "engine/tween/tween.h"
 
 #include "engine/core/time.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -10,6 +12,11 @@ struct TweenState : Tracked {
 
     Handle target;
     Handle owner;
+    /// The objects that the target and the owner are, or are on: a tween stops with them as soon as they are being
+    /// destroyed, as routines and delayed calls do, so that none of its callbacks runs in what is left of that frame.
+    /// Read only while the matching handle is alive.
+    const Object* targetObject = nullptr;
+    const Object* ownerObject = nullptr;
     tween::Property property = tween::Nothing;
     std::function<tween::Apply()> begin;
     tween::Apply apply;
@@ -30,7 +37,11 @@ struct TweenState : Tracked {
     /// The newer tween that took the property over.
     Handle yieldsTo;
 
-    bool isLive() const { return handle().isAlive() && target.isAlive() && owner.isAlive(); }
+    bool isLive() const {
+        return handle().isAlive() && target.isAlive() && owner.isAlive() && !isGoing(targetObject) &&
+               !isGoing(ownerObject);
+    }
+    static bool isGoing(const Object* object) { return object && object->isGoing(); }
     bool isEndless() const { return passes < 0; }
     bool mayWrite() const { return isEndless() ? !yieldsTo.isAlive() : yieldsTo == Handle{}; }
     using Tracked::retire;
@@ -44,6 +55,13 @@ struct TweenState : Tracked {
 };
 
 namespace {
+
+/// The object that a tween's target or owner is, or is a component of; null for anything else.
+const Object* objectOf(const Tracked& tracked) {
+    if (const auto* object = dynamic_cast<const Object*>(&tracked)) return object;
+    if (const auto* component = dynamic_cast<const Component*>(&tracked)) return &component->object();
+    return nullptr;
+}
 
 void call(const Callback<>& callback) {
     guarded("a tween's callback", callback);
@@ -160,6 +178,7 @@ Tween Tween::onPhysicsClock() const {
 }
 
 Tween Tween::ownedBy(const Tracked* owner) const {
+    set(state_, &TweenState::ownerObject, objectOf(*owner));
     return set(state_, &TweenState::owner, owner->handle());
 }
 
@@ -209,6 +228,7 @@ namespace tween {
 Tween custom(const Tracked& target, Property property, float seconds, std::function<Apply()> begin) {
     TweenState& tween = service<Tweens>().add();
     tween.target = tween.owner = target.handle();
+    tween.targetObject = tween.ownerObject = objectOf(target);
     tween.property = property;
     tween.duration = std::max(0.0f, seconds);
     tween.begin = std::move(begin);

@@ -116,6 +116,22 @@ TEST_F(Tweens, TeardownFiresNoCallbackButKillAndCompleteDo) {
     EXPECT_EQ(other.position().z, 4);
 }
 
+TEST_F(Tweens, StopInTheFrameThatTheirObjectOrOwnerIsDestroyed) {
+    // Each would end in the frame that takes its object down, where what it calls back may already be gone.
+    Object& child = object.addChild("child");
+    Object& other = Object::create("other");
+    tween::moveX(object, 1, 0.5f).onComplete(note("object"));
+    tween::moveX(child, 1, 0.5f).onComplete(note("child"));
+    tween::moveX(other, 1, 0.5f).ownedBy(&owner).onComplete(note("owned"));
+    tween::moveY(other, 1, 0.5f).onComplete(note("other"));
+    runSeconds(0.49);
+    object.destroy();
+    owner.object().destroy();
+    runFrames(1);
+    EXPECT_THAT(notes, ElementsAre("other@30"));
+    EXPECT_EQ(tween::count(), 0);
+}
+
 TEST_F(Tweens, OnlyUnscaledOnesRunAtTimeScaleZero) {
     Time::setScale(0);
     tween::moveX(object, 1, 0.5f);
