@@ -2,7 +2,6 @@
 
 #include "ads/ingame/billboards/ad_canvas_helper.h"
 #include "engine/input/input.h"
-#include "engine/render/environment.h"
 #include "games/stealth/escape/enemy.h"
 #include "games/stealth/escape/keys.h"
 #include "games/stealth/escape/player_controller.h"
@@ -36,7 +35,8 @@ void MapController::onFirstFrame() {
 }
 
 void MapController::HandleEnviroment(int /*level*/) {
-    Environment::current().ambient = {.sky = Vec3(1), .equator = Vec3(0.5f), .ground = Vec3(1)};
+    // The light is the map's own: each brings the three-colour ambient of its mood. A fixed white one, set over it,
+    // turned the night map into day and washed every map out.
 }
 
 int MapController::mapIndexOf(int level) const {

@@ -66,7 +66,7 @@ private:
     void SlideLeft();
 };
 
-/// A ball that rolls off along +z at the start.
+/// A ball that rolls off along z at its speed at the start.
 class SpikeBall : public Component {
 public:
     Ref<Rigidbody> body;

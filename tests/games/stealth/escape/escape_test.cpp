@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+#include "engine/render/environment.h"
 #include "games/stealth/escape/enemy.h"
 #include "games/stealth/escape/field_of_view.h"
 #include "games/stealth/escape/map_controller.h"
@@ -193,6 +194,30 @@ TEST_F(EscapeTest, ATrapKillsOnlyOnceTheReviveShieldIsDown) {
     crusher->setPosition(player().object().position());
     crusher->setActive(true);
     play("wait 0.1");
+    EXPECT_TRUE(player().isDead);
+}
+
+TEST_F(EscapeTest, TheNightMapKeepsItsNightLight) {
+    open(5);
+    const Ambient& light = Environment::current().ambient;
+    EXPECT_LT(light.sky.r, 0.4f) << "a white light over it made a day of it";
+    EXPECT_LT(light.ground.g, 0.4f);
+}
+
+TEST_F(EscapeTest, TheSpikeBallRollsDownItsLaneAndKillsWhomItMeets) {
+    open(3);
+    const Ref<Object> ball = game().currentMap->findBelow("SpikeBall");
+    ASSERT_TRUE(ball);
+    const Vec3 from = ball->position();
+    play("wait 2");
+    const Vec3 to = ball->position();
+    EXPECT_NEAR(to.x, from.x, 0.01f);
+    EXPECT_LT(to.z, from.z - 1) << "it rolls towards the start";
+    EXPECT_NEAR(to.y, from.y, 0.05f) << "on the floor";
+
+    start();
+    player().object().setPosition(ball->position() + Vec3(0, 0, -2));
+    play("wait 3");
     EXPECT_TRUE(player().isDead);
 }
 

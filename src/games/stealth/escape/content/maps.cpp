@@ -16,9 +16,10 @@ struct Layout {
     kit::Cover cover;
     Watch watch;
     float seconds;
-    /// With +z at the top. # wall, k cover, P the player, E the elevator; guards: v ^ < > stand facing that way, A to
-    /// D patrol through the a to d in reading order; traps: m M slider (starting left or right), r spinner, s spikes,
-    /// w pendulum, x X boxer (on the right or left wall), j J bear traps, S saw going round the z.
+    /// With +z at the top. # wall, = low wall (behind the start, so the camera sees over it), k cover, P the player, E
+    /// the elevator; guards: v ^ < > stand facing that way, A to D patrol through the a to d in reading order; traps: m
+    /// M slider (starting left or right), r spinner, s spikes, w pendulum, x X boxer (on the right or left wall), j J
+    /// bear traps, S saw going round the z, o ball rolling down towards the start.
     std::string_view map;
 };
 
@@ -43,7 +44,7 @@ const Layout kLayouts[] = {
         #.......#
         #.......#
         #...P...#
-        #########)"},
+        =========)"},
     // Two patrols across the yard, and a guard who watches the middle.
     {{Land::Autumn, Mood::Sunset, Pattern::Planks}, kit::WallStyle::Hedge, {props::pumpkin, palette::orange},
      {.angleView = 32, .maxDistance = 9, .timeShoot = 1.4f, .speed = 1.6f}, 55, R"(
@@ -64,8 +65,9 @@ const Layout kLayouts[] = {
         #.#...#.#
         #.#...#.#
         #.#.P.#.#
-        #########)"},
-    // Traps between the rooms: a crusher across the way, a spinning bar and spikes, with guards on patrol.
+        =========)"},
+    // Traps between the rooms: a crusher across the way, a spinning bar, spikes and a rolling ball, with guards on
+    // patrol.
     {{Land::Snow, Mood::Day, Pattern::Tiles}, kit::WallStyle::Bricks, {props::present, palette::leaf},
      {.angleView = 34, .maxDistance = 9.5f, .timeShoot = 1.2f, .speed = 1.7f}, 50, R"(
         #########
@@ -74,7 +76,7 @@ const Layout kLayouts[] = {
         #A.....a#
         #.......#
         ###s.s###
-        #.......#
+        #......o#
         #...r...#
         #.......#
         #.......#
@@ -85,7 +87,7 @@ const Layout kLayouts[] = {
         ####.####
         #.......#
         #...P...#
-        #########)"},
+        =========)"},
     // Indoors: swinging axes, gloves from the walls, bear traps and a saw doing its rounds.
     {{{}, Mood::Indoors, Pattern::Planks}, kit::WallStyle::Papered, {props::toyBox, palette::coral},
      {.angleView = 36, .maxDistance = 10, .timeShoot = 1.0f, .speed = 1.8f}, 45, R"(
@@ -107,7 +109,7 @@ const Layout kLayouts[] = {
         #.a.....#
         #.......#
         #...P...#
-        #########)"},
+        =========)"},
     // By night: wary guards, every kind of trap and a tight clock.
     {{Land::Sweets, Mood::Night, Pattern::Dots}, kit::WallStyle::Hedge, {props::cupcake, palette::pink},
      {.angleView = 38, .maxDistance = 10.5f, .timeShoot = 0.9f, .speed = 2}, 40, R"(
@@ -128,11 +130,15 @@ const Layout kLayouts[] = {
         #..j..J.#
         #.k...k.#
         #...P...#
-        #########)"},
+        =========)"},
 };
 // clang-format on
 
 constexpr float kFloorThickness = 1;
+/// Still more than the player steps up.
+constexpr float kLowWallHeight = 1;
+/// Slow enough to be walked round, so it is still rolling when play starts.
+constexpr float kBallSpeed = 0.9f;
 
 struct Grid {
     std::vector<std::string> rows;
@@ -174,7 +180,7 @@ std::string stillPart(const Grid& grid) {
     std::string text;
     for (std::string row : grid.rows) {
         for (char& symbol : row) {
-            if (symbol != '#' && symbol != 'k') symbol = '.';
+            if (symbol != '#' && symbol != '=' && symbol != 'k') symbol = '.';
         }
         text += row + "\n";
     }
@@ -208,6 +214,7 @@ void addTraps(Object& parent, const Grid& grid, int number) {
     for (const Vec3& at : grid.all('X')) addBoxer(parent, at, false, 1.7f);
     for (const Vec3& at : grid.all('j')) addBearTrap(parent, at);
     for (const Vec3& at : grid.all('J')) addSpringTrap(parent, at);
+    for (const Vec3& at : grid.all('o')) addSpikeBall(parent, at, -kBallSpeed);
     for (const Vec3& at : grid.all('S')) {
         std::vector<Vec3> round = grid.all('z');
         round.push_back(at);
@@ -238,6 +245,8 @@ void buildMap(Object& root, int number) {
          .legend = {
              {'#',
               kit::symbols::wall({.size = {kCell, kWallHeight, kCell}, .style = layout.walls, .layer = kWallLayer})},
+             {'=',
+              kit::symbols::wall({.size = {kCell, kLowWallHeight, kCell}, .style = layout.walls, .layer = kWallLayer})},
              {'k', kit::symbols::prop(
                        layout.cover.kind,
                        {.scale = coverScale, .colour = layout.cover.colour, .solid = true, .layer = kWallLayer})}}});

@@ -43,6 +43,8 @@ void addBearTrap(Object& parent, Vec3 at);
 /// Two jaws, sprung by an animator, that clap shut on the player.
 void addSpringTrap(Object& parent, Vec3 at);
 void addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed);
+/// A spiked ball that rolls along z at `speed` from the start, until a wall stops it.
+void addSpikeBall(Object& parent, Vec3 at, float speed);
 
 // maps.cpp
 std::vector<Map> maps();

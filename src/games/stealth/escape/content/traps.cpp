@@ -204,4 +204,34 @@ void addSaw(Object& parent, Vec3 at, std::vector<Vec3> points, float speed) {
     mover.movePoss = std::move(points);
 }
 
+void addSpikeBall(Object& parent, Vec3 at, float speed) {
+    constexpr float kRadius = 0.75f;
+    Object& ball = parent.addChild("SpikeBall", {.at = at + Vec3(0, kRadius, 0)});
+    // It slides without friction and without turning, so it keeps its speed and its lane; its look rolls instead.
+    ball.add<SphereCollider>({.radius = kRadius, .material = {.friction = 0}});
+    auto& body =
+        ball.add<Rigidbody>({.mass = 20, .freeze = Freeze::PositionX | Freeze::Rotation, .drag = 0, .angularDrag = 0});
+    Object& look = ball.addChild("Look");
+    kit::place(look, "Spikes", kit::model("escape spike ball", [](kit::Model& m) {
+                   m.ball(Vec3(kRadius * 0.8f), kDanger).striped(palette::white, 4);
+                   // Rings of points from the top down; each cone stands on +y turned by its tilt and then its way
+                   // round.
+                   const std::pair<float, int> rings[] = {{0, 1}, {50, 5}, {90, 7}, {130, 5}, {180, 1}};
+                   for (const auto& [tilt, count] : rings) {
+                       for (int i = 0; i < count; ++i) {
+                           const float round = 360.0f * i / count + tilt;
+                           const float x = glm::radians(tilt), y = glm::radians(round);
+                           const Vec3 out(std::sin(y) * std::sin(x), std::cos(x), std::cos(y) * std::sin(x));
+                           m.cone(0.14f, 0.35f, kSteel).turned(tilt, round, 0).at(out * kRadius * 0.72f);
+                       }
+                   }
+               }));
+    const float turn = glm::degrees(speed / kRadius);
+    tween::rotateLocal(look, {turn, 0, 0}, 1, tween::Turn::Relative).ease(Ease::Linear).loops(-1, Loop::Incremental);
+    deadly(ball, "Points", Vec3(kRadius * 2), Vec3(0));
+    auto& roll = ball.add<SpikeBall>();
+    roll.body = body;
+    roll.speed = speed;
+}
+
 }  // namespace funfair::Escape
