@@ -32,7 +32,7 @@ private:
     static constexpr float kSinkSeconds = 0.2f;
     static constexpr float kLightUpSeconds = 0.06f;
     static constexpr float kDimSeconds = 0.7f;
-    static constexpr float kSwell = 0.2f;
+    static constexpr float kSwell = 0.3f;
     static constexpr float kSwellSeconds = 0.4f;
 
     void onCreate() override;

@@ -26,14 +26,19 @@ struct LampKind {
 /// Red, yellow and green, each with a note of its own, rising.
 const LampKind kLamps[] = {{palette::coral, "note_1"}, {palette::sun, "note_2"}, {palette::grass, "note_3"}};
 
-/// How a lamp shows at rest: the same colour, deeper, as coloured glass that is not lit.
+/// How a lamp shows at rest: its own colour, full but a little deep, as coloured glass that is not lit.
 Colour unlit(Colour colour) {
-    return colour.mixed(palette::cream, 0.15f).darker(0.28f);
+    return colour.darker(0.12f);
 }
 
-/// A glass ball with a glint, all in white for the renderer's tint.
+/// How it shows when it flares: near white, so that no lamp at rest can be taken for a lit one.
+Colour lit(Colour colour) {
+    return colour.lighter(0.5f);
+}
+
+/// A glass ball with a glint, all in white for the renderer's tint, deeper at its foot so that it reads as round.
 void describeLamp(Model& m) {
-    m.ball(kLampRadius, palette::white).glowing().dyed();
+    m.ball(kLampRadius, palette::white).shadedTo(Colour{0.62f, 0.62f, 0.62f}).glowing(0.85f).dyed();
     m.ball(0.07f, palette::white).at(-0.13f, 0.16f, -0.27f).glowing();
 }
 
@@ -72,7 +77,7 @@ void addLamp(MemoryLight& game, Object& group, int colour, Vec3 at) {
                                {.at = {0, kLampHeight, 0}}, unlit(kind.colour));
     ball.button = glass;
     ball.lamp = glass.get<MeshRenderer>();
-    ball.lit = kind.colour.lighter(0.1f);
+    ball.lit = lit(kind.colour);
     ball.unlit = unlit(kind.colour);
     // A little larger than the glass, so that a tap near its edge counts.
     lamp.add<SphereCollider>({.radius = kLampRadius * 1.3f, .centre = {0, kLampHeight, 0}});
@@ -92,6 +97,13 @@ void addPlace(Object& root, int level) {
                            .pattern = mood.pattern,
                            .seed = mood.seed});
     Object& still = kit::scenery(root);
+    // A chequered dance floor from the player's toy to the lamps, where the fair's ground would lie plain.
+    kit::floor(still, {.at = {0, 0.004f, -0.2f},
+                       .size = {5.6f, 4.8f},
+                       .pattern = kit::Pattern::Checks,
+                       .colour = palette::cream,
+                       .second = palette::pink.mixed(palette::cream, 0.45f),
+                       .cell = 0.8f});
     kit::rug(still, {0, 0.01f, 1}, {4.2f, 1.3f}, palette::violet, false);
     kit::rug(still, kPlayerAt + Vec3(0, 0.01f, 0), {1.6f, 1.6f}, palette::pink);
     kit::fairyLights(still, {-3.2f, 3.4f, 2.6f}, {3.2f, 3.4f, 2.6f});
@@ -115,7 +127,7 @@ void addLampsForShow(Object& root) {
     for (int colour = 0; colour < MemoryLight::kColourCount; ++colour) {
         const Vec3 at((static_cast<float>(colour) - 1) * kLampSpacing, 0, 0);
         kit::place(group, "Stand", kit::model("memory light stand", describeStand), {.at = at});
-        const Colour shown = colour == 1 ? kLamps[colour].colour.lighter(0.25f) : unlit(kLamps[colour].colour);
+        const Colour shown = colour == 1 ? lit(kLamps[colour].colour) : unlit(kLamps[colour].colour);
         kit::place(group, "Glass", kit::model("memory light lamp", describeLamp), {.at = at + Vec3(0, kLampHeight, 0)},
                    shown);
     }
