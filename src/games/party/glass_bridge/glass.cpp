@@ -27,9 +27,10 @@ void Glass::Flicker(Colour currentColor) {
 }
 
 Routine Glass::OnFlicker(float _timeFlicker, bool autoRs) {
+    const int flash = ++flashes_;
     Flicker(ColorFlicker);
     co_await seconds(_timeFlicker);
-    if (autoRs && !GlassBridge::Instance->isFlickerAll) Flicker(ColorBase);
+    if (autoRs && flash == flashes_ && !GlassBridge::Instance->isFlickerAll) Flicker(ColorBase);
 }
 
 void Glass::onCollisionEnter(const Collision& collision) {

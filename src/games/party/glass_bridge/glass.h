@@ -29,7 +29,8 @@ public:
     Ref<Object> Left, Right;
 
     void Flicker(Colour currentColor);
-    /// Shows the flash colour for a while; with `autoRs`, goes back unless the whole path is being shown for good.
+    /// Shows the flash colour for a while; with `autoRs`, goes back unless the whole path is being shown for good, or a
+    /// later flash has begun meanwhile.
     Routine OnFlicker(float _timeFlicker, bool autoRs);
     /// Breaks it, with its sound, and lets the shards fly.
     void DestroyGlass();
@@ -40,6 +41,10 @@ private:
     void onCreate() override;
     void onCollisionEnter(const Collision& collision) override;
     void onCollisionStay(const Collision& collision) override;
+
+    /// Counts the flashes begun, so that the end of one never cuts short another: the last pair's own flash ends in
+    /// the frame in which the whole path lights.
+    int flashes_ = 0;
 };
 
 }  // namespace funfair::Bridge

@@ -162,6 +162,17 @@ TEST_F(GlassBridgeJourney, RefusesASkillOnceTheLevelIsWonOrOutOfTime) {
     EXPECT_THAT(reports(), ElementsAre("win", "lose"));
 }
 
+TEST_F(GlassBridgeJourney, ShowsTheWholePathGreenOnceItHasFlashedPairByPair) {
+    open(1);
+    play("start");
+    // The flash begins half a second after the start; the last pair's own flash ends as the whole path lights.
+    const float path = 0.5f + bridge().timeFlicker * static_cast<float>(std::ssize(bridge().Glasses));
+    play(fmt::format("wait {}", path + bridge().timeSeeAll / 2));
+    for (const auto& safe : bridge().Glasses) EXPECT_EQ(safe->ThisGlass->tint, safe->ColorFlicker) << safe->id;
+    play(fmt::format("wait {}", bridge().timeSeeAll));
+    for (const auto& safe : bridge().Glasses) EXPECT_EQ(safe->ThisGlass->tint, safe->ColorBase) << safe->id;
+}
+
 TEST_F(GlassBridgeJourney, TheRevealLeavesEverySafePanelGreenAndTheDroneBreaksOneRow) {
     open(1, kReveal);
     startPlaying();
