@@ -177,10 +177,6 @@ void GameMaster::ReleaseCache(int id) {
     if (Device::description().memoryMb <= kShortOfMemoryUpToMb) resources::releaseUnused();
 }
 
-void GameMaster::LoadAds() {
-    myUI->ShowCollabBanner("open_ads", "openads");
-}
-
 void GameMaster::Delay(float time, Callback<> callBack) {
     const Ref<Object> game = loadedGame();
     after(time, [game, wasInGame = static_cast<bool>(game), callBack = std::move(callBack)] {

@@ -87,7 +87,6 @@ public:
     void ShowEndScene() { DestroyGameHolder(); }
     void logSelectGame(int id) const;
     void ReleaseCache(int id);
-    void LoadAds();
 
     /// Revives the player, who may then report the level once more.
     void OnSecondChance();

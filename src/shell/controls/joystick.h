@@ -32,7 +32,6 @@ public:
 
     /// Drops its value until the finger next moves.
     void Reset();
-    void StartMove() {}
 
 protected:
     void onFirstFrame() override;

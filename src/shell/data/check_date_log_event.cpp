@@ -43,8 +43,4 @@ void CheckDateLogEvent::logeEventVoice(std::string_view voice) const {
     sendStamped(fmt::format("play_voice{}", voice), "play");
 }
 
-void CheckDateLogEvent::logEventVideo(std::string_view nameVideo) const {
-    sendStamped(nameVideo, "show");
-}
-
 }  // namespace funfair

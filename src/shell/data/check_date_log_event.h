@@ -11,7 +11,6 @@ class CheckDateLogEvent : public Singleton<CheckDateLogEvent> {
 public:
     void logEvent(int id, bool isWin) const;
     void logeEventVoice(std::string_view voice) const;
-    void logEventVideo(std::string_view nameVideo) const;
 
 private:
     void onFirstFrame() override;

@@ -33,7 +33,6 @@ public:
     void UpdateInfo(const Game* newInfo);
     /// Shows how near the player's medals are to the price.
     void Refresh();
-    void changeBg(Sprite picture) { BG->sprite = std::move(picture); }
 
 private:
     void onCreate() override;

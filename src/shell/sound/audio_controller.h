@@ -42,9 +42,6 @@ public:
     void StopMusic() { musicPlayer->stop(); }
     void StopSound() { soundPlayer->stop(); }
     void StopAmbience() { ambiencePlayer->stop(); }
-    void StopPlayerSound() {}
-    /// From its beginning.
-    void ResumeMusic() { musicPlayer->play(); }
 
     /// Also makes the music that is playing loud or silent.
     void EnableMusic(int status);

@@ -32,12 +32,4 @@ void AudioManager::Stop() {
     soundSource->stop();
 }
 
-void AudioManager::PauseAudio() {
-    audio::setPaused(true);
-}
-
-void AudioManager::ResumeAudio() {
-    audio::setPaused(false);
-}
-
 }  // namespace funfair

@@ -27,9 +27,6 @@ public:
     void StopMusic() { musicSource->stop(); }
     void Pause() { musicSource->pause(); }
     void Resume() { musicSource->play(); }
-    /// These two are for all sound of the app.
-    static void PauseAudio();
-    static void ResumeAudio();
 
 private:
     void onCreate() override { Instance.set(*this); }

@@ -33,22 +33,6 @@ void FXConnection::PlayFx1(Vec3 point) {
     }
 }
 
-void FXConnection::PlayFx2(Vec3 point) {
-    object().setPosition(point);
-    ResetFx();
-    const auto icons = object().children();
-    for (int i = 0; i < std::ssize(icons); ++i) {
-        Object& icon = *icons[i];
-        tween::move(icon, icon.position() + scatter(), moveTime / 2)
-            .delay(0.05f * i)
-            .ease(kEase)
-            .onComplete({&icon, [this, &icon] {
-                             if (endPos)
-                                 tween::move(icon, endPos->position(), moveTime).delay(moveUpDelayTime).ease(kEase);
-                         }});
-    }
-}
-
 Object& FXConnection::copyGroup() {
     return object().addChild("Flight");
 }

@@ -21,8 +21,6 @@ public:
     void ResetFx();
     /// Its own icons fly straight to the target, one after another.
     void PlayFx1(Vec3 point);
-    /// Its own icons scatter, then fly.
-    void PlayFx2(Vec3 point);
     /// Ten copies scatter and fly, and are cleared away after 2.5 s. The callback is not called.
     void PlayFx3(Vec3 point, std::function<void()> callback = {});
     /// `amount` copies fly from above the point; the target swells when the first arrives.

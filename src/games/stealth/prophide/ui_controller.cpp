@@ -28,7 +28,6 @@ void UIController::ActiveScreen(ScreenName screenName, bool hideAll, bool /*show
 
 void UIController::StartGame() {
     ActiveScreen(ScreenName::InGameScreen, true);
-    GetScreen<InGameScreen>(ScreenName::InGameScreen)->joystick->StartMove();
 }
 
 }  // namespace funfair::HN

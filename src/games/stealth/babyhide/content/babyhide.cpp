@@ -31,7 +31,6 @@ void build(Object& root) {
     auto& maps = root.addChild("Maps").add<BHAS_MapManager>();
     maps.listMap = BHAS::maps();
     game.mapManager = maps;
-    game.MaxLevel = static_cast<int>(maps.listMap.size());
     game.uiManager = addScreens(root);
 }
 
