@@ -174,5 +174,25 @@ TEST_F(BabyHide, ARunnerFacingTheBabyUpCloseFreezesAndOneFacingAwayRunsOn) {
     EXPECT_FALSE(runner.isCare);
 }
 
+// A newcomer with a mouse walks or looks, seldom both: on the first map a toy that sees the baby coming freezes from
+// further off than it would turn away, and the last map's toys keep their nerve.
+TEST_F(BabyHide, TheFirstMapsToysFreezeWhenTheBabyComesAtThemAndTheLastMapsDoNot) {
+    constexpr float kApproach = 4.5f;
+    open(1);
+    const int last = static_cast<int>(game().mapManager->listMap.size());
+    for (const auto& [level, isFrozen] : {std::pair{1, true}, std::pair{last, false}}) {
+        if (level != 1) {
+            GameMaster::Instance->curGameLevel = level;
+            game().mapManager->LoadMap();
+            play("wait 0.1");
+        }
+        BHAS_EnemyAI& runner = *runners().front();
+        runner.object().setEuler({0, 0, 0});
+        baby().setPosition(runner.object().position() + Vec3(0, 0, kApproach));
+        runner.CheckPlayer();
+        EXPECT_EQ(runner.isCare, isFrozen) << "level " << level;
+    }
+}
+
 }  // namespace
 }  // namespace funfair::BHAS

@@ -28,9 +28,10 @@ struct Layout {
 
 // clang-format off
 const Layout kLayouts[] = {
-    // The nursery: three runners in an open room, and all the time in the world.
+    // The nursery: three timid runners in an open room, and all the time in the world. They notice the baby late and
+    // freeze from far off, so that one who walks at a toy catches it before it bolts.
     {{{}, Mood::Indoors, Pattern::Planks}, kit::WallStyle::Papered, {props::toyBox, palette::coral},
-     {.scare = 3.5f, .view = 6}, 90, R"(
+     {.scare = 5, .view = 4}, 90, R"(
         ###########
         #w...w...w#
         #.........#

@@ -31,8 +31,9 @@ void addTutorial(BHAS_UIManager& manager, ui::Parent hud) {
     Object& first =
         tutorialPage(panel, "Tutorial1", "👶", "YOU ARE THE BABY! THE LEFT THUMB WALKS, THE RIGHT ONE LOOKS ROUND");
     manager.tutorialBtn_1 = kit::button(first, "tutorial_next", "NEXT", ui::centre({0, -170}, {420, 140}));
-    Object& second =
-        tutorialPage(panel, "Tutorial2", "🧸", "WALK INTO EVERY TOY TO CATCH IT BEFORE THE CLOCK RUNS OUT!");
+    Object& second = tutorialPage(
+        panel, "Tutorial2", "🧸",
+        "A TOY THAT SEES YOU COMING FREEZES: WALK INTO IT TO CATCH IT! CATCH THEM ALL BEFORE THE CLOCK RUNS OUT");
     kit::text(second, "👆 TAP TO START", ui::centre({0, -170}, {700, 90}), 60);
     second.add<BHAS_Tutorial_2>().tutorialPanel = panel.object();
     manager.tutorial_2 = second;
@@ -51,7 +52,7 @@ BHAS_UIManager& addScreens(Object& root) {
     manager.touchPad = shell::touchPad(controls);
     manager.joystick =
         shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, {0.42f, 0.8f}), .ringAt = {320, 300}});
-    manager.hint = kit::hint(controls, "LEFT THUMB WALKS, RIGHT THUMB LOOKS: CATCH EVERY TOY!",
+    manager.hint = kit::hint(controls, "WALK AT A TOY THAT FACES YOU: IT FREEZES, AND YOU CATCH IT!",
                              {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 120})})
                        .object()
                        .parent();
