@@ -68,6 +68,7 @@ void D_AiCharacter::Init(D_LevelManager& level) {
     const Colour own = colour();
     nameUI->colour = own;
     if (const Ref<MeshRenderer> marker = arrowObj->get<MeshRenderer>()) marker->tint = own;
+    if (const Ref<MeshRenderer> pile = objDead->getInChildren<MeshRenderer>(Search::IncludeInactive)) pile->tint = own;
 }
 
 Colour D_AiCharacter::colour() const {

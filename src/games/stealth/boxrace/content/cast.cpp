@@ -53,11 +53,21 @@ MeshPtr disguiseMesh() {
     });
 }
 
+/// A toy that has lost its stuffing: flat in its own colour, with crossed eyes and white tufts spilled round it. It
+/// lies on the floor as it is made; its object may turn it about any axis.
 MeshPtr plushPile() {
     return kit::model("boxrace plush pile", [](kit::Model& m) {
-        m.ball({0.7f, 0.28f, 0.55f}, palette::white).at(0, 0.2f, 0).dyed();
-        m.ball(0.45f, palette::white).at(0, 0.3f, 0.75f).dyed();
-        m.ball(0.12f, palette::cream).at(-0.45f, 0.35f, -0.3f).repeated(3, {.at = {0.42f, 0.05f, 0.1f}});
+        m.ball({0.75f, 0.2f, 0.6f}, palette::white).at(0, 0.14f, 0).dyed();
+        m.ball({0.55f, 0.22f, 0.48f}, palette::white).at(0, 0.18f, 0.9f).dyed();
+        m.ball({0.34f, 0.08f, 0.26f}, palette::cream).at(0, 0.33f, 1.02f);
+        for (const float turn : {45.0f, -45.0f}) {
+            m.block({0.2f, 0.05f, 0.05f}, palette::ink, 0).turned(0, turn, 0).at(0.14f, 0.4f, 1.0f).mirrored();
+        }
+        m.ball(0.2f, palette::white).at(-0.55f, 0.22f, -0.3f);
+        m.ball(0.16f, palette::white).at(-0.72f, 0.14f, 0.05f);
+        m.ball(0.22f, palette::white).at(0.5f, 0.2f, -0.45f);
+        m.ball(0.14f, palette::white).at(0.25f, 0.12f, -0.75f);
+        m.ball(0.12f, palette::cream).at(0.78f, 0.1f, 0.2f);
     });
 }
 
@@ -114,7 +124,9 @@ void buildBot(Object& root) {
 
     bot.posItem = root.addChild("Carried", {.at = {0, 1.7f, 0.8f}});
     bot.animBox = kit::place(root, "Disguise", disguiseMesh(), {.at = {1.3f, 1.7f, 0}, .scale = {0.2f, 1, 1}});
-    bot.objDead = kit::place(root, "Stuffing", plushPile());
+    // The rules tip the corpse over by 70 degrees about x: the pile under it is tipped back, to lie flat.
+    bot.objDead = root.addChild("Corpse");
+    kit::place(*bot.objDead, "Stuffing", plushPile(), {.turn = {-70, 0, 0}});
     bot.objDead->setActive(false);
     bot.fxDeath = kit::effect(root, effects::stars, {.at = {0, 1.2f, 0}, .scale = 1.6f});
     bot.audioSource = kit::sound(root, "running", {.volume = 0.3f, .loop = true});

@@ -191,13 +191,15 @@ void addDoor(Object& parent, Vec3 at, float yaw, Colour colour) {
     }
 }
 
-MeshPtr wardrobeBody(Colour colour) {
-    return kit::model(kit::parts::key("boxrace wardrobe", colour), [colour](kit::Model& m) {
+/// In white where it takes the renderer's tint, so that every wardrobe is drawn together whatever its colour.
+MeshPtr wardrobeBody() {
+    return kit::model("boxrace wardrobe", [](kit::Model& m) {
         const Vec3 s = kWardrobe;
-        m.block({s.x, s.y, 0.2f}, colour).at(0, 0, -s.z / 2 + 0.1f);
-        m.block({0.2f, s.y, s.z}, colour).at(-s.x / 2 + 0.1f, 0, 0).mirrored();
-        m.block({s.x + 0.3f, 0.3f, s.z + 0.2f}, colour.darker(0.15f)).at(0, s.y, 0);
-        m.dome({s.x / 2, 0.5f, s.z / 2}, colour.lighter(0.1f)).at(0, s.y + 0.3f, 0);
+        const Colour side(0.9f, 0.9f, 0.9f);
+        m.block({s.x, s.y, 0.2f}, side).at(0, 0, -s.z / 2 + 0.1f).dyed();
+        m.block({0.2f, s.y, s.z}, side).at(-s.x / 2 + 0.1f, 0, 0).mirrored().dyed();
+        m.block({s.x + 0.3f, 0.3f, s.z + 0.2f}, Colour(0.75f, 0.75f, 0.75f)).at(0, s.y, 0).dyed();
+        m.dome({s.x / 2, 0.5f, s.z / 2}, palette::white).at(0, s.y + 0.3f, 0).dyed();
         m.block({s.x - 0.4f, 0.08f, s.z - 0.3f}, palette::wood).at(0, 0.02f, 0);
     });
 }
@@ -215,7 +217,7 @@ MeshPtr curtain(Colour colour) {
 void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
     auto& hide = place.add<ItemCtrl>();
-    kit::place(place, "Body", wardrobeBody(colour));
+    kit::place(place, "Body", wardrobeBody(), {}, colour);
     const Vec3 s = kWardrobe;
     Object& walls = place.addChild("Walls");
     walls.setLayer(Layer(kGroundLayer));
@@ -230,7 +232,8 @@ void addWardrobe(Object& parent, Vec3 at, float yaw, Colour colour) {
     hide.door1 = place.addChild("Left", {.at = {-s.x / 2 + 0.15f, 0, s.z / 2}});
     kit::place(*hide.door1, "Curtain", folds);
     hide.door2 = place.addChild("Right", {.at = {s.x / 2 - 0.15f, 0, s.z / 2}, .turn = {0, 180, 0}});
-    kit::place(*hide.door2, "Curtain", folds, {.turn = {0, 180, 0}, .scale = {-1, 1, 1}});
+    // Turned with its hinge, the folds reach in from the right: no mirror, which would be drawn apart.
+    kit::place(*hide.door2, "Curtain", folds);
     addMapMark(place, palette::leaf, 2.2f);
 }
 
@@ -245,18 +248,34 @@ void addLamp(Object& still, Object& parent, D_ItemMap& map, Vec3 at) {
     map.lights.emplace_back(kit::place(parent, "Light", lampBulb(), {.at = at}));
 }
 
-/// Presents that only dress the map.
+/// A present with a bow, its paper in white to take the renderer's tint: every present on a map is drawn together.
+MeshPtr giftMesh() {
+    return kit::model("boxrace gift", [](kit::Model& m) {
+        m.block({0.9f, 0.7f, 0.9f}, palette::white).dyed();
+        m.block({1, 0.22f, 1}, Colour(0.9f, 0.9f, 0.9f)).at(0, 0.62f, 0).dyed();
+        m.block({0.2f, 0.64f, 0.92f}, palette::cream, 0).repeated(2, {.turn = {0, 90, 0}});
+        m.block({0.2f, 0.24f, 1.02f}, palette::cream, 0.02f).at(0, 0.615f, 0).repeated(2, {.turn = {0, 90, 0}});
+        m.torus(0.14f, 0.06f, palette::cream).scaled(1.3f, 1.6f, 1).turned(90, 0, 0).at(0.2f, 0.98f, 0).mirrored();
+    });
+}
+
+/// Presents that only dress the map: a small one, a tall one, or two stacked.
 void addGifts(Object& parent, Vec3 at) {
     auto& pile = parent.addChild("Gifts", {.at = at}).add<D_CreativeBox>();
-    for (const kit::Prop* kind : {&props::present, &props::toyBox, &props::blockTower}) {
-        pile.giftBox.emplace_back([kind](Object& root) {
-            Object& gift = kit::prop(root, *kind, {.scale = 1.5f});
-            root.add<D_BoxHide>().meshRenderer = gift.get<MeshRenderer>();
-        });
-    }
-    pile.txtBox1 = {palette::white, Colour::hex(0xffd0e0), Colour::hex(0xd8f0ff)};
-    pile.txtBox2 = {palette::white, Colour::hex(0xfff0c0)};
-    pile.txtBox3 = {palette::white, Colour::hex(0xe0ffd8)};
+    const auto gift = [](std::vector<Pose> stack) {
+        return [stack = std::move(stack)](Object& root) {
+            auto& hide = root.add<D_BoxHide>();
+            for (const Pose& pose : stack) {
+                Object& one = kit::place(root, "Gift", giftMesh(), pose, palette::white);
+                if (!hide.meshRenderer) hide.meshRenderer = one.get<MeshRenderer>();
+            }
+        };
+    };
+    pile.giftBox = {gift({{.scale = Vec3(1.5f)}}), gift({{.turn = {0, 20, 0}, .scale = {1.3f, 2.2f, 1.3f}}}),
+                    gift({{.scale = Vec3(1.6f)}, {.at = {0.1f, 1.2f, 0}, .turn = {0, 35, 0}, .scale = Vec3(1)}})};
+    pile.txtBox1 = {palette::coral, palette::sky, palette::violet};
+    pile.txtBox2 = {palette::sun, palette::pink};
+    pile.txtBox3 = {palette::leaf, palette::orange, palette::blue};
 }
 
 struct Plan {
@@ -306,7 +325,6 @@ void buildMap(Object& root, int number, bool withRules) {
     const Layout& layout = kLayouts[number];
     const Look& look = layout.look;
     root.name = fmt::format("Map{}", number + 1);
-    const Vec2 inside(kFloorSize - 2 * kCell, kFloorSize - 2 * kCell);
     if (look.land) {
         kit::fairground(root, {.size = Vec2(kFloorSize + 2),
                                .mood = look.mood,
@@ -314,7 +332,7 @@ void buildMap(Object& root, int number, bool withRules) {
                                .pattern = look.pattern,
                                .colour = look.floorColour,
                                .fence = std::nullopt,
-                               .allRound = false,
+                               .allRound = true,
                                .seed = number});
     } else {
         kit::playroom(root, {.size = Vec2(kFloorSize + 2),
@@ -325,7 +343,6 @@ void buildMap(Object& root, int number, bool withRules) {
                              .allRound = true,
                              .seed = number});
     }
-    (void)inside;
     // Shadows reach as far as the camera shows the play, and no further.
     if (const Ref<Environment> light = root.getInChildren<Environment>()) light->sun.shadowDistance = kShadowReach;
 

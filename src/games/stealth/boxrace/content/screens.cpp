@@ -48,24 +48,26 @@ Object& addWarning(ui::Parent hud) {
 }
 
 ui::Button& boosterButton(ui::Parent parent, std::string name, std::string caption, kit::Role role) {
-    return kit::button(parent, std::move(name), std::move(caption), ui::bottom({0, 20}, {330, 120}), role);
+    return kit::button(parent, std::move(name), std::move(caption), ui::bottom({0, 70}, {300, 120}), role);
 }
 
 Object& boosterGroup(ui::Parent row, std::string_view emoji, std::string title) {
-    ui::Image& well = kit::well(row, ui::sized({360, 340}));
-    kit::icon(well, emoji, ui::top({0, -20}, {130, 130}));
-    kit::inkText(well, std::move(title), ui::top({0, -160}, {340, 60}), 40);
+    ui::Image& well = kit::well(row, ui::sized({360, 300}));
+    kit::icon(well, emoji, ui::top({0, -60}, {100, 100}));
+    kit::inkText(well, std::move(title), ui::top({0, -140}, {340, 56}), 40);
     return well.object();
 }
 
 void addSupportItem(ui::Parent hud, D_ItemUI& screens, D_GameManager& game) {
     const kit::Popup popup =
-        kit::popup(hud, "Boosters", {.title = "MYSTERY BOX RACE", .size = {1300, 720}, .at = {0, -110}});
+        kit::popup(hud, "Boosters", {.title = "MYSTERY BOX RACE", .size = {1300, 620}, .at = {0, -140}});
     auto& panel = popup.root.add<D_SupportItem>();
-    kit::paragraph(popup.panel, "Carry every <color=#ff9f3d>?</color> box to the green area before time runs out.",
-                   ui::top({0, -76}, {1180, 60}), 36);
+    kit::paragraph(popup.panel,
+                   "Carry every <color=#ff9f3d>?</color> box to the green area before time runs out.\n"
+                   "The boss takes whoever it sees: hide in a wardrobe, or under a box with HIDE.",
+                   ui::top({0, -125}, {1180, 90}), 36);
     // The groups that a level hides leave no gap.
-    auto& row = ui::row(popup.panel, ui::centre({0, 55}, {1200, 340}), {.spacing = 40});
+    auto& row = ui::row(popup.panel, ui::centre({0, -20}, {1200, 300}), {.spacing = 40});
     Object& speed = boosterGroup(row, "⚡", "RUN FASTER");
     panel.speedBtn = boosterButton(speed, "speed", "SPEED", kit::Role::Ad);
     panel.receiveBnt = boosterButton(speed, "free_speed", "FREE", kit::Role::Go);
@@ -73,7 +75,7 @@ void addSupportItem(ui::Parent hud, D_ItemUI& screens, D_GameManager& game) {
     panel.doubleBtn = boosterButton(twice, "double", "TWO", kit::Role::Ad);
     Object& longer = boosterGroup(row, "⏱️", "30 MORE SEC");
     panel.addSeconsBtn = boosterButton(longer, "more_time", "+30", kit::Role::Ad);
-    panel.backBtn = kit::button(popup.panel, "play", "PLAY", ui::bottom({0, 110}, {420, 130}), kit::Role::Go);
+    panel.backBtn = kit::button(popup.panel, "play", "PLAY", ui::bottom({0, 75}, {420, 120}), kit::Role::Go);
     kit::pulse(*panel.backBtn);
     screens.skill1 = speed;
     screens.skill2 = twice;
@@ -158,7 +160,7 @@ D_ItemUI& addScreens(D_GameManager& game) {
     input.hideButton = kit::roundButton(hud, "hide", "📦", ui::bottomRight({-140, 290}, {200, 200}), kit::Role::Special);
     kit::text(*input.hideButton, "HIDE", ui::bottom({0, -44}, {220, 50}), 40);
     screens.instructionBnt =
-        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-480, 250}, {400, 130}), kit::Role::Ad);
+        kit::button(hud, "find_box", "FIND A BOX", ui::bottomRight({-480, 420}, {400, 130}), kit::Role::Ad);
 
     const kit::HintOptions roam{.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 200})};
     const Ref<Object> hint =
