@@ -33,10 +33,6 @@ void HealthController::BuffHP(int hp) {
     if (maxValue > currentValue) currentValue += static_cast<float>(hp);
 }
 
-void HealthController::SetHP(int hp) {
-    currentValue = static_cast<float>(hp);
-}
-
 void BaseCharacter::onCreate() {
     if (!pathfinder) pathfinder = object().get<NavAgent>();
     if (!animator) animator = object().getInChildren<Animator>(Search::IncludeInactive);

@@ -34,7 +34,6 @@ public:
     void TakeDamage(float damage) override;
     /// Adds while below the maximum, and may then go beyond it.
     virtual void BuffHP(int hp);
-    virtual void SetHP(int hp);
 };
 
 enum class State { Idle, Attack, Run, Dash, Die, Win };
@@ -66,7 +65,6 @@ public:
     virtual Routine DelayTimeAttack();
     /// Plays the fall, with sound `indexSound`, and leaves a splat of paint on the floor.
     virtual void Die(int indexSound);
-    virtual void UpdateCharacter() {}
     virtual void CharacterIdle() = 0;
     virtual void CharacterMove(Vec3 vec3) = 0;
     virtual void CharacterAttack() = 0;
@@ -119,7 +117,6 @@ public:
     void CharacterDestroy() override;
     virtual void OnTargetDeath();
     virtual Routine DelayShot();
-    void ResumData() { Init(); }
     virtual void CheckDistanceAttack() {}
 
     /// Straight-line distance to the player.

@@ -92,11 +92,6 @@ StageData StageController::currentStageData() {
     return *data;
 }
 
-int StageController::GetTotalLevelPass() {
-    const StageData data = currentStageData();
-    return data.level + maxLevelReset * data.stage - maxLevelReset;
-}
-
 void StageController::AddLevel() {
     StageData data = currentStageData();
     if (data.level < maxLevelReset) {

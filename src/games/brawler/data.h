@@ -47,7 +47,6 @@ struct StageController {
     static StageData currentStageData();
     static int GetCurrentStage() { return currentStageData().stage; }
     static int GetCurrentLevel() { return currentStageData().level; }
-    static int GetTotalLevelPass();
     static void AddLevel();
     static void AddStage();
 };

@@ -105,9 +105,4 @@ void GameManager::GameOver() {
     GameMaster::Instance->OnLoseGame(false);
 }
 
-void GameManager::WaitCotinue() {
-    gameStage = GameStage::WaitContinue;
-    if (const Ref<UIController> hud = Singleton<UIController>::Instance()) hud->hud().setActive(false);
-}
-
 }  // namespace funfair::Thudrik

@@ -30,7 +30,6 @@ public:
     float percentUpgradeSpeedBulletEnemyWhenResetLevel = 10;
 
     Ref<MapController> MapCtrl() const { return mapCtrl_; }
-    void setMapCtrl(Ref<MapController> map) { mapCtrl_ = map; }
 
     void LoadStage();
     void GameStart();
@@ -40,8 +39,6 @@ public:
     /// Reports the loss. Only the first end of a level counts.
     void GameOver();
     void UpgradeInfoEnemy();
-    void WaitCotinue();
-    void GameContinue() {}
     /// Whether a win or a loss has been reported.
     bool hasEnded() const { return hasReported_; }
     /// The stage is over, won or lost: no harm is done any more.

@@ -15,7 +15,6 @@ public:
 class BehavierController : public MoveController {
 public:
     void Move(Vec3 direction) override { MoveController::Move(direction); }
-    virtual void OnCollsion(Collider&) {}
 };
 
 /// The shot of every volley: pooled, it flies ahead and hurts what it meets, and ends on a wall or the floor.

@@ -274,9 +274,4 @@ void Diamond::UpdateText() {
     if (txtDiamond) txtDiamond->text = std::to_string(Utils::GetAmountDiamond());
 }
 
-void Diamond::AddDiamond(int value) {
-    Utils::SetAmountDiamond(Utils::GetAmountDiamond() + value);
-    UpdateText();
-}
-
 }  // namespace funfair::Thudrik

@@ -129,7 +129,6 @@ class Diamond : public Singleton<Diamond> {
 public:
     Ref<ui::Label> txtDiamond;
     void UpdateText();
-    void AddDiamond(int value);
 
 private:
     void onFirstFrame() override { UpdateText(); }

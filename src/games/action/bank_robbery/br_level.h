@@ -32,7 +32,6 @@ public:
 
     void HandleMoneyBag();
     void TakeIt();
-    int GetMoneyAmount() const { return amountMoney; }
 
 private:
     void onFrame() override;

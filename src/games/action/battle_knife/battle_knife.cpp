@@ -127,22 +127,6 @@ void BattleKnife::UseSkill() {
     }
 }
 
-void BattleKnife::OnClickRetry() {
-    const int level = GameMaster::normalLevel();
-    if (PrefsUtils::typeGameLose.get() != 0) {
-        if (!GameMaster::Instance->ShowAdsFull("HideSeekTry", level, {this, &BattleKnife::InitializeLevel}, 1, true)) {
-            InitializeLevel();
-        }
-        return;
-    }
-    const auto rebuild = [this](AD_State state) {
-        if (state == AD_REWARD_OK) InitializeLevel();
-    };
-    if (AdsHelper::Instance->showGift("next_round", level, {this, rebuild}, true, true) != AdsHelper::kGiftStarted) {
-        GameMaster::Instance->ShowNoAds();
-    }
-}
-
 void BattleKnife::OnSecondChance() {
     isSecondChance = false;
     player->Revive();

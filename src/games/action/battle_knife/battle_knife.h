@@ -60,8 +60,6 @@ public:
     void InitializeLevel();
     void OnClickStart();
     void UseSkill();
-    /// Builds the level again, behind an advertisement.
-    void OnClickRetry();
     void OnSecondChance();
     void OnCharacterDead(BKCharacter& character);
     void OnCharacterRevive(BKCharacter& character);

@@ -80,7 +80,6 @@ public:
     std::vector<Ref<IGAnimator>> iGAnimators;
 
     void Initialize(ImposterGame& ig);
-    void SetStatus(bool status) { isActive = status; }
     void HandleRefresh();
     void HandleMoveAround();
     void HandleCheckTarget();

@@ -29,7 +29,6 @@ public:
 
     /// Animated and held when true; limp otherwise.
     std::vector<Ref<Rigidbody>>& GetRagdoll(bool isEnable);
-    bool IsDead() const { return isDead; }
 
 private:
     static constexpr float kGroundReach = 0.5f;

@@ -69,7 +69,6 @@ public:
     void SwitchLane(bool jumpUp);
     /// Across the road: its own place plus its parent's.
     Vec3 GetWorldPos() const;
-    void DisableRunner() { characterController->setEnabled(false); }
     /// Leaves the crowd and jumps to `to`, dying where it lands.
     void FallTo(Vec3 to);
 

@@ -98,7 +98,6 @@ public:
     void Initialize() { LoadData(); }
     void SaveData() const;
     const UserData& userData() const { return userData_; }
-    int GetBonusFactor() const { return userData_.bonusFactor; }
 
     /// The price of the next grid unit of this kind: 100, then about 302 more for each one bought.
     int GetPriceChess(ChessType type) const;

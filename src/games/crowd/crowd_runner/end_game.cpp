@@ -192,10 +192,6 @@ Routine EndGame::continuing() {
     IE_PlayAgain2(kPayWait);
 }
 
-void EndGame::IE_PlayAgain1() {
-    run(playAgain(kPayWait, true));
-}
-
 void EndGame::IE_PlayAgain2(float wait) {
     run(playAgain(wait, false));
 }

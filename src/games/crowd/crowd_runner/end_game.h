@@ -63,7 +63,6 @@ public:
     bool CheckOpenChest();
     /// Pays the reward, opens the chests or builds the level again, without a report to the shell. No control calls it.
     void Continue();
-    void IE_PlayAgain1();
     void IE_PlayAgain2(float wait);
 
 private:

@@ -30,10 +30,6 @@ void Movement::Initialize(Core& owner) {
     characterController = body.get<CharacterController>();
 }
 
-void Movement::SetMotion(Vec3 motion) {
-    if (characterController) characterController->move(motion);
-}
-
 void Movement::SetTarget(Vec3 point) {
     if (!agent) return;
     agent->setEnabled(true);

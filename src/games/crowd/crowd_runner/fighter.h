@@ -35,7 +35,6 @@ public:
     Ref<CharacterController> characterController;
 
     void Initialize(Core& owner) override;
-    void SetMotion(Vec3 motion);
     /// Switches the agent on and walks it there.
     void SetTarget(Vec3 point);
     void StopAgent();

@@ -147,10 +147,6 @@ void OptionSelect::OnExcuteSelect() {
     if (GameOption::Instance) GameOption::Instance->LoadAllOption();
 }
 
-bool OptionSelect::IsValidPrice() const {
-    return isRewardOption || pricevalue_ < money();
-}
-
 void GameOption::OnShowOption() {
     if (optionTutorial) {
         optionTutorial->setActive(keys::IsShowedOptionTutorial.get() != 1);

@@ -43,7 +43,6 @@ public:
     void OnSelectOption();
     void OnExcuteSelect();
     int GetSkillIndex() const;
-    bool IsValidPrice() const;
 
 private:
     void onFirstFrame() override;

@@ -310,14 +310,6 @@ void ShopPanel::Back() {
     --currentPage;
 }
 
-void ShopPanel::checkPage(int page) {
-    sliding_.stop();
-    const Vec3 at = object().localPosition();
-    panelLocation = newLocation = {(1 - page) * width(), at.y, at.z};
-    object().setLocalPosition(panelLocation);
-    currentPage = page;
-}
-
 void ShopPanel::slideTo(Vec3 target, float seconds) {
     newLocation = target;
     sliding_ = run(smoothMove(object().localPosition(), target, seconds));

@@ -151,8 +151,6 @@ public:
     void Back();
     void NextPage();
     void PrePage();
-    /// Shows that page at once.
-    void checkPage(int page);
 
 private:
     void onFirstFrame() override;
@@ -198,7 +196,6 @@ public:
     /// Shows the shop over the menu, in place of the shell's home button.
     void Open();
     void offShop();
-    void chekAllGem() {}
 
 private:
     void onCreate() override;

@@ -188,7 +188,6 @@ public:
     void setName(std::string_view name);
     /// Opens the board, once it has been built.
     void ClickRank();
-    RankManager& GetRankManager() const { return *rankManager; }
 };
 
 /// The bridge runner: an endless run over rooftops, ended by a fall, and ranked on a board.
@@ -213,7 +212,6 @@ public:
     Ref<DataBilly> dataBilly;
 
     void setTotal(int value);
-    int getTotal() const { return total; }
     void OnFinish(bool isWin);
     /// The level has been reported: nothing more is played.
     void EndPlay() { stateGame = StateGame::Over; }

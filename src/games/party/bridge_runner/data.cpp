@@ -55,10 +55,6 @@ void DataBilly::SaveData() {
     saveRecord(billyData.key, gameData);
 }
 
-std::string DataBilly::dataPref() {
-    return billyData.get();
-}
-
 void DataRank::Initialize(int count) {
     userCount = count;
     userLibrary.users.clear();

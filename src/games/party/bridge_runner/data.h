@@ -40,8 +40,6 @@ public:
     /// Reads the record, or stores a fresh one when there is none.
     void LoadData();
     void SaveData();
-    /// The stored text.
-    static std::string dataPref();
 
 private:
     void onCreate() override;

@@ -54,11 +54,6 @@ void BM_CamControl::SetCam(int view) {
     tween::moveLocal(object(), node.localPosition(), kCameraSeconds);
 }
 
-void BM_CamControl::SetCamDie() {
-    tween::kill(object());
-    tween::rotateLocal(object(), Vec3(31, 26.23f, 0), 2);
-}
-
 void BM_Car::onFrame() {
     if (listPos.empty() || state == 0) return;
     idx = std::clamp(idx, 0, static_cast<int>(std::ssize(listPos)) - 1);

@@ -51,7 +51,6 @@ public:
     std::vector<Ref<Object>> paths;
 
     void SetCam(int view);
-    void SetCamDie();
 };
 
 /// A car in the street, driving its waypoints back and forth.

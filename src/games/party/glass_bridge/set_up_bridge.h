@@ -66,7 +66,6 @@ private:
     void onFrame() override;
 
     Routine wayFlicker();
-    Routine flashAll(bool autoRs);
 
     Task cr;
     bool hasBroken_ = false;

@@ -28,11 +28,6 @@ void CameraHandGame::MoveToTarget(bool /*_checkWin*/, float _time) {
     m_FiewOfView(kEndFieldOfView, kFieldOfViewSeconds);
 }
 
-void CameraHandGame::MoveToFirstGame(float _time) {
-    moving_ = run(glideCamera(object(), m_FirstCam->position(), nullptr, _time));
-    tween::lookAt(object(), m_CamFollowFirst->position(), 1);
-}
-
 void CameraHandGame::m_FiewOfView(float fiew, float duration) {
     zoomCamera(*CameraHandle, fiew, duration);
 }

@@ -15,9 +15,7 @@ public:
 
     Ref<Object> m_Player;
     Ref<Object> m_Bot;
-    Ref<Object> m_FirstCam;
     Ref<Object> m_PostionEndGame;
-    Ref<Object> m_CamFollowFirst;
     Ref<Camera> CameraHandle;
 
     Vec3 positionOrigin{0};
@@ -28,7 +26,6 @@ public:
     void ResetCamera();
     /// To the end position, looking at the bot; `_time` is a rate, so 0.75 takes 1.33 s.
     void MoveToTarget(bool _checkWin, float _time);
-    void MoveToFirstGame(float _time);
     void m_FiewOfView(float fiew, float duration);
 
 private:

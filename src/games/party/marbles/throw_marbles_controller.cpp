@@ -147,12 +147,4 @@ void ThrowMarblesController::Idle() {
     animatorPlayer->crossFade("Idle", kFade);
 }
 
-int ThrowMarblesController::GenerateRandomNumber(int min, int max) {
-    int drawn = Random::below(min, max);
-    // A range of one number can give nothing else.
-    while (drawn == lastRandomNumber && max - min > 1) drawn = Random::below(min, max);
-    lastRandomNumber = drawn;
-    return drawn;
-}
-
 }  // namespace funfair::Marbles

@@ -42,7 +42,6 @@ public:
     int amountMarble = kReserve;
     /// Of the marble in hand; -1 before the first.
     int indexMarble = -1;
-    int lastRandomNumber = 0;
     /// Set once the level is won or lost: nothing more is thrown or tested.
     bool isDecided = false;
 
@@ -56,8 +55,6 @@ public:
     void Lose();
     void Idle();
     void StartGame() { SetActiveMarblesPlayer(); }
-    /// A whole number from `min` up to, not including, `max`, unlike the last one drawn while the range allows.
-    int GenerateRandomNumber(int min, int max);
     /// The marble in hand, or none.
     Ref<Object> marbleInHand() const;
 

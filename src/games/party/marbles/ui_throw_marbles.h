@@ -28,7 +28,6 @@ public:
     void SetImgMarbles(int amount);
     void ShowPanelEndGame(bool _checkEndGame);
     void ShowWrongFlick();
-    void Playgame() { m_PanelMenuGame->setActive(false); }
     /// The same level from the start, without loading it again.
     void ResetGame();
 

@@ -107,10 +107,6 @@ void BHAS_EnemyAI::Death() {
     if (map.enemyAmount <= 0) game->Win();
 }
 
-void BHAS_EnemyAI::DelayDeath(float timeDelay) {
-    after(timeDelay, [this] { Death(); });
-}
-
 void BHAS_EnemyAI::ActiveRagdoll(bool isActive) {
     if (mainAnim) mainAnim->setEnabled(!isActive);
     for (const Ref<Rigidbody>& part : ragdolls) {

@@ -45,7 +45,6 @@ public:
     void CheckPlayer();
     /// Caught: it falls, and the count of runners drops. Only while the game is played.
     void Death();
-    void DelayDeath(float timeDelay);
     void ActiveRagdoll(bool isActive);
     /// The look that is shown.
     int variant() const { return variant_; }

@@ -41,7 +41,6 @@ public:
     /// Before a runner's catch is counted: the first skulls turn red, one more for each catch.
     void UpdateSkull();
     void UpdateTime(int time);
-    void ResetUI() {}
     bool isTutorialOpen() const { return tutorialPanel && tutorialPanel->isActiveInTree(); }
 
     /// As the clock shows it: 65 is 01:05.

@@ -23,8 +23,4 @@ void BHAS_SoundManager::stopSoundBG() {
     soundBG->stop();
 }
 
-void BHAS_SoundManager::stopSoundEff() {
-    soundEff->stop();
-}
-
 }  // namespace funfair::BHAS

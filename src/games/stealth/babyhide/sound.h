@@ -26,7 +26,6 @@ public:
     void playSoundBG(const AudioClipPtr& clip);
     void playSoundFx(const AudioClipPtr& clip);
     void stopSoundBG();
-    void stopSoundEff();
 
 private:
     /// The settings are read here, so a change during a level is heard from the next one.

@@ -63,8 +63,6 @@ public:
 
     /// Whether the shell's level is beyond the authored ones, and the authored level that it stands for otherwise.
     static bool isBeyond(int level, int authored) { return level > authored; }
-    /// The authored level that plays now, from 0.
-    int mapIndex() const { return mapIndex_; }
 
     void startGame();
     /// Adds bots to the level, named from the end of the list, and tells of each.

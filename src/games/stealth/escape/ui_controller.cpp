@@ -23,13 +23,4 @@ void UIController::OnStart() {
     mapController->OnStart();
 }
 
-void UIController::ReLoad() {
-    stopRoutines();
-    txtLevel->text = fmt::format("LEVEL {}", player->level);
-    mapController->LoadLevel(player->level);
-    player->animator->setTrigger("Replay");
-    player->hit->object().setActive(false);
-    player->hit->object().setActive(true);
-}
-
 }  // namespace funfair::Escape

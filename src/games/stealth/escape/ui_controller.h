@@ -27,8 +27,6 @@ public:
     Ref<Object> joystickObj;
 
     void OnStart();
-    /// Plays the current level again in the same template.
-    void ReLoad();
 
 private:
     void onFirstFrame() override;

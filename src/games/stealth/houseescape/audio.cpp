@@ -61,9 +61,4 @@ void AudioPlayer::Stop() {
     source->stop();
 }
 
-void AudioPlayer::AdjustVolume(float newVolume) {
-    volume = newVolume;
-    source->volume = newVolume;
-}
-
 }  // namespace funfair::AX

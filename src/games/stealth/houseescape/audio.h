@@ -46,7 +46,6 @@ public:
     /// Only while sound is on.
     void PlayOneShot(const AudioClipPtr& clip, float shotVolume);
     void Stop();
-    void AdjustVolume(float newVolume);
 
 private:
     void onCreate() override;

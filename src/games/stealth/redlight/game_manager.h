@@ -38,7 +38,6 @@ public:
     float speed = 1;
 
     bool IsPlaying() const { return stateGame == GameState::Playing; }
-    void SetSpeedTurn(float turnSpeed) { speed = turnSpeed; }
     void OnAIUpdateMoving();
 
     void OnStartGame();

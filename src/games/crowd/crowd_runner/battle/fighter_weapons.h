@@ -28,9 +28,6 @@ public:
     std::vector<MoveSetInfo> moveSets;
 
     virtual void TriggerSkill(Controller& attacker, Controller* target) = 0;
-    virtual void OnEquip() {}
-    virtual void OnUnequip() {}
-    virtual void OnUpdate() {}
 };
 
 /// Hits at once, spreading the fighter's damage over its combo of slashes.

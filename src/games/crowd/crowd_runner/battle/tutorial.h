@@ -33,7 +33,6 @@ public:
     Ref<Object> hand;
 
     void ShowTutorial();
-    void HideObj() { object().setActive(false); }
 
 private:
     Tween bobbing;

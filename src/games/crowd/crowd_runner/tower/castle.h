@@ -77,7 +77,6 @@ public:
     void CheckRooms();
     void SortIncrease();
     void SortDecrease();
-    bool isCaptured() const { return captured; }
 
 private:
     void paint(Colour colour);

@@ -60,7 +60,6 @@ public:
     std::vector<Template> levelChars;
     Ref<TreasureAdventure> manager;
 
-    CastleRoom* currentRoom() const { return currentRoom_.get(); }
     int healthPoint() const { return healthPoint_; }
     CharacterAnimator& characterAnimator() const { return *characterAnimator_; }
 

@@ -122,8 +122,6 @@ void addStage(Object& root, HandGameController& game, int level) {
     // The end of a match is watched at the bot's head height, with the player beside it.
     camera.m_Bot = bot.object().addChild("Head", {.at = {0, 1.2f, 0}});
     camera.m_PostionEndGame = root.addChild("EndGameView", {.at = kEndEyeAt});
-    camera.m_FirstCam = root.addChild("FirstView", {.at = kEyeAt + Vec3(0, 0.3f, 0.6f)});
-    camera.m_CamFollowFirst = root.addChild("FirstLook", {.at = kTableAt + Vec3(0, 0.9f, 0)});
 }
 
 std::array<Ref<Object>, 2> dialPointers(Object& root) {
