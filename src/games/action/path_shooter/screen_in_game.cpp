@@ -1,6 +1,7 @@
 #include "games/action/path_shooter/screen_in_game.h"
 
 #include "foundation/settings/game_res.h"
+#include "foundation/util/sdk_util.h"
 #include "games/action/path_shooter/data_manager.h"
 #include "games/action/path_shooter/game_manager.h"
 #include "games/action/path_shooter/gun.h"
@@ -51,7 +52,7 @@ void ScreenInGame::ResetLevel() {
 
 void ScreenInGame::SetGoldText(int startValue, int endValue, float /*delayTime*/) {
     tween::value(this, startValue, endValue, kCountSeconds, [this](int value) {
-        monneyTxt->text = VantorTabUIManager::ConvertMoneyToString(value);
+        monneyTxt->text = SdkUtil::convertMoneyToString(value);
     }).delay(kCountDelay);
 }
 

@@ -20,11 +20,4 @@ void VantorTabUIManager::ResetUILevel() {
     GetPopup<UpgradePopup>()->ResetLevel();
 }
 
-std::string VantorTabUIManager::ConvertMoneyToString(long long money) {
-    if (money < 10000) return std::to_string(money);
-    if (money > 999999999) return fmt::format("{}B", money / 1000000000);
-    if (money > 999999) return fmt::format("{}M", money / 1000000);
-    return fmt::format("{}K", money / 1000);
-}
-
 }  // namespace funfair::VanTorTab

@@ -23,8 +23,6 @@ public:
 
     void Initialize(VantorTabGameManager& manager);
     void ResetUILevel();
-    /// Below 10000 as it is, then in thousands, millions and billions: 10K, 2M.
-    static std::string ConvertMoneyToString(long long money);
 
     /// Shows the screens that are a T and hides the others. The last T, or none.
     template <class T>

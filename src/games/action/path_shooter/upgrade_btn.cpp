@@ -2,6 +2,7 @@
 
 #include "ads/ads_helper.h"
 #include "foundation/util/saturating.h"
+#include "foundation/util/sdk_util.h"
 #include "games/action/path_shooter/game_manager.h"
 #include "games/action/path_shooter/gun.h"
 #include "games/action/path_shooter/player.h"
@@ -70,7 +71,7 @@ void UpgradeBtn::applySaved() const {
 void UpgradeBtn::SetInfo(int level, int cost, float effect) {
     levelTxt->text = fmt::format("level {}", level);
     CheckPrice();
-    priceTxt->text = VantorTabUIManager::ConvertMoneyToString(cost);
+    priceTxt->text = SdkUtil::convertMoneyToString(cost);
     std::string shown = description;
     for (std::size_t at = shown.find('-'); at != std::string::npos; at = shown.find('-', at)) {
         const std::string number = shortest(effect);

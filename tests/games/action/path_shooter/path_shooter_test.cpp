@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "foundation/util/sdk_util.h"
 #include "games/action/path_shooter/data_manager.h"
 #include "games/action/path_shooter/enemy.h"
 #include "games/action/path_shooter/game_manager.h"
@@ -131,7 +132,7 @@ TEST_F(PathShooter, PricesAndTheGunStartFromTheSavedLevels) {
 TEST_F(PathShooter, MoneyIsShownShort) {
     const std::pair<long long, std::string_view> cases[] = {{9999, "9999"},  {10000, "10K"},  {999999, "999K"},
                                                             {1000000, "1M"}, {2500000, "2M"}, {1000000000, "1B"}};
-    for (const auto& [money, shown] : cases) EXPECT_EQ(VantorTabUIManager::ConvertMoneyToString(money), shown);
+    for (const auto& [money, shown] : cases) EXPECT_EQ(SdkUtil::convertMoneyToString(money), shown);
 }
 
 TEST_F(PathShooter, TheMoneyShowsInFullUntilItsCounterRuns) {
