@@ -95,6 +95,12 @@ Clock clock(ui::Parent parent, const ui::Place& place) {
     return {whole, colon, fraction};
 }
 
+Stopwatch stopwatch(ui::Parent parent, const ui::Place& place) {
+    auto& face = ui::box(parent, "Timer", place);
+    icon(face, "⏱️", ui::centre({-165, -8}, {84, 84}));
+    return {face.object(), clock(face, ui::centre({34, 0}))};
+}
+
 ui::Label& notice(ui::Parent parent, std::string text, const ui::Place& place) {
     auto& line = style::strip(parent, std::move(text), place, 52, 880);
     Object& strip = *line.object().parent();

@@ -31,6 +31,13 @@ struct Clock {
 };
 Clock clock(ui::Parent parent, const ui::Place& place);
 
+/// The stopwatch of a timed level: ⏱️ beside a clock, in a box named "Timer" at the top middle unless placed.
+struct Stopwatch {
+    Object& face;
+    Clock clock;
+};
+Stopwatch stopwatch(ui::Parent parent, const ui::Place& place = ui::top({0, -150}, {400, 140}));
+
 /// A line on a dark strip that fits it, with a Group to fade. The strip is the label's parent.
 ui::Label& notice(ui::Parent parent, std::string text, const ui::Place& place);
 /// Shows a notice over everything for a moment, in place of the last one.

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "games/action/imposter/keys.h"
 #include "shell/shell.h"
+#include "shell/util/clock_figures.h"
 
 namespace funfair::IG {
 namespace {
@@ -82,9 +83,7 @@ void ImposterGame::onFrame() {
         levelTime -= Time::delta();
         if (levelTime <= 0) EndGame(false);
     }
-    const float left = std::max(levelTime, 0.0f);
-    const int whole = maths::truncate(left);
-    timeDisplay->text = fmt::format("{:02}:{:02}", whole, maths::truncate((left - whole) * 10));
+    timeDisplay->text = clockText(levelTime, 10);
 }
 
 void ImposterGame::OnOtherGuyDie(IGCharacter& other) {

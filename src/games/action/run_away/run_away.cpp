@@ -5,6 +5,7 @@
 #include "foundation/device/game_helper.h"
 #include "games/action/run_away/keys.h"
 #include "shell/shell.h"
+#include "shell/util/clock_figures.h"
 
 namespace funfair::RA {
 namespace {
@@ -107,9 +108,7 @@ void RunAway::countDown() {
 }
 
 void RunAway::showTime() {
-    const float left = std::max(levelTime, 0.0f);
-    const int whole = maths::truncate(left);
-    timeText->text = fmt::format("{:02}:{:02}", whole, maths::truncate((left - whole) * 10));
+    timeText->text = clockText(levelTime, 10);
 }
 
 void RunAway::EndGame(bool isWin) {

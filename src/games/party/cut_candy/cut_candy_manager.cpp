@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
+#include "shell/util/clock_figures.h"
 
 namespace funfair::CutCandy {
 namespace {
@@ -206,9 +207,7 @@ void CutCandyManager::runTimer() {
 }
 
 void CutCandyManager::showTime() {
-    const int whole = maths::truncate(timePlay);
-    txtTimePlay1->text = fmt::format("{:02}", whole);
-    txtTimePlay2->text = fmt::format("{:02}", maths::truncate((timePlay - static_cast<float>(whole)) * 10));
+    showClock(*txtTimePlay1, *txtTimePlay2, timePlay, 10);
 }
 
 void CutCandyManager::ShowWin() {

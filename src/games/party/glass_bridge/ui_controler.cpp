@@ -4,6 +4,7 @@
 #include "games/party/glass_bridge/glass_bridge.h"
 #include "games/party/glass_bridge/player_manager.h"
 #include "games/party/glass_bridge/set_up_bridge.h"
+#include "shell/util/clock_figures.h"
 
 namespace funfair::Bridge {
 
@@ -35,10 +36,7 @@ void UiControler::onFrame() {
 }
 
 void UiControler::showTime() {
-    const int whole = maths::truncate(std::max(timePlay, 0.0f));
-    textSecond->text = fmt::format("{:02}", whole);
-    textTick->text =
-        fmt::format("{:02}", maths::truncate((std::max(timePlay, 0.0f) - static_cast<float>(whole)) * 100));
+    showClock(*textSecond, *textTick, timePlay, 100);
 }
 
 void UiControler::TimeEnd() {

@@ -3,6 +3,7 @@
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "games/party/memory_cards/keys.h"
 #include "shell/shell.h"
+#include "shell/util/clock_figures.h"
 #include "shell/util/win_dance.h"
 
 namespace funfair::MC {
@@ -149,9 +150,7 @@ void MemoryCard::onFrame() {
 }
 
 void MemoryCard::showTime() {
-    const int whole = maths::truncate(levelTime);
-    timeText->text = fmt::format("{:02}", whole);
-    timeTenths->text = fmt::format("{:02}", maths::truncate((levelTime - static_cast<float>(whole)) * 10));
+    showClock(*timeText, *timeTenths, levelTime, 10);
 }
 
 void MemoryCard::EndGame(bool isWin) {

@@ -3,6 +3,7 @@
 #include "games/stealth/redlight/difficulty.h"
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
+#include "shell/util/clock_figures.h"
 
 namespace funfair::HideAndSeek {
 namespace {
@@ -81,9 +82,7 @@ void Timer::countLimit() {
 }
 
 void Timer::showTime() {
-    const int whole = maths::truncate(totalTime);
-    timeText->text = fmt::format("{:02}", whole);
-    timeTick->text = fmt::format("{:02}", maths::truncate((totalTime - whole) * 100));
+    showClock(*timeText, *timeTick, totalTime, 100);
     timeText->colour = twoDots->colour = timeTick->colour = totalTime < kRedDigitsBelow ? colours::red : colours::white;
 }
 

@@ -39,9 +39,7 @@ Object& addGauge(CutCandyManager& game, ui::Parent parent) {
 }
 
 void addTimer(CutCandyManager& game, ui::Parent parent) {
-    auto& face = ui::box(parent, "Timer", ui::top({0, -150}, {400, 140}));
-    kit::icon(face, "⏱️", ui::centre({-165, -8}, {84, 84}));
-    const kit::Clock clock = kit::clock(face, ui::centre({34, 0}));
+    const kit::Clock clock = kit::stopwatch(parent).clock;
     game.txtTimePlay1 = clock.whole;
     game.txtTimePlay2 = clock.fraction;
     game.txtTimePlay1->text = "35";

@@ -8,13 +8,11 @@ namespace funfair::Bridge {
 namespace {
 
 void addCountdown(UiControler& ui, ui::Parent parent) {
-    auto& face = ui::box(parent, "Timer", ui::top({0, -150}, {400, 140}));
-    ui.TimeOn = face.object();
-    kit::icon(face, "⏱️", ui::centre({-165, -8}, {84, 84}));
-    const kit::Clock clock = kit::clock(face, ui::centre({34, 0}));
-    ui.textSecond = clock.whole;
-    ui.textDevide = clock.colon;
-    ui.textTick = clock.fraction;
+    const kit::Stopwatch watch = kit::stopwatch(parent);
+    ui.TimeOn = watch.face;
+    ui.textSecond = watch.clock.whole;
+    ui.textDevide = watch.clock.colon;
+    ui.textTick = watch.clock.fraction;
 }
 
 Object& addStartScreen(GlassBridge& game, UiControler& ui, ui::Parent hud) {

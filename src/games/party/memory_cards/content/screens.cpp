@@ -5,9 +5,7 @@ namespace funfair::MC {
 namespace {
 
 void addClock(MemoryCard& game, ui::Parent parent) {
-    auto& face = ui::box(parent, "Timer", ui::top({0, -150}, {400, 140}));
-    kit::icon(face, "⏱️", ui::centre({-165, -8}, {84, 84}));
-    const kit::Clock clock = kit::clock(face, ui::centre({34, 0}));
+    const kit::Clock clock = kit::stopwatch(parent).clock;
     game.timeText = clock.whole;
     game.timeTenths = clock.fraction;
 }
