@@ -10,11 +10,12 @@ void addScreens(ShootingBattle& game) {
     game.uICtrl = screens;
     screens.canvas = hud;
     screens.joystick = shell::joystick<SB::CloneJoystick>(hud, {.name = "Joystick"});
-    screens.timeTxt = kit::pill(hud, "⏱️", "", ui::top({0, -95}, {300, 96}));
+    // At the right, clear of the level's number that the shell shows in the middle until play.
+    screens.timeTxt = kit::pill(hud, "⏱️", "", ui::topRight({-170, -95}, {300, 96}));
     screens.timeTxt->style.size = 60;
     screens.timeStartTxt = kit::countdown(hud);
     screens.handTutorial =
-        kit::hint(hud, "DRAG TO DODGE THE CANNONBALLS",
+        kit::hint(hud, "DRAG TO STAY OFF THE RED LINES",
                   {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 230}), .hidesOnTouch = false})
             .object()
             .parent();
