@@ -14,7 +14,6 @@ constexpr float kDieFade = 1;
 constexpr float kClose = 2;
 constexpr float kPlayerGrowth = 0.09f, kPlayerReach = 0.5f;
 constexpr float kWandererGrowth = 0.14f, kWandererReach = 0.65f;
-constexpr float kPlayerStartReach = 7;
 constexpr float kTurnSeconds[] = {1, 3};
 constexpr float kWallFeeler = 3;
 const char* const kGroundLayer = "Ground";
@@ -67,7 +66,7 @@ void IGPlayer::onFirstFrame() {
     moveAmount = 0;
     fillImg->fillAmount = 0;
     object().setLocalScale(kStartScale);
-    maxDistance = kPlayerStartReach;
+    maxDistance = kStartReach;
     animatorHandle->Initialize();
 }
 
@@ -137,6 +136,7 @@ void IGPlayer::OnGrowUp() {
 }
 
 void IGPlayer::Die() {
+    if (reachMark) reachMark->setActive(false);
     animatorHandle->PlayAnimation("Die", kFade);
     ImposterGame::Instance->OnOtherGuyDie(*this);
     ImposterGame::Instance->OnDead();
@@ -218,6 +218,7 @@ void IGOtherRunAround::Die() {
     animatorHandle->PlayAnimation("Die", kDieFade);
     characterController->setEnabled(false);
     fillImg->object().parent()->setActive(false);
+    if (reachMark) reachMark->setActive(false);
     manager->OnOtherGuyDie(*this);
 }
 

@@ -29,6 +29,9 @@ public:
     float eatingTriggerTimer = 0;
     /// A bite's wind-up.
     float eatingTriggerTime = 0.5f;
+    /// Marks on the ground where it would start a bite, so that everyone sees what can be eaten and what eats; gone
+    /// once it has been eaten.
+    Ref<Object> reachMark;
 
     virtual void Die() {}
 
@@ -50,6 +53,8 @@ class IGPlayer : public IGCharacter {
 public:
     /// Its size when a level begins; eating makes it larger.
     static constexpr float kStartScale = 1.5f;
+    /// Its reach when a level begins.
+    static constexpr float kStartReach = 7;
 
     Ref<IG::IGJoystick> joystick;
     /// Points at the nearest monster.

@@ -41,6 +41,22 @@ void fitOut(IGCharacter& monster, float speed, Colour bar) {
     monster.fillImg = kit::worldBar(monster.object(), {0, 2.4f, 0}, 1.4f, bar);
 }
 
+/// The ground in front of a monster where its bite starts: as long as its reach and as wide as its view. It is a child
+/// of the monster, so that it grows as the monster does, about as fast as the reach.
+Object& addReach(IGCharacter& monster, std::string_view whose, float radius, Colour colour) {
+    constexpr int kArcPoints = 8;
+    const float half = monster.angleView;
+    const MeshPtr wedge = kit::model(fmt::format("imposter reach of the {}", whose), [&](kit::Model& m) {
+        kit::Outline fan{{0, 0}};
+        for (int i = 0; i <= kArcPoints; ++i) {
+            const float angle = glm::radians(-half + 2 * half * static_cast<float>(i) / kArcPoints);
+            fan.emplace_back(radius * std::sin(angle), radius * std::cos(angle));
+        }
+        m.extrusion(fan, 0.02f, colour).turned(90, 0, 0).glowing(0.35f);
+    });
+    return kit::place(monster.object(), "Reach", wedge, {.at = {0, 0.04f, 0}});
+}
+
 /// A flat arrowhead round the player's feet, pointing at the nearest monster.
 Object& addArrow(Object& parent) {
     Object& arrow = parent.addChild("Arrow", {.at = {0, 0.06f, 0}});
@@ -62,6 +78,8 @@ IGPlayer& addPlayer(Object& parent) {
     player.animatorHandle = addModel(object, {kit::Boss::Chomper, palette::coral}, 0, player.eatingTriggerTime);
     kit::addMarker(object, 1.9f);
     player.arrow = addArrow(object);
+    // Measured at the size at which it starts.
+    player.reachMark = addReach(player, "player", IGPlayer::kStartReach / IGPlayer::kStartScale, palette::sun);
     return player;
 }
 
@@ -72,6 +90,7 @@ void buildWanderer(Object& root) {
     for (int i = 0; i < std::ssize(kLooks); ++i) {
         wanderer.iGAnimators.emplace_back(addModel(root, kLooks[i], i + 1, wanderer.eatingTriggerTime));
     }
+    wanderer.reachMark = addReach(wanderer, "wanderer", wanderer.maxDistance, palette::coral);
 }
 
 void addPoser(Object& parent, int look, const Pose& pose, bool isPlayer) {

@@ -10,8 +10,8 @@ namespace {
 IGCameraHandle& addCamera(ImposterGame& game) {
     Object& rig = game.object().addChild("CameraRig");
     auto& handle = rig.add<IGCameraHandle>();
-    // Close enough that the player, small at first, is plain to see; it draws back as the player grows.
-    handle.offsetTarget = {0, 14, -10};
+    // High enough to show the monsters round the player and which way each faces; it draws back as the player grows.
+    handle.offsetTarget = {0, 20, -14};
     rig.setPosition(handle.offsetTarget);
     Object& eye = rig.addChild("Camera", {.turn = {55, 0, 0}});
     eye.tag = Camera::kMainTag;
