@@ -12,6 +12,12 @@ Routine danceWithFireworks(Ref<Animator> animator) {
     co_await seconds(1.5f);
 }
 
+Routine fireworksThenWin(float delay) {
+    MyUI::Instance->fxFireWork->setActive(true);
+    co_await seconds(delay);
+    GameMaster::Instance->OnCompleteGame();
+}
+
 void cheerAndReportWin() {
     AudioController::Instance->StopAll();
     if (GameHelper::checkLvXaDu()) AudioController::Instance->PlayOneShot("brumbleVantor");

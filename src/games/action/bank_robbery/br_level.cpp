@@ -2,6 +2,7 @@
 
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "shell/shell.h"
+#include "shell/util/win_dance.h"
 
 namespace funfair {
 namespace {
@@ -252,9 +253,7 @@ Routine BRGameController::EndGame(bool isWin) {
     uiController->home->object().setActive(false);
     if (isWin) {
         co_await seconds(1.5f);
-        MyUI::Instance->fxFireWork->setActive(true);
-        co_await seconds(1.5f);
-        GameMaster::Instance->OnCompleteGame();
+        co_await fireworksThenWin(1.5f);
     } else {
         co_await seconds(1);
         GameMaster::Instance->OnLoseGame(false);

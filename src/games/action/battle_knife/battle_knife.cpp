@@ -4,6 +4,7 @@
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "ads/ingame/billboards/ad_canvas_helper.h"
 #include "shell/shell.h"
+#include "shell/util/win_dance.h"
 
 namespace funfair::BK {
 namespace {
@@ -168,9 +169,7 @@ Routine BattleKnife::IEEndGame(bool isWin) {
     co_await seconds(1);
     if (isWin) {
         co_await seconds(1.5f);
-        MyUI::Instance->fxFireWork->setActive(true);
-        co_await seconds(1.5f);
-        GameMaster::Instance->OnCompleteGame();
+        co_await fireworksThenWin(1.5f);
     } else {
         GameMaster::Instance->OnLoseGame(isSecondChance);
     }

@@ -6,6 +6,7 @@
 #include "games/action/run_away/keys.h"
 #include "shell/shell.h"
 #include "shell/util/clock_figures.h"
+#include "shell/util/win_dance.h"
 
 namespace funfair::RA {
 namespace {
@@ -147,9 +148,7 @@ Routine RunAway::IEWin() {
     tween::rotate(runner, {0, 0, 0}, 0.2f);
     player->animator->PlayAnimation("Dance", kFade);
     co_await seconds(1);
-    MyUI::Instance->fxFireWork->setActive(true);
-    co_await seconds(1);
-    GameMaster::Instance->OnCompleteGame();
+    co_await fireworksThenWin(1);
 }
 
 Routine RunAway::IELose() {

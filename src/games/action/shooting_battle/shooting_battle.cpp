@@ -3,6 +3,7 @@
 #include "engine/render/environment.h"
 #include "games/action/shooting_battle/keys.h"
 #include "shell/shell.h"
+#include "shell/util/win_dance.h"
 
 namespace funfair::SB {
 namespace {
@@ -148,9 +149,7 @@ Routine ShootingBattle::Endgame(bool isWin) {
     uICtrl->btnHome->object().setActive(false);
     co_await seconds(1);
     if (isWin) {
-        MyUI::Instance->fxFireWork->setActive(true);
-        co_await seconds(1);
-        GameMaster::Instance->OnCompleteGame();
+        co_await fireworksThenWin(1);
     } else {
         GameMaster::Instance->OnLoseGame(false);
     }

@@ -7,6 +7,7 @@
 #include "games/party/hand_game/keys.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
+#include "shell/util/win_dance.h"
 
 namespace funfair::HandGame {
 namespace {
@@ -129,9 +130,7 @@ Routine UIHandGameController::afterDraw() {
 
 Routine UIHandGameController::afterWin() {
     co_await seconds(kUntilFireworks);
-    MyUI::Instance->fxFireWork->setActive(true);
-    co_await seconds(kUntilWinReport);
-    GameMaster::Instance->OnCompleteGame();
+    co_await fireworksThenWin(kUntilWinReport);
 }
 
 Routine UIHandGameController::afterLoss() {
