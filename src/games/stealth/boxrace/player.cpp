@@ -223,7 +223,8 @@ void D_Player::playerDead() {
         const Vec3 at = boss->object().position();
         cameraHandle->lookTowards({at.x, 3, at.z}, kDeathTurnSeconds);
     }
-    cameraHandle->Shake(kShakeDelay);
+    // The shake is asked for once the turn is over.
+    cameraHandle->Shake(kDeathTurnSeconds + kShakeDelay);
     animator->crossFade("Die", 0.1f);
     D_ItemUI::Instance->deathObj->setActive(true);
 }

@@ -64,7 +64,7 @@ void addSupportItem(ui::Parent hud, D_ItemUI& screens, D_GameManager& game) {
     auto& panel = popup.root.add<D_SupportItem>();
     kit::paragraph(popup.panel,
                    "Carry every <color=#ff9f3d>?</color> box to the green area before time runs out.\n"
-                   "The boss takes whoever it sees: hide in a wardrobe, or under a box with HIDE.",
+                   "Keep out of the boss's red patch: hide in a wardrobe, or under a box with HIDE.",
                    ui::top({0, -125}, {1180, 90}), 36);
     // The groups that a level hides leave no gap.
     auto& row = ui::row(popup.panel, ui::centre({0, -20}, {1200, 300}), {.spacing = 40});
