@@ -93,8 +93,8 @@ void addOffer(ui::Parent hud, D_ItemUI& screens) {
         {"⚡", "RUN FASTER"}, {"📦", "CARRY TWO BOXES"}, {"⏱️", "30 MORE SECONDS"}, {"🧸", "TWO MORE FRIENDS"}};
     for (const auto& [emoji, title] : kinds) {
         auto& visual = ui::box(popup.panel, "Booster", ui::centre({0, 40}, {800, 360}));
-        kit::icon(visual, emoji, ui::top({0, -10}, {200, 200}));
-        kit::inkText(visual, title, ui::bottom({0, 20}, {760, 70}), 52);
+        kit::icon(visual, emoji, ui::top({0, -120}, {200, 200}));
+        kit::inkText(visual, title, ui::bottom({0, 60}, {760, 70}), 52);
         offer.skillObj.emplace_back(visual.object());
     }
     offer.getItBnt = kit::button(popup.panel, "get_it", "GET IT", ui::bottom({0, 40}, {440, 140}), kit::Role::Ad);
