@@ -88,7 +88,7 @@ void report(std::vector<std::string_view> scenes) {
 }  // namespace
 }  // namespace funfair::bench
 
-/// bench [SCENE...], or bench session: a report, not a test. It fails only if a scene cannot be run.
+/// bench [SCENE[@LEVEL[:lose]]...], or bench session: a report, not a test. It fails only if a scene cannot be run.
 int main(int argc, char** argv) {
     // The C library's threshold for taking big blocks straight from the system rises each time one is freed, after
     // which the buffers that drawing frees stay in its heap for good. Fixed, they go back.

@@ -1,5 +1,6 @@
 #include "bench/measure.h"
 
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 
@@ -55,21 +56,50 @@ double idlePercent(playtest::Simulation& simulation) {
     return 100 * (processorSeconds() - start) / (kMeasuredFrames / static_cast<double>(Time::kFramesPerSecond));
 }
 
+/// What a scene names: a game, or the crowd; for a game, the level after an '@' (as in brawler@13), else 0, and
+/// whether its pilot is to play that level to lose, after a ":lose" (brawler@13:lose), which shows its busiest moment.
+struct SceneName {
+    std::string_view name;
+    int level = 0;
+    bool isLosing = false;
+};
+
+SceneName sceneNameOf(std::string_view scene) {
+    constexpr std::string_view kLosing = ":lose";
+    SceneName named{scene};
+    if (scene.ends_with(kLosing)) {
+        named.isLosing = true;
+        scene.remove_suffix(kLosing.size());
+        named.name = scene;
+    }
+    const std::size_t at = scene.find('@');
+    if (at == std::string_view::npos) return named;
+    const std::string_view digits = scene.substr(at + 1);
+    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), named.level);
+    if (failure != std::errc() || end != digits.data() + digits.size() || named.level < 1) {
+        throw std::runtime_error(fmt::format("{} names no level", scene));
+    }
+    named.name = scene.substr(0, at);
+    return named;
+}
+
 /// One run of the app through a scene.
 class Run : public Tracked {
 public:
     /// `show` is called on the splash and on the menu, which a player has seen before any game.
-    /// At the game's last level, unless another is given.
-    Run(std::string_view scene, const std::function<void()>& show, int level = 0) : scene_(scene) {
-        if (scene != kCrowd) {
-            command(fmt::format("level {} {}", scene, level > 0 ? level : playtest::pilotOf(scene).levels));
+    /// At the level that the scene names, else at `level`, else at the game's last.
+    Run(std::string_view scene, const std::function<void()>& show, int level = 0) : named_(sceneNameOf(scene)) {
+        scene_ = named_.name;
+        if (named_.level > 0) level = named_.level;
+        if (scene_ != kCrowd) {
+            command(fmt::format("level {} {}", scene_, level > 0 ? level : playtest::pilotOf(scene_).levels));
         }
         command("boot");
         simulation().step();
         show();
         simulation().stepUntil(60 * Time::kFramesPerSecond, app::isStartUpOver);
         show();
-        if (scene != kCrowd) return;
+        if (scene_ != kCrowd) return;
         World::current().changeScene([](Object&) {});
         simulation().step();
     }
@@ -95,17 +125,38 @@ public:
         simulation().onFrame.add(this, [=] {
             if (Time::frameCount() % period == 0) sample();
         });
-        if (scene_ != kCrowd) return command("pilot 120");
-        simulation().stepUntil(20 * Time::kFramesPerSecond, [] { return false; });
+        if (scene_ == kCrowd) {
+            simulation().stepUntil(20 * Time::kFramesPerSecond, [] { return false; });
+        } else if (named_.isLosing) {
+            playToLose();
+        } else {
+            command("pilot 120");
+        }
     }
 
 private:
+    /// The pilot begins the level and plays it to lose, until its end is reported.
+    void playToLose() {
+        command("start");
+        const auto game = std::ranges::find(catalogue(), scene_, &CatalogueEntry::name);
+        simulation().onGameRecord.add(
+            this, [this, id = game->id](int record, const std::string&) { isOver_ = isOver_ || record == id; });
+        const auto pilot = playtest::pilotOf(scene_).make();
+        playtest::Hands hands;
+        simulation().stepUntil(120 * Time::kFramesPerSecond, [&] {
+            pilot->lose(hands);
+            return isOver_;
+        });
+    }
+
     void command(const std::string& line) {
         const Json answer = driver_.execute(line).value();
         if (!answer["ok"].asBool()) throw std::runtime_error(answer["error"].asText());
     }
 
+    SceneName named_;
     std::string_view scene_;
+    bool isOver_ = false;
     playtest::Driver driver_;
 };
 

@@ -23,8 +23,9 @@ struct Figures {
     double megabytesDrawing = 0;
 };
 
-/// Plays a game's last authored level with its pilot, or runs the crowd: once without drawing and once on each tier,
-/// each in a process of its own.
+/// Plays a game's last authored level with its pilot, or the level after an '@' in `scene` (brawler@13), to lose
+/// after a ":lose" (brawler@13:lose), or runs the crowd: once without drawing and once on each tier, each in a process
+/// of its own.
 Figures measure(std::string_view scene);
 
 /// The median time from starting `funfair` to its first drawn frame; in a window if there is a display.
