@@ -173,6 +173,25 @@ TEST_F(Brawler, TheKnifeBossThrowsSixKnivesRoundThePlayersWayThatLeaveWithTheGam
     EXPECT_TRUE(scenes::findAll<BulletMagic1>().empty());
 }
 
+// A boss that ran onto the player stood in it: the player was hidden, and its aim, starting inside the boss, met
+// nothing, so neither hurt the other until the player walked off.
+TEST_F(Brawler, AChasingBossStopsShortOfAStillPlayerWhoGoesOnShootingIt) {
+    open(4);
+    play("start");
+    const auto boss = scenes::find<BossKnife>();
+    ASSERT_TRUE(boss);
+    standAt(boss->object().position() + Vec3(0, 0, -6));
+    float nearest = 1e9f;
+    play("wait 2");
+    const float health = boss->currentValue;
+    simulation().stepUntil(5 * 60, [&] {
+        nearest = std::min(nearest, maths::flatDistance(boss->object().position(), player().object().position()));
+        return false;
+    });
+    EXPECT_GT(nearest, 0.9f) << "the boss stands beside the player, not on it";
+    EXPECT_LT(boss->currentValue, health) << "the player shoots it meanwhile";
+}
+
 TEST_F(Brawler, TheNovaSuperRunsFacingWhereItGoesAndStaysInItsArena) {
     // Before play starts, so that the toy does not shoot it down first.
     open(13);

@@ -217,6 +217,7 @@ struct BossKind {
 /// A boss stands this much smaller than the kit's, so that the aim, at a height of 3, still meets its body.
 constexpr float kBossScale = 0.62f;
 constexpr float kBossReach = 3.8f;
+constexpr float kBossStopsShort = 1.2f;
 const Vec3 kBossBarAbove(0, 3.1f, 0);
 
 const BossKind kBossNova{'N', "Boss Nova", kit::Boss::Clank, 30, 0, 14, 1, 1};
@@ -238,7 +239,9 @@ T& fitOutBoss(Object& root, const BossKind& kind) {
     root.setLayer(kEnemyLayer);
     root.add<CapsuleCollider>(
         {.radius = 0.9f, .height = kBossReach, .centre = {0, kBossReach / 2, 0}, .trigger = true});
-    root.add<NavAgent>({.speed = kind.speed, .radius = 0.7f});
+    // It stops just short of the player, still touching it, rather than standing on it, where the player neither
+    // shows nor aims past its own body.
+    root.add<NavAgent>({.speed = kind.speed, .stoppingDistance = kBossStopsShort, .radius = 0.7f});
     auto& boss = root.add<T>();
     boss.maxValue = kind.health;
     boss.speedMovement = kind.speed;

@@ -40,8 +40,11 @@ Card addCard(ui::Parent row, const Offer& offer) {
     kit::icon(well, offer.icon, ui::top({0, -120}, {100, 100}));
     ui::Label& level = kit::inkText(well, "", ui::top({0, -200}, {260, 44}), 36);
     ui::Label& note = kit::inkText(well, "", ui::top({0, -200}, {260, 44}), 36);
-    ui::Label& price = kit::pill(well, "🪙", "", ui::bottom({0, 50}, {230, 80}));
-    Object& coin = price.object().parent()->child(0);
+    // A price within reach is a green plate to press, with the coin beside the sum.
+    ui::Label& price = kit::plate(well, "", ui::bottom({0, 50}, {240, 84}), palette::leaf);
+    price.object().parent()->name = "Price";
+    Object& coin = kit::icon(*price.object().parent(), "🪙", ui::left({42, 3}, Vec2(62))).object();
+    price.box().setPlace(ui::inset(86, 4, 20, 10));
     // Shown when the price is beyond the money: the card then asks for an advertisement, or waits.
     auto& lock = kit::plate(well, offer.hasAd ? "🎬 FREE" : "🔒", ui::bottom({0, 50}, {240, 84}),
                             offer.hasAd ? palette::sun : palette::ink.lighter(0.3f));
