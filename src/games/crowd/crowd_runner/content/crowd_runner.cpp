@@ -26,11 +26,11 @@ CameraController& addCamera(Object& parent) {
     Object& rig = parent.addChild("CameraRig", {.at = {0.5f, 10, -10}});
     auto& controller = rig.add<CameraController>();
     controller.pivot = rig.addChild("Pivot", {.turn = {45, 0, 0}});
-    // Further ahead of the crowd than it would need to see the chasers, so that the gates it runs towards show in time.
-    controller.backwardOffset = {0, 19, -25};
+    // Ahead of the crowd, so that the gates it runs towards show in time, and near enough that its toys read as toys.
+    controller.backwardOffset = {0, 15, -21};
     Object& eye = controller.pivot->addChild("Camera");
     eye.tag = Camera::kMainTag;
-    controller.mainCamera = eye.add<Camera>({.fieldOfView = 62, .farClip = 400});
+    controller.mainCamera = eye.add<Camera>({.fieldOfView = 56, .farClip = 400});
     return controller;
 }
 

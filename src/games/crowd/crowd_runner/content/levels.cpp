@@ -38,7 +38,7 @@ std::vector<MapPlan> mapPlans() {
          .mood = Mood::Day,
          .land = Land::Meadow,
          .pattern = Pattern::Stripes,
-         .road = palette::sand,
+         .road = palette::cream,
          .gates = {halves(-38, Add, 5, Add, 5), halves(-80, Mul, 2, Mul, 2)},
          .runners = {{-12, 0, 3}},
          .waves = {wave(3, 2.5f, {{1, 1}}), wave(4, 2, {{2, 1}})},

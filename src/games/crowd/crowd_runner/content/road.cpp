@@ -119,10 +119,17 @@ void buildModule(Object& root, const MapPlan& plan, int number, const std::vecto
     }
 }
 
-/// Bunting over the start, where the crowd waits.
+/// Bunting on poles over the start, where the crowd waits, and balloons and toys along the road's edges.
 void buildStart(Object& root) {
+    constexpr float kEdge = kRoadWidth / 2 + 0.4f;
     root.add<ItemMapModel>().moduleInfo = {.length = kStartPieceLength, .pathRes = kStartPath};
-    kit::bunting(root, {-kRoadWidth / 2, 4.5f, 0}, {kRoadWidth / 2, 4.5f, 0});
+    kit::bunting(root, {-kEdge, 4.5f, 0}, {kEdge, 4.5f, 0});
+    for (const float side : {-1.0f, 1.0f}) {
+        kit::prop(root, kit::props::flagPole, {.at = {side * kEdge, 0, 0}, .colour = palette::sun});
+        kit::prop(root, kit::props::balloons, {.at = {side * kEdge, 0, 18}, .scale = 1.4f});
+        kit::prop(root, kit::props::lollipop, {.at = {side * kEdge, 0, 10}, .scale = 1.6f});
+        kit::prop(root, kit::props::cone, {.at = {side * (kEdge - 0.3f), 0, -4}, .colour = palette::orange});
+    }
 }
 
 void buildEndingDefend(Object& root) {
