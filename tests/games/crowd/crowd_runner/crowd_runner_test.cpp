@@ -9,6 +9,7 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/hazards.h"
 #include "games/crowd/crowd_runner/keys.h"
+#include "games/crowd/crowd_runner/level_controller.h"
 #include "games/crowd/crowd_runner/obstacles.h"
 #include "games/crowd/crowd_runner/road_enemies.h"
 #include "games/crowd/crowd_runner/road_items.h"
@@ -315,6 +316,25 @@ TEST_F(CrowdRunner, ALavaPitOpensForTheFirstRunnerOnItsPadBurnsThoseOnItAndShuts
     play("wait 0.6");
     EXPECT_NEAR(pit->trap[0]->localPosition().z, 10.5f, 0.01f) << "shut again";
     EXPECT_NEAR(pit->trap[1]->localPosition().z, 14.5f, 0.01f);
+}
+
+// Map 3's pit lay under its last gates, so that the better gate stood over lava.
+TEST_F(CrowdRunner, NoGateStandsOverALavaPit) {
+    open();
+    for (int level = 1; level <= 10; ++level) {
+        LevelController::Instance->LoadMap(level);
+        play("wait 0.1");
+        for (const Ref<TrapLava>& pit : scenes::findAll<TrapLava>()) {
+            const Bounds lava = pit->colliderTrap->get<Collider>()->bounds();
+            for (const Ref<GateItem>& gate : scenes::findAll<GateItem>()) {
+                const Bounds arch = gate->object().get<Collider>()->bounds();
+                const bool across = arch.min.x < lava.max.x && lava.min.x < arch.max.x;
+                const bool along = arch.min.z < lava.max.z && lava.min.z < arch.max.z;
+                EXPECT_FALSE(across && along) << "map " << level << ": a gate at z " << arch.centre().z
+                                              << " stands over the pit at z " << lava.centre().z;
+            }
+        }
+    }
 }
 
 TEST_F(CrowdRunner, AChaserThatRunsIntoOpenLavaSinks) {

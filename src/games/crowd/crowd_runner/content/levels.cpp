@@ -61,7 +61,7 @@ std::vector<MapPlan> mapPlans() {
          .land = Land::Sweets,
          .pattern = Pattern::Checks,
          .road = palette::pink,
-         .gates = {offCentre(-30, -1, Add, 8, Sub, 3), offCentre(-80, 1, Mul, 2, Sub, 8), halves(-120, Add, 6, Mul, 2)},
+         .gates = {offCentre(-30, -1, Add, 8, Sub, 3), offCentre(-80, 1, Mul, 2, Sub, 8), halves(-134, Add, 6, Mul, 2)},
          .runners = {{-12, 0, 3}, {-58, 5, 4}},
          .guns = {{-100, -5, "AK47"}},
          .waves = {wave(4, 2, {{1, 1}}), wave(5, 1.5f, {{2, 1}}), wave(3, 2, {{1, 2}})},

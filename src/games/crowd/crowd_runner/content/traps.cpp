@@ -18,7 +18,8 @@ constexpr float kLaneLength = 36;
 constexpr float kRampRun = 8;
 const Colour kPit = Colour::hex(0x2a3550);
 const Colour kLava = Colour::hex(0xff7a1c);
-const Colour kRock = Colour::hex(0x7a6a5c);
+const Colour kRock = Colour::hex(0x5c3a34);
+const Colour kEmber = Colour::hex(0xffd23d);
 const Colour kBoard = Colour::hex(0xe8b878);
 
 Object& volume(Object& parent, std::string name, Vec3 at, Vec3 size) {
@@ -109,6 +110,11 @@ void addLava(Object& module, const HazardPlan& plan) {
     kit::place(site, "Pit", kit::model("crowd_runner/lavapit", [](kit::Model& m) {
                    m.box({kWidth + 0.6f, 0.05f, 8.6f}, kPit, 0).at(0, 0.02f, 12.5f);
                    m.box({kWidth, 0.05f, 8}, kLava, 0).at(0, 0.04f, 12.5f);
+                   // Bubbles on the lava, which shows about the covers too while they are shut.
+                   for (int i = 0; i < 7; ++i) {
+                       const float x = -kWidth / 2 + 0.35f + static_cast<float>(i % 2) * (kWidth - 0.7f);
+                       m.dome({0.3f, 0.12f, 0.3f}, kEmber).at(x, 0.06f, 9 + static_cast<float>(i) * 1.15f);
+                   }
                    for (const float z : {8.2f, 16.8f})
                        m.box({kWidth + 0.6f, 0.12f, 0.3f}, kHurtWhite, 0).at(0, 0.06f, z);
                    for (const float x : {-kWidth / 2 - 0.15f, kWidth / 2 + 0.15f}) {
@@ -116,9 +122,12 @@ void addLava(Object& module, const HazardPlan& plan) {
                    }
                }));
     auto& trap = site.add<TrapLava>();
+    // Narrower than the pit, so that a glowing edge of lava shows beside them, and cracked with it.
     const MeshPtr cover = kit::model("crowd_runner/lavacover", [](kit::Model& m) {
-        m.box({kWidth, 0.62f, 4}, kRock, 0.05f);
-        m.box({kWidth - 1, 0.64f, 0.3f}, kHurtRed, 0.02f);
+        m.box({kWidth - 1.4f, 0.62f, 4}, kRock, 0.05f);
+        m.box({kWidth - 2.2f, 0.64f, 0.3f}, kHurtRed, 0.02f);
+        m.box({0.18f, 0.64f, 1.6f}, kLava, 0).at(-1.1f, 0, 1).turned(0, 25, 0);
+        m.box({0.18f, 0.64f, 1.4f}, kLava, 0).at(1.2f, 0, -1.1f).turned(0, -30, 0);
     });
     for (int i = 0; i < 2; ++i) {
         trap.trap[i] = site.addChild("Cover");
