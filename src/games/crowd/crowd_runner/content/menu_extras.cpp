@@ -89,6 +89,9 @@ struct PiecePlan {
 const PiecePlan kPieces[] = {{0}, {1, ChessType::MELEE, 1, 2, 15}, {0}, {1, ChessType::RANGER, 1, 1, 10}, {0},
                              {0}, {1, ChessType::MELEE, 2, 1, 30}, {0}};
 
+/// How far below the screen's middle the wheel's card deck and prize card are placed from.
+constexpr float kCardTableDrop = -150;
+
 void addWheel(Object& canvas, MainMenu& menu) {
     Object& screen = ui::box(canvas, "LuckySpin").object();
     auto& wheel = screen.add<LuckySpin>();
@@ -118,11 +121,14 @@ void addWheel(Object& canvas, MainMenu& menu) {
     wheel.timeText = wheel.spinFree->label;
     wheel.spinWithAD = kit::button(buttons, "spin_ad", "SPIN", ui::sized({380, 150}), kit::Role::Ad);
 
-    wheel.PosCard = ui::box(screen, "Deck", ui::centre({}, {150, 190})).object();
+    // The deck and the prize card are placed from this point, which stands low enough that the deck, slid out, stays
+    // clear of the banner.
+    ui::Box& table = ui::box(screen, "CardTable", ui::centre({0, kCardTableDrop}, {10, 10}));
+    wheel.PosCard = ui::box(table, "Deck", ui::centre({}, {150, 190})).object();
     kit::panel(*wheel.PosCard, ui::fill(), palette::violet);
     kit::icon(*wheel.PosCard, "🃏", ui::centre({0, 15}, {100, 100}));
     kit::text(*wheel.PosCard, "ARMY", ui::bottom({0, 30}, {140, 44}), 36);
-    Object& card = kit::panel(screen, ui::centre({}, {300, 380}), palette::cream).object();
+    Object& card = kit::panel(table, ui::centre({}, {300, 380}), palette::cream).object();
     ui::picture(ui::box(card, "Picture", ui::centre({0, 30}, {240, 240})), Sprite(), ui::fill());
     kit::text(ui::box(card, "Count", ui::bottom({0, 60}, {200, 80})), "", ui::fill(), 64);
     wheel.reward = card;

@@ -80,7 +80,8 @@ BuyHero& addHeroCard(ui::Parent page, int index, Vec2 at) {
         kit::button(panel, fmt::format("hero_ad_{}", index), "FREE", ui::bottom({0, 65}, {340, 116}), kit::Role::Ad);
     hero.activeImg = kit::panel(panel, ui::bottom({0, 65}, {340, 106}), palette::leaf);
     kit::text(*hero.activeImg, "✔ IN USE", ui::fill(), 44);
-    ui::Label& unlock = kit::plate(panel, "", ui::top({0, -150}, {300, 76}), palette::coral);
+    // Over the advertisement's button, which cannot be pressed while the hero is locked.
+    ui::Label& unlock = kit::plate(panel, "", ui::bottom({0, 65}, {340, 106}), palette::coral);
     hero.unlockTxt = unlock;
     hero.unlockObj = unlock.object().parent();
     return hero;

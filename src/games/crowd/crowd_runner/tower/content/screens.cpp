@@ -27,7 +27,8 @@ void addTutorial(XTIngameUI& ingame, ui::Box& screen) {
 
     ui::Box& drag = ui::box(steps, "Drag");
     kit::text(drag, "DRAG YOUR HERO INTO A ROOM", ui::top({0, -470}, {980, 80}), 56);
-    kit::hand(drag, ui::bottom({-130, 300}), kit::Gesture::Sideways);
+    // Along the hero's feet, from the hero to the tower, so that neither the hand nor its trail hides the hero.
+    kit::hand(drag, ui::bottom({-130, 205}), kit::Gesture::Sideways);
 
     ui::Box& beat = ui::box(steps, "Beat");
     kit::text(beat, "BEAT SMALLER NUMBERS TO GROW", ui::top({0, -470}, {980, 80}), 52);
