@@ -56,7 +56,7 @@ void reportSession() {
 }
 
 void printRow(std::string_view name, const std::function<std::string(const Column&)>& cell) {
-    fmt::print("{:<14}", name);
+    fmt::print("{:<22}", name);
     for (const Column& column : kColumns) fmt::print("{:>9}", cell(column));
     fmt::print("\n");
     std::fflush(stdout);
@@ -72,6 +72,7 @@ void report(std::vector<std::string_view> scenes) {
     const bool everything = scenes.empty();
     if (everything) {
         for (const CatalogueEntry& game : catalogue()) scenes.push_back(game.name);
+        for (const Busiest& busiest : kBusiest) scenes.push_back(busiest.scene);
         scenes.push_back(kCrowd);
     }
     printRow("", [](const Column& column) { return fmt::format("{} ", column.title); });

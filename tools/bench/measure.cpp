@@ -88,7 +88,12 @@ class Run : public Tracked {
 public:
     /// `show` is called on the splash and on the menu, which a player has seen before any game.
     /// At the level that the scene names, else at `level`, else at the game's last.
-    Run(std::string_view scene, const std::function<void()>& show, int level = 0) : named_(sceneNameOf(scene)) {
+    Run(std::string_view scene, const std::function<void()>& show, int level = 0) {
+        if (const auto busiest = std::ranges::find(kBusiest, scene, &Busiest::scene); busiest != std::end(kBusiest)) {
+            command(std::string(busiest->setting));
+            scene = busiest->played;
+        }
+        named_ = sceneNameOf(scene);
         scene_ = named_.name;
         if (named_.level > 0) level = named_.level;
         if (scene_ != kCrowd) {

@@ -7,6 +7,17 @@ namespace funfair::bench {
 /// The scene of running figures, which is measured like a game.
 inline constexpr std::string_view kCrowd = "crowd";
 
+/// A game at its busiest: a scene as `measure` reads it, played after a stored setting that crowds it.
+struct Busiest {
+    std::string_view scene;
+    std::string_view played;
+    /// A driver's command.
+    std::string_view setting;
+};
+/// The crowd runner starting with its most runners, which its gates then fill to the full crowd, against the last
+/// level's waves of chasers and its last stand, every runner firing.
+inline constexpr Busiest kBusiest[] = {{"crowd_runner_busiest", "crowd_runner@10", "set MainPowerLevel int 30"}};
+
 /// What one scene costs. Counts and memory are the highest that were seen.
 struct Figures {
     /// From asking for the game to its first frame of logic, and to its first picture.
@@ -25,7 +36,7 @@ struct Figures {
 
 /// Plays a game's last authored level with its pilot, or the level after an '@' in `scene` (brawler@13), to lose
 /// after a ":lose" (brawler@13:lose), or runs the crowd: once without drawing and once on each tier, each in a process
-/// of its own.
+/// of its own. A scene of `kBusiest` is played as it says.
 Figures measure(std::string_view scene);
 
 /// The median time from starting `funfair` to its first drawn frame; in a window if there is a display.
