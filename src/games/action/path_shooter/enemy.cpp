@@ -1,12 +1,12 @@
 #include "games/action/path_shooter/enemy.h"
 
-#include "engine/physics/physics.h"
 #include "games/action/path_shooter/data_manager.h"
 #include "games/action/path_shooter/game_manager.h"
 #include "games/action/path_shooter/level_manager.h"
 #include "games/action/path_shooter/player.h"
 #include "games/action/path_shooter/rocket.h"
 #include "shell/shell.h"
+#include "shell/util/walking.h"
 
 namespace funfair::VanTorTab {
 namespace {
@@ -73,9 +73,7 @@ void VantorTabEnemy::SetCollider(bool isTrigger) {
 }
 
 void VantorTabEnemy::Active() {
-    if (const auto ground = physics::raycast({object().position(), -axis::up}, kGroundProbe, LayerMask{"Ground"})) {
-        object().setPosition(ground->point);
-    }
+    standOnGround(object(), kGroundProbe);
     isActive = true;
     object().setActive(true);
     spawnFX->play();
@@ -111,13 +109,7 @@ void VantorTabEnemy::catchPlayer() {
 }
 
 void VantorTabEnemy::approach() {
-    Vec3 towards = target->object().position() - object().position();
-    towards.y = 0;
-    towards = maths::normalised(towards);
-    if (towards == Vec3(0)) return;
-    object().setRotation(maths::lookRotation(towards));
-    characterController->move(towards * Time::delta() * speed);
-    if (typeEnemy == TypeEnemy::Ground) characterController->move(-axis::up);
+    chase(*characterController, target->object().position(), speed, typeEnemy == TypeEnemy::Ground);
 }
 
 void VantorTabEnemy::Damge(float damge, Vec3 /*dir*/) {

@@ -8,27 +8,18 @@
 #include "games/action/path_shooter/screen_in_game.h"
 #include "games/action/path_shooter/ui_manager.h"
 #include "shell/shell.h"
+#include "shell/util/walking.h"
 
 namespace funfair::VanTorTab {
 namespace {
 
 /// The share of the way that the view turns towards the next point in each frame of a run.
 constexpr float kTurnShare = 0.1f;
+/// Nearer than this, squared, the player is on a point of the shooting path.
 constexpr float kArrived = 1e-10f;
 constexpr float kFinalTurnSeconds = 0.3f;
 constexpr float kShootingPathSpeed = 7;
 constexpr float kShootingPathBackSpeed = 5;
-
-float distanceSquared(Vec3 a, Vec3 b) {
-    return glm::dot(a - b, a - b);
-}
-
-/// Moves `object` towards `to` by at most `reach`.
-void stepTowards(Object& object, Vec3 to, float reach) {
-    const Vec3 step = to - object.position();
-    const float length = glm::length(step);
-    object.setPosition(length <= reach ? to : object.position() + step / length * reach);
-}
 
 }  // namespace
 
@@ -76,15 +67,9 @@ void VT_Player::runPath() {
         mark->active = true;
         mark->SetAnimPlayer();
     }
-    const Vec3 to = point.position();
-    const Vec3 step = to - object().position();
-    stepTowards(object(), to, speed * Time::delta());
-    if (glm::dot(step, step) > kArrived) {
-        object().setRotation(glm::slerp(object().rotation(), maths::lookRotation(step), kTurnShare));
-    }
+    const bool arrived = runTowards(object(), point.position(), speed * Time::delta(), kTurnShare);
     readView();
-
-    if (distanceSquared(object().position(), to) >= kArrived) return;
+    if (!arrived) return;
     AudioController::Instance->StopSound();
     if (mark) {
         AudioController::Instance->PlayOneShot("footstep_dirt_walk_run_09");
@@ -107,8 +92,8 @@ void VT_Player::runShootingPath() {
     const bool backwards = typeMove == 1;
     const float pace = backwards ? kShootingPathBackSpeed : kShootingPathSpeed;
     const Vec3 to = path[indexPath]->position();
-    stepTowards(object(), to, pace * Time::delta());
-    if (distanceSquared(object().position(), to) >= kArrived) return;
+    object().setPosition(maths::moveTowards(object().position(), to, pace * Time::delta()));
+    if (maths::squaredLength(object().position() - to) >= kArrived) return;
     indexPath += backwards ? -1 : 1;
     if (indexPath < 0 || indexPath >= std::ssize(path)) hasPathShot = false;
 }

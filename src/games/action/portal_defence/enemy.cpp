@@ -1,9 +1,9 @@
 #include "games/action/portal_defence/enemy.h"
 
-#include "engine/physics/physics.h"
 #include "games/action/portal_defence/game_manager.h"
 #include "games/action/portal_defence/player.h"
 #include "shell/shell.h"
+#include "shell/util/walking.h"
 
 namespace funfair::PortalGame {
 namespace {
@@ -85,9 +85,7 @@ void PortalEnemy::ActiveRagdoll(bool status) {
 }
 
 void PortalEnemy::Active() {
-    if (const auto ground = physics::raycast({object().position(), -axis::up}, kGroundProbe, LayerMask{"Ground"})) {
-        object().setPosition(ground->point);
-    }
+    standOnGround(object(), kGroundProbe);
     isActive = true;
     object().setActive(true);
     spawnFX->play();
@@ -103,13 +101,7 @@ void PortalEnemy::onFrame() {
         animatorHandle->animator().crossFade("Attack", kAttackFade);
         return;
     }
-    Vec3 towards = player.object().position() - object().position();
-    towards.y = 0;
-    towards = maths::normalised(towards);
-    if (towards == Vec3(0)) return;
-    object().setRotation(maths::lookRotation(towards));
-    characterController->move(towards * Time::delta() * speed);
-    characterController->move(-axis::up);
+    chase(*characterController, player.object().position(), speed);
 }
 
 void PortalEnemy::onFinish() {

@@ -6,6 +6,7 @@
 #include "games/action/portal_defence/portal.h"
 #include "games/action/portal_defence/ui_manager.h"
 #include "shell/shell.h"
+#include "shell/util/walking.h"
 
 namespace funfair::PortalGame {
 
@@ -61,15 +62,8 @@ void DrPlayer::place(Portal& portal, Vec3 point, Vec3 normal, bool on) {
 }
 
 void DrPlayer::runPath() {
-    const Vec3 from = object().position();
     const Vec3 to = path[indexPath]->position();
-    object().setPosition(maths::moveTowards(from, to, speed * Time::delta()));
-    const Vec3 step = to - from;
-    if (glm::dot(step, step) > kArrived) {
-        object().setRotation(glm::slerp(object().rotation(), maths::lookRotation(step), kTurnShare));
-    }
-    const Vec3 left = object().position() - to;
-    if (glm::dot(left, left) >= kArrived || ++indexPath < std::ssize(path)) return;
+    if (!runTowards(object(), to, speed * Time::delta(), kTurnShare) || ++indexPath < std::ssize(path)) return;
     tween::rotate(object(), maths::eulerAngles(maths::lookRotation(path.back()->forward())), kFinalTurnSeconds);
     hasPath = false;
     animator->setBool("IsRun", false);

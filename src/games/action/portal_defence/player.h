@@ -49,7 +49,6 @@ public:
 private:
     static constexpr float kSurfaceGap = 0.05f;
     static constexpr float kTurnShare = 0.1f;
-    static constexpr float kArrived = 1e-10f;
     static constexpr float kFinalTurnSeconds = 0.6f;
     static constexpr float kAttackFade = 0.1f;
     static constexpr float kDieSoundDelay = 0.5f;
