@@ -104,7 +104,6 @@ public:
     bool hasTarget = true;
     float attackDistanceThreshold = 0.5f;
     float timeBetweenAttacks = 1;
-    float myColRadius = 0.5f;
     float targetColRadius = 1;
     Ref<Camera> m_MainCamera;
 
@@ -128,8 +127,6 @@ protected:
     void onCreate() override;
     void onFirstFrame() override;
     void onTriggerEnter(Collider& other) override;
-    /// Skips the difficulty scaling, for an enemy whose stats are its own.
-    bool scalesWithDifficulty = true;
 
 private:
     void KnockBack();

@@ -42,7 +42,6 @@ public:
     TypeBuy typeBuy = TypeBuy::isFree;
     int amount = 0;
     int indexLevelUnlock = 1;
-    std::string packageName;
     /// Its children 0 to 5 are the card's looks, one shown at a time.
     Ref<ui::Button> btnSellect;
     Ref<ui::Button> viewModel;

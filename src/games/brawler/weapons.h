@@ -40,8 +40,6 @@ std::string weaponPath(GunMode mode);
 /// What the shop's index 0 to 12 equips; none for any other.
 std::optional<GunMode> modeOfShopIndex(int index);
 
-enum class FireMode { Auto, Burst, Single };
-
 /// A template that the pool hands out by its name, which no other pooled template shares.
 struct Pooled {
     std::string name;
@@ -54,8 +52,6 @@ class Gun : public Component {
 public:
     float damage = 1;
     float speedBullet = 20;
-    int burstCount = 1;
-    FireMode fireMode = FireMode::Auto;
     /// Seconds between two volleys.
     float fireRate = 0.1f;
     Pooled bulletPrefab;

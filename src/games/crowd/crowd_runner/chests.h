@@ -16,7 +16,6 @@ class ChestOpenButton : public Component {
 public:
     bool canOpen = false;
     float scaleTime = 0.4f;
-    float rotateTime = 1;
     float distance = 10;
     Ref<ChestRewardPanel> chestRewardPanel;
     Ref<ParticleSystem> OpenEffect;

@@ -107,7 +107,6 @@ public:
     Ref<AnimatorHandle> animatorHandle;
     CharacterStats stats;
     bool isInteracting = false;
-    bool isStunning = false;
     bool isInvincible = false;
     bool isActive = false;
     int lifeCount = 1;

@@ -22,7 +22,6 @@ struct ModuleInfo {
     float width = 0;
     /// For a turning module, the change of heading in degrees.
     float turnAngle = 0;
-    int hardlevel = 1;
     std::string pathRes = "crowd_runner/Modules/";
 };
 

@@ -13,8 +13,6 @@ class Controller;
 /// One hit, passed by copy.
 struct DamageInfo {
     float damage = 0;
-    int idSender = 0;
-    Vec3 hitDirection{0};
     float stunForce = 0;
     float stunTime = 0;
     std::string impactSound;
