@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "games/brawler/bosses.h"
@@ -301,6 +302,27 @@ TEST_F(Brawler, AnEnemysBarShowsTheHealthThatIsLeft) {
     EnemyController& enemy = *enemies().front();
     enemy.TakeDamage(1);
     EXPECT_FLOAT_EQ(enemy.healthImg->fillAmount, (enemy.maxValue - 1) / enemy.maxValue);
+}
+
+TEST_F(Brawler, TheWallsHoldTheToyInOnEverySide) {
+    open(1);
+    const Vec3 start = player().object().position();
+    const Bounds floor = game().MapCtrl()->object().find("Floor")->get<Collider>()->bounds();
+    // Down, left and right from the start, each for long enough to cross the map.
+    for (const auto& [x, y] : {std::pair{540, 560}, std::pair{400, 700}, std::pair{680, 700}}) {
+        SCOPED_TRACE(fmt::format("{} {}", x, y));
+        standAt(start);
+        play(fmt::format("press 0 540 700; wait 0.1; move 0 {} {}; wait 5; release 0; wait 0.1", x, y));
+        const Vec3 at = player().object().position();
+        EXPECT_GT(at.x, floor.min.x + kCell);
+        EXPECT_LT(at.x, floor.max.x - kCell);
+        EXPECT_GT(at.z, floor.min.z + kCell);
+    }
+    // The wall behind the start is low to look at, so that the camera sees the toy against it, but it stops what
+    // flies at the aim's height as the others do.
+    const auto behind = physics::raycast({start + axis::up * 3.0f, -axis::forward}, 20);
+    ASSERT_TRUE(behind);
+    EXPECT_TRUE(behind->object().hasTag("Block"));
 }
 
 TEST_F(Brawler, ATapAfterALongDragDoesNotDash) {

@@ -263,7 +263,8 @@ const Vec3 kNinjaPath[] = {{-13, 0, -2}, {-3.5f, 0, 0}, {6, 0, -2}, {4, 0, -7.5f
 /// The exit at the top of every map: the lift in its nook, and the locked door in the wall below it.
 constexpr std::string_view kExitRows[] = {"#############", "#####.E.#####", "######D######"};
 /// The player starts in the first of these, with room behind it so that the wall does not hide it from the camera.
-constexpr std::string_view kStartRows[] = {"#...........#", "#...........#", "#...........#", "#############"};
+/// Its bottom wall is low to look at, so that the camera, behind it, sees the toy that walks back against it.
+constexpr std::string_view kStartRows[] = {"#...........#", "#...........#", "#...........#", "============="};
 
 std::string fullMap(std::string_view play) {
     std::string text;
@@ -316,6 +317,19 @@ kit::MapSymbol coverOf(const kit::Cover& cover) {
     const float scale = std::min(0.8f * kCell / std::max(size.x, size.z), kTallest / size.y);
     return kit::symbols::prop(cover.kind,
                               {.yaw = 180, .scale = scale, .colour = cover.colour, .solid = true, .layer = kPropLayer});
+}
+
+/// A wall that is low to look at, and stops what it meets as high as the others do.
+std::vector<kit::MapSymbol> lowWall(kit::WallStyle style) {
+    constexpr float kLooksHigh = 1.1f;
+    kit::MapSymbol body{
+        [](Object& parent, Vec3 at, Vec2 size) {
+            Object& block = parent.addChild("LowWall", {.at = at});
+            block.setLayer(kWallLayer);
+            block.add<BoxCollider>({.size = {size.x, kWallHeight, size.y}, .centre = {0, kWallHeight / 2, 0}});
+        },
+        true};
+    return {kit::symbols::wall({.size = {kCell, kLooksHigh, kCell}, .style = style, .solid = false}), std::move(body)};
 }
 
 MeshPtr spikeMesh() {
@@ -580,6 +594,7 @@ void buildMap(Object& root, int number) {
         {'#', kit::symbols::wall({.size = {kCell, kWallHeight, kCell}, .style = layout.walls, .layer = kWallLayer})},
         {'1', coverOf(layout.first)},
         {'2', coverOf(layout.second)}};
+    for (kit::MapSymbol& part : lowWall(layout.walls)) fixed.emplace('=', std::move(part));
     std::multimap<char, kit::MapSymbol> acting{
         {'C', at([&](Object&, Vec3 p) { instantiate(buildChest, things, {.position = p}); })},
         {'h', at([&](Object&, Vec3 p) { addHealth(things, p); })},
@@ -602,7 +617,7 @@ void buildMap(Object& root, int number) {
                        }));
     }
     for (const auto& [symbol, entry] : acting) fixed.emplace(symbol, nothing());
-    for (const char symbol : std::string_view("#12")) acting.emplace(symbol, nothing());
+    for (const char symbol : std::string_view("#=12")) acting.emplace(symbol, nothing());
     kit::layOut(still, text, {.at = middle, .cell = kCell, .legend = std::move(fixed)});
     kit::layOut(things, text, {.at = middle, .cell = kCell, .legend = std::move(acting)});
     still.walk(Search::IncludeInactive, [](Object& wall) {
