@@ -133,7 +133,9 @@ Routine BRUIController::countDown() {
 }
 
 Routine BRUIController::clock() {
+    if (clockFace) clockFace->setActive(false);
     co_await seconds(static_cast<float>(gctrl->timeStart));
+    if (clockFace) clockFace->setActive(true);
     while (time >= 0) {
         txt_Time->text = std::to_string(time);
         txt_Time->colour = time > kRedFrom ? white : red;

@@ -111,6 +111,8 @@ public:
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;
     Ref<ui::Button> home;
+    /// The clock and its ring, hidden through the count before play, while the shell's level number stands there.
+    Ref<Object> clockFace;
 
     void Initialize(BRGameController& controller);
 

@@ -40,7 +40,8 @@ void build(Object& root) {
     game.player = player;
     Object& eye = root.addChild("Camera");
     eye.tag = Camera::kMainTag;
-    eye.add<Camera>({.fieldOfView = 60});
+    // Wide enough to see a car coming along the road before it is at the player.
+    eye.add<Camera>({.fieldOfView = 66});
     game.cameraFollow = eye.add<BRCameraFollow>();
     addSounds(game);
     addScreens(game, player);

@@ -39,9 +39,12 @@ void addScreens(BRGameController& game, BRCharacterController& player) {
     controls.canvas = hud;
     controls.white = palette::white;
     controls.red = palette::coral;
-    controls.txt_Time = kit::pill(hud, "⏱️", "", ui::top({0, -95}, {260, 96}));
+    // Where the shell shows the level's number until play.
+    auto& clock = ui::box(hud, "Clock", ui::top({0, -95}, {260, 96}));
+    controls.clockFace = clock.object();
+    controls.txt_Time = kit::pill(clock, "⏱️", "", ui::fill());
     controls.txt_Time->style.size = 60;
-    controls.roleImg = kit::ringBar(hud, ui::top({-95, -95}, {70, 70}), palette::sun);
+    controls.roleImg = kit::ringBar(clock, ui::left({35, 0}, {70, 70}), palette::sun);
     controls.txtTimeStart = kit::countdown(hud, ui::centre({0, 520}));
     controls.scoreBoard = addBoard(hud, game);
     controls.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));

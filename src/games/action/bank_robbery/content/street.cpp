@@ -103,12 +103,41 @@ void addRoad(Object& still) {
     kit::place(still, "Zebra", zebra, {.at = {0, 0.05f, (kLane1Z + kLane2Z) / 2}});
 }
 
+/// The little park behind the trucks, which the camera sees below them: a mown lawn behind a hedge, with a path, beds
+/// of flowers and benches. Nothing in it is taller than the hedge near the trucks, so that none hides a robber.
+void addPark(Object& still) {
+    constexpr float kEdge = -20;
+    constexpr float kDepth = 14;
+    kit::floor(still, {.at = {0, 0.01f, kEdge - kDepth / 2},
+                       .size = {40, kDepth},
+                       .pattern = kit::Pattern::Stripes,
+                       .colour = palette::grass,
+                       .cell = 1.5f});
+    kit::floor(still, {.at = {0, 0.03f, kEdge - 4.5f},
+                       .size = {40, 1.6f},
+                       .pattern = kit::Pattern::Cobbles,
+                       .colour = Colour::hex(0xe8dcc2),
+                       .cell = 0.8f});
+    kit::fence(still, {-20, 0, kEdge - 0.4f}, {-2.5f, 0, kEdge - 0.4f}, {.style = kit::FenceStyle::Hedge});
+    kit::fence(still, {2.5f, 0, kEdge - 0.4f}, {20, 0, kEdge - 0.4f}, {.style = kit::FenceStyle::Hedge});
+    for (const float x : {-1.0f, 1.0f}) {
+        kit::prop(still, props::lampPost, {.at = {x * 3.2f, 0, kEdge - 1.2f}, .yaw = x * 90});
+        kit::prop(still, props::bench, {.at = {x * 7.5f, 0, kEdge - 6}, .yaw = 180});
+        kit::prop(still, props::flowers, {.at = {x * 11, 0, kEdge - 2}, .scale = 1.3f});
+        kit::prop(still, props::flowers, {.at = {x * 4.5f, 0, kEdge - 7}, .scale = 1.2f});
+        kit::prop(still, props::bush, {.at = {x * 15, 0, kEdge - 6.5f}, .scale = 1.2f});
+        kit::prop(still, props::tree, {.at = {x * 17, 0, kEdge - 10}});
+    }
+    kit::prop(still, props::fountain, {.at = {0, 0, kEdge - 9}});
+}
+
 void buildCar(Object& root) {
     root.name = "Car";
     root.tag = kCarTag;
     root.setLayer(kCarLayer);
     auto& car = root.add<BRCar>();
-    car.speed = 9;
+    // Slow enough that a car that comes into sight as the player steps out can still be let by.
+    car.speed = 7.5f;
     // The nose is along local +x, the way the car drives.
     for (const Colour colour : kCarColours) {
         car.skin.emplace_back(kit::prop(root, props::car, {.yaw = 90, .scale = 2.2f, .colour = colour}));
@@ -125,7 +154,7 @@ void addTraffic(BRGameController& game, Object& root) {
     map.spawnPos02 = road.addChild("Lane2Start", {.at = {-kLaneEndX, 0, kLane2Z}});
     map.targetPos02 = road.addChild("Lane2End", {.at = {kLaneEndX, 0, kLane2Z}});
     map.car = buildCar;
-    map.spawnTime = 1.6f;
+    map.spawnTime = 2;
     for (int i = 0; i < std::ssize(kTruckX); ++i) {
         Object& truck = road.addChild("Truck", {.at = {kTruckX[i], 0, kTruckZ}});
         kit::prop(truck, props::car, {.scale = 2, .colour = kTruckColours[i]});
@@ -151,6 +180,7 @@ void addSurroundings(Object& root) {
     }
     kit::prop(still, props::cone, {.at = {-9, 0, -9.3f}});
     kit::prop(still, props::cone, {.at = {9, 0, 1.3f}});
+    addPark(still);
 }
 
 }  // namespace
