@@ -51,6 +51,17 @@ TEST_F(BankRobberyTest, TheCountGoesThreeTwoOneStartAndTheClockEndsTheLevelASeco
     EXPECT_TRUE(game().isGameOver);
 }
 
+TEST_F(BankRobberyTest, TheClockKeepsOutOfTheWayOfTheLevelNumberUntilPlayBegins) {
+    const Object& clock = *game().uiController->clockFace;
+    const Object& level = *MyUI::Instance->ingameUI->levelText;
+    play("wait 1");
+    EXPECT_TRUE(level.isActiveInTree());
+    EXPECT_FALSE(clock.isActiveInTree()) << "the two stand in one place";
+    play("wait 2.5");
+    EXPECT_FALSE(level.isActiveInTree());
+    EXPECT_TRUE(clock.isActiveInTree());
+}
+
 TEST_F(BankRobberyTest, APileBiggerThanTheRoomLeftFillsTheBagAndStillEmptiesTheTable) {
     play("wait 3.2");
     holdStill();
