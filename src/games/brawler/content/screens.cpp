@@ -4,6 +4,7 @@
 #include "games/brawler/upgrades.h"
 #include "kit/effects/celebration.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 
 namespace funfair::Thudrik {
 namespace {
@@ -127,7 +128,7 @@ void addScreens(Object& root, GameManager& game) {
     auto& canvas = ui::canvas(root, "Screens");
     auto& frame = canvas.object().add<UIController>();
     frame.canvas = canvas;
-    frame.recAdAudio = ui::box(canvas, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    frame.recAdAudio = shell::audioAdPlace(canvas);
     auto& overlay = ui::box(canvas, "Hud");
     frame.txt_MoneyUI = kit::pill(overlay, "🪙", "0", ui::topRight({-150, -95}, {240, 84}));
     kit::popOnChange(*frame.txt_MoneyUI);

@@ -1,5 +1,6 @@
 #include "games/action/bank_robbery/content/parts.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 
 namespace funfair::bank_robbery {
@@ -47,7 +48,7 @@ void addScreens(BRGameController& game, BRCharacterController& player) {
     controls.roleImg = kit::ringBar(clock, ui::left({35, 0}, {70, 70}), palette::sun);
     controls.txtTimeStart = kit::countdown(hud, ui::centre({0, 520}));
     controls.scoreBoard = addBoard(hud, game);
-    controls.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    controls.recAdAudio = shell::audioAdPlace(hud);
 
     auto& overlay = hud.object().add<BRPlayerCanvas>();
     overlay.gc = game;

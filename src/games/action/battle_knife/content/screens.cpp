@@ -2,6 +2,7 @@
 #include "games/action/battle_knife/keys.h"
 #include "kit/widgets/edge_markers.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 #include "shell/wheel/content/booster_kit.h"
 
@@ -42,7 +43,7 @@ void addScreens(BattleKnife& game) {
         kit::hint(game.joystick, "DRAG TO MOVE, LET GO TO THROW", {.gesture = kit::Gesture::Roam}).object().parent();
     game.aliveCount = kit::pill(hud, "🧸", "", ui::topRight({-140, -95}, {220, 84}));
     kit::popOnChange(*game.aliveCount);
-    game.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    game.recAdAudio = shell::audioAdPlace(hud);
 
     game.startButton = addStartScreen(game, hud);
     game.booster = addBooster<BKBoosterSpin>(

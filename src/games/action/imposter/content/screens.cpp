@@ -1,5 +1,6 @@
 #include "games/action/imposter/content/parts.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 
 namespace funfair::IG {
@@ -14,7 +15,7 @@ void addScreens(ImposterGame& game) {
     game.timeDisplay->style.size = 60;
     game.countOtherTxt = kit::pill(hud, "👾", "", ui::topRight({-150, -205}, {220, 84}));
     kit::popOnChange(*game.countOtherTxt);
-    game.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    game.recAdAudio = shell::audioAdPlace(hud);
 
     game.startButton =
         kit::notice(hud, "EAT EVERY MONSTER BEFORE THE TIME RUNS OUT", ui::top({0, -330}, {980, 80})).object().parent();

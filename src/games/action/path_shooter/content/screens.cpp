@@ -7,6 +7,7 @@
 #include "games/action/path_shooter/upgrade_popup.h"
 #include "kit/effects/celebration.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 
 namespace funfair::VanTorTab {
@@ -127,7 +128,7 @@ VantorTabUIManager& addScreens(VantorTabGameManager& game) {
     game.player->gunScript->pointAtkAnimator = screen.pointAtk;
     manager.screens.emplace_back(screen);
     manager.popups.emplace_back(addUpgradePopup(hud));
-    manager.posAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    manager.posAudio = shell::audioAdPlace(hud);
     return manager;
 }
 

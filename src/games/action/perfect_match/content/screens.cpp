@@ -1,5 +1,6 @@
 #include "games/action/perfect_match/content/parts.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 
 namespace funfair::FallGuys {
@@ -17,7 +18,7 @@ void addScreens(PerfectMatchManager& game) {
     game.m_Player->m_BgJoystickTest->setActive(false);
 
     overlay.m_TimeDownChoosen = kit::countdown(hud, ui::top({-60, -330}));
-    overlay.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    overlay.recAdAudio = shell::audioAdPlace(hud);
 
     auto& start = ui::box(hud, "Start");
     overlay.playObj =

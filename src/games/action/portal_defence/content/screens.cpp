@@ -1,6 +1,7 @@
 #include "engine/ui/ui.h"
 #include "games/action/portal_defence/content/parts.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 
 namespace funfair::PortalGame {
 
@@ -8,7 +9,7 @@ PortalUIManager& addScreens(PortalGameManager& game) {
     auto& hud = ui::canvas(game, "Screens");
     auto& manager = hud.object().add<PortalUIManager>();
     manager.canvas = hud;
-    manager.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    manager.recAdAudio = shell::audioAdPlace(hud);
 
     manager.playButton = kit::button(hud, "play", "PLAY", ui::bottom({0, 300}, {520, 160}));
     manager.btnPlayObj = manager.playButton->object();

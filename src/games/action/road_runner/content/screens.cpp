@@ -1,12 +1,13 @@
 #include "games/action/road_runner/content/parts.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 
 namespace funfair::Road {
 
 void addScreens(Object& root, MapManager& map, PlayerControllerRoad& runner) {
     auto& hud = ui::canvas(root, "Screens");
     map.canvas = hud;
-    map.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    map.recAdAudio = shell::audioAdPlace(hud);
 
     auto& tutorials = ui::box(hud, "Tutorials");
     runner.tutorials = tutorials.object();

@@ -1,5 +1,6 @@
 #include "games/action/run_away/content/parts.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 
 namespace funfair::RA {
 namespace {
@@ -23,7 +24,7 @@ Object& addPlayPanel(RunAway& game, ui::Parent hud) {
 void addScreens(RunAway& game) {
     auto& hud = ui::canvas(game, "Screens");
     game.canvas = hud;
-    game.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    game.recAdAudio = shell::audioAdPlace(hud);
     game.ingameUI = addPlayPanel(game, hud);
     game.ingameTutorial =
         kit::hint(hud, "SWIPE TO CHANGE LANE",

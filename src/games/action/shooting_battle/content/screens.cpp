@@ -1,5 +1,6 @@
 #include "games/action/shooting_battle/content/parts.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 
 namespace funfair::SB {
@@ -19,7 +20,7 @@ void addScreens(ShootingBattle& game) {
                   {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 230}), .hidesOnTouch = false})
             .object()
             .parent();
-    screens.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    screens.recAdAudio = shell::audioAdPlace(hud);
 
     game.startBtn = kit::button(hud, "play", "PLAY", ui::bottom({0, 420}, {520, 160}));
     kit::text(*game.startBtn, "DODGE THE CANNONBALLS!", ui::top({0, 150}, {980, 90}), 64);

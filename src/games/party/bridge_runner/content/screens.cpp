@@ -1,6 +1,7 @@
 #include "engine/text/emoji.h"
 #include "games/party/bridge_runner/content/parts.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 
 namespace funfair::BM {
 namespace {
@@ -77,7 +78,7 @@ void addScreens(BillyMaster& game, Object& root) {
     auto& screens = hud.object().add<BM_UIManager>();
     game.bM_UIManager = screens;
     screens.canvas = hud;
-    screens.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    screens.recAdAudio = shell::audioAdPlace(hud);
     screens.totalText = kit::pill(hud, "🏢", "Total: 0", ui::topRight({-210, -90}, {360, 84}));
     screens.rankBtn = kit::roundButton(hud, "rank", "🏆", ui::topRight({-90, -210}, {130, 130}));
     addHints(screens, hud);

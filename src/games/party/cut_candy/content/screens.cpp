@@ -1,5 +1,6 @@
 #include "games/party/cut_candy/content/parts.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 #include "shell/content/sounds.h"
 
 namespace funfair::CutCandy {
@@ -99,7 +100,7 @@ void addLossOffer(CutCandyManager& game, ui::Parent hud) {
 void addScreens(CutCandyManager& game) {
     auto& hud = ui::canvas(game, "Screens");
     game.canvas = hud;
-    game.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    game.recAdAudio = shell::audioAdPlace(hud);
     addInPlay(game, hud);
     addStartScreen(game, hud);
     addHints(game, hud);

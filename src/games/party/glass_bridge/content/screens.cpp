@@ -2,6 +2,7 @@
 #include "games/party/glass_bridge/keys.h"
 #include "games/party/glass_bridge/ui_controler.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 #include "shell/wheel/content/booster_kit.h"
 
 namespace funfair::Bridge {
@@ -28,7 +29,7 @@ Object& addStartScreen(GlassBridge& game, UiControler& ui, ui::Parent hud) {
 void addScreens(GlassBridge& game, Object& root) {
     auto& hud = ui::canvas(root, "Screens");
     game.canvas = hud;
-    game.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    game.recAdAudio = shell::audioAdPlace(hud);
     auto& ui = hud.object().add<UiControler>();
 
     auto& inPlay = ui::box(hud, "InPlay");

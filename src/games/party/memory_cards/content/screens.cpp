@@ -1,5 +1,6 @@
 #include "games/party/memory_cards/content/parts.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 
 namespace funfair::MC {
 namespace {
@@ -33,7 +34,7 @@ void addStartScreen(MemoryCard& game, ui::Parent hud) {
 void addScreens(MemoryCard& game, Object& root) {
     auto& hud = ui::canvas(root, "Screens");
     game.canvas = hud;
-    game.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    game.recAdAudio = shell::audioAdPlace(hud);
     addInPlay(game, hud);
     addStartScreen(game, hud);
     // Before play and while every card shows, over the start screen and the preview alike.

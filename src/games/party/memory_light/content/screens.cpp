@@ -1,6 +1,7 @@
 #include "games/party/memory_light/content/parts.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 
 namespace funfair::ML {
 namespace {
@@ -40,7 +41,7 @@ void addStartScreen(MemoryLight& game, ui::Parent hud) {
 void addScreens(MemoryLight& game, Object& root) {
     auto& hud = ui::canvas(root, "Screens");
     game.canvas = hud;
-    game.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    game.recAdAudio = shell::audioAdPlace(hud);
     addInPlay(game, hud);
     addStartScreen(game, hud);
 }

@@ -1,5 +1,6 @@
 #include "games/stealth/escape/content/parts.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 
 namespace funfair::Escape {
@@ -21,7 +22,7 @@ Object& addDeathPanel(ui::Parent hud) {
 void addScreens(MapController& game, UIController& screens) {
     auto& hud = ui::canvas(game, "Screens");
     screens.canvas = hud;
-    screens.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    screens.recAdAudio = shell::audioAdPlace(hud);
 
     // The start button covers the play area and stays there; the stick, above it, takes the touches once play starts.
     screens.btnStart = kit::blankButton(hud, "start", ui::fill());

@@ -1,5 +1,6 @@
 #include "games/stealth/houseescape/content/parts.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 
 namespace funfair::AX {
@@ -71,7 +72,7 @@ UIManager& addScreens(RadaDerave& game, PlayerManager& player) {
     auto& hud = ui::canvas(game, "Screens");
     auto& manager = hud.object().add<UIManager>();
     manager.canvas = hud;
-    manager.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    manager.recAdAudio = shell::audioAdPlace(hud);
     manager.screens = {addIngame(hud, player), addLose(hud), addWin(hud)};
     for (const Ref<ScreenUI>& screen : manager.screens) screen->object().setActive(false);
     return manager;

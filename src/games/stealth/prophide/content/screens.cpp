@@ -5,6 +5,7 @@
 #include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/spin_item.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 
 namespace funfair::HN {
@@ -152,7 +153,7 @@ UIController& addScreens(Object& root, PlayerController& player, DataManager& da
     screens.canvas = hud;
     addMenu(screens, hud);
     addInGame(screens, hud, player, data);
-    screens.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    screens.recAdAudio = shell::audioAdPlace(hud);
     return screens;
 }
 

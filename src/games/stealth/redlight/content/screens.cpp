@@ -4,6 +4,7 @@
 #include "games/stealth/redlight/ui_manager.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/widgets.h"
+#include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 #include "shell/sound/audio_controller.h"
 #include "shell/wheel/content/booster_kit.h"
@@ -72,7 +73,7 @@ void addScreens(GameManager& game) {
     screens.timer = addTimer(hud);
     screens.playerCounter = kit::pill(hud, "🐻", "", ui::topRight({-140, -95}, {220, 84}));
     kit::popOnChange(*screens.playerCounter);
-    screens.recAdAudio = ui::box(hud, "AudioAd", ui::topLeft({130, -420}, {200, 200}));
+    screens.recAdAudio = shell::audioAdPlace(hud);
     const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 220}), .hidesOnTouch = false};
     screens.handTut = kit::hint(hud, "HOLD TO RUN, DRAG TO STEER", hold).object().parent();
     screens.mainMenu = addStartScreen(hud);
