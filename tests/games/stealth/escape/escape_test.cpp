@@ -197,6 +197,19 @@ TEST_F(EscapeTest, ATrapKillsOnlyOnceTheReviveShieldIsDown) {
     EXPECT_TRUE(player().isDead);
 }
 
+// A guard that could see the start caught a newcomer who was still reading the hint.
+TEST_F(EscapeTest, NoGuardCatchesThePlayerBeforeTheStart) {
+    open();
+    const int count = static_cast<int>(game().maps.size());
+    for (int level = 1; level <= count; ++level) {
+        SCOPED_TRACE(level);
+        open(level);
+        play("wait 8");
+        EXPECT_FALSE(player().isDead);
+        for (const Ref<Enemy>& guard : game().enemies) EXPECT_FALSE(guard->isDetected);
+    }
+}
+
 TEST_F(EscapeTest, TheNightMapKeepsItsNightLight) {
     open(5);
     const Ambient& light = Environment::current().ambient;

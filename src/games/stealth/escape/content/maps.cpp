@@ -45,7 +45,7 @@ const Layout kLayouts[] = {
         #.......#
         #...P...#
         =========)"},
-    // Two patrols across the yard, and a guard who watches the middle.
+    // Two patrols across the yard, and a guard in the middle who watches across it.
     {{Land::Autumn, Mood::Sunset, Pattern::Planks}, kit::WallStyle::Hedge, {props::pumpkin, palette::orange},
      {.angleView = 32, .maxDistance = 9, .timeShoot = 1.4f, .speed = 1.6f}, 55, R"(
         #########
@@ -60,7 +60,7 @@ const Layout kLayouts[] = {
         #.......#
         #kk...kk#
         #.......#
-        #...v...#
+        #...>...#
         #.......#
         #.#...#.#
         #.#...#.#
