@@ -3,6 +3,7 @@
 #include "games/action/portal_defence/game_manager.h"
 #include "games/action/portal_defence/player.h"
 #include "games/action/portal_defence/portal.h"
+#include "games/action/portal_defence/tutorial.h"
 #include "shell/shell.h"
 
 namespace funfair::PortalGame {

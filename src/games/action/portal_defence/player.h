@@ -62,30 +62,4 @@ private:
     bool isDead_ = false;
 };
 
-/// Locks the taps of one wave onto marked points until a portal stands on each.
-class Tutorial : public Component {
-public:
-    static constexpr float kNextStepSeconds = 0.35f;
-
-    int currentStep = 0;
-    bool isLockRay = true;
-    /// The first step has been taken.
-    bool isFirst = false;
-    /// Where the portals must go, in order. Hidden until their step.
-    std::vector<Ref<Object>> targetPoint;
-    Ref<PortalGameManager> portalGameManager;
-
-    void Initialize(PortalGameManager& gameManager);
-    bool IsLockRay() const { return isLockRay || currentStep == 0; }
-    void ActiveTutorial();
-    void NextStep();
-    void DelayNextStep();
-
-private:
-    static constexpr float kPulse = 1.5f;
-    static constexpr float kPulseSeconds = 0.7f;
-
-    void showTarget();
-};
-
 }  // namespace funfair::PortalGame

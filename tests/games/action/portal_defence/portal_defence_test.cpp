@@ -3,6 +3,7 @@
 #include "games/action/portal_defence/level.h"
 #include "games/action/portal_defence/player.h"
 #include "games/action/portal_defence/portal.h"
+#include "games/action/portal_defence/tutorial.h"
 #include "games/action/portal_defence/ui_manager.h"
 #include "journey_support/journey.h"
 

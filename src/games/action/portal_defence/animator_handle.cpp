@@ -1,0 +1,70 @@
+#include "games/action/portal_defence/animator_handle.h"
+
+#include "games/action/portal_defence/enemy.h"
+
+namespace funfair::PortalGame {
+namespace {
+
+constexpr float kBurstForce = 5;
+constexpr float kBurstRadius = 5;
+constexpr float kBurstLift = 2;
+
+}  // namespace
+
+Animator& PortalAnimatorHandle::animator() {
+    if (!animator_) animator_ = object().getInChildren<Animator>(Search::IncludeInactive);
+    return *animator_;
+}
+
+std::vector<Ref<Rigidbody>>& PortalAnimatorHandle::rigidbodies() {
+    if (!rigidbodies_) rigidbodies_ = object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
+    return *rigidbodies_;
+}
+
+std::vector<Ref<Collider>>& PortalAnimatorHandle::colliders() {
+    if (!colliders_) {
+        colliders_ = object().getAllInChildren<Collider>(Search::IncludeInactive);
+        std::erase(*colliders_, boundingBox);
+    }
+    return *colliders_;
+}
+
+void PortalAnimatorHandle::Initialize(PortalEnemy& owner) {
+    enemy = owner;
+    for (const auto& limb : root->parent()->getAllInChildren<PortalDamageCollider>(Search::IncludeInactive)) {
+        limb->Initialize(*this);
+    }
+}
+
+void PortalAnimatorHandle::TakeDamage(Vec3 pos) {
+    if (isDead) return;
+    isDead = true;
+    EnableFracture(pos);
+    enemy->Death();
+}
+
+void PortalAnimatorHandle::EnableFracture(Vec3 /*pos*/) {
+    Object& pieces = *fractureRoot;
+    const Vec3 at = root->position();
+    pieces.setPosition(at);
+    pieces.setForward(root->forward());
+    pieces.setActive(true);
+    for (const auto& body : pieces.getAllInChildren<Rigidbody>()) {
+        body->addExplosion(kBurstForce, at, kBurstRadius, kBurstLift, ForceMode::Impulse);
+    }
+    object().setActive(false);
+    enemy->after(kPiecesSeconds, [this] { ClearFracture(); });
+}
+
+void PortalAnimatorHandle::ClearFracture() {
+    if (fractureRoot) fractureRoot->destroy();
+}
+
+void PortalDamageCollider::onCollisionEnter(const Collision& contact) {
+    if (!animatorHandle || !animatorHandle->isRagdolling) return;
+    // Its own limbs touch one another as it tumbles.
+    if (contact.other.object().isWithin(animatorHandle->object())) return;
+    TakeDamage(object().position());
+}
+
+}  // namespace funfair::PortalGame
