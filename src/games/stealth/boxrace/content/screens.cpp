@@ -55,6 +55,8 @@ Object& boosterGroup(ui::Parent row, std::string_view emoji, std::string title) 
     ui::Image& well = kit::well(row, ui::sized({360, 300}));
     kit::icon(well, emoji, ui::top({0, -60}, {100, 100}));
     kit::inkText(well, std::move(title), ui::top({0, -140}, {340, 56}), 40);
+    // Under the buttons, which cover it until the booster is taken and its button goes.
+    kit::inkText(well, "✅ TAKEN", ui::bottom({0, 70}, {300, 70}), 44);
     return well.object();
 }
 
