@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/figure8_movement.h"
+#include "kit/effects/bits.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
@@ -18,6 +19,21 @@ constexpr float kDollScale = 6.6f;
 constexpr float kStageHeight = 1.2f;
 constexpr float kTowerHeight = 4;
 constexpr int kCorksPerGun = 4;
+
+/// The puffs that a cork leaves on its way. A cork crosses half the field in a tenth of a second, so the kit's trail,
+/// made for slower shots, would leave a hundred puffs behind each; fewer and larger ones draw the same line.
+kit::Effect::Layers describeCorkTrail(Colour colour) {
+    return {{.mesh = kit::bits::puff(),
+             .ratePerDistance = 1.5f,
+             .loop = true,
+             .speed = 0.3f,
+             .life = 0.25f,
+             .size = {0.26f, 0.36f},
+             .colours = {colour},
+             .sizeOverLife = kit::bits::kDwindle}};
+}
+
+const kit::Effect kCorkTrail{"Cork trail", palette::white, describeCorkTrail};
 
 /// Leans in with a hand shading its eyes, and searches the field from side to side.
 SharedClip stare() {
@@ -70,7 +86,7 @@ Gun& addGun(Object& parent, Vec3 at) {
     for (int i = 0; i < kCorksPerGun; ++i) {
         Object& shot = object.addChild("Shot");
         kit::prop(shot, kit::props::cork, {.scale = 2.5f, .castsShadow = false});
-        gun.bullet.emplace_back(kit::addEffect(shot, kit::effects::shotTrail));
+        gun.bullet.emplace_back(kit::addEffect(shot, kCorkTrail));
         shot.setActive(false);
     }
     return gun;
