@@ -29,15 +29,18 @@ constexpr const char* kNames[] = {"Pip",  "Momo", "Bix",  "Lulu",  "Taro", "Nell
 constexpr const char* kCountries[] = {"br", "ca", "de", "es", "fr", "gb", "in", "it", "jp", "ke",
                                       "kr", "mx", "ng", "no", "pl", "se", "tr", "ua", "us", "vn"};
 
-/// Shows a runner's name only while it is a little ahead of the player, where it is legible and covers nobody.
+/// Shows a runner's name during the race, and only while it is a little ahead of the player, where it is legible and
+/// covers nobody. Before the race the start screen has the field to itself, and the flags are painted when the race
+/// begins rather than in the level's first picture.
 class NameTag : public Component {
 public:
     Ref<Object> tag;
 
 private:
     void onFrame() override {
-        const float lead = object().position().z - GameManager::Instance->player->object().position().z;
-        tag->setActive(lead > 0 && lead < 11);
+        const GameManager& game = *GameManager::Instance;
+        const float lead = object().position().z - game.player->object().position().z;
+        tag->setActive(game.IsPlaying() && lead > 0 && lead < 11);
     }
 };
 
@@ -74,6 +77,7 @@ void buildRunner(Object& object, Colour fur) {
     auto& tag = ui::worldCanvas(object, "Tag", {.at = {0, 2.1f, 0}}, {});
     tag.facesCamera = true;
     object.add<NameTag>().tag = tag.object();
+    tag.object().setActive(false);
     runner.flag = ui::picture(tag, Sprite(), ui::centre({-28, 0}, {30, 30}));
     runner.nameText = kit::text(tag, "", ui::centre({-10, 0}, {90, 0}).pivoted({0, 0.5f}), 26);
     runner.nameText->style.align = ui::Align::Start;
