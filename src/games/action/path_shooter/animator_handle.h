@@ -1,25 +1,15 @@
 #pragma once
 
-#include "engine/animation/animator.h"
-#include "engine/physics/rigidbody.h"
-#include "prelude/prelude.h"
+#include "shell/util/breakable_body.h"
 
 namespace funfair::VanTorTab {
 
 class VantorTabEnemy;
 
 /// The enemy's body, which breaks into loose pieces at its death.
-class VantorTabAnimatorHandle : public Component {
+class VantorTabAnimatorHandle : public BreakableBody {
 public:
-    Ref<Object> root;
-    /// Pieces with bodies, hidden until the enemy breaks apart. It must not lie below the handle.
-    Ref<Object> fractureRoot;
     Ref<VantorTabEnemy> enemy;
-    bool isDead = false;
-
-    Animator& animator();
-    std::vector<Ref<Rigidbody>>& rigidbodies();
-    std::vector<Ref<Collider>>& colliders();
 
     void Initialize(VantorTabEnemy& owner) { enemy = owner; }
     /// Only the first call acts.
@@ -29,10 +19,6 @@ public:
 
 private:
     static constexpr float kPiecesSeconds = 2;
-
-    Ref<Animator> animator_;
-    std::optional<std::vector<Ref<Rigidbody>>> rigidbodies_;
-    std::optional<std::vector<Ref<Collider>>> colliders_;
 };
 
 }  // namespace funfair::VanTorTab

@@ -11,24 +11,6 @@ constexpr float kBurstLift = 2;
 
 }  // namespace
 
-Animator& PortalAnimatorHandle::animator() {
-    if (!animator_) animator_ = object().getInChildren<Animator>(Search::IncludeInactive);
-    return *animator_;
-}
-
-std::vector<Ref<Rigidbody>>& PortalAnimatorHandle::rigidbodies() {
-    if (!rigidbodies_) rigidbodies_ = object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
-    return *rigidbodies_;
-}
-
-std::vector<Ref<Collider>>& PortalAnimatorHandle::colliders() {
-    if (!colliders_) {
-        colliders_ = object().getAllInChildren<Collider>(Search::IncludeInactive);
-        std::erase(*colliders_, boundingBox);
-    }
-    return *colliders_;
-}
-
 void PortalAnimatorHandle::Initialize(PortalEnemy& owner) {
     enemy = owner;
     for (const auto& limb : root->parent()->getAllInChildren<PortalDamageCollider>(Search::IncludeInactive)) {
@@ -44,11 +26,8 @@ void PortalAnimatorHandle::TakeDamage(Vec3 pos) {
 }
 
 void PortalAnimatorHandle::EnableFracture(Vec3 /*pos*/) {
-    Object& pieces = *fractureRoot;
     const Vec3 at = root->position();
-    pieces.setPosition(at);
-    pieces.setForward(root->forward());
-    pieces.setActive(true);
+    Object& pieces = showPieces();
     for (const auto& body : pieces.getAllInChildren<Rigidbody>()) {
         body->addExplosion(kBurstForce, at, kBurstRadius, kBurstLift, ForceMode::Impulse);
     }

@@ -1,35 +1,18 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
-#include "engine/animation/animator.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
-#include "prelude/prelude.h"
+#include "shell/util/breakable_body.h"
 
 namespace funfair::PortalGame {
 
 class PortalEnemy;
 
 /// The enemy's body: a ragdoll whose limbs fly once it has passed the portals, and the loose pieces it breaks into.
-class PortalAnimatorHandle : public Component {
+/// Its `boundingBox`, switched off, is its volume for the portals' test, and its `root` is put where it comes out.
+class PortalAnimatorHandle : public BreakableBody {
 public:
-    /// The enemy's volume for the portal test; switched off, so that only its extent counts.
-    Ref<Collider> boundingBox;
-    /// The body's trunk: it is put where the enemy comes out.
-    Ref<Object> root;
-    /// Pieces with bodies, hidden until the enemy breaks apart. It must not lie below the handle.
-    Ref<Object> fractureRoot;
     Ref<PortalEnemy> enemy;
     /// It has come out of a portal and breaks on what it first touches.
     bool isRagdolling = false;
-    bool isDead = false;
-
-    Animator& animator();
-    std::vector<Ref<Rigidbody>>& rigidbodies();
-    /// The limbs' colliders, not the bounding box.
-    std::vector<Ref<Collider>>& colliders();
 
     void Initialize(PortalEnemy& owner);
     /// Only the first call acts.
@@ -39,10 +22,6 @@ public:
 
 private:
     static constexpr float kPiecesSeconds = 1.5f;
-
-    Ref<Animator> animator_;
-    std::optional<std::vector<Ref<Rigidbody>>> rigidbodies_;
-    std::optional<std::vector<Ref<Collider>>> colliders_;
 };
 
 /// On each limb: the first thing it strikes, once its body is flying free, breaks the enemy.
