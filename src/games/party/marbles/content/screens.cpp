@@ -6,14 +6,33 @@ namespace {
 
 constexpr float kIconSize = 78;
 constexpr float kIconGap = 84;
+constexpr int kIconPixels = 96;
+/// Of the picture's half side, as the model's portrait left a margin round it.
+constexpr float kBallRadius = 0.9f;
+
+/// A white marble under the house light, worked out a pixel at a time, with the glint that the model has. Painting it
+/// costs a fraction of a millisecond, where a portrait of the model would hold up the level's first picture.
+Colour marbleAt(Vec2 uv) {
+    const Vec2 p = (uv * 2.0f - 1.0f) / kBallRadius;
+    const float across = glm::length(p);
+    // A pixel's worth of soft edge.
+    const float cover = std::clamp((1 - across) * kBallRadius * kIconPixels / 2, 0.0f, 1.0f);
+    if (cover <= 0) return colours::clear;
+    const Vec3 normal(p.x, p.y, std::sqrt(std::max(0.0f, 1 - across * across)));
+    const Vec3 towardsSun = glm::normalize(Vec3(0.45f, 0.75f, 0.5f));
+    const float lit = glm::smoothstep(-0.15f, 0.7f, glm::dot(normal, towardsSun));
+    const float glint = 1 - glm::smoothstep(0.1f, 0.17f, glm::length(p - Vec2(-0.36f, 0.46f)));
+    const float value =
+        glm::mix(std::min(1.0f, glm::mix(0.66f, 0.8f, normal.y * 0.5f + 0.5f) + 0.3f * lit), 1.0f, glint);
+    return Colour{value, value, value, cover};
+}
 
 /// The marbles left in reserve, as pictures of them in a row at the top right.
 void addReserve(UIThrowMarblesController& screens, ui::Parent inPlay) {
     auto& tray = ui::box(inPlay, "Reserve", ui::topRight({-200, -100}, {360, 104}));
     ui::panel(tray, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
-    // One white picture, tinted for each marble, costs one render rather than five.
-    const Sprite white = kit::propIcon(kMarble, palette::white);
-    white->followsScreen = true;
+    // One white picture, tinted for each marble.
+    const Sprite white = Texture::generated(kIconPixels, kIconPixels, marbleAt);
     for (int k = 0; k < UIThrowMarblesController::kIcons; ++k) {
         const float x = (static_cast<float>(k) - 2.5f) * kIconGap;
         auto& icon = ui::picture(tray, white, ui::centre({x, 0}, Vec2(kIconSize)));
