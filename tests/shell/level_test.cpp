@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "shell/fixture/shell_journey.h"
 #include "shell/menu/main_menu.h"
 #include "shell/panels/game_complete.h"
@@ -95,6 +96,23 @@ TEST_F(Levels, ASecondChanceTakesTheLossBackAndRetryReplaysTheLevel) {
     travel("back");
     EXPECT_EQ(GameContains::load().listGame.at(2).loseCount, 2);
     EXPECT_TRUE(offers("game_25"));
+}
+
+TEST_F(Levels, ALossPanelComesToRestOnceItsToyHasActedAndOnlyItsAmbientMotionsAreDrawn) {
+    reachMenu();
+    play("open toy_14; tap die; wait 6");
+    const auto drawnIn = [this](int frames) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            play("wait 0.017");
+            drawn += headlessRenderer().redrawOffscreen(108, 192, Tier::Low).has_value();
+        }
+        return drawn;
+    };
+    drawnIn(Time::kFramesPerSecond / 2);
+    const int drawn = drawnIn(Time::kFramesPerSecond);
+    EXPECT_GT(drawn, 0) << "its emoji bob";
+    EXPECT_LE(drawn, Time::kAmbientFramesPerSecond);
 }
 
 TEST_F(Levels, TheShellTakesOneReportALevelAndOneMoreAfterASecondChance) {

@@ -37,6 +37,11 @@ public:
     static double sinceSceneLoad();
     static std::int64_t frameCount();
 
+    /// Cosmetic loops that need not move at the full rate, such as a bob or a pulse, move only on these frames, all of
+    /// them together: a screen on which nothing else moves is then drawn this many times a second, not sixty.
+    static constexpr int kAmbientFramesPerSecond = 20;
+    static bool isAmbientFrame() { return frameCount() % (kFramesPerSecond / kAmbientFramesPerSecond) == 0; }
+
     /// Takes effect with the next frame. At 0 frame steps, input and the dispatcher still run.
     static void setScale(float scale);
     static float scale();

@@ -28,6 +28,7 @@ struct TweenState : Tracked {
     int passes = 1;
     Loop loop = Loop::Restart;
     Clock clock = Clock::Game;
+    bool ambient = false;
     Callback<> onStart, onUpdate, onLoop, onComplete, onKill;
 
     std::int64_t madeInFrame = Time::frameCount();
@@ -132,7 +133,8 @@ private:
         const int pass = ended ? lastPass : maths::truncate(time / tween.duration);
         const float t = ended ? 1 : static_cast<float>(time / tween.duration - pass);
 
-        if (tween.mayWrite()) tween.apply(tween.progress(pass, t));
+        if (tween.mayWrite() && (!tween.ambient || ended || Time::isAmbientFrame()))
+            tween.apply(tween.progress(pass, t));
         if (tween.isLive()) call(tween.onUpdate);
         for (; tween.passesDone < pass + ended && tween.isLive(); ++tween.passesDone) call(tween.onLoop);
         if (!ended || !tween.isLive()) return;
@@ -171,6 +173,10 @@ Tween Tween::loops(int count, Loop loop) const {
 
 Tween Tween::unscaled() const {
     return set(state_, &TweenState::clock, TweenState::Clock::Unscaled);
+}
+
+Tween Tween::ambient() const {
+    return set(state_, &TweenState::ambient, true);
 }
 
 Tween Tween::onPhysicsClock() const {

@@ -42,6 +42,8 @@ public:
     Tween loops(int count, Loop loop = Loop::Restart) const;
     /// Runs regardless of the time scale.
     Tween unscaled() const;
+    /// Writes its target only on the frames that Time::isAmbientFrame picks, and at its end: for a cosmetic loop.
+    Tween ambient() const;
     /// Advances with the physics steps instead of with the frames.
     Tween onPhysicsClock() const;
     /// Also drops the tween when `owner` is destroyed.

@@ -27,6 +27,7 @@ public:
 
 private:
     void onFrame() override {
+        if (!Time::isAmbientFrame()) return;
         constexpr float kHop = 26;
         float phase = static_cast<float>(Time::sinceStart()) * 6;
         for (Object* slot : object().childView()) {

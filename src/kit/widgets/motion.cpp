@@ -40,22 +40,28 @@ void popIn(ui::Parent target, float delay) {
 }
 
 void pulse(ui::Parent target, float amount) {
-    target.object().add<style::Motion>([amount, rest = target.object().localScale()](Object& self, float seconds) {
-        self.setLocalScale(rest * (1 + amount * wave(seconds, kPulseSeconds)));
-    });
+    target.object().add<style::Motion>(
+        [amount, rest = target.object().localScale()](Object& self, float seconds) {
+            self.setLocalScale(rest * (1 + amount * wave(seconds, kPulseSeconds)));
+        },
+        true);
 }
 
 void bob(ui::Parent target, float height) {
-    target.object().add<style::Motion>([height, lifted = 0.0f](Object& self, float seconds) mutable {
-        const float lift = height * wave(seconds, kBobSeconds);
-        self.setLocalPosition(self.localPosition() + axis::up * (lift - std::exchange(lifted, lift)));
-    });
+    target.object().add<style::Motion>(
+        [height, lifted = 0.0f](Object& self, float seconds) mutable {
+            const float lift = height * wave(seconds, kBobSeconds);
+            self.setLocalPosition(self.localPosition() + axis::up * (lift - std::exchange(lifted, lift)));
+        },
+        true);
 }
 
 void spin(ui::Parent target, float degreesPerSecond) {
-    target.object().add<style::Motion>([degreesPerSecond](Object& self, float seconds) {
-        self.setLocalEuler({0, 0, -degreesPerSecond * seconds});
-    });
+    target.object().add<style::Motion>(
+        [degreesPerSecond](Object& self, float seconds) {
+            self.setLocalEuler({0, 0, -degreesPerSecond * seconds});
+        },
+        true);
 }
 
 void popOnChange(ui::Label& label, float amount) {

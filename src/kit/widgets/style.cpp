@@ -83,6 +83,7 @@ void Motion::onEnable() {
 
 void Motion::onFrame() {
     seconds_ += Time::unscaledDelta();
+    if (ambient_ && !Time::isAmbientFrame()) return;
     pose_(object(), seconds_);
 }
 

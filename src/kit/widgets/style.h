@@ -28,13 +28,16 @@ Sprite sharedPicture(const std::string& name, int side, std::function<Colour(Vec
 /// Poses its object every frame from the unscaled seconds since it was shown.
 class Motion : public Component {
 public:
-    explicit Motion(std::function<void(Object&, float seconds)> pose) : pose_(std::move(pose)) {}
+    /// An ambient motion poses its object only on Time's ambient frames.
+    explicit Motion(std::function<void(Object&, float seconds)> pose, bool ambient = false)
+        : pose_(std::move(pose)), ambient_(ambient) {}
 
 private:
     void onEnable() override;
     void onFrame() override;
 
     std::function<void(Object&, float)> pose_;
+    bool ambient_;
     float seconds_ = 0;
 };
 

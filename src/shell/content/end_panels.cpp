@@ -38,9 +38,33 @@ kit::Popup addScreen(MyUI& root, std::string name, kit::PopupOptions options, st
     return {canvas.object(), popup.panel, popup.title};
 }
 
+/// Plays its figure's act through for a while, and then holds the act's first pose, so that a panel that nobody
+/// touches comes to rest and costs no drawing. The stage is built afresh each time the panel shows.
+class ActsThenRests : public Component {
+public:
+    explicit ActsThenRests(kit::Figure& figure) : figure_(figure) {}
+
+private:
+    static constexpr float kActingSeconds = 2;
+
+    void onLateFrame() override {
+        Animator& animator = figure_->animator();
+        if (animator.speed == 0) return;
+        const float passes = std::ceil(kActingSeconds / animator.state("Act").length());
+        if (animator.progress() < passes) return;
+        animator.play("Act");
+        animator.speed = 0;
+    }
+
+    Ref<kit::Figure> figure_;
+};
+
 /// The player's own toy, acting out how the level went.
 void addMascot(ui::Parent board, const ui::Place& place, SharedClip (*act)()) {
-    const auto stage = [act](Object& stage) { addPerformer(stage, kit::Look::player(), {.turn = {0, 12, 0}}, act()); };
+    const auto stage = [act](Object& stage) {
+        kit::Figure& toy = addPerformer(stage, kit::Look::player(), {.turn = {0, 12, 0}}, act());
+        stage.add<ActsThenRests>(toy);
+    };
     kit::liveView(board, place, stage, {.from = {0, 1.5f, 5.2f}, .at = {0, 1.25f, 0}});
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/clip_player.h"
-#include "kit/figures/look.h"
+#include "kit/figures/figure.h"
 #include "kit/widgets/widgets.h"
 #include "shell/root/my_ui.h"
 
@@ -36,7 +36,7 @@ ui::Image& awning(ui::Parent parent, const ui::Place& place);
 /// A row of `count` bulbs across its place, along which the light runs.
 void chasingLights(ui::Parent parent, const ui::Place& place, int count);
 /// A figure that plays one clip over and over.
-void addPerformer(Object& stage, const kit::Look& look, const Pose& pose, SharedClip act);
+kit::Figure& addPerformer(Object& stage, const kit::Look& look, const Pose& pose, SharedClip act);
 /// Plays a baked sound each time the target is shown, if it still is after `delay`.
 void soundOnShow(ui::Parent target, std::string baked, float delay = 0);
 

@@ -76,10 +76,11 @@ void chasingLights(ui::Parent parent, const ui::Place& place, int count) {
     }
 }
 
-void addPerformer(Object& stage, const kit::Look& look, const Pose& pose, SharedClip act) {
+kit::Figure& addPerformer(Object& stage, const kit::Look& look, const Pose& pose, SharedClip act) {
     kit::Figure& toy = kit::figure(stage, look, pose);
     toy.addStates({{"Act", std::move(act)}});
     toy.animator().setDefaultState("Act");
+    return toy;
 }
 
 void soundOnShow(ui::Parent target, std::string baked, float delay) {

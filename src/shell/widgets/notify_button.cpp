@@ -11,8 +11,8 @@ constexpr float kGrowth = 20;
 }  // namespace
 
 void NotifyButton::onFirstFrame() {
-    tween::scale(target->object(), {kGrowth, kGrowth, 1}, kSeconds).loops(Tween::kForever);
-    tween::alpha(*target, 0, kSeconds).ease(Ease::OutCubic).loops(Tween::kForever);
+    tween::scale(target->object(), {kGrowth, kGrowth, 1}, kSeconds).loops(Tween::kForever).ambient();
+    tween::alpha(*target, 0, kSeconds).ease(Ease::OutCubic).loops(Tween::kForever).ambient();
 }
 
 }  // namespace funfair

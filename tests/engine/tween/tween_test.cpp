@@ -144,5 +144,18 @@ TEST_F(Tweens, OnlyUnscaledOnesRunAtTimeScaleZero) {
     EXPECT_THAT(object.position(), IsAt(1, 1, 1));
 }
 
+TEST_F(Tweens, AnAmbientOneMovesOnlyOnAmbientFramesAndStillLandsOnItsEnd) {
+    tween::moveX(object, 1, 1.01f).ease(Ease::Linear).ambient();
+    std::vector<std::int64_t> moves;
+    for (float last = 0; Time::frameCount() < 2 * Time::kFramesPerSecond;) {
+        runFrames(1);
+        if (object.position().x == std::exchange(last, object.position().x)) continue;
+        moves.push_back(Time::frameCount());
+        EXPECT_TRUE(Time::isAmbientFrame() || object.position().x == 1) << Time::frameCount();
+    }
+    EXPECT_EQ(std::ssize(moves), Time::kAmbientFramesPerSecond + 1) << "once for each ambient frame, and at the end";
+    EXPECT_EQ(object.position().x, 1);
+}
+
 }  // namespace
 }  // namespace engine
