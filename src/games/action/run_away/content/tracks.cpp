@@ -139,10 +139,24 @@ Object& addBuilding(Object& parent, const Track& track) {
     Object& grounds = kit::scenery(building, "Grounds");
     RandomStream random(11);
     const Vec2 bigTop(16, 0);
-    for (int i = 0; i < 44; ++i) {
+    // A wheel beyond the big top, where the first view looks over open grass.
+    kit::prop(building, props::bigWheel,
+              {.at = {26, 0, 30}, .yaw = 120, .scale = 1.2f, .colour = track.buildingColour});
+    const Vec2 wheel(26, 30);
+    // A row of stalls on the near side of the road, which the first view looks down on.
+    for (int i = 0; i < 5; ++i) {
+        const kit::Prop& stall = i % 2 == 0 ? props::booth : props::stand;
+        kit::prop(grounds, stall,
+                  {.at = {-kTrackHalfWidth - kVergeWidth - 3, 0, -6 + 11.0f * static_cast<float>(i)},
+                   .yaw = 90,
+                   .scale = 1.8f,
+                   .colour = random.pick(track.roadside).colour});
+    }
+    for (int i = 0; i < 60; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         const Roadside& thing = random.pick(track.roadside);
-        const Vec3 at(side * random.range(kTrackHalfWidth + kVergeWidth + 2, 70), 0, random.range(-70, 30));
+        const Vec3 at(side * random.range(kTrackHalfWidth + kVergeWidth + 2, 70), 0, random.range(-70, 55));
+        if (glm::distance(Vec2(at.x, at.z), wheel) < 9) continue;
         if (glm::distance(Vec2(at.x, at.z), bigTop) < 12) continue;
         kit::prop(grounds, thing.kind,
                   {.at = at, .yaw = random.range(0, 360), .scale = thing.scale * 2.4f, .colour = thing.colour});
