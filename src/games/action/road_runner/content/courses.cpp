@@ -55,16 +55,17 @@ constexpr Piece kCannon = Piece::Cannon;
 constexpr Piece kSpringboard = Piece::Springboard;
 constexpr Piece kCoin = Piece::Coin;
 
-// Every side leg is followed by a forward one, which brings the camera back behind the runner.
+// Every side leg is followed by a forward one, which brings the camera back behind the runner. The first course's
+// pendulums swing slowly, so that a newcomer learns to wait for the gap.
 // clang-format off
 const Course kCourses[] = {
     {Land::Meadow, Mood::Day, Pattern::Stripes, palette::sand, Colour::hex(0xf0c989), palette::grass, false,
      {{F, 26}, {R, 12}, {F, 24}, {L, 12}, {F, 20}},
-     {{0, 6, kCoin, {}}, {0, 8, kCoin, {}}, {0, 16, kPendulum, {.pace = 1.7f}},
+     {{0, 6, kCoin, {}}, {0, 8, kCoin, {}}, {0, 16, kPendulum, {.pace = 2}},
       {1, 4, kCoin, {}}, {1, 8, kCoin, {}},
       {2, 12, kSweeper, {.pace = 75}},
       {3, 6, kCoin, {}},
-      {4, 10, kPendulum, {.pace = 1.5f, .phase = 1}}}},
+      {4, 10, kPendulum, {.pace = 1.8f, .phase = 1}}}},
     {Land::Autumn, Mood::Sunset, Pattern::Planks, Colour::hex(0xf6d7ae), Colour::hex(0xe9bd8a), Colour::hex(0xc5d162), false,
      {{F, 26}, {R, 14}, {F, 28}, {L, 14}, {F, 22}},
      {{0, 10, kHammer, {.pace = 0.9f}}, {0, 18, kCoin, {}},

@@ -54,7 +54,8 @@ void addPendulum(Object& root, const PieceOptions& options) {
                    m.ball(0.8f, palette::coral).at(0, -kArm, 0).striped(palette::white, 8);
                    m.torus(0.82f, 0.1f, palette::sun).at(0, -kArm, 0);
                }));
-    pivot.add<SphereCollider>({.radius = 0.75f, .centre = {0, -kArm, 0}, .trigger = true});
+    // A little inside the ball, so that a near miss that looks clear is clear.
+    pivot.add<SphereCollider>({.radius = 0.6f, .centre = {0, -kArm, 0}, .trigger = true});
 }
 
 void addHammer(Object& root, const PieceOptions& options) {

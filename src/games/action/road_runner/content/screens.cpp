@@ -11,9 +11,10 @@ void addScreens(Object& root, MapManager& map, PlayerControllerRoad& runner) {
 
     auto& tutorials = ui::box(hud, "Tutorials");
     runner.tutorials = tutorials.object();
-    // Over the road ahead: lower down, the hand that rises above the line would sit on the runner.
+    // Between the runner and the button: the hand that rises above the line stays below the runner's feet, and
+    // points at nothing on the course that could be taken for something to tap.
     kit::hint(tutorials, "HOLD TO RUN, LET GO TO STOP",
-              {.gesture = kit::Gesture::Hold, .place = ui::top({0, -560}), .hidesOnTouch = false});
+              {.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 410}), .hidesOnTouch = false});
     runner.btnPlay = kit::button(tutorials, "play", "PLAY", ui::bottom({0, 260}, {520, 160}));
     kit::pulse(runner.btnPlay);
 }
