@@ -18,7 +18,8 @@ void addScreens(Object& root) {
     screens.startBtn = kit::button(start, "play", "PLAY", ui::top({0, -500}, {520, 160}));
     kit::pulse(screens.startBtn);
 
-    const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 300}), .hidesOnTouch = false};
+    // Over the open course between the runner and what stands ahead: lower down, the line would hide the runner.
+    const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::top({0, -1340}), .hidesOnTouch = false};
     screens.tutorialStart = kit::hint(hud, "HOLD TO RUN, LET GO TO WAIT", hold).object().parent();
     screens.tutorialStart->setActive(false);
 }
