@@ -284,7 +284,7 @@ TheBilly& addRunner(BillyMaster& game, Object& root) {
 
     // The camera rides with the runner, and moves between its three views.
     Object& rig = body.addChild("Views");
-    std::vector<Ref<Object>> views{rig.addChild("Play", {.at = {2.7f, 2.4f, -11.5f}, .turn = {9, 0, 0}}),
+    std::vector<Ref<Object>> views{rig.addChild("Play", {.at = {2.2f, 2.4f, -11.5f}, .turn = {9, 0, 0}}),
                                    rig.addChild("Lift", {.at = {-1.3f, 1.1f, -3.6f}, .turn = {8, 20, 0}}),
                                    rig.addChild("Fall", {.at = {0.5f, 3.5f, -5.5f}, .turn = {32, 0, 0}})};
     Object& eye = body.addChild("Camera", {.at = views[0]->localPosition(), .turn = views[0]->localEuler()});
