@@ -222,7 +222,9 @@ Template botTemplate() {
 }
 
 std::vector<Template> bossTemplates() {
-    return {[](Object& root) { buildBoss(root, 5); }, [](Object& root) { buildBoss(root, 7); }};
+    // A bot takes cover when the boss comes within 10 of it: the view reaches 1.6 radii ahead, and is kept short of
+    // that, or the boss would see the bots before they could hide.
+    return {[](Object& root) { buildBoss(root, 5); }, [](Object& root) { buildBoss(root, 6); }};
 }
 
 Template boxTemplate() {
