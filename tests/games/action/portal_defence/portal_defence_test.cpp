@@ -47,6 +47,21 @@ TEST_F(PortalDefence, TheFirstLevelShowsItsHintAfterPlayAndLaterLevelsDoNot) {
     EXPECT_FALSE(ui().hand[0]->isActive());
 }
 
+TEST_F(PortalDefence, ATapWhereTheLessonsHandPointsPlacesEachPortal) {
+    open(1);
+    play("tap play; wait 0.5");
+    Tutorial& lesson = *level().waves[0]->tutorial;
+    for (int step = 0; step < 2; ++step) {
+        const Ref<Object> hand = lesson.targetPoint[step]->findBelow("Hand");
+        ASSERT_TRUE(hand);
+        ASSERT_TRUE(hand->isActiveInTree()) << "step " << step;
+        tapAt(hand->position());
+    }
+    EXPECT_TRUE(portal(0).isActive);
+    EXPECT_TRUE(portal(1).isActive);
+    EXPECT_FALSE(ui().hand[1]->isActive());
+}
+
 TEST_F(PortalDefence, TheLessonTakesOnlyTapsNearItsRingsAndSnapsThePortalsOntoThem) {
     open(1);
     play("tap play; wait 0.5");

@@ -4,6 +4,7 @@
 #include "kit/places/places.h"
 #include "kit/places/spans.h"
 #include "kit/places/wall.h"
+#include "kit/widgets/hud.h"
 
 namespace funfair::PortalGame {
 namespace {
@@ -153,6 +154,14 @@ Ref<Object> addTarget(Object& parent, Vec3 at, Vec3 normal, int index) {
     Object& target = parent.addChild(fmt::format("Target{}", index), {.at = at + normal * kMarkGap});
     target.setForward(normal);
     addPortalModel(target, index).setLocalScale(Vec3(0.7f));
+    // A hand that taps the ring itself, where a newcomer looks, rather than the bottom of the screen; it shows through
+    // the toys that stand on the ring.
+    constexpr float kHandSize = 2.2f;
+    constexpr Vec2 kHandPixels{200};
+    auto& pointer = ui::worldCanvas(target, "Hand", {}, kHandPixels, kHandSize / kHandPixels.x);
+    pointer.facesCamera = true;
+    pointer.onTop = true;
+    kit::hand(pointer, ui::centre({0, 0}, kHandPixels));
     target.setActive(false);
     return target;
 }

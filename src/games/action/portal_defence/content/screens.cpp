@@ -19,10 +19,10 @@ PortalUIManager& addScreens(PortalGameManager& game) {
                             .object()
                             .parent();
 
+    // The hand that shows where to tap stands over the ring in the room; these say what the ring is for.
     const std::string_view lines[] = {"TAP THE GLOWING RING ON THE FLOOR", "NOW TAP THE RING ON THE WALL"};
     for (const std::string_view line : lines) {
-        const Ref<Object> hint =
-            kit::hint(hud, std::string(line), {.place = ui::bottom({0, 330}), .hidesOnTouch = false}).object().parent();
+        const Ref<Object> hint = kit::notice(hud, std::string(line), ui::bottom({0, 330}, {980, 80})).object().parent();
         hint->setActive(false);
         manager.hand.emplace_back(hint);
     }
