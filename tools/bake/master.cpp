@@ -48,7 +48,7 @@ Wave masterOrThrow(const Source& source, const std::string& fontPath) {
     }
     const double wanted = gainOf((loops ? kMusicDecibels : kEffectDecibels) + level);
     wave.scale(std::min(wanted / wave.loudness(), gainOf(kCeilingDecibels) / wave.peak()));
-    return wave;
+    return loops ? wave.resampledLoop(kMusicSampleRate) : wave;
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ constexpr std::size_t kChunkFrames = 1024;
 
 class Encoder {
 public:
-    Encoder(int channels, std::ostream& out) : out_(out) {
+    Encoder(int channels, int rate, std::ostream& out) : out_(out) {
         vorbis_info_init(&info_);
-        vorbis_encode_init_vbr(&info_, channels, kSampleRate, channels == 1 ? kMonoQuality : kStereoQuality);
+        vorbis_encode_init_vbr(&info_, channels, rate, channels == 1 ? kMonoQuality : kStereoQuality);
         vorbis_analysis_init(&state_, &info_);
         vorbis_block_init(&state_, &block_);
         ogg_stream_init(&stream_, 1);
@@ -73,7 +73,7 @@ private:
 void writeOgg(const Wave& wave, const std::string& path) {
     const std::string unfinished = path + ".new";
     std::ofstream file(unfinished, std::ios::binary);
-    Encoder encoder(wave.channels, file);
+    Encoder encoder(wave.channels, wave.rate, file);
     for (std::size_t done = 0; done < wave.frames(); done += kChunkFrames) {
         encoder.encode(&wave.samples[done * wave.channels], std::min(kChunkFrames, wave.frames() - done));
     }

@@ -75,6 +75,48 @@ void Wave::fadeOut(double seconds) {
     for (std::size_t i = 0; i < count; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / count;
 }
 
+Wave Wave::resampledLoop(int newRate) const {
+    // A windowed sinc, cut off a little under the limit of the lower rate, with its taps kept for a few hundred
+    // fractions of a frame.
+    constexpr int kReach = 24;
+    constexpr int kTaps = 2 * kReach;
+    constexpr int kPhases = 256;
+    constexpr double kPassedShare = 0.9;
+    constexpr double kPi = std::numbers::pi;
+    const double cutoff = kPassedShare * std::min(newRate, rate) / rate / 2;
+    std::vector<double> taps(kPhases * kTaps);
+    for (int phase = 0; phase < kPhases; ++phase) {
+        const std::span tapsOf = std::span(taps).subspan(phase * kTaps, kTaps);
+        for (int tap = 0; tap < kTaps; ++tap) {
+            const double x = tap - kReach + 1 - static_cast<double>(phase) / kPhases;
+            const double sinc = x == 0 ? 2 * cutoff : std::sin(2 * kPi * cutoff * x) / (kPi * x);
+            const double window = 0.42 + 0.5 * std::cos(kPi * x / kReach) + 0.08 * std::cos(2 * kPi * x / kReach);
+            tapsOf[tap] = sinc * window;
+        }
+        const double sum = std::reduce(tapsOf.begin(), tapsOf.end());
+        for (double& tap : tapsOf) tap /= sum;
+    }
+
+    const std::size_t from = frames();
+    Wave result{.channels = channels, .rate = newRate};
+    result.resize(static_cast<std::size_t>(std::llround(static_cast<double>(from) * newRate / rate)));
+    const std::size_t to = result.frames();
+    for (std::size_t frame = 0; frame < to; ++frame) {
+        const double at = static_cast<double>(frame) * static_cast<double>(from) / static_cast<double>(to);
+        const auto whole = static_cast<std::size_t>(at);
+        const auto phase = static_cast<std::size_t>((at - static_cast<double>(whole)) * kPhases);
+        const double* tapsOf = &taps[phase * kTaps];
+        const std::size_t first = whole + from - kReach + 1;
+        for (int channel = 0; channel < channels; ++channel) {
+            double sum = 0;
+            for (int tap = 0; tap < kTaps; ++tap)
+                sum += samples[(first + tap) % from * channels + channel] * tapsOf[tap];
+            result.samples[frame * channels + channel] = static_cast<float>(sum);
+        }
+    }
+    return result;
+}
+
 void Wave::wrap(double seconds) {
     const std::size_t size = framesIn(seconds) * channels;
     for (std::size_t i = size; i < samples.size(); ++i) samples[i % size] += samples[i];
