@@ -15,9 +15,11 @@ const Vec3 kBotAt(0, 0, 2.3f);
 const Vec3 kTableAt(0, 0, 1.15f);
 const Vec3 kEyeAt(0.5f, 3.6f, -4.4f);
 const Vec3 kEndEyeAt(0.4f, 2.6f, -2.2f);
-/// The dials stand either side of the table, facing the camera.
-const Vec3 kPlayerDialAt(-1.3f, 2.35f, 1.1f);
-const Vec3 kBotDialAt(1.3f, 2.35f, 1.1f);
+/// The dials stand either side of the table, facing the camera, near enough to the middle that the hands' emoji at
+/// their outer ends stay on a narrow screen.
+const Vec3 kPlayerDialAt(-1.12f, 2.3f, 1.1f);
+const Vec3 kBotDialAt(1.12f, 2.3f, 1.1f);
+constexpr float kDialScale = 0.9f;
 constexpr float kDialRadius = 0.5f;
 constexpr float kFanStep = 4;
 
@@ -56,7 +58,8 @@ void describePointer(Model& m) {
 
 /// A dial on a post, with the hands' emoji by their sectors; its child "Pointer" turns.
 Object& addDial(Object& parent, std::string name, Vec3 at) {
-    Object& dial = kit::place(parent, std::move(name), kit::model("hand dial", describeBoard), {.at = at});
+    Object& dial = kit::place(parent, std::move(name), kit::model("hand dial", describeBoard),
+                              {.at = at, .scale = Vec3(kDialScale)});
     addSector(dial, TypeHand::Paper, -BaseCheckHand::ANGLE_ARROW_MAX, -BaseCheckHand::kRockEdge);
     addSector(dial, TypeHand::Rock, -BaseCheckHand::kRockEdge, BaseCheckHand::kRockEdge);
     addSector(dial, TypeHand::Scissors, BaseCheckHand::kRockEdge, BaseCheckHand::ANGLE_ARROW_MAX);
