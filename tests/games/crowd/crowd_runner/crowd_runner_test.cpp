@@ -318,6 +318,25 @@ TEST_F(CrowdRunner, ALavaPitOpensForTheFirstRunnerOnItsPadBurnsThoseOnItAndShuts
     EXPECT_NEAR(pit->trap[1]->localPosition().z, 14.5f, 0.01f);
 }
 
+// Map 2's sliding box swept the lane of its good gate too, so that a crowd steered to it was lost all the same.
+TEST_F(CrowdRunner, MapTwosSlidingBoxKeepsClearOfTheLaneOfItsDoublingGate) {
+    open(2);
+    run();
+    const Ref<Obstacle1_MovingLongBox> box = scenes::find<Obstacle1_MovingLongBox>();
+    ASSERT_TRUE(box);
+    const std::vector<Ref<GateItem>> gates = scenes::findAll<GateItem>();
+    const auto doubling =
+        std::ranges::find_if(gates, [](const Ref<GateItem>& gate) { return gate->typeGate == MathType::Mul; });
+    ASSERT_NE(doubling, gates.end());
+    const float lane = (*doubling)->object().get<Collider>()->bounds().min.x;
+    float reach = -100;
+    for (int i = 0; i < 40; ++i) {
+        play("wait 0.1");
+        reach = std::max(reach, box->object().get<Collider>()->bounds().max.x);
+    }
+    EXPECT_LT(reach, lane);
+}
+
 // Map 3's pit lay under its last gates, so that the better gate stood over lava.
 TEST_F(CrowdRunner, NoGateStandsOverALavaPit) {
     open();

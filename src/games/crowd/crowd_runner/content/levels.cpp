@@ -54,7 +54,7 @@ std::vector<MapPlan> mapPlans() {
          .waves = {wave(4, 2, {{1, 1}}), wave(5, 1.6f, {{2, 1}})},
          .lastFight = 6,
          .enemies = {{-95, 0}},
-         .hazards = {{Scenery, -40, 1}, {Axe, -92}, {LongBox, -48, 3}}},
+         .hazards = {{Scenery, -40, 1}, {Axe, -92}, {LongBox, -48, -3.5f}}},
         // 3: sweets, and a faster gun on the side.
         {.length = 150,
          .mood = Mood::Day,
