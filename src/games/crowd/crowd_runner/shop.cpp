@@ -65,7 +65,7 @@ void BuyHero::Initialize(ShopControler& shop) {
     bntBuy->onClick.add(this, &BuyHero::BuyCharacter);
     if (bntUse) bntUse->onClick.add(this, &BuyHero::UseCharacter);
     if (btnAds) btnAds->onClick.add(this, &BuyHero::BuyCharacterWithAds);
-    unlockTxt->text = fmt::format("🔒 WIN LEVEL {}", startLevelPercent + 4);
+    unlockTxt->text = fmt::format("Unlock Lv{}", startLevelPercent + 4);
 }
 
 void BuyHero::UpdateDisplay(bool unlock, const ChessInfo& info) {
