@@ -184,6 +184,7 @@ void D_ItemUI::closePanels() {
     showAdsInGame->object().setActive(false);
     secondChance->object().setActive(false);
     instructionBnt->object().setActive(false);
+    if (supportItem->hint) supportItem->hint->setActive(false);
     gameManager->isSupportItem = false;
 }
 

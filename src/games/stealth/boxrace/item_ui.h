@@ -93,7 +93,7 @@ public:
     void addBot(int countBot);
     void showNotification(std::string text, float r, float g, float b, float a);
     void showItemTutorial();
-    /// Closes the booster panels, the time-out panel and the box marker's button, once the level is over.
+    /// Closes the booster panels, the time-out panel, the box marker's button and the hint, once the level is over.
     void closePanels();
 
 private:

@@ -223,6 +223,7 @@ void D_Player::playerDead() {
         const Vec3 at = boss->object().position();
         cameraHandle->lookTowards({at.x, 3, at.z}, kDeathTurnSeconds);
     }
+    cameraHandle->closeIn(kDeathTurnSeconds);
     // The shake is asked for once the turn is over.
     cameraHandle->Shake(kDeathTurnSeconds + kShakeDelay);
     animator->crossFade("Die", 0.1f);
@@ -257,6 +258,10 @@ void D_CameraHandle::onLateFrame() {
 
 void D_CameraHandle::lookTowards(Vec3 point, float seconds) {
     tween::lookAt(object(), point, seconds).ease(Ease::Linear);
+}
+
+void D_CameraHandle::closeIn(float seconds) {
+    tween::moveLocal(*mainCamera, {0, 0, -kCaughtDistance}, seconds).ease(Ease::Linear);
 }
 
 void D_CameraHandle::Shake(float timeDelay) {

@@ -119,6 +119,8 @@ public:
     static constexpr float kProbeRadius = 0.3f;
     static constexpr float kNearest = 0.3f;
     static constexpr float kCatchUp = 0.1f;
+    /// Behind the pivot, once caught.
+    static constexpr float kCaughtDistance = 1.2f;
 
     Ref<Object> mainCamera;
     /// The camera's parent, tilted.
@@ -136,6 +138,9 @@ public:
 
     /// Shakes the camera and drops the view after this delay: how being caught looks.
     void Shake(float timeDelay);
+    /// Brings the camera up to its pivot over this many seconds, for the caught view: the dropped pivot tips the view
+    /// up at the boss, and a camera further back would swing down under the floor.
+    void closeIn(float seconds);
     /// Turns the view to look at a point over this many seconds.
     void lookTowards(Vec3 point, float seconds);
 

@@ -70,6 +70,15 @@ TEST_F(BoxRace, BeingCaughtUnderTheTimeOutPanelLosesOnce) {
     EXPECT_EQ(reports(), std::vector<std::string>{"lose"});
 }
 
+TEST_F(BoxRace, TheViewOfBeingCaughtLooksUpAtTheBossFromAboveTheFloor) {
+    open(2);
+    game().player->playerDead();
+    play("wait 2.5");
+    const Object& camera = *game().cameraHandle->mainCamera;
+    EXPECT_GT(camera.position().y, 0.2f);
+    EXPECT_GT(camera.forward().y, 0) << "the view should tip up at the boss";
+}
+
 TEST_F(BoxRace, TheTimeOutPanelStandsWhileTheAdvertisementShowsAndTheRewardBuysThirtySeconds) {
     open(1, true, R"({"ads": {"default": "no_fill", "rewarded": "fill"}, "ad_seconds": 3})");
     runOutOfTime();
