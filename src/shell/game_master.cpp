@@ -112,6 +112,7 @@ void GameMaster::LoadGame(int stage) {
 
     DestroyGameHolder();
     isLevelReported_ = false;
+    goldAtLoad_ = GameRes::getRes(RES_type::GOLD);
     setDefaultAtmosphere(stage);
     const int id = std::max(stage, 0);
     if (const auto build = templateOf(id)) {
@@ -147,6 +148,10 @@ void GameMaster::openDirectly(int id) {
     AudioController::Instance->StopAll();
     myUI->turnScreenFor(id);
     LoadGame(id);
+}
+
+int GameMaster::levelGold() const {
+    return std::max(GameRes::getRes(RES_type::GOLD) - goldAtLoad_, 0);
 }
 
 Ref<Object> GameMaster::loadedGame() const {

@@ -51,6 +51,9 @@ public:
     /// drops any other with an error in the log: a game that reports twice is at fault, and its tests fail.
     void OnCompleteGame();
     void OnLoseGame(bool isShowSecondChance);
+    /// The gold that the running game has paid into the player's store since it was loaded, which the win panel adds
+    /// to its own prize. Spending leaves it at 0.
+    int levelGold() const;
 
     /// Asks for an interstitial under "full_" + `txt`. If one started it answers true, and `action` runs once when the
     /// last advertisement of the turn is over. Otherwise `action` never runs. `index` is the show flag of a placement
@@ -116,6 +119,7 @@ private:
     std::optional<int> openedDirectly_;
     /// Since the game was loaded or last given a second chance.
     bool isLevelReported_ = false;
+    int goldAtLoad_ = 0;
 };
 
 }  // namespace funfair

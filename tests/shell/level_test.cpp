@@ -51,6 +51,20 @@ TEST_F(Levels, AWinPaysAndTheGaugeMultipliesItForAnAdvertisement) {
     EXPECT_THAT(journalNames(), IsSupersetOf({"double_price", "play_game_1_continue", "HideNSeek_level002_play"}));
 }
 
+TEST_F(Levels, TheCoinPrizeShowsWhatTheLevelPaidOfItsOwn) {
+    play("set game_res_gold int 700");
+    reachMenu();
+    play("open toy_1; tap pay; wait 1.2");
+    EXPECT_THAT(texts(), IsSupersetOf({"+2M", "+1"}));
+    EXPECT_THAT(texts(), Not(Contains("+100")));
+    EXPECT_EQ(number("game_res_gold"), 2'500'700);
+
+    play("tap collect; wait 0.5");
+    travel("next");
+    play("tap win; wait 1.2");
+    EXPECT_THAT(texts(), Contains("+100")) << "a level that pays nothing of its own shows the base prize";
+}
+
 TEST(Gauge, PaysMostInTheMiddle) {
     const std::pair<float, int> cases[] = {{0, 5},   {37.9f, 5}, {38, 4},  {-119.9f, 4},
                                            {120, 3}, {-200, 2},  {199, 3}, {260, 2}};
@@ -205,7 +219,7 @@ TEST_F(Levels, AGameOutsideTheMenuLoadsOnlyOnceItHasBeenOpenedByName) {
 TEST_F(Levels, SequenceModePlaysThePoolInTurnWithNoWayHome) {
     play("set cf_game_mode int 1");
     reachMenu();
-    EXPECT_THAT(controls(), UnorderedElementsAre("win", "lose", "die", "meddle"));
+    EXPECT_THAT(controls(), UnorderedElementsAre("win", "pay", "lose", "die", "meddle"));
     play("tap lose; wait 0.6");
     EXPECT_THAT(controls(), UnorderedElementsAre("retry"));
     EXPECT_TRUE(shows("TRY AGAIN"));

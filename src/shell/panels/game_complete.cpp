@@ -53,6 +53,7 @@ void GameComplete::Show(bool isHoz) {
 
     countBonus = kLeastMultiplier;
     isSpin = true;
+    levelGold_ = master.levelGold();
     showPrize(1);
     root.AddMedal(1);
     root.AddMoney(kPrizeMoney);
@@ -76,7 +77,8 @@ void GameComplete::Show(bool isHoz) {
 
 void GameComplete::showPrize(int multiplier) {
     medalText->text = fmt::format("+{}", multiplier);
-    moneyTxt->text = fmt::format("+{}", multiplier * kPrizeMoney);
+    const std::int64_t coins = static_cast<std::int64_t>(multiplier) * kPrizeMoney + levelGold_;
+    moneyTxt->text = "+" + SdkUtil::convertMoneyToString(coins);
 }
 
 void GameComplete::showButtons() {

@@ -49,6 +49,7 @@ private:
     void onDisable() override;
     void onFrame() override;
 
+    /// The base prize times `multiplier`, and whatever the level paid of its own.
     void showPrize(int multiplier);
     void showButtons();
     void useOlderLayout();
@@ -59,6 +60,8 @@ private:
     void NextLevel();
     void NextGame();
     void backHome();
+
+    int levelGold_ = 0;
 };
 
 }  // namespace funfair
