@@ -101,8 +101,13 @@ void Paper::bounceByTween(const Object& hitter) {
         redDot = hit->object().hasTag("Paper");
     }
     rand = Random::inclusive(0, 1);
-    const float turn = redDot ? Random::range(180.0f - difficulty, 180.0f + difficulty) : Random::range(10.0f, 89.0f);
-    rot = {rand == 1 ? turn : 0, turn, rand == 0 ? turn : 0};
+    // A fresh turn for each axis that turns, drawn in the order x, y, z.
+    const auto turn = [this] {
+        return redDot ? Random::range(180.0f - difficulty, 180.0f + difficulty) : Random::range(10.0f, 89.0f);
+    };
+    rot.x = rand == 1 ? turn() : 0;
+    rot.y = turn();
+    rot.z = rand == 0 ? turn() : 0;
     dir = {hitter.position().x, kNearHeight, hitter.position().z};
     tween::move(object(), dir, kNearJumpSeconds).ease(Ease::Linear);
     tween::rotateLocal(object(), rot, kNearTurnSeconds).ease(Ease::Linear).onComplete({this, [this] {

@@ -42,6 +42,23 @@ TEST_F(PaperFlip, AThrowFarFromThePaperHopsItStraightUpAndPassesTheTurn) {
     EXPECT_FALSE(UICtrl::Instance->powerBar->object().isActive());
 }
 
+TEST_F(PaperFlip, ADeadOnThrowTurnsThePaperByAFreshDrawForEachAxisThatTurns) {
+    PlayerCtrl& thrower = player();
+    tween::kill(thrower.pointer->object());
+    thrower.pointer->object().setLocalPosition({0, thrower.pointer->offsetY, 0});
+    play("tap 540 1100; wait 0.6");
+    const Paper& target = *bot().paper;
+    ASSERT_TRUE(target.redDot);
+    const Vec3 rot = target.rot;
+    const float turned = target.rand == 1 ? rot.x : rot.z;
+    EXPECT_EQ(target.rand == 1 ? rot.z : rot.x, 0);
+    for (const float angle : {turned, rot.y}) {
+        EXPECT_GE(angle, 180.0f - target.difficulty);
+        EXPECT_LE(angle, 180.0f + target.difficulty);
+    }
+    EXPECT_NE(turned, rot.y) << "one draw served both axes";
+}
+
 TEST_F(PaperFlip, SlapsTakeHitPointsAndOnlyTheFirstKnockOutIsReported) {
     struct Case {
         std::vector<int> slaps;
