@@ -63,8 +63,10 @@ Routine GlassBridge::DelayStart() {
 bool GlassBridge::canUseSkill(int id) const {
     // Once the level is won, lost or out of time, or the player is falling, a skill could only report it again.
     if (isDefeat || player->isWin || player->isFail || UiControler::Instance->isTimeUp()) return false;
-    if (!player->OnPlay) return false;
-    return id != kPortal || !player->isJumping;
+    // The path, the drone and more time serve as well from the start screen, whose button says to tap them; the
+    // portal runs from where the player stands, so only in play and between jumps.
+    if (id != kPortal) return true;
+    return player->OnPlay && !player->isJumping;
 }
 
 void GlassBridge::UseSkill() {

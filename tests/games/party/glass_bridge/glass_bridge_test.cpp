@@ -162,6 +162,22 @@ TEST_F(GlassBridgeJourney, RefusesASkillOnceTheLevelIsWonOrOutOfTime) {
     EXPECT_THAT(reports(), ElementsAre("win", "lose"));
 }
 
+TEST_F(GlassBridgeJourney, TakesTheRevealOnTheStartScreenButKeepsThePortalForPlay) {
+    open(1, kReveal);
+    play("tap skill; wait 1");
+    EXPECT_EQ(game().booster->skill.id, 0) << "spent";
+    for (const auto& safe : bridge().Glasses) EXPECT_EQ(safe->ThisGlass->tint, safe->ColorFlicker);
+
+    game().booster->skill = {.label = "PORTAL", .id = kPortal};
+    game().UseSkill();
+    EXPECT_EQ(game().booster->skill.id, kPortal) << "held until play";
+    startPlaying();
+    game().UseSkill();
+    EXPECT_EQ(game().booster->skill.id, 0);
+    play("wait 6");
+    EXPECT_THAT(reports(), ElementsAre("win"));
+}
+
 TEST_F(GlassBridgeJourney, ShowsTheWholePathGreenOnceItHasFlashedPairByPair) {
     open(1);
     play("start");
