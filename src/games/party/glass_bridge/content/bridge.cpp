@@ -184,7 +184,7 @@ void addPlace(Object& root) {
     Object& still = kit::scenery(root);
     // A soft blue mat under the bridge, to fall on.
     kit::rug(still, {0, 0.01f, 7}, {4.4f, 17}, palette::sky, false);
-    kit::bunting(still, {-2.6f, 4.6f, 4.5f}, {2.6f, 4.6f, 4.5f});
+    kit::bunting(still, {-2.6f, 6.2f, 4.5f}, {2.6f, 6.2f, 4.5f});
     for (const float z : {2.5f, 8.5f, 14.5f}) {
         kit::prop(still, kit::props::lampPost, {.at = {-3.4f, 0, z}});
         kit::prop(still, kit::props::lampPost, {.at = {3.4f, 0, z}});
