@@ -1,6 +1,7 @@
 #include "games/crowd/crowd_runner/ui_manager.h"
 
 #include "ads/ingame/audio/ad_audio_helper.h"
+#include "foundation/settings/game_res.h"
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/shop.h"
@@ -12,7 +13,11 @@ void CoinDisplay::UpdateDisplay() {
 }
 
 void DiamondDisplay::Initialize() {
+    // The gems are the level store's gold, which every coin paid or spent changes too: the counter starts at the
+    // balance and follows both, or it reads 0 beside gems that the battle spends.
+    Show(GameRes::getRes(RES_type::GOLD));
     DataManager::OnAddGem.add(this, &DiamondDisplay::SetCoinText);
+    DataManager::OnAddCoin.add(this, &DiamondDisplay::SetCoinText);
 }
 
 void DiamondDisplay::onCreate() {

@@ -52,7 +52,7 @@ public:
     Ref<ui::Button> bntOnShop;
     Ref<Object> Add;
 
-    /// Follows every change of the gems.
+    /// Shows the gems held, and follows every change of them, coins' included.
     void Initialize();
     /// Opens the shop, but only at the end of the road, during the last fight.
     void OnShop();

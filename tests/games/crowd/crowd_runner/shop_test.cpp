@@ -3,10 +3,12 @@
 #include "engine/scene/scenes.h"
 #include "games/crowd/crowd_runner/ally_runner.h"
 #include "games/crowd/crowd_runner/crowd_controller.h"
+#include "games/crowd/crowd_runner/data_manager.h"
 #include "games/crowd/crowd_runner/enemy_factory.h"
 #include "games/crowd/crowd_runner/fly_effects.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
+#include "games/crowd/crowd_runner/ui_manager.h"
 #include "journey_support/journey.h"
 #include "shell/data/prefs_utils.h"
 
@@ -33,6 +35,17 @@ protected:
     static ShopControler& shop() { return *scenes::find<ShopControler>(Search::IncludeInactive); }
     static BuyHero& hero(int index) { return *shop().buyHeroes[index]; }
 };
+
+// The gem counter read 0 until gems were bought, beside the gems that every coin paid had added.
+TEST_F(CrowdShop, TheGemCounterShowsTheGemsHeldAndFollowsCoinsPaid) {
+    play("set game_res_gold int 700");
+    open();
+    const auto gems = [] { return UIManager::Instance->GemDisplay->coinText->text; };
+    EXPECT_EQ(gems(), "700");
+    DataManager::AddCoin(100, 0, "test");
+    play("wait 1");
+    EXPECT_EQ(gems(), "800");
+}
 
 TEST_F(CrowdShop, AHeroTakenOnTheMenuRemakesTheCrowdAndMovesTheMark) {
     play(R"(set shop_hero_info text {"listHeroBought":[0,2]})");
