@@ -112,9 +112,13 @@ TEST_F(AudioTest, LookingForASoundCardPrintsNothing) {
     EXPECT_TRUE(source.isPlaying());
 }
 
-/// Mixes at the clips' own rate, so that their samples come through unchanged.
+/// Mixes at the clips' own rate, so that their samples come through unchanged: the effects' rate, unless a test of
+/// music names a tune, which is stored at a lower rate.
 class MixTest : public AudioTest {
 protected:
+    explicit MixTest(const char* rateOf = "song_fast")
+        : loopback(world.start<audio::Loopback>(audio::Decoder(clipOf(rateOf)->path()).sampleRate())) {}
+
     /// The left channel of the next stretch.
     std::vector<float> hear(double seconds) {
         runSeconds(seconds);
@@ -148,7 +152,12 @@ protected:
     }
 
     static constexpr float kTolerance = 1e-3f;
-    audio::Loopback& loopback = world.start<audio::Loopback>(audio::Decoder(twoSeconds->path()).sampleRate());
+    audio::Loopback& loopback;
+};
+
+class MusicMixTest : public MixTest {
+protected:
+    MusicMixTest() : MixTest("music_race") {}
 };
 
 TEST_F(MixTest, AnEffectIsHeardOnceAtTheProductOfItsVolumes) {
@@ -161,7 +170,7 @@ TEST_F(MixTest, AnEffectIsHeardOnceAtTheProductOfItsVolumes) {
     EXPECT_EQ(peakOf(hear(1)), 0);
 }
 
-TEST_F(MixTest, StreamedMusicLoopsWithoutLosingASample) {
+TEST_F(MusicMixTest, StreamedMusicLoopsWithoutLosingASample) {
     source.clip = clipOf("music_race");
     source.loop = true;
     source.play();
