@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "games/party/bowls/bowl.h"
 #include "games/party/bowls/bowls_controller.h"
@@ -98,6 +99,17 @@ TEST_F(BowlsTest, AnEmptyBowlLosesOnceAndLeavesTheCounter) {
     play("wait 5");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
     EXPECT_EQ(countDiffBowlsGame.get(), 2);
+}
+
+// A bowl of a colour of its own can be followed by its colour, whatever the swaps.
+TEST_F(BowlsTest, EveryBowlLooksAlike) {
+    open(1);
+    const MeshRenderer& first = *game().listBowls[0]->get<MeshRenderer>();
+    for (const Ref<Object>& bowl : game().listBowls) {
+        const MeshRenderer& looks = *bowl->get<MeshRenderer>();
+        EXPECT_EQ(looks.mesh, first.mesh) << bowl->name;
+        EXPECT_EQ(looks.material, first.material) << bowl->name;
+    }
 }
 
 }  // namespace

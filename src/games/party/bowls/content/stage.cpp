@@ -19,8 +19,8 @@ const Vec3 kPlayerAt(-1.3f, 0, -0.45f);
 const Vec3 kBotAt(0.15f, 0, 1.15f);
 const Vec3 kEyeAt(0, 2.6f, -2.6f);
 
-const std::array<Colour, BowlsController::kMostBowls> kBowlColours{palette::coral, palette::sky, palette::sun,
-                                                                   palette::leaf};
+/// Every bowl alike, or the player would follow a colour and not the swaps.
+const Colour kBowlColour = palette::coral;
 
 /// A bowl the right way up, its rim at the origin; the rules turn it over.
 void describeBowl(Model& m, Colour colour) {
@@ -66,12 +66,10 @@ void addStage(Object& root, BowlsController& game, int level) {
     Object& open = root.addChild("Open", {.at = {0, top, kRowZ}});
     game.ingameTransform = root.addChild("Marbles");
     game.gameRoot = root;
+    const MeshPtr bowlMesh = kit::model("bowl", [](Model& m) { describeBowl(m, kBowlColour); });
     for (int i = 0; i < BowlsController::kMostBowls; ++i) {
-        const Colour colour = kBowlColours[i];
         Object& bowl =
-            kit::place(root, fmt::format("Bowl{}", i),
-                       kit::model(fmt::format("bowl {}", i), [colour](Model& m) { describeBowl(m, colour); }),
-                       {.at = {0, top, kRowZ}, .turn = {-180, 0, 0}});
+            kit::place(root, fmt::format("Bowl{}", i), bowlMesh, {.at = {0, top, kRowZ}, .turn = {-180, 0, 0}});
         auto& component = bowl.add<Bowls>();
         component.collider = bowl.add<BoxCollider>(
             {.size = {kBowlRadius * 2, kBowlHeight + 0.05f, kBowlRadius * 2}, .centre = {0, -kBowlHeight / 2, 0}});
