@@ -152,6 +152,8 @@ void addMenuExtras(Object& canvas, MainMenu& menu) {
         view.setActive(false);
         options.options.emplace_back(view);
     }
+    // The options cover the lesson in steering: what starts the run is said below them, on the road.
+    kit::text(panel, "PRESS THE ROAD TO RUN", ui::bottom({0, -110}, {900, 64}), 44);
     Object& tutorial = ui::box(panel, "Tutorial").object();
     kit::hand(tutorial, ui::centre({-260, -120}), kit::Gesture::Tap);
     kit::text(tutorial, "PICK A BOOST BEFORE YOU RUN", ui::top({0, 60}, {900, 70}), 48);
