@@ -5,6 +5,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/build.h"
+#include "engine/ui/tweens.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
@@ -235,7 +237,14 @@ void UITugWar::UpdateFill(float amount) {
 }
 
 void UITugWar::OnClickDown() {
-    tween::punchScale(point->object(), Vec3(0.6f), 0.5f);
+    // A copy of the marker stays where it stopped and fades, so that the player sees how near the green the tap was.
+    if (const Ref<ui::Image> face = point->object().getInChildren<ui::Image>()) {
+        ui::Image& mark = ui::panel(*powerBar, ui::centre({0, 0}, point->size()), face->colour, face->shape);
+        mark.object().setLocalPosition(point->object().localPosition());
+        tween::alpha(mark, 0, kMarkSeconds).onComplete({this, [gone = Ref<Object>(mark.object())] {
+                                                            if (gone) gone->destroy();
+                                                        }});
+    }
     tween::scale(powerBar->object(), 1.05f, 0.1f).onComplete({this, [this] {
                                                                   tween::scale(powerBar->object(), 1, 0.05f);
                                                               }});

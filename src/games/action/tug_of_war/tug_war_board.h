@@ -114,6 +114,8 @@ public:
 
 private:
     static constexpr float kBarLength = 443.3333f;
+    /// How long the mark of a tap takes to fade.
+    static constexpr float kMarkSeconds = 0.5f;
 
     void onCreate() override { Instance.set(*this); }
 };

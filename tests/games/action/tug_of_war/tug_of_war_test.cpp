@@ -47,6 +47,25 @@ TEST_F(TugOfWar, ATapNearTheMiddlePullsHardAndFartherOutWeaklyAndEveryTapRestart
     }
 }
 
+TEST_F(TugOfWar, ATapLeavesAMarkWhereTheMarkerStoppedThatFadesAway) {
+    open(1);
+    play("tap start; wait 0.1");
+    UITugWar& screens = *UITugWar::Instance;
+    board().fillNum = 0.3f;
+    board().fillBarSpeed = 0;
+    play("wait 0.05");
+    const float stopped = screens.point->object().localPosition().x;
+    const auto marks = [&] { return std::ssize(screens.powerBar->object().children()); };
+    const auto before = marks();
+    play("tap 540 1000; wait 0.1");
+    ASSERT_EQ(marks(), before + 1);
+    const Object& mark = *screens.powerBar->object().children().back();
+    EXPECT_FLOAT_EQ(mark.localPosition().x, stopped);
+    EXPECT_NE(screens.point->object().localPosition().x, stopped) << "the marker itself starts again";
+    play("wait 0.6");
+    EXPECT_EQ(marks(), before);
+}
+
 TEST_F(TugOfWar, WithNoTapsTheRivalsWinBeforeTheClockRunsOutAndTheLossIsReportedOnce) {
     open(1);
     play("tap start; wait 22");
