@@ -92,6 +92,20 @@ TEST_F(BoxRace, TheTimeOutPanelStandsWhileTheAdvertisementShowsAndTheRewardBuysT
     EXPECT_FALSE(game().isPause);
 }
 
+TEST_F(BoxRace, RefusingTheInPlayOfferLeavesTheThirtySecondsToBeBoughtAtTheTimeOut) {
+    play(R"(device {"ads": {"default": "no_fill", "rewarded": "fill"}, "ad_seconds": 3})");
+    play("set timeShowAds int 3; set is_show_rate int 1; level boxrace 2; boot; open boxrace; wait 0.5; tap play");
+    play("wait 14");
+    ASSERT_TRUE(hud().showAdsInGame->object().isActive());
+    play("tap no_thanks; wait 0.5");
+    hud().idSupports = {kMoreBots};
+    runOutOfTime();
+    play("tap more_seconds; wait 5");
+    EXPECT_FALSE(hud().secondChance->object().isActive());
+    EXPECT_GT(hud().timeState, D_GameManager::kMoreSeconds - 5);
+    EXPECT_FALSE(game().isOver());
+}
+
 TEST_F(BoxRace, AnAdvertisementClosedBeforeItsRewardLetsTheTimeOutPanelCountAgain) {
     open(1, true, R"({"ads": {"default": "no_fill", "rewarded": "skip"}, "ad_seconds": 3})");
     runOutOfTime();
