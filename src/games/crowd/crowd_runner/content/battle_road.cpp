@@ -119,7 +119,7 @@ void buildArena(Object& module, float start, const MapPlan& plan) {
     battle.enemyAnchor = addAnchor(arena, "EnemyAnchor", enemyZ, 0);
     const float middle = allyZ + kGridDepth + kGridGap / 2;
     // Low enough that both grids fill the screen above the buttons; during the fight, higher and nearer.
-    battle.cameraPos = arena.addChild("CameraPos", {.at = {0, 14, allyZ - 15.5f}});
+    battle.cameraPos = arena.addChild("CameraPos", {.at = {0, 15.5f, allyZ - 17.2f}});
     battle.cameraPos2 = arena.addChild("CameraPos2", {.at = {0, 18, allyZ - 6.5f}});
     battle.levelData = &authoredLineUps();
     battle.allyContainer = &allyFighters();
