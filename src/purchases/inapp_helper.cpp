@@ -8,6 +8,7 @@
 #include "foundation/device/game_helper.h"
 #include "foundation/language/country_code_util.h"
 #include "foundation/settings/player_prefs_base.h"
+#include "foundation/startup/sdk_manager.h"
 #include "platform/device.h"
 #include "purchases/handle_sub.h"
 
@@ -67,6 +68,9 @@ bool InappHelper::BuyPackage(const std::string& skuid, const std::string& where,
         Log::warning("mysdk: IAP err in pre processing");
     } else {
         _callback = std::move(cb);
+        // No store is connected, so the request will never be answered: the player is told so rather than left
+        // waiting on a button that did nothing.
+        if (SDKManager::Instance) SDKManager::Instance->showNotSupportIAP();
     }
     return false;
 }
