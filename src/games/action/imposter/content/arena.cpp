@@ -11,6 +11,8 @@ namespace props = kit::props;
 
 /// Spawn points lie on a grid this far apart: further than the longest reach, so that no one starts in another's.
 constexpr float kSpacing = 8.5f;
+/// And none is this near the player's start.
+constexpr float kClearOfPlayer = 7.5f;
 constexpr int kGrid = 5;
 constexpr float kHalf = 21.5f;
 constexpr float kWallHeight = 3;
@@ -87,8 +89,8 @@ std::vector<Ref<Object>> addSpawnPoints(Object& parent) {
         for (int column = 0; column < kGrid; ++column) {
             const int x = column - kGrid / 2;
             const int z = row - kGrid / 2;
-            if (x == 0 && z == 0) continue;  // where the player starts
-            const Vec3 at(x * kSpacing, 0, z * kSpacing);
+            const Vec3 at(static_cast<float>(x) * kSpacing, 0, static_cast<float>(z) * kSpacing);
+            if (glm::distance(at, kPlayerStart) < kClearOfPlayer) continue;
             (std::max(std::abs(x), std::abs(z)) == 2 ? outer : inner).push_back(at);
         }
     }

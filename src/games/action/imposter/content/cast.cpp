@@ -72,7 +72,7 @@ Object& addArrow(Object& parent) {
 }  // namespace
 
 IGPlayer& addPlayer(Object& parent) {
-    Object& object = parent.addChild("Player");
+    Object& object = parent.addChild("Player", {.at = kPlayerStart});
     auto& player = object.add<IGPlayer>();
     fitOut(player, kPlayerSpeed, palette::sun);
     player.animatorHandle = addModel(object, {kit::Boss::Chomper, palette::coral}, 0, player.eatingTriggerTime);

@@ -12,7 +12,7 @@ IGCameraHandle& addCamera(ImposterGame& game) {
     auto& handle = rig.add<IGCameraHandle>();
     // High enough to show the monsters round the player and which way each faces; it draws back as the player grows.
     handle.offsetTarget = {0, 20, -14};
-    rig.setPosition(handle.offsetTarget);
+    rig.setPosition(kPlayerStart + handle.offsetTarget);
     Object& eye = rig.addChild("Camera", {.turn = {55, 0, 0}});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 60});

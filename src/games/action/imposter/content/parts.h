@@ -5,6 +5,8 @@
 namespace funfair::IG {
 
 inline constexpr const char* kGroundLayer = "Ground";
+/// Where the player starts: near the near fence, with the crowd before it and in sight of the camera.
+inline constexpr Vec3 kPlayerStart{0, 0, -15};
 
 // arena.cpp
 /// The places: only the second is played.
