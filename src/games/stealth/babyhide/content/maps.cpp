@@ -43,9 +43,10 @@ const Layout kLayouts[] = {
         #.........#
         #w...P...w#
         ###########)"},
-    // A meadow at the fair, with hay bales to run round.
+    // A meadow at the fair, with hay bales to run round. Its toys are halfway between the nursery's timid ones and
+    // the orchard's.
     {{Land::Meadow, Mood::Day, Pattern::Stripes}, kit::WallStyle::Hedge, {props::hayBale, palette::sun},
-     {.scare = 3.2f, .view = 7}, 85, R"(
+     {.scare = 4, .view = 5.5f}, 85, R"(
         #############
         #w....w....w#
         #...........#
