@@ -244,7 +244,9 @@ SessionFigures measureSession(std::string_view scene) {
             list->scrollBy(kStep);
             showFrame(simulation);
         }
-        for (int i = 0; i < Time::kFramesPerSecond; ++i) showFrame(simulation);
+        // Then long enough for what went out of sight on the way to be given back, two seconds after it was last drawn.
+        constexpr int kSettleFrames = 3 * Time::kFramesPerSecond;
+        for (int i = 0; i < kSettleFrames; ++i) showFrame(simulation);
         figures.menuEndMegabytes = playtest::residentMegabytes();
 
         run.load();

@@ -48,7 +48,7 @@ struct SessionFigures {
     double menuIdlePercent = 0;
     double panelIdlePercent = 0;
     double menuTopMegabytes = 0;
-    /// After scrolling the menu to its end, which paints every card.
+    /// Three seconds after scrolling the menu to its end, which paints every card.
     double menuEndMegabytes = 0;
 };
 

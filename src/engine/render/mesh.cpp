@@ -76,6 +76,10 @@ const MeshData& Mesh::data(Detail detail) const {
     return *version;
 }
 
+void Mesh::forget(Detail detail) const {
+    if (build_) versions_[static_cast<int>(detail)].reset();
+}
+
 void Mesh::set(MeshData data) {
     bounds_ = data.bounds();
     build_ = nullptr;

@@ -75,6 +75,10 @@ public:
     const Bounds& bounds() const { return bounds_; }
     const MeshData& data(Detail detail = Detail::Fine) const;
     bool hasDetails() const { return static_cast<bool>(build_); }
+    /// Gives back a version that has been built, which is built again if it is asked for again; a mesh with one
+    /// version keeps it. Drawing does this for the versions that it has not drawn for a while, of meshes that nothing
+    /// but one owner holds, such as the props of a picture that was painted once, which a cache keeps by name.
+    void forget(Detail detail) const;
 
     /// Replaces the shape with one that has one version. Cheap enough for every frame.
     void set(MeshData data);

@@ -5,6 +5,7 @@
 #endif
 
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/render/digest.h"
 #include "engine/render/draw_hooks.h"
 #include "engine/render/gl/mesh_store.h"
@@ -92,6 +93,7 @@ std::vector<Rect> wholePixels(const std::vector<Rect>& areas, const Rect& viewpo
 struct Renderer::Parts {
     /// A part of the picture larger than this is drawn whole, which costs little more.
     static constexpr float kLargestPart = 0.5f;
+    /// Half a second, of drawing or of time: a screen whose only motion is ambient is drawn less often.
     static constexpr int kFramesBetweenTrims = 30;
 
     gl::Device device;
@@ -102,6 +104,8 @@ struct Renderer::Parts {
     Place window;
     Place memory;
     int framesSinceTrim = 0;
+    std::int64_t lastTrimmedInFrame = 0;
+    bool owesTrim = false;
 
     std::optional<DrawStats> drawToMemory(int width, int height, Tier tier, Colour blank, bool onlyChanges) {
         if (!offscreen || offscreen->whole().viewport.size() != Vec2(width, height)) {
@@ -225,8 +229,14 @@ struct Renderer::Parts {
         painter.dropIdleBuffers();
         const bool droppedMeshes = device.local<gl::MeshStore>().dropOrphans();
         const bool dropped = device.local<gl::TextureStore>().dropOrphans() || droppedMeshes;
-        // Each call walks the whole heap, so they are spaced out.
-        if (++framesSinceTrim > kFramesBetweenTrims && dropped) framesSinceTrim = 0, giveBackMemory();
+        // Each call walks the whole heap, so they are spaced out, and what is dropped between them waits for the next.
+        owesTrim = owesTrim || dropped;
+        const bool isTimeToTrim =
+            ++framesSinceTrim > kFramesBetweenTrims || Time::frameCount() - lastTrimmedInFrame > kFramesBetweenTrims;
+        if (isTimeToTrim && std::exchange(owesTrim, false)) {
+            framesSinceTrim = 0, lastTrimmedInFrame = Time::frameCount();
+            giveBackMemory();
+        }
         return device.stats;
     }
 

@@ -196,6 +196,33 @@ TEST_F(Picture, AMeshAndAPortraitThatWereOutOfSightForLongShowAgain) {
     EXPECT_EQ(builds, 2) << "the portrait was painted again";
 }
 
+TEST_F(Picture, AVersionOfAMeshThatOnlyItsOwnerKeepsIsBuiltAgainOnceItsCopyIsGivenBack) {
+    int builds = 0;
+    const MeshPtr kept = Mesh::lazy(Mesh::quad()->bounds(), [&](Detail) {
+        ++builds;
+        return Mesh::quad()->data();
+    });
+    const auto show = [&](Object& parent) {
+        Object& thing = parent.addChild("Shape");
+        thing.add<MeshRenderer>({.mesh = kept, .material = flat(kBlue)});
+        return Ref<Object>(thing);
+    };
+    const Ref<Object> seen = show(level);
+    shoot(Tier::Low);
+    ASSERT_THAT(at({0, 0, 0}), Shows(kBlue));
+    seen->setActive(false);
+    for (int frame = 0; frame < 200; ++frame) shoot(Tier::Low);
+    EXPECT_EQ(builds, 1) << "a renderer still holds it";
+
+    seen->destroy();
+    runFrames(1);
+    for (int frame = 0; frame < 200; ++frame) shoot(Tier::Low);
+    show(level);
+    shoot(Tier::Low);
+    EXPECT_THAT(at({0, 0, 0}), Shows(kBlue));
+    EXPECT_EQ(builds, 2);
+}
+
 TEST_F(Picture, CamerasStackByDepthAndFillTexturesFirst) {
     const Sprite film = Texture::forCamera(32, 32);
     Object& eye = camera.object();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/image.h"
 
 namespace engine::gl {
@@ -35,6 +36,7 @@ int MeshStore::bind(const Mesh& mesh, Detail detail) {
     std::optional<Version>& version = meshes_.of(mesh)[static_cast<int>(detail)];
     if (!version) version.emplace();
     version->lastDrawn = frame_;
+    version->lastDrawnInFrame = Time::frameCount();
     version->array.bind();
     if (std::exchange(version->revision, mesh.revision()) != mesh.revision()) {
         guarded("building a mesh", [&] { version->upload(mesh.data(detail)); });
@@ -47,11 +49,17 @@ int MeshStore::bind(const Mesh& mesh, Detail detail) {
 bool MeshStore::dropOrphans() {
     bool dropped = meshes_.dropOrphans();
     ++frame_;
-    meshes_.forEach([&](const Mesh&, std::array<std::optional<Version>, kDetailCount>& versions) {
-        for (std::optional<Version>& version : versions) {
-            if (!version || frame_ - version->lastDrawn <= kIdleFrames) continue;
-            version.reset();
-            dropped = true;
+    meshes_.forEach([&](const Mesh& mesh, std::array<std::optional<Version>, kDetailCount>& versions) {
+        // Nothing in a scene shows it, only one owner keeps it besides this visit: building a version again waits for
+        // the next picture that shows it.
+        const bool isUnused = mesh.weak_from_this().use_count() <= 2;
+        for (int detail = 0; detail < kDetailCount; ++detail) {
+            std::optional<Version>& version = versions[detail];
+            const bool isIdle =
+                version && (frame_ - version->lastDrawn > kIdleFrames ||
+                            Time::frameCount() - version->lastDrawnInFrame > static_cast<std::int64_t>(kIdleFrames));
+            if (isIdle) version.reset(), dropped = true;
+            if (isUnused && !version) mesh.forget(static_cast<Detail>(detail));
         }
     });
     return dropped;

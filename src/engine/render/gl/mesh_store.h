@@ -16,7 +16,8 @@ public:
     bool dropOrphans();
 
 private:
-    /// About two seconds of drawing.
+    /// Two seconds of drawing, or of time in which frames were drawn: a screen whose only motion is ambient is
+    /// drawn less often than every frame.
     static constexpr std::uint64_t kIdleFrames = 120;
 
     struct Version {
@@ -28,6 +29,7 @@ private:
         std::size_t vertexRoom = 0;
         std::optional<std::uint32_t> revision;
         std::uint64_t lastDrawn = 0;
+        std::int64_t lastDrawnInFrame = 0;
 
         void upload(const MeshData& data);
         /// Sends the vertices that it does not have yet.

@@ -1,5 +1,6 @@
 #include "engine/render/gl/texture_store.h"
 
+#include "engine/core/time.h"
 #include "engine/render/gl/portrait.h"
 
 namespace engine::gl {
@@ -29,6 +30,7 @@ const Texture2d& TextureStore::find(Device& device, Texture* texture) {
     if (!texture) texture = white_.get();
     Copy& copy = textures_.of(*texture);
     copy.lastShown = frame_;
+    copy.lastShownInFrame = Time::frameCount();
     if (!copy.pixels) {
         if (texture->source() == Texture::Source::Pixels) {
             upload(copy, *texture);
@@ -54,9 +56,9 @@ bool TextureStore::dropOrphans() {
     bool dropped = textures_.dropOrphans();
     ++frame_;
     textures_.forEach([&](const Texture& texture, Copy& copy) {
-        if (!copy.pixels || texture.source() != Texture::Source::Portrait || frame_ - copy.lastShown <= kIdleFrames) {
-            return;
-        }
+        const bool isIdle = frame_ - copy.lastShown > kIdleFrames ||
+                            Time::frameCount() - copy.lastShownInFrame > static_cast<std::int64_t>(kIdleFrames);
+        if (!copy.pixels || texture.source() != Texture::Source::Portrait || !isIdle) return;
         copy.framebuffer.reset();
         copy.pixels.reset();
         copy.awaitsPainting = false;

@@ -34,9 +34,11 @@ private:
         std::optional<Framebuffer> framebuffer;
         bool awaitsPainting = false;
         std::uint64_t lastShown = 0;
+        std::int64_t lastShownInFrame = 0;
     };
 
-    /// About two seconds of drawing.
+    /// Two seconds of drawing, or of time in which frames were drawn: a screen whose only motion is ambient is
+    /// drawn less often than every frame.
     static constexpr std::uint64_t kIdleFrames = 120;
 
     static void upload(Copy& copy, Texture& texture);
