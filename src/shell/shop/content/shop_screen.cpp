@@ -17,7 +17,7 @@ constexpr int kHats = 6;
 constexpr std::string_view kHatIcons = "Shop/Hat/Icon/";
 constexpr int kIconPixels = 160;
 constexpr float kMostBuild = 100;
-constexpr float kPreviewHeight = 1050;
+constexpr float kPreviewHeight = 920;
 
 kit::Look lookOf(const Costume& costume) {
     return {.outfit = kit::numbered<kit::Outfit>(costume.outfit),
@@ -143,7 +143,8 @@ void addPreview(ShopManager& shop, ui::Parent screen) {
     auto& view = littleStage(screen, ui::top({0, -kPreviewHeight / 2}, {1080, kPreviewHeight}), palette::blue, cast);
     view.object().name = "preview";
     shop.rotatorPanel = view.object().add<RotatorPanel>();
-    kit::text(view, "DRAG TO TURN", ui::top({0, -90}), kit::kSmallText);
+    // Down on the stage, where a figure that cheers with a tall hat on never reaches.
+    kit::text(view, "DRAG TO TURN", ui::bottom({0, 170}), kit::kSmallText);
 }
 
 }  // namespace
