@@ -79,6 +79,21 @@ TEST_F(BoxRace, TheViewOfBeingCaughtLooksUpAtTheBossFromAboveTheFloor) {
     EXPECT_GT(camera.forward().y, 0) << "the view should tip up at the boss";
 }
 
+TEST_F(BoxRace, TheCameraStaysOverTheMapWhenThePlayerWalksAlongItsEdge) {
+    open(1);
+    sendBotsAway();
+    D_Player& player = *game().player;
+    D_CameraHandle& view = *game().cameraHandle;
+    // Against the south wall, seen from the north as at the start, and against the north wall, seen from the south.
+    for (const auto& [z, yaw] : {std::pair{-26.0f, 0.0f}, std::pair{26.0f, 180.0f}}) {
+        view.lookAngle = yaw;
+        player.object().setPosition({-21, player.posY, z});
+        play("wait 1.5");
+        const Vec3 at = view.mainCamera->position();
+        EXPECT_LT(std::abs(at.z), 29.5f) << "beyond the edge at z " << z;
+    }
+}
+
 TEST_F(BoxRace, TheTimeOutPanelStandsWhileTheAdvertisementShowsAndTheRewardBuysThirtySeconds) {
     open(1, true, R"({"ads": {"default": "no_fill", "rewarded": "fill"}, "ad_seconds": 3})");
     runOutOfTime();

@@ -35,6 +35,9 @@ const Vec3 kExitVolume(kDoorWidth + 2, 3, 9);
 const Vec3 kWardrobe(3.2f, 3.4f, 2.2f);
 constexpr float kLampReach = 15;
 constexpr float kShadowReach = 30;
+/// Round the map, above anything that a camera could look over.
+constexpr float kFenceHeight = 16;
+constexpr float kFenceThickness = 0.5f;
 
 struct Look {
     std::optional<Land> land;
@@ -393,6 +396,17 @@ void buildMap(Object& root, int number, bool withRules) {
     if (!map) return;
 
     root.addChild("Floor").add<BoxCollider>({.size = {kFloorSize, 1, kFloorSize}, .centre = {0, -0.5f, 0}});
+    // The place round the map, its walls or its stalls, would come between the camera and a player by the map's edge:
+    // the camera keeps in front of this fence, as it does of the map's own walls.
+    Object& fence = root.addChild("CameraFence");
+    fence.setLayer(Layer(kGroundLayer));
+    const float edge = kFloorSize / 2 + kFenceThickness;
+    for (const float side : {-1.0f, 1.0f}) {
+        fence.add<BoxCollider>(
+            {.size = {kFloorSize + 2, kFenceHeight, kFenceThickness}, .centre = {0, kFenceHeight / 2, side * edge}});
+        fence.add<BoxCollider>(
+            {.size = {kFenceThickness, kFenceHeight, kFloorSize + 2}, .centre = {side * edge, kFenceHeight / 2, 0}});
+    }
     root.add<NavSurface>(NavSurface::Options{
         .radius = 0.6f, .height = 2.4f, .layers = ~LayerMask{Layer(kDoorLayer), Layer(kMiniMapLayer)}});
     map->posMoves = laid.marks("WayPoint");
