@@ -1,7 +1,9 @@
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/record.h"
+#include "engine/ui/build.h"
 #include "games/crowd/crowd_runner/battle/air_support.h"
 #include "games/crowd/crowd_runner/battle/battle_controller.h"
 #include "games/crowd/crowd_runner/battle/battle_panel.h"
@@ -383,6 +385,28 @@ namespace funfair::MCR {
 namespace {
 
 using Fighters = WorldTest;
+
+TEST_F(Fighters, AnAreaOfTheScreenTellsASwipeFromATapAndHandsEachOutOnce) {
+    ui::Canvas& screen = ui::canvas(Object::create("Root"), "Screen");
+    auto& reader = ui::box(screen, "Gestures").object().add<InputHandle>();
+    const auto stroke = [&](Vec2 from, Vec2 to) {
+        input_feed::press(0, from);
+        runFrames();
+        input_feed::move(0, to);
+        runFrames();
+        input_feed::release(0);
+        runFrames();
+    };
+    stroke({540, 960}, {540 + 50, 960});
+    EXPECT_FALSE(reader.GetSwipeInput()) << "exactly 50 pixels is a tap";
+    EXPECT_TRUE(reader.GetComboInput());
+    EXPECT_FALSE(reader.GetComboInput()) << "a tap is taken once";
+    stroke({540, 960}, {540, 960 - 200});
+    EXPECT_FALSE(reader.GetComboInput());
+    EXPECT_TRUE(reader.GetSwipeInput());
+    EXPECT_FALSE(reader.GetSwipeInput()) << "a swipe is taken once";
+    EXPECT_NEAR(reader.direction.y, -1, 1e-5f);
+}
 
 TEST_F(Fighters, TheNearestTargetIsTheEarlierOfTwoAsNearAndNeverOneAHundredAway) {
     auto& battle = Object::create("Battle").add<BattleController>();

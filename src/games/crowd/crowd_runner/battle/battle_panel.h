@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pointer.h"
 #include "games/crowd/crowd_runner/battle/combat_feedback.h"
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
@@ -127,8 +128,8 @@ private:
     Tween bobbing;
 };
 
-/// Tells a swipe from a tap on an area of the screen.
-class InputHandle : public Component {
+/// Tells a swipe from a tap on an area of the screen: put it on the area's box, and it hears the fingers there.
+class InputHandle : public Component, public ui::PointerHandler {
 public:
     Vec2 direction{0};
     Vec2 startPosition{0};
@@ -141,6 +142,12 @@ public:
     void Active();
     bool GetSwipeInput() { return std::exchange(isSwiping, false); }
     bool GetComboInput() { return std::exchange(isComboing, false); }
+
+private:
+    void onPointerDown(const ui::Pointer& pointer) override { PointerDown(pointer.position); }
+    void onPointerUp(const ui::Pointer& pointer) override { PointerUp(pointer.position); }
+    /// A gesture over the arena does not keep the finger from the game behind it.
+    bool sharesTouches() const override { return true; }
 };
 
 /// The screen of the battle's preparation: start, buy, summon, the cards, the supply and support offers, and the two
