@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/tween/alternate.h"
 #include "engine/tween/motion.h"
 #include "support/near.h"
 #include "support/world_fixture.h"
@@ -155,6 +156,22 @@ TEST_F(Tweens, AnAmbientOneMovesOnlyOnAmbientFramesAndStillLandsOnItsEnd) {
     }
     EXPECT_EQ(std::ssize(moves), Time::kAmbientFramesPerSecond + 1) << "once for each ambient frame, and at the end";
     EXPECT_EQ(object.position().x, 1);
+}
+
+TEST_F(Tweens, AlternateSwingsBetweenTwoFromTheSideAskedUntilItsOwnerGoes) {
+    // By an amount, so each swing must start where the last one stopped.
+    tween::alternate(owner, false, [this](bool out) {
+        notes.push_back(fmt::format("{}@{}", out ? "out" : "back", Time::frameCount()));
+        return tween::moveBy(object, {out ? 2.0f : -1.0f, 0, 0}, 0.5f);
+    });
+    runSeconds(1);
+    EXPECT_THAT(object.position(), IsAt(1, 0, 0)) << "back 1, then out 2";
+    EXPECT_THAT(notes, ElementsAre("back@0", "out@30", "back@60"));
+    owner.object().destroy();
+    runSeconds(1);
+    EXPECT_THAT(object.position(), IsAt(0, 0, 0)) << "the swing under way ends";
+    EXPECT_EQ(std::ssize(notes), 3) << "and no other begins";
+    EXPECT_EQ(tween::count(), 0);
 }
 
 }  // namespace

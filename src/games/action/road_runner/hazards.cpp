@@ -1,5 +1,7 @@
 #include "games/action/road_runner/hazards.h"
 
+#include "engine/tween/alternate.h"
+
 namespace funfair::Road {
 namespace {
 
@@ -9,22 +11,24 @@ constexpr float kBulletSeconds = 3;
 
 }  // namespace
 
-void Anchor::swing(bool towardsMinus) {
-    tween::rotateLocal(object(), {0, 0, towardsMinus ? -kAnchorReach : kAnchorReach}, time)
-        .ease(ease)
-        .onComplete({this, [this, towardsMinus] { swing(!towardsMinus); }});
+void Anchor::onFirstFrame() {
+    tween::alternate(*this, ID == 0, [this](bool towardsMinus) {
+        return tween::rotateLocal(object(), {0, 0, towardsMinus ? -kAnchorReach : kAnchorReach}, time).ease(ease);
+    });
 }
 
-void Hammer::swing(bool isUp) {
-    const Vec3 angles = object().euler() + Vec3(0, 0, isUp ? kHammerSwing : -kHammerSwing);
-    tween::rotate(object(), angles, time).ease(ease).onComplete({this, [this, isUp] { swing(!isUp); }});
+void Hammer::onFirstFrame() {
+    tween::alternate(*this, ID == 0, [this](bool isUp) {
+        const Vec3 angles = object().euler() + Vec3(0, 0, isUp ? kHammerSwing : -kHammerSwing);
+        return tween::rotate(object(), angles, time).ease(ease);
+    });
 }
 
-void SpikeBig::flip(bool isOver) {
-    const Vec3 now = object().euler();
-    tween::rotate(object(), {now.x, now.y, isOver ? 180 : 0}, time, tween::Turn::Beyond360)
-        .ease(ease)
-        .onComplete({this, [this, isOver] { flip(!isOver); }});
+void SpikeBig::onFirstFrame() {
+    tween::alternate(*this, id == 0, [this](bool isOver) {
+        const Vec3 now = object().euler();
+        return tween::rotate(object(), {now.x, now.y, isOver ? 180.0f : 0.0f}, time, tween::Turn::Beyond360).ease(ease);
+    });
 }
 
 void Shoot::onFrame() {

@@ -20,8 +20,7 @@ public:
     float ID = 0;
 
 private:
-    void onFirstFrame() override { swing(ID == 0); }
-    void swing(bool towardsMinus);
+    void onFirstFrame() override;
 };
 
 /// Swings 50 degrees about z and back again, bouncing at each end.
@@ -33,8 +32,7 @@ public:
     int ID = 0;
 
 private:
-    void onFirstFrame() override { swing(ID == 0); }
-    void swing(bool isUp);
+    void onFirstFrame() override;
 };
 
 /// Flips over about z, to 180 degrees and back to 0.
@@ -46,8 +44,7 @@ public:
     int id = 0;
 
 private:
-    void onFirstFrame() override { flip(id == 0); }
-    void flip(bool isOver);
+    void onFirstFrame() override;
 };
 
 /// Spin about one of their own axes, in degrees a second.

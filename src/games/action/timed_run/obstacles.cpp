@@ -1,5 +1,7 @@
 #include "games/action/timed_run/obstacles.h"
 
+#include "engine/tween/alternate.h"
+
 namespace funfair::GT {
 namespace {
 
@@ -18,10 +20,9 @@ void ObsMove::onTriggerEnter(Collider& other) {
     }
 }
 
-void Boxing::punch(bool isOut) {
-    tween::scaleX(object(), isOut ? kPunchScale : 0, time).ease(ease).onComplete({this, [this, isOut] {
-                                                                                      punch(!isOut);
-                                                                                  }});
+void Boxing::onFirstFrame() {
+    tween::alternate(*this, ID == 0,
+                     [this](bool isOut) { return tween::scaleX(object(), isOut ? kPunchScale : 0, time).ease(ease); });
 }
 
 void Elevator::ElevatorManage(std::string_view manage) {

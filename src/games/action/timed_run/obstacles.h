@@ -37,8 +37,7 @@ public:
     int ID = 0;
 
 private:
-    void onFirstFrame() override { punch(ID == 0); }
-    void punch(bool isOut);
+    void onFirstFrame() override;
 };
 
 /// Its doors slide apart when the runner comes near.
