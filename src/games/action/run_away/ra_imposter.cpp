@@ -62,7 +62,7 @@ void RAImposter::onFrame() {
 void RAImposter::bite() {
     attackTimer = 0;
     fillWaring->object().parent()->setActive(false);
-    manager->PlaySound("Slash");
+    manager->sounds->PlayOneShot("Slash");
     if (std::abs(manager->player->object().position().x - object().position().x) <= kBiteReach) {
         manager->player->Die();
     }
@@ -81,7 +81,7 @@ void RAImposter::Die(Vec3 pos) {
 
 Routine RAImposter::crash(float duration, Vec3 wall) {
     co_await tween::moveZ(object(), wall.z - 1, duration).ease(Ease::Linear);
-    manager->PlaySound("Death");
+    manager->sounds->PlayOneShot("Death");
     animationHandle->PlayAnimation("Die", kFade);
     deathObj->play();
 }

@@ -44,7 +44,7 @@ void RAPlayer::SwitchLane(bool isLeft) {
     const float x = object().position().x;
     if (isLeft ? x <= -kOuterLimit : x >= kOuterLimit) return;
     isPerforming = true;
-    manager->PlaySound("Swipe");
+    manager->sounds->PlayOneShot("Swipe");
     laneChange = tween::moveX(object(), x + (isLeft ? -kLaneWidth : kLaneWidth), kLaneChangeSeconds)
                      .ease(Ease::OutQuint)
                      .onComplete({this, [this] { isPerforming = false; }});

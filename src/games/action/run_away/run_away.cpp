@@ -143,7 +143,7 @@ Routine RunAway::IEWin() {
     co_await seconds(2);
     tween::rotate(runner, {0, 180, 0}, 0.2f);
     co_await seconds(2);
-    PlaySound("CrowdCheer");
+    sounds->PlayOneShot("CrowdCheer");
     cameraHandle->CameraEnd(runner.position() + kDanceView);
     tween::rotate(runner, {0, 0, 0}, 0.2f);
     player->animator->PlayAnimation("Dance", kFade);
@@ -158,11 +158,6 @@ Routine RunAway::IELose() {
     if (GameHelper::checkLvXaDu()) AudioController::Instance->PlayOneShot("brumbleVantor");
     co_await seconds(5);
     GameMaster::Instance->OnLoseGame(false);
-}
-
-void RunAway::PlaySound(std::string_view clipName, float volume) {
-    const auto clip = std::ranges::find_if(sounds, [&](const AudioClipPtr& each) { return each->name() == clipName; });
-    if (clip != sounds.end()) audioSource->playOneShot(*clip, volume);
 }
 
 }  // namespace funfair::RA

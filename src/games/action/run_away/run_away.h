@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -8,6 +7,7 @@
 #include "games/action/run_away/ra_imposter.h"
 #include "games/action/run_away/ra_level_controller.h"
 #include "games/action/run_away/ra_player.h"
+#include "shell/sound/audio_manager.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::RA {
@@ -44,16 +44,14 @@ public:
     /// How to swipe.
     Ref<Object> ingameTutorial;
     Ref<ui::Label> timeText;
-    Ref<AudioSource> audioSource;
-    std::vector<AudioClipPtr> sounds;
+    /// The effects, by name, which play whatever the player's switches say.
+    Ref<AudioManager> sounds;
     Ref<ui::Button> btnStart;
     Ref<Object> startObj;
 
     /// Ready for the play button.
     void InitializeGame();
     void OnClickStart();
-    /// The first of `sounds` with that name, if any.
-    void PlaySound(std::string_view clipName, float volume = 1);
     /// Ends play, with the scene of a win or a loss and then its report.
     void EndGame(bool isWin);
 

@@ -30,9 +30,8 @@ void build(Object& root) {
     for (int i = 0; i < kPursuers; ++i) game.imposters.emplace_back(addImposter(root, i, windUp));
     game.endObstacle = addWall(root);
     game.cameraHandle = addCamera(game);
-    game.audioSource = root.add<AudioSource>();
-    game.sounds =
-        kit::audioClips({{"Slash", "bite"}, {"Death", "knockout"}, {"CrowdCheer", "cheer"}, {"Swipe", "whoosh"}});
+    game.sounds = shell::addAudioManager(
+        root, {{"Slash", "bite"}, {"Death", "knockout"}, {"CrowdCheer", "cheer"}, {"Swipe", "whoosh"}});
     kit::sound(root.addChild("Music"), "music_run_away",
                {.loop = true, .mute = !AudioController::isMusicOn(), .playOnEnable = true});
     addScreens(game);
