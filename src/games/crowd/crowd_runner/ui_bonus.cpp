@@ -4,30 +4,6 @@
 #include "games/crowd/crowd_runner/end_game.h"
 
 namespace funfair::MCR {
-namespace {
-
-constexpr float kSwing = 40;
-constexpr float kEdge = 50;
-constexpr Colour kLit{0.5f, 0.5f, 1, 1};
-constexpr Colour kPlain{1, 1, 1, 1};
-
-/// One zone of the needle: its bounds, exclusive, what it pays and how fast the needle crosses it, which label it
-/// lights and which it puts back.
-struct Zone {
-    float from, to;
-    int times;
-    float speed;
-    int lit;
-    std::array<int, 2> plain;
-};
-
-constexpr Zone kZones[] = {
-    {-kEdge, -33.5f, 2, 40, 6, {4, 4}}, {-33.5f, -22.5f, 3, 80, 4, {6, 2}}, {-22.5f, -10.5f, 4, 130, 2, {4, 0}},
-    {-10.5f, 10.5f, 5, 150, 0, {1, 2}}, {10.5f, 22.5f, 4, 130, 1, {0, 3}},  {22.5f, 33.5f, 3, 80, 3, {5, 1}},
-    {33.5f, kEdge, 2, 40, 5, {3, 3}},
-};
-
-}  // namespace
 
 void UIBonus::Initialized(EndGame& end) {
     endGame = end;
@@ -52,34 +28,11 @@ void UIBonus::Active(bool on) {
 
 void UIBonus::onFrame() {
     if (!active) return;
-    zoneStep();
-    needleStep();
-}
-
-void UIBonus::zoneStep() {
-    for (const Zone& zone : kZones) {
-        if (currentPoint <= zone.from || currentPoint >= zone.to) continue;
-        xPoin = zone.times;
-        speed = zone.speed;
-        const auto label = [this](int index) {
-            return index < std::ssize(txt_countUp) ? txt_countUp[index].get() : nullptr;
-        };
-        if (ui::Label* lit = label(zone.lit)) lit->colour = kLit;
-        for (const int index : zone.plain) {
-            if (ui::Label* plain = label(index)) plain->colour = kPlain;
-        }
-        return;
-    }
-}
-
-void UIBonus::needleStep() {
-    currentPoint += (isRight ? 1.0f : -1.0f) * speed * Time::delta();
-    if (currentPoint >= kSwing) isRight = false;
-    if (currentPoint <= -kSwing) isRight = true;
-    if (arrow) arrow->setLocalEuler({0, 0, currentPoint});
-    currentCoin = endGame ? endGame->RewardCoin() * xPoin : 0;
+    needle.step(Time::delta(), txt_countUp);
+    if (arrow) arrow->setLocalEuler({0, 0, needle.angle});
+    currentCoin = endGame ? endGame->RewardCoin() * needle.multiplier : 0;
     moneyBonusText->text = "+ " + SdkUtil::convertMoneyToString(currentCoin);
-    poinBonusText->text = fmt::format("x{}", xPoin);
+    poinBonusText->text = fmt::format("x{}", needle.multiplier);
 }
 
 }  // namespace funfair::MCR

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "games/crowd/crowd_runner/multiplier_needle.h"
 #include "prelude/prelude.h"
 
 namespace funfair::MCR {
@@ -22,25 +23,18 @@ public:
     Ref<EndGame> endGame;
     Ref<ui::Label> moneyBonusText, poinBonusText;
     Ref<Object> arrow;
-    /// Degrees a second.
-    float speed = 150;
-    /// The needle's angle, in degrees.
-    float currentPoint = 0;
-    int xPoin = 5;
+    MultiplierNeedle needle;
     /// The zones' labels; from left to right they are 6, 4, 2, 0, 1, 3, 5.
     std::vector<Ref<ui::Label>> txt_countUp;
     Ref<ui::Image> coinImage, pointImage, AdsImage;
     Colour activeColor{1, 1, 1, 1};
     Colour inactiveColor{1, 1, 1, 0.5f};
-    bool isRight = false;
 
     void Initialized(EndGame& end);
     void Active(bool on);
 
 private:
     void onFrame() override;
-    void zoneStep();
-    void needleStep();
 };
 
 }  // namespace funfair::MCR

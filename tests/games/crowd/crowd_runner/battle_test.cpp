@@ -350,18 +350,18 @@ TEST_F(EndRewards, TheNeedlePaysTheMultiplierOfItsZoneAndKeepsItAtABoundary) {
     bonus.object().setActive(true);
     bonus.Initialized(screen);
     play("wait 0.02");
-    EXPECT_LT(bonus.currentPoint, 0) << "it starts towards the left";
-    EXPECT_EQ(bonus.xPoin, 5);
-    bonus.currentPoint = 15;
+    EXPECT_LT(bonus.needle.angle, 0) << "it starts towards the left";
+    EXPECT_EQ(bonus.needle.multiplier, 5);
+    bonus.needle.angle = 15;
     play("wait 0.02");
-    EXPECT_EQ(bonus.xPoin, 4);
+    EXPECT_EQ(bonus.needle.multiplier, 4);
     EXPECT_EQ(bonus.moneyBonusText->text, "+ 600");
     EXPECT_EQ(bonus.poinBonusText->text, "x4");
     bonus.Active(false);
-    bonus.currentPoint = 22.5f;
+    bonus.needle.angle = 22.5f;
     bonus.Active(true);
     play("wait 0.02");
-    EXPECT_EQ(bonus.xPoin, 4) << "at a boundary the multiplier stays";
+    EXPECT_EQ(bonus.needle.multiplier, 4) << "at a boundary the multiplier stays";
 }
 
 TEST_F(EndRewards, TheVeryFirstChestPanelOffersAndPaysItsBestPrizeWithTheSecondKey) {

@@ -107,9 +107,15 @@ TEST(TowerRules, TrapsAndTheWinGauge) {
     };
     for (const Case& test :
          {Case{0, 5}, Case{-12, 4}, Case{25, 3}, Case{-45, 2}, Case{10.5f, std::nullopt}, Case{-60, std::nullopt}}) {
-        const auto zone = XTWinUI::zoneOf(test.angle);
+        const auto zone = MCR::MultiplierNeedle::zoneOf(test.angle);
         EXPECT_EQ(zone ? std::optional(zone->multiplier) : std::nullopt, test.multiplier) << test.angle;
     }
+    MCR::MultiplierNeedle needle{.angle = -39};
+    needle.step(0.1f, {});
+    EXPECT_EQ(needle.multiplier, 2);
+    EXPECT_FLOAT_EQ(needle.angle, -43) << "at the x2 end's speed of 40 a second";
+    needle.step(0.1f, {});
+    EXPECT_FLOAT_EQ(needle.angle, -39) << "it turned back at the end";
 }
 
 TEST_F(TowerMode, AGuardianOfTheSameNumberWinsAndTheHeroFightsOnAfterABiggerOne) {
@@ -154,7 +160,7 @@ TEST_F(TowerMode, AWinIsClaimedAndLeftOnceWhateverIsTapped) {
     const XTWinUI& win = *screens().winUI;
     forgetJournal();
     play("tap claim");
-    const int reward = win.coinReward * win.bonusPoint;
+    const int reward = win.coinReward * win.needle.multiplier;
     attempt("tap claim");
     attempt("tap no_thanks");
     play("wait 3");

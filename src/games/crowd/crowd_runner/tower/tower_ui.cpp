@@ -18,10 +18,6 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kNextLevelSeconds = 2;
 constexpr int kLastTutorialStep = 1;
 constexpr int kBonusEvery = 10;
-const Colour kHighlight{0.5f, 0.5f, 1, 1};
-const Colour kPlain{1, 1, 1, 1};
-/// The needle turns back at these angles.
-constexpr float kSwing = 40;
 
 /// Wins counted toward the hint back to the run.
 int winsBeforeHint() {
@@ -122,44 +118,11 @@ void XTWinUI::Show() {
     rewardTxt->text = fmt::format("+{}", coinReward);
 }
 
-std::optional<XTWinUI::Zone> XTWinUI::zoneOf(float angle) {
-    struct Band {
-        float from, to;
-        Zone zone;
-    };
-    static constexpr Band kBands[] = {{-50, -33.5f, {2, 40, 6, {4, -1}}},    {-33.5f, -22.5f, {3, 80, 4, {6, 2}}},
-                                      {-22.5f, -10.5f, {4, 130, 2, {4, 0}}}, {-10.5f, 10.5f, {5, 150, 0, {1, 2}}},
-                                      {10.5f, 22.5f, {4, 130, 1, {0, 3}}},   {22.5f, 33.5f, {3, 80, 3, {5, 1}}},
-                                      {33.5f, 50, {2, 40, 5, {3, -1}}}};
-    for (const Band& band : kBands) {
-        if (angle > band.from && angle < band.to) return band.zone;
-    }
-    return std::nullopt;
-}
-
-void XTWinUI::SetCurrentPoint() {
-    const std::optional<Zone> zone = zoneOf(currentPoint);
-    if (!zone) return;
-    bonusPoint = zone->multiplier;
-    speed = zone->speed;
-    txt_countUp[zone->label]->colour = kHighlight;
-    for (const int neighbour : zone->neighbours) {
-        if (neighbour >= 0) txt_countUp[neighbour]->colour = kPlain;
-    }
-}
-
-void XTWinUI::ArrowInPoint(float seconds) {
-    currentPoint += (isRight ? 1.0f : -1.0f) * speed * seconds;
-    if (currentPoint >= kSwing) isRight = false;
-    if (currentPoint <= -kSwing) isRight = true;
-    arrow->setLocalEuler({0, 0, currentPoint});
-    bonusRewardTxt->text = fmt::format("+ {}", SdkUtil::convertMoneyToString(bonusPoint * coinReward));
-}
-
 void XTWinUI::onFrame() {
     if (!isActive) return;
-    SetCurrentPoint();
-    ArrowInPoint(Time::delta());
+    needle.step(Time::delta(), txt_countUp);
+    arrow->setLocalEuler({0, 0, needle.angle});
+    bonusRewardTxt->text = fmt::format("+ {}", SdkUtil::convertMoneyToString(needle.multiplier * coinReward));
 }
 
 void XTWinUI::GetReward() {
@@ -183,7 +146,7 @@ void XTWinUI::GetReward() {
 
 void XTWinUI::rewarded() {
     if (std::exchange(settled, true)) return;
-    MCR::DataManager::AddCoin(bonusPoint * coinReward, 1, "win_tower");
+    MCR::DataManager::AddCoin(needle.multiplier * coinReward, 1, "win_tower");
     fxCoin->PlayFX(placeOf(*bonusRewardTxt), posCoinEnd->anchoredPosition());
     after(kNextLevelSeconds, [this] { manager->LoadLevel(); });
 }

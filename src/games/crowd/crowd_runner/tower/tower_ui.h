@@ -8,6 +8,7 @@
 #include "engine/ui/box.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "games/crowd/crowd_runner/multiplier_needle.h"
 #include "prelude/prelude.h"
 
 namespace funfair::MCR {
@@ -61,10 +62,8 @@ public:
     Ref<Object> confettiFX;
     /// The multipliers: the middle ×5, then pairs outwards, even ones on the side of negative angles.
     std::array<Ref<ui::Label>, 7> txt_countUp;
-    float speed = 150;
-    /// Degrees about the screen's normal, 0 in the middle.
-    float currentPoint = 0;
-    int bonusPoint = 5;
+    /// Its angle is about the screen's normal.
+    MCR::MultiplierNeedle needle;
     int coinReward = 0;
     Ref<Object> arrow;
     Ref<ui::Label> rewardTxt, bonusRewardTxt;
@@ -72,27 +71,15 @@ public:
     Ref<ui::Box> posCoinEnd;
     bool isActive = false;
     Ref<ui::Group> canvasGroup;
-    bool isRight = false;
 
     void Initialize(TreasureAdventure& manager);
     void Show();
     void Hide() { object().setActive(false); }
-    void SetCurrentPoint();
-    void ArrowInPoint(float seconds);
     void GetReward();
     void Skip();
 
     /// The base reward of a win at this normal level.
     static int baseReward(int normalLevel);
-    /// The multiplier, needle speed and label of the zone that holds `angle`; none on a bound or beyond the gauge.
-    struct Zone {
-        int multiplier;
-        float speed;
-        int label;
-        /// The labels beside it, which go back to white; -1 for none.
-        std::array<int, 2> neighbours;
-    };
-    static std::optional<Zone> zoneOf(float angle);
 
 private:
     void onFrame() override;
