@@ -262,6 +262,7 @@ void D_CameraHandle::lookTowards(Vec3 point, float seconds) {
 
 void D_CameraHandle::closeIn(float seconds) {
     tween::moveLocal(*mainCamera, {0, 0, -kCaughtDistance}, seconds).ease(Ease::Linear);
+    tween::rotateLocal(*mainCamera, {kCaughtTilt, 0, 0}, seconds).ease(Ease::Linear);
 }
 
 void D_CameraHandle::Shake(float timeDelay) {

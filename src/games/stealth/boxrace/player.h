@@ -119,8 +119,10 @@ public:
     static constexpr float kProbeRadius = 0.3f;
     static constexpr float kNearest = 0.3f;
     static constexpr float kCatchUp = 0.1f;
-    /// Behind the pivot, once caught.
+    /// Behind the pivot, once caught, and tipped down from the pivot's upward look, which alone would show the
+    /// ceiling over the boss's head.
     static constexpr float kCaughtDistance = 1.2f;
+    static constexpr float kCaughtTilt = 30;
 
     Ref<Object> mainCamera;
     /// The camera's parent, tilted.

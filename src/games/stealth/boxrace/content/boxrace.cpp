@@ -10,16 +10,18 @@
 namespace funfair::D {
 namespace {
 
-/// Behind the player and above, looking down a little.
-const Vec3 kCameraOffset(0, 5.5f, -10);
+/// The pivot a little above the player's head and the camera behind it, tipped down by the pivot so that the camera
+/// always looks at it: pulled in front of a wall, it still has the player in the middle of the view.
+const Vec3 kCameraOffset(0, 1.5f, -10);
 constexpr float kCameraPitch = 30;
 
 D_CameraHandle& addCamera(Object& root, D_GameManager& game) {
     Object& rig = root.addChild("CameraRig", {.at = D_Player::kStart});
     auto& handle = rig.add<D_CameraHandle>();
     handle.offset = kCameraOffset;
-    handle.pivot = rig.addChild("Pivot", {.at = {0, kCameraOffset.y, 0}});
-    Object& eye = handle.pivot->addChild("Camera", {.at = {0, 0, kCameraOffset.z}, .turn = {kCameraPitch, 0, 0}});
+    handle.pivot = rig.addChild("Pivot", {.at = {0, kCameraOffset.y, 0}, .turn = {kCameraPitch, 0, 0}});
+    handle.pivotAngle = kCameraPitch;
+    Object& eye = handle.pivot->addChild("Camera", {.at = {0, 0, kCameraOffset.z}});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 55, .cullingMask = ~LayerMask{Layer(kMiniMapLayer)}});
     handle.mainCamera = eye;
