@@ -11,6 +11,7 @@
 #include "shell/widgets/age_start_game.h"
 #include "shell/widgets/swipe.h"
 #include "shell/widgets/text_notify.h"
+#include "support/near.h"
 #include "support/world_fixture.h"
 
 namespace funfair {
@@ -192,6 +193,24 @@ TEST_F(ShellComponents, AGlidingCameraCoversItsRateOfTheWayEachSecondAndEndsLook
     const Vec3 looking = camera.forward();
     const Vec3 wanted = glm::normalize(target.position() - camera.position());
     EXPECT_NEAR(glm::dot(looking, wanted), 1, 1e-3f);
+}
+
+TEST_F(ShellComponents, ACameraGlidesToAStationEvenlyInTheSpaceItIsGiven) {
+    Object& rig = Object::create("Rig", {.at = {0, 10, 0}, .turn = {0, 90, 0}});
+    Object& camera = rig.addChild("Camera");
+    glideToStation(camera, {0, 0, 4}, {30, 0, 0}, StationSpace::Parent);
+    runFrames(30);
+    EXPECT_THAT(camera.localPosition(), IsAt(0, 0, 2)) << "half the way at half the time";
+    runFrames(40);
+    EXPECT_THAT(camera.localPosition(), IsAt(0, 0, 4));
+    EXPECT_THAT(camera.localEuler(), IsAt(30, 0, 0));
+
+    glideToStation(camera, {6, 10, 0}, {0, 0, 0}, StationSpace::World, 2);
+    runFrames(60);
+    EXPECT_THAT(camera.position(), IsAt(5, 10, 0)) << "from (4, 10, 0) in the world, half way in a second";
+    runFrames(70);
+    EXPECT_THAT(camera.position(), IsAt(6, 10, 0));
+    EXPECT_NEAR(glm::dot(camera.rotation(), Quat(1, 0, 0, 0)), 1, 1e-5f);
 }
 
 TEST_F(ShellComponents, AReturnedCameraStandsAsItWasAndItsLensStopsTurning) {

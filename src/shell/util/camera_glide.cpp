@@ -25,6 +25,12 @@ Routine glideCamera(Ref<Object> camera, Vec3 to, Ref<Object> lookAt, float rate)
     }
 }
 
+void glideToStation(Object& camera, Vec3 at, Vec3 angles, StationSpace space, float seconds) {
+    const bool inWorld = space == StationSpace::World;
+    (inWorld ? tween::move(camera, at, seconds) : tween::moveLocal(camera, at, seconds)).ease(Ease::Linear);
+    (inWorld ? tween::rotate(camera, angles, seconds) : tween::rotateLocal(camera, angles, seconds)).ease(Ease::Linear);
+}
+
 void zoomCamera(Camera& lens, float fieldOfView, float seconds) {
     tween::kill(lens);
     tween::fieldOfView(lens, fieldOfView, seconds);

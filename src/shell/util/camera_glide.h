@@ -10,6 +10,13 @@ namespace funfair {
 /// has nothing to turn to. Several minigames' cameras make their moves so.
 Routine glideCamera(Ref<Object> camera, Vec3 to, Ref<Object> lookAt, float rate);
 
+/// What a station's place and angles are measured in.
+enum class StationSpace { World, Parent };
+
+/// Takes a camera to a fixed station over `seconds`, moving it in a straight line and turning it to `angles` (in
+/// degrees), both at an even pace, from wherever it stands. Several minigames' cameras go between their views so.
+void glideToStation(Object& camera, Vec3 at, Vec3 angles, StationSpace space, float seconds = 1);
+
 /// Turns the lens to `fieldOfView` over `seconds`, in place of any turn of it under way.
 void zoomCamera(Camera& lens, float fieldOfView, float seconds);
 

@@ -1,9 +1,10 @@
 #include "games/party/memory_cards/mc_camera.h"
 
+#include "shell/util/camera_glide.h"
+
 namespace funfair::MC {
 namespace {
 
-constexpr float kGlideSeconds = 1;
 const Vec3 kStartAt(0, 5, -15);
 const Vec3 kStartAngles(20, 0, 0);
 const Vec3 kAboveAt(0, 8, 0);
@@ -20,20 +21,15 @@ void MCCamera::ResetCamera() {
 }
 
 void MCCamera::InGameCamera() {
-    glide(kAboveAt, kAboveAngles);
+    glideToStation(object(), kAboveAt, kAboveAngles, StationSpace::Parent);
 }
 
 void MCCamera::EndGameCamera() {
-    glide(kStartAt, kStartAngles);
+    glideToStation(object(), kStartAt, kStartAngles, StationSpace::Parent);
 }
 
 void MCCamera::EndgameLose() {
-    glide(kLoseAt, kLoseAngles);
-}
-
-void MCCamera::glide(Vec3 to, Vec3 angles) {
-    tween::moveLocal(object(), to, kGlideSeconds).ease(Ease::Linear);
-    tween::rotateLocal(object(), angles, kGlideSeconds).ease(Ease::Linear);
+    glideToStation(object(), kLoseAt, kLoseAngles, StationSpace::Parent);
 }
 
 }  // namespace funfair::MC

@@ -13,9 +13,6 @@ public:
     void InGameCamera();
     void EndGameCamera();
     void EndgameLose();
-
-private:
-    void glide(Vec3 to, Vec3 angles);
 };
 
 }  // namespace funfair::MC

@@ -1,9 +1,10 @@
 #include "games/party/memory_light/ml_camera.h"
 
+#include "shell/util/camera_glide.h"
+
 namespace funfair::ML {
 namespace {
 
-constexpr float kGlideSeconds = 1;
 const Vec3 kMenuAngles(15, 0, 0);
 const Vec3 kPlayAngles(35, 0, 0);
 const Vec3 kEndAngles(15, 0, 0);
@@ -31,9 +32,7 @@ void MLCamera::CamLose() {
 }
 
 void MLCamera::glide(const Object& station, Vec3 angles) {
-    Object& eye = mainCam->object();
-    tween::move(eye, station.position(), kGlideSeconds).ease(Ease::Linear);
-    tween::rotate(eye, angles, kGlideSeconds).ease(Ease::Linear);
+    glideToStation(mainCam->object(), station.position(), angles, StationSpace::World);
 }
 
 }  // namespace funfair::ML
