@@ -51,7 +51,7 @@ void reportSession() {
     row("from exec to the first drawn frame", fmt::format("{:.0f} ms", startUp),
         fmt::format("under 130 ms (budget {:.0f})", kStartUpBudgetMillis));
     row(fmt::format("stripped program and assets ({:.1f} and {:.1f} MB)", size.program, size.assets),
-        fmt::format("{:.1f} MB", size.program + size.assets), "under 15 MB now, under 25 MB at 28 games");
+        fmt::format("{:.1f} MB", size.program + size.assets), "under 25 MB");
     std::fflush(stdout);
 }
 
