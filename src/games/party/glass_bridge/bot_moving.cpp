@@ -1,6 +1,7 @@
 #include "games/party/glass_bridge/bot_moving.h"
 
 #include "games/party/glass_bridge/glass_bridge.h"
+#include "games/party/glass_bridge/leap.h"
 #include "games/party/glass_bridge/player_manager.h"
 #include "games/party/glass_bridge/ui_controler.h"
 #include "shell/sound/audio_manager.h"
@@ -55,14 +56,9 @@ Routine BotMoving::BotJump(Vec3 target) {
     if (JumpCount == std::ssize(bridge.Glasses)) bridge.ColliderEnd->setEnabled(true);
     animator->crossFade("Jump", 0.1f);
     co_await seconds(0.3f);
-    body->setKinematic(true);
-    co_await tween::jumpLocal(object(), target, kJumpSeconds, {.height = 1, .count = 1});
-    object().setLocalPosition(target);
-    body->setKinematic(false);
-    body->setVelocity(Vec3(0));
+    co_await leap(object(), body, target, Ease::Linear, JumpCount);
     botMove = true;
     isJumping = false;
-    if (JumpCount > 1) bridge.Glasses[JumpCount - 2]->isBlock = false;
     if (!isWin) co_return;
     tween::rotateLocal(object(), {0, 180, 0}, 1, tween::Turn::Relative);
     tween::moveLocalX(object(), target.x + static_cast<float>(Random::below(0, 2)), 0.2f);

@@ -40,7 +40,6 @@ private:
     static constexpr float kFallenHeight = 0.5f;
     static constexpr float kStartGap = 3.5f;
     static constexpr float kShortWait = 2.5f;
-    static constexpr float kJumpSeconds = 1.3f;
 
     void onFrame() override;
     void onCollisionEnter(const Collision& collision) override;

@@ -5,6 +5,7 @@
 #include "games/party/glass_bridge/bot_controller.h"
 #include "games/party/glass_bridge/camera_controler.h"
 #include "games/party/glass_bridge/glass_bridge.h"
+#include "games/party/glass_bridge/leap.h"
 #include "games/party/glass_bridge/my_drone.h"
 #include "games/party/glass_bridge/ui_controler.h"
 #include "shell/shell.h"
@@ -65,16 +66,9 @@ Routine PlayerManager::jump(Vec3 target) {
     Arrow->setActive(false);
     AudioManager::Instance->PlayOneShot("Jump", 1);
     StartJump = true;
-    body->setKinematic(true);
-    co_await tween::jumpLocal(object(), target, kJumpSeconds, {.height = 1, .count = 1}).ease(Ease::OutQuad);
-    // Lands exactly, and at rest, so that the panel below feels it at once.
-    object().setLocalPosition(target);
-    body->setKinematic(false);
-    body->setVelocity(Vec3(0));
+    co_await leap(object(), body, target, Ease::OutQuad, JumpCount);
     isJumping = false;
     Arrow->setActive(true);
-    const SetUpBridge& bridge = *SetUpBridge::Instance;
-    if (JumpCount > 1) bridge.Glasses[JumpCount - 2]->isBlock = false;
     if (!isWin) co_return;
 
     UiControler::Instance->OnTime = false;

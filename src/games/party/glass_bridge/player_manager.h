@@ -51,7 +51,6 @@ public:
 
 private:
     static constexpr float kFallenHeight = 0.45f;
-    static constexpr float kJumpSeconds = 1.3f;
 
     void onCreate() override;
     void onFrame() override;

@@ -1,0 +1,22 @@
+#include "games/party/glass_bridge/leap.h"
+
+#include "games/party/glass_bridge/glass.h"
+#include "games/party/glass_bridge/set_up_bridge.h"
+
+namespace funfair::Bridge {
+namespace {
+
+constexpr float kJumpSeconds = 1.3f;
+
+}  // namespace
+
+Routine leap(Ref<Object> jumper, Ref<Rigidbody> body, Vec3 target, Ease ease, int jumps) {
+    body->setKinematic(true);
+    co_await tween::jumpLocal(*jumper, target, kJumpSeconds, {.height = 1, .count = 1}).ease(ease);
+    jumper->setLocalPosition(target);
+    body->setKinematic(false);
+    body->setVelocity(Vec3(0));
+    if (jumps > 1) SetUpBridge::Instance->Glasses[jumps - 2]->isBlock = false;
+}
+
+}  // namespace funfair::Bridge
