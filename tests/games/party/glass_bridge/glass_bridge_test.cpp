@@ -101,6 +101,17 @@ TEST_F(GlassBridgeJourney, JumpsOnlyToTheNextPairAndToThePlatformAfterTheLast) {
     for (const auto& glass : bridge().Glasses) EXPECT_FALSE(glass->object().get<Collider>()->isEnabled());
 }
 
+TEST_F(GlassBridgeJourney, AJumperHoldsThePanelItStandsOnAndFreesItOnTheNextJump) {
+    open();
+    startPlaying();
+    jumpTo(bridge().Glasses[0]->object());
+    EXPECT_TRUE(bridge().Glasses[0]->isBlock);
+    EXPECT_EQ(player().object().localPosition(), bridge().Glasses[0]->object().position()) << "landed exactly";
+    jumpTo(bridge().Glasses[1]->object());
+    EXPECT_TRUE(bridge().Glasses[1]->isBlock);
+    EXPECT_FALSE(bridge().Glasses[0]->isBlock) << "the panel left behind is free for a bot";
+}
+
 TEST_F(GlassBridgeJourney, FallsThroughABreakingPanelAndLosesOnce) {
     open();
     startPlaying();
