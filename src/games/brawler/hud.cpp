@@ -102,7 +102,7 @@ void CameraController::onLateFrame() {
         object().setPosition(at);
         return;
     }
-    object().setPosition(maths::smoothDamp(at, Target->position() + m_Offset, m_Velocity, SmoothFollow, Time::delta()));
+    object().setPosition(trail.step(at, Target->position() + m_Offset, Time::delta()));
 }
 
 void CameraController::ResetRotCamMainUD() {

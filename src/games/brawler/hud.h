@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/trail.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -59,9 +60,8 @@ class CameraController : public Singleton<CameraController> {
 public:
     Ref<Object> Target;
     Ref<Camera> cameraMain;
-    float SmoothFollow = 0.2f;
     Vec3 m_Offset{0};
-    Vec3 m_Velocity{0};
+    Trail trail{.lag = Vec3(0.2f)};
 
     /// Tilts back to rest; the one that this starts replaces the last.
     void ResetRotCamMainUD();

@@ -3,6 +3,7 @@
 #include "engine/core/ease.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/core/trail.h"
 #include "support/near.h"
 
 namespace engine {
@@ -34,6 +35,21 @@ TEST(Maths, DegenerateInputGivesSoundAnswers) {
     EXPECT_EQ(maths::roundHalfEven(2.5), 2);
     EXPECT_EQ(maths::roundHalfAway(-2.5), -3);
     EXPECT_EQ(maths::truncate(1e30), INT_MAX);
+}
+
+TEST(Trail, EachAxisClosesWithItsOwnLagAndWithoutOvershooting) {
+    Trail trail{.lag = {0.2f, 0.1f, 0.1f}};
+    Vec3 at(0);
+    for (int frame = 0; frame < 6; ++frame) at = trail.step(at, Vec3(1), 1 / 60.0f);
+    EXPECT_LT(at.x, at.y) << "the longer lag is further behind";
+    EXPECT_EQ(at.y, at.z);
+    EXPECT_GT(at.y, 0.5f) << "a tenth of a second's lag closes most of the gap in that time";
+    for (int frame = 0; frame < 120; ++frame) {
+        at = trail.step(at, Vec3(1), 1 / 60.0f);
+        EXPECT_LE(at.x, 1);
+    }
+    EXPECT_NEAR(at.x, 1, 1e-3f);
+    EXPECT_NEAR(glm::length(trail.velocity), 0, 1e-2f);
 }
 
 TEST(Ease, EveryCurveRunsFromZeroToOneWithoutAJump) {

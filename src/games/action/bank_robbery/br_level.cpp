@@ -10,7 +10,6 @@ namespace {
 constexpr int kRedFrom = 5;
 constexpr float kFade = 0.1f;
 constexpr float kTurnSeconds = 0.5f;
-constexpr float kSmoothing = 0.5f;
 constexpr float kPitch = 50;
 constexpr float kEndSeconds = 1;
 const Vec3 kEndOffset(0, 5, -10);
@@ -193,7 +192,7 @@ void BRCameraFollow::EndCamera() {
 void BRCameraFollow::onLateFrame() {
     if (!target) return;
     const Vec3 goal = target->position() + cameraOffset;
-    object().setPosition(maths::smoothDamp(object().position(), goal, velocity, kSmoothing, Time::delta()));
+    object().setPosition(trail.step(object().position(), goal, Time::delta()));
 }
 
 void BRGameController::onFirstFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/trail.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -160,7 +161,7 @@ public:
 private:
     void onLateFrame() override;
 
-    Vec3 velocity{0};
+    Trail trail{.lag = Vec3(0.5f)};
 };
 
 /// The course of the one level: a start count, a minute of robbing, and a win for a player who leads the board.

@@ -5,7 +5,6 @@
 namespace funfair::Road {
 namespace {
 
-constexpr float kSmoothing = 0.1f;
 constexpr float kTurnSeconds = 1;
 constexpr float kTurnShift = 5;
 constexpr float kFinishSeconds = 1;
@@ -22,7 +21,7 @@ Routine CameraFollowRoad::takeStartPose() {
 void CameraFollowRoad::follow() {
     if (mode != CameraController::follow) return;
     const Vec3 goal = player->object().position() + offset;
-    object().setPosition(maths::smoothDamp(object().position(), goal, velocity, kSmoothing, Time::delta()));
+    object().setPosition(trail.step(object().position(), goal, Time::delta()));
 }
 
 void CameraFollowRoad::HandleCamera(CameraController next) {

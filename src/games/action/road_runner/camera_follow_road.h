@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/trail.h"
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
@@ -16,8 +17,7 @@ public:
 
     /// From the runner.
     Vec3 offset{0};
-    /// Of the smoothing.
-    Vec3 velocity{0};
+    Trail trail;
     /// The offset at the start, to which a forward leg returns.
     Vec3 originalOffset{0};
     Ref<PlayerControllerRoad> player;

@@ -4,11 +4,7 @@
 #include "games/action/shooting_battle/shooting_battle.h"
 
 namespace funfair::SB {
-namespace {
-
-constexpr float kSmoothing = 0.1f;
-
-}  // namespace
+namespace {}  // namespace
 
 void CameraHandle::Initialize(ShootingBattle& shootingBattle) {
     manager = shootingBattle;
@@ -25,7 +21,7 @@ void CameraHandle::OnStart(float time) {
 void CameraHandle::onLateFrame() {
     if (!manager || manager->state != GameState::Start) return;
     const Vec3 goal = physics::shownPosition(*target) + positionOffset;
-    object().setPosition(maths::smoothDamp(object().position(), goal, velocity, kSmoothing, Time::delta()));
+    object().setPosition(trail.step(object().position(), goal, Time::delta()));
 }
 
 }  // namespace funfair::SB

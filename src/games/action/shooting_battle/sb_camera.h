@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/trail.h"
 #include "prelude/prelude.h"
 
 namespace funfair::SB {
@@ -25,7 +26,7 @@ public:
 private:
     void onLateFrame() override;
 
-    Vec3 velocity{0};
+    Trail trail;
 };
 
 }  // namespace funfair::SB

@@ -12,7 +12,6 @@ const Vec3 kPlayAngles(34, 0, 0);
 constexpr float kRiseSeconds = 1;
 /// It never goes further back than the pose of play.
 constexpr float kNearestZ = -22;
-constexpr float kSmoothing = 0.1f;
 constexpr float kFinishHeight = 5;
 constexpr float kFinishZ = 47.7f;
 constexpr float kFinishSeconds = 1.5f;
@@ -42,7 +41,7 @@ void CameraController::letGo() {
 
 void CameraController::follow() {
     if (!allowCameraFollow) return;
-    Vec3 at = maths::smoothDamp(object().position(), player->position() + offset, velocity, kSmoothing, Time::delta());
+    Vec3 at = trail.step(object().position(), player->position() + offset, Time::delta());
     at.z = std::max(at.z, kNearestZ);
     object().setPosition(at);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/trail.h"
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
@@ -17,8 +18,7 @@ public:
     Vec3 offset{0};
     Ref<Object> player;
     bool allowCameraFollow = false;
-    /// Of the smoothing.
-    Vec3 velocity{0};
+    Trail trail;
 
     /// To the pose of the start screen.
     void CameraStart();

@@ -31,7 +31,7 @@ void addCamera(Object& root, Object& target) {
     Object& rig = root.addChild("CameraRig", {.at = kPlayerStart + kCameraOffset});
     auto& follow = rig.add<CameraController>();
     follow.Target = target;
-    follow.SmoothFollow = 0.18f;
+    follow.trail.lag = Vec3(0.18f);
     Object& eye = rig.addChild("Camera", {.turn = kCameraTilt});
     eye.tag = Camera::kMainTag;
     follow.cameraMain = eye.add<Camera>({.fieldOfView = 62});

@@ -5,14 +5,12 @@
 namespace funfair::MCR {
 namespace {
 
-constexpr float kAcrossSmoothing = 0.2f;
-constexpr float kSmoothing = 0.1f;
 constexpr float kTurnRate = 13;
 
 }  // namespace
 
 void CameraController::ResetCamera() {
-    velocity = Vec3(0);
+    trail.velocity = Vec3(0);
     if (GameManager::gameMode == GAMEMODE::BACKWARD) {
         offset = backwardOffset;
         object().setPosition({0.5f, 10, -10});
@@ -27,12 +25,9 @@ void CameraController::ResetCamera() {
 
 void CameraController::HandleFollow(Vec3 position, Vec3 direction) {
     const float dt = Time::delta();
-    const Vec3 at = object().position();
     const Vec3 target{position.x + direction.x * (offset.x + offset.z), position.y + offset.y,
                       position.z + direction.z * offset.z};
-    object().setPosition({maths::smoothDamp(at.x, target.x, velocity.x, kAcrossSmoothing, dt),
-                          maths::smoothDamp(at.y, target.y, velocity.y, kSmoothing, dt),
-                          maths::smoothDamp(at.z, target.z, velocity.z, kSmoothing, dt)});
+    object().setPosition(trail.step(object().position(), target, dt));
     if (glm::length(direction) > maths::kTiny) {
         object().setRotation(maths::slerp(object().rotation(), maths::lookRotation(direction), kTurnRate * dt));
     }

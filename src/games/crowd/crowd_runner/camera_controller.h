@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/trail.h"
 #include "engine/render/camera.h"
 #include "games/crowd/crowd_runner/singleton.h"
 
@@ -23,7 +24,8 @@ public:
     void ShakeCamera(float dur, float stre, int vib, float randness, bool smooth);
 
 private:
-    Vec3 velocity{0};
+    /// Slower across the road than along it.
+    Trail trail{.lag = {0.2f, 0.1f, 0.1f}};
     Tween shake;
 };
 
