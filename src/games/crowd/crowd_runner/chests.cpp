@@ -127,7 +127,7 @@ int ChestRewardPanel::drawPrize() {
 }
 
 void ChestRewardPanel::UpdateDisplayPanelChest() {
-    // The Parts leave the one-chest-left state without a way on; a continue button is shown there too.
+    // With no key left the panel always offers a way on, even with a single chest still closed.
     if (currentkey <= 0) {
         end = true;
         keysDisplay->object().setActive(false);
