@@ -21,6 +21,8 @@ constexpr float kJumpPower = 11;
 constexpr float kJumpSeconds = 1.5f;
 constexpr float kJumpDelay = 0.2f;
 constexpr float kJumpApart = 0.01f;
+constexpr float kBombSeconds = 0.5f;
+constexpr float kBombHeight = 2;
 /// A jumper that landed beside the crowd lies still for this long, deadly, and then is gone from the road.
 constexpr float kLandedSeconds = 0.25f;
 const Colour kCreeperRed{1, 0, 0, 1};
@@ -137,6 +139,19 @@ void Creeper::UpdateLogic() {
 void Creeper::Die() {
     if (::funfair::AudioManager::Instance) ::funfair::AudioManager::Instance->PlayOneShot("explosion", 1);
     burst();
+}
+
+void EnemyRoadAnimEvent::ThrowBomb() {
+    if (!bomb || !enemyRoad || !enemyRoad->target) return;
+    Object& thrown = *bomb;
+    bomb = {};
+    // Out of the hand, but still within the game, so that a game left during the throw takes it along.
+    thrown.setParent(GameManager::Instance->root());
+    if (!thrown.children().empty()) {
+        if (const Ref<ParticleSystem> fuse = thrown.children().front()->get<ParticleSystem>()) fuse->play();
+    }
+    tween::jump(thrown, enemyRoad->target->object().position() + Vec3(0, 1, 0), kBombSeconds, {.height = kBombHeight})
+        .onComplete({&thrown, [&thrown] { thrown.destroy(); }});
 }
 
 void EnemySpawner::onFirstFrame() {

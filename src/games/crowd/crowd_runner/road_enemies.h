@@ -70,6 +70,18 @@ private:
     void onFirstFrame() override;
 };
 
+/// On a road enemy's model, for the moments of its clips: the bomb it holds leaves its hand and lands on its target.
+class EnemyRoadAnimEvent : public Component {
+public:
+    Ref<EnemyRoad> enemyRoad;
+    /// Its first child is the fuse's effect, lit as it flies.
+    Ref<Object> bomb;
+
+    /// A moment that asks for nothing.
+    void KillTarget() {}
+    void ThrowBomb();
+};
+
 /// Puts one of its road enemies on the road.
 class EnemySpawner : public Component {
 public:

@@ -199,6 +199,30 @@ TEST_F(CrowdRunner, AZombieTakesOneMemberAndACreeperTwo) {
     EXPECT_EQ(GameManager::gameState, GameState::INGAME);
 }
 
+TEST_F(CrowdRunner, ACreeperLobsItsBombOntoItsTargetWithinTheGame) {
+    open(5);
+    run();
+    const Ref<Creeper> creeper = scenes::find<Creeper>();
+    ASSERT_TRUE(creeper);
+    const Ref<EnemyRoadAnimEvent> moments = creeper->object().getInChildren<EnemyRoadAnimEvent>();
+    ASSERT_TRUE(moments && moments->bomb);
+    const Ref<Object> bomb = moments->bomb;
+    moments->ThrowBomb();
+    EXPECT_TRUE(bomb->isWithin(creeper->object())) << "with nobody to aim at it stays in the hand";
+
+    const Ref<AllyRunner> target = crowd().crowd.front();
+    creeper->target = target;
+    moments->ThrowBomb();
+    ASSERT_TRUE(bomb);
+    EXPECT_FALSE(bomb->isWithin(creeper->object()));
+    EXPECT_TRUE(bomb->isWithin(GameManager::Instance->root())) << "a game left during the throw takes it along";
+    EXPECT_FALSE(moments->bomb) << "it throws the one bomb once";
+    play("wait 0.3");
+    ASSERT_TRUE(bomb) << "still in the air";
+    play("wait 0.3");
+    EXPECT_FALSE(bomb) << "it goes where it lands";
+}
+
 TEST_F(CrowdRunner, TheFirstRunnerOnAFloorButtonSetsOffItsSpikesOnce) {
     open(5);
     run();

@@ -3,9 +3,12 @@
 #include "games/crowd/crowd_runner/content/parts.h"
 #include "games/crowd/crowd_runner/road_enemies.h"
 #include "games/crowd/crowd_runner/road_triggers.h"
+#include "kit/effects/effect.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
+#include "kit/places/prop.h"
+#include "kit/places/props.h"
 
 namespace funfair::MCR {
 namespace {
@@ -57,7 +60,14 @@ void buildCreeper(Object& root) {
     roadBody(root, kCreeperSight);
     kit::Figure& figure = kit::figure(root, {.head = Head::Chick, .colour = palette::leaf}, {.scale = Vec3(1.1f)});
     figure.movesBy("MoveAmount", "Idle", clips::run());
-    figure.addStates({{"Attack", clips::roar()}});
+    // As it roars it lobs the bomb from its hand at the member it runs for.
+    auto& moments = figure.object().add<EnemyRoadAnimEvent>();
+    moments.enemyRoad = creeper;
+    Object& bomb = figure.hand().addChild("Bomb");
+    kit::effect(bomb, effects::fire, {.at = {0, 0.3f, 0}, .scale = 0.2f});
+    kit::prop(bomb, kit::props::bomb, {.scale = 0.35f, .castsShadow = false});
+    moments.bomb = bomb;
+    figure.animator().addState("Attack", clips::roar()).on("impact", {&moments, &EnemyRoadAnimEvent::ThrowBomb});
     creeper.animator = figure.animator();
     creeper.render = figure.renderer();
 }
