@@ -33,9 +33,10 @@ std::vector<Vec3> formationSlots(int count, Vec3 centre) {
             slots.emplace_back(centre.x + x, 0, (centre.z + row) * kRowDepth * side);
         }
     };
+    // The whole hexagon of that many rings, so that the members take its cells nearest the centre, whichever they are.
     int cells = 2 * rings - 1;
     addRow(cells, 0, 1);
-    for (int row = 1; static_cast<int>(slots.size()) < count && cells > 1; ++row) {
+    for (int row = 1; row < rings; ++row) {
         --cells;
         addRow(cells, static_cast<float>(row), -1);
         addRow(cells, static_cast<float>(row), 1);

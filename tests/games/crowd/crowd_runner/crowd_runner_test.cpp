@@ -32,6 +32,13 @@ TEST(CrowdFormation, PacksAHexagonNearestFirst) {
     EXPECT_EQ(front.size(), 2u);
     EXPECT_EQ(back.size(), 2u);
     EXPECT_FLOAT_EQ(back.front().z, 1.2f);
+    // Twelve take the hexagon of three rings nearest first: the middle of the third row, 2.4 out, before the ends of
+    // the middle row, 2.6 out.
+    const std::vector<Vec3> twelve = formationSlots(12);
+    ASSERT_EQ(twelve.size(), 12u);
+    EXPECT_FLOAT_EQ(twelve.back().x, 0);
+    EXPECT_FLOAT_EQ(std::abs(twelve.back().z), 2.4f);
+    for (const Vec3& slot : twelve) EXPECT_LT(glm::length(slot), 2.5f);
     // Sixty-one fill five rings, nine abreast, within the road's stop.
     float widest = 0;
     for (const Vec3& slot : formationSlots(61)) widest = std::max(widest, std::abs(slot.x));
