@@ -1,4 +1,6 @@
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -385,6 +387,23 @@ namespace funfair::MCR {
 namespace {
 
 using Fighters = WorldTest;
+
+TEST_F(Fighters, TheMainFighterIsCarriedByItsMovesOnlyWhileItIsBusy) {
+    Object& body = Object::create("Main");
+    auto& fighter = body.add<MainCharacter>();
+    fighter.characterController = body.add<CharacterController>();
+    Object& model = body.addChild("Model");
+    auto& handle = model.add<MainCharacterAnimator>();
+    handle.animator = model.add<Animator>();
+    handle.Initialize(fighter);
+    handle.animator->travelled(Vec3(0.5f, 0, 0));
+    runFrames();
+    EXPECT_FLOAT_EQ(body.position().x, 0) << "standing, it ignores the clip's travel";
+    fighter.isInteracting = true;
+    handle.animator->travelled(Vec3(0.5f, 0, 0));
+    runFrames();
+    EXPECT_NEAR(body.position().x, 1, 1e-3f) << "twice the clip's travel";
+}
 
 TEST_F(Fighters, AnAreaOfTheScreenTellsASwipeFromATapAndHandsEachOutOnce) {
     ui::Canvas& screen = ui::canvas(Object::create("Root"), "Screen");

@@ -18,6 +18,11 @@ void MainCharacterAnimator::Initialize(Controller& owner) {
     AnimatorHandle::Initialize(owner);
     mainCharacter = dynamic_cast<MainCharacter*>(&owner) ? Ref<MainCharacter>(static_cast<MainCharacter&>(owner))
                                                          : Ref<MainCharacter>{};
+    if (animator) animator->travelled.add(this, &MainCharacterAnimator::followClip);
+}
+
+void MainCharacterAnimator::followClip(Vec3 step) {
+    if (mainCharacter && controller && controller->isInteracting) mainCharacter->Move(step);
 }
 
 const MoveSetInfo* MainCharacterAnimator::currentMoveSet() const {

@@ -25,6 +25,8 @@ public:
 
 private:
     void playMove(int index);
+    /// While the fighter is busy with a move, the move's own travel carries it.
+    void followClip(Vec3 step);
 };
 
 /// A fighter that the player steers: a swipe rolls, a tap strikes or, out of reach, flies at the target with a charged
