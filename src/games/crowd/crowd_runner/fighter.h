@@ -199,6 +199,8 @@ public:
     /// The nearest of them within 100 units; of two as near, the earlier.
     virtual AICharacter* GetClosestTarget();
     virtual void Celebration();
+    /// How fast the legs move, from 0 standing to 1 at a run.
+    void SetMoveAmount(float amount) { animatorHandle->SetFloat("MoveAmount", amount); }
 
     void SwitchState(State& next);
     void AddAction(std::unique_ptr<AIAction> action);
@@ -229,7 +231,6 @@ public:
     void OnTakeDamage(DamageInfo info) override;
     void Die(bool deactiveCharacter) override;
     void Celebration() override;
-    void SetMoveAmount(float amount) { animatorHandle->SetFloat("MoveAmount", amount); }
     void PlayMergeEffect(int effect);
     void StopMergeEffect(int effect);
 };
@@ -244,7 +245,6 @@ public:
     void OnTakeDamage(DamageInfo info) override;
     void Die(bool deactiveCharacter) override;
     void Celebration() override;
-    void SetMoveAmount(float amount) { animatorHandle->SetFloat("MoveAmount", amount); }
 };
 
 /// Walks towards the nearest living opponent, keeping it until it falls.
