@@ -46,7 +46,7 @@ void PortalEnemy::onFinish() {
 }
 
 bool PortalEnemy::IsIntersects(const Portal& portal, const Bounds& bounds) const {
-    if (currentPortal.get() == &portal) return false;
+    if (currentPortal.get() == &portal || passes >= kMostPasses) return false;
     const Bounds box = animatorHandle->boundingBox->bounds();
     return glm::all(glm::lessThanEqual(box.min, bounds.max)) && glm::all(glm::lessThanEqual(bounds.min, box.max));
 }
@@ -54,6 +54,7 @@ bool PortalEnemy::IsIntersects(const Portal& portal, const Bounds& bounds) const
 void PortalEnemy::Interact(Portal& inPortal, Portal& outPortal) {
     isActive = false;
     isDeath = true;
+    ++passes;
     characterController->setEnabled(false);
     currentPortal = inPortal;
     ActiveRagdoll(true);

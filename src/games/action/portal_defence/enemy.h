@@ -15,6 +15,9 @@ class PortalEnemy : public PortalObject {
 public:
     /// Within this the player is caught.
     static constexpr float kBiteReach = 1.5f;
+    /// A toy thrown back into a portal passes once more; after that the portals let it fall, and it breaks on what it
+    /// lands on, so that a floor portal where the other throws toys never bounces one to and fro without end.
+    static constexpr int kMostPasses = 2;
 
     Ref<PortalAnimatorHandle> animatorHandle;
     Ref<CharacterController> characterController;
@@ -23,6 +26,8 @@ public:
     Ref<Portal> currentPortal;
     float speed = 1;
     bool isDeath = false;
+    /// How many times it has gone through.
+    int passes = 0;
     Event<> onEnemyDie;
     Ref<ParticleSystem> spawnFX;
 

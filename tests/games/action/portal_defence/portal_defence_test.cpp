@@ -123,6 +123,32 @@ TEST_F(PortalDefence, AToyInAPortalWhoseOtherIsOffWaitsInsideAndIsThrownOutOnceI
     EXPECT_TRUE(enemy.animatorHandle->isDead);
 }
 
+TEST_F(PortalDefence, AToyThrownFromTheWallBackIntoTheFloorPortalPassesOnceMoreAndThenBreaksOnTheFloor) {
+    open(2);
+    play("tap play; wait 0.5");
+    PortalWaveEnemy& wave = *level().waves[0];
+    PortalEnemy& first = *wave.listObject[0];
+    PortalEnemy& second = *wave.listObject[1];
+    const Vec3 wall(4, 2.6f, first.object().position().z - 5);
+
+    // Where a toy thrown out of that wall breaks.
+    tapAt(first.object().position() + Vec3(0, 0, -1));
+    tapAt(wall);
+    play("wait 3");
+    ASSERT_TRUE(first.animatorHandle->isDead);
+    const Vec3 landed = first.animatorHandle->root->position();
+
+    // A floor portal there takes every toy that the wall throws back to the wall, which would throw it back again.
+    tapAt({landed.x, 0, landed.z});
+    tapAt(wall, 0.1f);
+    ASSERT_TRUE(portal(0).isActive && portal(1).isActive);
+    ASSERT_FALSE(second.isDeath);
+    second.Interact(portal(0), portal(1));
+    play("wait 8");
+    EXPECT_TRUE(second.animatorHandle->isDead);
+    EXPECT_EQ(second.passes, PortalEnemy::kMostPasses);
+}
+
 TEST_F(PortalDefence, AToyThatReachesThePlayerLosesTheLevelOnceEvenIfMoreArriveLater) {
     open(2);
     play("tap play; wait 30");
