@@ -217,7 +217,6 @@ Routine TheBilly::dying() {
     const float x = std::min(at.x, edge);
     officer.setLocalPosition(Vec3(x, 0, at.z - 2));
     police->Run2(Vec3(x, 0, at.z - 0.2f));
-    master.bM_UIManager->nameTxt->object().setActive(false);
     tween::rotateLocal(*police->model, Vec3(0, -90, 0), 1);
     co_await seconds(kUntilBoard);
 

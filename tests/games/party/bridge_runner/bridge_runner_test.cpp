@@ -113,6 +113,28 @@ TEST_F(BridgeRunner, HeldOnItSwingsBetweenItsShortestAndLongest) {
     EXPECT_EQ(bridge().state, BillyBridge::Growing);
 }
 
+TEST_F(BridgeRunner, TheNameTagFallsWithTheRunner) {
+    openAsReturning();
+    hands.hold(ground());
+    frames(120);
+    hands.lift();
+    frames(5 * 60);
+    ASSERT_EQ(game().levelManager->indexCube, 1);
+    const Object& tag = game().bM_UIManager->nameTxt->object();
+    const Object& trunk = game().billy->rigidbodies.front()->object();
+    const Vec3 above = tag.position() - trunk.position();
+    EXPECT_GT(above.y, 0.4f) << "over the head";
+
+    // Far too short: it steps off into the void.
+    hands.hold(ground());
+    frames(2);
+    hands.lift();
+    frames(2 * 60);
+    ASSERT_LT(trunk.position().y, -2);
+    EXPECT_TRUE(tag.isActiveInTree());
+    EXPECT_LT(glm::distance(tag.position(), trunk.position()), glm::length(above) + 0.1f);
+}
+
 TEST_F(BridgeRunner, ClosingTheBoardEndsTheLevelOnce) {
     openAsReturning();
     hands.tap("rank");

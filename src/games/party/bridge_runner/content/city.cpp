@@ -266,8 +266,10 @@ TheBilly& addRunner(BillyMaster& game, Object& root) {
     for (const auto& limb : kit::addRagdoll(figure).bodies) runner.rigidbodies.push_back(limb);
     runner.blood = kit::effect(body, kit::effects::stars, {.at = {0.4f, 0.3f, 0}});
 
-    // The name over the runner's head.
-    kit::worldText(body, "", {.at = {0, 1.1f, 0}, .size = 0.28f});
+    // The name over the runner's head, on the head itself, so that it goes where the runner goes, a fall included.
+    constexpr float kNameAbove = 0.27f;
+    constexpr float kNameSize = 0.28f;
+    kit::worldText(figure.crown(), "", {.at = {0, kNameAbove / kRunnerScale, 0}, .size = kNameSize / kRunnerScale});
 
     Object& points = body.addChild("Points", {.at = {0, 1.45f, 0}});
     ui::Label& label = kit::worldText(points, "+1", {.size = 0.45f, .colour = palette::sun});
