@@ -1,8 +1,13 @@
 #include "games/party/glass_bridge/glass_bridge.h"
 
+#include <fstream>
+
+#include "engine/render/image.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/party/glass_bridge/bot_controller.h"
 #include "games/party/glass_bridge/ui_controler.h"
 #include "journey_support/journey.h"
+#include "kit/figures/figure.h"
 #include "shell/shell.h"
 
 namespace funfair::Bridge {
@@ -50,7 +55,59 @@ protected:
     }
 
     std::vector<std::string> reports() { return Journey::reports(kGameId); }
+
+    /// The share of the top of each panel of the next pair that the player's figure hides: drawn with and without it.
+    std::pair<float, float> hiddenOfTheNextPair() {
+        const Camera& eye = *GlassBridge::Instance->mainCam;
+        const PlayerManager& me = *PlayerManager::Instance;
+        MeshRenderer& figure = me.object().getInChildren<kit::Figure>()->renderer();
+        // Its shadow on the glass hides nothing.
+        const bool shadow = figure.castsShadow;
+        figure.castsShadow = false;
+        const auto draw = [&](bool shown) {
+            figure.setEnabled(shown);
+            const std::string file = dataFolder() + "/look.png";
+            play("shot " + file + " low");
+            std::ifstream in(file, std::ios::binary);
+            return Image::decode(std::string(std::istreambuf_iterator<char>(in), {})).value();
+        };
+        const Image with = draw(true), without = draw(false);
+        figure.setEnabled(true);
+        figure.castsShadow = shadow;
+
+        const auto hidden = [&](const Object& panel) {
+            constexpr int kSteps = 9;
+            // A little inside the edges of its top.
+            constexpr Vec2 kTop(1.1f, 1.15f);
+            int covered = 0;
+            for (int i = 0; i < kSteps; ++i) {
+                for (int j = 0; j < kSteps; ++j) {
+                    const Vec2 across = (Vec2(i, j) / float(kSteps - 1) - 0.5f) * kTop;
+                    // The shot is half the virtual size.
+                    const Vec2 on = Vec2(eye.worldToScreen(panel.toWorld({across.x, 0, across.y}))) / 2.0f;
+                    const Pixel a = with.at(int(on.x), int(on.y)), b = without.at(int(on.x), int(on.y));
+                    covered += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+                }
+            }
+            return covered / float(kSteps * kSteps);
+        };
+        const SetUpBridge& bridge = *SetUpBridge::Instance;
+        const int next = me.JumpCount;
+        return {hidden(bridge.Glasses[next]->object()), hidden(bridge.GlassesBreak[next]->object())};
+    }
 };
+
+TEST_F(GlassBridgeJourney, ThePlayerHidesLittleOfTheNextPairFromTheStartAndFromEveryPanel) {
+    open(3);
+    startPlaying();
+    for (int pair = 0; pair < SetUpBridge::glassCount(); ++pair) {
+        const auto [safe, other] = hiddenOfTheNextPair();
+        EXPECT_LE(safe, 0.2f) << "before pair " << pair;
+        EXPECT_LE(other, 0.2f) << "before pair " << pair;
+        jumpTo(bridge().Glasses[pair]->object());
+        play("wait 0.5");
+    }
+}
 
 TEST_F(GlassBridgeJourney, HasFiveSixAndSevenPairsThenADrawnNumber) {
     open(2);

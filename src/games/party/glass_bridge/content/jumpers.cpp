@@ -14,8 +14,12 @@ constexpr float kCapsuleRadius = 0.3f;
 constexpr float kCapsuleHeight = 1.6f;
 const Vec3 kPlayerAt(1.3f, kDeckHeight, -1.6f);
 constexpr float kSpawnColumns[] = {-1.4f, -1.0f, -0.6f, -0.2f};
-/// The camera rides close behind the player: a jumper of full size would hide the panels that it is to choose from.
-constexpr float kFigureScale = 0.72f;
+/// The camera rides close behind and above the player, and looks down past it at the next pair, 1.5 ahead: a jumper of
+/// full size, or one that stood on the middle of its panel, would hide the panels that it is to choose from. So the
+/// jumpers are small, and each stands on the back of the panel that it has landed on, its capsule with it.
+constexpr float kFigureScale = 0.6f;
+constexpr float kStandBack = 0.4f;
+const Vec3 kFigureAt(0, 0, -kStandBack);
 
 /// The states that the rules ask for, on the kit's clips.
 void addStates(kit::Figure& figure) {
@@ -37,7 +41,7 @@ Jumper& dress(Object& jumper, kit::Figure& figure) {
     auto& rules = jumper.add<Jumper>();
     rules.body = jumper.add<Rigidbody>({.freeze = Freeze::Rotation});
     jumper.add<CapsuleCollider>(
-        {.radius = kCapsuleRadius, .height = kCapsuleHeight, .centre = {0, kCapsuleHeight / 2, 0}});
+        {.radius = kCapsuleRadius, .height = kCapsuleHeight, .centre = kFigureAt + Vec3(0, kCapsuleHeight / 2, 0)});
     addStates(figure);
     rules.animator = figure.animator();
     rules.FXDeath = kit::effect(jumper, kit::effects::stars, {.at = {0, 1, 0}});
@@ -49,7 +53,8 @@ constexpr int kBotLooks = 4;
 
 void buildBot(Object& bot, int look) {
     bot.name = "Bot";
-    kit::Figure& figure = kit::figure(bot, kit::Look::crowd(look % kBotLooks + 1), {.scale = Vec3(kFigureScale)});
+    kit::Figure& figure =
+        kit::figure(bot, kit::Look::crowd(look % kBotLooks + 1), {.at = kFigureAt, .scale = Vec3(kFigureScale)});
     // Sixteen of them crowd the start, close under the camera: drawn as toys in play are, and without shadows.
     figure.renderer().castsShadow = false;
     figure.renderer().finest = Detail::Medium;
@@ -60,7 +65,7 @@ void buildBot(Object& bot, int look) {
 
 void addJumpers(GlassBridge& game, Object& root) {
     Object& player = root.addChild("Player", {.at = kPlayerAt});
-    kit::Figure& figure = kit::playerFigure(player, {.scale = Vec3(kFigureScale)});
+    kit::Figure& figure = kit::playerFigure(player, {.at = kFigureAt, .scale = Vec3(kFigureScale)});
     auto& rules = dress<PlayerManager>(player, figure);
     rules.Arrow = *figure.object().find("Marker");
     game.player = rules;
@@ -71,7 +76,7 @@ void addJumpers(GlassBridge& game, Object& root) {
     // Four rows deep on the left, so that the camera sees past the player, who stands at the front right.
     for (const float z : {-3.9f, -3.3f, -2.7f, -2.1f}) {
         for (const float x : kSpawnColumns)
-            bots.posSpawn.emplace_back(holder.addChild("Spawn", {.at = {x, kDeckHeight, z}}));
+            bots.posSpawn.emplace_back(holder.addChild("Spawn", {.at = {x, kDeckHeight, z + kStandBack}}));
     }
 }
 
