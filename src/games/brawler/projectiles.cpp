@@ -151,15 +151,9 @@ void BulletAddForce::onEnable() {
     lifetime_ = after(5, [this] { DeActive(); });
 }
 
-void BulletAddForce::onFrame() {
-    constexpr float kGravity = 9.8f;
-    velocity.y -= kGravity * Time::delta();
-    object().translate(velocity * Time::delta());
-}
-
 void BulletAddForce::DeActive() {
     lifetime_.stop();
-    velocity = Vec3(0);
+    if (rb) rb->setVelocity(Vec3(0));
     object().setActive(false);
 }
 

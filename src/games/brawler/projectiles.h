@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "prelude/prelude.h"
 
 namespace funfair::Thudrik {
@@ -86,14 +87,13 @@ class BulletAddForce : public MoveController {
 public:
     float damage = 1;
     Template poisonExplo;
-    /// Its flight, which its gun sets.
-    Vec3 velocity{0};
+    /// It flies by the push its gun gives it, and falls.
+    Ref<Rigidbody> rb;
 
     void DeActive();
 
 private:
     void onEnable() override;
-    void onFrame() override;
     void onTriggerEnter(Collider& other) override;
     void OnHitObject();
     Task lifetime_;

@@ -69,13 +69,13 @@ void Gun::ShotAddForce() {
     if (!bomb) return;
     bomb->object().setLayerOfTree(shotLayer);
     bomb->damage = damage;
-    // A lob that comes down where the player stands now, the further the longer it flies.
-    constexpr float kGravity = 9.8f;
-    const Vec3 from = bomb->object().position();
+    // One push, twice the distance times the way to the player with 15 upward: the flask drops near the boss when the
+    // player is close and flies past one far off; the flask's weight makes it land on a player at the flame's reach.
+    constexpr float kLift = 15;
+    const Vec3 from = object().position();
     const Vec3 to = game->Player->object().position();
-    const float flight = std::clamp(glm::distance(maths::flat(from), maths::flat(to)) / 12, 0.5f, 1.4f);
-    const Vec3 across = maths::flat(to - from) / flight;
-    bomb->velocity = Vec3(across.x, (to.y - from.y) / flight + kGravity * flight / 2, across.z);
+    const float push = 2 * glm::distance(from, to);
+    if (bomb->rb) bomb->rb->addForce(push * Vec3(to.x - from.x, kLift, to.z - from.z));
     playShotEffects();
 }
 

@@ -237,6 +237,32 @@ TEST_F(Brawler, TheBomberBossesBombsLeaveWithTheGameWithoutBursting) {
     EXPECT_TRUE(scenes::findAll<Blast>().empty());
 }
 
+TEST_F(Brawler, TheFlameBossesFlaskIsThrownHarderTheFartherThePlayerStandsAndCarriesToItsShootingReach) {
+    open(10);
+    const auto boss = scenes::find<BossFlame>();
+    ASSERT_TRUE(boss && boss->currentGun);
+    // It throws only when told to here.
+    boss->setEnabled(false);
+    player().maxValue = player().currentValue = 1000;
+    Gun& gun = *boss->currentGun;
+    const auto landing = [&](float away) {
+        standAt(maths::flat(gun.object().position()) + Vec3(0, 0, -away));
+        const Vec3 from = gun.object().position();
+        gun.ShotAddForce();
+        Ref<ToxicBomDamageOverTime> cloud;
+        simulation().stepUntil(5 * 60, [&] { return bool(cloud = scenes::find<ToxicBomDamageOverTime>()); });
+        if (!cloud) return -1.0f;
+        const float reached = maths::flatDistance(cloud->object().position(), from);
+        cloud->object().destroy();
+        play("wait 0.1");
+        return reached;
+    };
+    // Thrown by a push that grows with the distance: from close by, it drops near the boss.
+    EXPECT_LT(landing(8), 4);
+    EXPECT_NEAR(landing(20), 20, 2.5f);
+    EXPECT_GT(landing(23), 23);
+}
+
 template <class Card>
 Card& cardOf(int index) {
     for (const Ref<Card>& card : scenes::findAll<Card>(Search::IncludeInactive)) {

@@ -108,12 +108,15 @@ void buildPoisonCloud(Object& root) {
 }
 
 /// The flask that the poison gun lobs.
+constexpr float kFlaskMass = 1.4f;
+
 void buildPoisonFlask(Object& root) {
     root.name = "Flask";
     auto& flask = root.add<BulletAddForce>();
     flask.poisonExplo = buildPoisonCloud;
     root.add<SphereCollider>({.radius = 0.3f, .trigger = true});
-    root.add<Rigidbody>({.kinematic = true, .gravity = false, .swept = true});
+    // Heavy enough that the push of a throw at the flame's reach of 20 comes down there.
+    flask.rb = root.add<Rigidbody>({.mass = kFlaskMass, .swept = true});
     kit::prop(root, props::ball, {.scale = 0.5f, .colour = palette::grass, .castsShadow = false});
 }
 
