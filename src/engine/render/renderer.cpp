@@ -10,6 +10,7 @@
 #include "engine/render/draw_hooks.h"
 #include "engine/render/gl/mesh_store.h"
 #include "engine/render/gl/painter.h"
+#include "engine/render/gl/programs.h"
 #include "engine/render/gl/texture_store.h"
 #include "engine/render/roster.h"
 
@@ -57,12 +58,34 @@ Image readPixels(int width, int height) {
 }
 
 /// The C library keeps what is freed for later, even whole pages in the middle of its heap: a software driver's
-/// copies of textures and meshes that were given back would go on counting as the program's memory.
-void giveBackMemory() {
+/// copies of textures and meshes that were given back, or the scene of a portrait just painted, would go on counting
+/// as the program's memory. It is given back once a good deal has been freed since the last time.
+class FreedMemory {
+public:
+    /// Whether the free part of the heap has grown by enough, since the last trim, to be worth walking the heap for.
+    bool isWorthTrimming() {
 #ifdef __GLIBC__
-    malloc_trim(0);
+        const std::size_t free = mallinfo2().fordblks;
+        // Memory that was taken again and freed again is back in the pages that were given back.
+        leastFree_ = std::min(leastFree_, free);
+        return free > leastFree_ + kWorthTrimming;
+#else
+        return false;
 #endif
-}
+    }
+
+    void trim() {
+#ifdef __GLIBC__
+        malloc_trim(0);
+        leastFree_ = mallinfo2().fordblks;
+#endif
+    }
+
+private:
+    static constexpr std::size_t kWorthTrimming = 1 << 20;
+
+    std::size_t leastFree_ = 0;
+};
 
 /// Where frames are drawn, and what is kept of the last one drawn there.
 struct Place {
@@ -106,6 +129,7 @@ struct Renderer::Parts {
     int framesSinceTrim = 0;
     std::int64_t lastTrimmedInFrame = 0;
     bool owesTrim = false;
+    FreedMemory freed;
 
     std::optional<DrawStats> drawToMemory(int width, int height, Tier tier, Colour blank, bool onlyChanges) {
         if (!offscreen || offscreen->whole().viewport.size() != Vec2(width, height)) {
@@ -228,14 +252,15 @@ struct Renderer::Parts {
 
         painter.dropIdleBuffers();
         const bool droppedMeshes = device.local<gl::MeshStore>().dropOrphans();
-        const bool dropped = device.local<gl::TextureStore>().dropOrphans() || droppedMeshes;
+        const bool droppedPrograms = device.local<gl::Programs>().dropIdle();
+        const bool dropped = device.local<gl::TextureStore>().dropOrphans() || droppedMeshes || droppedPrograms;
         // Each call walks the whole heap, so they are spaced out, and what is dropped between them waits for the next.
         owesTrim = owesTrim || dropped;
         const bool isTimeToTrim =
             ++framesSinceTrim > kFramesBetweenTrims || Time::frameCount() - lastTrimmedInFrame > kFramesBetweenTrims;
-        if (isTimeToTrim && std::exchange(owesTrim, false)) {
+        if (isTimeToTrim && (std::exchange(owesTrim, false) || freed.isWorthTrimming())) {
             framesSinceTrim = 0, lastTrimmedInFrame = Time::frameCount();
-            giveBackMemory();
+            freed.trim();
         }
         return device.stats;
     }

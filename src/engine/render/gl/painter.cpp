@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/render/draw_hooks.h"
+#include "engine/render/gl/programs.h"
 
 namespace engine::gl {
 namespace {
@@ -21,19 +22,6 @@ constexpr float kDepthBias = 4;
 /// An orthographic camera has no horizon, so it is given the sky of one that looks a little upwards.
 const Vec3 kFlatSkyCorner{0, -0.08f, 1};
 const Vec3 kFlatSkyUp{0, 0.45f, 0};
-
-/// The context's programs, each built when first used: building one is a good part of a frame.
-class Programs {
-public:
-    Program& use(const std::string& name, const std::string& defines = {}) {
-        Program& program = built_.try_emplace({name, defines}, name, defines).first->second;
-        program.use();
-        return program;
-    }
-
-private:
-    std::map<std::pair<std::string, std::string>, Program> built_;
-};
 
 Vec3 rgb(Colour colour) {
     return {colour.r, colour.g, colour.b};
