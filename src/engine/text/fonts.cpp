@@ -2,8 +2,11 @@
 
 #include <cstring>
 
+#include <fcntl.h>
 #include <ft2build.h>
 #include <hb.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 
 #include "engine/core/assets.h"
@@ -24,15 +27,72 @@ Blob mapFile(std::string_view name) {
     return blob;
 }
 
-Font openFont(std::string_view name) {
-    const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(mapFile(name).get(), 0));
+Font openFont(hb_blob_t* file) {
+    const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(file, 0));
     return Font(hb_font_create(face.get()));
 }
 
+/// The baked distance fields: their table is read whole, and each field when it is first asked for, so that only the
+/// few that a screen uses are in memory.
+class FieldFile {
+public:
+    explicit FieldFile(const std::string& path) : descriptor_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat status {};
+        std::uint32_t count = 0;
+        if (descriptor_ < 0 || fstat(descriptor_, &status) != 0 || !readAt(0, &count, sizeof count)) {
+            throw std::runtime_error("cannot read " + path);
+        }
+        length_ = static_cast<std::size_t>(status.st_size);
+        texelsAt_ = sizeof count + std::size_t{count} * sizeof(glyph_file::Entry);
+        if (texelsAt_ > length_) throw std::runtime_error(path + " is cut short");
+        entries_.resize(count);
+        if (!readAt(sizeof count, entries_.data(), entries_.size() * sizeof(glyph_file::Entry))) {
+            throw std::runtime_error("cannot read " + path);
+        }
+    }
+    FieldFile(const FieldFile&) = delete;
+    ~FieldFile() { close(descriptor_); }
+
+    glyph_file::Entry entry(std::uint32_t glyph) const {
+        if (glyph >= entries_.size()) return {};
+        const glyph_file::Entry& entry = entries_[glyph];
+        const std::size_t area = texelsOf(entry);
+        return texelsAt_ + entry.offset + area <= length_ ? entry : glyph_file::Entry{};
+    }
+
+    std::vector<std::uint8_t> texels(const glyph_file::Entry& entry) const {
+        std::vector<std::uint8_t> texels(texelsOf(entry));
+        if (!readAt(texelsAt_ + entry.offset, texels.data(), texels.size())) return {};
+        return texels;
+    }
+
+private:
+    static std::size_t texelsOf(const glyph_file::Entry& entry) {
+        return entry.width > 0 && entry.height > 0 ? static_cast<std::size_t>(entry.width) * entry.height : 0;
+    }
+
+    bool readAt(std::size_t at, void* into, std::size_t size) const {
+        auto* bytes = static_cast<char*>(into);
+        while (size > 0) {
+            const ssize_t read = pread(descriptor_, bytes, size, static_cast<off_t>(at));
+            if (read <= 0) return false;
+            bytes += read, at += static_cast<std::size_t>(read), size -= static_cast<std::size_t>(read);
+        }
+        return true;
+    }
+
+    int descriptor_;
+    std::size_t length_ = 0;
+    std::size_t texelsAt_ = 0;
+    std::vector<glyph_file::Entry> entries_;
+};
+
 struct OpenFiles {
-    Font letters = openFont("fonts/text.ttf");
-    Font emoji = openFont(kEmojiFile);
-    Blob fields = mapFile("fonts/text.glyphs");
+    Font letters = openFont(mapFile("fonts/text.ttf").get());
+    /// Shaped by one library and drawn by the other, from the one copy in memory.
+    Blob emojiFile = mapFile(kEmojiFile);
+    Font emoji = openFont(emojiFile.get());
+    FieldFile fields{assetPath("fonts/text.glyphs")};
     Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
     /// Started when the first emoji is drawn. The library owns the face.
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
@@ -45,7 +105,10 @@ struct OpenFiles {
         FT_Library started = nullptr;
         FT_Init_FreeType(&started);
         library.reset(started);
-        if (FT_New_Face(started, assetPath(kEmojiFile).c_str(), 0, &pictures) || FT_Select_Size(pictures, 0)) {
+        unsigned length = 0;
+        const auto* bytes = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(emojiFile.get(), &length));
+        if (FT_New_Memory_Face(started, bytes, static_cast<FT_Long>(length), 0, &pictures) ||
+            FT_Select_Size(pictures, 0)) {
             throw std::runtime_error("cannot read the pictures of " + assetPath(kEmojiFile));
         }
         return pictures;
@@ -94,20 +157,15 @@ std::uint32_t Fonts::emojiGlyph(std::u32string_view codes) const {
     return glyphs.size() == 1 ? glyphs.front().id : 0;
 }
 
-DistanceField Fonts::distanceField(std::uint32_t glyph) const {
-    using glyph_file::Entry;
-    unsigned length = 0;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(hb_blob_get_data(files_->fields.get(), &length));
-    std::uint32_t count = 0;
-    if (length >= sizeof count) std::memcpy(&count, bytes, sizeof count);
-    const std::size_t texelsAt = sizeof count + count * sizeof(Entry);
-    if (glyph >= count || texelsAt > length) return {};
+glyph_file::Entry Fonts::fieldEntry(std::uint32_t glyph) const {
+    return files_->fields.entry(glyph);
+}
 
-    Entry entry;
-    std::memcpy(&entry, bytes + sizeof count + glyph * sizeof entry, sizeof entry);
-    const auto area = static_cast<std::size_t>(entry.width * entry.height);
-    if (area > length || texelsAt + entry.offset + area > length) return {};
-    return {entry, {bytes + texelsAt + entry.offset, area}};
+DistanceField Fonts::distanceField(std::uint32_t glyph) const {
+    DistanceField field{files_->fields.entry(glyph)};
+    field.texels = files_->fields.texels(field.entry);
+    if (field.texels.empty()) field.entry = {};
+    return field;
 }
 
 Image Fonts::emojiImage(std::uint32_t glyph) {

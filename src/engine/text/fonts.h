@@ -25,10 +25,11 @@ struct ShapedGlyph {
 
 struct DistanceField {
     glyph_file::Entry entry;
-    std::span<const std::uint8_t> texels;
+    std::vector<std::uint8_t> texels;
 };
 
-/// The text font and the colour emoji font. Their files are mapped, not read, and nothing is rasterised unasked.
+/// The text font and the colour emoji font. Their files are mapped, not read, a letter's distance field is read when it
+/// is first asked for, and nothing is rasterised unasked.
 class Fonts : public Service {
 public:
     /// The side of an emoji's picture.
@@ -45,6 +46,8 @@ public:
 
     /// Of a letter. Empty for one that has no ink.
     DistanceField distanceField(std::uint32_t glyph) const;
+    /// Where a letter's distance field lies and how large it is, without its texels.
+    glyph_file::Entry fieldEntry(std::uint32_t glyph) const;
     /// An emoji in the middle of a square. Clear if the font has no picture.
     Image emojiImage(std::uint32_t glyph);
 

@@ -63,7 +63,7 @@ void Painter::paintLabel(const Label& label) {
 }
 
 void Painter::addLetter(std::uint32_t glyph, Vec2 pen, float size, float growth, Colour colour) {
-    const text::glyph_file::Entry entry = service<text::Fonts>().distanceField(glyph).entry;
+    const text::glyph_file::Entry entry = service<text::Fonts>().fieldEntry(glyph);
     const float texel = size / kTexelsPerEm;
     const Rect rect{pen + Vec2(entry.left, entry.top - entry.height) * texel,
                     pen + Vec2(entry.left + entry.width, entry.top) * texel};
