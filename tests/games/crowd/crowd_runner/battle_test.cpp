@@ -233,6 +233,35 @@ TEST_P(AuthoredLineUp, IsWonByTouchesAndReportedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, AuthoredLineUp, testing::Values(1, 2, 3));
 
+TEST_F(GridBattle, TheAuthoredLineUpsClimbFromHalfAFirstArmyTowardsTheDrawnOnes) {
+    openNormal(1);
+    // About what a crowd brings to its first battle: twenty of the first grade.
+    constexpr int kFirstArmy = 20;
+    ChessManager army;
+    for (int tile = 0; tile < kFirstArmy; ++tile) {
+        army.chessPieces.push_back({tile % 2 ? ChessType::RANGER : ChessType::MELEE, 1, tile});
+    }
+    const auto grades = [](const auto& pieces) {
+        int sum = 0;
+        for (const auto& piece : pieces) sum += piece.level;
+        return sum;
+    };
+    int fewestDrawn = std::numeric_limits<int>::max();
+    for (int draw = 0; draw < 30; ++draw) {
+        fewestDrawn = std::min(fewestDrawn, grades(GenerateLineUp(army, draw % 3).chessPieces));
+    }
+    const std::vector<LevelData>& authored = battle().levelData->levels;
+    ASSERT_EQ(authored.size(), 3u);
+    int before = 0;
+    for (const LevelData& line : authored) {
+        const int sum = grades(line.slots);
+        EXPECT_GT(sum, before) << "battle " << line.level;
+        before = sum;
+    }
+    EXPECT_GE(grades(authored.front().slots), kFirstArmy * 2 / 5) << "the first is no walkover";
+    EXPECT_LT(before, fewestDrawn) << "the last stays below the first drawn";
+}
+
 TEST_F(GridBattle, ALostBattleIsReportedAsALossAndKeepsItsLineUpForTheRetry) {
     play(fmt::format("set chess_enemy_pref text {}; set first_time int 1", strongLineUp()));
     reachBattle(1, 8);

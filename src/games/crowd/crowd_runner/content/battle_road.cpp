@@ -33,19 +33,48 @@ constexpr float kGridDepth = kGridHeight * kTileSize;
 constexpr float kArenaLift = 0.3f;
 constexpr float kArenaLength = kArenaGap + 2 * kGridDepth + kGridGap + 10;
 
-/// The enemies of the first three battles: a few fighters of the first grade, then more, then stronger ones.
+/// The enemies of the first three battles. The crowd brings about twenty fighters of the first grade, and past these
+/// three the enemy is drawn as about as many grades as the player's army holds, and a few more; so these climb towards
+/// that: 9 grades, then 14, then 18, on the tiles that a drawn line-up takes first (melee in front, from the middle).
 const LevelDataSO& authoredLineUps() {
     static const LevelDataSO made{{
-        {1, {{1, 1, MELEE}, {2, 1, MELEE}, {3, 1, MELEE}}},
-        {2, {{1, 1, MELEE}, {2, 1, MELEE}, {3, 1, MELEE}, {6, 1, MELEE}, {16, 1, RANGER}, {18, 1, RANGER}}},
-        {3,
-         {{1, 2, MELEE},
-          {2, 2, MELEE},
-          {3, 2, MELEE},
+        {1,
+         {{2, 1, MELEE},
+          {1, 1, MELEE},
+          {3, 1, MELEE},
+          {6, 1, MELEE},
           {7, 1, MELEE},
-          {11, 1, RANGER},
+          {8, 1, MELEE},
+          {17, 1, RANGER},
+          {16, 1, RANGER},
+          {18, 1, RANGER}}},
+        {2,
+         {{2, 2, MELEE},
+          {1, 1, MELEE},
+          {3, 1, MELEE},
+          {6, 1, MELEE},
+          {7, 1, MELEE},
+          {8, 1, MELEE},
+          {0, 1, MELEE},
+          {4, 1, MELEE},
           {17, 2, RANGER},
-          {13, 1, RANGER}}},
+          {16, 1, RANGER},
+          {18, 1, RANGER},
+          {12, 1, RANGER}}},
+        {3,
+         {{2, 2, MELEE},
+          {1, 2, MELEE},
+          {3, 2, MELEE},
+          {6, 1, MELEE},
+          {7, 1, MELEE},
+          {8, 1, MELEE},
+          {0, 1, MELEE},
+          {4, 1, MELEE},
+          {17, 2, RANGER},
+          {16, 2, RANGER},
+          {18, 1, RANGER},
+          {12, 1, RANGER},
+          {11, 1, RANGER}}},
     }};
     return made;
 }
