@@ -123,7 +123,14 @@ struct Renderer::Parts {
     gl::Painter painter{device};
     std::optional<gl::Framebuffer> offscreen;
     /// The window's back buffer is lost at each swap, so its frames are drawn here and copied there.
-    std::optional<gl::Framebuffer> windowCopy;
+    struct WindowCopy {
+        WindowCopy(int width, int height)
+            : picture(width, height, GL_RGBA8, gl::Filter::Nearest), framebuffer(picture) {}
+
+        gl::Texture2d picture;
+        gl::Framebuffer framebuffer;
+    };
+    std::optional<WindowCopy> windowCopy;
     Place window;
     Place memory;
     int framesSinceTrim = 0;
@@ -368,21 +375,14 @@ DrawStats Renderer::drawToWindow(int windowWidth, int windowHeight, Tier tier) {
 std::optional<DrawStats> Renderer::redrawWindow(int windowWidth, int windowHeight, Tier tier) {
     service<WindowOwner>().renderer = this;
     auto& copy = parts_->windowCopy;
-    if (!copy || copy->whole().viewport.size() != Vec2(windowWidth, windowHeight)) {
-        copy.emplace(windowWidth, windowHeight).addColour(0);
+    if (!copy || copy->framebuffer.whole().viewport.size() != Vec2(windowWidth, windowHeight)) {
+        copy.emplace(windowWidth, windowHeight);
         parts_->window.forget();
     }
     const Rect shown = letterbox(windowWidth, windowHeight);
-    const auto stats = parts_->drawFrame({copy->id(), shown}, tier, blank,
+    const auto stats = parts_->drawFrame({copy->framebuffer.id(), shown}, tier, blank,
                                          shown.size() != Vec2(windowWidth, windowHeight), &parts_->window);
-    if (stats) {
-        glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, copy->id());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, windowWidth, windowHeight, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
+    if (stats) parts_->painter.copy(copy->picture, {0, {{0, 0}, {windowWidth, windowHeight}}});
     return stats;
 }
 

@@ -341,6 +341,17 @@ void Painter::compose(const Easel& easel, const Target& target, bool replaces, c
     coverViewport();
 }
 
+void Painter::copy(const Texture2d& picture, const Target& target) {
+    setPassState();
+    glDisable(GL_BLEND);
+    target.bind();
+    Program& program = device_.local<Programs>().use("compose");
+    program.set("uTexel", 1.0f / Vec2(picture.width(), picture.height()));
+    picture.bind();
+    coverViewport();
+    setPassState();
+}
+
 void Painter::coverViewport() {
     noVertices_.bind();
     device_.drawArrays(0, 3);

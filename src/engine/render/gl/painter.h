@@ -45,6 +45,10 @@ public:
     /// Frees the buffers that no picture has needed since the last call.
     void dropIdleBuffers();
 
+    /// Covers the target with a picture of its size, pixel for pixel, as a blit would. A software driver builds its
+    /// blits' own shaders at the first one, which costs more than drawing the whole first frame.
+    void copy(const Texture2d& picture, const Target& target);
+
 private:
     struct Easel;
     struct ShadowMap;
