@@ -20,6 +20,9 @@ Prompt buildPrompt(Object& root, std::string title, Colour ribbon, std::string_v
         {.title = std::move(title), .size = {880, 760}, .at = {0, 30}, .ribbon = ribbon, .closeButton = hasCross});
     // The dimmer reaches beyond the screen, because a tablet shrinks it along with the panel.
     popup.root.child(0).get<ui::Box>()->setPlace(ui::fill(-120));
+    // A prompt may open over another popup as it pops in, the win panel for one. Coming in at full strength over a
+    // screen not yet dimmed, its buttons would seem to stand among that popup's own.
+    kit::fadeIn(popup.panel);
     kit::bob(kit::icon(popup.panel, emoji, ui::top({0, -240}, {230, 230})));
     return {popup, kit::paragraph(popup.panel, std::move(message), ui::bottom({0, 235}, {740, 260}), 48)};
 }

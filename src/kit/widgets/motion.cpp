@@ -39,6 +39,12 @@ void popIn(ui::Parent target, float delay) {
     style::springIn(target.object(), 0, delay);
 }
 
+void fadeIn(ui::Parent target, float seconds) {
+    target.object().add<style::Motion>([seconds, &group = target.object().add<ui::Group>()](Object&, float shown) {
+        group.alpha = maths::clamp01(shown / seconds);
+    });
+}
+
 void pulse(ui::Parent target, float amount) {
     target.object().add<style::Motion>(
         [amount, rest = target.object().localScale()](Object& self, float seconds) {

@@ -9,6 +9,8 @@ namespace funfair::kit {
 
 /// Springs up from nothing whenever it is shown, after `delay`.
 void popIn(ui::Parent target, float delay = 0);
+/// Fades up from nothing whenever it is shown, as a dimmer does.
+void fadeIn(ui::Parent target, float seconds = 0.2f);
 /// Swells and shrinks, to draw the eye.
 void pulse(ui::Parent target, float amount = 0.06f);
 /// Floats up and down by this many units.

@@ -7,7 +7,6 @@ namespace funfair::kit {
 namespace {
 
 constexpr float kDimness = 0.8f;
-constexpr float kDimSeconds = 0.2f;
 /// Big enough that its buttons can be hit from the first frame.
 constexpr float kPopupStart = 0.8f;
 constexpr int kRays = 12;
@@ -60,9 +59,7 @@ ui::Image& wallpaper(ui::Parent parent, Colour top, Colour bottom) {
 
 ui::Image& dimmer(ui::Parent parent) {
     auto& shade = blocking(ui::panel(parent, ui::fill(), palette::ink.withAlpha(kDimness)), "Dimmer");
-    shade.object().add<style::Motion>([&group = shade.object().add<ui::Group>()](Object&, float seconds) {
-        group.alpha = maths::clamp01(seconds / kDimSeconds);
-    });
+    fadeIn(shade);
     return shade;
 }
 

@@ -14,6 +14,8 @@ namespace funfair {
 namespace {
 
 constexpr float kSkipDelay = 3;
+/// Once the panel and its prizes have popped in, so that the prompt comes over the panel, not among its buttons.
+constexpr float kRatePromptDelay = 0.5f;
 
 }  // namespace
 
@@ -63,8 +65,14 @@ void GameComplete::Show(bool isHoz) {
     if (PlayerPrefsUtil::fistRate.get() != 0) {
         master.ShowAdsFull("Next", GameMaster::normalLevel());
     } else {
-        PlayerPrefsUtil::fistRate.set(1);
-        promptForRating();
+        // Marked only when it shows: a player who collects at once is asked at the next win.
+        VazIzUtility::Invoke(
+            *this,
+            [] {
+                PlayerPrefsUtil::fistRate.set(1);
+                promptForRating();
+            },
+            kRatePromptDelay);
     }
 
     if (isHoz) return;
