@@ -97,6 +97,7 @@ TEST_F(Levels, ASecondChanceTakesTheLossBackAndRetryReplaysTheLevel) {
     reachMenu();
     play("open toy_14; tap lose; wait 0.5");
     EXPECT_THAT(controls(), UnorderedElementsAre("second_chance", "retry", "back"));
+    EXPECT_FALSE(shows("game 14 level 1")) << "the game's own screen shows through the shade";
     watchAd("second_chance");
     EXPECT_TRUE(shows("revived"));
     EXPECT_THAT(controls(), IsSupersetOf({"home", "win"}));

@@ -7,6 +7,7 @@
 #include "shell/content/parts.h"
 #include "shell/panels/game_complete.h"
 #include "shell/panels/game_lose.h"
+#include "shell/panels/game_screens_hider.h"
 #include "shell/panels/switch_game_lose.h"
 
 namespace funfair::shell {
@@ -30,6 +31,7 @@ kit::Popup addScreen(MyUI& root, std::string name, kit::PopupOptions options, st
     canvas.object().setActive(false);
     // Nobody watches the level behind the shade, so it holds still and only the panel is drawn.
     canvas.object().add<StillScene>();
+    canvas.object().add<GameScreensHider>();
     soundOnShow(canvas, std::move(jingle));
     // On a canvas of its own, so that the fireworks burst between it and the board.
     kit::dimmer(ui::canvas(canvas, "Shade", {.order = canvas_order::kEndDimmer}));
