@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "games/party/hand_game/hand_game_controller.h"
 #include "games/party/hand_game/keys.h"
+#include "games/party/hand_game/ui_hand_game.h"
 
 namespace funfair::HandGame {
 namespace {
@@ -100,12 +101,16 @@ void CheckHandPlayer::onCreate() {
 void CheckHandPlayer::Init() {
     checking_.stop();
     BaseCheckHand::Init();
+    if (m_BtnCheckHandType) m_BtnCheckHandType->object().setActive(true);
 }
 
 void CheckHandPlayer::StopArowCheckHand() {
     // A second press would compare the hands again.
     if (m_IsStop) return;
     m_IsStop = true;
+    // Left on the screen, the button would seem to ask for another press.
+    if (m_BtnCheckHandType) m_BtnCheckHandType->object().setActive(false);
+    if (UIHandGameController::Instance) UIHandGameController::Instance->PlayerStopped();
     checking_ = run(checkAfterStop());
 }
 

@@ -69,6 +69,11 @@ void UIHandGameController::ActivePanelHand(bool isActive) {
     if (stopHint) stopHint->setActive(isActive);
 }
 
+void UIHandGameController::PlayerStopped() {
+    if (turnText) turnText->text = "LET'S SEE WHO WINS...";
+    if (stopHint) stopHint->setActive(false);
+}
+
 void UIHandGameController::onFrame() {
     if (!timerIsRunning) return;
     if (timeRemaining > 0) {

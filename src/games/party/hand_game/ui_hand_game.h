@@ -46,6 +46,8 @@ public:
     void ResetGame();
     /// True shows the player's side and hides the bot's bar; false hides the player's side and shows the bot's.
     void ActivePanelHand(bool isActive);
+    /// The player has stopped their pointer: nothing is left to press until the hands have been compared.
+    void PlayerStopped();
     /// Minutes, seconds and thousandths: "01:59:500".
     static std::string DisplayTime(float t);
 

@@ -8,7 +8,10 @@
 namespace funfair::HandGame {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kGameId = 9;
 
@@ -87,6 +90,21 @@ TEST_F(HandGameTest, PressingStopAgainBeforeTheResultReportsOnce) {
     player().typeHand = TypeHand::Paper;
     play("wait 8");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));
+}
+
+TEST_F(HandGameTest, TheStopButtonGoesWithItsPressAndComesBackForTheNextTurn) {
+    open(0);
+    toPlayersTurn();
+    ASSERT_THAT(controls(), Contains("stop"));
+    play("tap stop; wait 0.1");
+    player().typeHand = bot().typeHand;
+    EXPECT_THAT(controls(), Not(Contains("stop")));
+    EXPECT_THAT(texts(), Not(Contains(HasSubstr("STOP ON"))));
+    // A draw: the bot plays again, and then the player.
+    play("wait 2.5");
+    EXPECT_THAT(controls(), Not(Contains("stop")));
+    play("wait 6");
+    EXPECT_THAT(controls(), Contains("stop"));
 }
 
 TEST_F(HandGameTest, TheClockRunningOutInTheBotsTurnLosesOnceAndNoPlayerTurnFollows) {
