@@ -1,6 +1,7 @@
 #include "games/party/memory_cards/memory_card.h"
 
 #include "ads/ingame/audio/ad_audio_helper.h"
+#include "engine/render/camera.h"
 #include "games/party/memory_cards/keys.h"
 #include "shell/shell.h"
 #include "shell/util/clock_figures.h"
@@ -115,6 +116,22 @@ Routine MemoryCard::Prepare() {
     co_await seconds(0.3f);
     gameState = GameState::Playing;
     playHint->setActive(true);
+    pointHintAtACard();
+}
+
+void MemoryCard::pointHintAtACard() {
+    const Ref<Camera> camera = cameraHandle->object().get<Camera>();
+    if (!playHintHand || !camera || board.empty()) return;
+    // The card nearest the hint's line: one of the front row, near the middle, the board being seen from above.
+    const ui::Box& hint = *playHintHand->object().parent()->get<ui::Box>();
+    const Vec2 line = hint.toScreen();
+    const auto onScreen = [&](const Ref<MCCard>& card) {
+        return Vec2(camera->worldToScreen(card->object().position()));
+    };
+    const auto distance = [&](const Ref<MCCard>& card) { return glm::distance(onScreen(card), line); };
+    const Ref<MCCard>& nearest = *std::ranges::min_element(
+        board, [&](const Ref<MCCard>& a, const Ref<MCCard>& b) { return distance(a) < distance(b); });
+    if (const auto at = hint.fromScreen(onScreen(nearest))) playHintHand->setAnchoredPosition(*at);
 }
 
 void MemoryCard::OnOpenCard(MCCard& card) {

@@ -49,6 +49,8 @@ public:
     Ref<Object> tutorial;
     /// How to play, shown when play starts until the first touch.
     Ref<Object> playHint;
+    /// The hint's pointing hand, put over a card when the hint shows.
+    Ref<ui::Box> playHintHand;
     Ref<ui::Label> prepareTimeText;
     Ref<AudioSource> audioSource;
     AudioClipPtr match, winSound, loseSound, bite;
@@ -89,6 +91,7 @@ private:
     Routine Prepare();
     Routine endSequence(bool isWin);
     void showTime();
+    void pointHintAtACard();
     static void advance();
 
     /// The preview, and the end of the level.

@@ -48,6 +48,22 @@ protected:
     std::vector<std::string> reports() { return Journey::reports(kGameId); }
 };
 
+TEST_F(MemoryCardsJourney, TheHintsHandPointsAtACardOnEveryBoard) {
+    play("set is_show_rate int 1; boot");
+    for (const int rows : {3, 5}) {
+        play(fmt::format("set board_row int {}; open memory_cards", rows));
+        startPlaying();
+        ASSERT_TRUE(game().playHint->isActiveInTree());
+        const Vec2 tip = game().playHintHand->toScreen();
+        float nearest = std::numeric_limits<float>::max();
+        for (const auto& card : game().board) {
+            nearest =
+                std::min(nearest, glm::distance(tip, Vec2(Camera::main()->worldToScreen(card->object().position()))));
+        }
+        EXPECT_LT(nearest, 40) << rows << " rows";
+    }
+}
+
 TEST_F(MemoryCardsJourney, DealsPairsFromOneTwoAndThreeWithTenSecondsForEachRowOrColumn) {
     play("set is_show_rate int 1; boot");
     const std::tuple<int, int, float> cases[] = {{3, 12, 30}, {4, 16, 40}, {5, 20, 50}};

@@ -19,8 +19,9 @@ void addInPlay(MemoryCard& game, ui::Parent hud) {
     game.prepareTimeText->text = "";
 
     auto& hint = ui::box(inPlay, "PlayHint");
-    kit::hint(hint, "TAP TWO CARDS TO FIND A PAIR", {.place = ui::bottom({0, 250})});
+    const ui::Label& line = kit::hint(hint, "TAP TWO CARDS TO FIND A PAIR", {.place = ui::bottom({0, 250})});
     game.playHint = hint.object();
+    game.playHintHand = line.object().parent()->child(0).get<ui::Box>();
 }
 
 void addStartScreen(MemoryCard& game, ui::Parent hud) {
