@@ -24,7 +24,10 @@ const Colour kBad = palette::coral;
 constexpr float kRoomWidth = 2.0f;
 constexpr float kRoomDepth = 1.4f;
 constexpr float kRoomDeep = -0.4f;
-constexpr float kSecondRow = 0.2f;
+/// How much lower than the usual the number of a small thing beside another number stands.
+constexpr float kLowRow = 0.28f;
+/// How far each of two guardians' numbers side by side leans away from the other.
+constexpr float kApart = 0.08f;
 /// Where a thing's number stands over it; a guardian's too.
 constexpr float kNumberY = 0.7f;
 
@@ -127,7 +130,9 @@ void addDebuff(Object& room, const Thing& thing) {
     bomb.explosion = kit::effect(bombHolder, kit::effects::explosion, {.at = {0, 0.15f, 0}, .scale = 0.35f});
     trap.divideObjs.push_back(bomb);
 
-    trap.text = number(object, "", kBad);
+    // Dealt, its number moves up or down by as much as 0.1: it starts that much lower, to stay clear of the floor
+    // above.
+    trap.text = number(object, "", kBad, kNumberY - 0.1f);
     // The division sign, shown only on a trap that divides.
     kit::worldText(*trap.text, "÷", {.at = {-0.2f, 0, 0}, .size = 0.3f, .colour = kBad, .facesCamera = false});
 }
@@ -207,6 +212,36 @@ void buildHeroTower(Object& root) {
     addTowerParts(root);
 }
 
+/// Neighbours' numbers stand at two heights, so that long ones do not run together. A guardian's is over its head,
+/// with no room above it before the floor of the room above: the numbers of the small things beside it stand lower,
+/// just over them, and those of two guardians side by side lean apart.
+void placeNumbers(const std::vector<Thing>& things, const std::vector<Ref<InteractObject>>& made) {
+    const auto nudge = [](ui::Label& label, Vec3 by) {
+        label.object().setLocalPosition(label.object().localPosition() + by);
+    };
+    Ref<ui::Label> last;
+    bool lastLow = false;
+    bool lastGuardian = false;
+    for (int i = 0; i < std::ssize(things); ++i) {
+        const Ref<ui::Label> label = made[i]->object().getInChildren<ui::Label>(Search::IncludeInactive);
+        if (!label) {
+            last = {};
+            continue;
+        }
+        const bool guardian = things[i].kind == Thing::Guardian;
+        const bool guardianNext = i + 1 < std::ssize(things) && things[i + 1].kind == Thing::Guardian;
+        const bool low = !guardian && ((last && !lastLow) || guardianNext);
+        if (low) nudge(*label, {0, -kLowRow, 0});
+        if (guardian && last && lastGuardian) {
+            nudge(*last, {-kApart, 0, 0});
+            nudge(*label, {kApart, 0, 0});
+        }
+        last = label;
+        lastLow = low;
+        lastGuardian = guardian;
+    }
+}
+
 void buildLevel(Object& root, const LevelPlan& plan) {
     auto& level = root.add<CastleLevel>();
     level.healthStart = plan.health;
@@ -220,17 +255,14 @@ void buildLevel(Object& root, const LevelPlan& plan) {
             Object& box = object.addChild(fmt::format("Room{}", r + 1));
             buildRoom(box);
             auto& room = *box.get<CastleRoom>();
-            for (const Thing& thing : plan.towers[t][r].things) {
+            const std::vector<Thing>& things = plan.towers[t][r].things;
+            for (const Thing& thing : things) {
                 InteractObject& made = addThing(box, thing);
-                // Neighbours' numbers stand at two heights, so that long ones do not run together.
-                if (room.interactObjects.size() % 2 == 1) {
-                    Object& label = made.object().getInChildren<ui::Label>(Search::IncludeInactive)->object();
-                    label.setLocalPosition(label.localPosition() + Vec3(0, kSecondRow, 0));
-                }
                 room.interactObjects.push_back(made);
                 if (thing.kind == Thing::Key) keys.emplace_back(Ref<KeyItem>(static_cast<KeyItem&>(made)), thing);
                 if (thing.kind == Thing::Chest) level.requireObject = static_cast<RequireObject&>(made);
             }
+            placeNumbers(things, room.interactObjects);
             tower.castleRooms.push_back(room);
             rooms.back().push_back(room);
         }
