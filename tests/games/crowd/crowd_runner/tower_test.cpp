@@ -72,6 +72,34 @@ TEST_P(EveryTemplate, IsWonByDragsAlone) {
     EXPECT_THAT(journalNames(), Contains(fmt::format("tower_level_{:03}_win", GetParam())));
 }
 
+TEST_P(EveryTemplate, ItsNumbersStandClearOfTheFloorAboveAndOfEachOther) {
+    // Over the floor of its room, the floor of the room above begins at this height; a number is 0.26 tall.
+    constexpr float kFloorAbove = 0.86f;
+    constexpr float kHalfNumber = 0.13f;
+    struct Number {
+        Vec3 at;
+        bool isGuardians;
+    };
+    openTower(GetParam());
+    for (const auto& tower : board().towers) {
+        for (const auto& room : tower->castleRooms) {
+            const Vec3 floor = room->object().position() - Vec3(0, 0.35f, 0);
+            std::vector<Number> numbers;
+            for (const auto& thing : room->interactObjects) {
+                const Ref<ui::Label> label = thing->object().getInChildren<ui::Label>(Search::IncludeInactive);
+                if (!label) continue;
+                const Vec3 at = label->object().position() - floor;
+                EXPECT_LT(at.y + kHalfNumber, kFloorAbove) << room->object().path() << " " << label->text;
+                numbers.push_back({at, dynamic_cast<TowerGuardian*>(thing.get()) != nullptr});
+            }
+            for (int i = 1; i < std::ssize(numbers); ++i) {
+                const Vec3 apart = glm::abs(numbers[i].at - numbers[i - 1].at);
+                EXPECT_TRUE(apart.y > 0.18f || apart.x > 0.4f) << room->object().path() << " " << i;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(TowerLevels, EveryTemplate, testing::Range(1, kAuthored),
                          [](const auto& info) { return fmt::format("level{}", info.param); });
 
@@ -182,6 +210,16 @@ TEST_F(TowerMode, TheLevelAfterTheThirdWinTakesNoDragsAndPointsBackToTheRun) {
     EXPECT_THAT(controls(), Contains("tower"));
     play("tap tower; wait 1");
     EXPECT_TRUE(head().isActive) << "the hint is shown once";
+}
+
+TEST_F(TowerMode, TheTutorialWaitsForTheEndOfThePreviewWhenDragsBegin) {
+    openTower(5, "set tfthm int 0; set count_play_tower_mode int 9");
+    ASSERT_EQ(TreasureAdventure::gameState(), TreasureAdventure::GameState::READY) << "three towers are previewed";
+    EXPECT_THAT(texts(), Not(Contains("DRAG YOUR HERO INTO A ROOM")));
+    simulation().stepUntil(10 * Time::kFramesPerSecond,
+                           [] { return TreasureAdventure::gameState() == TreasureAdventure::GameState::PLAYING; });
+    play("wait 0.1");
+    EXPECT_THAT(texts(), Contains("DRAG YOUR HERO INTO A ROOM"));
 }
 
 TEST_F(TowerMode, TheTutorialHasTwoStepsAndThenStaysAway) {

@@ -56,17 +56,24 @@ void XTIngameUI::Show() {
     object().setActive(true);
     tutorialBack->setActive(false);
     levelTxt->text = fmt::format("Level {}", TreasureAdventure::level());
-    const int step = MCR::keys::towerTutorial.get();
-    if (step == 0) {
-        tutorial->setActive(true);
-        for (Object* child : tutorial->childView()) child->setActive(false);
-        if (tutorial->childCount() > 0) tutorial->child(0).setActive(true);
-    }
+    // The step under way waits for the end of the preview; from the start when none has been taken.
+    tutorialStarts_ = MCR::keys::towerTutorial.get() == 0;
+    tutorialDue_ = tutorialStarts_ || tutorial->isActive();
+    tutorial->setActive(false);
     if (MCR::keys::countWinTowerMode.get() == winsBeforeHint()) {
         manager->isActive = false;
         MCR::keys::countWinTowerMode.set(MCR::keys::countWinTowerMode.get() + 1);
         tutorialBack->setActive(true);
     }
+}
+
+void XTIngameUI::onFrame() {
+    if (!tutorialDue_ || TreasureAdventure::gameState() != TreasureAdventure::GameState::PLAYING) return;
+    tutorialDue_ = false;
+    tutorial->setActive(true);
+    if (!tutorialStarts_) return;
+    for (Object* child : tutorial->childView()) child->setActive(false);
+    if (tutorial->childCount() > 0) tutorial->child(0).setActive(true);
 }
 
 void XTIngameUI::SetActiveTutorial(bool /*status*/) {

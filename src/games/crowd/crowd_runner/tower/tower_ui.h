@@ -52,6 +52,13 @@ public:
     void Hide() { object().setActive(false); }
     /// After each drop into a room: the next step.
     void SetActiveTutorial(bool status);
+
+private:
+    void onFrame() override;
+
+    /// The tutorial's step waits for the end of the level's preview, until when no drag is taken.
+    bool tutorialDue_ = false;
+    bool tutorialStarts_ = false;
 };
 
 /// Pays the win, and offers to multiply it by the gauge's number under a swinging needle for an advertisement.
