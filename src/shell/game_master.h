@@ -51,8 +51,8 @@ public:
     /// drops any other with an error in the log: a game that reports twice is at fault, and its tests fail.
     void OnCompleteGame();
     void OnLoseGame(bool isShowSecondChance);
-    /// The gold that the running game has paid into the player's store since it was loaded, which the win panel adds
-    /// to its own prize. Spending leaves it at 0.
+    /// The gold that the running game has paid into the player's store since it was loaded, which the win panel shows
+    /// beside its own prize. Spending leaves it at 0.
     int levelGold() const;
 
     /// Asks for an interstitial under "full_" + `txt`. If one started it answers true, and `action` runs once when the

@@ -51,18 +51,20 @@ TEST_F(Levels, AWinPaysAndTheGaugeMultipliesItForAnAdvertisement) {
     EXPECT_THAT(journalNames(), IsSupersetOf({"double_price", "play_game_1_continue", "HideNSeek_level002_play"}));
 }
 
-TEST_F(Levels, TheCoinPrizeShowsWhatTheLevelPaidOfItsOwn) {
+// The coins of the prize are those that the counter above counts; what the level paid into its own store shows
+// beside them, as gems, rather than as coins that never reach the counter.
+TEST_F(Levels, TheWinShowsWhatTheLevelPaidOfItsOwnBesideTheCoinsThatTheCounterCounts) {
     play("set game_res_gold int 700");
     reachMenu();
     play("open toy_1; tap pay; wait 1.2");
-    EXPECT_THAT(texts(), IsSupersetOf({"+2M", "+1"}));
-    EXPECT_THAT(texts(), Not(Contains("+100")));
+    EXPECT_THAT(texts(), IsSupersetOf({"+100", "+1", "+2M"}));
     EXPECT_EQ(number("game_res_gold"), 2'500'700);
 
     play("tap collect; wait 0.5");
     travel("next");
     play("tap win; wait 1.2");
-    EXPECT_THAT(texts(), Contains("+100")) << "a level that pays nothing of its own shows the base prize";
+    EXPECT_THAT(texts(), Contains("+100"));
+    EXPECT_THAT(texts(), Not(Contains("+0"))) << "a level that pays nothing of its own shows no gems";
 }
 
 TEST(Gauge, PaysMostInTheMiddle) {

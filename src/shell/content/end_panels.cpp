@@ -125,9 +125,11 @@ GameComplete& addWinPanel(MyUI& root, std::string name, const PanelLayout& layou
     kit::pulse(kit::icon(popup.panel, "🏆", ui::top({130, -270}, {250, 250})), 0.04f);
     addMascot(popup.panel, ui::top({-135, -255}, {400, 400}), kit::clips::cheer);
 
-    auto& prizes = ui::row(popup.panel, ui::top({20, -500}), {.spacing = 40, .fits = true});
+    auto& prizes = ui::row(popup.panel, ui::top({20, -500}), {.spacing = 30, .fits = true});
     panel.moneyTxt = addPrize(prizes, "🪙", 0.25f);
     panel.medalText = addPrize(prizes, "🏅", 0.45f);
+    // The store that some games pay into, which is not the coins of the counter: the gems that other games spend.
+    panel.goldTxt = addPrize(prizes, "💎", 0.65f);
     panel.moneyDisplay = panel.moneyTxt->object().parent();
     panel.medalDisplay = panel.medalText->object().parent();
     soundOnShow(panel.moneyDisplay, "coins", 0.25f);

@@ -14,6 +14,7 @@ namespace funfair {
 namespace {
 
 constexpr float kSkipDelay = 3;
+constexpr float kThreePrizesScale = 0.78f;
 /// Once the panel and its prizes have popped in, so that the prompt comes over the panel, not among its buttons.
 constexpr float kRatePromptDelay = 0.5f;
 
@@ -85,14 +86,21 @@ void GameComplete::Show(bool isHoz) {
 
 void GameComplete::showPrize(int multiplier) {
     medalText->text = fmt::format("+{}", multiplier);
-    const std::int64_t coins = static_cast<std::int64_t>(multiplier) * kPrizeMoney + levelGold_;
-    moneyTxt->text = "+" + SdkUtil::convertMoneyToString(coins);
+    moneyTxt->text = "+" + SdkUtil::convertMoneyToString(multiplier * kPrizeMoney);
+    if (goldTxt) goldTxt->text = "+" + SdkUtil::convertMoneyToString(levelGold_);
 }
 
 void GameComplete::showButtons() {
     const bool isSequence = DataManager::isSequenceMode();
     if (Spin) Spin->setActive(true);
     moneyDisplay->setActive(!isSequence);
+    if (goldTxt) {
+        const bool paidGold = !isSequence && levelGold_ > 0;
+        Object& gold = *goldTxt->object().parent();
+        gold.setActive(paidGold);
+        // Three prizes are too wide for the board at full size.
+        gold.parent()->setLocalScale(Vec3(paidGold ? kThreePrizesScale : 1));
+    }
     medalDisplay->setActive(true);
     doublePrize->object().setActive(!isSequence);
     getItBnt->object().setActive(true);

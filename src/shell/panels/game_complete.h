@@ -20,6 +20,9 @@ public:
 
     Ref<ui::Label> moneyTxt, medalText;
     Ref<Object> moneyDisplay, medalDisplay;
+    /// The gold that the level paid into the player's store of its own, beside the coins that the counter shows.
+    /// Shown only for a level that paid some.
+    Ref<ui::Label> goldTxt;
     Ref<ui::Button> doublePrize, getItBnt, nextBtn, backHomeBnt, nextGame;
 
     bool isSpin = false;
