@@ -237,5 +237,37 @@ TEST_F(DrawingTest, AStillSceneShowsItsLastPictureWhileAFilledTextureIsDrawnWher
     EXPECT_EQ(seen(0, 0), "000") << "the ball moved away when the scene went on";
 }
 
+TEST_F(DrawingTest, AStillSceneKeepsTheEdgesThatItHadWhileItMoved) {
+    // Turned, so that the low tier smooths its edges.
+    Object& ball = Object::create("Ball", {.at = {0, 0, 10}, .turn = {0, 0, 30}, .scale = Vec3(4)});
+    ball.add<MeshRenderer>({.mesh = Mesh::quad(), .material = makeMaterial({.colour = colours::red, .unlit = true})});
+    auto& score = label(screen, "1", centre({0, -700}, {300, 200}));
+    Object& panel = Object::create("Panel");
+    panel.setActive(false);
+    panel.add<StillScene>();
+    const auto redraw = [&] {
+        runFrames();
+        return headlessRenderer().redrawToImage(270, 480, Tier::Low);
+    };
+    ASSERT_TRUE(redraw());
+    const Shot moving = headlessRenderer().drawToImage(270, 480, Tier::Low);
+
+    panel.setActive(true);
+    ASSERT_TRUE(redraw()) << "the first still picture is painted";
+    score.text = "2";
+    const std::optional<Shot> part = redraw();
+    ASSERT_TRUE(part) << "the text changed";
+    score.text = "1";
+    ASSERT_TRUE(redraw());
+    for (const Shot& still : {*part, headlessRenderer().drawToImage(270, 480, Tier::Low)}) {
+        int differing = 0;
+        // Above the text, which differs in the first of them.
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 270; ++x) differing += still.image.at(x, y) != moving.image.at(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -59,6 +59,8 @@ struct Painter::Easel {
     const Camera* holder = nullptr;
     bool kept = false;
     std::uint64_t painting = 0;
+    /// Whether the picture's edges have been smoothed already, so that laying it again is a plain copy.
+    bool smoothed = false;
 };
 
 struct Painter::ShadowMap {
@@ -164,12 +166,26 @@ void Painter::paint(Picture& picture, const Target& target) {
     easel.holder = &camera;
     easel.kept = camera.still;
     easel.painting = ++paintings_;
+    easel.smoothed = false;
     easel.target().bind();
     clear(camera.backdrop == Backdrop::Colour ? camera.background : colours::clear);
     drawSolid(picture);
     if (camera.backdrop == Backdrop::Sky) drawSky(picture);
     drawSeeThrough(picture, easel.target());
     compose(easel, target, camera.backdrop != Backdrop::None);
+    if (easel.kept && !easel.multisampled && camera.backdrop != Backdrop::None) keepSmoothed(easel, target);
+}
+
+void Painter::keepSmoothed(Easel& easel, const Target& target) {
+    // The window's own buffer may lack the alpha channel.
+    if (target.framebuffer == 0) return;
+    const glm::ivec2 from(target.viewport.min);
+    const glm::ivec2 to(target.viewport.max);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, easel.plain.id());
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, 0, 0, easel.size.x, easel.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    easel.smoothed = true;
+    target.bind();
 }
 
 bool Painter::holds(const Picture& picture) const {
@@ -333,7 +349,8 @@ void Painter::compose(const Easel& easel, const Target& target, bool replaces, c
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     target.bind();
-    Program& program = device_.local<Programs>().use("compose", easel.multisampled ? "" : "#define SMOOTH_EDGES");
+    Program& program =
+        device_.local<Programs>().use("compose", easel.multisampled || easel.smoothed ? "" : "#define SMOOTH_EDGES");
     program.set("uTexel", 1.0f / Vec2(easel.size));
     easel.picture.bind();
     setEnabled(GL_BLEND, !replaces);

@@ -62,6 +62,9 @@ private:
     /// Puts the right program in use, with all its uniforms and textures.
     void dress(Picture& picture, const DrawList::State& state);
     void compose(const Easel& easel, const Target& target, bool replaces, const std::optional<Rect>& part = {});
+    /// A still camera's picture is laid again wherever what lies over it changes. Once it has been laid whole, over
+    /// nothing, the easel takes back what `target` shows, edges smoothed, so that it need not smooth them again.
+    void keepSmoothed(Easel& easel, const Target& target);
     const Easel* easelOf(const Camera& camera, Vec2 pixels, Tier tier) const;
     static bool isEmpty(const Picture& picture);
     void coverViewport();
