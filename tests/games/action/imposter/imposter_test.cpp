@@ -65,6 +65,24 @@ TEST_F(ImposterTest, TheClockGrowsWithTheCrowdAndAnyStoredCrowdIsReadWithinItsRa
     }
 }
 
+TEST_F(ImposterTest, TheFirstCrowdStandsOnBothSidesOfTheArenaAndFarFromThePlayer) {
+    // A newcomer has to see the crowd coming and which way each monster faces before any is within its bite.
+    open(8);
+    play("wait 0.02");
+    const Vec3 start = player().object().position();
+    int left = 0, right = 0;
+    for (int i = 0; i < game().otherCount; ++i) {
+        const Vec3 at = wanderer(i).object().position();
+        SCOPED_TRACE(fmt::format("wanderer {} at {}, {}", i, at.x, at.z));
+        EXPECT_GE(glm::distance(at, start), 15);
+        for (int j = 0; j < i; ++j) EXPECT_GE(glm::distance(at, wanderer(j).object().position()), 8);
+        left += at.x < 0;
+        right += at.x > 0;
+    }
+    EXPECT_GE(left, 3);
+    EXPECT_GE(right, 3);
+}
+
 TEST_F(ImposterTest, ABiteTakesWhatIsInFrontOrCloseWhenItLandsAndNothingThatLeftItsReach) {
     open(8);
     startPlaying();

@@ -26,7 +26,7 @@ float angleFrom(const IGCharacter& from, Vec3 at) {
 }
 
 /// Walks at the nearest monster, which its longer reach bites first, and keeps out of the way of the bites of the
-/// others: in front of one and within its reach, or close by one that is biting.
+/// others: in front of one and within its reach, or close by one that is biting. To lose, it runs from them.
 class ImposterPilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 6;
@@ -61,9 +61,8 @@ private:
         }
         if (!target) return hands.letGo();
         if (!isToWin) {
-            // Into the mouth of the nearest.
-            const Vec3 mouth = target->object().position() + target->object().forward() * 1.5f;
-            return hands.steer(kThumb, playtest::stickTowards(here, mouth));
+            // Away from the nearest, with its back to it: the clock runs out, or a monster bites it from behind.
+            return hands.steer(kThumb, playtest::stickTowards(here, here + (here - target->object().position())));
         }
 
         const Vec3 straight = maths::normalised(maths::flat(target->object().position() - here));

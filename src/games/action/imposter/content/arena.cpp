@@ -84,23 +84,29 @@ std::vector<Template> maps() {
 
 std::vector<Ref<Object>> addSpawnPoints(Object& parent) {
     Object& holder = parent.addChild("Spawns");
-    std::vector<Vec3> outer, inner;
+    std::vector<Vec3> grid;
     for (int row = 0; row < kGrid; ++row) {
         for (int column = 0; column < kGrid; ++column) {
-            const int x = column - kGrid / 2;
-            const int z = row - kGrid / 2;
-            const Vec3 at(static_cast<float>(x) * kSpacing, 0, static_cast<float>(z) * kSpacing);
-            if (glm::distance(at, kPlayerStart) < kClearOfPlayer) continue;
-            (std::max(std::abs(x), std::abs(z)) == 2 ? outer : inner).push_back(at);
+            const Vec3 at(static_cast<float>(column - kGrid / 2) * kSpacing, 0,
+                          static_cast<float>(row - kGrid / 2) * kSpacing);
+            if (glm::distance(at, kPlayerStart) >= kClearOfPlayer) grid.push_back(at);
         }
     }
-    // The first to fill are spread over the whole arena: every other one of the outer ring, then the inner ring, then
-    // the rest of the outer.
+    // The crowd of any level spreads over the whole arena, and the first crowds keep well away from the player's
+    // start: each point in turn is the one furthest from those taken before it, the player's start counted at half
+    // its distance. The points beside the start fill last.
+    const auto room = [&](Vec3 at, const std::vector<Vec3>& taken) {
+        float nearest = glm::distance(at, kPlayerStart) / 2;
+        for (const Vec3& other : taken) nearest = std::min(nearest, glm::distance(at, other));
+        return nearest;
+    };
     std::vector<Vec3> order;
-    for (int i = 0; i < std::ssize(outer); i += 2) order.push_back(outer[i]);
-    order.insert(order.end(), inner.begin(), inner.end());
-    for (int i = 1; i < std::ssize(outer); i += 2) order.push_back(outer[i]);
-    order.resize(kMostWanderers);
+    while (std::ssize(order) < kMostWanderers) {
+        // Ties go to the first in the grid, so that the order is always the same.
+        const auto best = std::ranges::max_element(grid, std::less{}, [&](Vec3 at) { return room(at, order); });
+        order.push_back(*best);
+        grid.erase(best);
+    }
 
     std::vector<Ref<Object>> points;
     for (const Vec3& at : order) points.emplace_back(holder.addChild("Spawn", {.at = at}));

@@ -10,10 +10,12 @@ namespace {
 IGCameraHandle& addCamera(ImposterGame& game) {
     Object& rig = game.object().addChild("CameraRig");
     auto& handle = rig.add<IGCameraHandle>();
-    // High enough to show the monsters round the player and which way each faces; it draws back as the player grows.
-    handle.offsetTarget = {0, 20, -14};
+    // High enough to show the monsters round the player and which way each faces, before any is within a bite of it;
+    // it draws back as the player grows. It looks a little ahead of the player, since the top of the screen holds the
+    // clock and the counter.
+    handle.offsetTarget = {0, 25, -17.5f};
     rig.setPosition(kPlayerStart + handle.offsetTarget);
-    Object& eye = rig.addChild("Camera", {.turn = {55, 0, 0}});
+    Object& eye = rig.addChild("Camera", {.turn = {50, 0, 0}});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 60});
     return handle;

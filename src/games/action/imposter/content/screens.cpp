@@ -18,8 +18,8 @@ void addScreens(ImposterGame& game) {
     game.recAdAudio = shell::audioAdPlace(hud);
 
     game.startButton =
-        kit::notice(hud, "EAT EVERY MONSTER BEFORE THE TIME RUNS OUT", ui::top({0, -330}, {980, 80})).object().parent();
-    game.handTut = kit::hint(hud, "DRAG TO WALK, AND BITE FROM BEHIND",
+        kit::notice(hud, "BITE EVERY MONSTER FROM BEHIND", ui::top({0, -330}, {980, 80})).object().parent();
+    game.handTut = kit::hint(hud, "DRAG TO WALK, AND KEEP OUT OF THE RED",
                              {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 230})})
                        .object()
                        .parent();
