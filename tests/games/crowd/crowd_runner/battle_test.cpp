@@ -36,7 +36,9 @@ std::string strongLineUp() {
 
 class GridBattle : public Journey {
 protected:
-    /// Opens the game at that level with normal roads switched on.
+    /// The developer's switch outlives the app within one process, so a test that pressed "b" would hand it on.
+    GridBattle() { GameManager::normalRoads = false; }
+
     /// Opens map `level` with normal roads switched on, at that normal level or another.
     void openNormal(int level = 1, std::optional<int> normal = {}) {
         play(fmt::format("set is_show_rate int 1; level crowd_runner {}; set game_res_lv_normal int {}", level,
