@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "kit/mesh/surfaces.h"
 
@@ -15,8 +16,30 @@ constexpr std::array<float, kDetailCount> kSmallest{0, 0.03f, 0.1f, 0.17f, 0.33f
 /// How far a smooth curve may swing outside its points, as a share of their extent.
 constexpr float kCurveSlack = 0.08f;
 
+/// The world's models by name. One that only this has held for two seconds, such as a prop that painted a cover and
+/// was dropped with its scene, is forgotten with its shapes, and described again if it is asked for again.
 struct Models : Service {
-    std::map<std::string, MeshPtr, std::less<>> byName;
+    static constexpr int kFramesBetweenSweeps = 2 * Time::kFramesPerSecond;
+
+    struct Kept {
+        MeshPtr mesh;
+        bool wasUnused = false;
+    };
+
+    std::map<std::string, Kept, std::less<>> byName;
+    int framesToSweep = kFramesBetweenSweeps;
+
+    Models() { World::current().phase(Phase::Commit).add(this, &Models::step); }
+
+    void step() {
+        if (--framesToSweep > 0) return;
+        framesToSweep = kFramesBetweenSweeps;
+        for (auto entry = byName.begin(); entry != byName.end();) {
+            Kept& kept = entry->second;
+            const bool isUnused = kept.mesh.use_count() == 1;
+            entry = std::exchange(kept.wasUnused, isUnused) && isUnused ? byName.erase(entry) : std::next(entry);
+        }
+    }
 };
 
 Bounds upright(float radius, float bottom, float top) {
@@ -127,10 +150,10 @@ Shape& Model::addLathe(std::vector<Vec2> profile, Colour colour, bool curved) {
 
 MeshPtr model(std::string_view name, const Model::Description& describe) {
     auto& meshes = service<Models>().byName;
-    if (const auto found = meshes.find(name); found != meshes.end()) return found->second;
+    if (const auto found = meshes.find(name); found != meshes.end()) return found->second.mesh;
     Model shapes;
     describe(shapes);
-    return meshes[std::string(name)] = shapes.finish();
+    return meshes[std::string(name)].mesh = shapes.finish();
 }
 
 Object& place(Object& parent, std::string name, MeshPtr mesh, const Pose& pose, Colour tint) {

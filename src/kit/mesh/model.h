@@ -66,7 +66,8 @@ private:
 };
 
 /// The world's one mesh of this name. `describe` runs at once if there is none yet, and otherwise not at all, so put
-/// whatever it varies by in the name. Things that share a mesh are drawn together.
+/// whatever it varies by in the name. Things that share a mesh are drawn together. A mesh that nothing else has held
+/// for two seconds is forgotten, and described afresh when it is asked for again.
 MeshPtr model(std::string_view name, const Model::Description& describe);
 
 /// A new child that shows a mesh.

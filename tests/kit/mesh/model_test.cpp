@@ -107,5 +107,22 @@ TEST_F(ModelTest, ANameIsDescribedOnce) {
     EXPECT_EQ(described, 1);
 }
 
+TEST_F(ModelTest, ANameThatNothingHoldsForTwoSecondsIsDescribedAgain) {
+    int described = 0;
+    const auto describe = [&](Model& m) { m.ball(1, palette::coral), ++described; };
+    MeshPtr held = model("ball", describe);
+    const std::weak_ptr<const Mesh> first = held;
+    runFrames(3 * Time::kFramesPerSecond);
+    EXPECT_EQ(model("ball", describe), held) << "something holds it";
+
+    held.reset();
+    runFrames(Time::kFramesPerSecond);
+    EXPECT_FALSE(first.expired()) << "within two seconds";
+    runFrames(3 * Time::kFramesPerSecond);
+    EXPECT_TRUE(first.expired());
+    EXPECT_NE(model("ball", describe), nullptr);
+    EXPECT_EQ(described, 2);
+}
+
 }  // namespace
 }  // namespace funfair::kit
