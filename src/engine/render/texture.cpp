@@ -61,12 +61,18 @@ Sprite Texture::takeAhead() {
 
 const Image& Texture::image() {
     // A picture that is being generated on several threads may read this one.
-    std::call_once(painting_, [this] {
-        if (!paint_) return;
+    const std::scoped_lock lock(painting_);
+    if (paint_ && !std::exchange(isPainted_, true)) {
         image_ = Image(width_, height_);
-        std::exchange(paint_, {})(image_);
-    });
+        paint_(image_);
+    }
     return image_;
+}
+
+void Texture::forgetPixels() {
+    const std::scoped_lock lock(painting_);
+    if (!paint_ || !std::exchange(isPainted_, false)) return;
+    image_ = {};
 }
 
 void sprites::add(std::string path, Sprite sprite) {

@@ -55,8 +55,11 @@ public:
     Source source() const { return source_; }
 
     /// The pixels, painted now if they have not been. Empty unless the source is Pixels. Safe to call from several
-    /// threads at once.
+    /// threads at once. The reference holds until `forgetPixels`.
     const Image& image();
+    /// For one whose pixels have been copied where they are shown, such as to the GPU: frees those that were painted,
+    /// which are painted again if they are asked for. Those of a picture made from an image are kept.
+    void forgetPixels();
     /// Empty unless the source is Portrait.
     const Template& portraitScene() const { return scene_; }
 
@@ -68,7 +71,8 @@ private:
     Source source_;
     Image image_;
     std::function<void(Image&)> paint_;
-    std::once_flag painting_;
+    std::mutex painting_;
+    bool isPainted_ = false;
     Template scene_;
 };
 

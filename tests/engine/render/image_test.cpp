@@ -105,6 +105,12 @@ TEST_F(ImageTest, GeneratesALargePictureOnSeveralThreadsPixelByPixel) {
     EXPECT_THROW(Image::generate(256, 301, failing), std::runtime_error);
 }
 
+TEST_F(ImageTest, APictureMadeFromAnImageKeepsItsPixels) {
+    const Sprite given = Texture::fromImage(gradient());
+    given->forgetPixels();
+    EXPECT_EQ(given->image().at(5, 7), gradient().at(5, 7));
+}
+
 TEST_F(ImageTest, ASpriteIsStoredAsItsPath) {
     sprites::addFolder("hats/",
                        [](std::string_view name) { return name == "top" ? Texture::forCamera(1, 1) : nullptr; });

@@ -147,6 +147,10 @@ TEST_F(Picture, TexturesStandUprightScrollAndArePaintedOnceWhenFirstSeen) {
     shoot();
     EXPECT_THAT(at({1, 1, 0}), Shows(red));
     EXPECT_EQ(paintings, 1);
+
+    // The GPU has the pixels, so they were freed; asked for, they are painted again.
+    EXPECT_EQ(flag->image().at(0, 0), Pixel::from(red));
+    EXPECT_EQ(paintings, 2);
 }
 
 TEST_F(Picture, LinesAndBillboardsFaceTheCameraAndRunTimeMeshesChange) {

@@ -72,6 +72,8 @@ void TextureStore::upload(Copy& copy, Texture& texture) {
     guarded("painting a texture", [&] {
         if (!texture.image().isEmpty()) image = texture.image();
     });
+    // This copy is changed and then handed to the driver, which keeps its own.
+    texture.forgetPixels();
     image.flipVertically();
     // Premultiplied, so that filtering does not drag the colour of invisible pixels into an edge.
     for (Pixel& pixel : image.pixels()) {

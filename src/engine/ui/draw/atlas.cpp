@@ -69,8 +69,11 @@ Rect Atlas::emoji(std::uint32_t glyph, float shownWidth) {
 
 Rect Atlas::sprite(const Sprite& sprite, float shownWidth) {
     const int halvings = halvingsFor(sprite->width(), shownWidth);
-    return find({Key::Sprite, reinterpret_cast<std::uintptr_t>(sprite.get()), halvings},
-                [&] { return prepared(sprites_.emplace_back(sprite)->image(), halvings); });
+    return find({Key::Sprite, reinterpret_cast<std::uintptr_t>(sprite.get()), halvings}, [&] {
+        Image copy = prepared(sprites_.emplace_back(sprite)->image(), halvings);
+        sprite->forgetPixels();
+        return copy;
+    });
 }
 
 void Atlas::clear() {
