@@ -227,6 +227,39 @@ TEST_F(Picture, AVersionOfAMeshThatOnlyItsOwnerKeepsIsBuiltAgainOnceItsCopyIsGiv
     EXPECT_EQ(builds, 2);
 }
 
+TEST_F(Picture, WhatOnlyAPortraitBuiltIsGivenBackOnceItIsPainted) {
+    const auto counted = [](std::vector<Detail>& builds) {
+        return Mesh::lazy(Mesh::quad()->bounds(), [&builds](Detail detail) {
+            builds.push_back(detail);
+            return Mesh::quad()->data();
+        });
+    };
+    // The prop is kept only here, as a cache of models keeps it; the other is also shown by the level.
+    std::vector<Detail> propBuilds, sharedBuilds;
+    const MeshPtr prop = counted(propBuilds);
+    const MeshPtr shared = counted(sharedBuilds);
+    Object& elsewhere = level.addChild("Elsewhere");
+    elsewhere.add<MeshRenderer>({.mesh = shared});
+    elsewhere.setActive(false);
+    const Sprite icon = Texture::portrait(32, 32, [&](Object& root) {
+        for (const MeshPtr& mesh : {prop, shared}) {
+            root.addChild("Shape", {.turn = {0, 180, 0}}).add<MeshRenderer>({.mesh = mesh, .material = flat(red)});
+        }
+    });
+    level.addChild("Icon").add<SpriteRenderer>({.sprite = icon, .size = {2, 2}});
+    shoot(Tier::Low);
+    ASSERT_THAT(at({0, 0, 0}), Shows(red));
+
+    // Asking for the version that the portrait drew shows whether it was kept.
+    const auto isBuiltAgain = [](const MeshPtr& mesh, std::vector<Detail>& builds) {
+        const std::size_t before = builds.size();
+        mesh->data(builds.back());
+        return builds.size() > before;
+    };
+    EXPECT_TRUE(isBuiltAgain(prop, propBuilds)) << "given back with the portrait's scene";
+    EXPECT_FALSE(isBuiltAgain(shared, sharedBuilds));
+}
+
 TEST_F(Picture, CamerasStackByDepthAndFillTexturesFirst) {
     const Sprite film = Texture::forCamera(32, 32);
     Object& eye = camera.object();

@@ -34,7 +34,8 @@ std::vector<PackedVertex> pack(std::span<const Vertex> vertices) {
 
 int MeshStore::bind(const Mesh& mesh, Detail detail) {
     std::optional<Version>& version = meshes_.of(mesh)[static_cast<int>(detail)];
-    if (!version) version.emplace();
+    if (!version) version.emplace().forPortraits = portraitsUnderWay_ > 0;
+    if (portraitsUnderWay_ == 0) version->forPortraits = false;
     version->lastDrawn = frame_;
     version->lastDrawnInFrame = Time::frameCount();
     version->array.bind();
@@ -63,6 +64,20 @@ bool MeshStore::dropOrphans() {
         }
     });
     return dropped;
+}
+
+void MeshStore::endPortrait() {
+    if (--portraitsUnderWay_ > 0) return;
+    meshes_.forEach([&](const Mesh& mesh, std::array<std::optional<Version>, kDetailCount>& versions) {
+        // As in dropOrphans: one owner besides this visit.
+        if (mesh.weak_from_this().use_count() > 2) return;
+        for (int detail = 0; detail < kDetailCount; ++detail) {
+            std::optional<Version>& version = versions[detail];
+            if (!version || !version->forPortraits) continue;
+            version.reset();
+            mesh.forget(static_cast<Detail>(detail));
+        }
+    });
 }
 
 void MeshStore::Version::upload(const MeshData& data) {

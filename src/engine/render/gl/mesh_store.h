@@ -14,6 +14,10 @@ public:
     /// Once a frame: drops the copies of meshes that are gone, and of those that no frame has drawn for a while, such
     /// as the props of a picture that was painted once. Returns whether it dropped any.
     bool dropOrphans();
+    /// Around the painting of a portrait, whose scene is gone once it is painted: the versions that it built for
+    /// meshes that nothing else holds, such as a cache's props, are given back at the end, not two seconds later.
+    void beginPortrait() { ++portraitsUnderWay_; }
+    void endPortrait();
 
 private:
     /// Two seconds of drawing, or of time in which frames were drawn: a screen whose only motion is ambient is
@@ -30,6 +34,8 @@ private:
         std::optional<std::uint32_t> revision;
         std::uint64_t lastDrawn = 0;
         std::int64_t lastDrawnInFrame = 0;
+        /// Whether only portraits have drawn it.
+        bool forPortraits = false;
 
         void upload(const MeshData& data);
         /// Sends the vertices that it does not have yet.
@@ -38,6 +44,7 @@ private:
 
     Mirror<Mesh, std::array<std::optional<Version>, kDetailCount>> meshes_;
     std::uint64_t frame_ = 0;
+    int portraitsUnderWay_ = 0;
 };
 
 }  // namespace engine::gl

@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_store.h"
 
 #include "engine/core/time.h"
+#include "engine/render/gl/mesh_store.h"
 #include "engine/render/gl/portrait.h"
 
 namespace engine::gl {
@@ -108,8 +109,11 @@ void TextureStore::paintPortrait(Device& device, Copy& copy, const Texture& text
     const DrawStats stats = device.stats;
 
     copy.framebuffer->whole().bind();
+    auto& meshes = device.local<MeshStore>();
+    meshes.beginPortrait();
     guarded("the portrait \"" + texture.path + '"',
             [&] { drawPortrait(device, texture.portraitScene(), copy.framebuffer->whole()); });
+    meshes.endPortrait();
     copy.pixels->buildMipmaps();
     copy.framebuffer.reset();
     copy.awaitsPainting = false;
