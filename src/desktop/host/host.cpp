@@ -9,11 +9,33 @@
 #include "engine/scene/world.h"
 
 namespace funfair::desktop {
+namespace {
+
+/// Makes the window's context current on this thread, for the renderer that is made next.
+Renderer::FunctionFinder takeContext(Window& window) {
+    window.makeCurrent();
+    return SDL_GL_GetProcAddress;
+}
+
+}  // namespace
 
 Host::Host(const std::string& title)
-    : window_(title), renderer_(SDL_GL_GetProcAddress), tier_(renderer_.suggestedTier()) {
+    : opening_(std::async(std::launch::async, [this, title] {
+          auto window = std::make_unique<Window>(display_, title);
+          window->letGo();
+          return window;
+      })) {}
+
+Host::Shown::Shown(std::unique_ptr<Window> opened)
+    : window(std::move(opened)), renderer(takeContext(*window)), input(*window) {}
+
+void Host::takeWindow() {
+    shown_.emplace(opening_.get());
+    shown_->renderer.blank = barColour_;
+    const Tier suggested = shown_->renderer.suggestedTier();
     // Without a GPU every pixel counts.
-    if (tier_ == Tier::Low) window_.fitToDisplay(Screen::kLongSide / 2);
+    if (suggested == Tier::Low) shown_->window->fitToDisplay(Screen::kLongSide / 2);
+    if (!tier_) tier_ = suggested;
 }
 
 void Host::run() {
@@ -22,6 +44,7 @@ void Host::run() {
 
     World& world = World::current();
     world.step();
+    takeWindow();
     draw();
     // Past the log's threshold, which the app may have raised: the benchmark times this line.
     Log::print(LogLevel::Debug, "drew the first frame");
@@ -44,7 +67,7 @@ void Host::run() {
 
 void Host::takeEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        input_.take(event);
+        shown_->input.take(event);
         // SDL sends this for SIGINT and SIGTERM too.
         if (event.type == SDL_QUIT) World::current().requestQuit();
         if (event.type != SDL_WINDOWEVENT) continue;
@@ -55,7 +78,7 @@ void Host::takeEvents() {
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_SHOWN: setMinimised(false); break;
             // What the window showed may be gone, and with nothing moving it would not be drawn again.
-            case SDL_WINDOWEVENT_EXPOSED: renderer_.forgetWindow(); break;
+            case SDL_WINDOWEVENT_EXPOSED: shown_->renderer.forgetWindow(); break;
         }
     }
 }
@@ -67,12 +90,13 @@ void Host::setMinimised(bool minimised) {
 }
 
 void Host::draw() {
-    window_.followOrientation();
-    const glm::ivec2 size = window_.drawableSize();
+    Window& window = *shown_->window;
+    window.followOrientation();
+    const glm::ivec2 size = window.drawableSize();
     // A still screen is left as it is: repainting it would cost as much as a moving one.
     bool drew = true;
-    guarded("drawing", [&] { drew = renderer_.redrawWindow(size.x, size.y, tier_).has_value(); });
-    if (drew) window_.present();
+    guarded("drawing", [&] { drew = shown_->renderer.redrawWindow(size.x, size.y, *tier_).has_value(); });
+    if (drew) window.present();
 }
 
 }  // namespace funfair::desktop

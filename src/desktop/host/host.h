@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+#include <memory>
 #include <optional>
 
 #include "desktop/host/user_input.h"
@@ -12,25 +14,40 @@ namespace funfair::desktop {
 /// Shows the current world in a window, feeds it the user's input, and runs it in real time.
 class Host {
 public:
-    /// Throws one line if there is no display.
+    /// Throws one line if there is no display. The window opens on a thread of its own meanwhile: loading the window
+    /// system's and the GL driver's libraries takes a good part of the time before the first frame, in which the app
+    /// can start up.
     explicit Host(const std::string& title);
 
     void setTier(Tier tier) { tier_ = tier; }
     /// The colour beside the screen when the window is not of its shape, and on it where nothing is drawn.
-    void setBarColour(Colour colour) { renderer_.blank = colour; }
+    void setBarColour(Colour colour) { barColour_ = colour; }
 
-    /// Returns when the window is closed, SIGINT or SIGTERM arrives, or the app asks to quit.
+    /// Returns when the window is closed, SIGINT or SIGTERM arrives, or the app asks to quit. The first frame's logic
+    /// runs before the window is needed. Throws one line if the window cannot be opened.
     void run();
 
 private:
+    /// What draws and listens once the window is open.
+    struct Shown {
+        explicit Shown(std::unique_ptr<Window> opened);
+
+        std::unique_ptr<Window> window;
+        Renderer renderer;
+        UserInput input;
+    };
+
+    /// Waits for the window, and draws in it from this thread.
+    void takeWindow();
     void takeEvents();
     void setMinimised(bool minimised);
     void draw();
 
-    Window window_;
-    Renderer renderer_;
-    Tier tier_;
-    UserInput input_{window_};
+    Display display_;
+    std::future<std::unique_ptr<Window>> opening_;
+    std::optional<Shown> shown_;
+    std::optional<Tier> tier_;
+    Colour barColour_ = colours::black;
     std::optional<audio::Hold> soundHold_;
 };
 

@@ -37,7 +37,7 @@ SDL_Window* openWindow(const std::string& title) {
 
 }  // namespace
 
-Window::Video::Video() {
+Display::Display() {
     // Fingers and the mouse each arrive as themselves, once.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -52,14 +52,22 @@ Window::Video::Video() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot reach the display");
 }
 
-Window::Video::~Video() {
+Display::~Display() {
     SDL_Quit();
 }
 
-Window::Window(const std::string& title)
+Window::Window(const Display& /*display*/, const std::string& title)
     : window_(openWindow(title), SDL_DestroyWindow),
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
     if (!context_) fail("cannot start OpenGL ES 3.0");
+}
+
+void Window::letGo() {
+    if (SDL_GL_MakeCurrent(window_.get(), nullptr) != 0) fail("cannot let go of the OpenGL context");
+}
+
+void Window::makeCurrent() {
+    if (SDL_GL_MakeCurrent(window_.get(), context_.get()) != 0) fail("cannot take the OpenGL context");
     SDL_GL_SetSwapInterval(1);
 }
 

@@ -10,11 +10,25 @@ struct SDL_Window;
 
 namespace funfair::desktop {
 
-/// A resizable window with a current OpenGL ES 3.0 context.
+/// The connection to the display, which must outlive the windows on it.
+class Display {
+public:
+    /// Throws one line if there is no display.
+    Display();
+    Display(const Display&) = delete;
+    ~Display();
+};
+
+/// A resizable window with an OpenGL ES 3.0 context, which is current on the thread that made it.
 class Window {
 public:
-    /// Throws one line if there is no display or no suitable driver.
-    explicit Window(const std::string& title);
+    /// Throws one line if there is no suitable driver.
+    Window(const Display& display, const std::string& title);
+
+    /// Lets go of the context on this thread, so that another can take it.
+    void letGo();
+    /// Makes the context current on this thread.
+    void makeCurrent();
 
     /// Takes the shape of the virtual screen, as big as suits the display and at most `longestSide` pixels long.
     void fitToDisplay(int longestSide);
@@ -30,13 +44,6 @@ public:
     void present();
 
 private:
-    struct Video {
-        Video();
-        Video(const Video&) = delete;
-        ~Video();
-    };
-
-    Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     Orientation orientation_ = Orientation::Portrait;
