@@ -11,7 +11,7 @@ class Drawable : public Component {
 public:
     Drawable();
 
-    /// Called once for each frame that is drawn, before any `draw`.
+    /// Called once for each frame that is drawn, before any `draw`, if a camera that paints afresh draws its layer.
     virtual void prepareFrame() {}
     /// Called for each camera that draws this object's layer, while the component is active and enabled. In a portrait
     /// it is called though no other callback has been. It must change nothing that logic can see.

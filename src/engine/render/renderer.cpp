@@ -180,21 +180,30 @@ struct Renderer::Parts {
 
         DrawHooks& hooks = service<DrawHooks>();
         hooks.beforeFrame();
-        const auto drawables = service<Roster<Drawable>>().working();
-        for (const Ref<Drawable>& drawable : drawables) drawable->guard([&] { drawable->prepareFrame(); });
         std::vector<Shot> shots;
+        std::vector<std::size_t> fresh;
+        LayerMask seen;
         for (const Ref<Camera>& camera : Camera::all()) {
             const auto target = camera->target ? device.local<gl::TextureStore>().targetOf(device, *camera->target)
                                                : partOf(screen, camera->viewport);
             if (!target || target->viewport.isEmpty()) continue;
-            if (!camera->target && painter.holdsStill(*camera, target->viewport.size(), tier)) {
-                shots.push_back({camera, *target});
-                continue;
+            if (camera->target || !painter.holdsStill(*camera, target->viewport.size(), tier)) {
+                fresh.push_back(shots.size());
+                seen = seen | camera->cullingMask;
             }
-            shots.push_back(
-                {camera, *target,
-                 gl::Painter::prepare(*camera, drawables, camera->atmosphere.value_or(Environment::current()), tier,
-                                      target->viewport.size())});
+            shots.push_back({camera, *target});
+        }
+        // Only what a camera looks at afresh is prepared, so that a level that holds still behind a panel costs
+        // nothing.
+        const auto drawables = service<Roster<Drawable>>().working();
+        for (const Ref<Drawable>& drawable : drawables) {
+            if (seen.contains(drawable->object().layer())) drawable->guard([&] { drawable->prepareFrame(); });
+        }
+        for (const std::size_t index : fresh) {
+            Shot& shot = shots[index];
+            const Camera& camera = *shot.camera;
+            shot.picture = gl::Painter::prepare(camera, drawables, camera.atmosphere.value_or(Environment::current()),
+                                                tier, shot.pixels());
         }
 
         std::vector<Rect> parts;

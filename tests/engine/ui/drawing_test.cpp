@@ -237,10 +237,21 @@ TEST_F(DrawingTest, AStillSceneShowsItsLastPictureWhileAFilledTextureIsDrawnWher
     EXPECT_EQ(seen(0, 0), "000") << "the ball moved away when the scene went on";
 }
 
-TEST_F(DrawingTest, AStillSceneKeepsTheEdgesThatItHadWhileItMoved) {
+/// Counts the frames for which it was prepared.
+class Counted : public Drawable {
+public:
+    int prepared = 0;
+
+private:
+    void prepareFrame() override { ++prepared; }
+    void draw(DrawList&) override {}
+};
+
+TEST_F(DrawingTest, AStillSceneKeepsTheEdgesThatItHadWhileItMovedAndPreparesNothing) {
     // Turned, so that the low tier smooths its edges.
     Object& ball = Object::create("Ball", {.at = {0, 0, 10}, .turn = {0, 0, 30}, .scale = Vec3(4)});
     ball.add<MeshRenderer>({.mesh = Mesh::quad(), .material = makeMaterial({.colour = colours::red, .unlit = true})});
+    const Counted& counted = ball.add<Counted>();
     auto& score = label(screen, "1", centre({0, -700}, {300, 200}));
     Object& panel = Object::create("Panel");
     panel.setActive(false);
@@ -254,9 +265,11 @@ TEST_F(DrawingTest, AStillSceneKeepsTheEdgesThatItHadWhileItMoved) {
 
     panel.setActive(true);
     ASSERT_TRUE(redraw()) << "the first still picture is painted";
+    const int prepared = counted.prepared;
     score.text = "2";
     const std::optional<Shot> part = redraw();
     ASSERT_TRUE(part) << "the text changed";
+    EXPECT_EQ(counted.prepared, prepared) << "nothing looks at the still scene afresh";
     score.text = "1";
     ASSERT_TRUE(redraw());
     for (const Shot& still : {*part, headlessRenderer().drawToImage(270, 480, Tier::Low)}) {
