@@ -25,9 +25,11 @@ struct LatestQueue : Service {
     std::weak_ptr<WorldQueue> queue;
 };
 
-/// Paints afresh if the atlas runs out of room, which drops whatever is no longer shown.
-Drawing paintAll(Atlas& atlas, const std::function<void(Painter&)>& paint) {
+/// Paints afresh if the atlas runs out of room, which drops whatever is no longer shown. Room for `expected`
+/// vertices is taken at once.
+Drawing paintAll(Atlas& atlas, const std::function<void(Painter&)>& paint, std::size_t expected = 0) {
     Drawing drawing;
+    drawing.vertices.reserve(expected);
     Painter painter(drawing, atlas);
     paint(painter);
     if (atlas.hasOverflowed()) {
@@ -85,12 +87,15 @@ std::vector<Ref<Canvas>> screenCanvasesOn(const Camera* camera) {
     return canvases;
 }
 
-Drawing paintScreen(const std::vector<Ref<Canvas>>& canvases, const DrawPass& pass) {
+Drawing paintScreen(const std::vector<Ref<Canvas>>& canvases, const DrawPass& pass, std::size_t expected = 0) {
     const Surface screen{.pixelsPerUnit = pass.viewport.size().x / Screen::size().x,
                          .window = Rect{{}, Screen::size()}};
-    return paintAll(pass.device.local<Atlas>(), [&](Painter& painter) {
-        for (const Ref<Canvas>& canvas : canvases) painter.paint(*canvas, screen);
-    });
+    return paintAll(
+        pass.device.local<Atlas>(),
+        [&](Painter& painter) {
+            for (const Ref<Canvas>& canvas : canvases) painter.paint(*canvas, screen);
+        },
+        expected);
 }
 
 /// The triangles of the screen canvases on each camera, or over all of them.
@@ -104,14 +109,15 @@ struct Described : Service {
         service<DrawHooks>().afterFrame.add(this, [this] { canvases.clear(); });
     }
 
-    ShownCanvases canvases;
+    /// In what the place keeps of the frame, which stays until the next frame is described.
+    std::vector<std::pair<const Camera*, const Drawing*>> canvases;
     Rect viewport;
     int atlasClears = 0;
 
     const Drawing* find(const DrawPass& pass) const {
         if (pass.viewport != viewport || pass.device.local<Atlas>().clears() != atlasClears) return nullptr;
-        const auto found = std::ranges::find(canvases, pass.camera, &ShownCanvases::value_type::first);
-        return found != canvases.end() ? &found->second : nullptr;
+        const auto found = std::ranges::find(canvases, pass.camera, &decltype(canvases)::value_type::first);
+        return found != canvases.end() ? found->second : nullptr;
     }
 };
 
@@ -231,21 +237,23 @@ void describeScreenCanvases(const DrawPass& pass, Changes& changes) {
         const Camera* camera = cameraBelow(*canvas);
         if (canvas->mode != CanvasMode::World && std::ranges::count(cameras, camera) == 0) cameras.push_back(camera);
     }
+    ShownCanvases& shown = changes.kept<ShownCanvases>();
     ShownCanvases now;
     for (const Camera* camera : cameras) {
-        Drawing drawing = paintScreen(screenCanvasesOn(camera), pass);
+        // About as many as the last frame had, so that the vertices are not copied as they grow.
+        const std::size_t expected = now.size() < shown.size() ? shown[now.size()].second.vertices.size() : 0;
+        Drawing drawing = paintScreen(screenCanvasesOn(camera), pass, expected);
         changes.digest.add(camera);
         describeDrawing(drawing, changes.digest);
         now.push_back({camera, std::move(drawing)});
     }
-    ShownCanvases& shown = changes.kept<ShownCanvases>();
     findChanges(shown, now, pass.viewport, changes);
     shown = std::move(now);
     Described& described = service<Described>();
     described.canvases.clear();
     // A camera's canvases are painted at the size of its own picture.
     for (const auto& [camera, drawing] : shown) {
-        if (isWholeScreen(camera)) described.canvases.emplace_back(camera, drawing);
+        if (isWholeScreen(camera)) described.canvases.emplace_back(camera, &drawing);
     }
     described.viewport = pass.viewport;
     described.atlasClears = pass.device.local<Atlas>().clears();
