@@ -130,7 +130,11 @@ class Triangles {
 public:
     explicit Triangles(const Drawing& drawing) : drawing_(drawing) {
         for (std::size_t batch = 0; batch < drawing.batches.size(); ++batch) {
-            batchOf_.insert(batchOf_.end(), drawing.batches[batch].vertexCount / 3, static_cast<int>(batch));
+            const Batch& of = drawing.batches[batch];
+            for (int corner = of.firstVertex; corner + 3 <= of.firstVertex + of.vertexCount; corner += 3) {
+                batchOf_.push_back(static_cast<int>(batch));
+                firstCornerOf_.push_back(corner);
+            }
         }
     }
 
@@ -149,16 +153,11 @@ public:
     }
 
 private:
-    const Vertex* corners(std::size_t triangle) const {
-        const Batch& batch = drawing_.batches[batchOf_[triangle]];
-        std::size_t before = 0;
-        for (int earlier = 0; earlier < batchOf_[triangle]; ++earlier)
-            before += drawing_.batches[earlier].vertexCount / 3;
-        return &drawing_.vertices[batch.firstVertex + 3 * (triangle - before)];
-    }
+    const Vertex* corners(std::size_t triangle) const { return &drawing_.vertices[firstCornerOf_[triangle]]; }
 
     const Drawing& drawing_;
     std::vector<int> batchOf_;
+    std::vector<int> firstCornerOf_;
 };
 
 /// Where the triangles of the screen canvases differ, in the pixels of `viewport`. Anything but the same kinds of
