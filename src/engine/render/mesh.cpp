@@ -70,20 +70,52 @@ const MeshPtr& Mesh::quad() {
     return square;
 }
 
+std::future<void> Mesh::buildAhead(std::span<const Wanted> wanted) {
+    struct Job {
+        std::shared_ptr<const Mesh> mesh;
+        Detail detail;
+        Builder build;
+        std::promise<MeshData> result;
+    };
+    std::vector<Job> jobs;
+    for (const auto& [mesh, detail] : wanted) {
+        const auto index = static_cast<std::size_t>(detail);
+        if (!mesh->build_ || mesh->versions_[index] || mesh->building_[index].valid()) continue;
+        Job& job = jobs.emplace_back(mesh->shared_from_this(), detail, mesh->build_);
+        mesh->building_[index] = job.result.get_future();
+    }
+    if (jobs.empty()) return {};
+    return std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
+        for (Job& job : jobs) {
+            try {
+                job.result.set_value(job.build(job.detail));
+            } catch (...) {
+                job.result.set_exception(std::current_exception());
+            }
+        }
+        // The meshes are held only while they are built.
+        jobs.clear();
+    });
+}
+
 const MeshData& Mesh::data(Detail detail) const {
-    auto& version = versions_[build_ ? static_cast<int>(detail) : 0];
-    if (!version) version = build_(detail);
+    const auto index = build_ ? static_cast<std::size_t>(detail) : 0;
+    auto& version = versions_[index];
+    if (!version) version = building_[index].valid() ? std::exchange(building_[index], {}).get() : build_(detail);
     return *version;
 }
 
 void Mesh::forget(Detail detail) const {
-    if (build_) versions_[static_cast<int>(detail)].reset();
+    if (!build_) return;
+    versions_[static_cast<int>(detail)].reset();
+    building_[static_cast<int>(detail)] = {};
 }
 
 void Mesh::set(MeshData data) {
     bounds_ = data.bounds();
     build_ = nullptr;
     versions_ = {};
+    building_ = {};
     versions_[0] = std::move(data);
     ++revision_;
 }

@@ -3,8 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/colour.h"
@@ -67,8 +70,14 @@ public:
     /// A mesh with one version.
     static MeshPtr from(MeshData data = {});
     /// A mesh whose versions are built when first needed. `bounds` holds all of them, at rest. `build` must not
-    /// touch Random or the scene.
+    /// touch Random or the scene: drawing may run it on another thread.
     static MeshPtr lazy(const Bounds& bounds, Builder build);
+
+    /// Builds the versions that are about to be drawn on another thread, in the order given, while the caller gets on
+    /// with other work; `data` waits for a version that is under way. Those that are built or under way already are
+    /// left out. The meshes must not be changed while the result is kept, and letting go of it waits for the last.
+    using Wanted = std::pair<const Mesh*, Detail>;
+    static std::future<void> buildAhead(std::span<const Wanted> wanted);
     /// A white unit square about the origin, in the xy plane, with its front towards -z.
     static const MeshPtr& quad();
 
@@ -94,6 +103,8 @@ private:
     Bounds bounds_;
     Builder build_;
     mutable std::array<std::optional<MeshData>, kDetailCount> versions_;
+    /// Versions that another thread is building.
+    mutable std::array<std::future<MeshData>, kDetailCount> building_;
     std::uint32_t revision_ = 0;
 };
 

@@ -159,6 +159,15 @@ void Painter::paint(Picture& picture, const Target& target) {
     DrawList& list = picture.list;
     if (isEmpty(picture)) return target.bind();
 
+    // The versions of meshes that this picture is the first to show are built meanwhile, in the order they are drawn.
+    std::vector<Mesh::Wanted> wanted;
+    for (const auto items : {list.shadowCasters(), list.solid(), list.seeThrough()}) {
+        for (const DrawList::Item& item : items) {
+            if (item.state.mesh) wanted.emplace_back(item.state.mesh, item.state.detail);
+        }
+    }
+    const std::future<void> built = Mesh::buildAhead(wanted);
+
     batcher_.uploadMatrices(list.matrixRows());
     drawShadows(picture);
 
