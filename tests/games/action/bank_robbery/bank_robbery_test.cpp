@@ -1,5 +1,7 @@
 #include "games/action/bank_robbery/br_level.h"
 #include "journey_support/journey.h"
+#include "kit/places/prop.h"
+#include "kit/places/props.h"
 #include "shell/shell.h"
 
 namespace funfair {
@@ -18,10 +20,11 @@ protected:
     static BREnemyAI& rival(int i) { return *game().enemys.at(i); }
     static BankManager& table(int i) { return *game().bankManager.at(i); }
 
-    /// Stops the rivals and the traffic, so that only what a test does happens.
+    /// Stops the rivals and the traffic and clears the road, so that only what a test does happens.
     void holdStill() {
         for (const Ref<BREnemyAI>& each : game().enemys) each->setEnabled(false);
         game().mapCtrl->setEnabled(false);
+        for (const Ref<BRCar>& car : game().mapCtrl->cars) car->object().setActive(false);
     }
 
     /// Walks a robber into a table's trigger from outside it.
@@ -60,6 +63,16 @@ TEST_F(BankRobberyTest, TheClockKeepsOutOfTheWayOfTheLevelNumberUntilPlayBegins)
     play("wait 2.5");
     EXPECT_FALSE(level.isActiveInTree());
     EXPECT_TRUE(clock.isActiveInTree());
+}
+
+TEST_F(BankRobberyTest, EveryPileLiesOnTopOfItsTableWhereItShows) {
+    // Sunk into the table's top, the small piles did not show, and the tables looked empty.
+    const float top = kit::propBounds(kit::props::table).max.y;
+    for (const Ref<BankManager>& each : game().bankManager) {
+        for (const MoneyBank_The& pile : each->moneyBanks) {
+            EXPECT_GE(pile.moneyObject->position().y - each->object().position().y, top - 0.01f);
+        }
+    }
 }
 
 TEST_F(BankRobberyTest, APileBiggerThanTheRoomLeftFillsTheBagAndStillEmptiesTheTable) {
@@ -134,14 +147,16 @@ TEST_F(BankRobberyTest, ACarKnocksThePlayerDownOnceInFourSecondsAndTakesTheBag) 
     game().mapCtrl->SpawnCar(*game().mapCtrl->spawnPos02, *game().mapCtrl->targetPos02, 0);
     game().mapCtrl->setEnabled(false);
     player().object().setPosition({0, 0, -2});
-    play("wait 1.8");
-    EXPECT_TRUE(player().isFall);
+    for (int step = 0; step < 60 && !player().isFall; ++step) play("wait 0.05");
+    ASSERT_TRUE(player().isFall) << "the car comes along the lane to the player";
     EXPECT_FALSE(player().isRun);
     EXPECT_EQ(bag.cur_amountMoney, 0);
-    play("wait 1.5");
+    play("wait 2.3");
+    EXPECT_FALSE(player().isRun) << "down for 2.5 s";
+    play("wait 0.3");
     EXPECT_TRUE(player().isRun) << "up again after 2.5 s";
     EXPECT_TRUE(player().isFall) << "and safe until 4 s";
-    play("wait 1.2");
+    play("wait 1.5");
     EXPECT_FALSE(player().isFall);
 }
 

@@ -60,7 +60,8 @@ BREnemyAI& addRival(Object& parent, int id, int look, Object& bank) {
     auto& rival = object.add<BREnemyAI>();
     rival.id = id;
     rival.characterName = kRivalNames[look % 2];
-    rival.speed = 3.6f;
+    // Half the player's pace: a newcomer who keeps going outdoes the rivals, one who dawdles does not.
+    rival.speed = 3.2f;
     rival.bankPos = bank;
     // It moves by its transform; only a body sets off the tables' and the cars' triggers.
     object.add<CapsuleCollider>({.radius = 0.4f, .height = 1.6f, .centre = {0, 0.8f, 0}});

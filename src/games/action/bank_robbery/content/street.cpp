@@ -16,18 +16,27 @@ constexpr Colour kCarColours[] = {palette::sun,    palette::sky,  palette::viole
 constexpr float kTableWidth = 2.4f;
 constexpr int kPiles[] = {10, 20, 50};
 const Vec3 kTables[] = {{-6, 0, 9}, {6, 0, 9}, {0, 0, 12.5f}, {-6, 0, 16}, {6, 0, 16}};
-constexpr float kWallHeight = 2.2f;
+/// Low enough that a robber just inside the front wall still shows over it.
+constexpr float kWallHeight = 1.6f;
+/// Half the door's width: wide enough for the player to pass a rival in it.
+constexpr float kDoorHalf = 2.5f;
 
 /// Bundles of notes: more of them for a bigger pile.
 MeshPtr pileMesh(int bundles) {
     return kit::model(fmt::format("bank robbery pile {}", bundles), [bundles](kit::Model& m) {
+        // Big enough to be seen on a table from the street.
         for (int i = 0; i < bundles; ++i) {
-            const float x = (i % 2 - 0.5f) * 0.5f * (bundles > 1 ? 1.0f : 0.0f);
-            const float y = 0.14f * static_cast<float>(i / 2);
-            m.block({0.45f, 0.14f, 0.8f}, palette::leaf, 0.03f).at(x, y, 0);
-            m.block({0.47f, 0.1f, 0.16f}, palette::cream, 0.02f).at(x, y + 0.025f, 0);
+            const float x = (i % 2 - 0.5f) * 0.8f * (bundles > 1 ? 1.0f : 0.0f);
+            const float y = 0.2f * static_cast<float>(i / 2);
+            m.block({0.72f, 0.2f, 1.1f}, palette::leaf, 0.04f).at(x, y, 0);
+            m.block({0.75f, 0.14f, 0.22f}, palette::cream, 0.03f).at(x, y + 0.03f, 0);
         }
     });
+}
+
+/// Where a pile lies: on the table's top, not in it, or a small one would not show.
+float tableTop() {
+    return kit::propBounds(props::table).max.y;
 }
 
 void addTable(BRGameController& game, Object& bank, int index) {
@@ -40,7 +49,7 @@ void addTable(BRGameController& game, Object& bank, int index) {
     kit::prop(object, props::table, {.colour = palette::wood});
     constexpr int kBundles[] = {1, 2, 5};
     for (int i = 0; i < std::ssize(kPiles); ++i) {
-        Object& pile = kit::place(object, "Pile", pileMesh(kBundles[i]), {.at = {0, 0.82f, 0}});
+        Object& pile = kit::place(object, "Pile", pileMesh(kBundles[i]), {.at = {0, tableTop(), 0}});
         pile.setActive(false);
         table.moneyBanks.push_back({pile, kPiles[i]});
     }
@@ -62,8 +71,10 @@ void addBankBuilding(Object& bank) {
         options.size = size;
         kit::wall(still, options);
     };
-    wall({-5.75f, 0, kBankFrontZ}, {8.5f, kWallHeight, 0.6f});
-    wall({5.75f, 0, kBankFrontZ}, {8.5f, kWallHeight, 0.6f});
+    constexpr float kFrontWall = 10 - kDoorHalf;
+    for (const float side : {-1.0f, 1.0f}) {
+        wall({side * (kDoorHalf + kFrontWall / 2), 0, kBankFrontZ}, {kFrontWall, kWallHeight, 0.6f});
+    }
     wall({0, 0, 19.3f}, {21, kWallHeight, 0.6f});
     for (const float side : {-1.0f, 1.0f}) {
         Object& sideWall = kit::wall(still, {.at = {side * 10.3f, 0, 12},
@@ -74,7 +85,7 @@ void addBankBuilding(Object& bank) {
         sideWall.setLocalEuler({0, 90, 0});
     }
     kit::prop(still, props::signpost, {.at = {3, 0, 3.8f}, .yaw = 180, .colour = palette::sun});
-    kit::arch(still, {-1.6f, 0, kBankFrontZ}, {1.6f, 0, kBankFrontZ}, 3, palette::sun);
+    kit::arch(still, {-kDoorHalf - 0.1f, 0, kBankFrontZ}, {kDoorHalf + 0.1f, 0, kBankFrontZ}, 3, palette::sun);
 }
 
 void addBank(BRGameController& game, Object& root) {
@@ -154,7 +165,8 @@ void addTraffic(BRGameController& game, Object& root) {
     map.spawnPos02 = road.addChild("Lane2Start", {.at = {-kLaneEndX, 0, kLane2Z}});
     map.targetPos02 = road.addChild("Lane2End", {.at = {kLaneEndX, 0, kLane2Z}});
     map.car = buildCar;
-    map.spawnTime = 2;
+    // Few enough that a newcomer who waits at the kerb finds a gap before long.
+    map.spawnTime = 3;
     for (int i = 0; i < std::ssize(kTruckX); ++i) {
         Object& truck = road.addChild("Truck", {.at = {kTruckX[i], 0, kTruckZ}});
         kit::prop(truck, props::car, {.scale = 2, .colour = kTruckColours[i]});
@@ -200,7 +212,7 @@ void buildStreetBackdrop(Object& parent) {
     addBankBuilding(bank);
     for (int i = 0; i < 2; ++i) {
         Object& table = kit::prop(bank, props::table, {.at = kTables[i], .colour = palette::wood});
-        kit::place(table, "Pile", pileMesh(5), {.at = {0, 0.82f, 0}});
+        kit::place(table, "Pile", pileMesh(5), {.at = {0, tableTop(), 0}});
     }
     for (int i = 0; i < std::ssize(kTruckX); ++i) {
         kit::prop(parent, props::car, {.at = {kTruckX[i], 0, kTruckZ}, .scale = 2, .colour = kTruckColours[i]});
