@@ -147,8 +147,9 @@ void buildCar(Object& root) {
     root.tag = kCarTag;
     root.setLayer(kCarLayer);
     auto& car = root.add<BRCar>();
-    // Slow enough that a car that comes into sight as the player steps out can still be let by.
-    car.speed = 7.5f;
+    // Slow enough that a car that comes into sight as the player steps out can still be let by: from the edge of the
+    // screen it takes more than a second to reach the player.
+    car.speed = 6;
     // The nose is along local +x, the way the car drives.
     for (const Colour colour : kCarColours) {
         car.skin.emplace_back(kit::prop(root, props::car, {.yaw = 90, .scale = 2.2f, .colour = colour}));
