@@ -23,6 +23,9 @@ public:
 
     /// Of everything that the frame shows.
     Digest digest;
+    /// Set by a module that paints every pixel of the screen opaquely over the cameras' pictures, such as an
+    /// interface with an opaque canvas, so that the screen need not be cleared first.
+    bool covered = false;
 
     /// Where, in the target's pixels, the frame may differ from the last one: a few rectangles, none at all for
     /// nowhere, and nothing for anywhere.

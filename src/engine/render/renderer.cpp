@@ -207,12 +207,14 @@ struct Renderer::Parts {
         }
 
         std::vector<Rect> parts;
+        bool covered = isScreenCovered();
         if (place) {
             Changes changes(place->keeping);
             describeScreen(changes.digest, shots, screen, tier, blank, hasBars);
             const std::uint64_t scene = changes.digest.value();
             std::map<const Texture*, std::uint64_t> filled = describeFilled(shots, tier, place->filled, changes);
             hooks.describe({device, screen.viewport, tier}, changes);
+            covered = covered || changes.covered;
             if (std::exchange(place->frame, changes.digest.value()) == changes.digest.value()) {
                 hooks.afterFrame();
                 paintAhead();
@@ -246,7 +248,7 @@ struct Renderer::Parts {
 
         screen.bind();
         // A software driver wakes all its threads for each change of target, even if only to clear it.
-        if (hasBars || !isScreenCovered()) {
+        if (hasBars || !covered) {
             if (parts.empty()) gl::clear(blank);
             for (const Rect& part : parts) gl::clear(blank, part);
         }

@@ -124,7 +124,7 @@ Object& addShopHint(ui::Parent screen) {
 }  // namespace
 
 void addMenu(MyUI& root) {
-    auto& canvas = ui::canvas(root, "MainMenu", {.order = canvas_order::kMenu});
+    auto& canvas = ui::canvas(root, "MainMenu", {.order = canvas_order::kMenu, .opaque = true});
     auto& menu = canvas.object().add<MainMenu>();
     root.mainMenu = menu;
     menu.canvasScaler = canvas;

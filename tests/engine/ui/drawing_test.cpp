@@ -237,6 +237,24 @@ TEST_F(DrawingTest, AStillSceneShowsItsLastPictureWhileAFilledTextureIsDrawnWher
     EXPECT_EQ(seen(0, 0), "000") << "the ball moved away when the scene went on";
 }
 
+TEST_F(DrawingTest, AFrameDrawnWhereItChangedOverAnOpaqueCanvasLooksAsIfDrawnWhole) {
+    auto& cover = canvas(root, "Cover", {.order = 1, .opaque = true});
+    panel(cover, fill(), kBlue, {.bottomColour = colours::green});
+    // Where the screen ends too, where its edges are smoothed.
+    auto& corner = panel(cover, bottomLeft({30, 30}, {120, 120}), colours::red, {.radius = 40});
+    label(cover, "Far away", centre({0, 600}, {600, 200}));
+    for (int step = 0; step < 3; ++step) {
+        runFrames();
+        headlessRenderer().redrawToImage(270, 480, Tier::Low);
+        corner.object().setLocalEuler({0, 0, 20.0f * static_cast<float>(step + 1)});
+        runFrames();
+        const Shot part = headlessRenderer().redrawToImage(270, 480, Tier::Low).value();
+        const Shot whole = headlessRenderer().drawToImage(270, 480, Tier::Low);
+        EXPECT_LT(part.stats.triangles, whole.stats.triangles) << "only the corner was drawn";
+        EXPECT_TRUE(std::ranges::equal(part.image.pixels(), whole.image.pixels())) << step;
+    }
+}
+
 /// Counts the frames for which it was prepared.
 class Counted : public Drawable {
 public:

@@ -239,9 +239,13 @@ void describeScreenCanvases(const DrawPass& pass, Changes& changes) {
     ShownCanvases& shown = changes.kept<ShownCanvases>();
     ShownCanvases now;
     for (const Camera* camera : cameras) {
+        const auto canvases = screenCanvasesOn(camera);
+        // One that is opaque, over all cameras, paints every pixel of the screen.
+        const auto isOpaque = [](const Ref<Canvas>& canvas) { return canvas->opaque; };
+        if (!camera && std::ranges::any_of(canvases, isOpaque)) changes.covered = true;
         // About as many as the last frame had, so that the vertices are not copied as they grow.
         const std::size_t expected = now.size() < shown.size() ? shown[now.size()].second.vertices.size() : 0;
-        Drawing drawing = paintScreen(screenCanvasesOn(camera), pass, expected);
+        Drawing drawing = paintScreen(canvases, pass, expected);
         changes.digest.add(camera);
         describeDrawing(drawing, changes.digest);
         now.push_back({camera, std::move(drawing)});
