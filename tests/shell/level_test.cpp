@@ -127,9 +127,11 @@ TEST_F(Levels, ALossPanelComesToRestOnceItsToyHasActedAndOnlyItsAmbientMotionsAr
         return drawn;
     };
     drawnIn(Time::kFramesPerSecond / 2);
-    const int drawn = drawnIn(Time::kFramesPerSecond);
+    // Longer than the toy's eyes would go between blinks.
+    constexpr int kSeconds = 5;
+    const int drawn = drawnIn(kSeconds * Time::kFramesPerSecond);
     EXPECT_GT(drawn, 0) << "its emoji bob";
-    EXPECT_LE(drawn, Time::kAmbientFramesPerSecond);
+    EXPECT_LE(drawn, kSeconds * Time::kAmbientFramesPerSecond);
 }
 
 TEST_F(Levels, TheShellTakesOneReportALevelAndOneMoreAfterASecondChance) {

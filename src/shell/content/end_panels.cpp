@@ -40,8 +40,8 @@ kit::Popup addScreen(MyUI& root, std::string name, kit::PopupOptions options, st
     return {canvas.object(), popup.panel, popup.title};
 }
 
-/// Plays its figure's act through for a while, and then holds the act's first pose, so that a panel that nobody
-/// touches comes to rest and costs no drawing. The stage is built afresh each time the panel shows.
+/// Plays its figure's act through for a while, and then holds the act's first pose with its eyes open, so that a
+/// panel that nobody touches comes to rest and costs no drawing. The stage is built afresh each time the panel shows.
 class ActsThenRests : public Component {
 public:
     explicit ActsThenRests(kit::Figure& figure) : figure_(figure) {}
@@ -56,6 +56,7 @@ private:
         if (animator.progress() < passes) return;
         animator.play("Act");
         animator.speed = 0;
+        figure_->blinks = false;
     }
 
     Ref<kit::Figure> figure_;
