@@ -6,19 +6,22 @@ namespace engine::gl {
 
 Program& Programs::use(const std::string& name, const std::string& defines) {
     Built& built = built_.try_emplace({name, defines}, name, defines).first->second;
-    built.lastUsed = frame_;
-    built.lastUsedInFrame = Time::frameCount();
+    built.any = {drawn_, Time::frameCount()};
+    if (portraitsUnderWay_ == 0) built.byCamera = built.any;
     built.program.use();
     return built.program;
 }
 
 bool Programs::dropIdle() {
-    ++frame_;
+    ++drawn_;
     return std::erase_if(built_, [&](const auto& entry) {
                const Built& built = entry.second;
-               return frame_ - built.lastUsed > kIdleFrames ||
-                      Time::frameCount() - built.lastUsedInFrame > static_cast<std::int64_t>(kIdleFrames);
+               return isIdle(built.any, kIdleAfterPortraits) && isIdle(built.byCamera, kIdleAfterCameras);
            }) > 0;
+}
+
+bool Programs::isIdle(const Use& use, std::int64_t frames) const {
+    return drawn_ - use.drawn > frames || Time::frameCount() - use.frame > frames;
 }
 
 }  // namespace engine::gl

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/render/gl/mesh_store.h"
 #include "engine/render/gl/portrait.h"
+#include "engine/render/gl/programs.h"
 
 namespace engine::gl {
 namespace {
@@ -110,10 +111,11 @@ void TextureStore::paintPortrait(Device& device, Copy& copy, const Texture& text
 
     copy.framebuffer->whole().bind();
     auto& meshes = device.local<MeshStore>();
-    meshes.beginPortrait();
+    auto& programs = device.local<Programs>();
+    meshes.beginPortrait(), programs.beginPortrait();
     guarded("the portrait \"" + texture.path + '"',
             [&] { drawPortrait(device, texture.portraitScene(), copy.framebuffer->whole()); });
-    meshes.endPortrait();
+    meshes.endPortrait(), programs.endPortrait();
     copy.pixels->buildMipmaps();
     copy.framebuffer.reset();
     copy.awaitsPainting = false;
