@@ -59,25 +59,13 @@ bool MeshStore::dropOrphans() {
             const bool isIdle =
                 version && (frame_ - version->lastDrawn > kIdleFrames ||
                             Time::frameCount() - version->lastDrawnInFrame > static_cast<std::int64_t>(kIdleFrames));
-            if (isIdle) version.reset(), dropped = true;
+            // Only portraits drew it, and their scenes are gone.
+            const bool onlyPainted = version && version->forPortraits && isUnused;
+            if (isIdle || onlyPainted) version.reset(), dropped = true;
             if (isUnused && !version) mesh.forget(static_cast<Detail>(detail));
         }
     });
     return dropped;
-}
-
-void MeshStore::endPortrait() {
-    if (--portraitsUnderWay_ > 0) return;
-    meshes_.forEach([&](const Mesh& mesh, std::array<std::optional<Version>, kDetailCount>& versions) {
-        // As in dropOrphans: one owner besides this visit.
-        if (mesh.weak_from_this().use_count() > 2) return;
-        for (int detail = 0; detail < kDetailCount; ++detail) {
-            std::optional<Version>& version = versions[detail];
-            if (!version || !version->forPortraits) continue;
-            version.reset();
-            mesh.forget(static_cast<Detail>(detail));
-        }
-    });
 }
 
 void MeshStore::Version::upload(const MeshData& data) {

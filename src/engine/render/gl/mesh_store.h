@@ -14,10 +14,11 @@ public:
     /// Once a frame: drops the copies of meshes that are gone, and of those that no frame has drawn for a while, such
     /// as the props of a picture that was painted once. Returns whether it dropped any.
     bool dropOrphans();
-    /// Around the painting of a portrait, whose scene is gone once it is painted: the versions that it built for
-    /// meshes that nothing else holds, such as a cache's props, are given back at the end, not two seconds later.
+    /// Around the painting of a portrait, whose scene is gone once it is painted: the versions that portraits alone
+    /// built for meshes that nothing else holds, such as a cache's props, are given back at the end of the frame, not
+    /// two seconds later. Portraits painted in the same frame share them.
     void beginPortrait() { ++portraitsUnderWay_; }
-    void endPortrait();
+    void endPortrait() { --portraitsUnderWay_; }
 
 private:
     /// Two seconds of drawing, or of time in which frames were drawn: a screen whose only motion is ambient is
