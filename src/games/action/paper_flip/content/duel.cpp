@@ -15,6 +15,12 @@ namespace clips = kit::clips;
 
 /// Each stands this far from the middle, so that two steps of `Character::kReach` bring it to the other.
 constexpr float kStand = 1.1f;
+/// How high the aim ring goes, low over the paper; and the height of the dot under it, just above a paper lying flat.
+constexpr float kAimHeight = 0.12f;
+/// Half the aim area: narrower between the duellists, whose heads would hide the ring at its ends, and wider across,
+/// so that the bot's throws, spread over half of it, land on the paper as often as over a square of 0.8.
+constexpr float kAimHalfX = 1.07f, kAimHalfZ = 0.6f;
+constexpr float kSpotHeight = 0.07f;
 const Colour kPlayerPaper = palette::sky;
 const Colour kBotPaper = palette::coral;
 
@@ -62,7 +68,8 @@ Paper& addPaper(Object& root, std::string name, Vec3 at, Colour colour) {
     return paper;
 }
 
-/// A ring that looks straight down on the paper. The bot's is never shown.
+/// A ring that looks straight down on the paper, with a dot on the floor right under it: seen from the side, a ring
+/// higher up seems over the paper before it is. The bot's is never shown.
 Pointer& addPointer(Object& area, bool shown) {
     Object& object = area.addChild(shown ? "Pointer" : "BotPointer", {.turn = {90, 0, 0}});
     if (shown) {
@@ -70,8 +77,18 @@ Pointer& addPointer(Object& area, bool shown) {
                        m.torus(0.16f, 0.035f, palette::sun).turned(90, 0, 0).glowing();
                        m.ball(0.05f, palette::coral).glowing();
                    }));
+        // Its local z looks down, and the dot lies just over a paper on the floor.
+        kit::place(object, "Spot",
+                   kit::model("flip pointer spot",
+                              [](kit::Model& m) {
+                                  m.disc({0.09f, 0.09f}, palette::coral).glowing();
+                              }),
+                   {.at = {0, 0, kAimHeight - kSpotHeight}});
     }
     auto& pointer = object.add<Pointer>();
+    pointer.offsetX = kAimHalfX;
+    pointer.offsetY = kAimHeight;
+    pointer.offsetZ = kAimHalfZ;
     object.setActive(false);
     return pointer;
 }
@@ -83,7 +100,8 @@ void addCamera(FlipPaper& game) {
     eye.add<Camera>({.fieldOfView = 55});
     auto& camera = eye.add<CameraCtrl>();
     camera.startCam = root.addChild("StartCam", {.at = {0, 6, -9}, .turn = {28, 0, 0}});
-    camera.posCam1 = root.addChild("ThrowCam", {.at = {2.3f, 4.2f, -2.9f}, .turn = {48, -38, 0}});
+    // From the side, so that the player's head never hides the ring.
+    camera.posCam1 = root.addChild("ThrowCam", {.at = {3.4f, 4.6f, 0}, .turn = {53.5f, -90, 0}});
     camera.posCam2 = root.addChild("SlapCam", {.at = {4.6f, 2.2f, 0}, .turn = {14, -90, 0}});
 }
 
