@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "games/action/paper_flip/character.h"
 #include "games/action/paper_flip/flip_paper.h"
 #include "games/action/paper_flip/paper.h"
@@ -23,6 +24,23 @@ TEST_F(PaperFlip, ThePlayerHasTheFirstTurnOnceItsPaperIsInItsHand) {
     EXPECT_TRUE(player().myTurn);
     EXPECT_TRUE(player().pointer->object().isActive());
     EXPECT_EQ(player().paper->object().parent().get(), player().rightHand.get());
+}
+
+TEST_F(PaperFlip, NeitherDuellistHidesTheAimRingAnywhereInItsAreaFromTheViewOfTheThrow) {
+    // The player throws by watching the ring; behind a head for part of its sweep, it cannot be timed.
+    const Vec3 eye = CameraCtrl::Instance->posCam1->position();
+    const Pointer& aim = *player().pointer;
+    const Vec3 middle = aim.object().parent()->position();
+    for (const float x : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+        for (const float z : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+            const Vec3 at = middle + Vec3(x * aim.offsetX, aim.offsetY, z * aim.offsetZ);
+            const auto hit = physics::linecast(eye, at);
+            if (!hit) continue;
+            const Object& blocker = hit->object();
+            EXPECT_FALSE(blocker.isWithin(player().object()) || blocker.isWithin(bot().object()))
+                << blocker.name << " hides the ring at " << at.x << ", " << at.z;
+        }
+    }
 }
 
 TEST_F(PaperFlip, AThrowFarFromThePaperHopsItStraightUpAndPassesTheTurn) {
