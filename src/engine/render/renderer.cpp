@@ -195,10 +195,9 @@ struct Renderer::Parts {
         }
         // Only what a camera looks at afresh is prepared, so that a level that holds still behind a panel costs
         // nothing.
-        const auto drawables = service<Roster<Drawable>>().working();
-        for (const Ref<Drawable>& drawable : drawables) {
-            if (seen.contains(drawable->object().layer())) drawable->guard([&] { drawable->prepareFrame(); });
-        }
+        const auto drawables = service<Roster<Drawable>>().working(
+            [&](const Drawable& drawable) { return seen.contains(drawable.object().layer()); });
+        for (const Ref<Drawable>& drawable : drawables) drawable->guard([&] { drawable->prepareFrame(); });
         for (const std::size_t index : fresh) {
             Shot& shot = shots[index];
             const Camera& camera = *shot.camera;

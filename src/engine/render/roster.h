@@ -20,13 +20,17 @@ public:
         members_.emplace_back(member);
     }
 
-    /// Those that are active and enabled.
-    std::vector<Ref<T>> working() const {
+    /// Those that are active and enabled, of those that `wanted` keeps, which it is asked first.
+    template <class Wanted>
+    std::vector<Ref<T>> working(const Wanted& wanted) const {
         std::vector<Ref<T>> found;
         for (const Ref<T>& member : members_) {
-            if (member && member->isActiveAndEnabled()) found.push_back(member);
+            if (member && wanted(*member) && member->isActiveAndEnabled()) found.push_back(member);
         }
         return found;
+    }
+    std::vector<Ref<T>> working() const {
+        return working([](const T&) { return true; });
     }
 
 private:
