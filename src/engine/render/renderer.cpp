@@ -271,13 +271,14 @@ struct Renderer::Parts {
         const bool droppedMeshes = device.local<gl::MeshStore>().dropOrphans();
         const bool droppedPrograms = device.local<gl::Programs>().dropIdle();
         const bool dropped = device.local<gl::TextureStore>().dropOrphans() || droppedMeshes || droppedPrograms;
-        // Each call walks the whole heap, so they are spaced out, and what is dropped between them waits for the next.
+        // Each call walks the whole heap, and so does telling whether one is worth it, so they are spaced out, and what
+        // is dropped between them waits for the next.
         owesTrim = owesTrim || dropped;
         const bool isTimeToTrim =
             ++framesSinceTrim > kFramesBetweenTrims || Time::frameCount() - lastTrimmedInFrame > kFramesBetweenTrims;
-        if (isTimeToTrim && (std::exchange(owesTrim, false) || freed.isWorthTrimming())) {
+        if (isTimeToTrim) {
             framesSinceTrim = 0, lastTrimmedInFrame = Time::frameCount();
-            freed.trim();
+            if (std::exchange(owesTrim, false) || freed.isWorthTrimming()) freed.trim();
         }
         return device.stats;
     }
