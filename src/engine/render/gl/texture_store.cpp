@@ -104,6 +104,19 @@ void TextureStore::makeDrawable(Copy& copy, const Texture& texture) const {
     interrupted.bind();
 }
 
+namespace {
+
+/// A target of one pixel that the driver is pointed at once a portrait is painted. Until it draws to another target,
+/// a software driver holds on to the buffers that the portrait was painted in, a megabyte or two that have been given
+/// back, and a still screen that painted its last cover ahead of showing it would draw nothing more for as long as it
+/// is shown.
+struct Parking {
+    Texture2d pixel{1, 1};
+    Framebuffer framebuffer{pixel};
+};
+
+}  // namespace
+
 void TextureStore::paintPortrait(Device& device, Copy& copy, const Texture& texture) {
     const Target interrupted = Target::current();
     const bool depthTest = glIsEnabled(GL_DEPTH_TEST);
@@ -119,6 +132,9 @@ void TextureStore::paintPortrait(Device& device, Copy& copy, const Texture& text
     copy.pixels->buildMipmaps();
     copy.framebuffer.reset();
     copy.awaitsPainting = false;
+    // Clearing is what makes the driver take up the new target.
+    device.local<Parking>().framebuffer.whole().bind();
+    clear(colours::clear);
 
     device.stats = stats;
     interrupted.bind();
