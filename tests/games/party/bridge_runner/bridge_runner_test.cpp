@@ -28,6 +28,15 @@ protected:
     }
     /// Somewhere over the rooftops, clear of every button.
     static Vec2 ground() { return Vec2(Screen::size()) * Vec2(0.5f, 0.45f); }
+    /// As a returning player, past the first rooftop, whose bridge stops at its middle, onto the second.
+    void crossFirstRooftop() {
+        openAsReturning();
+        hands.hold(ground());
+        frames(120);
+        hands.lift();
+        frames(5 * 60);
+        ASSERT_EQ(game().levelManager->indexCube, 1);
+    }
 
     playtest::Hands hands;
 };
@@ -94,13 +103,7 @@ TEST_F(BridgeRunner, OnlyTheWideRooftopsComeUpUntilTheTotalPasses25) {
 }
 
 TEST_F(BridgeRunner, HeldOnItSwingsBetweenItsShortestAndLongest) {
-    openAsReturning();
-    // Past the first rooftop, whose bridge stops at its middle.
-    hands.hold(ground());
-    frames(120);
-    hands.lift();
-    frames(5 * 60);
-    ASSERT_EQ(game().levelManager->indexCube, 1);
+    ASSERT_NO_FATAL_FAILURE(crossFirstRooftop());
     hands.hold(ground());
     float longest = 0, shortest = BillyBridge::kLongest;
     for (int frame = 0; frame < 4 * 60; ++frame) {
@@ -114,12 +117,7 @@ TEST_F(BridgeRunner, HeldOnItSwingsBetweenItsShortestAndLongest) {
 }
 
 TEST_F(BridgeRunner, TheNameTagFallsWithTheRunner) {
-    openAsReturning();
-    hands.hold(ground());
-    frames(120);
-    hands.lift();
-    frames(5 * 60);
-    ASSERT_EQ(game().levelManager->indexCube, 1);
+    ASSERT_NO_FATAL_FAILURE(crossFirstRooftop());
     const Object& tag = game().bM_UIManager->nameTxt->object();
     const Object& trunk = game().billy->rigidbodies.front()->object();
     const Vec3 above = tag.position() - trunk.position();

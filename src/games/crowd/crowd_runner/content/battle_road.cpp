@@ -1,3 +1,7 @@
+#include <cassert>
+#include <span>
+#include <tuple>
+
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -33,48 +37,30 @@ constexpr float kGridDepth = kGridHeight * kTileSize;
 constexpr float kArenaLift = 0.3f;
 constexpr float kArenaLength = kArenaGap + 2 * kGridDepth + kGridGap + 10;
 
+/// The tiles that a drawn line-up takes first: melee in front, from the middle out, and rangers behind it.
+constexpr int kMeleeTiles[] = {2, 1, 3, 6, 7, 8, 0, 4};
+constexpr int kRangerTiles[] = {17, 16, 18, 12, 11};
+
+/// The enemies of one level: the grade of each melee and of each ranger, on those tiles in their order.
+LevelData lineUp(int level, std::initializer_list<int> melee, std::initializer_list<int> rangers) {
+    LevelData made{.level = level};
+    for (const auto& [grades, tiles, type] : {std::tuple(melee, std::span<const int>(kMeleeTiles), MELEE),
+                                              std::tuple(rangers, std::span<const int>(kRangerTiles), RANGER)}) {
+        assert(grades.size() <= tiles.size());
+        int next = 0;
+        for (const int grade : grades) made.slots.push_back({tiles[next++], grade, type});
+    }
+    return made;
+}
+
 /// The enemies of the first three battles. The crowd brings about twenty fighters of the first grade, and past these
 /// three the enemy is drawn as about as many grades as the player's army holds, and a few more; so these climb towards
-/// that: 9 grades, then 14, then 18, on the tiles that a drawn line-up takes first (melee in front, from the middle).
+/// that: 9 grades, then 14, then 18.
 const LevelDataSO& authoredLineUps() {
     static const LevelDataSO made{{
-        {1,
-         {{2, 1, MELEE},
-          {1, 1, MELEE},
-          {3, 1, MELEE},
-          {6, 1, MELEE},
-          {7, 1, MELEE},
-          {8, 1, MELEE},
-          {17, 1, RANGER},
-          {16, 1, RANGER},
-          {18, 1, RANGER}}},
-        {2,
-         {{2, 2, MELEE},
-          {1, 1, MELEE},
-          {3, 1, MELEE},
-          {6, 1, MELEE},
-          {7, 1, MELEE},
-          {8, 1, MELEE},
-          {0, 1, MELEE},
-          {4, 1, MELEE},
-          {17, 2, RANGER},
-          {16, 1, RANGER},
-          {18, 1, RANGER},
-          {12, 1, RANGER}}},
-        {3,
-         {{2, 2, MELEE},
-          {1, 2, MELEE},
-          {3, 2, MELEE},
-          {6, 1, MELEE},
-          {7, 1, MELEE},
-          {8, 1, MELEE},
-          {0, 1, MELEE},
-          {4, 1, MELEE},
-          {17, 2, RANGER},
-          {16, 2, RANGER},
-          {18, 1, RANGER},
-          {12, 1, RANGER},
-          {11, 1, RANGER}}},
+        lineUp(1, {1, 1, 1, 1, 1, 1}, {1, 1, 1}),
+        lineUp(2, {2, 1, 1, 1, 1, 1, 1, 1}, {2, 1, 1, 1}),
+        lineUp(3, {2, 2, 2, 1, 1, 1, 1, 1}, {2, 2, 1, 1, 1}),
     }};
     return made;
 }
