@@ -1,8 +1,10 @@
 #include "playtest/simulation.h"
 
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <numeric>
+#include <string>
 
 #include <unistd.h>
 
@@ -93,6 +95,13 @@ void Simulation::readJournal() {
 }
 
 double residentMegabytes() {
+    // The kernel's running count, which statm gives, is summed lazily across processors and can be megabytes off in a
+    // process with many threads; the page tables give the exact figure.
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);) {
+        double kilobytes = 0;
+        if (std::sscanf(line.c_str(), "Rss: %lf kB", &kilobytes) == 1) return kilobytes / (1 << 10);
+    }
     double totalPages = 0;
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
