@@ -214,11 +214,7 @@ struct Renderer::Parts {
             std::map<const Texture*, std::uint64_t> filled = describeFilled(shots, tier, place->filled, changes);
             hooks.describe({device, screen.viewport, tier}, changes);
             covered = covered || changes.covered;
-            if (std::exchange(place->frame, changes.digest.value()) == changes.digest.value()) {
-                hooks.afterFrame();
-                paintAhead();
-                return {};
-            }
+            if (std::exchange(place->frame, changes.digest.value()) == changes.digest.value()) return drawNothing();
             const bool sameScene = std::exchange(place->scene, scene) == scene;
             // Only the interface can show a filled texture over a screen that holds still.
             const bool fillsShowOnlyOnInterface =
@@ -231,11 +227,7 @@ struct Renderer::Parts {
                 easelsHoldTheirPictures(shots)) {
                 parts = wholePixels(*changes.areas(), screen.viewport);
                 // What changed lies out of sight, and the textures that are out of sight too wait to be filled.
-                if (parts.empty()) {
-                    hooks.afterFrame();
-                    paintAhead();
-                    return {};
-                }
+                if (parts.empty()) return drawNothing();
                 float covered = 0;
                 for (const Rect& part : parts) covered += part.size().x * part.size().y;
                 const Vec2 whole = screen.viewport.size();
@@ -268,6 +260,13 @@ struct Renderer::Parts {
         paintAhead();
 
         painter.dropIdleBuffers();
+        giveBackIdle();
+        return device.stats;
+    }
+
+    /// Gives the driver back what no frame has shown for a while, and the system what was freed. Frames that draw
+    /// nothing do it too, or a screen left still would go on holding what went out of sight before it stopped.
+    void giveBackIdle() {
         const bool droppedMeshes = device.local<gl::MeshStore>().dropOrphans();
         const bool droppedPrograms = device.local<gl::Programs>().dropIdle();
         const bool dropped = device.local<gl::TextureStore>().dropOrphans() || droppedMeshes || droppedPrograms;
@@ -280,7 +279,15 @@ struct Renderer::Parts {
             framesSinceTrim = 0, lastTrimmedInFrame = Time::frameCount();
             if (std::exchange(owesTrim, false) || freed.isWorthTrimming()) freed.trim();
         }
-        return device.stats;
+    }
+
+    /// A frame that draws nothing uses no easel, though the screen still shows what they and the textures hold.
+    std::optional<DrawStats> drawNothing() {
+        service<DrawHooks>().afterFrame();
+        paintAhead();
+        device.local<gl::TextureStore>().keepShown();
+        giveBackIdle();
+        return {};
     }
 
     /// What the frame has left of its portraits goes to one that was asked for ahead, which is not in sight yet.

@@ -200,6 +200,33 @@ TEST_F(Picture, AMeshAndAPortraitThatWereOutOfSightForLongShowAgain) {
     EXPECT_EQ(builds, 2) << "the portrait was painted again";
 }
 
+TEST_F(Picture, AStillScreenKeepsThePortraitThatItShowsAndGivesBackOneThatWentOutOfSight) {
+    int builds = 0;
+    const Sprite icon = Texture::portrait(32, 32, [&](Object& root) {
+        ++builds;
+        addSquare(root, {.turn = {0, 180, 0}}, flat(red));
+    });
+    Object& shown = level.addChild("Icon", {.at = {-3, 0, 0}});
+    shown.add<SpriteRenderer>({.sprite = icon, .size = {2, 2}});
+    // As a window draws: only what changed, so that a screen that holds still draws nothing.
+    const auto redraw = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            runFrames(1);
+            headlessRenderer().redrawOffscreen(kWidth, kHeight, Tier::Low);
+        }
+    };
+    redraw(200);
+    addSquare(level, {.at = {3, 0, 0}}, flat(kBlue));
+    redraw(1);
+    EXPECT_EQ(builds, 1) << "it was on the screen all along";
+
+    shown.setActive(false);
+    redraw(200);
+    shown.setActive(true);
+    redraw(1);
+    EXPECT_EQ(builds, 2) << "its copy was given back while the screen held still";
+}
+
 TEST_F(Picture, AVersionOfAMeshThatOnlyItsOwnerKeepsIsBuiltAgainOnceItsCopyIsGivenBack) {
     int builds = 0;
     const MeshPtr kept = Mesh::lazy(Mesh::quad()->bounds(), [&](Detail) {

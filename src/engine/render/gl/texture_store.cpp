@@ -69,6 +69,14 @@ bool TextureStore::dropOrphans() {
     return dropped;
 }
 
+void TextureStore::keepShown() {
+    textures_.forEach([&](const Texture&, Copy& copy) {
+        if (copy.lastShown + 1 != frame_) return;
+        copy.lastShown = frame_;
+        copy.lastShownInFrame = Time::frameCount();
+    });
+}
+
 void TextureStore::upload(Copy& copy, Texture& texture) {
     Image image(1, 1);
     guarded("painting a texture", [&] {

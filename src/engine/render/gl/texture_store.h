@@ -20,6 +20,8 @@ public:
     /// while, such as the covers of a list scrolled far away. Those are painted again if they come back. Returns
     /// whether it dropped any.
     bool dropOrphans();
+    /// Before that, on a frame that draws nothing: what the last frame drawn showed is on the screen still.
+    void keepShown();
     /// How many portraits may still be painted before the frame ends. One that must wait shows clear until a later
     /// frame paints it, so that a screen full of them does not stall one frame.
     int portraitsLeft = std::numeric_limits<int>::max();
