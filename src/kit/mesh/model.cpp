@@ -1,6 +1,7 @@
 #include "kit/mesh/model.h"
 
 #include <map>
+#include <optional>
 
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
@@ -19,11 +20,14 @@ constexpr float kCurveSlack = 0.08f;
 /// The world's models by name. One that only this has held for two seconds, such as a prop that painted a cover and
 /// was dropped with its scene, is forgotten with its shapes, and described again if it is asked for again.
 struct Models : Service {
-    static constexpr int kFramesBetweenSweeps = 2 * Time::kFramesPerSecond;
+    static constexpr std::int64_t kForgottenAfter = 2 * Time::kFramesPerSecond;
+    /// Often enough that what a scrolled menu's covers used goes soon after the two seconds.
+    static constexpr int kFramesBetweenSweeps = Time::kFramesPerSecond / 2;
 
     struct Kept {
         MeshPtr mesh;
-        bool wasUnused = false;
+        /// The frame of the sweep that first found only this holding it.
+        std::optional<std::int64_t> unusedSince;
     };
 
     std::map<std::string, Kept, std::less<>> byName;
@@ -34,10 +38,14 @@ struct Models : Service {
     void step() {
         if (--framesToSweep > 0) return;
         framesToSweep = kFramesBetweenSweeps;
+        const std::int64_t now = Time::frameCount();
         for (auto entry = byName.begin(); entry != byName.end();) {
             Kept& kept = entry->second;
             const bool isUnused = kept.mesh.use_count() == 1;
-            entry = std::exchange(kept.wasUnused, isUnused) && isUnused ? byName.erase(entry) : std::next(entry);
+            if (!isUnused) kept.unusedSince.reset();
+            if (isUnused && !kept.unusedSince) kept.unusedSince = now;
+            const bool isForgotten = kept.unusedSince && now - *kept.unusedSince >= kForgottenAfter;
+            entry = isForgotten ? byName.erase(entry) : std::next(entry);
         }
     }
 };

@@ -116,9 +116,10 @@ TEST_F(ModelTest, ANameThatNothingHoldsForTwoSecondsIsDescribedAgain) {
     EXPECT_EQ(model("ball", describe), held) << "something holds it";
 
     held.reset();
-    runFrames(Time::kFramesPerSecond);
+    runFrames(3 * Time::kFramesPerSecond / 2);
     EXPECT_FALSE(first.expired()) << "within two seconds";
-    runFrames(3 * Time::kFramesPerSecond);
+    // Soon after the two seconds, so that what a quick scroll's covers used is not kept waiting for longer.
+    runFrames(Time::kFramesPerSecond);
     EXPECT_TRUE(first.expired());
     EXPECT_NE(model("ball", describe), nullptr);
     EXPECT_EQ(described, 2);
