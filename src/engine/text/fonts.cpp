@@ -1,5 +1,8 @@
 #include "engine/text/fonts.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -32,46 +35,24 @@ Font openFont(hb_blob_t* file) {
     return Font(hb_font_create(face.get()));
 }
 
-/// The baked distance fields: their table is read whole, and each field when it is first asked for, so that only the
-/// few that a screen uses are in memory.
-class FieldFile {
+/// A file read a piece at a time where asked, so that only the pieces in use are in memory.
+class FileReader {
 public:
-    explicit FieldFile(const std::string& path) : descriptor_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    explicit FileReader(const std::string& path) : path_(path), descriptor_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
         struct stat status {};
-        std::uint32_t count = 0;
-        if (descriptor_ < 0 || fstat(descriptor_, &status) != 0 || !readAt(0, &count, sizeof count)) {
-            throw std::runtime_error("cannot read " + path);
-        }
+        if (descriptor_ < 0 || fstat(descriptor_, &status) != 0) throw std::runtime_error("cannot read " + path);
         length_ = static_cast<std::size_t>(status.st_size);
-        texelsAt_ = sizeof count + std::size_t{count} * sizeof(glyph_file::Entry);
-        if (texelsAt_ > length_) throw std::runtime_error(path + " is cut short");
-        entries_.resize(count);
-        if (!readAt(sizeof count, entries_.data(), entries_.size() * sizeof(glyph_file::Entry))) {
-            throw std::runtime_error("cannot read " + path);
-        }
     }
-    FieldFile(const FieldFile&) = delete;
-    ~FieldFile() { close(descriptor_); }
-
-    glyph_file::Entry entry(std::uint32_t glyph) const {
-        if (glyph >= entries_.size()) return {};
-        const glyph_file::Entry& entry = entries_[glyph];
-        const std::size_t area = texelsOf(entry);
-        return texelsAt_ + entry.offset + area <= length_ ? entry : glyph_file::Entry{};
+    FileReader(const FileReader&) = delete;
+    ~FileReader() {
+        if (descriptor_ >= 0) close(descriptor_);
     }
 
-    std::vector<std::uint8_t> texels(const glyph_file::Entry& entry) const {
-        std::vector<std::uint8_t> texels(texelsOf(entry));
-        if (!readAt(texelsAt_ + entry.offset, texels.data(), texels.size())) return {};
-        return texels;
-    }
-
-private:
-    static std::size_t texelsOf(const glyph_file::Entry& entry) {
-        return entry.width > 0 && entry.height > 0 ? static_cast<std::size_t>(entry.width) * entry.height : 0;
-    }
+    const std::string& path() const { return path_; }
+    std::size_t length() const { return length_; }
 
     bool readAt(std::size_t at, void* into, std::size_t size) const {
+        if (at > length_ || size > length_ - at) return false;
         auto* bytes = static_cast<char*>(into);
         while (size > 0) {
             const ssize_t read = pread(descriptor_, bytes, size, static_cast<off_t>(at));
@@ -81,17 +62,133 @@ private:
         return true;
     }
 
+private:
+    std::string path_;
     int descriptor_;
     std::size_t length_ = 0;
+};
+
+/// The baked distance fields: their table is read whole, and each field when it is first asked for, so that only the
+/// few that a screen uses are in memory.
+class FieldFile {
+public:
+    explicit FieldFile(const std::string& path) : file_(path) {
+        std::uint32_t count = 0;
+        if (!file_.readAt(0, &count, sizeof count)) throw std::runtime_error("cannot read " + path);
+        texelsAt_ = sizeof count + std::size_t{count} * sizeof(glyph_file::Entry);
+        if (texelsAt_ > file_.length()) throw std::runtime_error(path + " is cut short");
+        entries_.resize(count);
+        if (!file_.readAt(sizeof count, entries_.data(), entries_.size() * sizeof(glyph_file::Entry))) {
+            throw std::runtime_error("cannot read " + path);
+        }
+    }
+
+    glyph_file::Entry entry(std::uint32_t glyph) const {
+        if (glyph >= entries_.size()) return {};
+        const glyph_file::Entry& entry = entries_[glyph];
+        const std::size_t area = texelsOf(entry);
+        return texelsAt_ + entry.offset + area <= file_.length() ? entry : glyph_file::Entry{};
+    }
+
+    std::vector<std::uint8_t> texels(const glyph_file::Entry& entry) const {
+        std::vector<std::uint8_t> texels(texelsOf(entry));
+        if (!file_.readAt(texelsAt_ + entry.offset, texels.data(), texels.size())) return {};
+        return texels;
+    }
+
+private:
+    static std::size_t texelsOf(const glyph_file::Entry& entry) {
+        return entry.width > 0 && entry.height > 0 ? static_cast<std::size_t>(entry.width) * entry.height : 0;
+    }
+
+    FileReader file_;
     std::size_t texelsAt_ = 0;
     std::vector<glyph_file::Entry> entries_;
 };
 
+/// A font read a table at a time for shaping, and a glyph at a time for drawing. The emoji font's pictures are nearly
+/// all of it and a screen shows a few, so mapping it whole would keep pages of pictures that nobody draws.
+class FontFile {
+public:
+    explicit FontFile(const std::string& path) : file_(path) {
+        std::array<std::uint8_t, 12> header{};
+        if (!file_.readAt(0, header.data(), header.size())) throw std::runtime_error("cannot read " + path);
+        std::vector<std::uint8_t> records(std::size_t{bigEndian(&header[4], 2)} * kRecordSize);
+        if (!file_.readAt(header.size(), records.data(), records.size()))
+            throw std::runtime_error(path + " is cut short");
+        for (std::size_t at = 0; at < records.size(); at += kRecordSize) {
+            tables_.push_back({static_cast<hb_tag_t>(bigEndian(&records[at], 4)), bigEndian(&records[at + 8], 4),
+                               bigEndian(&records[at + 12], 4)});
+        }
+        stream_.size = static_cast<unsigned long>(file_.length());
+        stream_.descriptor.pointer = &file_;
+        stream_.read = readStream;
+    }
+
+    /// For the shaping library: the table, or an empty blob if the font has none.
+    Font shaper() {
+        const Owned<hb_face_t, hb_face_destroy> face(hb_face_create_for_tables(
+            [](hb_face_t*, hb_tag_t tag, void* font) { return static_cast<FontFile*>(font)->table(tag); }, this,
+            nullptr));
+        return Font(hb_font_create(face.get()));
+    }
+
+    /// For the drawing library, which owns the face it opens. This must outlive it.
+    FT_Face openFace(FT_Library library) {
+        FT_Open_Args arguments{};
+        arguments.flags = FT_OPEN_STREAM;
+        arguments.stream = &stream_;
+        FT_Face face = nullptr;
+        if (FT_Open_Face(library, &arguments, 0, &face)) throw std::runtime_error("cannot read " + file_.path());
+        return face;
+    }
+
+private:
+    static constexpr std::size_t kRecordSize = 16;
+
+    struct Table {
+        hb_tag_t tag;
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+
+    static std::uint32_t bigEndian(const std::uint8_t* bytes, int count) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < count; ++i) value = value << 8 | bytes[i];
+        return value;
+    }
+
+    hb_blob_t* table(hb_tag_t tag) const {
+        const auto found = std::ranges::find(tables_, tag, &Table::tag);
+        if (found == tables_.end()) return hb_blob_get_empty();
+        auto* bytes = static_cast<char*>(std::malloc(std::max<std::size_t>(found->length, 1)));
+        if (!bytes || !file_.readAt(found->offset, bytes, found->length)) {
+            std::free(bytes);
+            return hb_blob_get_empty();
+        }
+        return hb_blob_create(bytes, found->length, HB_MEMORY_MODE_WRITABLE, bytes, std::free);
+    }
+
+    /// A count of zero asks only whether the place can be reached.
+    static unsigned long readStream(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                                    unsigned long count) {
+        const auto& file = *static_cast<const FileReader*>(stream->descriptor.pointer);
+        if (count == 0) return offset <= file.length() ? 0 : 1;
+        if (offset >= file.length()) return 0;
+        const std::size_t readable = std::min<std::size_t>(count, file.length() - offset);
+        return file.readAt(offset, buffer, readable) ? readable : 0;
+    }
+
+    FileReader file_;
+    std::vector<Table> tables_;
+    FT_StreamRec stream_{};
+};
+
 struct OpenFiles {
     Font letters = openFont(mapFile("fonts/text.ttf").get());
-    /// Shaped by one library and drawn by the other, from the one copy in memory.
-    Blob emojiFile = mapFile(kEmojiFile);
-    Font emoji = openFont(emojiFile.get());
+    /// Shaped by one library and drawn by the other.
+    FontFile emojiFile{assetPath(kEmojiFile)};
+    Font emoji = emojiFile.shaper();
     FieldFile fields{assetPath("fonts/text.glyphs")};
     Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
     /// Started when the first emoji is drawn. The library owns the face.
@@ -105,12 +202,9 @@ struct OpenFiles {
         FT_Library started = nullptr;
         FT_Init_FreeType(&started);
         library.reset(started);
-        unsigned length = 0;
-        const auto* bytes = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(emojiFile.get(), &length));
-        if (FT_New_Memory_Face(started, bytes, static_cast<FT_Long>(length), 0, &pictures) ||
-            FT_Select_Size(pictures, 0)) {
+        pictures = emojiFile.openFace(started);
+        if (FT_Select_Size(pictures, 0))
             throw std::runtime_error("cannot read the pictures of " + assetPath(kEmojiFile));
-        }
         return pictures;
     }
 };
