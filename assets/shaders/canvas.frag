@@ -29,6 +29,7 @@ flat in vec4 outlineColour;
 
 const float kNone = 0.0;
 const float kGreyPicture = 2.0;
+// And up: a glyph's field lies in the channel that it names past this.
 const float kGlyph = 3.0;
 
 float distanceToBox(vec2 point) {
@@ -47,10 +48,12 @@ void main() {
     float pixel = 0.75 * length(vec4(dFdx(local), dFdy(local))) + 1e-9;
 
     vec4 texel = texture(picture, uv);
-    float distance = sampling == kGlyph ? (128.0 - texel.a * 255.0) / 128.0 * SPREAD - shape.z : distanceToBox(local);
+    bool glyph = sampling >= kGlyph;
+    float field = dot(texel, vec4(equal(vec4(sampling - kGlyph), vec4(0.0, 1.0, 2.0, 3.0))));
+    float distance = glyph ? (128.0 - field * 255.0) / 128.0 * SPREAD - shape.z : distanceToBox(local);
 
     if (sampling == kGreyPicture) texel.rgb = vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11)));
-    vec4 face = sampling == kNone || sampling == kGlyph ? colour : colour * texel;
+    vec4 face = sampling == kNone || glyph ? colour : colour * texel;
     if (lip > 0.0) {
         // Multiplying the colour by itself deepens it, where plain darkening would make it muddy.
         vec3 deep = 0.87 * face.rgb * mix(vec3(1.0), face.rgb / max(face.a, 0.01), 0.7);

@@ -122,6 +122,33 @@ TEST_F(DrawingTest, AFullAtlasMakesRoom) {
     }
 }
 
+TEST_F(DrawingTest, LettersAndPicturesStayReadableWhileTheAtlasEmptiesAndGrows) {
+    label(screen, "<color=red>I</color>", centre({-300, 0}, {400, 700}), {.size = 600});
+    picture(screen, Texture::fromImage({64, 64, kBlue}), centre({300, 0}, {300, 300}));
+    const auto acrossTheLetter = [&] {
+        std::map<std::string, int> colours;
+        for (int x = -500; x < -100; x += 2) ++colours[seen(x, 0)];
+        return colours;
+    };
+    shoot();
+    const auto stem = acrossTheLetter();
+    EXPECT_NEAR(stem.at("900"), 36, 4) << "the stem of an I, about 70 wide";
+    EXPECT_EQ(seen(300, 0), "009");
+
+    // Every printable letter of the first 256, which fill every channel, and more big pictures than the first size
+    // holds.
+    std::string letters;
+    for (char letter = '!'; letter <= '~'; ++letter) letters += letter;
+    for (int code = 0xc0; code <= 0xff; ++code) letters += {static_cast<char>(0xc3), static_cast<char>(code - 0x40)};
+    label(screen, letters, bottom({0, 100}, {1000, 100}), {.size = 20});
+    auto& crowd = box(screen, "Crowd", centre({0, 700}, {400, 400}));
+    for (int i = 0; i < 40; ++i) picture(crowd, Texture::fromImage({160, 160, colours::green}), fill());
+    shoot();
+    EXPECT_EQ(acrossTheLetter(), stem);
+    EXPECT_EQ(seen(300, 0), "009");
+    EXPECT_EQ(seen(0, 700), "090");
+}
+
 TEST_F(DrawingTest, AFrameIsRedrawnOnlyWhenWhatItShowsHasChanged) {
     Object& ball = Object::create("Ball", {.at = {0, 0, 10}});
     ball.add<MeshRenderer>({.mesh = Mesh::quad(), .material = makeMaterial({.unlit = true})});

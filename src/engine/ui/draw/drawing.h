@@ -18,7 +18,7 @@ struct Edge {
     float outline = 0;
     float lip = 0;
     float softness = 0;
-    /// A Sampling.
+    /// A Sampling, and for a glyph the channel that holds its field added.
     float sampling = 0;
     Pixel outlineColour;
 };

@@ -70,12 +70,14 @@ void Painter::addLetter(std::uint32_t glyph, Vec2 pen, float size, float growth,
     if (rect.isEmpty()) return;
     // Most of the field's margin is empty unless the letter is grown into it.
     const float spare = std::max(0.0f, (kSpread - 1) * texel - growth * size - 1 / pixels_);
+    const AtlasPlace place = atlas_.letter(glyph);
     add({.rect = rect,
          .top = colour,
          .bottom = colour,
          .edge = {.radius = growth * kTexelsPerEm},
          .sampling = Sampling::Glyph,
-         .uv = atlas_.letter(glyph),
+         .uv = place.uv,
+         .channel = place.channel,
          .edgeScale = 1 / texel},
         {rect.min + spare, rect.max - spare});
 }

@@ -64,7 +64,7 @@ bool Painter::mayShow(const Rect& rect) const {
 void Painter::add(const Piece& piece, const Rect& part, Shader shader) {
     if (part.isEmpty() || !mayShow(part)) return;
     Edge edge = piece.edge;
-    edge.sampling = static_cast<float>(piece.sampling);
+    edge.sampling = static_cast<float>(piece.sampling) + static_cast<float>(piece.channel);
     const auto vertexAt = [&](Vec2 point) {
         const Vec2 share = (point - piece.rect.min) / piece.rect.size();
         return Vertex{Vec3(matrix_ * Vec4(point, 0, 1)), glm::mix(piece.uv.min, piece.uv.max, share),

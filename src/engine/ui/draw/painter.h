@@ -50,6 +50,8 @@ private:
         Texture* texture = nullptr;
         /// At the corners of `rect`.
         Rect uv;
+        /// For a glyph, the channel of the atlas that holds its field.
+        int channel = 0;
         /// Units of the edge for one of the box.
         float edgeScale = 1;
         /// What a partial fill leaves of it; empty for all.
