@@ -44,9 +44,9 @@ void reportSession() {
     };
     row("idle on the menu, share of one core", fmt::format("{:.0f} %", session.menuIdlePercent), "under 15 %");
     row("idle on a still end panel", fmt::format("{:.0f} %", session.panelIdlePercent), "under 5 %");
-    row("resident memory at the top of the menu", fmt::format("{:.0f} MB", session.menuTopMegabytes),
+    row("resident memory at the top of the menu", fmt::format("{:.1f} MB", session.menuTopMegabytes),
         "under 115 MB at 28 games");
-    row("resident memory after scrolling it to the end", fmt::format("{:.0f} MB", session.menuEndMegabytes),
+    row("resident memory after scrolling it to the end", fmt::format("{:.1f} MB", session.menuEndMegabytes),
         "no more than at the top");
     row("from exec to the first drawn frame", fmt::format("{:.0f} ms", startUp),
         fmt::format("under 130 ms (budget {:.0f})", kStartUpBudgetMillis));
