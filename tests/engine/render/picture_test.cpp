@@ -287,6 +287,37 @@ TEST_F(Picture, WhatOnlyAPortraitBuiltIsGivenBackOnceItIsPainted) {
     EXPECT_FALSE(isBuiltAgain(shared, sharedBuilds));
 }
 
+TEST_F(Picture, APictureThatOnlyAPortraitShowedIsGivenBackOnceItIsPainted) {
+    const auto paintedIn = [](Colour colour, int& paintings) {
+        return Texture::painted(4, 4, [colour, &paintings](Image& image) {
+            ++paintings;
+            image.fillRect({{0, 0}, {4, 4}}, colour);
+        });
+    };
+    int portraitOnly = 0, shared = 0;
+    const Sprite onlyInPortraits = paintedIn(red, portraitOnly);
+    const Sprite alsoInLevel = paintedIn(green, shared);
+    const auto addIcon = [&](Vec3 at) {
+        const Sprite icon = Texture::portrait(32, 32, [&](Object& root) {
+            for (const auto& [x, picture] : {std::pair{-0.5f, onlyInPortraits}, std::pair{0.5f, alsoInLevel}}) {
+                addSquare(root, {.at = {x, 0, 0}, .turn = {0, 180, 0}},
+                          makeMaterial({.texture = picture, .unlit = true}));
+            }
+        });
+        level.addChild("Icon", {.at = at}).add<SpriteRenderer>({.sprite = icon, .size = {2, 2}});
+    };
+    addSquare(level, {.at = {3, 0, 0}}, makeMaterial({.texture = alsoInLevel, .unlit = true}));
+    addIcon({-3, 0, 0});
+    shoot(Tier::Low);
+    ASSERT_EQ(portraitOnly, 1);
+    ASSERT_EQ(shared, 1);
+
+    addIcon({0, 3, 0});
+    shoot(Tier::Low);
+    EXPECT_EQ(portraitOnly, 2) << "given back once the first portrait was painted";
+    EXPECT_EQ(shared, 1) << "the level shows it";
+}
+
 TEST_F(Picture, CamerasStackByDepthAndFillTexturesFirst) {
     const Sprite film = Texture::forCamera(32, 32);
     Object& eye = camera.object();

@@ -36,10 +36,12 @@ const Texture2d& TextureStore::find(Device& device, Texture* texture) {
     if (!copy.pixels) {
         if (texture->source() == Texture::Source::Pixels) {
             upload(copy, *texture);
+            copy.forPortraits = portraitsUnderWay_ > 0;
         } else {
             makeDrawable(copy, *texture);
         }
     }
+    if (portraitsUnderWay_ == 0) copy.forPortraits = false;
     if (copy.awaitsPainting && portraitsLeft > 0) {
         --portraitsLeft;
         paintPortrait(device, copy, *texture);
@@ -60,6 +62,13 @@ bool TextureStore::dropOrphans() {
     textures_.forEach([&](const Texture& texture, Copy& copy) {
         const bool isIdle = frame_ - copy.lastShown > kIdleFrames ||
                             Time::frameCount() - copy.lastShownInFrame > static_cast<std::int64_t>(kIdleFrames);
+        // A picture that only a portrait showed, such as an emoji on a prop in a cover, is in the portrait now.
+        if (copy.forPortraits) {
+            copy.pixels.reset();
+            copy.forPortraits = false;
+            dropped = true;
+            return;
+        }
         if (!copy.pixels || texture.source() != Texture::Source::Portrait || !isIdle) return;
         copy.framebuffer.reset();
         copy.pixels.reset();
@@ -133,10 +142,10 @@ void TextureStore::paintPortrait(Device& device, Copy& copy, const Texture& text
     copy.framebuffer->whole().bind();
     auto& meshes = device.local<MeshStore>();
     auto& programs = device.local<Programs>();
-    meshes.beginPortrait(), programs.beginPortrait();
+    meshes.beginPortrait(), programs.beginPortrait(), ++portraitsUnderWay_;
     guarded("the portrait \"" + texture.path + '"',
             [&] { drawPortrait(device, texture.portraitScene(), copy.framebuffer->whole()); });
-    meshes.endPortrait(), programs.endPortrait();
+    meshes.endPortrait(), programs.endPortrait(), --portraitsUnderWay_;
     copy.pixels->buildMipmaps();
     copy.framebuffer.reset();
     copy.awaitsPainting = false;

@@ -16,9 +16,9 @@ public:
     const Texture2d& find(Device& device, Texture* texture);
     /// Where a camera draws to fill this texture; none unless it came from Texture::forCamera.
     std::optional<Target> targetOf(Device& device, Texture& texture);
-    /// Once a frame: drops the copies of textures that are gone, and of portraits that no frame has shown for a
-    /// while, such as the covers of a list scrolled far away. Those are painted again if they come back. Returns
-    /// whether it dropped any.
+    /// Once a frame: drops the copies of textures that are gone, of portraits that no frame has shown for a while,
+    /// such as the covers of a list scrolled far away, and of pictures that only the portraits painted in the frame
+    /// showed. Those are painted again if they come back. Returns whether it dropped any.
     bool dropOrphans();
     /// Before that, on a frame that draws nothing: what the last frame drawn showed is on the screen still.
     void keepShown();
@@ -35,6 +35,8 @@ private:
         std::optional<Texture2d> pixels;
         std::optional<Framebuffer> framebuffer;
         bool awaitsPainting = false;
+        /// Only portraits have shown it since it was uploaded.
+        bool forPortraits = false;
         std::uint64_t lastShown = 0;
         std::int64_t lastShownInFrame = 0;
     };
@@ -45,11 +47,12 @@ private:
 
     static void upload(Copy& copy, Texture& texture);
     void makeDrawable(Copy& copy, const Texture& texture) const;
-    static void paintPortrait(Device& device, Copy& copy, const Texture& texture);
+    void paintPortrait(Device& device, Copy& copy, const Texture& texture);
 
     Sprite white_ = Texture::fromImage(Image(1, 1, colours::white));
     Mirror<Texture, Copy> textures_;
     std::uint64_t frame_ = 0;
+    int portraitsUnderWay_ = 0;
 };
 
 }  // namespace engine::gl
