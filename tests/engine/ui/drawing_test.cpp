@@ -25,6 +25,20 @@ protected:
         return fmt::format("{:.0f}{:.0f}{:.0f}", colour.r * 9, colour.g * 9, colour.b * 9);
     }
 
+    /// A frame as a window draws it: only what changed, and nothing if nothing did.
+    std::optional<Shot> redrawAt(int width, int height) {
+        runFrames();
+        return headlessRenderer().redrawToImage(width, height, Tier::Low);
+    }
+
+    /// While it is active, the scene behind it holds still, as behind an end panel. It starts inactive.
+    static Object& stillPanel() {
+        Object& panel = Object::create("Panel");
+        panel.setActive(false);
+        panel.add<StillScene>();
+        return panel;
+    }
+
     Object& eye = Object::create("Eye");
     Shot shot;
 };
@@ -227,14 +241,8 @@ TEST_F(DrawingTest, AStillSceneShowsItsLastPictureWhileAFilledTextureIsDrawnWher
     actor.add<MeshRenderer>(
         {.mesh = Mesh::quad(), .material = makeMaterial({.colour = colours::green, .unlit = true})});
     picture(screen, film, centre({0, -600}, {300, 300}));
-    Object& panel = Object::create("Panel");
-    panel.setActive(false);
-    panel.add<StillScene>();
-
-    const auto redraw = [&] {
-        runFrames();
-        return headlessRenderer().redrawToImage(540, 960, Tier::Low);
-    };
+    Object& panel = stillPanel();
+    const auto redraw = [this] { return redrawAt(540, 960); };
     const auto sameAsWhole = [&](const Shot& part) {
         const Shot whole = headlessRenderer().drawToImage(540, 960, Tier::Low);
         return std::ranges::equal(part.image.pixels(), whole.image.pixels());
@@ -271,11 +279,9 @@ TEST_F(DrawingTest, AFrameDrawnWhereItChangedOverAnOpaqueCanvasLooksAsIfDrawnWho
     auto& corner = panel(cover, bottomLeft({30, 30}, {120, 120}), colours::red, {.radius = 40});
     label(cover, "Far away", centre({0, 600}, {600, 200}));
     for (int step = 0; step < 3; ++step) {
-        runFrames();
-        headlessRenderer().redrawToImage(270, 480, Tier::Low);
+        redrawAt(270, 480);
         corner.object().setLocalEuler({0, 0, 20.0f * static_cast<float>(step + 1)});
-        runFrames();
-        const Shot part = headlessRenderer().redrawToImage(270, 480, Tier::Low).value();
+        const Shot part = redrawAt(270, 480).value();
         const Shot whole = headlessRenderer().drawToImage(270, 480, Tier::Low);
         EXPECT_LT(part.stats.triangles, whole.stats.triangles) << "only the corner was drawn";
         EXPECT_TRUE(std::ranges::equal(part.image.pixels(), whole.image.pixels())) << step;
@@ -298,13 +304,8 @@ TEST_F(DrawingTest, AStillSceneKeepsTheEdgesThatItHadWhileItMovedAndPreparesNoth
     ball.add<MeshRenderer>({.mesh = Mesh::quad(), .material = makeMaterial({.colour = colours::red, .unlit = true})});
     const Counted& counted = ball.add<Counted>();
     auto& score = label(screen, "1", centre({0, -700}, {300, 200}));
-    Object& panel = Object::create("Panel");
-    panel.setActive(false);
-    panel.add<StillScene>();
-    const auto redraw = [&] {
-        runFrames();
-        return headlessRenderer().redrawToImage(270, 480, Tier::Low);
-    };
+    Object& panel = stillPanel();
+    const auto redraw = [this] { return redrawAt(270, 480); };
     ASSERT_TRUE(redraw());
     const Shot moving = headlessRenderer().drawToImage(270, 480, Tier::Low);
 
