@@ -33,8 +33,9 @@ void Host::takeWindow() {
     shown_.emplace(opening_.get());
     shown_->renderer.blank = barColour_;
     const Tier suggested = shown_->renderer.suggestedTier();
-    // Without a GPU every pixel counts.
+    // Without a GPU every pixel counts, and a small change is put on the screen alone.
     if (suggested == Tier::Low) shown_->window->fitToDisplay(Screen::kLongSide / 2);
+    showsParts_ = suggested == Tier::Low && shown_->window->showsParts();
     if (!tier_) tier_ = suggested;
 }
 
@@ -95,8 +96,19 @@ void Host::draw() {
     const glm::ivec2 size = window.drawableSize();
     // A still screen is left as it is: repainting it would cost as much as a moving one.
     bool drew = true;
-    guarded("drawing", [&] { drew = shown_->renderer.redrawWindow(size.x, size.y, *tier_).has_value(); });
-    if (drew) window.present();
+    // The driver sizes its back buffer to the window at a swap, so a window of a new size is first swapped onto.
+    const bool keepsFrames = showsParts_ && keptSize_ == size;
+    guarded("drawing", [&] { drew = shown_->renderer.redrawWindow(size.x, size.y, *tier_, keepsFrames).has_value(); });
+    if (!drew) return;
+    if (keepsFrames && window.presentParts(shown_->renderer.windowParts())) return;
+    if (keepsFrames) {
+        // What failed is drawn again and swapped onto the screen.
+        shown_->renderer.forgetWindow();
+        keptSize_.reset();
+        return;
+    }
+    window.present();
+    keptSize_ = size;
 }
 
 }  // namespace funfair::desktop

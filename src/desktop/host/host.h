@@ -47,6 +47,9 @@ private:
     std::future<std::unique_ptr<Window>> opening_;
     std::optional<Shown> shown_;
     std::optional<Tier> tier_;
+    /// Whether the window is shown only what changed in each frame, and the size that it had at its last swap.
+    bool showsParts_ = false;
+    std::optional<glm::ivec2> keptSize_;
     Colour barColour_ = colours::black;
     std::optional<audio::Hold> soundHold_;
 };

@@ -1,6 +1,10 @@
 #include "desktop/host/window.h"
 
+#include <string_view>
+#include <type_traits>
+
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/render/renderer.h"
 
@@ -69,6 +73,47 @@ void Window::letGo() {
 void Window::makeCurrent() {
     if (SDL_GL_MakeCurrent(window_.get(), context_.get()) != 0) fail("cannot take the OpenGL context");
     SDL_GL_SetSwapInterval(1);
+    findCopyPart();
+}
+
+void Window::findCopyPart() {
+    copyPart_ = nullptr;
+    // Only GLX offers it, on X. Its libraries are looked at only if SDL has loaded them, so that a context made through
+    // EGL is never handed to GLX.
+    const std::unique_ptr<void, int (*)(void*)> glx(dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD), dlclose);
+    const std::unique_ptr<void, int (*)(void*)> xlib(dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD), dlclose);
+    if (!glx || !xlib) return;
+    const auto find = [](void* library, auto& call, const char* name) {
+        call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+        return call != nullptr;
+    };
+    void* (*currentContext)() = nullptr;
+    void* (*currentDisplay)() = nullptr;
+    unsigned long (*currentDrawable)() = nullptr;
+    int (*queryContext)(void* display, void* context, int attribute, int* value) = nullptr;
+    const char* (*extensionsOf)(void* display, int screen) = nullptr;
+    void* (*procedure)(const unsigned char* name) = nullptr;
+    if (!find(glx.get(), currentContext, "glXGetCurrentContext") ||
+        !find(glx.get(), currentDisplay, "glXGetCurrentDisplay") ||
+        !find(glx.get(), currentDrawable, "glXGetCurrentDrawable") ||
+        !find(glx.get(), queryContext, "glXQueryContext") ||
+        !find(glx.get(), extensionsOf, "glXQueryExtensionsString") ||
+        !find(glx.get(), procedure, "glXGetProcAddressARB") ||
+        !find(xlib.get(), x_.setErrorHandler, "XSetErrorHandler") || !find(xlib.get(), x_.sync, "XSync")) {
+        return;
+    }
+    void* const context = currentContext();
+    x_.display = currentDisplay();
+    x_.drawable = currentDrawable();
+    constexpr int kScreenOfContext = 0x800C;
+    int screen = 0;
+    if (!context || !x_.display || !x_.drawable || queryContext(x_.display, context, kScreenOfContext, &screen) != 0) {
+        return;
+    }
+    const char* extensions = extensionsOf(x_.display, screen);
+    constexpr std::string_view kCopyPart = "GLX_MESA_copy_sub_buffer";
+    if (!extensions || std::string_view(extensions).find(kCopyPart) == std::string_view::npos) return;
+    copyPart_ = reinterpret_cast<CopyPart>(procedure(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
 }
 
 void Window::fitToDisplay(int longestSide) {
@@ -107,6 +152,23 @@ Vec2 Window::toVirtual(Vec2 fraction) const {
 
 void Window::present() {
     SDL_GL_SwapWindow(window_.get());
+}
+
+bool Window::presentParts(std::span<const Rect> parts) {
+    // The X library's own handler would end the program at the first error; the calls are waited for, so that their
+    // errors, and only theirs, come back while this one is in place.
+    static bool failed = false;
+    failed = false;
+    const X::ErrorHandler theirs = x_.setErrorHandler([](void*, void*) { return static_cast<int>(failed = true); });
+    const Rect whole{{0, 0}, drawableSize()};
+    for (const Rect& part : parts.empty() ? std::span(&whole, 1) : parts) {
+        const glm::ivec2 corner(part.min);
+        const glm::ivec2 size = glm::ivec2(part.max) - corner;
+        copyPart_(x_.display, x_.drawable, corner.x, corner.y, size.x, size.y);
+    }
+    x_.sync(x_.display, 0);
+    x_.setErrorHandler(theirs);
+    return !failed;
 }
 
 }  // namespace funfair::desktop

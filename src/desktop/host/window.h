@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
+#include "engine/core/geometry.h"
 #include "engine/core/screen.h"
 #include "prelude/prelude.h"
 
@@ -41,11 +43,34 @@ public:
     Vec2 toVirtual(Vec2 fraction) const;
     /// In the units of mouse events.
     Vec2 size() const;
+    /// Swaps the back buffer onto the screen, after which it holds nothing of the frame.
     void present();
+    /// Whether the driver can put parts of the back buffer on the screen, which `presentParts` does.
+    bool showsParts() const { return copyPart_ != nullptr; }
+    /// Copies the parts given (in pixels, y up), or the whole back buffer if none, onto the screen without a swap, so
+    /// that the back buffer keeps the frame and the next one need only be drawn where it differs. The driver sizes its
+    /// back buffer to the window only at a swap, so after a resize this fails, and returns false, until one is made.
+    bool presentParts(std::span<const Rect> parts);
 
 private:
+    /// Of GLX and of the X library beneath it, on which this context was made.
+    struct X {
+        void* display = nullptr;
+        unsigned long drawable = 0;
+        using ErrorHandler = int (*)(void* display, void* error);
+        ErrorHandler (*setErrorHandler)(ErrorHandler handler) = nullptr;
+        int (*sync)(void* display, int discard) = nullptr;
+    };
+    /// The display, drawable and rectangle, as the driver's call takes them.
+    using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+    /// Looks for the driver's call that copies a part of the back buffer to the screen, with the context current.
+    void findCopyPart();
+
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    CopyPart copyPart_ = nullptr;
+    X x_;
     Orientation orientation_ = Orientation::Portrait;
 };
 

@@ -122,7 +122,8 @@ struct Renderer::Parts {
     gl::Device device;
     gl::Painter painter{device};
     std::optional<gl::Framebuffer> offscreen;
-    /// The window's back buffer is lost at each swap, so its frames are drawn here and copied there.
+    /// The window's back buffer is lost at each swap, so unless the window keeps it, its frames are drawn here and
+    /// copied there.
     struct WindowCopy {
         WindowCopy(int width, int height)
             : picture(width, height, GL_RGBA8, gl::Filter::Nearest), framebuffer(picture) {}
@@ -131,6 +132,11 @@ struct Renderer::Parts {
         gl::Framebuffer framebuffer;
     };
     std::optional<WindowCopy> windowCopy;
+    /// Where the last frame drawn differs from the one before it, in the target's pixels: none for everywhere.
+    std::vector<Rect> partsDrawn;
+    /// The same for the window, and the size of the back buffer that holds its last frame, if one does.
+    std::vector<Rect> windowParts;
+    std::optional<Vec2> keptWindow;
     Place window;
     Place memory;
     int framesSinceTrim = 0;
@@ -167,6 +173,7 @@ struct Renderer::Parts {
     std::optional<DrawStats> drawFrame(const gl::Target& screen, Tier tier, Colour blank, bool hasBars,
                                        Place* place = nullptr) {
         device.stats = {};
+        partsDrawn.clear();
         auto& textures = device.local<gl::TextureStore>();
         textures.portraitsLeft = place == &window ? kPortraitsAFrame : std::numeric_limits<int>::max();
         textures.showedUnpainted = false;
@@ -237,6 +244,7 @@ struct Renderer::Parts {
             place->holdsLast = true;
         }
 
+        partsDrawn = parts;
         screen.bind();
         // A software driver wakes all its threads for each change of target, even if only to clear it.
         if (hasBars || !covered) {
@@ -390,18 +398,33 @@ DrawStats Renderer::drawToWindow(int windowWidth, int windowHeight, Tier tier) {
     return *parts_->drawFrame({0, shown}, tier, blank, shown.size() != Vec2(windowWidth, windowHeight));
 }
 
-std::optional<DrawStats> Renderer::redrawWindow(int windowWidth, int windowHeight, Tier tier) {
+std::optional<DrawStats> Renderer::redrawWindow(int windowWidth, int windowHeight, Tier tier, bool keepsFrames) {
     service<WindowOwner>().renderer = this;
+    const Vec2 size(windowWidth, windowHeight);
+    const Rect shown = letterbox(windowWidth, windowHeight);
+    const bool hasBars = shown.size() != size;
     auto& copy = parts_->windowCopy;
-    if (!copy || copy->framebuffer.whole().viewport.size() != Vec2(windowWidth, windowHeight)) {
+    if (keepsFrames) {
+        // After a swap, or resized, the back buffer holds nothing of the last frame.
+        if (std::exchange(parts_->keptWindow, size) != size) parts_->window.forget();
+        copy.reset();
+        const auto stats = parts_->drawFrame({0, shown}, tier, blank, hasBars, &parts_->window);
+        parts_->windowParts = parts_->partsDrawn;
+        return stats;
+    }
+    parts_->keptWindow.reset();
+    if (!copy || copy->framebuffer.whole().viewport.size() != size) {
         copy.emplace(windowWidth, windowHeight);
         parts_->window.forget();
     }
-    const Rect shown = letterbox(windowWidth, windowHeight);
-    const auto stats = parts_->drawFrame({copy->framebuffer.id(), shown}, tier, blank,
-                                         shown.size() != Vec2(windowWidth, windowHeight), &parts_->window);
+    const auto stats = parts_->drawFrame({copy->framebuffer.id(), shown}, tier, blank, hasBars, &parts_->window);
     if (stats) parts_->painter.copy(copy->picture, {0, {{0, 0}, {windowWidth, windowHeight}}});
+    parts_->windowParts.clear();
     return stats;
+}
+
+std::span<const Rect> Renderer::windowParts() const {
+    return parts_->windowParts;
 }
 
 void Renderer::forgetWindow() {

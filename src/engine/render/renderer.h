@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/core/colour.h"
 #include "engine/core/geometry.h"
@@ -45,8 +47,12 @@ public:
     /// Draws to the window's back buffer, with bars around the virtual screen.
     DrawStats drawToWindow(int windowWidth, int windowHeight, Tier tier);
     /// The same, unless the picture would be the one that the window shows since the last call, in which case it
-    /// draws nothing and returns nothing: a still screen costs no drawing.
-    std::optional<DrawStats> redrawWindow(int windowWidth, int windowHeight, Tier tier);
+    /// draws nothing and returns nothing: a still screen costs no drawing. A window whose back buffer `keepsFrames`,
+    /// being put on the screen without a swap, is drawn only where the frame changed, which `windowParts` gives.
+    std::optional<DrawStats> redrawWindow(int windowWidth, int windowHeight, Tier tier, bool keepsFrames = false);
+    /// Where the last frame that redrawWindow drew differs from the one before it, in window pixels, y up: none for
+    /// everywhere.
+    std::span<const Rect> windowParts() const;
     /// Makes the next redraw draw, for a window whose pixels were lost.
     void forgetWindow();
     /// As redrawWindow does, but to memory, as drawOffscreen and drawToImage do.

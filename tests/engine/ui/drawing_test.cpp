@@ -198,6 +198,39 @@ TEST_F(DrawingTest, AFrameIsRedrawnOnlyWhenWhatItShowsHasChanged) {
     EXPECT_TRUE(headlessRenderer().redrawToImage(108, 192, Tier::High)) << "another tier";
 }
 
+TEST_F(DrawingTest, AWindowThatKeepsItsFramesIsToldWhereEachOneChanged) {
+    auto& score = label(screen, "1", centre({300, -500}, {300, 200}));
+    Renderer& renderer = headlessRenderer();
+    const auto redraws = [&](int width) {
+        runFrames();
+        return renderer.redrawWindow(width, 480, Tier::Low, true).has_value();
+    };
+    const auto drawsWhole = [&](int width) { return redraws(width) && renderer.windowParts().empty(); };
+    EXPECT_TRUE(drawsWhole(270)) << "the first frame";
+    EXPECT_FALSE(redraws(270)) << "nothing changed";
+
+    score.text = "2";
+    ASSERT_TRUE(redraws(270));
+    const auto parts = renderer.windowParts();
+    ASSERT_FALSE(parts.empty());
+    float area = 0;
+    for (const Rect& part : parts) area += part.size().x * part.size().y;
+    EXPECT_LT(area, 0.1f * 270 * 480);
+    // The label's middle, in window pixels from the bottom left.
+    const Vec2 middle(135 + 300 / 4.0f, 240 - 500 / 4.0f);
+    EXPECT_TRUE(std::ranges::any_of(parts, [&](const Rect& part) { return part.contains(middle); }));
+
+    renderer.forgetWindow();
+    EXPECT_TRUE(drawsWhole(270)) << "after the window lost its pixels";
+    score.text = "3";
+    runFrames();
+    EXPECT_TRUE(renderer.redrawWindow(270, 480, Tier::Low, false));
+    EXPECT_TRUE(drawsWhole(270)) << "after a frame that was swapped onto the screen";
+    EXPECT_TRUE(drawsWhole(272)) << "after a resize";
+    // The picture keeps its place and size within bars a pixel wider, but the back buffer lost it.
+    EXPECT_TRUE(drawsWhole(273)) << "after a resize that left the picture where it was";
+}
+
 TEST_F(DrawingTest, AFrameDrawnWhereItChangedLooksAsIfDrawnWhole) {
     Object& ball = Object::create("Ball", {.at = {0, 0, 10}, .scale = Vec3(3)});
     ball.add<MeshRenderer>({.mesh = Mesh::quad(), .material = makeMaterial({.colour = colours::green})});
