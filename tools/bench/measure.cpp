@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <sys/mman.h>
 
@@ -46,13 +47,20 @@ void showFrame(playtest::Simulation& simulation) {
     headlessRenderer().redrawOffscreen(Screen::width() / 2, Screen::height() / 2, Tier::Low);
 }
 
-/// After a few seconds for what just came up to settle.
+/// After a few seconds for what just came up to settle, at the pace of a window: the driver's threads, left to sleep
+/// between frames, cost more to wake than when frames come back to back, which made the figure half what it is.
 double idlePercent(playtest::Simulation& simulation) {
     constexpr int kSettleFrames = 3 * Time::kFramesPerSecond;
     constexpr int kMeasuredFrames = 10 * Time::kFramesPerSecond;
+    const auto framePeriod = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / Time::kFramesPerSecond));
     for (int i = 0; i < kSettleFrames; ++i) showFrame(simulation);
     const double start = processorSeconds();
-    for (int i = 0; i < kMeasuredFrames; ++i) showFrame(simulation);
+    auto due = std::chrono::steady_clock::now();
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+        showFrame(simulation);
+        std::this_thread::sleep_until(due += framePeriod);
+    }
     return 100 * (processorSeconds() - start) / (kMeasuredFrames / static_cast<double>(Time::kFramesPerSecond));
 }
 
