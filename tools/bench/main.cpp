@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 
 #include <malloc.h>
 
@@ -48,8 +49,11 @@ void reportSession() {
         "under 115 MB at 28 games");
     row("resident memory after scrolling it to the end", fmt::format("{:.1f} MB", session.menuEndMegabytes),
         "no more than at the top");
-    row("from exec to the first drawn frame", fmt::format("{:.0f} ms", startUp),
-        fmt::format("under 130 ms (budget {:.0f})", kStartUpBudgetMillis));
+    row("resident memory back at the top after that", fmt::format("{:.1f} MB", session.menuBackMegabytes),
+        "no more than before");
+    row(std::getenv("DISPLAY") ? "from exec to the first drawn frame, in a window"
+                               : "from exec to the first frame, with no window",
+        fmt::format("{:.0f} ms", startUp), fmt::format("under 130 ms (budget {:.0f})", kStartUpBudgetMillis));
     row(fmt::format("stripped program and assets ({:.1f} and {:.1f} MB)", size.program, size.assets),
         fmt::format("{:.1f} MB", size.program + size.assets), "under 25 MB");
     std::fflush(stdout);

@@ -247,15 +247,21 @@ SessionFigures measureSession(std::string_view scene) {
         const Ref<ui::ScrollView> list = World::current().root().getInChildren<ui::ScrollView>();
         if (!list) throw std::runtime_error("the menu has no list to scroll");
         // At about the pace of a quick thumb, so that each card is seen on its way.
-        constexpr float kStep = 60;
-        while (list->position() < 1) {
-            list->scrollBy(kStep);
-            showFrame(simulation);
-        }
-        // Then long enough for what went out of sight on the way to be given back, two seconds after it was last drawn.
-        constexpr int kSettleFrames = 3 * Time::kFramesPerSecond;
-        for (int i = 0; i < kSettleFrames; ++i) showFrame(simulation);
-        figures.menuEndMegabytes = playtest::residentMegabytes();
+        const auto scrollTo = [&](bool toEnd) {
+            constexpr float kStep = 60;
+            while (toEnd ? list->position() < 1 : list->position() > 0) {
+                list->scrollBy(toEnd ? kStep : -kStep);
+                showFrame(simulation);
+            }
+            // Then long enough for what went out of sight on the way to be given back, two seconds after it was last
+            // drawn.
+            constexpr int kSettleFrames = 3 * Time::kFramesPerSecond;
+            for (int i = 0; i < kSettleFrames; ++i) showFrame(simulation);
+            return playtest::residentMegabytes();
+        };
+        figures.menuEndMegabytes = scrollTo(true);
+        // The end shows other cards than the top, so the top again is where a scroll would show what it left behind.
+        figures.menuBackMegabytes = scrollTo(false);
 
         run.load();
         run.loseByStandingStill();

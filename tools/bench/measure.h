@@ -48,8 +48,9 @@ struct SessionFigures {
     double menuIdlePercent = 0;
     double panelIdlePercent = 0;
     double menuTopMegabytes = 0;
-    /// Three seconds after scrolling the menu to its end, which paints every card.
+    /// Three seconds after scrolling the menu to its end, which paints every card, and after scrolling it back.
     double menuEndMegabytes = 0;
+    double menuBackMegabytes = 0;
 };
 
 /// Runs through the menu and to the panel that ends `scene`'s first level when the player stands still, drawing only
