@@ -115,9 +115,9 @@ TEST_F(Levels, ASecondChanceTakesTheLossBackAndRetryReplaysTheLevel) {
     EXPECT_TRUE(offers("game_25"));
 }
 
-TEST_F(Levels, ALossPanelComesToRestOnceItsToyHasActedAndOnlyItsAmbientMotionsAreDrawn) {
+TEST_F(Levels, ALossPanelMovesAtFirstAndComesToRestOnceItsToyHasActed) {
     reachMenu();
-    play("open toy_14; tap die; wait 6");
+    play("open toy_14; tap die; wait 0.5");
     const auto drawnIn = [this](int frames) {
         int drawn = 0;
         for (int frame = 0; frame < frames; ++frame) {
@@ -126,12 +126,13 @@ TEST_F(Levels, ALossPanelComesToRestOnceItsToyHasActedAndOnlyItsAmbientMotionsAr
         }
         return drawn;
     };
+    drawnIn(Time::kFramesPerSecond / 4);
+    EXPECT_GT(drawnIn(Time::kFramesPerSecond), 0) << "its toy acts and its emoji bob";
+
+    play("wait 5");
     drawnIn(Time::kFramesPerSecond / 2);
     // Longer than the toy's eyes would go between blinks.
-    constexpr int kSeconds = 5;
-    const int drawn = drawnIn(kSeconds * Time::kFramesPerSecond);
-    EXPECT_GT(drawn, 0) << "its emoji bob";
-    EXPECT_LE(drawn, kSeconds * Time::kAmbientFramesPerSecond);
+    EXPECT_EQ(drawnIn(5 * Time::kFramesPerSecond), 0);
 }
 
 TEST_F(Levels, TheShellTakesOneReportALevelAndOneMoreAfterASecondChance) {

@@ -14,6 +14,13 @@ float wave(float seconds, float period) {
     return std::sin(seconds / period * 2 * maths::kPi);
 }
 
+/// When a wave that lasts so long is next back where it started, so that it comes to rest without a jump.
+std::optional<float> restOf(Lasting lasting, float period) {
+    if (!lasting.seconds) return {};
+    const float half = period / 2;
+    return std::ceil(*lasting.seconds / half) * half;
+}
+
 class PopOnChange : public Component {
 public:
     PopOnChange(ui::Label& label, float amount) : label_(label), amount_(amount) {}
@@ -45,21 +52,21 @@ void fadeIn(ui::Parent target, float seconds) {
     });
 }
 
-void pulse(ui::Parent target, float amount) {
+void pulse(ui::Parent target, float amount, Lasting lasting) {
     target.object().add<style::Motion>(
         [amount, rest = target.object().localScale()](Object& self, float seconds) {
             self.setLocalScale(rest * (1 + amount * wave(seconds, kPulseSeconds)));
         },
-        true);
+        true, restOf(lasting, kPulseSeconds));
 }
 
-void bob(ui::Parent target, float height) {
+void bob(ui::Parent target, float height, Lasting lasting) {
     target.object().add<style::Motion>(
         [height, lifted = 0.0f](Object& self, float seconds) mutable {
             const float lift = height * wave(seconds, kBobSeconds);
             self.setLocalPosition(self.localPosition() + axis::up * (lift - std::exchange(lifted, lift)));
         },
-        true);
+        true, restOf(lasting, kBobSeconds));
 }
 
 void spin(ui::Parent target, float degreesPerSecond) {

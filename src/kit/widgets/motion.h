@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/build.h"
 #include "prelude/prelude.h"
 
@@ -11,10 +13,17 @@ namespace funfair::kit {
 void popIn(ui::Parent target, float delay = 0);
 /// Fades up from nothing whenever it is shown, as a dimmer does.
 void fadeIn(ui::Parent target, float seconds = 0.2f);
+/// How long a motion goes on: for as long as it is shown, or for about so many seconds after it is shown, after
+/// which it comes to rest where it started, so that a screen left alone stops costing drawing.
+struct Lasting {
+    std::optional<float> seconds;
+};
+inline constexpr Lasting kForever{};
+
 /// Swells and shrinks, to draw the eye.
-void pulse(ui::Parent target, float amount = 0.06f);
+void pulse(ui::Parent target, float amount = 0.06f, Lasting lasting = kForever);
 /// Floats up and down by this many units.
-void bob(ui::Parent target, float height = 12);
+void bob(ui::Parent target, float height = 12, Lasting lasting = kForever);
 /// Turns clockwise.
 void spin(ui::Parent target, float degreesPerSecond = 20);
 /// Jumps whenever its text changes.

@@ -78,11 +78,17 @@ Sprite sharedPicture(const std::string& name, int side, std::function<Colour(Vec
 
 void Motion::onEnable() {
     seconds_ = 0;
+    resting_ = false;
     pose_(object(), seconds_);
 }
 
 void Motion::onFrame() {
+    if (resting_) return;
     seconds_ += Time::unscaledDelta();
+    if (restsAt_ && seconds_ >= *restsAt_) {
+        resting_ = true;
+        return pose_(object(), *restsAt_);
+    }
     if (ambient_ && !Time::isAmbientFrame()) return;
     pose_(object(), seconds_);
 }

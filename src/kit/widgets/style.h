@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "kit/widgets/text.h"
 
@@ -28,9 +29,11 @@ Sprite sharedPicture(const std::string& name, int side, std::function<Colour(Vec
 /// Poses its object every frame from the unscaled seconds since it was shown.
 class Motion : public Component {
 public:
-    /// An ambient motion poses its object only on Time's ambient frames.
-    explicit Motion(std::function<void(Object&, float seconds)> pose, bool ambient = false)
-        : pose_(std::move(pose)), ambient_(ambient) {}
+    /// An ambient motion poses its object only on Time's ambient frames. One that rests is posed for the last time
+    /// at that many seconds, and then left alone until it is shown again.
+    explicit Motion(std::function<void(Object&, float seconds)> pose, bool ambient = false,
+                    std::optional<float> restsAt = {})
+        : pose_(std::move(pose)), ambient_(ambient), restsAt_(restsAt) {}
 
 private:
     void onEnable() override;
@@ -38,6 +41,8 @@ private:
 
     std::function<void(Object&, float)> pose_;
     bool ambient_;
+    std::optional<float> restsAt_;
+    bool resting_ = false;
     float seconds_ = 0;
 };
 

@@ -40,19 +40,22 @@ kit::Popup addScreen(MyUI& root, std::string name, kit::PopupOptions options, st
     return {canvas.object(), popup.panel, popup.title};
 }
 
-/// Plays its figure's act through for a while, and then holds the act's first pose with its eyes open, so that a
-/// panel that nobody touches comes to rest and costs no drawing. The stage is built afresh each time the panel shows.
+/// How long a panel that nobody touches stays lively before it comes to rest and costs no drawing.
+constexpr float kLivelySeconds = 2;
+/// For the trimmings that float and swell on a panel.
+constexpr kit::Lasting kWhileLively{kLivelySeconds};
+
+/// Plays its figure's act through for a while, and then holds the act's first pose with its eyes open. The stage is
+/// built afresh each time the panel shows.
 class ActsThenRests : public Component {
 public:
     explicit ActsThenRests(kit::Figure& figure) : figure_(figure) {}
 
 private:
-    static constexpr float kActingSeconds = 2;
-
     void onLateFrame() override {
         Animator& animator = figure_->animator();
         if (animator.speed == 0) return;
-        const float passes = std::ceil(kActingSeconds / animator.state("Act").length());
+        const float passes = std::ceil(kLivelySeconds / animator.state("Act").length());
         if (animator.progress() < passes) return;
         animator.play("Act");
         animator.speed = 0;
@@ -123,7 +126,7 @@ GameComplete& addWinPanel(MyUI& root, std::string name, const PanelLayout& layou
         addScreen(root, std::move(name), {.title = "YOU WIN!", .size = {860, 800}, .at = layout.board}, "win");
     auto& panel = popup.root.add<GameComplete>();
     kit::sunburst(popup.panel, ui::top({0, -260}, {620, 620})).object().moveToFirstSibling();
-    kit::pulse(kit::icon(popup.panel, "🏆", ui::top({130, -270}, {250, 250})), 0.04f);
+    kit::pulse(kit::icon(popup.panel, "🏆", ui::top({130, -270}, {250, 250})), 0.04f, kWhileLively);
     addMascot(popup.panel, ui::top({-135, -255}, {400, 400}), kit::clips::cheer);
 
     auto& prizes = ui::row(popup.panel, ui::top({20, -500}), {.spacing = 30, .fits = true});
@@ -138,7 +141,7 @@ GameComplete& addWinPanel(MyUI& root, std::string name, const PanelLayout& layou
 
     panel.doublePrize = kit::button(panel, "double_prize", "", layout.button(0, kAdButtonSize), kit::Role::Ad);
     panel.doublePrize->object().add<ClaimCaption>();
-    kit::pulse(panel.doublePrize, 0.03f);
+    kit::pulse(panel.doublePrize, 0.03f, kWhileLively);
     panel.getItBnt = kit::button(panel, "collect", "COLLECT", layout.button(1));
     panel.nextBtn = kit::button(panel, "next", "NEXT LEVEL", layout.button(1));
     panel.nextGame = kit::button(panel, "next", "NEXT GAME", layout.button(1));
@@ -181,15 +184,15 @@ GameLose& addLosePanel(MyUI& root, std::string name, const PanelLayout& layout) 
     auto& panel = popup.root.add<GameLose>();
     auto& gloom = kit::well(popup.panel, ui::top({0, -315}, {740, 410}), palette::blue.lighter(0.5f));
     addMascot(gloom, ui::centre({0, 5}, {420, 420}), kit::clips::sad);
-    kit::bob(kit::icon(gloom, "🌧️", ui::centre({-220, 90}, {160, 160})), 8);
-    kit::bob(kit::icon(gloom, "💔", ui::centre({220, 20}, {120, 120})), -8);
+    kit::bob(kit::icon(gloom, "🌧️", ui::centre({-220, 90}, {160, 160})), 8, kWhileLively);
+    kit::bob(kit::icon(gloom, "💔", ui::centre({220, 20}, {120, 120})), -8, kWhileLively);
     kit::inkText(popup.panel, "So close! Have another go.", ui::bottom({0, 100}, {760, 80}));
 
     auto& column =
         ui::column(panel, ui::centre(layout.buttons + Vec2(0, 130)).pivoted({0.5f, 1}), {.spacing = 35, .fits = true});
     panel.secondChanceButton =
         kit::button(column, "second_chance", "SECOND CHANCE", ui::sized(kAdButtonSize), kit::Role::Ad);
-    kit::pulse(panel.secondChanceButton, 0.03f);
+    kit::pulse(panel.secondChanceButton, 0.03f, kWhileLively);
     panel.retryButton = kit::button(column, "retry", "RETRY", ui::sized({560, 150}));
     panel.backButton = kit::button(column, "back", "🏠 MENU", ui::sized({420, 130}), kit::Role::Neutral);
     addSequenceButtons(panel, layout);

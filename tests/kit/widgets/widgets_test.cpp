@@ -176,5 +176,35 @@ TEST_F(WidgetsTest, EdgeArrowsPointAtWhatTheCameraDoesNotShow) {
     EXPECT_EQ(std::ranges::count_if(markers.arrows, [](const auto& arrow) { return arrow->object().isActive(); }), 0);
 }
 
+TEST_F(WidgetsTest, ATrimmingThatLastsAWhileComesToRestWhereItStartedAndMovesAgainWhenShownAgain) {
+    ui::Box& bobbing = ui::box(screen, "Bobbing", ui::centre({0, 100}, {50, 50}));
+    ui::Box& swelling = ui::box(screen, "Swelling", ui::centre({0, -100}, {50, 50}));
+    ui::Box& forever = ui::box(screen, "Forever", ui::centre({200, 0}, {50, 50}));
+    bob(bobbing, 10, {2});
+    pulse(swelling, 0.1f, {2});
+    pulse(forever, 0.1f);
+    runFrames(1);
+    const Vec3 start = bobbing.object().localPosition();
+
+    runSeconds(1.2);
+    EXPECT_GT(glm::distance(bobbing.object().localPosition(), start), 1) << "it moves while lively";
+    runSeconds(2);
+    EXPECT_NEAR(glm::distance(bobbing.object().localPosition(), start), 0, 1e-3);
+    EXPECT_NEAR(swelling.object().localScale().x, 1, 1e-4);
+    const Vec3 rested = bobbing.object().localPosition();
+    std::vector<float> scales;
+    for (int i = 0; i < 30; ++i) {
+        runFrames(1);
+        EXPECT_EQ(bobbing.object().localPosition(), rested);
+        scales.push_back(forever.object().localScale().x);
+    }
+    EXPECT_GT(std::ranges::max(scales) - std::ranges::min(scales), 0.01f) << "one without an end goes on";
+
+    bobbing.object().setActive(false);
+    bobbing.object().setActive(true);
+    runSeconds(0.5);
+    EXPECT_GT(glm::distance(bobbing.object().localPosition(), start), 1) << "shown again, it moves again";
+}
+
 }  // namespace
 }  // namespace funfair::kit
