@@ -201,11 +201,9 @@ struct Renderer::Parts {
             shots.push_back({camera, *target});
         }
         // Only what a camera looks at afresh is prepared, so that a level that holds still behind a panel costs
-        // nothing: not even a look at each of its drawables, whose objects lie all over memory.
-        const auto drawables = seen == LayerMask() ? std::vector<Ref<Drawable>>{}
-                                                   : service<Roster<Drawable>>().working([&](const Drawable& drawable) {
-                                                         return seen.contains(drawable.object().layer());
-                                                     });
+        // nothing.
+        const auto drawables = service<Roster<Drawable>>().working(
+            [&](const Drawable& drawable) { return seen.contains(drawable.object().layer()); });
         for (const Ref<Drawable>& drawable : drawables) drawable->guard([&] { drawable->prepareFrame(); });
         for (const std::size_t index : fresh) {
             Shot& shot = shots[index];
