@@ -201,8 +201,10 @@ struct Renderer::Parts {
             shots.push_back({camera, *target});
         }
         // Only what a camera looks at afresh is prepared, so that a level that holds still behind a panel costs
-        // nothing.
+        // nothing. Which drawables lie on those layers is kept from frame to frame: reading the layer of each one's
+        // object, all over memory, cost half a point of a core on a panel whose toy's stage is all that is drawn.
         const auto drawables = service<Roster<Drawable>>().working(
+            {seen.bits(), Object::layerChanges()},
             [&](const Drawable& drawable) { return seen.contains(drawable.object().layer()); });
         for (const Ref<Drawable>& drawable : drawables) drawable->guard([&] { drawable->prepareFrame(); });
         for (const std::size_t index : fresh) {

@@ -41,13 +41,26 @@ void Object::destroyChildren() {
     for (Object* child : children_) child->destroy();
 }
 
+namespace {
+
+std::uint64_t layersSet = 0;
+
+}  // namespace
+
 void Object::setLayer(Layer layer) {
-    if (std::exchange(layer_, layer) != layer) announceRegrouping();
+    if (std::exchange(layer_, layer) == layer) return;
+    ++layersSet;
+    announceRegrouping();
 }
 
 void Object::setLayerOfTree(Layer layer) {
     walk(Search::IncludeInactive, [layer](Object& object) { object.layer_ = layer; });
+    ++layersSet;
     announceRegrouping();
+}
+
+std::uint64_t Object::layerChanges() {
+    return layersSet;
 }
 
 void Object::setActive(bool active) {

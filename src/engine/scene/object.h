@@ -43,6 +43,9 @@ public:
     Layer layer() const { return layer_; }
     void setLayer(Layer layer);
     void setLayerOfTree(Layer layer);
+    /// How many times any object's layer has been set since the program started, so that what was sorted by layer
+    /// can tell whether it still holds.
+    static std::uint64_t layerChanges();
 
     /// This object's own switch.
     bool isActive() const { return active_; }

@@ -347,6 +347,38 @@ TEST_F(Picture, CamerasStackByDepthAndFillTexturesFirst) {
     EXPECT_THAT(service<Spy>().turns, testing::ElementsAre(9, 0, 1, -1, -2));
 }
 
+TEST_F(Picture, ACameraShowsWhatIsOnItsLayersAsLayersChangeAndThingsAreAddedHiddenOrDestroyed) {
+    const Layer stage("Stage");
+    camera.cullingMask = stage;
+    MeshRenderer& left = addSquare(level, {.at = {-3, 0, 0}}, flat(red));
+    MeshRenderer& right = addSquare(level, {.at = {3, 0, 0}}, flat(green));
+    left.object().setLayer(stage);
+    shoot();
+    EXPECT_THAT(at({-3, 0, 0}), Shows(red));
+    EXPECT_THAT(at({3, 0, 0}), Shows(black));
+
+    right.object().setLayer(stage);
+    left.object().setLayer(Layer());
+    shoot();
+    EXPECT_THAT(at({-3, 0, 0}), Shows(black));
+    EXPECT_THAT(at({3, 0, 0}), Shows(green));
+
+    Object& holder = level.addChild("Holder");
+    holder.setLayer(stage);
+    addSquare(holder, {.at = {0, 4, 0}}, flat(white));
+    right.setEnabled(false);
+    shoot();
+    EXPECT_THAT(at({0, 4, 0}), Shows(white));
+    EXPECT_THAT(at({3, 0, 0}), Shows(black));
+
+    right.setEnabled(true);
+    holder.destroy();
+    runFrames(1);
+    shoot();
+    EXPECT_THAT(at({0, 4, 0}), Shows(black));
+    EXPECT_THAT(at({3, 0, 0}), Shows(green));
+}
+
 TEST_F(Picture, WhatNoCameraCoversShowsTheRenderersBlank) {
     camera.viewport = {{0, 0}, {0.5f, 1}};
     camera.background = red;
