@@ -33,9 +33,14 @@ void Host::takeWindow() {
     shown_.emplace(opening_.get());
     shown_->renderer.blank = barColour_;
     const Tier suggested = shown_->renderer.suggestedTier();
+    // The driver made the back buffer when the context was made current, at the size that the window had then.
+    const glm::ivec2 made = shown_->window->drawableSize();
     // Without a GPU every pixel counts, and a small change is put on the screen alone.
     if (suggested == Tier::Low) shown_->window->fitToDisplay(Screen::kLongSide / 2);
     showsParts_ = suggested == Tier::Low && shown_->window->showsParts();
+    // So unless the window has been given another size, the first frame too is drawn straight into it, which spares
+    // that frame a copy of the window and the driver a program to make for it.
+    if (showsParts_) keptSize_ = made;
     if (!tier_) tier_ = suggested;
 }
 
