@@ -86,6 +86,21 @@ TEST_P(EachTier, SmoothsEdges) {
               50);
 }
 
+TEST_P(EachTier, AStillCameraLaysItsPictureAgainUntouchedByACameraThatFillsASmallerTexture) {
+    // Red all over, but for the edges of a turned square in the middle.
+    addSquare(level, {.scale = Vec3(40)}, flat(red));
+    addSquare(level, {.at = {0, 0, -1}, .turn = {0, 0, 30}, .scale = Vec3(4)}, flat(green));
+    camera.object().add<Camera>(
+        {.cullingMask = {}, .backdrop = Backdrop::Colour, .background = kBlue, .target = Texture::forCamera(32, 32)});
+    camera.still = true;
+    shoot(GetParam());
+    const Shot painted = shot;
+    // Laid again, whole, after the film was painted: as a window draws after it lost its pixels.
+    shoot(GetParam());
+    EXPECT_THAT(shot.image.at(2, kHeight - 3), Shows(red)) << "the corner where the film was painted";
+    EXPECT_TRUE(std::ranges::equal(shot.image.pixels(), painted.image.pixels()));
+}
+
 TEST_F(Picture, SkyAndFogLeaveWithTheirLevel) {
     camera.orthographic = false;
     camera.backdrop = Backdrop::Sky;

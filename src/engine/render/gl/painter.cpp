@@ -181,6 +181,7 @@ void Painter::paint(Picture& picture, const Target& target) {
     drawSolid(picture);
     if (camera.backdrop == Backdrop::Sky) drawSky(picture);
     drawSeeThrough(picture, easel.target());
+    if (easel.multisampled) resolve(easel);
     compose(easel, target, camera.backdrop != Backdrop::None);
     if (easel.kept && !easel.multisampled && camera.backdrop != Backdrop::None) keepSmoothed(easel, target);
 }
@@ -195,6 +196,15 @@ void Painter::keepSmoothed(Easel& easel, const Target& target) {
     glBlitFramebuffer(from.x, from.y, to.x, to.y, 0, 0, easel.size.x, easel.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     easel.smoothed = true;
     target.bind();
+}
+
+void Painter::resolve(const Easel& easel) {
+    // Read from the easel's own buffer, named: another camera's target may still be bound for reading, and one
+    // smaller than the picture would be copied over its corner.
+    const auto [width, height] = std::pair(easel.size.x, easel.size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, easel.multisampled->id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, easel.plain.id());
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 bool Painter::holds(const Picture& picture) const {
@@ -351,12 +361,6 @@ void Painter::dress(Picture& picture, const DrawList::State& state) {
 
 void Painter::compose(const Easel& easel, const Target& target, bool replaces, const std::optional<Rect>& part) {
     setPassState();
-    // Laid again, it has been resolved already.
-    if (easel.multisampled && !part) {
-        const auto [width, height] = std::pair(easel.size.x, easel.size.y);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, easel.plain.id());
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
     target.bind();
     Program& program =
         device_.local<Programs>().use("compose", easel.multisampled || easel.smoothed ? "" : "#define SMOOTH_EDGES");

@@ -61,6 +61,8 @@ private:
     void drawSeeThrough(Picture& picture, const Target& target);
     /// Puts the right program in use, with all its uniforms and textures.
     void dress(Picture& picture, const DrawList::State& state);
+    /// Once painted, the picture is resolved into the easel's texture, from which it is laid each time.
+    void resolve(const Easel& easel);
     void compose(const Easel& easel, const Target& target, bool replaces, const std::optional<Rect>& part = {});
     /// A still camera's picture is laid again wherever what lies over it changes. Once it has been laid whole, over
     /// nothing, the easel takes back what `target` shows, edges smoothed, so that it need not smooth them again.
