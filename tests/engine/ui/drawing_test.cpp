@@ -260,6 +260,43 @@ TEST_F(DrawingTest, AFrameDrawnWhereItChangedLooksAsIfDrawnWhole) {
     }
 }
 
+TEST_F(DrawingTest, WhatAnOpaqueShapeCoversIsNotDrawnBeneathItAndEdgesClipsAndVeilsStillShow) {
+    // Beneath everything, a dial of many triangles that reach the middle of the screen.
+    auto& beneath = panel(screen, fill(), kBlue);
+    beneath.fill = Fill::Clockwise;
+    beneath.fillAmount = 0.9f;
+    panel(screen, centre({}, {800, 800}), colours::red, {.radius = 40});
+    auto& turned = panel(screen, centre({300, -300}, {300, 300}), colours::green);
+    turned.object().setLocalEuler({0, 0, 30});
+    panel(screen, centre({}, {300, 300}), colours::white.withAlpha(0.5f));
+    auto& window = box(screen, "Window", centre({-300, 300}, {100, 100}));
+    window.clips = true;
+    panel(window, centre({}, {1000, 1000}), colours::green);
+    // Changes in the opaque middle under a veil, across the red square's edge, on the turned square's corner and over
+    // the clipped square's window.
+    std::vector<Image*> badges;
+    for (const Vec2& at : {Vec2(0, 0), Vec2(400, 0), Vec2(420, -200), Vec2(-300, 300)})
+        badges.push_back(&panel(screen, centre(at, {120, 120}), colours::black, {.radius = 30}));
+    const auto changeBadges = [&](Colour colour) {
+        for (Image* badge : badges) badge->colour = colour;
+        runFrames();
+        return headlessRenderer().redrawToImage(270, 480, Tier::Low).value();
+    };
+    runFrames();
+    headlessRenderer().redrawToImage(270, 480, Tier::Low);
+    const Shot part = changeBadges(colours::white);
+    const Shot whole = headlessRenderer().drawToImage(270, 480, Tier::Low);
+    EXPECT_TRUE(std::ranges::equal(part.image.pixels(), whole.image.pixels()));
+
+    // Only the middle badge changes now, and the dial beneath the red square is not drawn there.
+    badges.resize(1);
+    changeBadges(colours::black);
+    const int overTheDial = changeBadges(kBlue).stats.triangles;
+    beneath.fillAmount = 0;
+    changeBadges(colours::black);
+    EXPECT_EQ(changeBadges(kBlue).stats.triangles, overTheDial);
+}
+
 TEST_F(DrawingTest, AStillSceneShowsItsLastPictureWhileAFilledTextureIsDrawnWhereItShows) {
     Object& ball = Object::create("Ball", {.at = {0, 0, 10}});
     ball.add<MeshRenderer>({.mesh = Mesh::quad(), .material = makeMaterial({.colour = colours::red, .unlit = true})});

@@ -1,5 +1,7 @@
 #include "engine/ui/draw/submit.h"
 
+#include <ranges>
+
 #include "engine/core/screen.h"
 #include "engine/render/gl/device.h"
 #include "engine/text/glyph_file.h"
@@ -66,28 +68,62 @@ void scissorTo(const std::optional<Rect>& pixels) {
     glScissor(corner.x, corner.y, size.x, size.y);
 }
 
+/// Where each vertex lies, in pixels.
+std::vector<Vec2> cornersOf(const Drawing& drawing, const Mat4& toClip, const Rect& viewport) {
+    std::vector<Vec2> corners(drawing.vertices.size());
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec4 clip = toClip * Vec4(drawing.vertices[i].position, 1);
+        corners[i] = viewport.min + (Vec2(clip) / std::max(clip.w, maths::kTiny) * 0.5f + 0.5f) * viewport.size();
+    }
+    return corners;
+}
+
 /// The pixels that each triangle reaches, by its first vertex.
-std::vector<Rect> reachOf(const Drawing& drawing, const Mat4& toClip, const Rect& viewport) {
-    const auto toPixels = [&](const Vertex& vertex) {
-        const Vec4 clip = toClip * Vec4(vertex.position, 1);
-        return viewport.min + (Vec2(clip) / std::max(clip.w, maths::kTiny) * 0.5f + 0.5f) * viewport.size();
-    };
-    std::vector<Rect> reach(drawing.vertices.size() / 3);
+std::vector<Rect> reachOf(std::span<const Vec2> corners) {
+    std::vector<Rect> reach(corners.size() / 3);
     for (std::size_t triangle = 0; triangle < reach.size(); ++triangle) {
-        const Vec2 a = toPixels(drawing.vertices[3 * triangle]);
-        const Vec2 b = toPixels(drawing.vertices[3 * triangle + 1]);
-        const Vec2 c = toPixels(drawing.vertices[3 * triangle + 2]);
+        const Vec2 a = corners[3 * triangle], b = corners[3 * triangle + 1], c = corners[3 * triangle + 2];
         reach[triangle] = {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
     }
     return reach;
 }
 
-/// The triangles that reach into `part`, in their batches.
-Drawing within(const Drawing& drawing, std::span<const Rect> reaches, const Rect& part) {
+bool isInside(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
+    const auto side = [](Vec2 from, Vec2 to, Vec2 at) {
+        return (to.x - from.x) * (at.y - from.y) - (to.y - from.y) * (at.x - from.x);
+    };
+    const float ab = side(a, b, point), bc = side(b, c, point), ca = side(c, a, point);
+    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+}
+
+/// The first triangle that shows in `part`: the last that covers it opaquely, where nothing below shows.
+int firstShown(const Drawing& drawing, std::span<const Vec2> corners, const Rect& part, const Rect& viewport) {
+    const std::array<Vec2, 4> ends{part.min, Vec2(part.min.x, part.max.y), part.max, Vec2(part.max.x, part.min.y)};
+    for (const Batch& batch : drawing.batches | std::views::reverse) {
+        if (!batch.opaque || batch.behindThings || batch.vertexCount < 6) continue;
+        if (batch.clip && scissorFor(batch.clip, viewport, part) != part) continue;
+        // A convex shape is drawn as a fan, whose triangles in twos make quadrilaterals.
+        for (int first = batch.firstVertex + batch.vertexCount - 6; first >= batch.firstVertex; first -= 3) {
+            const Vec2* a = &corners[first];
+            const Vec2* b = &corners[first + 3];
+            if (a[0] != b[0] || a[2] != b[1]) continue;
+            if (std::ranges::all_of(ends, [&](Vec2 end) {
+                    return isInside(end, a[0], a[1], a[2]) || isInside(end, b[0], b[1], b[2]);
+                })) {
+                return first;
+            }
+        }
+    }
+    return 0;
+}
+
+/// The triangles that reach into `part`, in their batches, from the first that shows there.
+Drawing within(const Drawing& drawing, std::span<const Rect> reaches, const Rect& part, int from) {
     Drawing kept;
     for (Batch batch : drawing.batches) {
         const int first = static_cast<int>(kept.vertices.size());
-        for (int corner = batch.firstVertex; corner + 3 <= batch.firstVertex + batch.vertexCount; corner += 3) {
+        for (int corner = std::max(batch.firstVertex, from); corner + 3 <= batch.firstVertex + batch.vertexCount;
+             corner += 3) {
             const Rect& reach = reaches[corner / 3];
             if (reach.max.x < part.min.x || reach.max.y < part.min.y || reach.min.x > part.max.x ||
                 reach.min.y > part.max.y) {
@@ -134,8 +170,16 @@ void submit(const Drawing& drawing, const Mat4& toClip, const DrawPass& pass) {
     }
     if (pass.parts.empty()) return draw(drawing, textures, toClip, pass, {});
     // Each part takes only the triangles that reach into it, so that a small change costs little.
-    const std::vector<Rect> reaches = reachOf(drawing, toClip, pass.viewport);
-    for (const Rect& part : pass.parts) draw(within(drawing, reaches, part), textures, toClip, pass, part);
+    const std::vector<Vec2> corners = cornersOf(drawing, toClip, pass.viewport);
+    const std::vector<Rect> reaches = reachOf(corners);
+    // Seen in perspective, a shape may reach behind the eye, where its corners say nothing of what it covers.
+    const bool isFlat = toClip[0][3] == 0 && toClip[1][3] == 0 && toClip[2][3] == 0;
+    for (const Rect& part : pass.parts) {
+        // What an opaque shape covers is not drawn beneath it: a change over a panel costs one layer less for each
+        // that lies beneath the panel.
+        const int from = isFlat ? firstShown(drawing, corners, part, pass.viewport) : 0;
+        draw(within(drawing, reaches, part, from), textures, toClip, pass, part);
+    }
 }
 
 }  // namespace engine::ui
