@@ -297,6 +297,41 @@ TEST_F(DrawingTest, WhatAnOpaqueShapeCoversIsNotDrawnBeneathItAndEdgesClipsAndVe
     EXPECT_EQ(changeBadges(kBlue).stats.triangles, overTheDial);
 }
 
+TEST_F(DrawingTest, ALetterAloneTakesItsOutlineInOneGoAndLooksAsWhenAllOutlinesGoFirst) {
+    const TextStyle style{.size = 300,
+                          .align = Align::Start,
+                          .weight = 0.012f,
+                          .outline = 0.095f,
+                          .shadow = 0.05f,
+                          .outlineColour = kBlue};
+    auto& word = label(screen, "", centre({}, {1000, 400}), style);
+    word.colour = colours::red;
+    shoot();
+    const int empty = shot.stats.triangles;
+    word.text = "A";
+    shoot();
+    const Shot alone = shot;
+    // Leaning letters, whose outlines reach each other, so that all the outlines go first.
+    word.text = "AV";
+    shoot();
+    EXPECT_GT(shot.stats.triangles - empty, 2 * (alone.stats.triangles - empty));
+
+    // The left of the A, which the V's outline does not reach.
+    std::map<std::string, int> colours;
+    int differing = 0;
+    for (int y = 380; y < 580; ++y) {
+        for (int x = 20; x < 70; ++x) {
+            const Colour a = alone.image.at(x, y).colour(), b = shot.image.at(x, y).colour();
+            differing += glm::any(
+                glm::greaterThan(glm::abs(Vec4(a.r, a.g, a.b, a.a) - Vec4(b.r, b.g, b.b, b.a)), Vec4(2.5f / 255)));
+            ++colours[fmt::format("{:.0f}{:.0f}{:.0f}", a.r * 9, a.g * 9, a.b * 9)];
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(colours["900"], 100) << "the letter";
+    EXPECT_GT(colours["009"], 100) << "its outline";
+}
+
 TEST_F(DrawingTest, AStillSceneShowsItsLastPictureWhileAFilledTextureIsDrawnWhereItShows) {
     Object& ball = Object::create("Ball", {.at = {0, 0, 10}});
     ball.add<MeshRenderer>({.mesh = Mesh::quad(), .material = makeMaterial({.colour = colours::red, .unlit = true})});

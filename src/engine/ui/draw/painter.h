@@ -68,8 +68,17 @@ private:
     void addContour(Piece piece, float width, Colour colour);
 
     void paintLabel(const Label& label);
-    /// Grown by a fraction of its size. `colour` is final.
-    void addLetter(std::uint32_t glyph, Vec2 pen, float size, float growth, Colour colour);
+    /// How a letter is cut from its field, in fractions of its size: grown by `growth`, the outermost `outline` of
+    /// that in `outlineColour`, which is final.
+    struct LetterCut {
+        float growth = 0;
+        float outline = 0;
+        Colour outlineColour;
+    };
+    /// `colour` is final.
+    void addLetter(std::uint32_t glyph, Vec2 pen, float size, const LetterCut& cut, Colour colour);
+    /// What a letter so grown may cover of its field.
+    Rect letterReach(const Rect& field, float size, float growth) const;
 
     void paintStamps(const Stamps& stamps);
 
