@@ -59,19 +59,28 @@ private:
 TEST_F(Programs, BadInputGetsOneClearLineAndAFailingExit) {
     files::write(scratch / "broken.json", "{\n  \"country\": us\n}");
     files::write(scratch / "unknown.json", R"({"planet": "Mars"})");
-    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+    const std::vector<std::string> noDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string complaint;
+        std::vector<std::string> settings;
+    };
+    // The driver's libraries begin loading on a thread of their own before an X server is reached.
+    const std::vector<std::string> noServer = {"DISPLAY=:4095", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    const std::vector<Case> cases = {
         {{"funfair", "--colour"}, "--colour"},
         {{"funfair", "--ads", "some"}, "--ads"},
         {{"funfair", "--game", "chess"}, "no game \"chess\""},
         {{"funfair", "--device", scratch / "broken.json"}, "line 2"},
         {{"funfair", "--device", scratch / "unknown.json"}, "planet"},
         {{"funfair", "--data", scratch / "data"}, "no display"},
+        {{"funfair", "--data", scratch / "data"}, "cannot reach the display", noServer},
         {{"playtest", "--seed", "many"}, "--seed"},
         {{"playtest", scratch / "missing.txt"}, "missing.txt"},
     };
-    for (auto [arguments, complaint] : cases) {
+    for (auto [arguments, complaint, settings] : cases) {
         const std::string name = std::exchange(arguments[0], program(arguments[0]));
-        Program run(arguments, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+        Program run(arguments, settings.empty() ? noDisplay : settings);
         EXPECT_THAT(run.awaitLine(""), testing::AllOf(testing::StartsWith(name + ": "), HasSubstr(complaint)));
         EXPECT_THROW(run.awaitLine(""), std::runtime_error) << "it said more than one line";
         EXPECT_EQ(run.wait(), 1);

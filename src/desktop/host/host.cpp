@@ -20,11 +20,20 @@ Renderer::FunctionFinder takeContext(Window& window) {
 }  // namespace
 
 Host::Host(const std::string& title)
-    : opening_(std::async(std::launch::async, [this, title] {
-          auto window = std::make_unique<Window>(display_, title);
+    : opening_(std::async(std::launch::async, [this, title, reached = reached_.get_future()]() mutable {
+          reached.get();
+          auto window = std::make_unique<Window>(*display_, title);
           window->letGo();
           return window;
-      })) {}
+      })) {
+    try {
+        display_.emplace();
+        reached_.set_value();
+    } catch (...) {
+        reached_.set_exception(std::current_exception());
+        throw;
+    }
+}
 
 Host::Shown::Shown(std::unique_ptr<Window> opened)
     : window(std::move(opened)), renderer(takeContext(*window)), input(*window) {}
@@ -54,6 +63,7 @@ void Host::run() {
     draw();
     // Past the log's threshold, which the app may have raised: the benchmark times this line.
     Log::print(LogLevel::Debug, "drew the first frame");
+    driverLoader_.release();
     audio::openDevice();
 
     FramePacer pacer;

@@ -43,8 +43,12 @@ private:
     void setMinimised(bool minimised);
     void draw();
 
-    Display display_;
+    /// The window's thread is made first, since making a thread waits while a library loads, and waits on it for
+    /// the display, which is reached meanwhile on this one, as the driver's libraries load on a third.
+    std::promise<void> reached_;
+    std::optional<Display> display_;
     std::future<std::unique_ptr<Window>> opening_;
+    DriverLoader driverLoader_;
     std::optional<Shown> shown_;
     std::optional<Tier> tier_;
     /// Whether the window is shown only what changed in each frame, and the size that it had at its last swap.
