@@ -47,9 +47,10 @@ void Host::takeWindow() {
     // Without a GPU every pixel counts, and a small change is put on the screen alone.
     if (suggested == Tier::Low) shown_->window->fitToDisplay(Screen::kLongSide / 2);
     showsParts_ = suggested == Tier::Low && shown_->window->showsParts();
-    // So unless the window has been given another size, the first frame too is drawn straight into it, which spares
-    // that frame a copy of the window and the driver a program to make for it.
-    if (showsParts_) keptSize_ = made;
+    // So unless the window has been given another size, the first frame is drawn straight into it, which spares that
+    // frame a copy of the window and the driver a program to make for it. A window that does not keep its frames is
+    // then swapped, and drawn to a copy from its second frame on.
+    keptSize_ = made;
     if (!tier_) tier_ = suggested;
 }
 
@@ -112,8 +113,10 @@ void Host::draw() {
     // A still screen is left as it is: repainting it would cost as much as a moving one.
     bool drew = true;
     // The driver sizes its back buffer to the window at a swap, so a window of a new size is first swapped onto.
-    const bool keepsFrames = showsParts_ && keptSize_ == size;
-    guarded("drawing", [&] { drew = shown_->renderer.redrawWindow(size.x, size.y, *tier_, keepsFrames).has_value(); });
+    const bool fits = keptSize_ == size;
+    const bool keepsFrames = showsParts_ && fits;
+    const bool straight = keepsFrames || (fits && !swapped_);
+    guarded("drawing", [&] { drew = shown_->renderer.redrawWindow(size.x, size.y, *tier_, straight).has_value(); });
     if (!drew) return;
     if (keepsFrames && window.presentParts(shown_->renderer.windowParts())) return;
     if (keepsFrames) {
@@ -124,6 +127,7 @@ void Host::draw() {
     }
     window.present();
     keptSize_ = size;
+    swapped_ = true;
 }
 
 }  // namespace funfair::desktop

@@ -51,9 +51,11 @@ private:
     DriverLoader driverLoader_;
     std::optional<Shown> shown_;
     std::optional<Tier> tier_;
-    /// Whether the window is shown only what changed in each frame, and the size that it had at its last swap.
+    /// Whether the window is shown only what changed in each frame, the size that its back buffer was made at, when
+    /// its context was made or at its last swap, and whether it has been swapped.
     bool showsParts_ = false;
     std::optional<glm::ivec2> keptSize_;
+    bool swapped_ = false;
     Colour barColour_ = colours::black;
     std::optional<audio::Hold> soundHold_;
 };
