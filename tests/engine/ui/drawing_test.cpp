@@ -332,23 +332,6 @@ TEST_F(DrawingTest, ALetterAloneTakesItsOutlineInOneGoAndLooksAsWhenAllOutlinesG
     EXPECT_GT(colours["009"], 100) << "its outline";
 }
 
-TEST_F(DrawingTest, APictureThatMovesIsRedrawnOnlyWhereItsTexelsAreNotClear) {
-    const Sprite dot = Texture::generated(
-        32, 32, [](Vec2 uv) { return glm::distance(uv, Vec2(0.5f)) < 0.2f ? colours::red : colours::clear; });
-    auto& image = picture(screen, dot, centre({}, {400, 400}));
-    Renderer& renderer = headlessRenderer();
-    runFrames();
-    renderer.redrawWindow(270, 480, Tier::Low, true);
-    image.box().setAnchoredPosition({0, 20});
-    runFrames();
-    ASSERT_TRUE(renderer.redrawWindow(270, 480, Tier::Low, true));
-    float area = 0;
-    for (const Rect& part : renderer.windowParts()) area += part.size().x * part.size().y;
-    // The picture's box is 100 pixels square in this window, its dot 40 across.
-    EXPECT_GT(area, 40 * 40);
-    EXPECT_LT(area, 0.4f * 100 * 100);
-}
-
 TEST_F(DrawingTest, AStillSceneShowsItsLastPictureWhileAFilledTextureIsDrawnWhereItShows) {
     Object& ball = Object::create("Ball", {.at = {0, 0, 10}});
     ball.add<MeshRenderer>({.mesh = Mesh::quad(), .material = makeMaterial({.colour = colours::red, .unlit = true})});

@@ -44,26 +44,6 @@ Image prepared(const Image& image, int halvings) {
     return result;
 }
 
-/// The share of a picture, from its bottom left, that filtering can colour: its texels that are not clear, and a
-/// margin of clear ones.
-Rect shownShare(std::span<const Pixel> texels, int width, int height) {
-    constexpr int kMargin = 2;
-    glm::ivec2 least(width, height), most(-1);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (texels[static_cast<std::size_t>(y) * width + x].a == 0) continue;
-            least = glm::min(least, glm::ivec2(x, y));
-            most = glm::max(most, glm::ivec2(x, y));
-        }
-    }
-    if (most.x < 0) return {};
-    const Vec2 whole(width, height);
-    const Vec2 from = glm::max(Vec2(least - kMargin), Vec2(0));
-    const Vec2 to = glm::min(Vec2(most + 1 + kMargin), whole);
-    // Rows run downwards.
-    return {Vec2(from.x, whole.y - to.y) / whole, Vec2(to.x, whole.y - from.y) / whole};
-}
-
 /// What a rectangle of a texture holds, read through a framebuffer that is bound for reading alone, for as long.
 std::vector<Pixel> readBack(const gl::Texture2d& texture, glm::ivec2 corner, glm::ivec2 size) {
     GLint reading = 0;
@@ -92,21 +72,25 @@ AtlasPlace Atlas::letter(std::uint32_t glyph) {
     });
 }
 
-AtlasPlace Atlas::emoji(std::uint32_t glyph, float shownWidth) {
+Rect Atlas::emoji(std::uint32_t glyph, float shownWidth) {
     const int halvings = halvingsFor(text::Fonts::kEmojiPixels, shownWidth);
-    return find({Key::Emoji, glyph, halvings}, [&] {
-        const Image image = prepared(service<text::Fonts>().emojiImage(glyph), halvings);
-        return store(image.pixels(), image.width(), image.height());
-    });
+    return find({Key::Emoji, glyph, halvings},
+                [&] {
+                    const Image image = prepared(service<text::Fonts>().emojiImage(glyph), halvings);
+                    return store(image.pixels(), image.width(), image.height());
+                })
+        .uv;
 }
 
-AtlasPlace Atlas::sprite(const Sprite& sprite, float shownWidth) {
+Rect Atlas::sprite(const Sprite& sprite, float shownWidth) {
     const int halvings = halvingsFor(sprite->width(), shownWidth);
-    return find({Key::Sprite, reinterpret_cast<std::uintptr_t>(sprite.get()), halvings}, [&] {
-        const Image image = prepared(sprites_.emplace_back(sprite)->image(), halvings);
-        sprite->forgetPixels();
-        return store(image.pixels(), image.width(), image.height());
-    });
+    return find({Key::Sprite, reinterpret_cast<std::uintptr_t>(sprite.get()), halvings},
+                [&] {
+                    const Image image = prepared(sprites_.emplace_back(sprite)->image(), halvings);
+                    sprite->forgetPixels();
+                    return store(image.pixels(), image.width(), image.height());
+                })
+        .uv;
 }
 
 bool Atlas::clear() {
@@ -180,9 +164,7 @@ AtlasPlace Atlas::store(std::span<const Texel> texels, int width, int height) {
     // The top row went in first, so v runs downwards.
     const Vec2 inside = Vec2(corner + kBorder);
     const Vec2 size(size_);
-    AtlasPlace stored{{(inside + Vec2(0, height)) / size, (inside + Vec2(width, 0)) / size}, channel};
-    if constexpr (!isLetter) stored.shown = shownShare(texels, width, height);
-    return stored;
+    return {{(inside + Vec2(0, height)) / size, (inside + Vec2(width, 0)) / size}, channel};
 }
 
 }  // namespace engine::ui

@@ -14,8 +14,6 @@ namespace engine::ui {
 struct AtlasPlace {
     Rect uv;
     int channel = 0;
-    /// For a picture, the share of it, from its bottom left, beyond which it is clear however it is filtered.
-    Rect shown{{0, 0}, {1, 1}};
 };
 
 /// The one texture that holds the glyphs, emoji and small sprites in use, so that they share draw calls. Each is
@@ -29,8 +27,8 @@ public:
 
     AtlasPlace letter(std::uint32_t glyph);
     /// These keep a copy near the size in real pixels at which it is shown, in place of mipmaps.
-    AtlasPlace emoji(std::uint32_t glyph, float shownWidth);
-    AtlasPlace sprite(const Sprite& sprite, float shownWidth);
+    Rect emoji(std::uint32_t glyph, float shownWidth);
+    Rect sprite(const Sprite& sprite, float shownWidth);
 
     /// Whether something found no room, and got an empty place.
     bool hasOverflowed() const { return overflowed_; }

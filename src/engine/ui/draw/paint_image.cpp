@@ -98,34 +98,13 @@ void Painter::setPicture(Piece& piece, const Image& image) {
     if (image.scaling == Scaling::Cover) whole = image.sprite->size() * std::max(ratio.x, ratio.y);
 
     const bool inAtlas = Atlas::suits(*image.sprite);
-    const AtlasPlace place = inAtlas ? atlas_.sprite(image.sprite, whole.x * pixels_) : AtlasPlace{{{0, 0}, {1, 1}}};
-    const Rect& uv = place.uv;
+    const Rect uv = inAtlas ? atlas_.sprite(image.sprite, whole.x * pixels_) : Rect{{0, 0}, {1, 1}};
     const Vec2 shown = glm::min(whole, piece.rect.size());
     const Vec2 reach = uv.size() * shown / whole / 2.0f;
     piece.rect = {piece.rect.centre() - shown / 2.0f, piece.rect.centre() + shown / 2.0f};
     piece.uv = {uv.centre() - reach, uv.centre() + reach};
     piece.texture = inAtlas ? nullptr : image.sprite.get();
     piece.sampling = state_.greyed ? Sampling::GreyPicture : Sampling::Picture;
-    // Nothing of a plain picture depends on its rectangle but where its texels go, so its clear margins are left out.
-    const Shape& shape = image.shape;
-    const bool isPlain = image.fillAmount >= 1 && shape.radius + shape.outline + shape.lip + shape.shadow == 0 &&
-                         shape.shading == 0 && !shape.bottomColour;
-    if (isPlain) keepShown(piece, uv, place.shown);
-}
-
-void Painter::keepShown(Piece& piece, const Rect& wholeUv, const Rect& shown) {
-    Rect share;
-    for (int axis = 0; axis < 2; ++axis) {
-        const float from = piece.uv.min[axis], span = piece.uv.max[axis] - from;
-        if (span == 0) return;
-        const float a = (glm::mix(wholeUv.min[axis], wholeUv.max[axis], shown.min[axis]) - from) / span;
-        const float b = (glm::mix(wholeUv.min[axis], wholeUv.max[axis], shown.max[axis]) - from) / span;
-        share.min[axis] = std::max(std::min(a, b), 0.0f);
-        share.max[axis] = std::min(std::max(a, b), 1.0f);
-    }
-    piece.rect = {glm::mix(piece.rect.min, piece.rect.max, share.min),
-                  glm::mix(piece.rect.min, piece.rect.max, share.max)};
-    piece.uv = {glm::mix(piece.uv.min, piece.uv.max, share.min), glm::mix(piece.uv.min, piece.uv.max, share.max)};
 }
 
 std::vector<Painter::Region> Painter::filledRegions(const Image& image, const Rect& rect) {

@@ -71,14 +71,12 @@ void Painter::paintLabel(const Label& label) {
             continue;
         }
         const Rect square{at - glyph.size / 2, at + glyph.size / 2};
-        const AtlasPlace place = atlas_.emoji(glyph.id, glyph.size * pixels_);
-        Piece emoji{.rect = square,
-                    .top = finish(fade),
-                    .bottom = finish(fade),
-                    .edge = {.halfSize = square.size()},
-                    .sampling = state_.greyed ? Sampling::GreyPicture : Sampling::Picture,
-                    .uv = place.uv};
-        keepShown(emoji, place.uv, place.shown);
+        const Piece emoji{.rect = square,
+                          .top = finish(fade),
+                          .bottom = finish(fade),
+                          .edge = {.halfSize = square.size()},
+                          .sampling = state_.greyed ? Sampling::GreyPicture : Sampling::Picture,
+                          .uv = atlas_.emoji(glyph.id, glyph.size * pixels_)};
         if (style.outline > 0)
             addContour(emoji, style.outline * glyph.size * kEmojiOutline, finish(style.outlineColour * fade));
         add(emoji, square);

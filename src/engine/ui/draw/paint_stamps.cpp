@@ -8,7 +8,7 @@ void Painter::paintStamps(const Stamps& stamps) {
     Piece piece;
     if (stamps.sprite) {
         const bool inAtlas = Atlas::suits(*stamps.sprite);
-        piece.uv = inAtlas ? atlas_.sprite(stamps.sprite, kPictureSize).uv : Rect{{0, 0}, {1, 1}};
+        piece.uv = inAtlas ? atlas_.sprite(stamps.sprite, kPictureSize) : Rect{{0, 0}, {1, 1}};
         piece.texture = inAtlas ? nullptr : stamps.sprite.get();
         piece.sampling = Sampling::Picture;
     }

@@ -60,8 +60,6 @@ private:
 
     void paintImage(const Image& image);
     void setPicture(Piece& piece, const Image& image);
-    /// Narrows a picture to the share of it that shows, of the picture whose texture coordinates are `wholeUv`.
-    static void keepShown(Piece& piece, const Rect& wholeUv, const Rect& shown);
     static std::vector<Region> filledRegions(const Image& image, const Rect& rect);
     /// A big one goes as a frame that the full shader cuts and a middle for a cheap one. A hollow one has no middle.
     void addShape(Piece piece, bool hollow);
