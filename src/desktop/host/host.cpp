@@ -20,12 +20,16 @@ Renderer::FunctionFinder takeContext(Window& window) {
 }  // namespace
 
 Host::Host(const std::string& title)
-    : opening_(std::async(std::launch::async, [this, title, reached = reached_.get_future()]() mutable {
-          reached.get();
-          auto window = std::make_unique<Window>(*display_, title);
-          window->letGo();
-          return window;
-      })) {
+    : opening_(
+          std::async(std::launch::async,
+                     [this, title, reached = reached_.get_future(), loaded = driverLoaded_.get_future()]() mutable {
+                         reached.get();
+                         loaded.get();
+                         auto window = std::make_unique<Window>(*display_, title);
+                         window->letGo();
+                         return window;
+                     })),
+      driverLoader_(std::move(driverLoaded_)) {
     try {
         display_.emplace();
         reached_.set_value();

@@ -44,8 +44,9 @@ private:
     void draw();
 
     /// The window's thread is made first, since making a thread waits while a library loads, and waits on it for
-    /// the display, which is reached meanwhile on this one, as the driver's libraries load on a third.
+    /// the display, which is reached meanwhile on this one, and for the driver, whose libraries load on a third.
     std::promise<void> reached_;
+    std::promise<void> driverLoaded_;
     std::optional<Display> display_;
     std::future<std::unique_ptr<Window>> opening_;
     DriverLoader driverLoader_;
