@@ -65,8 +65,10 @@ TEST_F(Programs, BadInputGetsOneClearLineAndAFailingExit) {
         std::string complaint;
         std::vector<std::string> settings;
     };
-    // The driver's libraries begin loading on a thread of their own before an X server is reached.
-    const std::vector<std::string> noServer = {"DISPLAY=:4095", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    // The driver's libraries begin loading on a thread of their own before an X server is reached. They and the
+    // window system's keep memory to the end, as on a display of its own.
+    const std::vector<std::string> noServer = {"DISPLAY=:4095", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
+                                               "ASAN_OPTIONS=detect_leaks=0"};
     const std::vector<Case> cases = {
         {{"funfair", "--colour"}, "--colour"},
         {{"funfair", "--ads", "some"}, "--ads"},
