@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "desktop/host/driver_loader.h"
 #include "desktop/host/user_input.h"
 #include "desktop/host/window.h"
 #include "engine/audio/audio.h"
