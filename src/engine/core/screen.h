@@ -19,8 +19,13 @@ public:
     static int height() { return orientation_ == Orientation::Portrait ? kLongSide : kShortSide; }
     static Vec2 size() { return {width(), height()}; }
 
+    /// Real pixels across each virtual one, as the screen was last drawn.
+    static float pixelsPerUnit() { return pixelsPerUnit_; }
+    static void setPixelsPerUnit(float pixels) { pixelsPerUnit_ = pixels; }
+
 private:
     static inline Orientation orientation_ = Orientation::Portrait;
+    static inline float pixelsPerUnit_ = 1;
 };
 
 }  // namespace engine

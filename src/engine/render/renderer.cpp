@@ -178,6 +178,7 @@ struct Renderer::Parts {
         textures.portraitsLeft = place == &window ? kPortraitsAFrame : std::numeric_limits<int>::max();
         textures.showedUnpainted = false;
         textures.screenScale = screen.viewport.size().x / Screen::size().x;
+        if (!screen.viewport.isEmpty()) Screen::setPixelsPerUnit(textures.screenScale);
         if (screen.viewport.isEmpty()) {
             screen.bind();
             if (hasBars || !isScreenCovered()) gl::clear(blank);

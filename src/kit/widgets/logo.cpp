@@ -1,5 +1,6 @@
 #include "kit/widgets/logo.h"
 
+#include "kit/widgets/style.h"
 #include "kit/widgets/text.h"
 
 namespace funfair::kit {
@@ -31,7 +32,9 @@ private:
         constexpr float kHop = 26;
         float phase = static_cast<float>(Time::sinceStart()) * 6;
         for (Object* slot : object().childView()) {
-            slot->child(0).get<ui::Box>()->setAnchoredPosition({0, std::max(std::sin(phase), 0.0f) * kHop});
+            Object& letter = slot->child(0);
+            letter.get<ui::Box>()->setAnchoredPosition(
+                {0, style::inWholePixels(letter, std::max(std::sin(phase), 0.0f) * kHop)});
             phase -= 0.7f;
         }
     }

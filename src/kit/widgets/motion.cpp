@@ -63,7 +63,7 @@ void pulse(ui::Parent target, float amount, Lasting lasting) {
 void bob(ui::Parent target, float height, Lasting lasting) {
     target.object().add<style::Motion>(
         [height, lifted = 0.0f](Object& self, float seconds) mutable {
-            const float lift = height * wave(seconds, kBobSeconds);
+            const float lift = style::inWholePixels(self, height * wave(seconds, kBobSeconds));
             self.setLocalPosition(self.localPosition() + axis::up * (lift - std::exchange(lifted, lift)));
         },
         true, restOf(lasting, kBobSeconds));

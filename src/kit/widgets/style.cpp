@@ -1,5 +1,7 @@
 #include "kit/widgets/style.h"
 
+#include "engine/core/screen.h"
+
 namespace funfair::kit::style {
 namespace {
 
@@ -91,6 +93,12 @@ void Motion::onFrame() {
     }
     if (ambient_ && !Time::isAmbientFrame()) return;
     pose_(object(), seconds_);
+}
+
+float inWholePixels(const Object& moved, float distance) {
+    const Ref<Object> parent = moved.parent();
+    const float pixels = Screen::pixelsPerUnit() * (parent ? parent->worldScale().y : 1);
+    return pixels > maths::kTiny ? std::round(distance * pixels) / pixels : distance;
 }
 
 void springIn(Object& object, float from, float delay) {

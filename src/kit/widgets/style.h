@@ -26,6 +26,10 @@ ui::Label& strip(ui::Parent parent, std::string text, const ui::Place& place, fl
 /// A picture that is painted once, and only if it is drawn.
 Sprite sharedPicture(const std::string& name, int side, std::function<Colour(Vec2 uv)> colourAt);
 
+/// The nearest distance to `distance`, along its parent's axes, that moves `moved` by whole pixels of the screen as
+/// last drawn: a cosmetic motion of less shows next to nothing, yet costs drawing wherever it lies.
+float inWholePixels(const Object& moved, float distance);
+
 /// Poses its object every frame from the unscaled seconds since it was shown.
 class Motion : public Component {
 public:

@@ -1,5 +1,7 @@
 #include "kit/widgets/widgets.h"
 
+#include <set>
+
 #include "engine/audio/audio.h"
 #include "engine/core/screen.h"
 #include "engine/ui/inspect.h"
@@ -204,6 +206,26 @@ TEST_F(WidgetsTest, ATrimmingThatLastsAWhileComesToRestWhereItStartedAndMovesAga
     bobbing.object().setActive(true);
     runSeconds(0.5);
     EXPECT_GT(glm::distance(bobbing.object().localPosition(), start), 1) << "shown again, it moves again";
+}
+
+TEST_F(WidgetsTest, ABobMovesByWholePixelsOfTheScreenAsDrawnWhateverScalesItsParent) {
+    ui::Box& grown = ui::box(screen, "Grown", ui::centre());
+    grown.object().setLocalScale(2);
+    ui::Box& bobbing = ui::box(grown, "Bobbing", ui::centre({0, 0.3f}, {50, 50}));
+    bob(bobbing, 10);
+    // A quarter of a pixel for each virtual one, doubled by the parent: two of its units are a pixel.
+    Screen::setPixelsPerUnit(0.25f);
+    runFrames(1);
+    const float start = bobbing.object().localPosition().y;
+    std::set<float> lifts;
+    for (int i = 0; i < 120; ++i) {
+        runFrames(1);
+        const float lift = bobbing.object().localPosition().y - start;
+        EXPECT_NEAR(std::remainder(lift, 2.0f), 0, 1e-3) << lift;
+        lifts.insert(std::round(lift));
+    }
+    Screen::setPixelsPerUnit(1);
+    EXPECT_GE(lifts.size(), 9u) << "it still rises and falls through every pixel of its height";
 }
 
 }  // namespace
