@@ -14,6 +14,15 @@ float wave(float seconds, float period) {
     return std::sin(seconds / period * 2 * maths::kPi);
 }
 
+/// The size of its box, or of its text where the box has none.
+Vec2 shownSize(const Object& object) {
+    const Ref<ui::Box> box = object.get<ui::Box>();
+    if (!box) return {};
+    if (box->size() != Vec2(0)) return box->size();
+    const Ref<ui::Label> label = object.get<ui::Label>();
+    return label ? label->preferredSize() : Vec2(0);
+}
+
 /// When a wave that lasts so long is next back where it started, so that it comes to rest without a jump.
 std::optional<float> restOf(Lasting lasting, float period) {
     if (!lasting.seconds) return {};
@@ -55,7 +64,12 @@ void fadeIn(ui::Parent target, float seconds) {
 void pulse(ui::Parent target, float amount, Lasting lasting) {
     target.object().add<style::Motion>(
         [amount, rest = target.object().localScale()](Object& self, float seconds) {
-            self.setLocalScale(rest * (1 + amount * wave(seconds, kPulseSeconds)));
+            float swell = amount * wave(seconds, kPulseSeconds);
+            // How far its farthest edge lies from its middle, along its parent's axes.
+            const Vec2 size = shownSize(self);
+            const float reach = std::max(size.x * rest.x, size.y * rest.y) / 2;
+            if (reach > 0) swell = style::inWholePixels(self, swell * reach) / reach;
+            self.setLocalScale(rest * (1 + swell));
         },
         true, restOf(lasting, kPulseSeconds));
 }

@@ -208,24 +208,30 @@ TEST_F(WidgetsTest, ATrimmingThatLastsAWhileComesToRestWhereItStartedAndMovesAga
     EXPECT_GT(glm::distance(bobbing.object().localPosition(), start), 1) << "shown again, it moves again";
 }
 
-TEST_F(WidgetsTest, ABobMovesByWholePixelsOfTheScreenAsDrawnWhateverScalesItsParent) {
+TEST_F(WidgetsTest, ABobAndAPulseMoveByWholePixelsOfTheScreenAsDrawnWhateverScalesTheirParent) {
     ui::Box& grown = ui::box(screen, "Grown", ui::centre());
     grown.object().setLocalScale(2);
     ui::Box& bobbing = ui::box(grown, "Bobbing", ui::centre({0, 0.3f}, {50, 50}));
+    ui::Box& swelling = ui::box(grown, "Swelling", ui::centre({100, 0}, {60, 100}));
     bob(bobbing, 10);
+    pulse(swelling, 0.2f);
     // A quarter of a pixel for each virtual one, doubled by the parent: two of its units are a pixel.
     Screen::setPixelsPerUnit(0.25f);
     runFrames(1);
     const float start = bobbing.object().localPosition().y;
-    std::set<float> lifts;
+    std::set<float> lifts, edges;
     for (int i = 0; i < 120; ++i) {
         runFrames(1);
         const float lift = bobbing.object().localPosition().y - start;
+        // The pulse's top edge, 50 units from its middle.
+        const float edge = (swelling.object().localScale().y - 1) * 50;
         EXPECT_NEAR(std::remainder(lift, 2.0f), 0, 1e-3) << lift;
-        lifts.insert(std::round(lift));
+        EXPECT_NEAR(std::remainder(edge, 2.0f), 0, 1e-3) << edge;
+        lifts.insert(std::round(lift)), edges.insert(std::round(edge));
     }
     Screen::setPixelsPerUnit(1);
     EXPECT_GE(lifts.size(), 9u) << "it still rises and falls through every pixel of its height";
+    EXPECT_GE(edges.size(), 9u) << "it still swells and shrinks through every pixel of its reach";
 }
 
 }  // namespace
