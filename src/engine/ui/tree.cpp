@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/roster.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
 
 namespace engine::ui {
@@ -19,16 +20,29 @@ void applyGroup(const Object& object, Inherited& state) {
     state.takesTouches &= group->takesTouches;
 }
 
-void walk(const Object& object, Inherited state, bool canClip,
+/// Whether a box lies wholly outside the clip by more than its own size. One of no size, such as a label's that
+/// shows its text at the text's own size, has none to tell by.
+bool isFarOutside(const Box& box, const Rect& clip) {
+    const Rect shown = box.screenRect();
+    const Vec2 margin = shown.size();
+    if (margin.x <= 0 || margin.y <= 0) return false;
+    return glm::any(glm::lessThan(shown.max + margin, clip.min)) ||
+           glm::any(glm::greaterThan(shown.min - margin, clip.max));
+}
+
+/// `isItem`: whether a layout arranges the object among its siblings.
+void walk(const Object& object, Inherited state, bool canClip, Visiting visiting, bool isItem,
           const std::function<void(Box&, const Inherited&)>& visit) {
     applyGroup(object, state);
     if (Box* box = componentOf<Box>(object)) {
+        if (isItem && state.clip && isFarOutside(*box, *state.clip)) return;
         visit(*box, state);
         if (box->clips && canClip)
             state.clip = state.clip ? state.clip->intersection(box->screenRect()) : box->screenRect();
     }
+    const bool arranges = visiting == Visiting::Unclipped && componentOf<Layout>(object);
     for (const Object* child : object.childView()) {
-        if (child->isActive() && !componentOf<Canvas>(*child)) walk(*child, state, canClip, visit);
+        if (child->isActive() && !componentOf<Canvas>(*child)) walk(*child, state, canClip, visiting, arranges, visit);
     }
 }
 
@@ -43,10 +57,10 @@ Ref<Object> nearestHandler(Ref<Object> object) {
 
 }  // namespace
 
-void walkBoxes(const Canvas& canvas, const std::function<void(Box&, const Inherited&)>& visit) {
+void walkBoxes(const Canvas& canvas, const std::function<void(Box&, const Inherited&)>& visit, Visiting visiting) {
     Inherited state;
     for (Ref<Object> above = canvas.object().parent(); above; above = above->parent()) applyGroup(*above, state);
-    walk(canvas.object(), state, canvas.mode != CanvasMode::World, visit);
+    walk(canvas.object(), state, canvas.mode != CanvasMode::World, visiting, false, visit);
 }
 
 const Camera* cameraBelow(const Canvas& canvas) {
@@ -78,14 +92,17 @@ std::vector<Hit> hitsAt(Vec2 point) {
         if (taker && !canvas->object().isWithin(taker->object())) continue;
         if (canvas->mode == CanvasMode::World && !canvas->camera) continue;
         if (canvas == taker) hits.push_back({canvas->object()});
-        walkBoxes(*canvas, [&](Box& box, const Inherited& state) {
-            if (!state.takesTouches || (state.clip && !state.clip->contains(point))) return;
-            const auto local = canvas->fromScreen(point, box.object());
-            if (!local || box.rect().isEmpty() || !box.rect().contains(*local)) return;
-            if (box.blocksTouches || handles<PointerHandler>(box.object()) || handles<DragHandler>(box.object())) {
-                hits.push_back({box.object(), state.interactable});
-            }
-        });
+        walkBoxes(
+            *canvas,
+            [&](Box& box, const Inherited& state) {
+                if (!state.takesTouches || (state.clip && !state.clip->contains(point))) return;
+                const auto local = canvas->fromScreen(point, box.object());
+                if (!local || box.rect().isEmpty() || !box.rect().contains(*local)) return;
+                if (box.blocksTouches || handles<PointerHandler>(box.object()) || handles<DragHandler>(box.object())) {
+                    hits.push_back({box.object(), state.interactable});
+                }
+            },
+            Visiting::Unclipped);
     }
     std::ranges::reverse(hits);
     return hits;

@@ -29,8 +29,17 @@ struct Inherited {
     std::optional<Rect> clip;
 };
 
+/// Which boxes a walk visits.
+enum class Visiting {
+    All,
+    /// Leaves out each item that a layout arranges under a clip, with all that it holds, where it lies wholly outside
+    /// the clip by more than its own size: what it holds cannot show there, and a long list is mostly such items.
+    Unclipped,
+};
+
 /// Visits the boxes of a canvas whose objects are switched on, from the back to the front. Canvases below are left out.
-void walkBoxes(const Canvas& canvas, const std::function<void(Box&, const Inherited&)>& visit);
+void walkBoxes(const Canvas& canvas, const std::function<void(Box&, const Inherited&)>& visit,
+               Visiting visiting = Visiting::All);
 
 /// The camera whose picture a screen canvas lies on; null for one that lies over all cameras.
 const Camera* cameraBelow(const Canvas& canvas);

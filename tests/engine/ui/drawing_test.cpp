@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/still_scene.h"
+#include "engine/ui/tree.h"
 #include "screen_fixture.h"
 
 namespace engine::ui {
@@ -61,6 +62,34 @@ TEST_F(DrawingTest, ShapesFillsClipsAndGroupsGiveTheirPixels) {
         {50, 50, "090"},    {-50, -50, "090"},  {-50, 50, "000"},   {0, -400, "333"},
         {150, -400, "000"}, {-50, -750, "900"}, {-50, -850, "009"}, {50, -850, "000"}};
     for (const auto& [x, y, colour] : expected) EXPECT_EQ(seen(x, y), colour) << x << ", " << y;
+}
+
+TEST_F(DrawingTest, AListPaintsOnlyTheItemsNearItsWindowAndShowsWhatReachesIntoItFromJustOutside) {
+    auto& window = box(screen, "Window", centre({}, {400, 350}));
+    window.clips = true;
+    // Items of 100 from the window's top down: the fourth reaches past its bottom, the fifth lies within its own
+    // size of it and the rest farther.
+    auto& list = column(window, centre({0, -425}, {400, 1200}), {.vertical = Align::Start});
+    // A label's box of no size has none to tell by.
+    label(list, "Top", sized({}));
+    for (int i = 0; i < 12; ++i) panel(box(list, fmt::format("{}", i), sized({400, 100})), fill(), colours::white);
+    // One from just outside reaches up into the window.
+    panel(list.object().child(5), centre({0, 120}, {100, 100}), colours::red);
+    shoot();
+
+    EXPECT_EQ(seen(0, -165), "900") << "what reaches in from just outside shows";
+    const auto itemsVisited = [&](Visiting visiting) {
+        std::vector<std::string> names;
+        walkBoxes(
+            screen,
+            [&](Box& box, const Inherited&) {
+                if (box.object().parent() == list.object()) names.push_back(box.object().name);
+            },
+            visiting);
+        return names;
+    };
+    EXPECT_THAT(itemsVisited(Visiting::Unclipped), testing::ElementsAre("Label", "0", "1", "2", "3", "4"));
+    EXPECT_EQ(itemsVisited(Visiting::All).size(), 13u) << "a finger's search finds them all";
 }
 
 TEST_F(DrawingTest, TheInterfaceFollowsTheScreenWhenItTurnsBetweenFrames) {

@@ -32,19 +32,22 @@ struct Polygon {
 
 void Painter::paint(const Canvas& canvas, const Surface& surface) {
     surface_ = surface;
-    walkBoxes(canvas, [&](Box& box, const Inherited& state) {
-        const Image* image = componentOf<Image>(box.object());
-        const Label* label = componentOf<Label>(box.object());
-        const Stamps* stamps = componentOf<Stamps>(box.object());
-        if ((!image && !label && !stamps) || state.alpha < kInvisible) return;
-        state_ = state;
-        matrix_ = surface.placement * box.object().matrix();
-        pixels_ = surface.pixelsPerUnit * std::min(glm::length(Vec3(matrix_[0])), glm::length(Vec3(matrix_[1])));
-        if (!(pixels_ > maths::kTiny)) return;
-        if (image && image->isEnabled()) paintImage(*image);
-        if (label && label->isEnabled()) paintLabel(*label);
-        if (stamps && stamps->isEnabled()) paintStamps(*stamps);
-    });
+    walkBoxes(
+        canvas,
+        [&](Box& box, const Inherited& state) {
+            const Image* image = componentOf<Image>(box.object());
+            const Label* label = componentOf<Label>(box.object());
+            const Stamps* stamps = componentOf<Stamps>(box.object());
+            if ((!image && !label && !stamps) || state.alpha < kInvisible) return;
+            state_ = state;
+            matrix_ = surface.placement * box.object().matrix();
+            pixels_ = surface.pixelsPerUnit * std::min(glm::length(Vec3(matrix_[0])), glm::length(Vec3(matrix_[1])));
+            if (!(pixels_ > maths::kTiny)) return;
+            if (image && image->isEnabled()) paintImage(*image);
+            if (label && label->isEnabled()) paintLabel(*label);
+            if (stamps && stamps->isEnabled()) paintStamps(*stamps);
+        },
+        Visiting::Unclipped);
 }
 
 Colour Painter::finish(Colour colour) const {
