@@ -7,6 +7,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/texture.h"
 #include "engine/ui/build.h"
+#include "engine/ui/tweens.h"
 #include "foundation/content/templates.h"
 #include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
@@ -150,6 +151,31 @@ void addToys(Object& fair) {
     }
 }
 
+/// Making the programs that draw the fair takes the driver most of a frame, so the splash opens on its sky, logo and
+/// bar alone, which it can show at once. The fair is drawn from the next frame on, and fades in over its own sky.
+class FairReveal : public Component {
+public:
+    FairReveal(Camera& camera, ui::Image& picture) : camera_(&camera), picture_(&picture) {
+        camera.setEnabled(false);
+        picture.colour.a = 0;
+    }
+
+private:
+    void onFrame() override {
+        if (Time::frameCount() == madeIn_) return;
+        // Whatever stalls the frame that first draws it, the fade starts after it.
+        constexpr float kWaitSeconds = 0.1f;
+        constexpr float kFadeSeconds = 0.35f;
+        if (camera_) camera_->setEnabled(true);
+        if (picture_) tween::alpha(*picture_, 1, kFadeSeconds).delay(kWaitSeconds).ease(Ease::OutCubic);
+        destroy();
+    }
+
+    Ref<Camera> camera_;
+    Ref<ui::Image> picture_;
+    std::int64_t madeIn_ = Time::frameCount();
+};
+
 }  // namespace
 
 void addSplashFair(Object& root) {
@@ -159,14 +185,18 @@ void addSplashFair(Object& root) {
     constexpr float kPixelsAPoint = 0.5f;
     const glm::ivec2 pixels(Vec2(Screen::size()) * kPixelsAPoint);
     const Sprite picture = Texture::forCamera(pixels.x, pixels.y);
-    ui::picture(root, picture, ui::fill()).object().name = "Fair picture";
+    const Sky sky;
+    ui::panel(root, ui::fill(), sky.top, {.bottomColour = sky.horizon}).object().name = "Sky";
+    ui::Image& shown = ui::picture(root, picture, ui::fill());
+    shown.object().name = "Fair picture";
 
     const Layer layer("Splash");
     Object& fair = root.addChild("Fair");
     fair.setLayer(layer);
     fair.add<Environment>({.sun = {.direction = {0.35f, -0.62f, 0.7f}, .shadowDistance = 22}});
-    fair.addChild("Camera", {.at = {0, 2.2f, -9}, .turn = {-4, 0, 0}})
-        .add<Camera>({.fieldOfView = 52, .cullingMask = layer, .target = picture});
+    auto& camera = fair.addChild("Camera", {.at = {0, 2.2f, -9}, .turn = {-4, 0, 0}})
+                       .add<Camera>({.fieldOfView = 52, .cullingMask = layer, .target = picture});
+    fair.add<FairReveal>(camera, shown);
 
     kit::place(fair, "Grounds", kit::model("splash/grounds", describeGrounds));
     addBigWheel(fair, {0, 0, 16});

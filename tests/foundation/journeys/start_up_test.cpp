@@ -101,6 +101,30 @@ TEST_F(StartUp, TheSplashHidesTheGameSceneUntilItsBarEnds) {
     EXPECT_THAT(finishedAt, ElementsAre(DoubleNear(3, 0.1)));
 }
 
+TEST_F(StartUp, TheSplashOpensOnItsSkyAndTheFairFadesIn) {
+    const auto shot = [] { return takeShot(108, 192, Tier::Low); };
+    boot();
+    // The first frame is the interface alone: no camera draws, so the middle of the screen is plain sky.
+    const Shot first = shot();
+    const Pixel left = first.image.at(4, 96), right = first.image.at(103, 96);
+    EXPECT_EQ(left, right);
+    EXPECT_GT(left.b, left.r);
+
+    // The fair shows from the next frame on, faintly at first, and is whole a moment later.
+    simulation().step();
+    const Shot second = shot();
+    EXPECT_GT(second.stats.drawCalls, first.stats.drawCalls);
+    double shown = 0;
+    for (const double after : {0.15, 0.3, 0.6}) {
+        play(fmt::format("wait {}", after - Time::sinceStart()));
+        const double now = differenceOf(first.image, shot().image);
+        EXPECT_GT(now, shown) << "at " << after << " s";
+        shown = now;
+    }
+    play("wait 0.2");
+    EXPECT_NEAR(differenceOf(first.image, shot().image), shown, 2);
+}
+
 TEST_F(StartUp, TheCountryIsKnownBeforeRemoteConfigurationArrives) {
     play(R"(device {"country": "se", "remote_config": {}})");
     std::string country;
