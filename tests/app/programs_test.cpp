@@ -9,7 +9,9 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
 #include "journey_support/journey.h"
+#include "kit/palette.h"
 #include "process/child_process.h"
+#include "screen_pixels.h"
 
 namespace funfair {
 namespace {
@@ -117,6 +119,22 @@ TEST_F(Programs, AResizedWindowAnswersARealClickAndQuitsCleanlyOnASignal) {
         return Program(strings::split("xdotool search --name ^Funfair$ " + actions, " "), settings).wait();
     };
     ASSERT_EQ(onWindow(fmt::format("windowmove 0 0 windowsize {} {}", kWidth, kHeight)), 0);
+
+    // Beside the picture are bars, and on it the splash's sky is at the top and its sand at the bottom, in their own
+    // colours. The fair has faded in by now, and the splash lasts a while longer.
+    std::this_thread::sleep_for(1500ms);
+    const std::string display = settings.front().substr(std::size("DISPLAY=") - 1);
+    const auto onScreen = [&](Vec2 fraction) {
+        const Vec2 point = shown.min + fraction * shown.size();
+        return pixelOnDisplay(display, static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    const auto bar = pixelOnDisplay(display, static_cast<int>(shown.min.x / 2), kHeight / 2);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(*bar, Pixel::from(palette::ink.withAlpha(1)));
+    const auto sky = onScreen({0.08f, 0.04f}), sand = onScreen({0.05f, 0.99f});
+    ASSERT_TRUE(sky && sand);
+    EXPECT_GT(int{sky->b}, sky->r + 100);
+    EXPECT_GT(int{sand->r}, sand->b + 50);
 
     Program second({program("funfair"), "--data", scratch / "data"}, settings);
     EXPECT_THAT(second.awaitLine("funfair: "), HasSubstr(scratch / "data"));

@@ -14,7 +14,7 @@ namespace {
 /// Makes the window's context current on this thread, for the renderer that is made next.
 Renderer::FunctionFinder takeContext(Window& window) {
     window.makeCurrent();
-    return SDL_GL_GetProcAddress;
+    return window.functionFinder();
 }
 
 }  // namespace
@@ -24,8 +24,8 @@ Host::Host(const std::string& title)
           std::async(std::launch::async,
                      [this, title, reached = reached_.get_future(), loaded = driverLoaded_.get_future()]() mutable {
                          reached.get();
-                         loaded.get();
-                         auto window = std::make_unique<Window>(*display_, title);
+                         auto inMemory = loaded.get();
+                         auto window = std::make_unique<Window>(*display_, title, std::move(inMemory));
                          window->letGo();
                          return window;
                      })),
@@ -68,7 +68,8 @@ void Host::run() {
     draw();
     // Past the log's threshold, which the app may have raised: the benchmark times this line.
     Log::print(LogLevel::Debug, "drew the first frame");
-    driverLoader_.release();
+    // A context in memory is the driver's, which lasts as long as the window.
+    if (!shown_->window->drawsInMemory()) driverLoader_.release();
     audio::openDevice();
 
     FramePacer pacer;
@@ -99,7 +100,7 @@ void Host::takeEvents() {
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_SHOWN: setMinimised(false); break;
             // What the window showed may be gone, and with nothing moving it would not be drawn again.
-            case SDL_WINDOWEVENT_EXPOSED: shown_->renderer.forgetWindow(); break;
+            case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
         }
     }
 }
@@ -113,6 +114,8 @@ void Host::setMinimised(bool minimised) {
 void Host::draw() {
     Window& window = *shown_->window;
     window.followOrientation();
+    if (window.drawsInMemory()) return drawInMemory();
+    if (std::exchange(exposed_, false)) shown_->renderer.forgetWindow();
     const glm::ivec2 size = window.drawableSize();
     // A still screen is left as it is: repainting it would cost as much as a moving one.
     bool drew = true;
@@ -132,6 +135,21 @@ void Host::draw() {
     window.present();
     keptSize_ = size;
     swapped_ = true;
+}
+
+void Host::drawInMemory() {
+    Window& window = *shown_->window;
+    Renderer& renderer = shown_->renderer;
+    const glm::ivec2 size = window.drawableSize();
+    bool drew = false;
+    guarded("drawing", [&] { drew = renderer.redrawWindowInMemory(size.x, size.y, *tier_).has_value(); });
+    // The picture is kept, so a window that lost its pixels is shown it again, whole, without drawing.
+    const bool exposed = std::exchange(exposed_, false);
+    if (!drew && !exposed) return;
+    const auto parts = drew && !exposed ? renderer.windowParts() : std::span<const Rect>();
+    const auto read = [&](const Rect& part, std::vector<Pixel>& into) { renderer.readWindow(part, into); };
+    // What failed is drawn again and shown whole.
+    if (!window.showPicture(parts, read)) renderer.forgetWindow();
 }
 
 }  // namespace funfair::desktop

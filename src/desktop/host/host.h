@@ -43,11 +43,12 @@ private:
     void takeEvents();
     void setMinimised(bool minimised);
     void draw();
+    void drawInMemory();
 
     /// The window's thread is made first, since making a thread waits while a library loads, and waits on it for
     /// the display, which is reached meanwhile on this one, and for the driver, whose libraries load on a third.
     std::promise<void> reached_;
-    std::promise<void> driverLoaded_;
+    DriverLoader::Loaded driverLoaded_;
     std::optional<Display> display_;
     std::future<std::unique_ptr<Window>> opening_;
     DriverLoader driverLoader_;
@@ -58,6 +59,8 @@ private:
     bool showsParts_ = false;
     std::optional<glm::ivec2> keptSize_;
     bool swapped_ = false;
+    /// Whether the window lost what it showed, and must be shown it again.
+    bool exposed_ = false;
     Colour barColour_ = colours::black;
     std::optional<audio::Hold> soundHold_;
 };

@@ -26,7 +26,7 @@ glm::ivec2 sizeOnDisplay(int display, int longestSide) {
     return glm::round(Screen::size() * scale);
 }
 
-SDL_Window* openWindow(const std::string& title) {
+SDL_Window* openWindow(const std::string& title, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -34,7 +34,7 @@ SDL_Window* openWindow(const std::string& title) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const glm::ivec2 size = sizeOnDisplay(0, Screen::kLongSide);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) fail("cannot open a window");
     return window;
 }
@@ -60,20 +60,41 @@ Display::~Display() {
     SDL_Quit();
 }
 
-Window::Window(const Display& /*display*/, const std::string& title)
-    : window_(openWindow(title), SDL_DestroyWindow),
-      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
+Window::Window(const Display& /*display*/, const std::string& title, std::shared_ptr<ContextInMemory> inMemory)
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    if (inMemory) showPictures(title, std::move(inMemory));
+    if (drawsInMemory()) return;
+    window_.reset(openWindow(title, SDL_WINDOW_OPENGL));
+    context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) fail("cannot start OpenGL ES 3.0");
 }
 
+void Window::showPictures(const std::string& title, std::shared_ptr<ContextInMemory> inMemory) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11") return;
+    window_.reset(openWindow(title, 0));
+    picture_ = XPicture::of(window_.get());
+    if (!picture_) {
+        window_.reset();
+        return;
+    }
+    inMemory_ = std::move(inMemory);
+}
+
 void Window::letGo() {
+    if (inMemory_) return inMemory_->letGo();
     if (SDL_GL_MakeCurrent(window_.get(), nullptr) != 0) fail("cannot let go of the OpenGL context");
 }
 
 void Window::makeCurrent() {
+    if (inMemory_) return inMemory_->makeCurrent();
     if (SDL_GL_MakeCurrent(window_.get(), context_.get()) != 0) fail("cannot take the OpenGL context");
     SDL_GL_SetSwapInterval(1);
     findCopyPart();
+}
+
+Renderer::FunctionFinder Window::functionFinder() const {
+    return inMemory_ ? ContextInMemory::find : SDL_GL_GetProcAddress;
 }
 
 void Window::findCopyPart() {
@@ -133,7 +154,11 @@ void Window::followOrientation() {
 
 glm::ivec2 Window::drawableSize() const {
     glm::ivec2 pixels;
-    SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
+    if (inMemory_) {
+        SDL_GetWindowSizeInPixels(window_.get(), &pixels.x, &pixels.y);
+    } else {
+        SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
+    }
     return glm::max(pixels, 1);
 }
 
@@ -169,6 +194,10 @@ bool Window::presentParts(std::span<const Rect> parts) {
     x_.sync(x_.display, 0);
     x_.setErrorHandler(theirs);
     return !failed;
+}
+
+bool Window::showPicture(std::span<const Rect> parts, const XPicture::Reader& read) {
+    return picture_->show(drawableSize(), parts, read);
 }
 
 }  // namespace funfair::desktop

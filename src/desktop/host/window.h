@@ -4,8 +4,11 @@
 #include <span>
 #include <string>
 
+#include "desktop/host/driver_loader.h"
+#include "desktop/host/x_picture.h"
 #include "engine/core/geometry.h"
 #include "engine/core/screen.h"
+#include "engine/render/renderer.h"
 #include "prelude/prelude.h"
 
 struct SDL_Window;
@@ -21,16 +24,19 @@ public:
     ~Display();
 };
 
-/// A resizable window with an OpenGL ES 3.0 context, which is current on the thread that made it.
+/// A resizable window with an OpenGL ES 3.0 context, which is current on the thread that made it. Given a context in
+/// memory, on X, it makes none of its own: its frames are drawn in memory and shown as pictures.
 class Window {
 public:
     /// Throws one line if there is no suitable driver.
-    Window(const Display& display, const std::string& title);
+    Window(const Display& display, const std::string& title, std::shared_ptr<ContextInMemory> inMemory = nullptr);
 
     /// Lets go of the context on this thread, so that another can take it.
     void letGo();
     /// Makes the context current on this thread.
     void makeCurrent();
+    /// How the renderer finds the context's functions.
+    Renderer::FunctionFinder functionFinder() const;
 
     /// Takes the shape of the virtual screen, as big as suits the display and at most `longestSide` pixels long.
     void fitToDisplay(int longestSide);
@@ -52,6 +58,12 @@ public:
     /// back buffer to the window only at a swap, so after a resize this fails, and returns false, until one is made.
     bool presentParts(std::span<const Rect> parts);
 
+    /// Whether its frames are drawn in memory, and shown by `showPicture` in place of the calls above.
+    bool drawsInMemory() const { return picture_ != nullptr; }
+    /// Shows these parts of a picture of the window's size (in pixels, y up), or all of it if none are given. Returns
+    /// whether the window system took them.
+    bool showPicture(std::span<const Rect> parts, const XPicture::Reader& read);
+
 private:
     /// Of GLX and of the X library beneath it, on which this context was made.
     struct X {
@@ -67,8 +79,13 @@ private:
     /// Looks for the driver's call that copies a part of the back buffer to the screen, with the context current.
     void findCopyPart();
 
+    /// Shows the window on X through pictures, if it can.
+    void showPictures(const std::string& title, std::shared_ptr<ContextInMemory> inMemory);
+
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    std::shared_ptr<ContextInMemory> inMemory_;
+    std::unique_ptr<XPicture> picture_;
     CopyPart copyPart_ = nullptr;
     X x_;
     Orientation orientation_ = Orientation::Portrait;

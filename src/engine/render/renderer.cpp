@@ -426,6 +426,35 @@ std::optional<DrawStats> Renderer::redrawWindow(int windowWidth, int windowHeigh
     return stats;
 }
 
+std::optional<DrawStats> Renderer::redrawWindowInMemory(int windowWidth, int windowHeight, Tier tier) {
+    service<WindowOwner>().renderer = this;
+    const Vec2 size(windowWidth, windowHeight);
+    const Rect shown = letterbox(windowWidth, windowHeight);
+    auto& copy = parts_->windowCopy;
+    parts_->keptWindow.reset();
+    if (!copy || copy->framebuffer.whole().viewport.size() != size) {
+        copy.emplace(windowWidth, windowHeight);
+        parts_->window.forget();
+    }
+    const auto stats =
+        parts_->drawFrame({copy->framebuffer.id(), shown}, tier, blank, shown.size() != size, &parts_->window);
+    parts_->windowParts = parts_->partsDrawn;
+    return stats;
+}
+
+void Renderer::readWindow(const Rect& part, std::vector<Pixel>& into) const {
+    into.clear();
+    const auto& copy = parts_->windowCopy;
+    if (!copy) return;
+    const Rect within = part.intersection(copy->framebuffer.whole().viewport);
+    if (within.isEmpty()) return;
+    const glm::ivec2 corner(within.min);
+    const glm::ivec2 size = glm::ivec2(within.max) - corner;
+    into.resize(static_cast<std::size_t>(size.x) * size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copy->framebuffer.id());
+    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.data());
+}
+
 std::span<const Rect> Renderer::windowParts() const {
     return parts_->windowParts;
 }

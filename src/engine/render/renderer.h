@@ -55,6 +55,12 @@ public:
     std::span<const Rect> windowParts() const;
     /// Makes the next redraw draw, for a window whose pixels were lost.
     void forgetWindow();
+    /// For a window that is shown by copying pictures to it, as a window is without a GPU: draws the frame as
+    /// redrawWindow does, to a picture of the window's size that keeps it, so that each frame is drawn only where it
+    /// changed, as `windowParts` then says. The context needs no window of its own.
+    std::optional<DrawStats> redrawWindowInMemory(int windowWidth, int windowHeight, Tier tier);
+    /// A part of that picture, in window pixels, y up, bottom row first; none if there is no picture.
+    void readWindow(const Rect& part, std::vector<Pixel>& into) const;
     /// As redrawWindow does, but to memory, as drawOffscreen and drawToImage do.
     std::optional<DrawStats> redrawOffscreen(int width, int height, Tier tier);
     std::optional<Shot> redrawToImage(int width, int height, Tier tier);

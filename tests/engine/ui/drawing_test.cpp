@@ -260,6 +260,44 @@ TEST_F(DrawingTest, AWindowThatKeepsItsFramesIsToldWhereEachOneChanged) {
     EXPECT_TRUE(drawsWhole(273)) << "after a resize that left the picture where it was";
 }
 
+TEST_F(DrawingTest, AWindowDrawnInMemoryKeepsEachFrameAndSaysWhereItChanged) {
+    auto& score = label(screen, "1", centre({300, -500}, {300, 200}));
+    panel(screen, centre({0, 300}, {600, 300}), colours::red, {.radius = 60});
+    Renderer& renderer = headlessRenderer();
+    // What the window holds, top row first, beside the frame drawn whole.
+    const auto matchesWhole = [&] {
+        std::vector<Pixel> read;
+        renderer.readWindow({{0, 0}, {270, 480}}, read);
+        engine::Image held(270, 480);
+        std::ranges::copy(read, held.pixels().begin());
+        held.flipVertically();
+        for (Pixel& pixel : held.pixels()) pixel.a = 255;
+        return held == renderer.drawToImage(270, 480, Tier::Low).image;
+    };
+    runFrames();
+    ASSERT_TRUE(renderer.redrawWindowInMemory(270, 480, Tier::Low));
+    EXPECT_TRUE(renderer.windowParts().empty()) << "the first frame is drawn whole";
+    EXPECT_TRUE(matchesWhole());
+    runFrames();
+    EXPECT_FALSE(renderer.redrawWindowInMemory(270, 480, Tier::Low)) << "nothing changed";
+
+    score.text = "27";
+    runFrames();
+    ASSERT_TRUE(renderer.redrawWindowInMemory(270, 480, Tier::Low));
+    const auto parts = renderer.windowParts();
+    ASSERT_FALSE(parts.empty());
+    float area = 0;
+    for (const Rect& part : parts) area += part.size().x * part.size().y;
+    EXPECT_LT(area, 0.1f * 270 * 480);
+    EXPECT_TRUE(matchesWhole()) << "drawn only where it changed";
+
+    std::vector<Pixel> read;
+    renderer.readWindow({{260, 470}, {300, 500}}, read);
+    EXPECT_EQ(read.size(), 10u * 10u) << "a part is cut to the window";
+    ASSERT_TRUE(renderer.redrawWindowInMemory(300, 480, Tier::Low)) << "resized";
+    EXPECT_TRUE(renderer.windowParts().empty());
+}
+
 TEST_F(DrawingTest, AFrameDrawnWhereItChangedLooksAsIfDrawnWhole) {
     Object& ball = Object::create("Ball", {.at = {0, 0, 10}, .scale = Vec3(3)});
     ball.add<MeshRenderer>({.mesh = Mesh::quad(), .material = makeMaterial({.colour = colours::green})});
