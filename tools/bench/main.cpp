@@ -96,8 +96,9 @@ void report(std::vector<std::string_view> scenes) {
 /// bench [SCENE[@LEVEL[:lose]]...], or bench session: a report, not a test. It fails only if a scene cannot be run.
 int main(int argc, char** argv) {
     // The C library's threshold for taking big blocks straight from the system rises each time one is freed, after
-    // which the buffers that drawing frees stay in its heap for good. Fixed, they go back.
-    constexpr int kBigBlock = 1 << 20;
+    // which the buffers that drawing frees stay in its heap for good. Fixed, they go back; as low as this, so do the
+    // pictures and meshes that painting the menu's covers builds and frees, which would otherwise spread the heap.
+    constexpr int kBigBlock = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, kBigBlock);
     try {
         funfair::bench::report({argv + 1, argv + argc});
