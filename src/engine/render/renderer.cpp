@@ -66,7 +66,9 @@ public:
     bool isWorthTrimming() {
 #ifdef __GLIBC__
         const std::size_t free = mallinfo2().fordblks;
-        // Memory that was taken again and freed again is back in the pages that were given back.
+        // Memory taken again brings its pages back and lowers the least, so freeing it again counts. What is taken
+        // and freed between two looks is not seen: the menu's ambient frames keep about a megabyte and a half of such
+        // pages, and giving those back after each of them cost a point of a core in faulting them in again.
         leastFree_ = std::min(leastFree_, free);
         return free > leastFree_ + kWorthTrimming;
 #else
