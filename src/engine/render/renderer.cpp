@@ -67,8 +67,8 @@ public:
 #ifdef __GLIBC__
         const std::size_t free = mallinfo2().fordblks;
         // Memory taken again brings its pages back and lowers the least, so freeing it again counts. What is taken
-        // and freed between two looks is not seen: the menu's ambient frames keep about a megabyte and a half of such
-        // pages, and giving those back after each of them cost a point of a core in faulting them in again.
+        // and freed between two looks is not seen: the menu's ambient frames keep more than a megabyte of such pages,
+        // and giving those back after each of them cost a point of a core in faulting them in again.
         leastFree_ = std::min(leastFree_, free);
         return free > leastFree_ + kWorthTrimming;
 #else
