@@ -69,7 +69,8 @@ void play(int argc, char** argv) {
 int main(int argc, char** argv) {
     // The C library's threshold for taking big blocks straight from the system rises each time one is freed, after
     // which the buffers that drawing frees stay in its heap for good. Fixed, they go back; as low as this, so do the
-    // pictures and meshes that painting the menu's covers builds and frees, which would otherwise spread the heap.
+    // pictures that reading the menu's covers and painting portraits build and free, which would otherwise spread the
+    // heap.
     constexpr int kBigBlock = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, kBigBlock);
     try {

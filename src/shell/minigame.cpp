@@ -21,6 +21,10 @@ std::string resourceOwner(int id) {
     return game ? ownerName(*game) : fmt::format("game {}", id);
 }
 
+std::string coverAsset(int id) {
+    return fmt::format("covers/{}.jpg", id);
+}
+
 void registerMinigame(const Minigame& game) {
     const resources::Claim claim(ownerName(game));
     resources::addValue(pathOf(game.id), game);

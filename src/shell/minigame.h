@@ -18,7 +18,8 @@ struct Minigame {
     std::string title;
     /// Builds the game below the object it is given. `GameMaster::curGameLevel` is set by then.
     Template build;
-    /// Builds the still life that its menu card shows, with a Camera and an Environment: see Texture::portrait.
+    /// Builds the still life that its menu card shows, with a Camera and an Environment: see Texture::portrait. The
+    /// build paints it into the file that `coverAsset` names, and the card shows that.
     Template cover;
     /// If set, called once at start-up to put the game's other templates and sprites in the resource store.
     void (*addResources)() = nullptr;
@@ -32,6 +33,8 @@ struct Minigame {
 void registerMinigame(const Minigame& game);
 /// The owner, for `resources::Claim`, of what the game of this id adds to the resource store.
 std::string resourceOwner(int id);
+/// Where among the assets the picture painted from the cover of the game of this id is.
+std::string coverAsset(int id);
 /// Null if no game with this id has been registered.
 std::shared_ptr<const Minigame> findMinigame(int id);
 

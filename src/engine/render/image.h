@@ -44,6 +44,8 @@ public:
     /// Reads the bytes of a PNG or JPEG file, which need not be trusted. None if they are neither, damaged or too big.
     static std::optional<Image> decode(std::string_view bytes);
     std::string encodePng() const;
+    /// Leaves alpha out. `quality` runs from 1 to 100.
+    std::string encodeJpeg(int quality) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

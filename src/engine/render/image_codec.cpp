@@ -94,6 +94,15 @@ std::string Image::encodePng() const {
     return bytes;
 }
 
+std::string Image::encodeJpeg(int quality) const {
+    std::string bytes;
+    const auto append = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
+    };
+    if (!isEmpty()) stbi_write_jpg_to_func(append, &bytes, width_, height_, kChannels, pixels_.data(), quality);
+    return bytes;
+}
+
 Image Image::resized(int width, int height) const {
     constexpr int kAlphaChannel = 3;
     Image result(width, height);

@@ -10,6 +10,7 @@
 #include "engine/render/draw_hooks.h"
 #include "engine/render/gl/mesh_store.h"
 #include "engine/render/gl/painter.h"
+#include "engine/render/gl/portrait.h"
 #include "engine/render/gl/programs.h"
 #include "engine/render/gl/texture_store.h"
 #include "engine/render/roster.h"
@@ -483,6 +484,19 @@ std::optional<Shot> Renderer::redrawToImage(int width, int height, Tier tier) {
 Shot Renderer::drawToImage(int width, int height, Tier tier) {
     const DrawStats stats = drawOffscreen(width, height, tier);
     return {readPixels(width, height), stats};
+}
+
+Image Renderer::paintPortrait(const Texture& portrait) {
+    if (portrait.source() != Texture::Source::Portrait) throw std::invalid_argument("that texture is no portrait");
+    const DrawStats stats = parts_->device.stats;
+    const gl::Texture2d pixels(portrait.width(), portrait.height());
+    const gl::Framebuffer target(pixels);
+    gl::clear(colours::clear);
+    gl::drawPortrait(parts_->device, portrait.portraitScene(), target.whole());
+    target.whole().bind();
+    Image picture = readPixels(portrait.width(), portrait.height());
+    parts_->device.stats = stats;
+    return picture;
 }
 
 Shot takeShot(int width, int height, Tier tier) {

@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/image.h"
 #include "engine/render/quality.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -67,6 +68,9 @@ public:
     /// Draws to memory and waits until that is done, for measuring.
     DrawStats drawOffscreen(int width, int height, Tier tier);
     Shot drawToImage(int width, int height, Tier tier);
+    /// Paints a portrait now, at its own size, for a tool that keeps the picture: opaque, so that its file need not
+    /// hold a transparent ground.
+    Image paintPortrait(const Texture& portrait);
 
 private:
     struct Parts;

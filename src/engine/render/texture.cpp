@@ -2,8 +2,10 @@
 
 #include <deque>
 
+#include "engine/core/assets.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -45,8 +47,22 @@ Sprite Texture::portrait(int width, int height, Template scene) {
     return texture;
 }
 
+Sprite Texture::fromFile(int width, int height, std::string asset) {
+    const Sprite texture(new Texture(width, height, Source::File));
+    texture->paint_ = [asset = std::move(asset)](Image& image) {
+        std::optional<Image> read;
+        if (const auto bytes = files::read(assetPath(asset))) read = Image::decode(*bytes);
+        if (!read) throw std::runtime_error(fmt::format("no picture \"{}\" among the assets", asset));
+        image = read->width() == image.width() && read->height() == image.height()
+                    ? std::move(*read)
+                    : read->resized(image.width(), image.height());
+    };
+    return texture;
+}
+
 void Texture::paintAhead() {
-    if (source_ == Source::Portrait) service<PaintedAhead>().queue.push_back(weak_from_this());
+    if (source_ == Source::Portrait || source_ == Source::File)
+        service<PaintedAhead>().queue.push_back(weak_from_this());
 }
 
 Sprite Texture::takeAhead() {

@@ -20,15 +20,15 @@ using Sprite = std::shared_ptr<Texture>;
 /// coordinate (0, 0) is its bottom left corner.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    enum class Source { Pixels, Camera, Portrait };
+    enum class Source { Pixels, Camera, Portrait, File };
 
     /// Where the resource store keeps it, which is also how records store it. Empty for one made on the fly.
     std::string path;
     /// Whether it tiles, or stretches its edge, outside 0..1. Set it before the first draw.
     bool repeats = false;
-    /// For a portrait or a camera's texture that the interface shows at about its own size in virtual pixels: it is
-    /// then painted at the size at which the screen shows those, and no larger, which on a small window saves most of
-    /// its memory and time.
+    /// For a picture that the interface shows at about its own size in virtual pixels: it is then made at the size at
+    /// which the screen shows those, and no larger, which on a small window saves most of its memory and time. Set it
+    /// before the first draw.
     bool followsScreen = false;
 
     static Sprite fromImage(Image image);
@@ -42,11 +42,15 @@ public:
     /// (clear it to `colours::clear` for an icon) under its first Environment. With no camera, the scene is framed
     /// from the front (+z) on a transparent ground. The scene never becomes active, so no callback runs in it.
     static Sprite portrait(int width, int height, Template scene);
+    /// A picture file among the assets, such as a cover that the build painted, read at the first draw and stretched
+    /// to `width` by `height`. As a portrait's is, its copy is let go once no frame has shown it for a while, and read
+    /// again if it comes back, so that a long list of them holds only those in sight.
+    static Sprite fromFile(int width, int height, std::string asset);
 
-    /// Asks for a portrait to be painted in one of the coming frames, before anything shows it, so that the frame that
-    /// first shows it need not stall. Portraits asked for are painted one a frame, in the order asked.
+    /// Asks for a portrait to be painted, or a picture file read, in one of the coming frames, before anything shows
+    /// it, so that the frame that first shows it need not stall. They are made one a frame, in the order asked.
     void paintAhead();
-    /// For the renderer: the oldest portrait that still waits to be painted ahead, taken from the queue, or none.
+    /// For the renderer: the oldest picture that still waits to be made ahead, taken from the queue, or none.
     static Sprite takeAhead();
 
     int width() const { return width_; }
@@ -54,8 +58,8 @@ public:
     Vec2 size() const { return {width_, height_}; }
     Source source() const { return source_; }
 
-    /// The pixels, painted now if they have not been. Empty unless the source is Pixels. Safe to call from several
-    /// threads at once. The reference holds until `forgetPixels`.
+    /// The pixels, painted or read now if they have not been. Empty unless the source is Pixels or File. Safe to call
+    /// from several threads at once. The reference holds until `forgetPixels`.
     const Image& image();
     /// For one whose pixels have been copied where they are shown, such as to the GPU: frees those that were painted,
     /// which are painted again if they are asked for. Those of a picture made from an image are kept.

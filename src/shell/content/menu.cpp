@@ -38,7 +38,7 @@ GameLibrary registeredGames() {
         const auto game = findMinigame(id);
         if (!game) continue;
         const std::string cover = fmt::format("Menu/Cover/{}", id);
-        const Sprite picture = Texture::portrait(Minigame::kCoverWidth, Minigame::kCoverHeight, game->cover);
+        const Sprite picture = Texture::fromFile(Minigame::kCoverWidth, Minigame::kCoverHeight, coverAsset(id));
         picture->followsScreen = true;
         sprites::add(cover, picture);
         library.listGame.push_back({.id = id,

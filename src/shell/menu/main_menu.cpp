@@ -58,8 +58,8 @@ void MainMenu::delayInit() {
 }
 
 void MainMenu::onFirstFrame() {
-    // The covers of the first screen's cards are painted while the splash still stands, one a frame, from the frame
-    // after the scene's own first one, so that neither that frame nor the menu's first stalls on them.
+    // The covers of the first screen's cards are read while the splash still stands, one a frame, from the frame after
+    // the scene's own first one, so that neither that frame nor the menu's first stalls on them.
     constexpr int kFirstScreenCards = 3;
     const int count = std::min<int>(kFirstScreenCards, std::ssize(gameLibrary.listGame));
     for (int i = 0; i < count; ++i) {

@@ -20,9 +20,7 @@ void appendTo(void* bytes, void* data, int size) {
 }
 
 std::string jpegOf(const Image& image) {
-    std::string bytes;
-    stbi_write_jpg_to_func(appendTo, &bytes, image.width(), image.height(), 4, image.pixels().data(), 95);
-    return bytes;
+    return image.encodeJpeg(95);
 }
 
 /// A PNG file whose header claims another size than its data has.

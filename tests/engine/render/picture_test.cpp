@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include "engine/core/random.h"
 #include "engine/render/draw_hooks.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/files.h"
 #include "stage.h"
 
 namespace engine {
@@ -455,6 +458,44 @@ TEST_F(Picture, APortraitThatFollowsTheScreenIsPaintedAtTheSizeThatTheScreenShow
     };
     EXPECT_LE(blendedPixels(false), 2);
     EXPECT_GE(blendedPixels(true), 6);
+}
+
+TEST_F(Picture, APortraitPaintedForAFileIsAsShownAndOpaque) {
+    const Sprite icon = Texture::portrait(24, 16, [](Object& root) {
+        addSquare(root, {.turn = {0, 180, 0}}, flat(red));
+    });
+    const Image picture = headlessRenderer().paintPortrait(*icon);
+    ASSERT_EQ(picture.width(), 24);
+    ASSERT_EQ(picture.height(), 16);
+    EXPECT_THAT(picture.at(12, 8), Shows(red));
+    EXPECT_EQ(picture.at(0, 0), Pixel::from(colours::black)) << "the ground left out";
+    EXPECT_THROW(headlessRenderer().paintPortrait(*Texture::fromImage(Image(2, 2))), std::invalid_argument);
+}
+
+TEST_F(Picture, APictureFileIsReadWhenFirstShownAndAgainOnceItWasOutOfSightForLong) {
+    const std::string file = files::makeTemporaryFolder() + "/picture.png";
+    const Sprite picture = Texture::fromFile(8, 4, file);
+    // Written after the texture was made, and twice the size asked for.
+    files::write(file, Image(16, 8, red).encodePng());
+    Object& shown = level.addChild("Picture");
+    shown.add<SpriteRenderer>({.sprite = picture, .size = {8, 4}});
+    shoot();
+    EXPECT_THAT(at({0, 0, 0}), Shows(red));
+
+    files::write(file, Image(16, 8, kBlue).encodePng());
+    shoot();
+    EXPECT_THAT(at({0, 0, 0}), Shows(red)) << "read only once while it is shown";
+    shown.setActive(false);
+    for (int frame = 0; frame < 200; ++frame) shoot(Tier::Low);
+    shown.setActive(true);
+    shoot();
+    EXPECT_THAT(at({0, 0, 0}), Shows(kBlue));
+    std::filesystem::remove_all(std::filesystem::path(file).parent_path());
+
+    level.addChild("Missing").add<SpriteRenderer>({.sprite = Texture::fromFile(8, 8, file)});
+    shoot();
+    shoot();
+    EXPECT_EQ(takeErrors().size(), 1u) << "a missing file is reported once";
 }
 
 TEST_F(Picture, PortraitsAskedForAheadArePaintedOneAFrameBeforeTheyShow) {

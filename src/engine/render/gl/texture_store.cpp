@@ -34,7 +34,7 @@ const Texture2d& TextureStore::find(Device& device, Texture* texture) {
     copy.lastShown = frame_;
     copy.lastShownInFrame = Time::frameCount();
     if (!copy.pixels) {
-        if (texture->source() == Texture::Source::Pixels) {
+        if (texture->source() == Texture::Source::Pixels || texture->source() == Texture::Source::File) {
             upload(copy, *texture);
             copy.forPortraits = portraitsUnderWay_ > 0;
         } else {
@@ -69,7 +69,9 @@ bool TextureStore::dropOrphans() {
             dropped = true;
             return;
         }
-        if (!copy.pixels || texture.source() != Texture::Source::Portrait || !isIdle) return;
+        const bool comesBack =
+            texture.source() == Texture::Source::Portrait || texture.source() == Texture::Source::File;
+        if (!copy.pixels || !comesBack || !isIdle) return;
         copy.framebuffer.reset();
         copy.pixels.reset();
         copy.awaitsPainting = false;
@@ -86,10 +88,18 @@ void TextureStore::keepShown() {
     });
 }
 
-void TextureStore::upload(Copy& copy, Texture& texture) {
+glm::ivec2 TextureStore::shownSize(const Texture& texture) const {
+    const float scale = texture.followsScreen ? std::min(screenScale, 1.0f) : 1;
+    return glm::max(glm::ivec2(glm::round(texture.size() * scale)), 1);
+}
+
+void TextureStore::upload(Copy& copy, Texture& texture) const {
     Image image(1, 1);
     guarded("painting a texture", [&] {
-        if (!texture.image().isEmpty()) image = texture.image();
+        if (texture.image().isEmpty()) return;
+        const glm::ivec2 size = shownSize(texture);
+        const bool isShrunk = size != glm::ivec2(texture.image().width(), texture.image().height());
+        image = isShrunk ? texture.image().resized(size.x, size.y) : texture.image();
     });
     // This copy is changed and then handed to the driver, which keeps its own.
     texture.forgetPixels();
@@ -108,8 +118,7 @@ void TextureStore::upload(Copy& copy, Texture& texture) {
 void TextureStore::makeDrawable(Copy& copy, const Texture& texture) const {
     const Target interrupted = Target::current();
     const bool isPortrait = texture.source() == Texture::Source::Portrait;
-    const float scale = texture.followsScreen ? std::min(screenScale, 1.0f) : 1;
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(texture.size() * scale)), 1);
+    const glm::ivec2 size = shownSize(texture);
     copy.pixels.emplace(size.x, size.y, GL_RGBA8, isPortrait ? Filter::Mipmaps : Filter::Linear, texture.repeats);
     copy.framebuffer.emplace(*copy.pixels);
     clear(colours::clear);

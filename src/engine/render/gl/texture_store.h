@@ -16,9 +16,10 @@ public:
     const Texture2d& find(Device& device, Texture* texture);
     /// Where a camera draws to fill this texture; none unless it came from Texture::forCamera.
     std::optional<Target> targetOf(Device& device, Texture& texture);
-    /// Once a frame: drops the copies of textures that are gone, of portraits that no frame has shown for a while,
-    /// such as the covers of a list scrolled far away, and of pictures that only the portraits painted in the frame
-    /// showed. Those are painted again if they come back. Returns whether it dropped any.
+    /// Once a frame: drops the copies of textures that are gone, of portraits and pictures read from files that no
+    /// frame has shown for a while, such as the covers of a list scrolled far away, and of pictures that only the
+    /// portraits painted in the frame showed. Those are painted again if they come back. Returns whether it dropped
+    /// any.
     bool dropOrphans();
     /// Before that, on a frame that draws nothing: what the last frame drawn showed is on the screen still.
     void keepShown();
@@ -27,7 +28,7 @@ public:
     int portraitsLeft = std::numeric_limits<int>::max();
     /// Whether one was found waiting since this was last cleared.
     bool showedUnpainted = false;
-    /// Real pixels for each virtual pixel of the screen that is drawn, for portraits that follow the screen.
+    /// Real pixels for each virtual pixel of the screen that is drawn, for pictures that follow the screen.
     float screenScale = 1;
 
 private:
@@ -45,7 +46,9 @@ private:
     /// drawn less often than every frame.
     static constexpr std::uint64_t kIdleFrames = 120;
 
-    static void upload(Copy& copy, Texture& texture);
+    /// Its size, or, if it follows the screen, the size at which the screen shows it.
+    glm::ivec2 shownSize(const Texture& texture) const;
+    void upload(Copy& copy, Texture& texture) const;
     void makeDrawable(Copy& copy, const Texture& texture) const;
     void paintPortrait(Device& device, Copy& copy, const Texture& texture);
 
