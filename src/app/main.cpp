@@ -1,12 +1,11 @@
 #include <cstdio>
 #include <random>
 
-#include <malloc.h>
-
 #include "app/app.h"
 #include "desktop/command_line/command_line.h"
 #include "desktop/host/host.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/settings.h"
@@ -67,12 +66,7 @@ void play(int argc, char** argv) {
 }  // namespace funfair
 
 int main(int argc, char** argv) {
-    // The C library's threshold for taking big blocks straight from the system rises each time one is freed, after
-    // which the buffers that drawing frees stay in its heap for good. Fixed, they go back; as low as this, so do the
-    // pictures that reading the menu's covers and painting portraits build and free, which would otherwise spread the
-    // heap.
-    constexpr int kBigBlock = 128 << 10;
-    mallopt(M_MMAP_THRESHOLD, kBigBlock);
+    engine::holdMemoryForDrawing();
     try {
         funfair::play(argc, argv);
         return 0;

@@ -1,10 +1,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <malloc.h>
-
 #include "app/catalogue.h"
 #include "bench/measure.h"
+#include "engine/render/renderer.h"
 
 namespace funfair::bench {
 namespace {
@@ -95,12 +94,7 @@ void report(std::vector<std::string_view> scenes) {
 
 /// bench [SCENE[@LEVEL[:lose]]...], or bench session: a report, not a test. It fails only if a scene cannot be run.
 int main(int argc, char** argv) {
-    // The C library's threshold for taking big blocks straight from the system rises each time one is freed, after
-    // which the buffers that drawing frees stay in its heap for good. Fixed, they go back; as low as this, so do the
-    // pictures that reading the menu's covers and painting portraits build and free, which would otherwise spread the
-    // heap.
-    constexpr int kBigBlock = 128 << 10;
-    mallopt(M_MMAP_THRESHOLD, kBigBlock);
+    engine::holdMemoryForDrawing();
     try {
         funfair::bench::report({argv + 1, argv + argc});
         return 0;

@@ -499,6 +499,22 @@ Image Renderer::paintPortrait(const Texture& portrait) {
     return picture;
 }
 
+void holdMemoryForDrawing() {
+#ifdef __GLIBC__
+    // The threshold for taking big blocks straight from the system rises each time one is freed, after which the
+    // buffers that drawing frees stay in the heap for good. Fixed, they go back; as low as this, so do the pictures
+    // that reading covers and painting portraits build and free, which would otherwise spread the heap.
+    constexpr int kBigBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kBigBlock);
+    // Fixing that threshold leaves the one for giving back the top of the heap at 128 KB, which the blocks that a
+    // software driver takes and frees for each draw exceed: the top went back to the system after nearly every frame,
+    // to be faulted in again by the next, a point of a core on the idle menu. The renderer's own trim gives back what
+    // stays free.
+    constexpr int kKeptTop = 4 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptTop);
+#endif
+}
+
 Shot takeShot(int width, int height, Tier tier) {
     const Ref<Renderer> ofWindow = service<WindowOwner>().renderer;
     return (ofWindow ? *ofWindow : headlessRenderer()).drawToImage(width, height, tier);

@@ -77,6 +77,10 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
+/// For main, before anything else: sets how the C library holds memory in a program that draws with this renderer,
+/// which gives back what is left free itself.
+void holdMemoryForDrawing();
+
 /// The world's renderer for when there is no display. Its context is made at the first call, before which no GL
 /// library is even loaded, and is current when this returns. Throws if there is no driver.
 Renderer& headlessRenderer();
