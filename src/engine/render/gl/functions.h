@@ -15,7 +15,7 @@
     X(glDeleteTextures) X(glDeleteVertexArrays) X(glDepthFunc) X(glDepthMask) X(glDisable) X(glDrawArrays) \
     X(glDrawElementsInstanced) X(glEnable) X(glEnableVertexAttribArray) X(glFinish) X(glFramebufferRenderbuffer) \
     X(glFramebufferTexture2D) X(glFrontFace) X(glGenBuffers) X(glGenFramebuffers) X(glGenRenderbuffers) \
-    X(glGenTextures) X(glGenVertexArrays) X(glGenerateMipmap) X(glGetError) X(glGetIntegerv) X(glGetProgramInfoLog) \
+    X(glGenTextures) X(glGenVertexArrays) X(glGetError) X(glGetIntegerv) X(glGetProgramInfoLog) \
     X(glGetProgramiv) X(glGetShaderInfoLog) X(glGetShaderiv) X(glGetString) X(glGetUniformLocation) X(glIsEnabled) \
     X(glLinkProgram) X(glPixelStorei) X(glPolygonOffset) X(glReadPixels) X(glRenderbufferStorageMultisample) \
     X(glScissor) X(glShaderSource) X(glTexImage2D) X(glTexParameteri) X(glTexStorage2D) X(glTexSubImage2D) \

@@ -104,9 +104,4 @@ void Texture2d::write(int x, int y, int width, int height, const void* pixels, i
                     format_ == GL_RGBA32F ? GL_FLOAT : GL_UNSIGNED_BYTE, pixels);
 }
 
-void Texture2d::buildMipmaps() {
-    glBindTexture(GL_TEXTURE_2D, id());
-    glGenerateMipmap(GL_TEXTURE_2D);
-}
-
 }  // namespace engine::gl

@@ -93,7 +93,6 @@ public:
     void bind(int unit = 0) const;
     /// Replaces a rectangle with tightly packed rows, the first of which is row `y`.
     void write(int x, int y, int width, int height, const void* pixels, int level = 0);
-    void buildMipmaps();
 
 private:
     int width_;

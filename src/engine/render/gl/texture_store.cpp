@@ -26,6 +26,16 @@ Image halved(const Image& image) {
     return half;
 }
 
+/// Writes the smaller copies of `image`, the texture's own pixels. The driver would make them itself, but a software
+/// driver first builds a program for the job, about 100 ms and a megabyte, and another for sides that are no powers of
+/// two: the first portrait that a level's first picture painted stalled on it.
+void writeMipmaps(Texture2d& texture, Image image) {
+    for (int level = 1; image.width() > 1 || image.height() > 1; ++level) {
+        image = halved(image);
+        texture.write(0, 0, image.width(), image.height(), image.pixels().data(), level);
+    }
+}
+
 }  // namespace
 
 const Texture2d& TextureStore::find(Device& device, Texture* texture) {
@@ -124,7 +134,7 @@ void TextureStore::makeDrawable(Copy& copy, const Texture& texture) const {
     clear(colours::clear);
     if (isPortrait) {
         // Complete, so that it samples as clear while it waits to be painted.
-        copy.pixels->buildMipmaps();
+        writeMipmaps(*copy.pixels, Image(size.x, size.y));
         copy.awaitsPainting = true;
     }
     interrupted.bind();
@@ -155,7 +165,10 @@ void TextureStore::paintPortrait(Device& device, Copy& copy, const Texture& text
     guarded("the portrait \"" + texture.path + '"',
             [&] { drawPortrait(device, texture.portraitScene(), copy.framebuffer->whole()); });
     meshes.endPortrait(), programs.endPortrait(), --portraitsUnderWay_;
-    copy.pixels->buildMipmaps();
+    copy.framebuffer->whole().bind();
+    Image painted(copy.pixels->width(), copy.pixels->height());
+    glReadPixels(0, 0, painted.width(), painted.height(), GL_RGBA, GL_UNSIGNED_BYTE, painted.pixels().data());
+    writeMipmaps(*copy.pixels, std::move(painted));
     copy.framebuffer.reset();
     copy.awaitsPainting = false;
     // Clearing is what makes the driver take up the new target.
