@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "shell/data/data_manager.h"
 #include "shell/fixture/shell_journey.h"
 #include "shell/menu/game_select_button.h"
@@ -163,6 +167,40 @@ TEST_F(Menu, AMemberOfTheWrongTypeCostsOnlyItselfAndItsTextIsKept) {
     EXPECT_THAT(DataManager::Instance->data.hats, ElementsAre(1, 2));
     EXPECT_EQ(setting("game_owner.damaged").asText(), games);
     EXPECT_EQ(setting("my_data.damaged").asText(), player);
+}
+
+/// No file may grow while it lives, as on a full disk.
+class NoRoom {
+public:
+    NoRoom() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit none = before_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    NoRoom(const NoRoom&) = delete;
+    ~NoRoom() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+TEST_F(Menu, WhenProgressCannotBeSavedThePlayerIsToldOnceOnScreen) {
+    constexpr std::string_view kTold = "Progress can't be saved right now.\nFree up some storage space on your phone.";
+    std::optional<NoRoom> noRoom(std::in_place);
+    reachMenu();
+    EXPECT_TRUE(shows(kTold));
+    play("wait 8");
+    EXPECT_FALSE(shows(kTold));
+
+    // Saving works again for a while, then fails again: the player knows already.
+    noRoom.reset();
+    play("wait 1");
+    noRoom.emplace();
+    travel("game_25");
+    play("tap win; wait 2");
+    EXPECT_FALSE(shows(kTold));
 }
 
 }  // namespace
