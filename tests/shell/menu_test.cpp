@@ -44,6 +44,19 @@ TEST_F(Menu, ListsTheGamesThatExistInItsOwnOrder) {
     EXPECT_THAT(journalNames("sound"), testing::Contains("music_menu"));
 }
 
+TEST_F(Menu, IsNeverSeenHalfBuilt) {
+    play("set fistRate int 1; boot");
+    int framesSeen = 0;
+    for (int frame = 0; frame < 6 * Time::kFramesPerSecond; ++frame) {
+        play("wait 0.016");
+        // Its side games are in the list from the start, under the splash.
+        if (!testing::Value(controls(), testing::Contains("voice"))) continue;
+        ++framesSeen;
+        ASSERT_THAT(cards(), testing::SizeIs(9)) << "frame " << frame;
+    }
+    EXPECT_GT(framesSeen, 0);
+}
+
 TEST_F(Menu, RemoteConfigurationReordersItAndOpensWhatComesFirst) {
     play("set GameSiblingIndex text 6,1,x,99; set idFistGame int 18; set AnimalSiblingIndex int 50");
     reachMenu();
