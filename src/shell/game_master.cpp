@@ -63,6 +63,7 @@ void GameMaster::onCreate() {
         Init();
         InitGame();
         ShowRate();
+        myUI->watchSaving();
     });
 }
 

@@ -95,6 +95,17 @@ TEST_F(Brawler, AWinMovesToTheNextMapAndTheLastLoopsBackToTheSixthStronger) {
     EXPECT_FLOAT_EQ(setting("UpgradeDamage").asFloat(), game().percentUpgradeDamageEnemyWhenResetLevel);
 }
 
+TEST_F(Brawler, AMemberOfTheWrongTypeCostsOnlyItselfAndTheRecordsTextIsKept) {
+    const std::string damaged = R"({"stage":3,"level":"zz"})";
+    play(fmt::format("set stageData text {}", damaged));
+    open(1);
+    play("start");
+    clearMap();
+    EXPECT_EQ(play("pilot 60")["result"].asText(), "win");
+    EXPECT_EQ(setting("stageData").asText(), R"({"stage":3,"level":1})");
+    EXPECT_EQ(setting("stageData.damaged").asText(), damaged);
+}
+
 TEST_F(Brawler, ALossKeepsTheMapAndTheRecord) {
     open(3);
     play("start");
