@@ -14,6 +14,7 @@
 #include "platform/device.h"
 #include "shell/data/data_manager.h"
 #include "shell/data/prefs_utils.h"
+#include "shell/level/level_life.h"
 #include "shell/menu/main_menu.h"
 #include "shell/minigame.h"
 #include "shell/root/ingame_ui.h"
@@ -58,6 +59,7 @@ void undoGlobalChanges() {
 
 void GameMaster::onCreate() {
     Instance = this;
+    object().add<LevelLife>();
     DataManager::Instance->LoadData();
     SDKManager::CBFinishloadDing.add(this, [this] {
         Init();
@@ -111,7 +113,7 @@ void GameMaster::LoadGame(int stage) {
     if (stage == game_table::kSideScreen) return;
 
     DestroyGameHolder();
-    isLevelReported_ = false;
+    LevelLife::Instance->begin();
     goldAtLoad_ = GameRes::getRes(RES_type::GOLD);
     setDefaultAtmosphere(stage);
     const int id = std::max(stage, 0);

@@ -48,7 +48,8 @@ public:
     Callback<> secondChance;
 
     /// How the level of the loaded game ended. The shell takes the first report after a load or a second chance, and
-    /// drops any other with an error in the log: a game that reports twice is at fault, and its tests fail.
+    /// drops any other with an error in the log: a game that reports twice is at fault, and its tests fail. The
+    /// level's life (see LevelLife) follows the reports, the second chance and the loads.
     void OnCompleteGame();
     void OnLoseGame(bool isShowSecondChance);
     /// The gold that the running game has paid into the player's store since it was loaded, which the win panel shows
@@ -117,8 +118,6 @@ private:
 
     std::array<std::shared_ptr<Template>, game_table::kIdCount> cache_;
     std::optional<int> openedDirectly_;
-    /// Since the game was loaded or last given a second chance.
-    bool isLevelReported_ = false;
     int goldAtLoad_ = 0;
 };
 
