@@ -184,13 +184,6 @@ void GameMaster::ReleaseCache(int id) {
     if (Device::description().memoryMb <= kShortOfMemoryUpToMb) resources::releaseUnused();
 }
 
-void GameMaster::Delay(float time, Callback<> callBack) {
-    const Ref<Object> game = loadedGame();
-    after(time, [game, wasInGame = static_cast<bool>(game), callBack = std::move(callBack)] {
-        if (!wasInGame || (game && !game->isGoing())) callBack();
-    });
-}
-
 int GameMaster::normalLevel() {
     return GameRes::GetLevel(Level_type::Normal);
 }

@@ -66,9 +66,6 @@ public:
     int ShowAdsGift(std::string_view placement, int level, Callback<> action);
     /// Tells the player that no advertisement is available.
     void ShowNoAds();
-    /// Runs `callBack` after this much game time. It outlives its owner being hidden, but not its owner being
-    /// destroyed, nor the game that was loaded when it was asked for being left.
-    void Delay(float time, Callback<> callBack);
 
     /// The place in `gameIDPool` that the stored normal level stands for, and the pass through it, from 1.
     int Stage() const;
