@@ -36,7 +36,7 @@ protected:
         play("open brawler; wait 0.5");
     }
 
-    static GameManager& game() { return *GameManager::Instance(); }
+    static GameManager& game() { return *GameManager::Instance; }
     static PlayerController& player() { return *game().Player; }
     static std::vector<Ref<EnemyController>>& enemies() { return game().MapCtrl()->listEnemies; }
     static int money() { return PrefsUtils::Money.get(); }
@@ -305,7 +305,7 @@ TEST_F(Brawler, AChoiceInTheShopIsStoredAndTheToyTakesItAtOnce) {
     EXPECT_TRUE(cardOf<SelectWeapon>(0).imgIconLock->object().isActive());
     EXPECT_FALSE(cardOf<SelectWeapon>(2).imgIconLock->object().isActive());
     play("tap close");
-    EXPECT_TRUE(Singleton<UIController>::Instance()->hud().isActive());
+    EXPECT_TRUE(UIController::Instance.get()->hud().isActive());
 }
 
 TEST_F(Brawler, AStoredHatNumberWithNoHatWearsNone) {
