@@ -639,6 +639,19 @@ TEST_F(CrowdRunner, TheEndScreensSkipComesFourAndAHalfSecondsAfterTheWin) {
     EXPECT_TRUE(end.skipBtn->object().isActive());
 }
 
+TEST_F(CrowdRunner, TheGemCounterShowsTheStoredGemsAfterASpendBeyondThem) {
+    open();
+    MyUI::Instance->AddMoney(500);
+    GameRes::AddRes(RES_type::GOLD, -GameRes::getRes(RES_type::GOLD), "test", false, 0);
+    DataManager::AddCoin(-130, 0, "test");
+    play("wait 1");
+    ASSERT_EQ(GameRes::getRes(RES_type::GOLD), 0);
+    EXPECT_EQ(UIManager::Instance->GemDisplay->coinText->text, "0");
+    DataManager::AddGem(40, 0, "test");
+    play("wait 1");
+    EXPECT_EQ(UIManager::Instance->GemDisplay->coinText->text, "40");
+}
+
 TEST_F(CrowdRunner, AfterATurnTheChasersComeFromTheNewBehind) {
     open();
     run();
