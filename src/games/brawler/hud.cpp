@@ -90,19 +90,19 @@ Routine UIController::DelayShowPanelReward() {
 }
 
 void CameraController::onFirstFrame() {
-    if (Target) m_Offset = object().position() - Target->position();
+    if (target) offset = object().position() - target->position();
 }
 
 void CameraController::onLateFrame() {
-    if (!Target) return;
+    if (!target) return;
     const Ref<GameManager> game = GameManager::Instance.get();
-    Vec3 at = object().position();
     if (game && game->gameStage == GameStage::GameCompleted) {
-        at.x += (Target->position().x - at.x) / 2;
+        Vec3 at = object().position();
+        at.x += (target->position().x - at.x) / 2;
         object().setPosition(at);
         return;
     }
-    object().setPosition(trail.step(at, Target->position() + m_Offset, Time::delta()));
+    FollowCamera::onLateFrame();
 }
 
 void CameraController::ResetRotCamMainUD() {

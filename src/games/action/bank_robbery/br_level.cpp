@@ -12,6 +12,7 @@ constexpr float kFade = 0.1f;
 constexpr float kTurnSeconds = 0.5f;
 constexpr float kPitch = 50;
 constexpr float kEndSeconds = 1;
+const Vec3 kPlayOffset(0, 15, -15);
 const Vec3 kEndOffset(0, 5, -10);
 const Vec3 kEndAngles(15, 0, 0);
 
@@ -180,19 +181,13 @@ void BRPlayerCanvas::ChangeStatusMoney(int amount) {
 void BRCameraFollow::Initialize(BRGameController& controller) {
     target = controller.player->object();
     object().setEuler({kPitch, 0, 0});
-    cameraOffset = {0, 15, -15};
-    object().setPosition(target->position() + cameraOffset);
+    offset = kPlayOffset;
+    object().setPosition(target->position() + offset);
 }
 
 void BRCameraFollow::EndCamera() {
-    tween::value(this, cameraOffset, kEndOffset, kEndSeconds, [this](Vec3 offset) { cameraOffset = offset; });
+    tween::value(this, offset, kEndOffset, kEndSeconds, [this](Vec3 shift) { offset = shift; });
     tween::rotate(object(), kEndAngles, kEndSeconds);
-}
-
-void BRCameraFollow::onLateFrame() {
-    if (!target) return;
-    const Vec3 goal = target->position() + cameraOffset;
-    object().setPosition(trail.step(object().position(), goal, Time::delta()));
 }
 
 void BRGameController::onFirstFrame() {

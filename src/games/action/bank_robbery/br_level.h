@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/trail.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "games/action/bank_robbery/br_robbers.h"
+#include "shell/util/follow_camera.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair {
@@ -148,20 +148,12 @@ private:
     void onFrame() override;
 };
 
-/// Follows the player from behind and above.
-class BRCameraFollow : public Component {
+/// Follows the player from behind and above, and comes down closer for the end.
+class BRCameraFollow : public FollowCamera {
 public:
-    Ref<Object> target;
-    Vec3 cameraOffset{0, 15, -15};
-
     void Initialize(BRGameController& controller);
     /// Comes down in front of the player for the end.
     void EndCamera();
-
-private:
-    void onLateFrame() override;
-
-    Trail trail{.lag = Vec3(0.5f)};
 };
 
 /// The course of the one level: a start count, a minute of robbing, and a win for a player who leads the board.

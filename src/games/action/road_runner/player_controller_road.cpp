@@ -38,7 +38,7 @@ void PlayerControllerRoad::onFirstFrame() {
 
 void PlayerControllerRoad::onFrame() {
     if (!isMove) return;
-    CameraFollowRoad::Instance->follow();
+    CameraFollowRoad::Instance->followRunner();
     HandlePlayer(Input::isHeld() ? PlayerController::move : PlayerController::idle);
 }
 

@@ -1,10 +1,8 @@
 #include "games/action/shooting_battle/sb_camera.h"
 
-#include "engine/physics/physics.h"
 #include "games/action/shooting_battle/shooting_battle.h"
 
 namespace funfair::SB {
-namespace {}  // namespace
 
 void CameraHandle::Initialize(ShootingBattle& shootingBattle) {
     manager = shootingBattle;
@@ -14,14 +12,12 @@ void CameraHandle::Initialize(ShootingBattle& shootingBattle) {
 }
 
 void CameraHandle::OnStart(float time) {
-    tween::move(object(), target->position() + positionOffset, time);
+    tween::move(object(), target->position() + offset, time);
     tween::rotate(object(), eulerOffset, time);
 }
 
-void CameraHandle::onLateFrame() {
-    if (!manager || manager->state != GameState::Start) return;
-    const Vec3 goal = physics::shownPosition(*target) + positionOffset;
-    object().setPosition(trail.step(object().position(), goal, Time::delta()));
+bool CameraHandle::isFollowing() const {
+    return manager && manager->state == GameState::Start;
 }
 
 }  // namespace funfair::SB

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "engine/core/trail.h"
 #include "prelude/prelude.h"
+#include "shell/util/follow_camera.h"
 
 namespace funfair::SB {
 
 class ShootingBattle;
 
-/// Looks over the arena until play, then comes down behind the player and keeps with it.
-class CameraHandle : public Component {
+/// Looks over the arena until play, then comes down behind the player and keeps with it while the round is fought.
+class CameraHandle : public FollowCamera {
 public:
     Ref<ShootingBattle> manager;
-    Ref<Object> target;
-    /// From the player, and as Euler angles, in play.
-    Vec3 positionOffset{0};
+    /// Its turn in play, as Euler angles.
     Vec3 eulerOffset{0};
     /// The pose before play.
     Vec3 firstPosition{0};
@@ -24,9 +22,7 @@ public:
     void OnStart(float time);
 
 private:
-    void onLateFrame() override;
-
-    Trail trail;
+    bool isFollowing() const override;
 };
 
 }  // namespace funfair::SB

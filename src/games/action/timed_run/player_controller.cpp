@@ -40,7 +40,7 @@ void PlayerController::onFirstFrame() {
 }
 
 void PlayerController::onFrame() {
-    CameraController::Instance->follow();
+    CameraController::Instance->followRunner();
     if (TimeRoad::Instance->time <= 0 && playerDie) runOutOfTime();
     if (allowMove) TimeRoad::Instance->CountDown();
     CharacterMove();

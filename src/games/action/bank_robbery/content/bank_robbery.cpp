@@ -42,7 +42,10 @@ void build(Object& root) {
     eye.tag = Camera::kMainTag;
     // Wide enough to see a car coming along the road before it is at the player.
     eye.add<Camera>({.fieldOfView = 66});
-    game.cameraFollow = eye.add<BRCameraFollow>();
+    auto& follow = eye.add<BRCameraFollow>();
+    follow.following = FollowCamera::Following::Always;
+    follow.trail.lag = Vec3(0.5f);
+    game.cameraFollow = follow;
     addSounds(game);
     addScreens(game, player);
 }

@@ -21,7 +21,7 @@ CameraHandle& addCamera(ShootingBattle& game) {
     // the cannons that are about to fire.
     camera.firstPosition = {0, 62, -58};
     camera.firstEuler = {45, 0, 0};
-    camera.positionOffset = {0, 13, -11};
+    camera.offset = {0, 13, -11};
     camera.eulerOffset = {50, 0, 0};
     eye.add<Camera>({.fieldOfView = 60});
     return camera;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/trail.h"
+#include "prelude/prelude.h"
+
+namespace funfair {
+
+/// A camera that keeps at an offset from its target, closing on it with the engine's `Trail` after every frame, so
+/// that it lags a little behind a runner and never jumps. A game's own moves of the camera (a swoop down before play, a
+/// close-up at the end) are tweens of the same object while it does not follow.
+///
+///     camera.target = player.object();                   // in content
+///     camera.offset = {0, 6, -8};
+///     camera.trail.lag = Vec3(0.2f);
+///
+/// A game's camera with more to do derives from it and keeps only what is its own.
+class FollowCamera : public Component {
+public:
+    enum class Following {
+        /// While the shell's level life says the level is played: a start screen's view and the end's stay put.
+        WhilePlaying,
+        /// Whenever it has a target.
+        Always,
+        /// Not by itself: the game moves it, or calls `step` once its target has moved in the frame.
+        Off,
+    };
+
+    Ref<Object> target;
+    /// From where the target is drawn.
+    Vec3 offset{0};
+    Trail trail;
+    Following following = Following::WhilePlaying;
+
+    /// Where it closes on: the offset from where the target is drawn.
+    Vec3 goal() const;
+    /// One step, of this frame's time, towards the goal.
+    void step();
+
+protected:
+    /// Whether it follows in this frame's late step. A game whose camera follows by a rule of its own says it here.
+    virtual bool isFollowing() const;
+
+    void onLateFrame() override;
+};
+
+}  // namespace funfair
