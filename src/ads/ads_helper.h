@@ -11,6 +11,7 @@
 #include "ads/order_walk.h"
 #include "engine/core/geometry.h"
 #include "engine/core/ordered_map.h"
+#include "foundation/startup/advertising_service.h"
 
 namespace funfair {
 
@@ -22,7 +23,7 @@ class AdsNativeObject;
 /// "Full" is an interstitial, "Gift" a rewarded advertisement, "Full2" a second interstitial that follows either. A
 /// placement name gets its format's prefix ("full_", "gift_", "bn_", "cl_", "rect_", "nt_") if it lacks it. A show that
 /// is refused never calls its callback. Each duty below has a file of its own in helper/.
-class AdsHelper : public Component {
+class AdsHelper : public Component, public AdvertisingService {
 public:
     /// There for the whole run, in every region.
     static inline Ref<AdsHelper> Instance;
@@ -232,6 +233,24 @@ public:
     /// Merges a JSON text of rules, as far as it is sound.
     void parserConfigAdsPlacement(std::string_view data);
     void resetCfAdsPlacement();
+
+    // ---- What the start-up asks, which stands below and serves it through AdvertisingService (helper/start_up.cpp)
+
+    bool isRemoved() override;
+    int openAdMode() const override;
+    FirstAdRules firstAdRules() const override;
+    bool isShowingInterstitial() const override;
+    int showingCount() const override;
+    bool isInterstitialReady(std::string_view placement) override;
+    int placementFlag(std::string_view placement, int fallback) override;
+    void loadInterstitial(std::string_view placement, bool isSplash, int level, int kind, bool checksCount) override;
+    bool showInterstitial(std::string_view placement, int level, int kind, Callback<AdProgress> heard) override;
+    bool showFirstInterstitial(std::string_view placement, int level, Callback<AdProgress> heard) override;
+    void preloadNative(std::string_view placement) override;
+    void configureForRegion() override;
+    void consentPromptSkipped() override;
+    void dropNetworkOrderOfInstall() override;
+    void checkSpecialConditions() override;
 
 private:
     /// What an interstitial's show callback and start have to know of the request.

@@ -1,12 +1,12 @@
 #include "analytics/apps_flyer_helper_script.h"
 
 #include "ads/ads_helper.h"
-#include "analytics/media_source_type.h"
 #include "engine/core/strings.h"
 #include "engine/storage/json.h"
 #include "engine/storage/settings.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/server/log_event_api.h"
+#include "foundation/startup/media_source_type.h"
 #include "foundation/startup/sdk_manager.h"
 #include "foundation/util/sdk_util.h"
 #include "platform/registry.h"

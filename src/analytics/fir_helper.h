@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analytics/promo_game_ob.h"
+#include "foundation/startup/analytics_service.h"
 #include "platform/analytics.h"
 #include "prelude/prelude.h"
 
@@ -18,7 +19,7 @@ namespace funfair {
 
 /// The analytics object: events, advertisement revenue, remote configuration and the choice of promoted games. Each
 /// duty below has a file of its own in helper/. Main thread only.
-class FIRhelper : public Component {
+class FIRhelper : public Component, public AnalyticsService {
 public:
     static inline Ref<FIRhelper> Instance;
 
@@ -82,6 +83,11 @@ public:
     /// These record the click and open the game's page.
     void onClickPromoGame(PromoGameOb game);
     void onclickNativePromo(PromoGameOb game);
+
+    // ---- What the foundation asks, which stands below and asks through AnalyticsService
+
+    void log(const std::string& name, const EventParams& params) override { logEvent(name, params); }
+    void countryKnown() override { checkcounty(); }
 
 private:
     struct QueueLogFir {

@@ -1,8 +1,8 @@
 // The stored forms of the records that are written as "name:value" parts, joined by ",".
 
-#include "analytics/more_game_ob.h"
 #include "analytics/promotion/my_open_ads_ob.h"
 #include "engine/core/strings.h"
+#include "foundation/startup/more_game_ob.h"
 #include "prelude/prelude.h"
 
 namespace funfair {

@@ -1,9 +1,11 @@
 #include "ads/content/ads_setup.h"
 
 #include "ads/ads_helper.h"
+#include "ads/content/native_slot.h"
 #include "ads/content/networks.h"
 #include "ads/content/overlays.h"
 #include "ads/game_ads_helper_bridge.h"
+#include "foundation/content/native_slots.h"
 
 namespace funfair {
 
@@ -12,6 +14,9 @@ void addAds(Object& sdk) {
     ads.OpenAdIdAndroid = ObjectAdsCf::builtInAdmobId(&ObjectAdsCf::adCfPlacementOpen);
     addAdOverlays(ads);
     sdk.addChild(GameAdsHelperBridge::kObjectName).add<GameAdsHelperBridge>();
+    addLanguageGateNative = [](ui::Parent parent, const ui::Place& place) {
+        nativeSlot(parent, E_PlacementNative::nt_choise_langage, place);
+    };
 }
 
 }  // namespace funfair

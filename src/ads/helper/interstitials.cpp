@@ -5,9 +5,9 @@
 #include "ads/helper/show_counts.h"
 #include "ads/network_ids.h"
 #include "ads/placement_names.h"
-#include "analytics/adjust_helper.h"
 #include "analytics/analytic_common_param.h"
 #include "analytics/fir_helper.h"
+#include "foundation/device/adjust_helper.h"
 #include "foundation/server/log_event_api.h"
 #include "foundation/startup/sdk_manager.h"
 

@@ -2,11 +2,11 @@
 
 #include "ads/ads_base.h"
 #include "ads/ads_helper.h"
-#include "analytics/media_source_type.h"
 #include "engine/storage/settings.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/settings/game_res.h"
 #include "foundation/settings/player_prefs_util.h"
+#include "foundation/startup/media_source_type.h"
 #include "foundation/startup/sdk_manager.h"
 #include "foundation/util/ads_process_cb.h"
 
@@ -50,6 +50,7 @@ std::int64_t AdsHelper::now() {
 void AdsHelper::onCreate() {
     if (Instance) return setEnabled(false);
     Instance = this;
+    AdvertisingService::serve(*this, *this);
 
     const int mediaType = Settings::getInt("mem_mediatype", static_cast<int>(MediaSourceType::UnKnown));
     if (MediaSourceType(mediaType) == MediaSourceType::ironsource_int) {

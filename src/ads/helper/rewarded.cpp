@@ -4,9 +4,9 @@
 #include "ads/ads_helper.h"
 #include "ads/helper/show_counts.h"
 #include "ads/placement_names.h"
-#include "analytics/adjust_helper.h"
 #include "analytics/analytic_common_param.h"
 #include "analytics/fir_helper.h"
+#include "foundation/device/adjust_helper.h"
 #include "foundation/server/log_event_api.h"
 
 namespace funfair {

@@ -5,10 +5,10 @@
 #include "ads/ingame/billboards/google_helper.h"
 #include "analytics/fir_helper.h"
 #include "analytics/helper/remote_values.h"
-#include "analytics/media_source_type.h"
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
 #include "foundation/device/game_helper.h"
+#include "foundation/startup/media_source_type.h"
 #include "foundation/startup/sdk_manager.h"
 
 namespace funfair {

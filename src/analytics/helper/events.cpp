@@ -27,6 +27,7 @@ void sendToEngine(const std::string& name, const EventParams& params) {
 void FIRhelper::onCreate() {
     if (Instance) return setEnabled(false);
     Instance = this;
+    AnalyticsService::serve(*this, *this);
     gcm_id = Settings::getString(kTokenKey);
     isLogAdmobRevenueAppsFlyer = Settings::getInt("is_log_admob_va2af", 1);
     isLogAdmobRevenueAppsFlyerinMe = Settings::getInt("is_log_admob_va2af_me", 1);

@@ -5,12 +5,12 @@
 #include "ads/ingame/billboards/ad_canvas_helper.h"
 #include "analytics/fir_helper.h"
 #include "analytics/helper/remote_values.h"
-#include "analytics/more_game_ob.h"
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/download/down_load_util.h"
 #include "foundation/settings/player_prefs_util.h"
+#include "foundation/startup/more_game_ob.h"
 #include "foundation/startup/sdk_manager.h"
 #include "purchases/inapp_helper.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/startup/gates.h"
 
-#include "ads/content/native_slot.h"
+#include "foundation/content/native_slots.h"
 #include "foundation/content/templates.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/language/mutil_language.h"
@@ -68,7 +68,7 @@ void buildLanguageGate(Object& root) {
     auto& panel = addGatePanel(gate, {.title = "LANGUAGE", .size = {920, 840}, .at = {0, 100}, .dims = false});
     auto& list = ui::grid(panel, ui::inset(0, 100, 0, 100), {.spacing = 24}).object().add<LanguageList>();
     for (const Language& language : kLanguages) list.addChoice(language);
-    nativeSlot(root, E_PlacementNative::nt_choise_langage, ui::bottom({0, kit::kBannerHeight + 120}));
+    if (addLanguageGateNative) addLanguageGateNative(root, ui::bottom({0, kit::kBannerHeight + 120}));
 }
 
 void buildAgeGate(Object& root) {

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <array>
 
-#include "ads/ads_helper.h"
-#include "ads/game_ads_helper_bridge.h"
-#include "analytics/fir_helper.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
 #include "foundation/device/game_helper_android.h"
 #include "foundation/language/mutil_language.h"
+#include "foundation/startup/advertising_service.h"
+#include "foundation/startup/analytics_service.h"
 #include "platform/device.h"
 #include "platform/java.h"
 
@@ -56,7 +55,7 @@ void GameHelper::onCreate() {
 
 void GameHelper::onFirstFrame() {
     if (Instance != this) return;
-    if (AdsHelper::Instance) AdsHelper::Instance->configWithRegion(false);
+    if (AdvertisingService* ads = AdvertisingService::current()) ads->configureForRegion();
     if (countryCode.empty() || countryCode == CountryDefault) getCountryCode();
     if (AdsIdentify.size() < 2) getAdsIdentify();
 }
@@ -86,8 +85,9 @@ void GameHelper::HandleGetCountryCode(const std::string& description) {
     Dispatcher::post(Callback<>(this, [this, previous] {
         Log::debug("mysdk: countryCode={}", countryCode);
         Settings::setString(kCountryKey, countryCode);
-        if (FIRhelper::Instance) FIRhelper::Instance->checkcounty();
-        if (previous != countryCode && AdsHelper::Instance) AdsHelper::Instance->configWithRegion(false);
+        if (AnalyticsService* analytics = AnalyticsService::current()) analytics->countryKnown();
+        AdvertisingService* ads = AdvertisingService::current();
+        if (previous != countryCode && ads) ads->configureForRegion();
     }));
 }
 
@@ -166,7 +166,7 @@ void GameHelper::ChangeSettingVibrate(bool on) {
 
 bool GameHelper::showCMP() {
     if (isShowCMP || Settings::getInt("mem_show_CMP") >= 1) {
-        GameAdsHelperBridge::onNotShowCMP();
+        if (AdvertisingService* ads = AdvertisingService::current()) ads->consentPromptSkipped();
         return false;
     }
     isShowCMP = true;

@@ -1,12 +1,11 @@
 // GameHelper's steering of the app-open advertisement.
 
-#include "ads/ads_base.h"
-#include "ads/ads_helper.h"
 #include "engine/storage/settings.h"
 #include "foundation/device/first_ad.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/device/game_helper_android.h"
 #include "foundation/settings/game_res.h"
+#include "foundation/startup/advertising_service.h"
 #include "foundation/startup/sdk_manager.h"
 
 namespace funfair {
@@ -17,12 +16,13 @@ int storedOpenAdType() {
 }
 
 bool isFirstAdDue() {
-    return AdsHelper::Instance && AdsHelper::Instance->isShowOpenAds(true) >= 1;
+    const AdvertisingService* ads = AdvertisingService::current();
+    return ads && ads->openAdMode() >= 1;
 }
 
-void onFirstAdState(AD_State state) {
-    if (state == AD_SHOW || isEndingState(state)) SDKManager::Instance->PopupShowFirstAds->setActive(false);
-    if (isEndingState(state)) SDKManager::Instance->resumeAfterAd();
+void onFirstAdProgress(AdProgress progress) {
+    SDKManager::Instance->PopupShowFirstAds->setActive(false);
+    if (progress == AdProgress::Ended) SDKManager::Instance->resumeAfterAd();
 }
 
 }  // namespace
@@ -40,7 +40,8 @@ void GameHelper::setAllowShowOpenAd(bool allow) {
 }
 
 void GameHelper::setFlagAdShowing() {
-    setAllowShowOpenAd(!AdsHelper::Instance || (AdsHelper::Instance->count4AdShowing <= 0 && isAlowShowOpen));
+    const AdvertisingService* ads = AdvertisingService::current();
+    setAllowShowOpenAd(!ads || (ads->showingCount() <= 0 && isAlowShowOpen));
 }
 
 void GameHelper::permitOpenAd(bool allow) {
@@ -64,23 +65,16 @@ bool GameHelper::showAppOpenAdFirst() {
         return false;
     }
 
-    AdsHelper& ads = *AdsHelper::Instance;
-    const AdCallBack onState(this, onFirstAdState);
-    if (ads.isNewlogFirtOpen == 1 && ads.adsAdmobMyLower &&
-        ads.adsAdmobMyLower->showFull(first_ad::kPlacement, /*isShow2=*/false, /*timeDelay=*/0, onState)) {
-        return true;
-    }
-    const bool started = ads.showFull(first_ad::kPlacement, first_ad::kAnyLevel, /*typeShowImg=*/0,
-                                      /*typeShowOnPlaying=*/0, /*isShowLoad=*/false, /*ischecknumover=*/false, onState,
-                                      /*isCheckDeltaTime=*/false, /*isAllowShow2=*/false);
+    const bool started = AdvertisingService::current()->showFirstInterstitial(
+        first_ad::kPlacement, first_ad::kAnyLevel, Callback<AdProgress>(this, onFirstAdProgress));
     if (!started && type == first_ad::kInterstitialThenPlugin) GameHelperAndroid::showAppOpenAd(true);
     return started;
 }
 
 void GameHelper::loadAppOpenAdFull4First() {
     if (!isFirstAdDue() || storedOpenAdType() == 0) return;
-    AdsHelper::Instance->loadFull4ThisTurn(first_ad::kPlacement, /*isSplash=*/true, GameRes::LevelCommon(),
-                                           /*typeImg=*/0, /*ischecknumover=*/false);
+    AdvertisingService::current()->loadInterstitial(first_ad::kPlacement, /*isSplash=*/true, GameRes::LevelCommon(),
+                                                    /*kind=*/0, /*checksCount=*/false);
 }
 
 }  // namespace funfair

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "analytics/adjust_helper.h"
 #include "engine/core/dispatcher.h"
 #include "engine/scene/world.h"
+#include "foundation/device/adjust_helper.h"
 #include "foundation/server/log_event_api.h"
 #include "foundation/settings/player_prefs_util.h"
 #include "foundation/util/saturating.h"

@@ -1,8 +1,8 @@
 #include "foundation/startup/prompts.h"
 
-#include "analytics/fir_helper.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/settings/player_prefs_util.h"
+#include "foundation/startup/analytics_service.h"
 #include "foundation/util/sdk_util.h"
 
 namespace funfair {
@@ -30,7 +30,7 @@ void PopupRateCtl::onclickStar(int count) {
 
 void PopupRateCtl::onClickRate() {
     constexpr int kStarsForTheStore = 4;
-    if (countStar > 0) FIRhelper::logEvent(fmt::format("game_rate_{}", countStar));
+    if (countStar > 0) AnalyticsService::logEvent(fmt::format("game_rate_{}", countStar));
     if (countStar >= kStarsForTheStore) GameHelper::rate();
     PlayerPrefsUtil::isShowRate.set(1);
     onClose();

@@ -4,14 +4,14 @@
 
 #include <tuple>
 
-#include "ads/ads_helper.h"
-#include "analytics/adjust_helper.h"
-#include "analytics/media_source_type.h"
-#include "analytics/more_game_ob.h"
 #include "engine/scene/scenes.h"
+#include "foundation/device/adjust_helper.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/server/log_event_api.h"
 #include "foundation/settings/game_res.h"
+#include "foundation/startup/advertising_service.h"
+#include "foundation/startup/media_source_type.h"
+#include "foundation/startup/more_game_ob.h"
 #include "foundation/startup/notifications.h"
 #include "foundation/startup/popup_paths.h"
 #include "foundation/startup/splash_loading_ctr.h"
@@ -63,7 +63,8 @@ void SDKManager::onCreate() {
 
     const PlayerPrefsBase& prefs = PlayerPrefsBase::Instance();
     mediaType = static_cast<MediaSourceType>(prefs.getInt("mem_mediatype", static_cast<int>(MediaSourceType::UnKnown)));
-    if (mediaType != MediaSourceType::ironsource_int && AdsHelper::Instance) AdsHelper::Instance->statusLogicIron = 0;
+    AdvertisingService* ads = AdvertisingService::current();
+    if (mediaType != MediaSourceType::ironsource_int && ads) ads->dropNetworkOrderOfInstall();
     mediaCampain = prefs.getString("mem_mediacampain", "");
     totalTimePlayGame = stored::kSecondsPlayed.get();
     GameRes::transLevelOld2New();

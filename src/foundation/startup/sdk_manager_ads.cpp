@@ -1,10 +1,10 @@
 // SDKManager's part in advertising: the first advertisement of a launch, the wait overlay and the block after a click.
 
-#include "ads/ads_helper.h"
 #include "engine/input/input.h"
 #include "foundation/device/first_ad.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/settings/player_prefs_util.h"
+#include "foundation/startup/advertising_service.h"
 #include "foundation/startup/sdk_manager.h"
 
 namespace funfair {
@@ -16,15 +16,23 @@ constexpr float kWaitOver = 10000;
 constexpr int kKeepsTrying = 2;
 constexpr int kIndicatorChild = 1;
 
+AdvertisingService* advertising() {
+    return AdvertisingService::current();
+}
+
+bool isRemoved() {
+    AdvertisingService* ads = advertising();
+    return ads && ads->isRemoved();
+}
+
 bool isInterstitialReady() {
-    return AdsHelper::Instance->isFull4Show(first_ad::kPlacement, /*isOpenAds=*/true, /*isAll=*/true);
+    return advertising()->isInterstitialReady(first_ad::kPlacement);
 }
 
 }  // namespace
 
 void SDKManager::decideFirstAdWait() {
-    const bool waits =
-        AdsHelper::Instance && !AdsHelper::isRemoveAds(0) && AdsHelper::Instance->isShowOpenAds(true) >= kKeepsTrying;
+    const bool waits = advertising() && !isRemoved() && advertising()->openAdMode() >= kKeepsTrying;
     if (!waits) tcheckFirstShow = kWaitOver;
 }
 
@@ -32,7 +40,7 @@ void SDKManager::tryFirstAdAfterSplash() {
     const int isFirst = StoredInt{"cf_show_first_open", 1}.get();
     Log::debug("mysdk: SdkManager checShowFirst onfn loading isfirst={}, counSessionGame={}", isFirst, counSessionGame);
     if (counSessionGame > 1 || isFirst == 1) doShowFirst(false, false);
-    if (AdsHelper::Instance && AdsHelper::Instance->currConfig.OpenAdIsShowFirstOpen != kKeepsTrying) {
+    if (advertising() && advertising()->firstAdRules().modeAtFirstOpen != kKeepsTrying) {
         isAllowShowFirstOpen = false;
     }
 }
@@ -40,11 +48,11 @@ void SDKManager::tryFirstAdAfterSplash() {
 bool SDKManager::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
     Log::debug("mysdk: doShowFirst isSetAllowShowFirst={}, isAllow={}, isAdsShowFirsted={}", isSetAllowShowFirst,
                isAllow, isAdsShowFirsted);
-    if (AdsHelper::isRemoveAds(0)) {
+    if (isRemoved()) {
         isAllowShowFirstOpen = false;
         return false;
     }
-    if (isAdsShowFirsted && AdsHelper::Instance && !AdsHelper::Instance->isShowFulled) {
+    if (isAdsShowFirsted && advertising() && !advertising()->isShowingInterstitial()) {
         if (isSetAllowShowFirst) isAllowShowFirstOpen = isAllow;
         if (GameHelper::Instance->showAppOpenAdFirst()) {
             Log::debug("mysdk: doShowFirst show");
@@ -66,13 +74,13 @@ void SDKManager::onFirstAdShow() {
 
 void SDKManager::waitForFirstAd() {
     constexpr float kCheckPeriod = 0.5f;
-    if (!AdsHelper::Instance || tcheckFirstShow >= kWaitOver) return;
-    const ObjectAdsCf& config = AdsHelper::Instance->currConfig;
-    const auto deadline = static_cast<float>(config.OpenAdTimeWaitShowFirst);
+    if (!advertising() || tcheckFirstShow >= kWaitOver) return;
+    const FirstAdRules rules = advertising()->firstAdRules();
+    const auto deadline = static_cast<float>(rules.secondsToWait);
     if (tcheckFirstShow >= deadline) return;
 
     tcheckFirstShow += Time::scale() <= kFrozenScale ? Time::unscaledDelta() : Time::delta();
-    if (AdsHelper::Instance->isShowFulled) {
+    if (advertising()->isShowingInterstitial()) {
         tcheckFirstShow = kWaitOver;
         return;
     }
@@ -81,10 +89,10 @@ void SDKManager::waitForFirstAd() {
     tpreCheck = tcheckFirstShow;
     if (!isAllowShowFirstOpen) return;
 
-    if (first_ad::startsWithPlugin(config.OpenAdShowtype)) {
-        checkForPluginAd(config.OpenAdShowtype, atDeadline);
+    if (first_ad::startsWithPlugin(rules.showType)) {
+        checkForPluginAd(rules.showType, atDeadline);
     } else {
-        checkForInterstitial(config.OpenAdShowtype, atDeadline);
+        checkForInterstitial(rules.showType, atDeadline);
     }
 }
 
@@ -155,7 +163,7 @@ void SDKManager::releaseStuckFreeze() {
 
 bool SDKManager::isShowSplash() const {
     if (PlayerPrefsBase::Instance().getInt("cf_open_ad_showat", 0) == 1) return true;
-    return !AdsHelper::isRemoveAds(0) && AdsHelper::Instance->isShowOpenAds(true) <= 0;
+    return !isRemoved() && advertising()->openAdMode() <= 0;
 }
 
 void SDKManager::showWait4ShowFull() {

@@ -1,8 +1,8 @@
 // SDKManager's language and age gates. Each is shown at most once for an install.
 
-#include "ads/ads_helper.h"
 #include "foundation/device/first_ad.h"
 #include "foundation/settings/player_prefs_util.h"
+#include "foundation/startup/advertising_service.h"
 #include "foundation/startup/popup_paths.h"
 #include "foundation/startup/sdk_manager.h"
 #include "foundation/util/ads_process_cb.h"
@@ -24,16 +24,17 @@ constexpr std::string_view kPlacement = "full_chooseage";
 /// The kind of interstitial that follows the gates; negative for none.
 int interstitialKind() {
     constexpr int kDefaultFlag = 3;
-    if (!AdsHelper::Instance) return -1;
-    return std::max(AdsHelper::Instance->getCfAdsPlacement(kPlacement, kDefaultFlag)->flagShow, 0) - 1;
+    AdvertisingService* ads = AdvertisingService::current();
+    if (!ads) return -1;
+    return std::max(ads->placementFlag(kPlacement, kDefaultFlag), 0) - 1;
 }
 
 }  // namespace
 
 void SDKManager::preloadGateAd() {
     constexpr float kDelay = 3;
-    if (kWantedGates.get() <= 0 || !AdsHelper::Instance) return;
-    AdsProcessCB::Enqueue({this, [] { AdsHelper::Instance->loadNative("nt_chose_langage", true); }}, kDelay);
+    if (kWantedGates.get() <= 0 || !AdvertisingService::current()) return;
+    AdsProcessCB::Enqueue({this, [] { AdvertisingService::current()->preloadNative("nt_chose_langage"); }}, kDelay);
 }
 
 void SDKManager::showGates() {
@@ -53,7 +54,8 @@ void SDKManager::showGates() {
         return onCloseLangAge();
     }
     if (const int kind = interstitialKind(); kind >= 0) {
-        AdsHelper::Instance->loadFull4ThisTurn(kPlacement, /*isSplash=*/false, first_ad::kAnyLevel, kind);
+        AdvertisingService::current()->loadInterstitial(kPlacement, /*isSplash=*/false, first_ad::kAnyLevel, kind,
+                                                        /*checksCount=*/true);
     }
 }
 
@@ -65,9 +67,7 @@ void SDKManager::onCloseLanguageGate() {
 
 void SDKManager::onCloseLastGate() {
     if (const int kind = interstitialKind(); kind >= 0) {
-        AdsHelper::Instance->showFull(kPlacement, first_ad::kAnyLevel, kind, /*typeShowOnPlaying=*/0,
-                                      /*isShowLoad=*/false, /*ischecknumover=*/false, {}, /*isCheckDeltaTime=*/false,
-                                      /*isAllowShow2=*/false);
+        AdvertisingService::current()->showInterstitial(kPlacement, first_ad::kAnyLevel, kind, {});
     }
     onCloseLangAge();
 }

@@ -1,8 +1,8 @@
 // SDKManager's record of the level that is being played.
 
-#include "ads/ads_helper.h"
-#include "analytics/fir_helper.h"
 #include "foundation/server/log_event_api.h"
+#include "foundation/startup/advertising_service.h"
+#include "foundation/startup/analytics_service.h"
 #include "foundation/startup/sdk_manager.h"
 #include "foundation/startup/stored_progress.h"
 #include "foundation/util/saturating.h"
@@ -39,7 +39,7 @@ void logOpenLevel(const std::vector<std::string_view>& words, LevelPassStatus st
     const int level = kOpenLevel.get();
     const std::string mode = kOpenMode.get();
     for (const std::string_view word : words) {
-        FIRhelper::logEvent(fmt::format("level_{}{}{:03}_{}", mode, mode.empty() ? "" : "_", level, word));
+        AnalyticsService::logEvent(fmt::format("level_{}{}{:03}_{}", mode, mode.empty() ? "" : "_", level, word));
     }
     Myapi::LogEventApi::Instance().logLevel(level, mode, static_cast<TypeDif>(kOpenDifficulty.get()), status,
                                             secondsPlayed, where);
@@ -70,7 +70,8 @@ void SDKManager::onEndGame(LevelPassStatus stateEnd, std::string_view where) {
     totalTimePlayGame = saturatingAdd(totalTimePlayGame, secondsPlayed);
     stored::kSecondsPlayed.set(totalTimePlayGame);
     logOpenLevel(wordsForEnd(stateEnd), stateEnd, secondsPlayed, where);
-    if (duarationPlayLv > kShortLevelSeconds && AdsHelper::Instance) AdsHelper::Instance->checkChangeSpecialCon();
+    AdvertisingService* ads = AdvertisingService::current();
+    if (duarationPlayLv > kShortLevelSeconds && ads) ads->checkSpecialConditions();
 }
 
 }  // namespace funfair

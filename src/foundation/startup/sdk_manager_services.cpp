@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "analytics/fir_helper.h"
-#include "analytics/more_game_ob.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/net/http.h"
@@ -12,6 +10,8 @@
 #include "foundation/download/down_load_util.h"
 #include "foundation/download/image_loader.h"
 #include "foundation/settings/game_res.h"
+#include "foundation/startup/analytics_service.h"
+#include "foundation/startup/more_game_ob.h"
 #include "foundation/startup/popup_paths.h"
 #include "foundation/startup/prompts.h"
 #include "foundation/startup/sdk_manager.h"
@@ -126,7 +126,7 @@ void SDKManager::onMessage(std::string_view method, const std::string& /*text*/)
 }
 
 void SDKManager::OnLowMemory() {
-    FIRhelper::logEvent("app_low_mem");
+    AnalyticsService::logEvent("app_low_mem");
     if (PlayerPrefsBase::Instance().getInt("is_unload_when_lowmem", 0) == 1) resources::releaseUnused();
 }
 

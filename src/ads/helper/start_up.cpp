@@ -1,0 +1,92 @@
+// AdsHelper's answers to the start-up and the device facade, which stand below it and ask through
+// AdvertisingService.
+
+#include "ads/ads_base.h"
+#include "ads/ads_helper.h"
+#include "ads/game_ads_helper_bridge.h"
+
+namespace funfair {
+namespace {
+
+/// What the start-up hears of a show: that it is on the screen, and that it has ended.
+AdCallBack toProgress(Callback<AdProgress> heard) {
+    // Unowned, as `heard` keeps its own owner.
+    return AdCallBack::unowned([heard](AD_State state) {
+        if (state == AD_SHOW) heard(AdProgress::Shown);
+        if (isEndingState(state)) heard(AdProgress::Ended);
+    });
+}
+
+}  // namespace
+
+bool AdsHelper::isRemoved() {
+    return isRemoveAds(0);
+}
+
+int AdsHelper::openAdMode() const {
+    return isShowOpenAds(true);
+}
+
+FirstAdRules AdsHelper::firstAdRules() const {
+    return {.modeAtFirstOpen = currConfig.OpenAdIsShowFirstOpen,
+            .secondsToWait = currConfig.OpenAdTimeWaitShowFirst,
+            .showType = currConfig.OpenAdShowtype};
+}
+
+bool AdsHelper::isShowingInterstitial() const {
+    return isShowFulled;
+}
+
+int AdsHelper::showingCount() const {
+    return count4AdShowing;
+}
+
+bool AdsHelper::isInterstitialReady(std::string_view placement) {
+    return isFull4Show(placement, /*isOpenAds=*/true, /*isAll=*/true);
+}
+
+int AdsHelper::placementFlag(std::string_view placement, int fallback) {
+    return getCfAdsPlacement(placement, fallback)->flagShow;
+}
+
+void AdsHelper::loadInterstitial(std::string_view placement, bool isSplash, int level, int kind, bool checksCount) {
+    loadFull4ThisTurn(placement, isSplash, level, kind, checksCount);
+}
+
+bool AdsHelper::showInterstitial(std::string_view placement, int level, int kind, Callback<AdProgress> heard) {
+    return showFull(placement, level, kind, /*typeShowOnPlaying=*/0, /*isShowLoad=*/false, /*ischecknumover=*/false,
+                    heard ? toProgress(heard) : AdCallBack{}, /*isCheckDeltaTime=*/false, /*isAllowShow2=*/false);
+}
+
+bool AdsHelper::showFirstInterstitial(std::string_view placement, int level, Callback<AdProgress> heard) {
+    const AdCallBack onState = toProgress(heard);
+    // The low-floor network may go first for the first interstitial of a launch.
+    if (isNewlogFirtOpen == 1 && adsAdmobMyLower &&
+        adsAdmobMyLower->showFull(std::string(placement), /*isShow2=*/false, /*timeDelay=*/0, onState)) {
+        return true;
+    }
+    return showFull(placement, level, /*typeShowImg=*/0, /*typeShowOnPlaying=*/0, /*isShowLoad=*/false,
+                    /*ischecknumover=*/false, onState, /*isCheckDeltaTime=*/false, /*isAllowShow2=*/false);
+}
+
+void AdsHelper::preloadNative(std::string_view placement) {
+    loadNative(placement, /*stillShowWhenRmAd=*/true);
+}
+
+void AdsHelper::configureForRegion() {
+    configWithRegion(false);
+}
+
+void AdsHelper::consentPromptSkipped() {
+    GameAdsHelperBridge::onNotShowCMP();
+}
+
+void AdsHelper::dropNetworkOrderOfInstall() {
+    statusLogicIron = 0;
+}
+
+void AdsHelper::checkSpecialConditions() {
+    checkChangeSpecialCon();
+}
+
+}  // namespace funfair
