@@ -53,6 +53,11 @@ public:
         if (!game || !game->currentMap || game->player->isDead || game->player->isWin) return hands.letGo();
         if (game->currentMap != map_) learn(*game);
         watchTraps();
+        // How the traps move is seen only over two frames: resumed after a pause, it looks before it walks on.
+        if (!isWatching_) {
+            isWatching_ = true;
+            return hands.letGo();
+        }
 
         const PlayerController& player = *game->player;
         const Vec3 here = player.object().position();
@@ -270,6 +275,7 @@ private:
     std::vector<bool> open_;
     std::vector<Trap> traps_;
     Node goal_;
+    bool isWatching_ = false;
 };
 
 const playtest::PilotRegistration<EscapePilot> kRegistration("escape");
