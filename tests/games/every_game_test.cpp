@@ -212,10 +212,18 @@ TEST_P(EveryGame, PlaysOnDamagedSettings) {
         open();
         fly(kLevelSeconds);
     });
-    withEachDamage([this] {
+    // Then to the level's end and its panels, hands loose in the game, and the game's other screens: each reads what a
+    // level's start does not.
+    const std::string_view tour = playtest::pilotOf(GetParam().name).tour;
+    withEachDamage([this, tour] {
         play("boot");
         open();
         play("start; pilot 5");
+        fly(kLevelSeconds);
+        play("monkey 20 game");
+        if (tour.empty()) return;
+        open();
+        play(tour);
     });
 }
 
