@@ -20,24 +20,12 @@ AudioManager& audio() {
 
 }  // namespace
 
-void Character::onCreate() {
-    m_RbRagDoll = m_Animator->object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
-}
-
 void Character::onEnable() {
-    GetRagdoll(true);
+    ragdoll->recover();
     paper->character = *this;
     myTurn = false;
     dame = 10;
     hp = kFullHp;
-}
-
-void Character::GetRagdoll(bool isEnable) {
-    m_Animator->setEnabled(isEnable);
-    for (const auto& body : m_RbRagDoll) {
-        body->setKinematic(isEnable);
-        body->setRotationFrozen(isEnable);
-    }
 }
 
 void Character::HandleTake() {
@@ -111,7 +99,7 @@ void Character::TakeDame(int damage) {
     }
     hp = 0;
     fxDie->play();
-    GetRagdoll(false);
+    ragdoll->goLimp();
     percent = 0;
     UICtrl::Instance->UpdateHpBar(0, true);
     other->m_Animator->crossFade("Win", kHurtFade);
@@ -119,7 +107,6 @@ void Character::TakeDame(int damage) {
 }
 
 void PlayerCtrl::onCreate() {
-    Character::onCreate();
     Instance.set(*this);
 }
 

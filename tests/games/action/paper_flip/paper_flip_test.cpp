@@ -86,7 +86,7 @@ TEST_F(PaperFlip, SlapsTakeHitPointsAndOnlyTheFirstKnockOutIsReported) {
     for (const Case& each : cases) {
         BotCtrl& target = bot();
         target.hp = Character::kFullHp;
-        target.GetRagdoll(true);
+        target.ragdoll->recover();
         for (const int slap : each.slaps) {
             if (target.hp > 0) target.TakeDame(slap);
         }

@@ -119,7 +119,7 @@ TEST_F(BridgeRunner, HeldOnItSwingsBetweenItsShortestAndLongest) {
 TEST_F(BridgeRunner, TheNameTagFallsWithTheRunner) {
     ASSERT_NO_FATAL_FAILURE(crossFirstRooftop());
     const Object& tag = game().bM_UIManager->nameTxt->object();
-    const Object& trunk = game().billy->rigidbodies.front()->object();
+    const Object& trunk = game().billy->ragdoll->bodies.front()->object();
     const Vec3 above = tag.position() - trunk.position();
     EXPECT_GT(above.y, 0.4f) << "over the head";
 
