@@ -41,6 +41,7 @@ void Character::GetRagdoll(bool isEnable) {
 }
 
 void Character::HandleTake() {
+    UICtrl::Instance->showTurn(*this);
     run(takeOwn());
     run(layOther());
 }
@@ -153,6 +154,7 @@ void PlayerCtrl::HandleSlap() {
 }
 
 void PlayerCtrl::showPowerBar() {
+    UICtrl::Instance->nameHpBar(*other);
     UICtrl::Instance->UpdateHpBar(other->percent, true);
     UICtrl::Instance->powerBar->object().setActive(true);
 }
@@ -188,6 +190,7 @@ void BotCtrl::HandleThrow() {
 
 void BotCtrl::HandleSlap() {
     CameraCtrl::Instance->Move2Slap({this, [this] {
+                                         UICtrl::Instance->nameHpBar(*other);
                                          UICtrl::Instance->UpdateHpBar(other->percent, true);
                                          walkUp();
                                      }});
