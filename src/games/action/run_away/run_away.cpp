@@ -129,6 +129,7 @@ Routine RunAway::IEEndGame(bool isWin) {
 }
 
 Routine RunAway::IEWin() {
+    if (escapedBanner) escapedBanner->setActive(true);
     Object& wall = *endObstacle;
     Object& runner = player->object();
     wall.setPosition({0, 0, runner.position().z + kWallAhead});

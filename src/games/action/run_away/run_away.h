@@ -43,6 +43,8 @@ public:
     Ref<Object> ingameUI;
     /// How to swipe.
     Ref<Object> ingameTutorial;
+    /// Says at 00:00 that the level is won: the run to the wall and the dance that follow take no more input.
+    Ref<Object> escapedBanner;
     Ref<ui::Label> timeText;
     /// The effects, by name, which play whatever the player's switches say.
     Ref<AudioManager> sounds;

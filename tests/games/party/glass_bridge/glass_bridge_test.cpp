@@ -5,6 +5,7 @@
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/party/glass_bridge/bot_controller.h"
+#include "games/party/glass_bridge/next_pair_sign.h"
 #include "games/party/glass_bridge/ui_controler.h"
 #include "journey_support/journey.h"
 #include "kit/figures/figure.h"
@@ -156,6 +157,27 @@ TEST_F(GlassBridgeJourney, JumpsOnlyToTheNextPairAndToThePlatformAfterTheLast) {
     // The bridge fell apart behind the player, a pair at a time.
     play("wait 2");
     for (const auto& glass : bridge().Glasses) EXPECT_FALSE(glass->object().get<Collider>()->isEnabled());
+}
+
+TEST_F(GlassBridgeJourney, SignsTheNextPairOnlyWhileATapThereWouldBeTaken) {
+    open();
+    const auto& sign = *game().object().find("NextPair")->get<NextPairSign>();
+    EXPECT_FALSE(sign.left->isActive()) << "on the start screen";
+    startPlaying();
+    const auto signedPanels = [&] {
+        return std::pair{sign.left->isActive() ? sign.left->position() : Vec3(-99),
+                         sign.right->isActive() ? sign.right->position() : Vec3(-99)};
+    };
+    EXPECT_EQ(signedPanels(), std::pair(bridge().Bridge1->listGlass[0]->object().position(),
+                                        bridge().Bridge2->listGlass[0]->object().position()));
+    tapAt(bridge().Glasses[0]->object());
+    play("wait 0.5");
+    ASSERT_TRUE(player().isJumping);
+    EXPECT_FALSE(sign.left->isActive() || sign.right->isActive()) << "a tap in the air is not taken";
+    play("wait 1.3");
+    EXPECT_EQ(signedPanels().first, bridge().Bridge1->listGlass[1]->object().position()) << "back on landing";
+    for (int pair = 1; pair < 5; ++pair) jumpTo(bridge().Glasses[pair]->object());
+    EXPECT_EQ(signedPanels(), std::pair(bridge().ColliderEnd->object().position(), Vec3(-99))) << "the platform";
 }
 
 TEST_F(GlassBridgeJourney, AJumperHoldsThePanelItStandsOnAndFreesItOnTheNextJump) {

@@ -32,6 +32,9 @@ void addScreens(RunAway& game) {
             .object()
             .parent();
     game.startObj = addStartScreen(game, hud);
+    game.escapedBanner =
+        kit::ribbon(hud, "YOU ESCAPED!", ui::top({0, -260}, {760, 150}), palette::leaf).object().parent();
+    game.escapedBanner->setActive(false);
 }
 
 }  // namespace funfair::RA

@@ -19,8 +19,9 @@ constexpr float kPaneThickness = 0.08f;
 constexpr Colour kGlassTint = Colour::hex(0xbfeaff);
 constexpr int kShards = 4;
 
-const Vec3 kStartSize(3, kDeckHeight, 2.4f);
-const Vec3 kStartCentre(0, 0, -2.8f);
+/// Wider on the player's side, where the crowd stands.
+const Vec3 kStartSize(4, kDeckHeight, 2.4f);
+const Vec3 kStartCentre(0.5f, 0, -2.8f);
 /// The end platform, from its landing edge; the landing area is its front part, the rest holds the exit portal.
 constexpr float kPlatformLength = 5;
 constexpr float kLandingLength = 2.2f;
@@ -189,7 +190,8 @@ void addPlace(Object& root) {
         kit::prop(still, kit::props::lampPost, {.at = {-3.4f, 0, z}});
         kit::prop(still, kit::props::lampPost, {.at = {3.4f, 0, z}});
     }
-    kit::prop(still, kit::props::balloons, {.at = {2.4f, 0, -3.6f}});
+    // Beyond the end, where the camera sees them whole.
+    kit::prop(still, kit::props::balloons, {.at = {2.6f, 0, 15.5f}});
 
     Object& ground = root.addChild("Plane", {.at = {0, 0, 6}});
     ground.setLayer("Ground");

@@ -24,6 +24,7 @@ void build(Object& root) {
     addBridge(game, root);
     addPlace(root);
     addJumpers(game, root);
+    addNextPairSign(game, root);
     addCamera(game, root);
     addScreens(game, root);
 }

@@ -4,8 +4,10 @@
 #include "games/party/glass_bridge/bot_controller.h"
 #include "games/party/glass_bridge/camera_controler.h"
 #include "games/party/glass_bridge/content/parts.h"
+#include "games/party/glass_bridge/next_pair_sign.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/figure.h"
+#include "kit/figures/marker.h"
 
 namespace funfair::Bridge {
 namespace {
@@ -13,7 +15,16 @@ namespace {
 constexpr float kCapsuleRadius = 0.3f;
 constexpr float kCapsuleHeight = 1.6f;
 const Vec3 kPlayerAt(1.3f, kDeckHeight, -1.6f);
-constexpr float kSpawnColumns[] = {-1.4f, -1.0f, -0.6f, -0.2f};
+/// The camera, which follows the player, sees a narrow wedge of the start, and toys close under it would fill the
+/// screen. So half the crowd stands at the front, left of the player and none before it, each toy whole on the screen,
+/// and the other half waits beside the camera, out of the picture, until it jumps into it. The holder stands off the
+/// middle, so that bot 0, which goes to the front, is on the screen too.
+const Vec3 kCrowdAt(0.6f, 0, 0);
+/// Where the bots' feet may stand, on the ground's x and z.
+constexpr float kCrowdSpots[][2] = {{0.0f, -2.0f},    {0.35f, -2.0f},   {0.7f, -2.0f},   {0.15f, -2.35f},
+                                    {0.5f, -2.35f},   {0.85f, -2.35f},  {0.3f, -2.7f},   {0.65f, -2.7f},
+                                    {-1.05f, -2.35f}, {-1.4f, -2.35f},  {-0.95f, -2.7f}, {-1.3f, -2.7f},
+                                    {-0.8f, -3.05f},  {-1.15f, -3.05f}, {-0.7f, -3.4f},  {-1.05f, -3.4f}};
 /// The camera rides close behind and above the player, and looks down past it at the next pair, 1.5 ahead: a jumper of
 /// full size, or one that stood on the middle of its panel, would hide the panels that it is to choose from. So the
 /// jumpers are small, and each stands on the back of the panel that it has landed on, its capsule with it.
@@ -70,14 +81,24 @@ void addJumpers(GlassBridge& game, Object& root) {
     rules.Arrow = *figure.object().find("Marker");
     game.player = rules;
 
-    Object& holder = root.addChild("Bots");
+    Object& holder = root.addChild("Bots", {.at = kCrowdAt});
     auto& bots = holder.add<BotController>();
     bots.Bot = buildBot;
-    // Four rows deep on the left, so that the camera sees past the player, who stands at the front right.
-    for (const float z : {-3.9f, -3.3f, -2.7f, -2.1f}) {
-        for (const float x : kSpawnColumns)
-            bots.posSpawn.emplace_back(holder.addChild("Spawn", {.at = {x, kDeckHeight, z + kStandBack}}));
+    for (const auto& [x, z] : kCrowdSpots) {
+        const Vec3 feet = Vec3(x, kDeckHeight, z) - kCrowdAt;
+        bots.posSpawn.emplace_back(holder.addChild("Spawn", {.at = feet + Vec3(0, 0, kStandBack)}));
     }
+}
+
+void addNextPairSign(GlassBridge& game, Object& root) {
+    Object& holder = root.addChild("NextPair");
+    auto& sign = holder.add<NextPairSign>();
+    sign.player = game.player;
+    sign.bridge = game.setUpBridge;
+    // White, where the player's own marker is yellow: these say where to tap, that one which toy is the player's.
+    constexpr float kArrowHeight = 0.45f;
+    sign.left = kit::addMarker(holder, kArrowHeight, palette::white);
+    sign.right = kit::addMarker(holder, kArrowHeight, palette::white);
 }
 
 void addCamera(GlassBridge& game, Object& root) {

@@ -22,6 +22,8 @@ void addBridgeForShow(Object& root, int pairs);
 // jumpers.cpp
 /// The player at the front of the start, and the bots behind.
 void addJumpers(GlassBridge& game, Object& root);
+/// The signs over the pair that the next tap may jump to.
+void addNextPairSign(GlassBridge& game, Object& root);
 /// The camera that follows the player.
 void addCamera(GlassBridge& game, Object& root);
 

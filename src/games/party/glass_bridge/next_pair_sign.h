@@ -1,0 +1,28 @@
+#pragma once
+
+#include "games/party/glass_bridge/player_manager.h"
+#include "games/party/glass_bridge/set_up_bridge.h"
+
+namespace funfair::Bridge {
+
+/// What the next tap may jump to: a ring and an arrow on each panel of the next pair, or on the end platform after
+/// the last pair. They stand there only while a tap would be taken, so they go as the player takes off and come
+/// back on landing, and a panel that has broken loses its sign.
+class NextPairSign : public Component {
+public:
+    // Wired by the template.
+
+    Ref<PlayerManager> player;
+    Ref<SetUpBridge> bridge;
+    /// Over the left and the right panel of the next pair; the left one stands on the end platform after the last.
+    Ref<Object> left, right;
+
+    /// A tap on the next pair would be taken now.
+    bool isTapTaken() const;
+
+private:
+    void onFrame() override;
+    void show(Object& sign, const Glass* panel);
+};
+
+}  // namespace funfair::Bridge
