@@ -29,6 +29,7 @@ void Character::onEnable() {
 }
 
 void Character::HandleTake() {
+    UICtrl::Instance->showTurn(*this);
     run(takeOwn());
     run(layOther());
 }
@@ -140,6 +141,7 @@ void PlayerCtrl::HandleSlap() {
 }
 
 void PlayerCtrl::showPowerBar() {
+    UICtrl::Instance->nameHpBar(*other);
     UICtrl::Instance->UpdateHpBar(other->percent, true);
     UICtrl::Instance->powerBar->object().setActive(true);
 }
@@ -175,6 +177,7 @@ void BotCtrl::HandleThrow() {
 
 void BotCtrl::HandleSlap() {
     CameraCtrl::Instance->Move2Slap({this, [this] {
+                                         UICtrl::Instance->nameHpBar(*other);
                                          UICtrl::Instance->UpdateHpBar(other->percent, true);
                                          walkUp();
                                      }});
