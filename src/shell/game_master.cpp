@@ -14,6 +14,7 @@
 #include "platform/device.h"
 #include "shell/data/data_manager.h"
 #include "shell/data/prefs_utils.h"
+#include "shell/level/level_life.h"
 #include "shell/menu/main_menu.h"
 #include "shell/minigame.h"
 #include "shell/root/ingame_ui.h"
@@ -58,11 +59,13 @@ void undoGlobalChanges() {
 
 void GameMaster::onCreate() {
     Instance = this;
+    object().add<LevelLife>();
     DataManager::Instance->LoadData();
     SDKManager::CBFinishloadDing.add(this, [this] {
         Init();
         InitGame();
         ShowRate();
+        myUI->watchSaving();
     });
 }
 
@@ -111,7 +114,7 @@ void GameMaster::LoadGame(int stage) {
     if (stage == game_table::kSideScreen) return;
 
     DestroyGameHolder();
-    isLevelReported_ = false;
+    LevelLife::Instance->begin();
     goldAtLoad_ = GameRes::getRes(RES_type::GOLD);
     setDefaultAtmosphere(stage);
     const int id = std::max(stage, 0);
@@ -180,13 +183,6 @@ void GameMaster::ReleaseCache(int id) {
         if (removeCacheIfEnd && other != id) cache_[other] = nullptr;
     }
     if (Device::description().memoryMb <= kShortOfMemoryUpToMb) resources::releaseUnused();
-}
-
-void GameMaster::Delay(float time, Callback<> callBack) {
-    const Ref<Object> game = loadedGame();
-    after(time, [game, wasInGame = static_cast<bool>(game), callBack = std::move(callBack)] {
-        if (!wasInGame || (game && !game->isGoing())) callBack();
-    });
 }
 
 int GameMaster::normalLevel() {

@@ -48,7 +48,8 @@ public:
     Callback<> secondChance;
 
     /// How the level of the loaded game ended. The shell takes the first report after a load or a second chance, and
-    /// drops any other with an error in the log: a game that reports twice is at fault, and its tests fail.
+    /// drops any other with an error in the log: a game that reports twice is at fault, and its tests fail. The
+    /// level's life (see LevelLife) follows the reports, the second chance and the loads.
     void OnCompleteGame();
     void OnLoseGame(bool isShowSecondChance);
     /// The gold that the running game has paid into the player's store since it was loaded, which the win panel shows
@@ -65,9 +66,6 @@ public:
     int ShowAdsGift(std::string_view placement, int level, Callback<> action);
     /// Tells the player that no advertisement is available.
     void ShowNoAds();
-    /// Runs `callBack` after this much game time. It outlives its owner being hidden, but not its owner being
-    /// destroyed, nor the game that was loaded when it was asked for being left.
-    void Delay(float time, Callback<> callBack);
 
     /// The place in `gameIDPool` that the stored normal level stands for, and the pass through it, from 1.
     int Stage() const;
@@ -117,8 +115,6 @@ private:
 
     std::array<std::shared_ptr<Template>, game_table::kIdCount> cache_;
     std::optional<int> openedDirectly_;
-    /// Since the game was loaded or last given a second chance.
-    bool isLevelReported_ = false;
     int goldAtLoad_ = 0;
 };
 

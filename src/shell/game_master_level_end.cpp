@@ -7,6 +7,7 @@
 #include "foundation/startup/sdk_manager.h"
 #include "shell/data/prefs_utils.h"
 #include "shell/game_master.h"
+#include "shell/level/level_life.h"
 #include "shell/menu/main_menu.h"
 #include "shell/root/my_ui.h"
 #include "shell/root/transition.h"
@@ -26,7 +27,7 @@ void GameMaster::OnLoseGame(bool isShowSecondChance) {
 }
 
 void GameMaster::OnSecondChance() {
-    isLevelReported_ = false;
+    LevelLife::Instance->revive();
     secondChance();
 }
 
@@ -36,7 +37,7 @@ bool GameMaster::takeReport(bool isWin) {
         Log::error("game {} reported a {} when none was loaded; the report is dropped", currentGame, result);
         return false;
     }
-    if (std::exchange(isLevelReported_, true)) {
+    if (!LevelLife::Instance->report()) {
         Log::error("game {} reported a {} for a level that had already ended; the report is dropped", currentGame,
                    result);
         return false;

@@ -11,6 +11,11 @@ class ShellAds : public SdkTest {
 protected:
     void start(const Stored& stored = {}) {
         install(stored);
+        if (master) {
+            // One hub at a time, as in the program: the last one goes before a test starts afresh.
+            master->object().destroy();
+            runFrames(1);
+        }
         master = Object::create("GameMaster").add<GameMaster>();
     }
 

@@ -2,6 +2,7 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/later.h"
 #include "shell/fixture/shell_journey.h"
 #include "shell/menu/main_menu.h"
 #include "shell/panels/game_complete.h"
@@ -153,13 +154,14 @@ TEST_F(Levels, TheShellTakesOneReportALevelAndOneMoreAfterASecondChance) {
     EXPECT_THAT(controls(), Contains("game_25")) << "the dropped reports opened no panel";
 }
 
-TEST_F(Levels, AShellDelayThatAGameAskedForDiesWhenTheGameIsLeft) {
+TEST_F(Levels, ADelayThatAGameAskedForDiesWhenTheGameIsLeft) {
     reachMenu();
     int calls = 0;
-    const Callback<> count{MyUI::Instance.get(), [&] { ++calls; }};
-    GameMaster::Instance->Delay(1, count);
+    MyUI::Instance->after(1, [&] { ++calls; });
     play("open toy_1");
-    GameMaster::Instance->Delay(1, count);
+    auto& game = GameMaster::Instance->loadedGame()->add<Component>();
+    game.after(1, [&] { ++calls; });
+    game.run(later(1, [&] { ++calls; }));
     travel("home");
     EXPECT_EQ(calls, 1) << "only the one asked for in the menu";
 }

@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "shell/data/data_manager.h"
 #include "shell/fixture/shell_journey.h"
 #include "shell/menu/game_select_button.h"
@@ -38,6 +42,19 @@ TEST_F(Menu, ListsTheGamesThatExistInItsOwnOrder) {
     ASSERT_EQ(MainMenu::nativeAdsObjs.size(), 2u);
     EXPECT_EQ(MainMenu::nativeAdsObjs[1]->siblingIndex(), 8);
     EXPECT_THAT(journalNames("sound"), testing::Contains("music_menu"));
+}
+
+TEST_F(Menu, IsNeverSeenHalfBuilt) {
+    play("set fistRate int 1; boot");
+    int framesSeen = 0;
+    for (int frame = 0; frame < 6 * Time::kFramesPerSecond; ++frame) {
+        play("wait 0.016");
+        // Its side games are in the list from the start, under the splash.
+        if (!testing::Value(controls(), testing::Contains("voice"))) continue;
+        ++framesSeen;
+        ASSERT_THAT(cards(), testing::SizeIs(9)) << "frame " << frame;
+    }
+    EXPECT_GT(framesSeen, 0);
 }
 
 TEST_F(Menu, RemoteConfigurationReordersItAndOpensWhatComesFirst) {
@@ -163,6 +180,40 @@ TEST_F(Menu, AMemberOfTheWrongTypeCostsOnlyItselfAndItsTextIsKept) {
     EXPECT_THAT(DataManager::Instance->data.hats, ElementsAre(1, 2));
     EXPECT_EQ(setting("game_owner.damaged").asText(), games);
     EXPECT_EQ(setting("my_data.damaged").asText(), player);
+}
+
+/// No file may grow while it lives, as on a full disk.
+class NoRoom {
+public:
+    NoRoom() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit none = before_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    NoRoom(const NoRoom&) = delete;
+    ~NoRoom() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+TEST_F(Menu, WhenProgressCannotBeSavedThePlayerIsToldOnceOnScreen) {
+    constexpr std::string_view kTold = "Progress can't be saved right now.\nFree up some storage space on your phone.";
+    std::optional<NoRoom> noRoom(std::in_place);
+    reachMenu();
+    EXPECT_TRUE(shows(kTold));
+    play("wait 8");
+    EXPECT_FALSE(shows(kTold));
+
+    // Saving works again for a while, then fails again: the player knows already.
+    noRoom.reset();
+    play("wait 1");
+    noRoom.emplace();
+    travel("game_25");
+    play("tap win; wait 2");
+    EXPECT_FALSE(shows(kTold));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "engine/storage/saving.h"
 #include "engine/storage/settings_file.h"
 #include "engine/storage/settings_watch.h"
 
@@ -14,6 +15,8 @@ struct Memory : Service {
     /// Set or removed since the last commit that worked.
     detail::SettingKeys changed;
     SettingsWatch watch;
+    bool isFailing = false;
+    Event<> failing;
 };
 
 /// Keeps the file in step with the memory. It is started after the memory and the data folder, so it ends before them.
@@ -33,16 +36,16 @@ private:
         try {
             file_.store(memory_.values, memory_.changed);
             memory_.changed.clear();
-            isFailing_ = false;
+            memory_.isFailing = false;
         } catch (const FileError& failure) {
-            if (std::exchange(isFailing_, true)) return;
+            if (std::exchange(memory_.isFailing, true)) return;
             Log::warning("{}; the game goes on, and saves as soon as it can", failure.what());
+            memory_.failing();
         }
     }
 
     Memory& memory_;
     detail::SettingsFile file_;
-    bool isFailing_ = false;
 };
 
 const Settings::Value* lookUp(std::string_view key) {
@@ -70,6 +73,14 @@ void set(std::string_view key, Settings::Value value) {
 
 SettingsWatch& settingsWatch() {
     return service<Memory>().watch;
+}
+
+bool saving::isFailing() {
+    return service<Memory>().isFailing;
+}
+
+Event<>& saving::failing() {
+    return service<Memory>().failing;
 }
 
 void Settings::open(const std::string& folder) {

@@ -1,6 +1,7 @@
 #include "engine/storage/settings_file.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include <sqlite3.h>
 
@@ -85,6 +86,12 @@ void foldLog(sqlite3* database) {
     check(database, sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
 }
 
+/// True for a plain file with no bytes in it.
+bool isEmptyFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0 && !error;
+}
+
 /// Closing a database normally folds its log into it, which must not happen to a damaged one.
 void foldLogOnClose(sqlite3* database, bool fold) {
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
@@ -98,6 +105,11 @@ void SettingsFile::Close::operator()(sqlite3* database) const {
 
 SettingValues SettingsFile::load() {
     if (!files::exists(path_)) return {};
+    // A database is never written empty, and its log is empty too: nothing is left of what was kept.
+    if (const std::string log = path_ + "-wal"; isEmptyFile(path_) && (!files::exists(log) || isEmptyFile(log))) {
+        setAside("the file is empty");
+        return {};
+    }
     try {
         connect();
         return readAll();
@@ -126,6 +138,10 @@ void SettingsFile::store(const SettingValues& values, const SettingKeys& changed
 }
 
 void SettingsFile::write(const SettingValues& values, const SettingKeys& changed) {
+    if (!database_ && !files::exists(path_)) {
+        create(values);
+        return;
+    }
     if (!database_) connect();
     sqlite3* database = database_.get();
     if (!isReadyToWrite_) {
@@ -152,6 +168,33 @@ void SettingsFile::write(const SettingValues& values, const SettingKeys& changed
         }
     }
     execute(database, "COMMIT");
+}
+
+void SettingsFile::create(const SettingValues& values) {
+    // A log beside a new database would hold every page until it is folded back, and folding needs room for them all
+    // again: on a nearly full disk neither would fit. So the first save is written straight into a file of another
+    // name, with no log at all, and renamed into place. Nor is the file ever seen empty or half made.
+    const std::string draft = path_ + "-new";
+    for (const char* suffix : {"-wal", "-journal", ""}) files::remove(draft + suffix);
+    try {
+        sqlite3* opened = nullptr;
+        const int code = sqlite3_open_v2(draft.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const std::unique_ptr<sqlite3, Close> database(opened);
+        check(opened, code);
+        execute(opened,
+                "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA locking_mode = EXCLUSIVE;"
+                "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        Statement put(opened, "INSERT INTO settings (key, value) VALUES (?, ?)");
+        execute(opened, "BEGIN");
+        for (const auto& [key, value] : values) {
+            std::visit([&](const auto& held) { put.run(key, held); }, value);
+        }
+        execute(opened, "COMMIT");
+    } catch (const SqlError&) {
+        for (const char* suffix : {"-wal", "-journal", ""}) files::remove(draft + suffix);
+        throw;
+    }
+    if (std::rename(draft.c_str(), path_.c_str()) != 0) throwFileError("rename", draft);
 }
 
 void SettingsFile::rollBack() {

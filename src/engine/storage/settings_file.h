@@ -33,6 +33,8 @@ private:
     };
 
     void write(const SettingValues& values, const SettingKeys& changed);
+    /// Makes the database, holding `values`, where there is none.
+    void create(const SettingValues& values);
     void rollBack();
     void connect();
     SettingValues readAll();

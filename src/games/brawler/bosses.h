@@ -2,8 +2,8 @@
 
 #include "engine/particles/particle_system.h"
 #include "games/brawler/character.h"
-#include "games/brawler/singleton.h"
 #include "games/brawler/weapons.h"
+#include "shell/util/sole_instance.h"
 
 // The bosses: each waits for the player, fights it, and ends the level when it falls.
 namespace funfair::Thudrik {

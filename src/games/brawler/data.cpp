@@ -81,14 +81,15 @@ std::string Utils::ConvertMoneyToString(long long money) {
 }
 
 StageData StageController::currentStageData() {
-    const std::string text = keys::stageData.get();
-    std::optional<StageData> data = text.empty() ? std::nullopt : parseRecord<StageData>(text);
-    // A record that was edited out of range is as good as none.
-    if (data && (data->stage < 1 || data->level < 0 || data->level > maxLevelReset)) data.reset();
+    // Read member by member: a damaged or out-of-range member takes its default, and the sound ones stay.
+    std::optional<StageData> data = loadRecord<StageData>(keys::stageData.key);
     if (!data) {
         data = StageData{};
         store(*data);
     }
+    const StageData fresh;
+    if (data->stage < 1) data->stage = fresh.stage;
+    if (data->level < 0 || data->level > maxLevelReset) data->level = fresh.level;
     return *data;
 }
 

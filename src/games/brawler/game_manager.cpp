@@ -22,18 +22,18 @@ std::string mapPath(int number) {
 }
 
 Ref<Object> mapObject() {
-    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<GameManager> game = GameManager::Instance.get();
     const Ref<MapController> map = game ? game->MapCtrl() : Ref<MapController>();
     return map ? Ref<Object>(map->object()) : (game ? Ref<Object>(game->object()) : Ref<Object>());
 }
 
 GameStage stageNow() {
-    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<GameManager> game = GameManager::Instance.get();
     return game ? game->gameStage : GameStage::GameOver;
 }
 
 void GameManager::onFirstFrame() {
-    if (const Ref<AudioManager> sound = AudioManager::Instance()) sound->PlayMusic();
+    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->PlayMusic();
     LoadStage();
 }
 
@@ -62,13 +62,13 @@ void GameManager::raiseMapCounter() {
 
 void GameManager::GameStart() {
     if (gameStage != GameStage::Start) return;
-    if (const Ref<UIController> hud = Singleton<UIController>::Instance()) hud->ingameUI->StartGame();
+    if (const Ref<UIController> hud = UIController::Instance.get()) hud->ingameUI->StartGame();
 }
 
 void GameManager::GameCompleted() {
     gameStage = GameStage::GameCompleted;
     if (std::exchange(hasReported_, true)) return;
-    if (const Ref<AudioManager> sound = AudioManager::Instance()) {
+    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) {
         sound->StopMusic();
         sound->PlayOneShot(kSoundComplete);
     }

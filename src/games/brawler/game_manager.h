@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/brawler/singleton.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::Thudrik {
 
@@ -19,8 +19,12 @@ GameStage stageNow();
 
 /// The spine of a level: loads the map of the stored counter, starts play on the first touch, and reports the end of
 /// the level to the shell once.
-class GameManager : public Singleton<GameManager> {
+class GameManager : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<GameManager> Instance;
+
     GameStage gameStage = GameStage::Ready;
     Ref<PlayerController> Player;
     /// Added to the enemies' loop-back upgrade each time the maps start again from the sixth.

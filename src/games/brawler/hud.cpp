@@ -28,7 +28,7 @@ void IngameUI::StartGame() {
     iconEnemyMission->setActive(true);
     panelUpgradeInfo->setActive(false);
     MyUI::Instance->ingameUI->closeTxt();
-    const Ref<MapController> map = GameManager::Instance()->MapCtrl();
+    const Ref<MapController> map = GameManager::Instance->MapCtrl();
     txt_countEnemyIngame->text = std::to_string(map ? map->listEnemies.size() : 0);
 }
 
@@ -79,14 +79,14 @@ void UIController::StartGame() {
 
 Routine UIController::DelayShowPanelReward() {
     {
-        const Ref<GameManager> game = GameManager::Instance();
+        const Ref<GameManager> game = GameManager::Instance.get();
         if (!game || game->isOver()) co_return;
         if (game->Player) game->Player->state = State::Win;
         GameManager::raiseMapCounter();
         game->gameStage = GameStage::GameCompleted;
     }
     co_await seconds(2);
-    if (const Ref<GameManager> game = GameManager::Instance()) game->GameCompleted();
+    if (const Ref<GameManager> game = GameManager::Instance.get()) game->GameCompleted();
 }
 
 void CameraController::onFirstFrame() {
@@ -95,7 +95,7 @@ void CameraController::onFirstFrame() {
 
 void CameraController::onLateFrame() {
     if (!Target) return;
-    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<GameManager> game = GameManager::Instance.get();
     Vec3 at = object().position();
     if (game && game->gameStage == GameStage::GameCompleted) {
         at.x += (Target->position().x - at.x) / 2;
@@ -155,11 +155,11 @@ void AudioManager::playClip(const AudioClipPtr& clip) {
 }
 
 void playSound(int index) {
-    if (const Ref<AudioManager> sound = AudioManager::Instance()) sound->PlayOneShot(index);
+    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->PlayOneShot(index);
 }
 
 void shakeCamera(float duration, float strength, int vibrato, bool fadeOut) {
-    if (const Ref<CameraController> rig = CameraController::Instance()) {
+    if (const Ref<CameraController> rig = CameraController::Instance.get()) {
         rig->ShakeCamera(duration, strength, vibrato, 90, fadeOut);
     }
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "games/brawler/singleton.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::Thudrik {
 
@@ -35,8 +35,12 @@ private:
 };
 
 /// The root of the HUD.
-class UIController : public Singleton<UIController> {
+class UIController : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<UIController> Instance;
+
     Ref<ui::Canvas> canvas;
     /// Where an audio advertisement may show its icon.
     Ref<ui::Box> recAdAudio;
@@ -56,8 +60,12 @@ private:
 };
 
 /// The camera rig, which follows the player, tilts, zooms and shakes.
-class CameraController : public Singleton<CameraController> {
+class CameraController : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<CameraController> Instance;
+
     Ref<Object> Target;
     Ref<Camera> cameraMain;
     Vec3 m_Offset{0};
@@ -108,8 +116,12 @@ enum Sound {
 };
 
 /// The brawler's own music and effects. They play whatever the shell's switches say.
-class AudioManager : public Singleton<AudioManager> {
+class AudioManager : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<AudioManager> Instance;
+
     std::vector<Audio> audio;
     Audio audioMusic;
     Ref<AudioSource> musicSource;

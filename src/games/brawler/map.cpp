@@ -28,7 +28,8 @@ void MapController::onFirstFrame() {
             board->object().setLocalScale(1);
         }
     }
-    if (const Ref<CameraController> rig = CameraController::Instance()) AdCanvasHelper::OnChangeCamera(rig->cameraMain);
+    if (const Ref<CameraController> rig = CameraController::Instance.get())
+        AdCanvasHelper::OnChangeCamera(rig->cameraMain);
     AdCanvasHelper::InitClick(true, kBillboardReach, "");
 }
 
@@ -74,7 +75,7 @@ void ValiController::onTriggerEnter(Collider& other) {
     if (const Ref<Collider> own = object().get<Collider>()) own->setEnabled(false);
     if (content) content->setActive(false);
     if (coinBurst) {
-        if (const Ref<CreateController> factory = CreateController::Instance()) {
+        if (const Ref<CreateController> factory = CreateController::Instance.get()) {
             factory->CreateFxMoney(object().position() + axis::up * 0.6f);
         }
     }

@@ -3,8 +3,8 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "games/brawler/character.h"
-#include "games/brawler/singleton.h"
 #include "games/brawler/weapons.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::Thudrik {
 
@@ -24,8 +24,12 @@ private:
 };
 
 /// The exit door: it blocks the way until the map is cleared, then swings open.
-class LockDoor : public Singleton<LockDoor> {
+class LockDoor : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<LockDoor> Instance;
+
     /// The yaw it swings to.
     float angleDoor = 100;
     /// The share of the way that it turns in each frame.
@@ -44,8 +48,12 @@ private:
 };
 
 /// The lift behind the exit door, which ends the level.
-class ElevatorController : public Singleton<ElevatorController> {
+class ElevatorController : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<ElevatorController> Instance;
+
     Ref<Animator> animator;
 };
 

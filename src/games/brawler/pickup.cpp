@@ -51,7 +51,7 @@ void ItemTakeGuns::reward() {
         standGun_->StartCountDown();
         seconds = standGun_->timeAlive;
     }
-    if (const Ref<UIController> hud = Singleton<UIController>::Instance()) hud->ingameUI->UpdateInfoItemGun(seconds);
+    if (const Ref<UIController> hud = UIController::Instance.get()) hud->ingameUI->UpdateInfoItemGun(seconds);
     object().setLocalScale(Vec3(0));
     if (const Ref<Collider> own = object().get<Collider>()) own->setEnabled(false);
 }

@@ -39,7 +39,7 @@ void PlayerController::onFirstFrame() {
 void PlayerController::Init() {
     isStartGame = false;
     keys::isBossDie.set(0);
-    if (const Ref<UIController> hud = Singleton<UIController>::Instance()) hud->hud().setActive(true);
+    if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(true);
     GetWeapon();
     if (const Ref<HatsController> hats = object().get<HatsController>()) hats->EquipHat(DataHats::GetIndexHat());
     currentValue = maxValue;
@@ -66,15 +66,16 @@ void PlayerController::onJoystickDown(Vec2) {
     if (isStartGame) return;
     isStartGame = true;
     if (arrowHide) arrowHide->setActive(true);
-    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<GameManager> game = GameManager::Instance.get();
     game->gameStage = GameStage::Start;
     game->GameStart();
     playSound(kSoundStart);
-    if (const Ref<CameraController> rig = CameraController::Instance()) rig->DoFieldOfview(fovOfViewCameraDefaul, 1);
+    if (const Ref<CameraController> rig = CameraController::Instance.get())
+        rig->DoFieldOfview(fovOfViewCameraDefaul, 1);
 }
 
 void PlayerController::onJoystickValue(Vec2 value) {
-    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<GameManager> game = GameManager::Instance.get();
     if (!game || game->isOver()) return;
     const Ref<MapController> map = game->MapCtrl();
     if (keys::isBossDie.get() == 1 && map && map->listEnemies.empty()) return;
@@ -139,7 +140,7 @@ Routine PlayerController::dash(Vec3 way) {
 }
 
 void PlayerController::onFrame() {
-    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<GameManager> game = GameManager::Instance.get();
     if (!game) return;
     const Ref<MapController> map = game->MapCtrl();
     const bool hasEnemies = map && !map->listEnemies.empty();
@@ -154,21 +155,21 @@ void PlayerController::onFrame() {
     } else {
         isCompleteLevel = true;
         AutoMoveOnComplete();
-        if (const Ref<CameraController> rig = CameraController::Instance()) rig->ResetRotCamMainUD();
+        if (const Ref<CameraController> rig = CameraController::Instance.get()) rig->ResetRotCamMainUD();
     }
 }
 
 void PlayerController::CharacterAttack() {
-    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<GameManager> game = GameManager::Instance.get();
     if (state == State::Dash || game->gameStage != GameStage::Start) {
-        if (const Ref<CameraController> rig = CameraController::Instance()) rig->ResetRotCamMain();
+        if (const Ref<CameraController> rig = CameraController::Instance.get()) rig->ResetRotCamMain();
         return;
     }
     FindNearestEnemyAttack();
 }
 
 void PlayerController::FindNearestEnemyAttack() {
-    const Ref<MapController> map = GameManager::Instance()->MapCtrl();
+    const Ref<MapController> map = GameManager::Instance->MapCtrl();
     const Vec3 here = object().position();
     Ref<EnemyController> candidate;
     float nearest = std::numeric_limits<float>::max();
@@ -195,7 +196,7 @@ void PlayerController::FindNearestEnemyAttack() {
         }
     }
 
-    const Ref<CameraController> rig = CameraController::Instance();
+    const Ref<CameraController> rig = CameraController::Instance.get();
     if (!isLocked) {
         if (rig) rig->ResetRotCamMain();
         state = State::Idle;
@@ -218,7 +219,7 @@ void PlayerController::FindNearestEnemyAttack() {
 
 void PlayerController::HintArrow(Ref<Object> target) {
     if (!arrowHide) return;
-    const Ref<MapController> map = GameManager::Instance()->MapCtrl();
+    const Ref<MapController> map = GameManager::Instance->MapCtrl();
     if (!target || !map || map->listEnemies.empty() || !visibleTargets.empty()) {
         arrowHide->setActive(false);
         return;
@@ -244,18 +245,18 @@ void PlayerController::CharacterIdle() {
 }
 
 void PlayerController::onTriggerEnter(Collider& other) {
-    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<GameManager> game = GameManager::Instance.get();
     if (!game || game->isOver()) return;
     if (other.hasTag("Elevator")) {
         if (pathfinder) pathfinder->setEnabled(false);
         if (animator) animator->setBool("isLockOn", false);
-        if (const Ref<UIController> hud = Singleton<UIController>::Instance()) hud->hud().setActive(false);
+        if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(false);
         other.setEnabled(false);
         if (areaHint) areaHint->setActive(false);
         state = State::Win;
         GameManager::raiseMapCounter();
         game->gameStage = GameStage::GameCompleted;
-        if (const Ref<ElevatorController> lift = ElevatorController::Instance(); lift && lift->animator) {
+        if (const Ref<ElevatorController> lift = ElevatorController::Instance.get(); lift && lift->animator) {
             lift->animator->crossFade("Open", kFade);
         }
         run(walkIntoElevator(other.object()));
@@ -263,7 +264,7 @@ void PlayerController::onTriggerEnter(Collider& other) {
     if (other.hasTag("ItemHealth")) {
         BuffHP(1);
         if (healthImg) healthImg->fillAmount = currentValue / maxValue;
-        if (const Ref<CreateController> factory = CreateController::Instance()) factory->CreateFxHealth(object());
+        if (const Ref<CreateController> factory = CreateController::Instance.get()) factory->CreateFxHealth(object());
         playSound(kSoundPickUp);
         other.object().destroy();
     }
@@ -290,11 +291,11 @@ Routine PlayerController::walkIntoElevator(Ref<Object> elevator) {
     co_await tween::move(object(), elevator->position() + kIntoElevator, kElevatorSeconds);
     co_await tween::rotate(object(), {0, 180, 0}, 0.1f);
     CharacterIdle();
-    GameManager::Instance()->GameCompleted();
+    GameManager::Instance->GameCompleted();
 }
 
 void PlayerController::TakeDamage(float damage) {
-    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<GameManager> game = GameManager::Instance.get();
     // Once the level has ended, won or lost, nothing more can happen to it.
     if (isCompleteLevel || !game || game->isOver() || state == State::Die) return;
     currentValue -= damage;
@@ -309,26 +310,26 @@ void PlayerController::TakeDamage(float damage) {
 void PlayerController::CharacterDestroy() {
     Die(kSoundPlayerDeath);
     state = State::Die;
-    if (const Ref<AudioManager> sound = AudioManager::Instance()) sound->StopMusic();
+    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->StopMusic();
     CancelAttack();
     if (areaHint) areaHint->setActive(false);
     keys::countDiePlayer.set(keys::countDiePlayer.get() + 1);
     setEnabled(false);
     if (healthImg) healthImg->object().parent()->setActive(false);
-    if (const Ref<UIController> hud = Singleton<UIController>::Instance()) hud->hud().setActive(false);
+    if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(false);
     shakeCamera(0.5f, 0.5f, 10, true);
-    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<GameManager> game = GameManager::Instance.get();
     game->gameStage = GameStage::GameOver;
     game->CheckAdsShowPopup(true);
 }
 
 void PlayerController::Win() {
-    if (const Ref<UIController> hud = Singleton<UIController>::Instance()) hud->hud().setActive(false);
+    if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(false);
     if (animator) animator->setBool("isLockOn", false);
     CancelAttack();
-    const Ref<MapController> map = GameManager::Instance()->MapCtrl();
+    const Ref<MapController> map = GameManager::Instance->MapCtrl();
     if (map && map->gameMode != GameMode::Boss) {
-        if (const Ref<LockDoor> door = LockDoor::Instance()) door->Unlock();
+        if (const Ref<LockDoor> door = LockDoor::Instance.get()) door->Unlock();
         return;
     }
     if (currentGun) currentGun->object().setActive(false);
@@ -337,7 +338,7 @@ void PlayerController::Win() {
 }
 
 void PlayerController::AutoMoveOnComplete() {
-    const Ref<MapController> map = GameManager::Instance()->MapCtrl();
+    const Ref<MapController> map = GameManager::Instance->MapCtrl();
     if (state == State::Win || !map || (map->gameMode != GameMode::Normal && map->gameMode != GameMode::Tutorial))
         return;
     if (!pathfinder) return;
@@ -349,7 +350,7 @@ void PlayerController::AutoMoveOnComplete() {
         animator->setFloat("Speed", 1);
     }
     joystick->object().setActive(false);
-    if (const Ref<LockDoor> door = LockDoor::Instance())
+    if (const Ref<LockDoor> door = LockDoor::Instance.get())
         pathfinder->setDestination(door->object().position() + kExitBeyondDoor);
 }
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "games/brawler/singleton.h"
 #include "games/brawler/weapons.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::Thudrik {
 
@@ -12,8 +12,12 @@ class Darts;
 class BulletAddForce;
 
 /// Hands out copies of pooled templates by name, reusing one that has switched itself off.
-class ObjectPooling : public Singleton<ObjectPooling> {
+class ObjectPooling : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<ObjectPooling> Instance;
+
     /// By template name; a copy that has been destroyed is dropped at the next lookup.
     static inline std::map<std::string, std::vector<Ref<Object>>, std::less<>> dic_PoolingObject;
 
@@ -25,8 +29,12 @@ public:
 class Explosion : public Component {};
 
 /// Takes objects from the pool and puts them in place, below the game's root.
-class CreateController : public Singleton<CreateController> {
+class CreateController : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<CreateController> Instance;
+
     /// Where a shot hits, where a character falls, a coin burst, and the healing sparkle.
     Pooled bloodSplash, bloodDecal, fxMoney, fxHealth;
 

@@ -71,7 +71,7 @@ void BaseSelectInShop::SetAmount(bool isTypeBuy, int childCount, float value) {
 }
 
 void BaseSelectInShop::Unit() {
-    const Ref<ShopController> shop = ShopController::Instance();
+    const Ref<ShopController> shop = ShopController::Instance.get();
     setUp();
     for (int child = 0; child < 6; ++child) SetSpriteActive(child, false);
     const auto buttonLook = [&](int which) {
@@ -123,7 +123,7 @@ void BaseSelectInShop::Unit() {
 }
 
 void BaseSelectInShop::TypeMode(StatusBuy status) {
-    const Ref<ShopController> shop = ShopController::Instance();
+    const Ref<ShopController> shop = ShopController::Instance.get();
     if (!imgIconLock) return;
     switch (status) {
         case StatusBuy::Unlock: imgIconLock->object().setActive(false); break;
@@ -147,7 +147,7 @@ void BaseSelectInShop::SelectIteam() {
         case TypeBuy::isBuyDiamond:
             if (Utils::GetAmountDiamond() >= amount) {
                 Utils::RemoveDiamond(amount);
-                if (const Ref<Diamond> count = Diamond::Instance()) count->UpdateText();
+                if (const Ref<Diamond> count = Diamond::Instance.get()) count->UpdateText();
                 LoadData();
             }
             break;
@@ -162,7 +162,7 @@ void BaseSelectInShop::SelectIteam() {
 }
 
 void SelectWeapon::setUp() {
-    const Ref<ShopController> shop = ShopController::Instance();
+    const Ref<ShopController> shop = ShopController::Instance.get();
     const auto grade = static_cast<std::size_t>(groundItem);
     if (shop && imgBgItem && grade < shop->backgroundItem.size()) imgBgItem->colour = shop->backgroundItem[grade];
 }
@@ -176,14 +176,14 @@ bool SelectWeapon::isChosen() const {
 }
 
 void SelectWeapon::ShowReviewItem() {
-    if (const Ref<ShopController> shop = ShopController::Instance()) shop->SwitchWeapons(index);
+    if (const Ref<ShopController> shop = ShopController::Instance.get()) shop->SwitchWeapons(index);
 }
 
 void SelectWeapon::LoadData() {
     Utils::UnlockWeapon(index);
     Utils::SetIndexWeapon(index);
     TypeMode(StatusBuy::Unlock);
-    if (const Ref<ShopController> shop = ShopController::Instance()) {
+    if (const Ref<ShopController> shop = ShopController::Instance.get()) {
         shop->SwitchWeapons(index);
         shop->Refresh();
     }
@@ -198,14 +198,14 @@ bool SelectHat::isChosen() const {
 }
 
 void SelectHat::ShowReviewItem() {
-    if (const Ref<ShopController> shop = ShopController::Instance()) shop->SwitchHats(index);
+    if (const Ref<ShopController> shop = ShopController::Instance.get()) shop->SwitchHats(index);
 }
 
 void SelectHat::LoadData() {
     DataHats::UnlockHat(index);
     DataHats::SetIndexHat(index);
     TypeMode(StatusBuy::Unlock);
-    if (const Ref<ShopController> shop = ShopController::Instance()) {
+    if (const Ref<ShopController> shop = ShopController::Instance.get()) {
         shop->SwitchHats(index);
         shop->Refresh();
     }
@@ -251,7 +251,7 @@ void ShopController::SwitchHats(int index) {
 void ShopController::Refresh() {
     for (const Ref<BaseSelectInShop>& card : object().getAllInChildren<BaseSelectInShop>(Search::IncludeInactive))
         card->Unit();
-    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<GameManager> game = GameManager::Instance.get();
     if (!game || !game->Player) return;
     if (game->Player->weaponPlayer) game->Player->weaponPlayer->LoadGun(Utils::GetIndexWeapon(), false);
     if (const Ref<HatsController> hats = game->Player->object().get<HatsController>()) {
@@ -260,13 +260,13 @@ void ShopController::Refresh() {
 }
 
 void ShopController::Open() {
-    if (const Ref<UIController> hud = Singleton<UIController>::Instance()) hud->hud().setActive(false);
+    if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(false);
     object().setActive(true);
     showPage(false);
 }
 
 void ShopController::Close() {
-    if (const Ref<UIController> hud = Singleton<UIController>::Instance()) hud->hud().setActive(true);
+    if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(true);
     object().setActive(false);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "games/brawler/singleton.h"
+#include "shell/util/sole_instance.h"
 
 // The shop of guns and hats, and the hat that the player wears.
 namespace funfair::Thudrik {
@@ -93,8 +93,12 @@ private:
 };
 
 /// The shop panel: a page of guns, a page of hats, and a live picture of the chosen item.
-class ShopController : public Singleton<ShopController> {
+class ShopController : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<ShopController> Instance;
+
     Ref<ui::Button> BtnWeapon, BtnHat, closeShop;
     /// The colours of a gun card's frame, by its grade.
     std::vector<Colour> backgroundItem;
@@ -124,8 +128,12 @@ private:
 };
 
 /// The count of diamonds.
-class Diamond : public Singleton<Diamond> {
+class Diamond : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<Diamond> Instance;
+
     Ref<ui::Label> txtDiamond;
     void UpdateText();
 

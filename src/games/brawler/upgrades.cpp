@@ -20,7 +20,7 @@ void spend(int amount) {
 }
 
 void refreshMoney() {
-    if (const Ref<UIController> hud = Singleton<UIController>::Instance()) hud->UpdateMoneyUI();
+    if (const Ref<UIController> hud = UIController::Instance.get()) hud->UpdateMoneyUI();
 }
 
 void show(const Ref<Object>& object, bool shown) {

@@ -11,10 +11,6 @@ public:
     virtual void pauseGame() = 0;
     virtual void resumeGame() = 0;
     virtual void retryGame() = 0;
-
-    /// Runs `callBack` after this much game time. It is a routine of the manager's: it does not outlive the manager's
-    /// object being hidden or destroyed, nor so its game being left.
-    void Delay(float time, std::function<void()> callBack);
 };
 
 }  // namespace funfair

@@ -66,6 +66,15 @@ ClipPlayer& addNotices(MyUI& root) {
     soundOnShow(notify, "medal");
     notify.object().setActive(false);
 
+    // Long enough to be read, since it is shown once.
+    auto& saving = ui::box(canvas, "SavingNotice", ui::anchored({0.5f, 0.5f})).object().add<TextNotify>();
+    root.savingNotice = saving;
+    saving.seconds = 7;
+    saving.text = kit::plate(saving, "", ui::sized({960, 240}), palette::coral);
+    kit::popIn(saving.text->object().parent());
+    soundOnShow(saving, "denied");
+    saving.object().setActive(false);
+
     auto& noAds = ui::box(canvas, "NoAds").object().add<ClipPlayer>();
     auto& notice = ui::box(noAds, "Notice", ui::anchored({0.5f, 0.62f}));
     kit::plate(notice, "🎬 No video right now", ui::sized({800, 140}), palette::coral);

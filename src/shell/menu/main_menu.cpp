@@ -42,7 +42,8 @@ void MainMenu::Initialized() {
     animalsQuestion->Init();
     luckySpin->onComplete = {this, &MainMenu::OnSpinComplete};
     content->bottomPadding = SdkUtil::isiPad() ? kTabletBottomPadding : kBottomPadding;
-    after(0, [this] { delayInit(); });
+    // At once, not in the next frame: the splash has gone, and the menu is shown in this one.
+    delayInit();
 }
 
 void MainMenu::delayInit() {

@@ -47,7 +47,7 @@ public:
     Ref<AnimalsQuestion> animalsQuestion;
     Ref<ui::Button> bntVoice, bntQuestion;
 
-    /// Builds the list in the next frame. Called once, when start-up ends.
+    /// Builds the list. Called once, when start-up ends, just before the menu is first shown.
     void Initialized();
     bool isBuilt() const { return isBuilt_; }
     /// Shows the menu.

@@ -2,13 +2,13 @@
 
 #include "ads/ads_helper.h"
 #include "analytics/fir_helper.h"
+#include "engine/scene/later.h"
 #include "foundation/util/sdk_util.h"
 #include "shell/data/check_date_log_event.h"
 #include "shell/data/data_manager.h"
 #include "shell/game_master.h"
 #include "shell/root/my_ui.h"
 #include "shell/util/rating_prompt.h"
-#include "shell/util/vaz_iz_utility.h"
 
 namespace funfair {
 namespace {
@@ -67,13 +67,10 @@ void GameComplete::Show(bool isHoz) {
         master.ShowAdsFull("Next", GameMaster::normalLevel());
     } else {
         // Marked only when it shows: a player who collects at once is asked at the next win.
-        VazIzUtility::Invoke(
-            *this,
-            [] {
-                PlayerPrefsUtil::fistRate.set(1);
-                promptForRating();
-            },
-            kRatePromptDelay);
+        run(later(kRatePromptDelay, [] {
+            PlayerPrefsUtil::fistRate.set(1);
+            promptForRating();
+        }));
     }
 
     if (isHoz) return;
@@ -107,7 +104,7 @@ void GameComplete::showButtons() {
     backHomeBnt->object().setActive(!isSequence);
     nextBtn->object().setActive(false);
     nextGame->object().setActive(false);
-    if (!isSequence) VazIzUtility::Invoke(*this, std::bind_front(&GameComplete::ActiveSkipButton, this), kSkipDelay);
+    if (!isSequence) run(later(kSkipDelay, std::bind_front(&GameComplete::ActiveSkipButton, this)));
 }
 
 void GameComplete::useOlderLayout() {

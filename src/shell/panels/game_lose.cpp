@@ -1,12 +1,12 @@
 #include "shell/panels/game_lose.h"
 
 #include "ads/ads_helper.h"
+#include "engine/scene/later.h"
 #include "shell/data/check_date_log_event.h"
 #include "shell/data/data_manager.h"
 #include "shell/game_master.h"
 #include "shell/menu/main_menu.h"
 #include "shell/root/my_ui.h"
-#include "shell/util/vaz_iz_utility.h"
 
 namespace funfair {
 namespace {
@@ -66,7 +66,7 @@ void GameLose::showButtons(bool isShowSecondChance) {
     backButton->object().setActive(!isSequence && !holdsBack);
     if (!isSequence && holdsBack && !isShowSecondChance) {
         const auto showBack = [this] { backButton->object().setActive(true); };
-        VazIzUtility::Invoke(*this, showBack, kBackDelay);
+        run(later(kBackDelay, showBack));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ads/ads_helper.h"
 #include "analytics/fir_helper.h"
 #include "engine/core/screen.h"
+#include "engine/storage/saving.h"
 #include "foundation/util/sdk_util.h"
 #include "shell/data/prefs_utils.h"
 #include "shell/game_master.h"
@@ -12,6 +13,7 @@
 #include "shell/root/ingame_ui.h"
 #include "shell/root/transition.h"
 #include "shell/sound/audio_controller.h"
+#include "shell/widgets/text_notify.h"
 
 namespace funfair {
 namespace {
@@ -44,6 +46,16 @@ void MyUI::onFirstFrame() {
         addTo(PrefsUtils::Medal, kTestMedals);
     }
     showStoredAmounts(*this);
+}
+
+void MyUI::watchSaving() {
+    if (saving::isFailing()) return tellThatSavingFails();
+    saving::failing().add(this, [this] { tellThatSavingFails(); });
+}
+
+void MyUI::tellThatSavingFails() {
+    saving::failing().remove(this);
+    savingNotice->Display("Progress can't be saved right now.\nFree up some storage space on your phone.");
 }
 
 void MyUI::AddMoney(int amount) {

@@ -42,6 +42,8 @@ public:
     Ref<ui::Label> moneyText, medalText;
     Ref<Counters> counters;
     Ref<TextNotify> textNotify;
+    /// Tells that progress cannot be saved.
+    Ref<TextNotify> savingNotice;
     Ref<GetMore> getMore;
     Ref<ui::Button> homeBtn;
     Ref<ui::Label> levelText;
@@ -53,6 +55,9 @@ public:
     /// Stores the new amount at once and lets the counter run up to it. A negative amount spends, and is not checked.
     void AddMoney(int amount);
     void AddMedal(int amount);
+
+    /// From the menu's first showing on, tells the player once in the run, if and when saving fails.
+    void watchSaving();
 
     /// What every home button does. The running game is gone when it returns.
     void BackToMenu();
@@ -85,6 +90,7 @@ public:
 
 private:
     void onCreate() override;
+    void tellThatSavingFails();
     void onFirstFrame() override;
 
     void addAndCount(const StoredInt& setting, int amount, Ref<ui::Label> counter, Task& counting);

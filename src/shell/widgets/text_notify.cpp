@@ -6,7 +6,6 @@ namespace funfair {
 namespace {
 
 constexpr float kDrop = 50;
-constexpr float kSeconds = 3;
 constexpr float kFadeSeconds = 1;
 
 }  // namespace
@@ -19,9 +18,10 @@ void TextNotify::Display(std::string message) {
 
     ui::Group& group = object().getOrAdd<ui::Group>();
     group.alpha = 1;
-    sinking_ = tween::moveLocalY(object(), oriPos.y - kDrop, kSeconds);
-    fading_ =
-        tween::alpha(group, 0, kFadeSeconds).delay(kSeconds - kFadeSeconds).onComplete({this, &TextNotify::finish});
+    sinking_ = tween::moveLocalY(object(), oriPos.y - kDrop, seconds);
+    fading_ = tween::alpha(group, 0, kFadeSeconds)
+                  .delay(std::max(0.0f, seconds - kFadeSeconds))
+                  .onComplete({this, &TextNotify::finish});
 }
 
 void TextNotify::finish() {

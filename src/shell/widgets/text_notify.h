@@ -11,6 +11,8 @@ namespace funfair {
 class TextNotify : public Component {
 public:
     Ref<ui::Label> text;
+    /// How long it shows, of which the last second fades.
+    float seconds = 3;
 
     /// One that is still showing starts again from its first place.
     void Display(std::string message);

@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/scene/later.h"
 #include "support/world_fixture.h"
 
 namespace engine {
@@ -130,6 +131,26 @@ TEST_F(Routines, CallsFireOnInactiveObjectsAndDieWithTheComponent) {
     actor.destroy();
     runSeconds(1);
     EXPECT_EQ(repeats, 101);
+    EXPECT_EQ(world.taskCount(), 0);
+}
+
+// The two ways to do something later differ in what they outlive: a hidden object stops a routine, not a call.
+TEST_F(Routines, ALaterRoutineCallsOnceInTimeAndDiesWithAHiddenObjectWhereACallDoesNot) {
+    int routine = 0;
+    int call = 0;
+    actor.run(later(0.5f, [&] { ++routine; }));
+    runSeconds(0.45);
+    EXPECT_EQ(routine, 0);
+    runSeconds(0.1);
+    EXPECT_EQ(routine, 1);
+
+    actor.run(later(0.5f, [&] { ++routine; }));
+    actor.after(0.5f, [&] { ++call; });
+    object.setActive(false);
+    object.setActive(true);
+    runSeconds(1);
+    EXPECT_EQ(routine, 1);
+    EXPECT_EQ(call, 1);
     EXPECT_EQ(world.taskCount(), 0);
 }
 

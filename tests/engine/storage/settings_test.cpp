@@ -79,6 +79,7 @@ TEST_F(SettingsTest, EachDamagedFileIsSetAsideUntouched) {
         {"settings.db.damaged", "this is no database, though it is long enough to be taken for one"},
         {"settings.db.damaged-2", sound.substr(0, sound.size() / 2)},
         {"settings.db.damaged-3", std::string(sound).replace(3 * 4096, 4096, 4096, '\x55')},
+        {"settings.db.damaged-4", ""},
     };
 
     for (const auto& [aside, bytes] : cases) {

@@ -119,9 +119,9 @@ protected:
         setrlimit(RLIMIT_FSIZE, &limit);
     }
 
-    /// Wins game after game once `leaveLittleRoom` has taken most of the disk away: every save must go through, and the
-    /// settings may take little more room than they need.
-    void winManyGamesInLittleRoom(const std::function<void()>& leaveLittleRoom) {
+    /// Wins game after game once `leaveLittleRoom` has taken most of the disk away, after a first run or before it:
+    /// every save must go through, and the settings may take little more room than they need.
+    void winManyGamesInLittleRoom(const std::function<void()>& leaveLittleRoom, bool fromTheFirstStart = false) {
         const std::string games(3000, 'g');
         const auto roomTaken = [&] {
             std::uintmax_t bytes = 0;
@@ -135,12 +135,13 @@ protected:
             Settings::setInt("medals", wins);
             Settings::setString("games", games + std::to_string(wins));
         };
+        if (fromTheFirstStart) leaveLittleRoom();
         {
             World world;
             Settings::open(folder.path());
             win(0);
         }
-        leaveLittleRoom();
+        if (!fromTheFirstStart) leaveLittleRoom();
         constexpr int kWins = 300;
         {
             World world;
@@ -276,6 +277,27 @@ TEST_F(SurvivalTest, ALimitOnTheSizeOfFilesTakesEverySave) {
         winManyGamesInLittleRoom([] { limitFileSize(40 << 10); });
     });
     EXPECT_EQ(game.wait(), Child::Passed);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A new store must not take, for its log, the room that folding the log back into it needs.
+TEST_F(SurvivalTest, ANearlyFullDiskAtTheFirstStartTakesEverySave) {
+    constexpr std::uintmax_t kRoom = 32 << 10;
+    Child game([&] {
+        mountSmallDisk();
+        winManyGamesInLittleRoom(
+            [&] {
+                const std::uintmax_t free = std::filesystem::space(folder.path()).available;
+                files::write(folder / "ballast", std::string(free - kRoom, 'x'));
+            },
+            true);
+    });
+    expectPassedOnASmallDisk(game);
 }
 
 }  // namespace

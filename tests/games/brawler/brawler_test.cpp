@@ -36,7 +36,7 @@ protected:
         play("open brawler; wait 0.5");
     }
 
-    static GameManager& game() { return *GameManager::Instance(); }
+    static GameManager& game() { return *GameManager::Instance; }
     static PlayerController& player() { return *game().Player; }
     static std::vector<Ref<EnemyController>>& enemies() { return game().MapCtrl()->listEnemies; }
     static int money() { return PrefsUtils::Money.get(); }
@@ -93,6 +93,17 @@ TEST_F(Brawler, AWinMovesToTheNextMapAndTheLastLoopsBackToTheSixthStronger) {
     EXPECT_EQ(game().MapCtrl()->object().name, "Stage 6");
     EXPECT_EQ(settingInt("STAGE_DATA_"), 6);
     EXPECT_FLOAT_EQ(setting("UpgradeDamage").asFloat(), game().percentUpgradeDamageEnemyWhenResetLevel);
+}
+
+TEST_F(Brawler, AMemberOfTheWrongTypeCostsOnlyItselfAndTheRecordsTextIsKept) {
+    const std::string damaged = R"({"stage":3,"level":"zz"})";
+    play(fmt::format("set stageData text {}", damaged));
+    open(1);
+    play("start");
+    clearMap();
+    EXPECT_EQ(play("pilot 60")["result"].asText(), "win");
+    EXPECT_EQ(setting("stageData").asText(), R"({"stage":3,"level":1})");
+    EXPECT_EQ(setting("stageData.damaged").asText(), damaged);
 }
 
 TEST_F(Brawler, ALossKeepsTheMapAndTheRecord) {
@@ -294,7 +305,7 @@ TEST_F(Brawler, AChoiceInTheShopIsStoredAndTheToyTakesItAtOnce) {
     EXPECT_TRUE(cardOf<SelectWeapon>(0).imgIconLock->object().isActive());
     EXPECT_FALSE(cardOf<SelectWeapon>(2).imgIconLock->object().isActive());
     play("tap close");
-    EXPECT_TRUE(Singleton<UIController>::Instance()->hud().isActive());
+    EXPECT_TRUE(UIController::Instance.get()->hud().isActive());
 }
 
 TEST_F(Brawler, AStoredHatNumberWithNoHatWearsNone) {

@@ -91,7 +91,8 @@ void PowerBar::onPhysicsStep() {
 }
 
 void PowerBar::readZone() {
-    const float off = std::abs(currentPoint);
+    // A step can carry the needle past the edge before it turns back: there it reads the outer zone.
+    const float off = std::min(std::abs(currentPoint), kEdge - 0.001f);
     float from = 0;
     for (const Zone& zone : kZones) {
         if ((from == 0 || off > from) && off < zone.upTo) {

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "games/crowd/crowd_runner/singleton.h"
 #include "shell/sound/audio_container.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::MCR {
 
 /// The game's music and effects by name, with two families of hits and deaths that are kept from piling up. It is
 /// silent while the shell's music switch is off.
-class AudioManager : public Singleton<AudioManager> {
+class AudioManager : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<AudioManager> Instance;
+
     AudioContainerSO soundsFX;
     AudioContainerSO musics;
     Ref<AudioSource> musicSource, soundSource;

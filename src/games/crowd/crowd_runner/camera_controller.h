@@ -2,13 +2,17 @@
 
 #include "engine/core/trail.h"
 #include "engine/render/camera.h"
-#include "games/crowd/crowd_runner/singleton.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::MCR {
 
 /// The camera rig: placed for each level, it follows the crowd smoothly and can move, tilt and shake.
-class CameraController : public Singleton<CameraController> {
+class CameraController : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<CameraController> Instance;
+
     Vec3 offset{0, 20, -18};
     /// The offset that each backward level starts with.
     Vec3 backwardOffset{0, 20, -18};

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/label.h"
-#include "games/crowd/crowd_runner/singleton.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::MCR {
 
@@ -26,8 +26,12 @@ private:
 };
 
 /// The player's crowd: its members in a packed formation, their gun, and the end of the level when none is left.
-class CrowdController : public Singleton<CrowdController> {
+class CrowdController : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<CrowdController> Instance;
+
     std::vector<Ref<AllyRunner>> crowd;
     Ref<CrowdDisplayAmount> displayAmount;
     Ref<CrowdMovement> crowdMovement;

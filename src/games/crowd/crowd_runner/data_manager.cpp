@@ -37,9 +37,10 @@ void DataManager::AddGem(int value, float delayTime, const std::string& where) {
 }
 
 void DataManager::addGold(const Event<int, int, float>& told, int value, float delayTime, const std::string& where) {
+    // The store keeps no balance below zero, so the counters are told what it keeps, not the plain sum.
     const int gold = GameRes::getRes(RES_type::GOLD);
-    if (told.hasListeners()) told(gold, gold + value, delayTime);
     GameRes::AddRes(RES_type::GOLD, value, where, true, 0);
+    if (told.hasListeners()) told(gold, GameRes::getRes(RES_type::GOLD), delayTime);
 }
 
 const ChessInfo& ChessContainerSO::GetInfo(int level, ChessType chessType) const {

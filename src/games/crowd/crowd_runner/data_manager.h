@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "games/crowd/crowd_runner/fighter_stats.h"
-#include "games/crowd/crowd_runner/singleton.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::MCR {
 
@@ -88,8 +88,12 @@ struct ShopHeroInfo {
 
 /// Owns what the game keeps, and the two currencies through which every reward and price passes: coins are the
 /// shell's money and the gold at once, gems the gold alone.
-class DataManager : public Singleton<DataManager> {
+class DataManager : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<DataManager> Instance;
+
     /// Told (old amount, new amount, delay in seconds).
     static inline Event<int, int, float> OnAddCoin;
     static inline Event<int, int, float> OnAddGem;

@@ -101,7 +101,8 @@ Routine EndGame::fillGauge() {
     co_await seconds(kShowSeconds);
     if (isWin) {
         AudioManager::Instance->PlayOneShot("FillProgress", 1, 0);
-        co_await tween::value(this, start, target, kFillSeconds, [this](float share) { showShare(share); });
+        // The half second's wait runs while the fill plays.
+        tween::value(this, start, target, kFillSeconds, [this](float share) { showShare(share); });
         co_await seconds(kFillSeconds);
     }
     const bool complete = target <= 0;

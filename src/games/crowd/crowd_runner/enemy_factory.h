@@ -23,8 +23,12 @@ struct FactoryConfigSO {
 };
 
 /// Sends the chasers after the crowd in the waves of the level, from behind it, however the road has turned.
-class EnemyFactory : public Singleton<EnemyFactory> {
+class EnemyFactory : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<EnemyFactory> Instance;
+
     Ref<CrowdController> crowdController;
     Ref<Pools> pools;
     FactoryConfigSO factoryConfig;

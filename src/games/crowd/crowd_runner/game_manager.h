@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "games/crowd/crowd_runner/singleton.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::MCR {
 
@@ -19,8 +19,12 @@ class BattleController;
 
 /// The course of the game: it loads the saves, builds each level, starts the run, and holds the states that every part
 /// of the game reads.
-class GameManager : public Singleton<GameManager> {
+class GameManager : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<GameManager> Instance;
+
     static inline GameState gameState = GameState::MENU;
     static inline BattleState battleState = BattleState::NONE;
     static inline GAMEMODE gameMode = GAMEMODE::NORMAL;

@@ -6,7 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/spline_path.h"
-#include "games/crowd/crowd_runner/singleton.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::MCR {
 
@@ -66,8 +66,12 @@ struct RoadProjection {
 };
 
 /// Turns a map number into a road: start pieces, the level module, and the last stand at its end.
-class LevelController : public Singleton<LevelController> {
+class LevelController : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<LevelController> Instance;
+
     /// The maps in order, from map 1.
     std::vector<ModuleInfo> backwardLevels;
     /// Before every road.

@@ -325,7 +325,7 @@ Routine ShopPanel::smoothMove(Vec3 from, Vec3 to, float seconds) {
 }
 
 void ShopControler::onCreate() {
-    Singleton::onCreate();
+    Instance.set(*this);
     for (int i = 0; i < std::ssize(leftBtn); ++i) leftBtn[i]->onClick.add(this, [this, i] { OnClickBtn(i); });
     closeButton->onClick.add(this, &ShopControler::offShop);
     // The cards need their shop and the record before any of them looks at what is owned.

@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
 #include "games/crowd/crowd_runner/data_manager.h"
-#include "games/crowd/crowd_runner/singleton.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::MCR {
 
@@ -165,8 +165,10 @@ private:
 
 /// The game's shop: hero cards, gem packs and bundles, and the offer to take advertisements away, on three tabs. It
 /// opens from the menu, from a run option, and at the end of the road from the gem counter.
-class ShopControler : public Singleton<ShopControler> {
+class ShopControler : public Component {
 public:
+    static inline SoleInstance<ShopControler> Instance;
+
     std::vector<Ref<BntBuyGold>> bntBuyGolds;
     /// The grades that the hero cards show, one for each card.
     ChessContainerSO allyContainer;

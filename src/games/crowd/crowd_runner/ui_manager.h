@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "games/crowd/crowd_runner/singleton.h"
+#include "shell/util/sole_instance.h"
 #include "shell/widgets/coin_display.h"
 
 namespace funfair::MCR {
@@ -62,8 +62,12 @@ private:
 };
 
 /// The game's canvas: its screens, one at a time, the two counters, the key banner and the home button.
-class UIManager : public Singleton<UIManager> {
+class UIManager : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<UIManager> Instance;
+
     Ref<ui::Box> recAdAudio;
     Ref<CoinDisplay> coinDisplay;
     Ref<DiamondDisplay> GemDisplay;

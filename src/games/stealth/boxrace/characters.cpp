@@ -1,6 +1,7 @@
 #include "games/stealth/boxrace/characters.h"
 
 #include "engine/physics/physics.h"
+#include "engine/scene/later.h"
 #include "engine/tween/motion.h"
 #include "games/stealth/boxrace/game_manager.h"
 #include "games/stealth/boxrace/item_ui.h"
@@ -8,7 +9,6 @@
 #include "games/stealth/boxrace/level_manager.h"
 #include "games/stealth/boxrace/player.h"
 #include "shell/sound/audio_controller.h"
-#include "shell/util/vaz_iz_utility.h"
 
 namespace funfair::D {
 namespace {
@@ -154,8 +154,7 @@ void D_AiCharacter::takeCover() {
         isHide = true;
     } else if (dirBoss > kBossNear && isHide) {
         isHide = false;
-        VazIzUtility::Invoke(
-            *this, [this] { openBox(); }, static_cast<float>(Random::inclusive(10, 24)) * 0.1f);
+        run(later(static_cast<float>(Random::inclusive(10, 24)) * 0.1f, [this] { openBox(); }));
     }
 }
 
@@ -347,8 +346,7 @@ void D_BossController::CheckGroundInfront() {
 void D_BossController::RevertDirect() {
     if (directRevert != 1) return;
     directRevert = -1;
-    VazIzUtility::Invoke(
-        *this, [this] { directRevert = 1; }, static_cast<float>(Random::inclusive(1, 3)));
+    run(later(static_cast<float>(Random::inclusive(1, 3)), [this] { directRevert = 1; }));
 }
 
 void D_BossController::detect(Collider& other) {
@@ -391,8 +389,7 @@ void D_BossController::attackCharacter() {
         navMeshAgent->setEnabled(false);
         object().setForward(maths::flat(to - object().position()));
         animator->crossFade("Attack", kFade);
-        VazIzUtility::Invoke(
-            *this, [this] { delayAttack(); }, kBlowSeconds);
+        run(later(kBlowSeconds, [this] { delayAttack(); }));
         return;
     }
     if (player->isHide) return delayAttack();

@@ -89,6 +89,7 @@ void RadaDerave::OnGameWin() {
     // A stored round that cannot grow stays where it is.
     if (Level() < std::numeric_limits<int>::max()) Keys::Level.set(Level() + 1);
     playerManager->Ending(levelSC->endPos->position());
+    playerManager->object().setRotation(levelSC->endPos->rotation());
     GameMaster::Instance->myUI->mainMenu->UpdateGameData(GameMaster::Instance->currentGame, true);
     after(kWinScreenDelay, [this] { uiManager->ShowScreen<WinUI>(ScreenName::WIN); });
 }

@@ -119,6 +119,7 @@ void HideObject::Interact(PlayerManager* player) {
         player->GetOut(positionOut->position());
     } else {
         player->Hide(positionHide->position());
+        player->FaceAlong(object().forward());
     }
 }
 

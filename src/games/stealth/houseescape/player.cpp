@@ -175,6 +175,13 @@ void PlayerManager::GetOut(Vec3 position) {
     controller->setEnabled(true);
 }
 
+void PlayerManager::FaceAlong(Vec3 direction) {
+    if (glm::length(flat(direction)) <= kStillLength) return;
+    directionRotation.x = 0;
+    directionRotation.y = glm::degrees(std::atan2(direction.x, direction.z));
+    rotateObj->setEuler(directionRotation);
+}
+
 void PlayerManager::EquipItem(ItemObject& item) {
     DropItem();
     currentItemHold = item;

@@ -73,6 +73,8 @@ public:
     void Ending(Vec3 position);
     void Hide(Vec3 position);
     void GetOut(Vec3 position);
+    /// Turns the view level along `direction`, as on stepping into a hiding place that faces the room.
+    void FaceAlong(Vec3 direction);
     void EquipItem(ItemObject& item);
     void DropItem();
     bool HasItemRequire(const ItemObject* itemObject) const;

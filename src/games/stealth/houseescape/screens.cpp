@@ -5,6 +5,7 @@
 #include "foundation/settings/game_res.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/keys.h"
+#include "games/stealth/houseescape/stalker.h"
 #include "shell/shell.h"
 
 namespace funfair::AX {
@@ -14,6 +15,19 @@ constexpr float kBloodSeconds = 1;
 constexpr float kBloodOpacity = 0.5f;
 constexpr float kWhiteSeconds = 3;
 constexpr float kBlackSeconds = 2;
+
+constexpr std::string_view kStareLine = "DON'T LOOK AT IT! HIDE!";
+constexpr std::string_view kComingLine = "IT'S COMING... HIDE! 🙈";
+constexpr std::string_view kHiddenLine = "HIDDEN: IT CAN'T SEE YOU";
+constexpr std::string_view kKeyLine = "THE KEY! LOOK DOWN AT IT";
+/// Of the red edge, by what threatens.
+constexpr float kChaseEdge = 0.75f;
+constexpr float kComingEdge = 0.55f;
+constexpr float kPulsesPerSecond = 1.25f;
+
+float flatDistance(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
 
 void askForInterstitial() {
     GameMaster::Instance->ShowAdsFull("replay", GameRes::GetLevel(Level_type::Normal), {}, 1, true);
@@ -70,7 +84,45 @@ void IngameUI::SetActiveHUD(bool status) {
 
 void IngameUI::onFrame() {
     const PlayerManager* player = PlayerManager::Instance.get();
-    if (key && player) key->object().setActive(static_cast<bool>(player->currentItemHold));
+    if (!player) return;
+    key->object().setActive(static_cast<bool>(player->currentItemHold));
+    peek->setActive(player->isInvincible);
+    const auto [line, edge] = threat();
+    warningStrip->setActive(!line.empty());
+    if (!line.empty() && warning->text != line) warning->text = std::string(line);
+    const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::sinceStart()) * kPulsesPerSecond * 2 *
+                                                 std::numbers::pi_v<float>);
+    danger->object().setActive(edge > 0);
+    danger->alpha = edge * pulse;
+    beat(line == kComingLine || (line == kHiddenLine && edge > 0));
+}
+
+std::pair<std::string_view, float> IngameUI::threat() const {
+    const RadaDerave* game = RadaDerave::Instance.get();
+    const AIAgent* stalker = AIAgent::Instance.get();
+    const PlayerManager& player = *PlayerManager::Instance;
+    if (!game || game->gameState != GameState::Play || !stalker || !stalker->isActive) return {};
+    if (stalker->currentState == stalker->chaseState.get()) return {kStareLine, kChaseEdge};
+    const bool isComing =
+        stalker->currentState == stalker->idleState.get() && stalker->idleState->idleTimer <= kWarnSeconds;
+    if (player.isInvincible) return {kHiddenLine, isComing ? kComingEdge : 0};
+    if (isComing) return {kComingLine, kComingEdge};
+    const ItemObject* key = game->levelSC->mainKey.get();
+    const bool isKeyNear =
+        !player.currentItemHold && flatDistance(key->object().position(), player.object().position()) < kKeyNear;
+    if (isKeyNear && player.lookingAt.get() != &key->object()) return {kKeyLine, 0};
+    return {};
+}
+
+void IngameUI::beat(bool isComing) {
+    if (!isComing) {
+        beatTimer = 0;
+        return;
+    }
+    beatTimer -= Time::delta();
+    if (beatTimer > 0) return;
+    beatTimer = kBeatSeconds;
+    AudioManager::Instance->PlayOneShot(heartbeat, 1, 0);
 }
 
 void LoseUI::Initialize(UIManager& /*manager*/) {
@@ -101,6 +153,9 @@ void WinUI::ActiveScreen() {
     nextButton->object().setActive(false);
     fadeOut->colour = colours::white.withAlpha(0);
     theEnd->colour = colours::white.withAlpha(0);
+    reward->alpha = 0;
+    // The round just won: the level has grown already.
+    rewardLine->text = fmt::format("ROUND {} ESCAPED! NEXT: ROUND {}", RadaDerave::Level() - 1, RadaDerave::Level());
     fading = run(fade());
 }
 
@@ -108,6 +163,7 @@ Routine WinUI::fade() {
     tween::colour(*fadeOut, colours::white, kWhiteSeconds);
     co_await seconds(kWhiteSeconds);
     tween::colour(*theEnd, colours::white, kBlackSeconds).delay(kBlackSeconds);
+    tween::alpha(*reward, 1, kBlackSeconds).delay(kBlackSeconds);
     tween::colour(*fadeOut, colours::black, kBlackSeconds);
     co_await seconds(kBlackSeconds);
     nextButton->object().setActive(true);

@@ -46,6 +46,11 @@ public:
 class IngameUI : public ScreenUI {
 public:
     static constexpr float kTutorialSeconds = 10;
+    /// The stalker is foretold this long before it shows up, by a heartbeat and a red edge.
+    static constexpr float kWarnSeconds = 6;
+    static constexpr float kBeatSeconds = 0.8f;
+    /// Nearer than this, a key that the eye misses is pointed out.
+    static constexpr float kKeyNear = 1.8f;
 
     Ref<TouchPad> touchPad;
     Ref<Joystick> joystick;
@@ -58,6 +63,14 @@ public:
     Ref<Guilder> guilder;
     Ref<Object> hud;
     Ref<Object> tutorial;
+    /// A red edge round the view, strong while the stalker is near or about to come.
+    Ref<ui::Group> danger;
+    /// One line on what threatens, or what is within reach, and its strip.
+    Ref<ui::Label> warning;
+    Ref<Object> warningStrip;
+    /// The slats of the wardrobe's doors, over the view while hiding.
+    Ref<Object> peek;
+    AudioClipPtr heartbeat;
 
     void Initialize(UIManager& manager) override;
     void ActiveScreen() override;
@@ -65,6 +78,11 @@ public:
 
 private:
     void onFrame() override;
+    /// What the line should say now, if anything, and how strong the red edge is.
+    std::pair<std::string_view, float> threat() const;
+    void beat(bool isComing);
+
+    float beatTimer = 0;
 };
 
 class LoseUI : public ScreenUI {
@@ -82,6 +100,9 @@ public:
     Ref<ui::Image> fadeOut;
     Ref<ui::Button> nextButton;
     Ref<ui::Label> theEnd;
+    /// What the escape earned, which comes up with the words: the round done and the one to come.
+    Ref<ui::Group> reward;
+    Ref<ui::Label> rewardLine;
 
     void Initialize(UIManager& manager) override;
     void ActiveScreen() override;

@@ -41,7 +41,7 @@ void AICharacter::UpDateMoving(float moveDuration, float delayMoveDuration, bool
 void AICharacter::onPhysicsStep() {
     const LevelManager& level = *LevelManager::Instance;
     if (isDeaded) return halt();
-    if (!isPass && !GameManager::Instance->IsPlaying() && level.isPlayerDead()) return standIdle();
+    if (!isPass && !LevelLife::Instance->isPlaying() && level.isPlayerDead()) return standIdle();
 
     delayMovingDuration -= Time::delta();
     if (delayMovingDuration < 0 && movingDuration > 0 && !level.isLockAt) return OnMoving();

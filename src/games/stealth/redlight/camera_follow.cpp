@@ -22,7 +22,7 @@ void CameraFollow::MoveToPlayer(Callback<> complete) {
 }
 
 void CameraFollow::onLateFrame() {
-    if (!GameManager::Instance->IsPlaying()) return;
+    if (!LevelLife::Instance->isPlaying()) return;
     const Vec3 goal = physics::shownPosition(*target) + offset;
     object().setPosition(maths::lerp(object().position(), goal, speedMove * Time::delta()));
 }

@@ -42,7 +42,7 @@ void GameManager::OnStartGame() {
 }
 
 void GameManager::beginPlay() {
-    stateGame = GameState::Playing;
+    LevelLife::Instance->start();
     LevelManager::Instance->OnUnlookAt(true);
     UIManager::Instance->OnStartGame();
 }
@@ -61,7 +61,7 @@ void GameManager::UseSkill() {
 }
 
 void GameManager::OnCompleteGame() {
-    stateGame = GameState::EndGame;
+    if (!LevelLife::Instance->decide()) return;
     addTo(StartLevelHS, 1);
     run(reportWin());
 }
@@ -75,9 +75,13 @@ Routine GameManager::reportWin() {
     GameMaster::Instance->OnCompleteGame();
 }
 
+bool GameManager::mayBuyBack() const {
+    return !isOutOfTime && !LevelLife::Instance->hadSecondChance();
+}
+
 void GameManager::OnLoseGame() {
-    stateGame = GameState::EndGame;
-    if (IsSeconChance) LevelManager::Instance->OnPauseGame();
+    if (!LevelLife::Instance->decide()) return;
+    if (mayBuyBack()) LevelManager::Instance->OnPauseGame();
     run(reportLoss());
 }
 
@@ -85,19 +89,17 @@ Routine GameManager::reportLoss() {
     co_await seconds(0.3f);
     booster->countLevel();
     UIManager::Instance->ShowPlayHud(false);
-    GameMaster::Instance->OnLoseGame(IsSeconChance);
+    GameMaster::Instance->OnLoseGame(mayBuyBack());
 }
 
 void GameManager::OnSecondChance() {
-    IsSeconChance = false;
-    stateGame = GameState::Playing;
     UIManager::Instance->ShowPlayHud(true);
     LevelManager::Instance->OnRevive();
     LevelManager::Instance->annabelleDoll->Refesh();
 }
 
 void GameManager::OnRestart() {
-    stateGame = GameState::Waiting;
+    LevelLife::Instance->restart();
     CameraFollow::Instance->Reset();
     UIManager::Instance->ShowPlayHud(false);
     UIManager::Instance->OnShowMenu();

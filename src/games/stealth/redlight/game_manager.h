@@ -3,12 +3,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "games/stealth/redlight/player.h"
+#include "shell/level/level_life.h"
 #include "shell/util/sole_instance.h"
 #include "shell/wheel/booster.h"
 
 namespace funfair::HideAndSeek {
-
-enum class GameState { Waiting, Playing, EndGame };
 
 /// The ids of the wheel's pieces.
 enum BoosterId { kMoreTime = 1, kSpeed, kShield, kInvisible };
@@ -31,20 +30,20 @@ public:
     std::vector<std::string> allName;
     std::vector<Sprite> flags;
 
-    GameState stateGame = GameState::Waiting;
-    /// Whether a loss may still be bought back: once a level, and not when time has run out.
-    bool IsSeconChance = true;
+    /// Whether the time of the level has run out, after which a loss cannot be bought back.
+    bool isOutOfTime = false;
     /// Hurries the doll's song. Every green phase sets it back to 1.
     float speed = 1;
 
-    bool IsPlaying() const { return stateGame == GameState::Playing; }
+    /// Whether a loss may still be bought back: once a level, and not when time has run out.
+    bool mayBuyBack() const;
     void OnAIUpdateMoving();
 
     void OnStartGame();
     void OnCompleteGame();
     void OnLoseGame();
     void OnSecondChance();
-    /// Back to the start screen, with a new crowd.
+    /// Back to the start screen, with a new crowd. The level is ready again.
     void OnRestart();
 
 private:

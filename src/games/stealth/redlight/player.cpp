@@ -32,7 +32,7 @@ void Player::Revive() {
 }
 
 void Player::onPhysicsStep() {
-    if (!GameManager::Instance->IsPlaying() || isDeaded) {
+    if (!LevelLife::Instance->isPlaying() || isDeaded) {
         halt();
         joystick->Reset();
     } else if (isComplete) {

@@ -18,7 +18,7 @@ void SecondChance::askForAdvertisement() {
 }
 
 void SecondChance::revive() {
-    GameManager::Instance->OnSecondChance();
+    GameMaster::Instance->OnSecondChance();
     object().setActive(false);
 }
 

@@ -37,7 +37,7 @@ void Timer::ResetTime(int idx) {
 }
 
 void Timer::onFrame() {
-    if (!GameManager::Instance->IsPlaying()) return source->stop();
+    if (!LevelLife::Instance->isPlaying()) return source->stop();
     if (!isStart) return;
     moveTime > 0 ? countGreen() : countRed();
     countLimit();
@@ -74,7 +74,7 @@ void Timer::countLimit() {
     totalTime -= Time::delta();
     if (totalTime < 0) {
         LevelManager::Instance->KillPlayer();
-        GameManager::Instance->IsSeconChance = false;
+        GameManager::Instance->isOutOfTime = true;
         totalTime = 0;
     }
     const bool isRunningOut = totalTime < kCountdownBelow;

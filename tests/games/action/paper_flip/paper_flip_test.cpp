@@ -99,12 +99,13 @@ TEST_F(PaperFlip, SlapsTakeHitPointsAndOnlyTheFirstKnockOutIsReported) {
 
 TEST_F(PaperFlip, TheNeedleGivesTheDamageOfItsZone) {
     PowerBar& bar = *UICtrl::Instance->powerBar;
-    const std::pair<float, int> cases[] = {{0, 50}, {-30, 40}, {35, 40}, {-60, 30}, {70, 30}};
+    // Each needle swings outwards for one or two physics steps, and stays in its zone; the last passes the edge.
+    const std::pair<float, int> cases[] = {{0, 50}, {-25, 40}, {30, 40}, {-60, 30}, {70, 30}};
     for (const auto& [angle, damage] : cases) {
         bar.object().setActive(true);
         bar.currentPoint = angle;
-        bar.isRight = true;
-        play("wait 0.02");
+        bar.isRight = angle >= 0;
+        play("wait 0.03");
         EXPECT_EQ(bar.dame, damage) << angle;
         bar.object().setActive(false);
     }

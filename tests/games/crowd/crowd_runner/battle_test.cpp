@@ -277,6 +277,21 @@ TEST_F(GridBattle, ALostBattleIsReportedAsALossAndKeepsItsLineUpForTheRetry) {
     EXPECT_EQ(setting("count_lose").asInt(), 1);
 }
 
+TEST_F(GridBattle, AStoredLineUpWithOneDamagedFighterKeepsTheOthersAndItsTextIsKept) {
+    std::string damaged = strongLineUp();
+    const std::string grade = R"("level":12)";
+    damaged.replace(damaged.find(grade), grade.size(), R"("level":"zz")");
+    play(fmt::format("set chess_enemy_pref text {}; boot", damaged));
+    const ChessManager lineUp = LoadOrGenerateLineUp(ChessManager{});
+    ASSERT_EQ(lineUp.chessPieces.size(), 10u);
+    EXPECT_EQ(lineUp.chessPieces.front().level, ChessStats{}.level);
+    for (std::size_t slot = 1; slot < lineUp.chessPieces.size(); ++slot) {
+        EXPECT_EQ(lineUp.chessPieces[slot].level, 12) << slot;
+        EXPECT_EQ(lineUp.chessPieces[slot].index, static_cast<int>(slot));
+    }
+    EXPECT_EQ(setting("chess_enemy_pref.damaged").asText(), damaged);
+}
+
 TEST_F(GridBattle, TheCrowdWalksOntoTheGridAndADragMovesAFighterOnlyToAnEmptyTile) {
     reachBattle();
     BattleController& grid = battle();

@@ -1,8 +1,10 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
+#include "foundation/settings/game_res.h"
 #include "games/crowd/crowd_runner/ally_runner.h"
 #include "games/crowd/crowd_runner/crowd_controller.h"
 #include "games/crowd/crowd_runner/data_manager.h"
+#include "games/crowd/crowd_runner/end_game.h"
 #include "games/crowd/crowd_runner/ending_defend.h"
 #include "games/crowd/crowd_runner/enemy_chaser.h"
 #include "games/crowd/crowd_runner/enemy_factory.h"
@@ -15,7 +17,9 @@
 #include "games/crowd/crowd_runner/road_items.h"
 #include "games/crowd/crowd_runner/road_traps.h"
 #include "games/crowd/crowd_runner/road_triggers.h"
+#include "games/crowd/crowd_runner/ui_manager.h"
 #include "journey_support/journey.h"
+#include "shell/shell.h"
 
 namespace funfair::MCR {
 namespace {
@@ -617,6 +621,35 @@ TEST_F(CrowdRunner, AWonMapIsHandedToTheShellByAButtonClearOfTheBanner) {
     EXPECT_THAT(reports(27), testing::IsEmpty());
     play("tap next; wait 1");
     EXPECT_EQ(reports(27), std::vector<std::string>{"win"});
+}
+
+TEST_F(CrowdRunner, TheEndScreensSkipComesFourAndAHalfSecondsAfterTheWin) {
+    open();
+    play("start");
+    const auto shown = [] {
+        const Ref<EndGame> end = scenes::find<EndGame>();
+        return end && end->object().isActiveInTree() && end->endPanel->isActive();
+    };
+    for (int i = 0; i < 600 && !shown(); ++i) play("wait 0.1");
+    ASSERT_TRUE(shown()) << "map 1 is won by a crowd that is never steered";
+    const EndGame& end = *scenes::find<EndGame>();
+    play("wait 4.3");
+    EXPECT_FALSE(end.skipBtn->object().isActive()) << "two seconds shown, the fill and its wait together, two more";
+    play("wait 0.4");
+    EXPECT_TRUE(end.skipBtn->object().isActive());
+}
+
+TEST_F(CrowdRunner, TheGemCounterShowsTheStoredGemsAfterASpendBeyondThem) {
+    open();
+    MyUI::Instance->AddMoney(500);
+    GameRes::AddRes(RES_type::GOLD, -GameRes::getRes(RES_type::GOLD), "test", false, 0);
+    DataManager::AddCoin(-130, 0, "test");
+    play("wait 1");
+    ASSERT_EQ(GameRes::getRes(RES_type::GOLD), 0);
+    EXPECT_EQ(UIManager::Instance->GemDisplay->coinText->text, "0");
+    DataManager::AddGem(40, 0, "test");
+    play("wait 1");
+    EXPECT_EQ(UIManager::Instance->GemDisplay->coinText->text, "40");
 }
 
 TEST_F(CrowdRunner, AfterATurnTheChasersComeFromTheNewBehind) {

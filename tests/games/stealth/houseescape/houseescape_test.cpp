@@ -1,5 +1,6 @@
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/player.h"
+#include "games/stealth/houseescape/screens.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "journey_support/journey.h"
 
@@ -96,6 +97,33 @@ TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
     play("wait 2");
     EXPECT_EQ(setting("level_ax").asInt(), 2);
     EXPECT_THAT(reports(kId), testing::ElementsAre("win", "lose"));
+}
+
+TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePeeksOut) {
+    open();
+    IngameUI& screen = *UIManager::Instance->GetScreen<IngameUI>(ScreenName::INGAME);
+    AIAgent& stalker = *game().agent;
+    ASSERT_EQ(stalker.currentState, stalker.idleState.get());
+    stalker.idleState->idleTimer = IngameUI::kWarnSeconds + 1;
+    play("wait 0.5");
+    forgetJournal();
+    EXPECT_FALSE(screen.warningStrip->isActiveInTree()) << "a quiet house says nothing";
+
+    play("wait 1");
+    EXPECT_TRUE(screen.warningStrip->isActiveInTree());
+    EXPECT_EQ(screen.warning->text, "IT'S COMING... HIDE! 🙈");
+    EXPECT_TRUE(screen.danger->object().isActiveInTree());
+    EXPECT_THAT(journalNames("sound"), testing::Contains("heartbeat"));
+
+    // Hidden, the view turns to the room and looks out between the doors' slats.
+    HideObject& wardrobe = *all<HideObject>().front();
+    player().object().setPosition(wardrobe.positionOut->position());
+    face(wardrobe.object().position() + Vec3(0, 1, 0));
+    play("wait 0.1; tap hide; wait 0.2");
+    ASSERT_TRUE(player().isInvincible);
+    EXPECT_TRUE(screen.peek->isActiveInTree());
+    EXPECT_GT(glm::dot(player().viewDirection(), wardrobe.object().forward()), 0.99f);
+    EXPECT_EQ(screen.warning->text, "HIDDEN: IT CAN'T SEE YOU");
 }
 
 }  // namespace

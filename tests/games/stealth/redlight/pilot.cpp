@@ -42,17 +42,17 @@ public:
 
     bool start(Hands& hands) override {
         const GameManager& game = *GameManager::Instance;
-        if (game.stateGame != GameState::Waiting) return true;
+        if (!LevelLife::Instance->isReady()) return true;
         hands.tap(game.booster->isWheelOpen() ? "close" : "play");
         return false;
     }
 
     void play(Hands& hands) override {
-        const bool mayRun = GameManager::Instance->IsPlaying() && !LevelManager::Instance->isLockAt;
+        const bool mayRun = LevelLife::Instance->isPlaying() && !LevelManager::Instance->isLockAt;
         mayRun ? steer(hands) : hands.letGo();
     }
 
-    void lose(Hands& hands) override { GameManager::Instance->IsPlaying() ? steer(hands) : hands.letGo(); }
+    void lose(Hands& hands) override { LevelLife::Instance->isPlaying() ? steer(hands) : hands.letGo(); }
 
 private:
     static void steer(Hands& hands) {

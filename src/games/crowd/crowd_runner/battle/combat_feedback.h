@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "games/crowd/crowd_runner/singleton.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::MCR {
 
@@ -27,8 +27,12 @@ private:
 };
 
 /// Hands out damage numbers from a pool that grows and never shrinks.
-class DamageDisplayManager : public Singleton<DamageDisplayManager> {
+class DamageDisplayManager : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<DamageDisplayManager> Instance;
+
     static constexpr int kPrepared = 15;
 
     Ref<Object> cameraTarget;

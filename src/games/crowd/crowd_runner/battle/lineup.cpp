@@ -89,8 +89,9 @@ ChessManager GenerateLineUp(const ChessManager& army, int pattern) {
 }
 
 ChessManager LoadOrGenerateLineUp(const ChessManager& army) {
-    if (!keys::chessEnemyPref.get().empty()) {
-        if (auto stored = parseRecord<ChessManager>(keys::chessEnemyPref.get())) return *stored;
+    // Read member by member, as every record is: a damaged fighter keeps what could be read of it.
+    if (auto stored = loadRecord<ChessManager>(keys::chessEnemyPref.key); stored && !stored->chessPieces.empty()) {
+        return *stored;
     }
     const int pattern = std::clamp(keys::countTypeLevelEnemy.get(), 0, kPatterns - 1);
     ChessManager lineUp = GenerateLineUp(army, pattern);

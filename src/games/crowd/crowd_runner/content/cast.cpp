@@ -174,9 +174,10 @@ void addCastResources() {
         const kit::Look look = kRunnerLooks[i];
         sprites::add(fmt::format("crowd_runner/PlayerSkill/{}", i), Texture::portrait(256, 256, [look](Object& root) {
                          kit::figure(root, look, {.turn = {0, 195, 0}}).blinks = false;
-                         root.addChild("Camera", {.at = {0, 1.2f, -5}, .turn = {8, 0, 0}})
+                         // Its top is above the bunny's long ears: the camera's tilt lowers it by 0.7 at the figure.
+                         root.addChild("Camera", {.at = {0, 1.55f, -5}, .turn = {8, 0, 0}})
                              .add<Camera>({.orthographic = true,
-                                           .orthographicSize = 1.05f,
+                                           .orthographicSize = 1.15f,
                                            .backdrop = Backdrop::Colour,
                                            .background = colours::clear});
                      }));

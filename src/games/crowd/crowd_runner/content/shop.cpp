@@ -61,9 +61,12 @@ BuyHero& addHeroCard(ui::Parent page, int index, Vec2 at) {
     hero.nameHero = index;
     hero.startLevelPercent = plan.startLevelPercent;
     hero.CountGem = plan.price;
-    kit::inkText(panel, plan.name, ui::top({0, -40}, {400, 56}), 46);
-    hero.Icon = ui::picture(panel, Sprite(), ui::top({0, -150}, {170, 170}));
-    hero.percent = ui::picture(panel, Sprite(), ui::top({0, -150}, {170, 170}));
+    // As large as the card leaves between its name and its button: the portrait's margins overlap both, and the name
+    // is drawn over it.
+    const ui::Place figure = ui::top({0, -146}, {250, 250});
+    hero.Icon = ui::picture(panel, Sprite(), figure);
+    hero.percent = ui::picture(panel, Sprite(), figure);
+    kit::inkText(panel, plan.name, ui::top({0, -36}, {400, 56}), 46);
     hero.percent->colour = Colour(0.17f, 0.14f, 0.31f, 0.92f);
     hero.percent->fill = ui::Fill::FromTop;
     hero.percent->fillAmount = 0;

@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/layer.h"
 #include "prelude/prelude.h"
-#include "shell/util/singleton.h"
+#include "shell/util/sole_instance.h"
 
 namespace funfair::Treasure {
 
@@ -15,8 +15,12 @@ class Raida;
 class XTUIManager;
 
 /// The side camera of the mode: orthographic, fitted to a portrait design area, and moved along the row of towers.
-class TowerCamera : public Singleton<TowerCamera> {
+class TowerCamera : public Component {
+    void onCreate() override { Instance.set(*this); }
+
 public:
+    static inline SoleInstance<TowerCamera> Instance;
+
     Ref<Camera> mainCamera;
     /// Where the camera stands while it looks at x = 0.
     Vec3 offset{0, 4, -10};

@@ -1,7 +1,9 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/stealth/houseescape/content/parts.h"
 #include "kit/effects/effects.h"
+#include "kit/mesh/model.h"
 #include "kit/places/places.h"
 #include "kit/places/props.h"
 #include "kit/sound/sound.h"
@@ -18,6 +20,9 @@ constexpr float kWallHeight = 3.2f;
 constexpr float kLintelFoot = 2.55f;
 constexpr float kKeyHeight = 0.9f;
 constexpr int kKeyId = 1;
+constexpr float kWardrobeScale = 1.25f;
+/// The night that the windows show.
+const Colour kNightGlass = Colour::hex(0x26327a);
 
 /// Seen from above, +z at the top. P wakes and starts, X is outside the exit E; k is the first round's key, K the
 /// others'; H and h wardrobes against a wall above or below; w the stalker's rounds; D doors across a passage along z,
@@ -69,9 +74,11 @@ T& addDoor(Object& parent, Vec3 at, float yaw, bool isExit) {
 
 void addWardrobe(Object& parent, Vec3 at, float yaw) {
     Object& place = parent.addChild("Wardrobe", {.at = at, .turn = {0, yaw, 0}});
-    kit::prop(place, props::wardrobe, {.scale = 1.25f, .colour = Colour::hex(0x9b6b4a), .solid = true});
+    kit::prop(place, props::wardrobe, {.scale = kWardrobeScale, .colour = Colour::hex(0x9b6b4a), .solid = true});
     auto& hide = place.add<HideObject>();
-    hide.positionHide = place.addChild("Inside", {.at = {0, 0.05f, 0.1f}});
+    // Hidden, the eye is just behind the doors, so that it peeks out between their slats into the room.
+    const float doors = kit::propBounds(props::wardrobe).max.z * kWardrobeScale;
+    hide.positionHide = place.addChild("Inside", {.at = {0, 0.05f, doors + kPeekGap}});
     hide.positionOut = place.addChild("Out", {.at = {0, 0.05f, 1.5f}});
 }
 
@@ -152,6 +159,15 @@ void surround(Object& house, const kit::TextMap& map) {
     kit::rug(house, {-8.75f, 0.02f, 6.25f}, {6, 6}, palette::violet, false);
     kit::rug(house, {6.25f, 0.02f, 6.25f}, {8, 6}, palette::sky, false);
     kit::rug(house, {-7.5f, 0.02f, -6.25f}, {10, 5}, palette::coral, false);
+    // A ceiling keeps the night sky out of the rooms. It casts no shadow, or the sun would leave them all in shade.
+    const Vec2 size = map.size;
+    Object& ceiling = kit::place(house, "Ceiling",
+                                 kit::model(fmt::format("House ceiling {} {}", size.x, size.y),
+                                            [&](kit::Model& m) {
+                                                m.block({size.x, 0.2f, size.y}, Colour::hex(0xe6dcf2), 0);
+                                            }),
+                                 {.at = {0, kWallHeight - 0.15f, 0}});
+    ceiling.get<MeshRenderer>()->castsShadow = false;
     kit::sky(house, {.mood = kit::Mood::Night, .reach = 30, .yaw = 180});
     kit::countryside(house, kit::Land::Autumn, 30);
     Object& garden = kit::scenery(house);
@@ -161,8 +177,9 @@ void surround(Object& house, const kit::TextMap& map) {
     for (const float x : {-3.0f, 3.0f}) kit::prop(garden, props::lampPost, {.at = {x, 0, -15}});
     kit::prop(garden, props::pumpkin, {.at = {2.5f, 0, -14}, .colour = palette::orange});
     for (const float x : {-7.5f, 7.5f}) {
-        kit::prop(house, props::window, {.at = {x, 1.5f, 11.2f}, .yaw = 180});
-        kit::prop(house, props::picture, {.at = {x, 1.7f, -8.7f}, .yaw = 0});
+        // Solid, so that nobody walks into their sills and frames.
+        kit::prop(house, props::window, {.at = {x, 1.5f, 11.2f}, .yaw = 180, .colour = kNightGlass, .solid = true});
+        kit::prop(house, props::picture, {.at = {x, 1.7f, -8.7f}, .yaw = 0, .solid = true});
     }
 }
 
@@ -184,6 +201,8 @@ LevelSC& addHouse(Object& root, RadaDerave& game, std::vector<Ref<WayPoint>>& wa
     level.playerPosStart = rooms.starts.front();
     level.playerPosInit = rooms.wakes.front();
     level.endPos = rooms.ends.front();
+    // Out of the door, the ending looks away from the house, into the garden and the night.
+    level.endPos->setEuler({0, 180, 0});
     level.keyPos = rooms.firstKey;
     level.keyPos.insert(level.keyPos.end(), rooms.keys.begin(), rooms.keys.end());
     level.mainKey->object().setPosition(level.keyPos.front()->position());

@@ -7,6 +7,7 @@
 #include "kit/figures/figure.h"
 #include "kit/sound/sound.h"
 #include "shell/minigame.h"
+#include "shell/util/eye_standoff.h"
 
 namespace funfair::AX {
 namespace {
@@ -22,9 +23,15 @@ PlayerManager& addPlayer(Object& root) {
     player.controller = body.add<CharacterController>({.radius = 0.35f, .height = 1.7f});
     Object& pivot = body.addChild("Pivot", {.at = {0, kEyeHeight, 0}});
     player.rotateObj = pivot;
-    Object& eye = pivot.addChild("Camera");
+    // Before a wall the eye draws back, so that the wall does not fill the view.
+    Object& back = pivot.addChild("Back");
+    auto& standoff = back.add<EyeStandoff>();
+    standoff.keep = 1.2f;
+    standoff.reach = 0.8f;
+    standoff.filter = QueryFilter(~LayerMask{Layer(kPlayerLayer), Layer(kItemLayer)}).solidOnly();
+    Object& eye = back.addChild("Camera");
     eye.tag = Camera::kMainTag;
-    eye.add<Camera>({.fieldOfView = 70, .nearClip = 0.05f});
+    eye.add<Camera>({.fieldOfView = 62, .nearClip = 0.05f});
     player.cameraObj = eye;
     player.layerContact = LayerMask{Layer(), Layer(kDoorLayer), Layer(kExitLayer), Layer(kItemLayer)};
     player.footSteps = kit::audioClips({{"Step1", "step"}, {"Step2", "step"}});

@@ -14,6 +14,8 @@ inline constexpr const char* kItemLayer = "Item";
 inline constexpr const char* kPlayerLayer = "Player";
 /// The eye, above the feet.
 inline constexpr float kEyeHeight = 1.55f;
+/// Between a wardrobe's doors and the eye of the one hidden behind them.
+inline constexpr float kPeekGap = 0.25f;
 
 // house.cpp
 /// Builds the house and fills in the game's level, waypoints and key; gives the stalker's waypoints.

@@ -1,4 +1,5 @@
 #include "games/stealth/houseescape/content/parts.h"
+#include "kit/sound/sound.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
@@ -7,13 +8,44 @@ namespace funfair::AX {
 namespace {
 
 const Vec2 kButton(190, 190);
+/// The buttons stand in a column at the right edge, clear of the key in the hand.
+constexpr float kButtonColumn = -150;
+const Colour kSlat = Colour::hex(0x4a2f22);
 
+/// A red glow round the edge of the view, faded by its group.
+ui::Group& addDanger(ui::Parent parent) {
+    auto& edge = ui::box(parent, "Danger");
+    // Rings one inside another, so that the red is deepest at the very edge and fades inwards.
+    for (const float width : {260.0f, 190.0f, 130.0f, 80.0f, 40.0f}) {
+        ui::panel(edge, ui::fill(), colours::clear,
+                  {.outline = width, .outlineColour = palette::coral.withAlpha(0.22f)});
+    }
+    auto& group = edge.object().add<ui::Group>();
+    group.takesTouches = false;
+    edge.object().setActive(false);
+    return group;
+}
+
+/// The wardrobe's louvred doors seen from inside: dark slats with the room between them.
+Object& addPeek(ui::Parent parent) {
+    auto& doors = ui::box(parent, "Peek");
+    for (const float x : {-1.0f, 1.0f}) {
+        ui::panel(doors, x < 0 ? ui::left({0, 0}, {170, 1080}) : ui::right({0, 0}, {170, 1080}), kSlat);
+    }
+    for (const float y : {-430.0f, -170.0f, 90.0f, 350.0f}) {
+        ui::panel(doors, ui::centre({0, y}, {1920, 90}), kSlat.withAlpha(0.92f), {.shading = 0.3f});
+    }
+    doors.object().setActive(false);
+    return doors.object();
+}
 IngameUI& addIngame(ui::Parent hud, PlayerManager& player) {
     auto& box = ui::box(hud, "Ingame");
     auto& screen = box.object().add<IngameUI>();
     screen.vignette = ui::panel(box, ui::fill(), colours::clear);
     // Nothing reddens it yet, and a clear sheet over the whole screen still costs its drawing.
     screen.vignette->object().setActive(false);
+    screen.peek = addPeek(box);
+    screen.danger = addDanger(box);
     Object& controls = ui::box(box, "Hud").object();
     screen.hud = controls;
     screen.touchPad = shell::touchPad(controls);
@@ -21,13 +53,20 @@ IngameUI& addIngame(ui::Parent hud, PlayerManager& player) {
         shell::joystick<FloatingJoystick>(controls, {.area = ui::region({0, 0}, {0.42f, 0.8f}), .ringAt = {320, 300}});
     // A dot in the middle, where the eye's ray goes.
     ui::panel(controls, ui::centre({}, {16, 16}), palette::white.withAlpha(0.8f), {.radius = ui::kRound});
-    screen.interactButton = shell::touchButton(controls, "interact", "🚪", ui::bottomRight({-230, 380}, kButton));
-    screen.hideButton = shell::touchButton(controls, "hide", "🙈", ui::bottomRight({-450, 230}, kButton));
-    auto& pick = shell::touchButton<GrapItemButton>(controls, "pickup", "✋", ui::bottomRight({-230, 160}, kButton));
+    screen.interactButton =
+        shell::touchButton(controls, "interact", "🚪", ui::bottomRight({kButtonColumn, 420}, kButton));
+    screen.hideButton = shell::touchButton(controls, "hide", "🙈", ui::bottomRight({kButtonColumn, 680}, kButton));
+    auto& pick =
+        shell::touchButton<GrapItemButton>(controls, "pickup", "✋", ui::bottomRight({kButtonColumn, 170}, kButton));
     pick.text = kit::text(pick, "PICK UP", ui::bottom({0, -40}, {300, 60}), 40);
     screen.pickUpButton = pick;
     screen.key = kit::icon(controls, "🔑", ui::topRight({-120, -230}, {130, 130}));
     screen.key->object().setActive(false);
+
+    screen.warning = kit::notice(box, "", ui::bottom({0, 300}));
+    screen.warningStrip = screen.warning->object().parent();
+    screen.warningStrip->setActive(false);
+    screen.heartbeat = kit::audioClip("heartbeat");
 
     auto& guide = kit::plate(box, "", ui::top({0, -250}, {1200, 110}), palette::violet);
     guide.style.size = 50;
@@ -61,7 +100,12 @@ WinUI& addWin(ui::Parent hud) {
     auto& box = ui::box(hud, "Win");
     auto& screen = box.object().add<WinUI>();
     screen.fadeOut = ui::panel(box, ui::fill(), palette::white.withAlpha(0));
-    screen.theEnd = kit::text(box, "YOU ESCAPED!", ui::centre({0, 120}, {1400, 180}), 120);
+    screen.theEnd = kit::text(box, "YOU ESCAPED!", ui::centre({0, 250}, {1400, 180}), 120);
+    auto& reward = ui::box(box, "Reward", ui::centre({0, -20}, {1400, 300}));
+    kit::sunburst(reward, ui::centre({0, 40}, {420, 420}));
+    kit::icon(reward, "🏆", ui::centre({0, 40}, {220, 220}));
+    screen.rewardLine = kit::text(reward, "", ui::centre({0, -130}, {1400, 80}), 60);
+    screen.reward = reward.object().add<ui::Group>();
     screen.nextButton = kit::button(box, "next", "NEXT", ui::bottom({0, 220}, {560, 170}));
     return screen;
 }

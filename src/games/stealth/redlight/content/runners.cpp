@@ -40,7 +40,7 @@ private:
     void onFrame() override {
         const GameManager& game = *GameManager::Instance;
         const float lead = object().position().z - game.player->object().position().z;
-        tag->setActive(game.IsPlaying() && lead > 0 && lead < 11);
+        tag->setActive(LevelLife::Instance->isPlaying() && lead > 0 && lead < 11);
     }
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/physics/physics.h"
+#include "engine/scene/component.h"
+#include "prelude/prelude.h"
+
+namespace funfair {
+
+/// Keeps a first-person eye from pressing into what it faces. It goes on the object between the view's pivot and the
+/// camera: while something ahead of the pivot is nearer than `keep`, it draws back along the view to keep that far,
+/// by at most `reach` and never into what is behind; in the open it comes forward again. Several games walk a body
+/// up to walls and hedges whose faces would otherwise fill the screen.
+class EyeStandoff : public Component {
+public:
+    /// How far the eye would stay from what it faces.
+    float keep = 1.0f;
+    /// How far behind the pivot it may go.
+    float reach = 0.6f;
+    /// What it stays away from. Leave out the walker's own layer and what it carries.
+    QueryFilter filter = QueryFilter().solidOnly();
+    /// The share of the way to its place that it moves in a second.
+    float rate = 12;
+
+    /// Where it stands now, behind the pivot.
+    float back() const { return back_; }
+
+private:
+    static constexpr float kClearBehind = 0.15f;
+
+    void onLateFrame() override;
+
+    float back_ = 0;
+};
+
+}  // namespace funfair

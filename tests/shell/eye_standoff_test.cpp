@@ -1,0 +1,44 @@
+#include "shell/util/eye_standoff.h"
+
+#include "engine/physics/collider.h"
+#include "support/world_fixture.h"
+
+namespace funfair {
+namespace {
+
+using EyeStandoffTest = WorldTest;
+
+Object& wallAt(float z) {
+    Object& wall = Object::create("Wall", {.at = {0, 0, z}});
+    wall.add<BoxCollider>({.size = {4, 4, 0.2f}});
+    return wall;
+}
+
+TEST_F(EyeStandoffTest, TheEyeDrawsBackFromAWallAheadWithinItsReachAndNotIntoOneBehind) {
+    Object& pivot = Object::create("Pivot");
+    Object& eye = pivot.addChild("Eye");
+    auto& standoff = eye.add<EyeStandoff>();
+    standoff.keep = 1;
+    standoff.reach = 0.6f;
+    runFrames(60);
+    EXPECT_NEAR(eye.localPosition().z, 0, 1e-4f) << "in the open it stays at the pivot";
+
+    Object& ahead = wallAt(0.6f);  // its face is 0.5 away
+    runFrames(60);
+    EXPECT_NEAR(eye.localPosition().z, -0.5f, 0.01f) << "it keeps 1 from the face";
+
+    ahead.setPosition({0, 0, 0.2f});
+    runFrames(60);
+    EXPECT_NEAR(eye.localPosition().z, -0.6f, 0.01f) << "but goes back no further than its reach";
+
+    wallAt(-0.5f);  // a face 0.4 behind
+    runFrames(60);
+    EXPECT_NEAR(eye.localPosition().z, -0.25f, 0.01f) << "and stays clear of what is behind";
+
+    ahead.destroy();
+    runFrames(60);
+    EXPECT_NEAR(eye.localPosition().z, 0, 0.01f) << "back in the open it comes forward";
+}
+
+}  // namespace
+}  // namespace funfair
