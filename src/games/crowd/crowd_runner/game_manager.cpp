@@ -76,7 +76,7 @@ void GameManager::StartLevel() {
     uiManager->ShowScreen(ScreenName::INGAME);
     SwitchGameState(GameState::INGAME);
     SwitchBattleState(BattleState::NONE);
-    CameraController::Instance->Rotate({45, 0, 0}, kTiltSeconds);
+    CameraController::Instance->Rotate(CameraController::Instance->runTilt(), kTiltSeconds);
     crowdController->ActiveDefaultCharacterWeapons();
 }
 
