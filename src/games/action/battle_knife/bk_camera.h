@@ -14,7 +14,7 @@ public:
     Vec3 eulers{0};
     Ref<BattleKnife> battleKnife;
 
-    void Initialize(BattleKnife& manager) { battleKnife = manager; }
+    void initialize(BattleKnife& manager) { battleKnife = manager; }
     void ResetCamera();
     void WinCamera();
 

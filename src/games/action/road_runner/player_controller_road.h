@@ -46,7 +46,7 @@ public:
 
     void HandlePlayer(PlayerController next);
     /// The play button.
-    void OnStart();
+    void onStart();
     void RotatePlayer();
     void EnableRagdoll(bool isOn);
     void DelayCamera();
