@@ -51,7 +51,7 @@ protected:
 
     /// As the home button does, even while something covers it.
     void goHome() {
-        MyUI::Instance->BackToMenu();
+        ShellUi::Instance->backToMenu();
         play("wait 7");
     }
 
@@ -71,7 +71,7 @@ protected:
         open();
         fly(10);
         std::string trace = Json::array(journal("sound")).dump();
-        GameMaster::Instance->gameHolder->walk(Search::ActiveOnly, [&](Object& object) {
+        GameHost::Instance->gameHolder->walk(Search::ActiveOnly, [&](Object& object) {
             const Vec3 at = object.position();
             trace += fmt::format("\n{} {} {} {}", object.name, at.x, at.y, at.z);
         });
@@ -185,7 +185,7 @@ TEST_P(EveryGame, SurvivesTheMonkeyInTheGameAndIsStillOpenAfter) {
 }
 
 TEST_P(EveryGame, LeavesNothingBehindWheneverItIsLeft) {
-    play(fmt::format("set {} int {}", MyUI::skinTutorial.key, static_cast<int>(MyUI::Shown)));
+    play(fmt::format("set {} int {}", ShellUi::skinTutorial.key, static_cast<int>(ShellUi::Shown)));
     boot();
     // A first visit fills the services' own pools, which stay, and start-up has timers to run out.
     open();
