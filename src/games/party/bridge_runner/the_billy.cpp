@@ -108,6 +108,7 @@ void TheBilly::arrive() {
 
 void TheBilly::score(int points) {
     pointLabel->text = fmt::format("+{}", points);
+    if (perfectText) perfectText->setActive(lastPerfect);
     gameManager->PlayOneShot("upgrade_chess", 1);
     points_ = run(showPoints());
     gameManager->setTotal(gameManager->total + points);
