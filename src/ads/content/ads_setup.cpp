@@ -11,11 +11,11 @@ namespace funfair {
 
 void addAds(Object& sdk) {
     auto& ads = addFacadeWithNetworks(sdk);
-    ads.OpenAdIdAndroid = ObjectAdsCf::builtInAdmobId(&ObjectAdsCf::adCfPlacementOpen);
+    ads.openAdIdAndroid = ObjectAdsConfig::builtInAdmobId(&ObjectAdsConfig::adConfigPlacementOpen);
     addAdOverlays(ads);
     sdk.addChild(GameAdsHelperBridge::kObjectName).add<GameAdsHelperBridge>();
     addLanguageGateNative = [](ui::Parent parent, const ui::Place& place) {
-        nativeSlot(parent, E_PlacementNative::nt_choise_langage, place);
+        nativeSlot(parent, NativePlacement::nt_choise_langage, place);
     };
 }
 

@@ -9,9 +9,9 @@ namespace funfair {
 namespace {
 
 /// What the start-up hears of a show: that it is on the screen, and that it has ended.
-AdCallBack toProgress(Callback<AdProgress> heard) {
+AdCallback toProgress(Callback<AdProgress> heard) {
     // Unowned, as `heard` keeps its own owner.
-    return AdCallBack::unowned([heard](AD_State state) {
+    return AdCallback::unowned([heard](AdState state) {
         if (state == AD_SHOW) heard(AdProgress::Shown);
         if (isEndingState(state)) heard(AdProgress::Ended);
     });
@@ -28,9 +28,9 @@ int AdsHelper::openAdMode() const {
 }
 
 FirstAdRules AdsHelper::firstAdRules() const {
-    return {.modeAtFirstOpen = currConfig.OpenAdIsShowFirstOpen,
-            .secondsToWait = currConfig.OpenAdTimeWaitShowFirst,
-            .showType = currConfig.OpenAdShowtype};
+    return {.modeAtFirstOpen = currentConfig.openAdIsShowFirstOpen,
+            .secondsToWait = currentConfig.openAdTimeWaitShowFirst,
+            .showType = currentConfig.openAdShowtype};
 }
 
 bool AdsHelper::isShowingInterstitial() const {
@@ -46,7 +46,7 @@ bool AdsHelper::isInterstitialReady(std::string_view placement) {
 }
 
 int AdsHelper::placementFlag(std::string_view placement, int fallback) {
-    return getCfAdsPlacement(placement, fallback)->flagShow;
+    return getConfigAdsPlacement(placement, fallback)->flagShow;
 }
 
 void AdsHelper::loadInterstitial(std::string_view placement, bool isSplash, int level, int kind, bool checksCount) {
@@ -55,13 +55,13 @@ void AdsHelper::loadInterstitial(std::string_view placement, bool isSplash, int 
 
 bool AdsHelper::showInterstitial(std::string_view placement, int level, int kind, Callback<AdProgress> heard) {
     return showFull(placement, level, kind, /*typeShowOnPlaying=*/0, /*isShowLoad=*/false, /*ischecknumover=*/false,
-                    heard ? toProgress(heard) : AdCallBack{}, /*isCheckDeltaTime=*/false, /*isAllowShow2=*/false);
+                    heard ? toProgress(heard) : AdCallback{}, /*isCheckDeltaTime=*/false, /*isAllowShow2=*/false);
 }
 
 bool AdsHelper::showFirstInterstitial(std::string_view placement, int level, Callback<AdProgress> heard) {
-    const AdCallBack onState = toProgress(heard);
+    const AdCallback onState = toProgress(heard);
     // The low-floor network may go first for the first interstitial of a launch.
-    if (isNewlogFirtOpen == 1 && adsAdmobMyLower &&
+    if (isNewLogFirstOpen == 1 && adsAdmobMyLower &&
         adsAdmobMyLower->showFull(std::string(placement), /*isShow2=*/false, /*timeDelay=*/0, onState)) {
         return true;
     }

@@ -4,9 +4,9 @@
 #include "foundation/device/first_ad.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/device/game_helper_android.h"
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "foundation/startup/advertising_service.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/startup/launcher.h"
 
 namespace funfair {
 namespace {
@@ -21,8 +21,8 @@ bool isFirstAdDue() {
 }
 
 void onFirstAdProgress(AdProgress progress) {
-    SDKManager::Instance->PopupShowFirstAds->setActive(false);
-    if (progress == AdProgress::Ended) SDKManager::Instance->resumeAfterAd();
+    Launcher::Instance->popupShowFirstAds->setActive(false);
+    if (progress == AdProgress::Ended) Launcher::Instance->resumeAfterAd();
 }
 
 }  // namespace
@@ -73,7 +73,8 @@ bool GameHelper::showAppOpenAdFirst() {
 
 void GameHelper::loadAppOpenAdFull4First() {
     if (!isFirstAdDue() || storedOpenAdType() == 0) return;
-    AdvertisingService::current()->loadInterstitial(first_ad::kPlacement, /*isSplash=*/true, GameRes::LevelCommon(),
+    AdvertisingService::current()->loadInterstitial(first_ad::kPlacement, /*isSplash=*/true,
+                                                    GameResources::levelCommon(),
                                                     /*kind=*/0, /*checksCount=*/false);
 }
 

@@ -21,7 +21,7 @@ void PlayerControllerRoad::onFirstFrame() {
     HandlePlayer(PlayerController::idle);
     mapManager = *MapManager::Instance;
 
-    const int level = GameMaster::Instance->curGameLevel;
+    const int level = GameHost::Instance->curGameLevel;
     if (level >= 1 && level <= std::ssize(mapManager->mapControllerList)) {
         mapManager->GenMap(level - 1);
     } else {
@@ -29,26 +29,44 @@ void PlayerControllerRoad::onFirstFrame() {
     }
 
     ragdoll->recover();
+    start_ = object().position();
     humanbase->lookAt(mapManager->posMoveList.front()->position());
-    AudioManager::Instance->Play("BackGround", false);
+    AudioManager::Instance->play("BackGround", false);
     IsShow = true;
-    btnPlay->onClick.add(this, &PlayerControllerRoad::OnStart);
-    btnHome = MyUI::Instance->homeBtn;
+    btnPlay->onClick.add(this, &PlayerControllerRoad::onStart);
+    btnHome = ShellUi::Instance->homeBtn;
 }
 
 void PlayerControllerRoad::onFrame() {
     if (!isMove) return;
     CameraFollowRoad::Instance->followRunner();
     HandlePlayer(Input::isHeld() ? PlayerController::move : PlayerController::idle);
+    if (progressFill) progressFill->fillAmount = progress();
 }
 
-void PlayerControllerRoad::OnStart() {
+float PlayerControllerRoad::progress() const {
+    const auto& waypoints = mapManager->posMoveList;
+    if (waypoints.empty() || nextPos >= std::ssize(waypoints)) return 1;
+    // Along the way from the runner's start, through each waypoint in turn.
+    const auto flat = [](Vec3 point) { return Vec2(point.x, point.z); };
+    float whole = glm::distance(flat(start_), flat(waypoints.front()->position()));
+    float covered = 0;
+    for (int index = 0; index < std::ssize(waypoints); ++index) {
+        if (index > 0)
+            whole += glm::distance(flat(waypoints[index - 1]->position()), flat(waypoints[index]->position()));
+        if (index == nextPos)
+            covered = whole - glm::distance(flat(object().position()), flat(waypoints[index]->position()));
+    }
+    return whole > 0 ? maths::clamp01(covered / whole) : 1;
+}
+
+void PlayerControllerRoad::onStart() {
     // After the level has ended the button can still be pressed in the frame that hides it.
     if (!isMove) return;
     HandlePlayer(PlayerController::move);
     tutorials->setActive(false);
     if (!std::exchange(IsShow, false)) return;
-    MyUI::Instance->ingameUI->closeTxt();
+    ShellUi::Instance->ingameUI->closeText();
 }
 
 void PlayerControllerRoad::HandlePlayer(PlayerController next) {
@@ -99,10 +117,10 @@ void PlayerControllerRoad::finish() {
     isMove = false;
     animator->setFloat("speed", 0);
     after(kDanceDelay, [this] { DelayCamera(); });
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("Win");
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("Win");
     btnHome->object().setActive(false);
-    GameMaster::Instance->OnCompleteGame();
+    GameHost::Instance->onCompleteGame();
 }
 
 void PlayerControllerRoad::DelayCamera() {
@@ -117,11 +135,12 @@ void PlayerControllerRoad::onTriggerEnter(Collider& other) {
     HandlePlayer(PlayerController::die);
     capsule->setEnabled(false);
     ragdoll->goLimp();
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("Hurt");
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("Hurt");
     bloodFalling->play();
+    CameraFollowRoad::Instance->showHit();
     btnHome->object().setActive(false);
-    GameMaster::Instance->OnLoseGame(false);
+    GameHost::Instance->onLoseGame(false);
 }
 
 }  // namespace funfair::Road

@@ -4,14 +4,14 @@
 
 namespace funfair::SB {
 
-void CameraHandle::Initialize(ShootingBattle& shootingBattle) {
+void CameraHandle::initialize(ShootingBattle& shootingBattle) {
     manager = shootingBattle;
     target = shootingBattle.player;
     object().setPosition(firstPosition);
     object().setEuler(firstEuler);
 }
 
-void CameraHandle::OnStart(float time) {
+void CameraHandle::onStart(float time) {
     tween::move(object(), target->position() + offset, time);
     tween::rotate(object(), eulerOffset, time);
 }

@@ -3,6 +3,7 @@
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/input/input.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/tweens.h"
 #include "shell/shell.h"
 
 namespace funfair::BM {
@@ -36,7 +37,7 @@ bool BillyCube::IsReached(float xPos) const {
     return xPos >= minPoint().x && xPos <= maxPoint().x;
 }
 
-void BillyLevel::Initialize(BillyMaster& master) {
+void BillyLevel::initialize(BillyMaster& master) {
     billyMaster = master;
     indexCube = 0;
     idxCubeSpawn = 0;
@@ -112,7 +113,7 @@ void BillyBridge::UpdateBridge(float speed, Callback<> onFinish) {
             screens.setActiveTut(false, 1);
             if (isShow) {
                 isShow = false;
-                MyUI::Instance->ingameUI->closeTxt();
+                ShellUi::Instance->ingameUI->closeText();
             }
         }
     }
@@ -149,18 +150,20 @@ void BillyBridge::BridgeFall() {
 
 // The screens.
 
-void BM_UIManager::Initialize(BillyMaster& master) {
+void BM_UIManager::initialize(BillyMaster& master) {
     billyMaster = master;
     setActiveTut(false, 1);
     setTotal(0);
+    setBest(master.record().maxTotal);
+    if (newBestBanner) newBestBanner->setActive(false);
     nameTxt->object().setActive(false);
     const GameData& data = master.record();
-    if (!data.namePl.empty()) rankManager->Initialize(master);
+    if (!data.namePl.empty()) rankManager->initialize(master);
     rankBtn->onClick.add(this, &BM_UIManager::ClickRank);
     rankManager->object().setActive(false);
     if (data.namePl.empty()) {
         register_->object().setActive(true);
-        register_->Initialize(*this);
+        register_->initialize(*this);
     } else {
         nameTxt->object().setActive(true);
         nameTxt->text = data.namePl;
@@ -171,6 +174,19 @@ void BM_UIManager::Initialize(BillyMaster& master) {
 
 void BM_UIManager::setTotal(int total) {
     totalText->text = fmt::format("Total: {}", total);
+}
+
+void BM_UIManager::setBest(int best) {
+    if (bestText) bestText->text = fmt::format("Best: {}", best);
+}
+
+void BM_UIManager::showNewBest() {
+    if (!newBestBanner) return;
+    Object& banner = *newBestBanner;
+    banner.setActive(true);
+    banner.setLocalScale(Vec3(0.4f));
+    tween::scale(banner, Vec3(1), kPopSeconds).ease(Ease::OutBack);
+    newBestShown_ = after(kNewBestSeconds, [this] { newBestBanner->setActive(false); });
 }
 
 void BM_UIManager::setActiveTut(bool active, int state) {
@@ -185,7 +201,7 @@ void BM_UIManager::setName(std::string_view name) {
     nameTxt->text = name;
     master.record().namePl = name;
     master.dataBilly->SaveData();
-    rankManager->Initialize(master);
+    rankManager->initialize(master);
 }
 
 void BM_UIManager::ClickRank() {
@@ -195,6 +211,12 @@ void BM_UIManager::ClickRank() {
     if (board.isActive()) return;
     // The board pops in as it opens, growing from a smaller size.
     board.setActive(true);
+    if (runText) {
+        const int run = billyMaster->total;
+        const int best = billyMaster->record().maxTotal;
+        runText->text = run > billyMaster->bestBefore ? fmt::format("NEW BEST: {}!", run)
+                                                      : fmt::format("This run: {}   Best: {}", run, best);
+    }
     rankManager->ChangePosTop();
 }
 
@@ -205,18 +227,19 @@ void BillyMaster::onCreate() {
 }
 
 void BillyMaster::onFirstFrame() {
-    MyUI::Instance->ingameUI->closeTxt();
+    ShellUi::Instance->ingameUI->closeText();
     total = 0;
-    dataBilly->LoadData();
+    dataBilly->loadData();
+    bestBefore = record().maxTotal;
     ++record().countPlay;
     dataBilly->SaveData();
 
-    bM_UIManager->Initialize(*this);
-    audioManager->Play("17", true);
+    bM_UIManager->initialize(*this);
+    audioManager->play("17", true);
 
-    levelManager->Initialize(*this);
+    levelManager->initialize(*this);
     stateGame = StateGame::Intro;
-    billy->Initialize(*this);
+    billy->initialize(*this);
     if (!record().namePl.empty()) billy->SetPos();
 }
 
@@ -224,18 +247,21 @@ void BillyMaster::setTotal(int value) {
     total = value;
     bM_UIManager->setTotal(total);
     if (total > record().maxTotal) {
+        // Once a run, as it passes an earlier best; a first run has none to pass.
+        if (record().maxTotal == bestBefore && bestBefore > 0) bM_UIManager->showNewBest();
         record().maxTotal = total;
         dataBilly->SaveData();
+        bM_UIManager->setBest(total);
     }
 }
 
 void BillyMaster::OnFinish(bool isWin) {
-    MyUI::Instance->hideHome();
-    if (isWin) GameMaster::Instance->OnCompleteGame();
+    ShellUi::Instance->hideHome();
+    if (isWin) GameHost::Instance->onCompleteGame();
 }
 
-void BillyMaster::PlayOneShot(std::string_view name, float volume) const {
-    audioManager->PlayOneShot(name, volume);
+void BillyMaster::playOneShot(std::string_view name, float volume) const {
+    audioManager->playOneShot(name, volume);
 }
 
 void BillyMaster::onFrame() {

@@ -20,7 +20,7 @@ namespace funfair::BM {
 class BillyMaster;
 
 /// What a run is doing.
-enum class StateGame { Intro = 1, Play = 2, Over = 3 };
+enum class StateGame { Intro = 1, play = 2, Over = 3 };
 
 /// One variant of a rooftop: how wide it is, what it gives, and how it looks.
 struct BM_Item {
@@ -65,7 +65,7 @@ public:
     Vec3 pos{0};
     Ref<BillyMaster> billyMaster;
 
-    void Initialize(BillyMaster& master);
+    void initialize(BillyMaster& master);
     void SpwanCube();
     /// The rooftop that the runner stands on.
     BillyCube& GetCurrentCube() const;
@@ -91,7 +91,7 @@ public:
     /// Until its first press.
     bool isShow = true;
 
-    void Initialize(BillyMaster& master) { gameManager = master; }
+    void initialize(BillyMaster& master) { gameManager = master; }
     void ResetBridge(Vec3 position);
     /// A frame of building: presses, growth and releases.
     void UpdateBridge(float speed, Callback<> onFinish);
@@ -139,14 +139,16 @@ public:
     std::vector<Ref<Object>> path;
     Ref<BM_ThangMay> thangMay;
     Ref<Police> police;
-    /// The floating points, with its states "AddMoney" and "Empty".
+    /// The floating points, with its states "addMoney" and "Empty".
     Ref<Animator> pointText;
     Ref<ui::Label> pointLabel;
+    /// Under the points, shown only when they were doubled.
+    Ref<Object> perfectText;
     Ref<ParticleSystem> buff;
     /// Whether the last landing was a perfect hit, for the screens.
     bool lastPerfect = false;
 
-    void Initialize(BillyMaster& master);
+    void initialize(BillyMaster& master);
     void OnBridgeComplete();
     void SwapBridge();
     /// The way in from the street, after the name was given.
@@ -175,19 +177,34 @@ public:
     Ref<RegisterName> register_;
     Ref<ui::Label> nameTxt;
     Ref<ui::Label> totalText;
+    /// The best total so far, which is what a run is for.
+    Ref<ui::Label> bestText;
+    /// Pops up once in a run, as its total first passes the best of earlier runs.
+    Ref<Object> newBestBanner;
+    /// On the board, over the list: this run's total and the best, or a new best.
+    Ref<ui::Label> runText;
     Ref<ui::Button> rankBtn;
     Ref<RankManager> rankManager;
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;
     Ref<BillyMaster> billyMaster;
 
-    void Initialize(BillyMaster& master);
+    void initialize(BillyMaster& master);
     void setTotal(int total);
+    void setBest(int best);
+    /// Says that this run's total is a new best, for a moment.
+    void showNewBest();
     /// State 1 shows the first hint, any other the second.
     void setActiveTut(bool active, int state);
     void setName(std::string_view name);
     /// Opens the board, once it has been built.
     void ClickRank();
+
+private:
+    static constexpr float kNewBestSeconds = 1.8f;
+    static constexpr float kPopSeconds = 0.35f;
+
+    Task newBestShown_;
 };
 
 /// The bridge runner: an endless run over rooftops, ended by a fall, and ranked on a board.
@@ -208,6 +225,8 @@ public:
     std::vector<Ref<Object>> maps;
     Ref<Object> enviroment;
     int total = 0;
+    /// The best total of earlier runs, as this one began.
+    int bestBefore = 0;
     StateGame stateGame = StateGame::Intro;
     Ref<DataBilly> dataBilly;
 
@@ -219,7 +238,7 @@ public:
     StateGame GetStateGame() const { return stateGame; }
     GameData& record() const { return dataBilly->gameData; }
     /// Through the game's own sound service.
-    void PlayOneShot(std::string_view name, float volume = 1) const;
+    void playOneShot(std::string_view name, float volume = 1) const;
 
 private:
     void onCreate() override;

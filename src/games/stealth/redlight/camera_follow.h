@@ -15,7 +15,7 @@ public:
     Vec3 rotation{0};
 
     /// Back to where it waited.
-    void Reset();
+    void reset();
     void MoveToPlayer(Callback<> complete);
 
 private:
