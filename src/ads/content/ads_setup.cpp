@@ -15,7 +15,7 @@ void addAds(Object& sdk) {
     addAdOverlays(ads);
     sdk.addChild(GameAdsHelperBridge::kObjectName).add<GameAdsHelperBridge>();
     addLanguageGateNative = [](ui::Parent parent, const ui::Place& place) {
-        nativeSlot(parent, NativePlacement::nt_choise_langage, place);
+        nativeSlot(parent, NativePlacement::NativeChoiceLanguage, place);
     };
 }
 

@@ -12,7 +12,7 @@ namespace {
 AdCallback toProgress(Callback<AdProgress> heard) {
     // Unowned, as `heard` keeps its own owner.
     return AdCallback::unowned([heard](AdState state) {
-        if (state == AD_SHOW) heard(AdProgress::Shown);
+        if (state == AdShow) heard(AdProgress::Shown);
         if (isEndingState(state)) heard(AdProgress::Ended);
     });
 }
@@ -78,7 +78,7 @@ void AdsHelper::configureForRegion() {
 }
 
 void AdsHelper::consentPromptSkipped() {
-    GameAdsHelperBridge::onNotShowCMP();
+    GameAdsHelperBridge::onNotShowCmp();
 }
 
 void AdsHelper::dropNetworkOrderOfInstall() {

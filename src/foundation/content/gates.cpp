@@ -31,7 +31,7 @@ public:
         ui::picture(face, fmt::format("flag/{}", language.flag), ui::left({70, 4}, {84, 84}));
         kit::inkText(face, language.name, ui::inset(122, 0, 24, 8), 42);
         button.onClick.add(this, [this, code = language.code] {
-            MultiLanguage::Instance().setLang(code);
+            MultiLanguage::instance().setLang(code);
             highlight(code);
         });
     }
@@ -39,7 +39,7 @@ public:
 private:
     void onCreate() override {
         highlight(kLanguages[0].code);
-        highlight(GameHelper::Instance->languageCode);
+        highlight(GameHelper::instance->languageCode);
     }
 
     void highlight(std::string_view code) {

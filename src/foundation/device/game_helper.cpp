@@ -41,8 +41,8 @@ bool isSafeLink(std::string_view url) {
 }  // namespace
 
 void GameHelper::onCreate() {
-    if (Instance) return;
-    Instance = this;
+    if (instance) return;
+    instance = this;
     deviceid = Device::description().deviceId;
     countryCode = Settings::getString(kCountryKey);
     adsIdentify = Settings::getString(kAdsIdentifyKey);
@@ -50,11 +50,11 @@ void GameHelper::onCreate() {
     if (adsIdentify.starts_with("0000000")) adsIdentify.clear();
     getLanguageCode();
     if (languageCode.empty()) languageCode = MultiLanguage::langDefault;
-    MultiLanguage::Instance().initResource();
+    MultiLanguage::instance().initResource();
 }
 
 void GameHelper::onFirstFrame() {
-    if (Instance != this) return;
+    if (instance != this) return;
     if (AdvertisingService* ads = AdvertisingService::current()) ads->configureForRegion();
     if (countryCode.empty() || countryCode == countryDefault) getCountryCode();
     if (adsIdentify.size() < 2) getAdsIdentify();
@@ -164,22 +164,22 @@ void GameHelper::changeSettingVibrate(bool on) {
     Settings::setInt(keyConfigVibrate, on ? 1 : 0);
 }
 
-bool GameHelper::showCMP() {
-    if (isShowCMP || Settings::getInt("mem_show_CMP") >= 1) {
+bool GameHelper::showCmp() {
+    if (isShowCmp || Settings::getInt("mem_show_CMP") >= 1) {
         if (AdvertisingService* ads = AdvertisingService::current()) ads->consentPromptSkipped();
         return false;
     }
-    isShowCMP = true;
-    GameHelperAndroid::showCMP(false);
+    isShowCmp = true;
+    GameHelperAndroid::showCmp(false);
     return true;
 }
 
-bool GameHelper::isRequestIDFA() {
+bool GameHelper::isRequestIdfa() {
     Log::debug("mysdk: requestIDFA lvshowrequest={}", Settings::getInt(kTrackingRequestKey));
     return false;
 }
 
-void GameHelper::requestIDFA() {
+void GameHelper::requestIdfa() {
     Settings::setInt(kTrackingRequestKey, -1);
 }
 

@@ -21,14 +21,14 @@ bool isFirstAdDue() {
 }
 
 void onFirstAdProgress(AdProgress progress) {
-    Launcher::Instance->popupShowFirstAds->setActive(false);
-    if (progress == AdProgress::Ended) Launcher::Instance->resumeAfterAd();
+    Launcher::instance->popupShowFirstAds->setActive(false);
+    if (progress == AdProgress::Ended) Launcher::instance->resumeAfterAd();
 }
 
 }  // namespace
 
-void GameHelper::configAppOpenAd(int typeShow, int showat, int isShowFirstOpen, int deltime, const std::string& adid) {
-    GameHelperAndroid::configAppOpenAd(typeShow, showat, isShowFirstOpen, deltime, adid);
+void GameHelper::configAppOpenAd(int typeShow, int showAt, int isShowFirstOpen, int deltime, const std::string& adid) {
+    GameHelperAndroid::configAppOpenAd(typeShow, showAt, isShowFirstOpen, deltime, adid);
 }
 
 void GameHelper::setRemoveAds4OpenAds(int isRemove) {
@@ -46,7 +46,7 @@ void GameHelper::setFlagAdShowing() {
 
 void GameHelper::permitOpenAd(bool allow) {
     setAllowShowOpenAd(allow);
-    if (Instance) Instance->isAlowShowOpen = allow;
+    if (instance) instance->isAlowShowOpen = allow;
 }
 
 bool GameHelper::isOpenAdLoaded() {

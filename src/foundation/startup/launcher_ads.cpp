@@ -55,7 +55,7 @@ bool Launcher::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
     }
     if (isAdsShowFirsted && advertising() && !advertising()->isShowingInterstitial()) {
         if (isSetAllowShowFirst) isAllowShowFirstOpen = isAllow;
-        if (GameHelper::Instance->showAppOpenAdFirst()) {
+        if (GameHelper::instance->showAppOpenAdFirst()) {
             Log::debug("mysdk: doShowFirst show");
             tcheckFirstShow = kWaitOver;
             freezeForAd();
@@ -163,7 +163,7 @@ void Launcher::releaseStuckFreeze() {
 }
 
 bool Launcher::isShowSplash() const {
-    if (SettingsStore::Instance().getInt("cf_open_ad_showat", 0) == 1) return true;
+    if (SettingsStore::instance().getInt("cf_open_ad_showat", 0) == 1) return true;
     return !isRemoved() && advertising()->openAdMode() <= 0;
 }
 

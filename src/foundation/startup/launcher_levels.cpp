@@ -41,7 +41,7 @@ void logOpenLevel(const std::vector<std::string_view>& words, LevelPassStatus st
     for (const std::string_view word : words) {
         AnalyticsService::logEvent(fmt::format("level_{}{}{:03}_{}", mode, mode.empty() ? "" : "_", level, word));
     }
-    Myapi::LogEventApi::Instance().logLevel(level, mode, static_cast<TypeDif>(kOpenDifficulty.get()), status,
+    Myapi::LogEventApi::instance().logLevel(level, mode, static_cast<TypeDif>(kOpenDifficulty.get()), status,
                                             secondsPlayed, where);
 }
 

@@ -15,7 +15,7 @@ void FollowCamera::step() {
 
 bool FollowCamera::isFollowing() const {
     switch (following) {
-        case Following::WhilePlaying: return LevelLife::Instance && LevelLife::Instance->isPlaying();
+        case Following::WhilePlaying: return LevelLife::instance && LevelLife::instance->isPlaying();
         case Following::Always: return true;
         case Following::Off: return false;
     }

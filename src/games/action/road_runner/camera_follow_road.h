@@ -14,7 +14,7 @@ class CameraFollowRoad : public FollowCamera {
 public:
     enum class CameraController { follow, unfollow, win, action };
 
-    static inline SoleInstance<CameraFollowRoad> Instance;
+    static inline SoleInstance<CameraFollowRoad> instance;
 
     /// The offset at the start, to which a forward leg returns.
     Vec3 originalOffset{0};
@@ -33,7 +33,7 @@ public:
     void showHit();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override { run(takeStartPose()); }
 
     Routine takeStartPose();

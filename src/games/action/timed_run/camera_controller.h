@@ -12,7 +12,7 @@ class CameraController : public FollowCamera {
 public:
     enum class MyCamera { start, follow, end, noone };
 
-    static inline SoleInstance<CameraController> Instance;
+    static inline SoleInstance<CameraController> instance;
 
     bool allowCameraFollow = false;
 
@@ -25,7 +25,7 @@ public:
     void followRunner();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void letGo();
 };
 

@@ -113,7 +113,7 @@ void BillyBridge::UpdateBridge(float speed, Callback<> onFinish) {
             screens.setActiveTut(false, 1);
             if (isShow) {
                 isShow = false;
-                ShellUi::Instance->ingameUI->closeText();
+                ShellUi::instance->inGameUi->closeText();
             }
         }
     }
@@ -223,11 +223,11 @@ void BM_UIManager::ClickRank() {
 // The game.
 
 void BillyMaster::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void BillyMaster::onFirstFrame() {
-    ShellUi::Instance->ingameUI->closeText();
+    ShellUi::instance->inGameUi->closeText();
     total = 0;
     dataBilly->loadData();
     bestBefore = record().maxTotal;
@@ -256,8 +256,8 @@ void BillyMaster::setTotal(int value) {
 }
 
 void BillyMaster::OnFinish(bool isWin) {
-    ShellUi::Instance->hideHome();
-    if (isWin) GameHost::Instance->onCompleteGame();
+    ShellUi::instance->hideHome();
+    if (isWin) GameHost::instance->onCompleteGame();
 }
 
 void BillyMaster::playOneShot(std::string_view name, float volume) const {

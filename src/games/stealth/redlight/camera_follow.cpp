@@ -3,7 +3,7 @@
 namespace funfair::HideAndSeek {
 
 void CameraFollow::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     startPoint = object().position();
     startAngle = object().euler();
 }

@@ -9,7 +9,7 @@ namespace funfair::HideAndSeek {
 /// Waits where it was built, swoops to the player when the race starts, and then trails them while play is on.
 class CameraFollow : public FollowCamera {
 public:
-    static inline SoleInstance<CameraFollow> Instance;
+    static inline SoleInstance<CameraFollow> instance;
 
     /// Its turn during play, as Euler angles.
     Vec3 rotation{0};
