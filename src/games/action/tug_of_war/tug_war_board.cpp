@@ -131,17 +131,23 @@ void TugWarBoard::onFrame() {
     }
     timeCountDown -= 100 * step;
     UITugWar::Instance->UpdateClock(timeCountDown);
+    UITugWar::Instance->showRope(ObjMove->localPosition().z);
 }
 
 void TugWarBoard::tap() {
     const float f = fillNum;
+    Pull pull = Pull::None;
     if (f >= 0.45f && f <= 0.55f) {
         timePull = kFullPull;
+        pull = Pull::Full;
     } else if ((f >= 0.35f && f < 0.45f) || (f > 0.55f && f <= 0.65f)) {
         timePull = kWeakPull;
+        pull = Pull::Weak;
     }
     fillNum = 0;
     UITugWar::Instance->OnClickDown();
+    UITugWar::Instance->showPull(pull);
+    audio->PlayOneShot(pull == Pull::Full ? "Pull" : pull == Pull::Weak ? "WeakPull" : "NoPull");
 }
 
 void TugWarBoard::HandleTurn() {
@@ -248,6 +254,25 @@ void UITugWar::OnClickDown() {
     tween::scale(powerBar->object(), 1.05f, 0.1f).onComplete({this, [this] {
                                                                   tween::scale(powerBar->object(), 1, 0.05f);
                                                               }});
+}
+
+void UITugWar::showRope(float at) {
+    const float gained = std::clamp(-at / TugWarBoard::kWinDistance, -1.0f, 1.0f);
+    knot->object().setLocalPosition({gained * gaugeHalf, 0, 0});
+}
+
+void UITugWar::showPull(Pull pull) {
+    struct Word {
+        const char* text;
+        Colour colour;
+    };
+    static const Word kWords[] = {
+        {"PULL!", Colour::hex(0x7fd65a)}, {"WEAK PULL", Colour::hex(0xffc83d)}, {"MISSED", kHurry}};
+    const Word& word = kWords[static_cast<int>(pull)];
+    pullWord->text = word.text;
+    pullWord->colour = word.colour;
+    pullWord->object().setLocalScale(1.4f);
+    tween::scale(pullWord->object(), 1, kWordSeconds);
 }
 
 void UITugWar::UpdateClock(float value) {

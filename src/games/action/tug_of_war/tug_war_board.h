@@ -95,7 +95,11 @@ private:
     Routine SetCamFinish(bool win);
 };
 
-/// The heads-up display: the prompt before the start, the power bar and the clock.
+/// What a tap on the power bar came to.
+enum class Pull { Full, Weak, None };
+
+/// The heads-up display: the prompt before the start, the power bar and the clock; over them, how far the rope has
+/// gone towards either side's win, and what each tap came to.
 class UITugWar : public Component {
 public:
     static inline SoleInstance<UITugWar> Instance;
@@ -107,13 +111,22 @@ public:
     Ref<ui::Image> fill;
     Ref<ui::Label> clock, clockS;
     Ref<Object> inGamePannel;
+    /// The knot on the gauge of the rope, and half that gauge's length.
+    Ref<ui::Box> knot;
+    float gaugeHalf = 0;
+    /// A word over the bar that tells what the last tap did.
+    Ref<ui::Label> pullWord;
 
     void UpdateFill(float amount);
     void OnClickDown();
     void UpdateClock(float value);
+    /// The rope's holder stands at `at`, negative towards the player's side.
+    void showRope(float at);
+    void showPull(Pull pull);
 
 private:
     static constexpr float kBarLength = 443.3333f;
+    static constexpr float kWordSeconds = 0.25f;
     /// How long the mark of a tap takes to fade.
     static constexpr float kMarkSeconds = 0.5f;
 

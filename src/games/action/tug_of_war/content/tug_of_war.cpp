@@ -9,6 +9,7 @@
 #include "kit/figures/figure.h"
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
+#include "kit/widgets/style.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
@@ -47,7 +48,10 @@ void addSounds(TugWarBoard& board) {
                                           {"sword_sound", "slash"},
                                           {"AppError", "wrong"},
                                           {"Death", "ouch"},
-                                          {"Victory", "applause"}},
+                                          {"Victory", "applause"},
+                                          {"Pull", "power_up"},
+                                          {"WeakPull", "pop"},
+                                          {"NoPull", "empty"}},
                                          {{"TugOfWarBgSound", "music_tug_of_war"}});
 }
 
@@ -66,6 +70,10 @@ TugCharacter& addFighter(Object& group, int index, bool ours) {
     figure.addStates({{"Pull", clips::pull()}, {"Sad", clips::sad()}});
     figure.animator().addState("Cheer", clips::cheer()).during("Victory");
     figure.animator().addState("Falling", clips::fall()).during("IsFalling");
+    if (index == 0) {
+        kit::worldText(object, ours ? "YOUR TEAM" : "RIVALS",
+                       {.at = {0, 2.4f, 0}, .size = 0.7f, .colour = ours ? palette::grass : palette::coral});
+    }
     fighter.m_GroundCheck = object.addChild("GroundCheck");
     fighter.m_WhatIsGround = LayerMask(Layer(kPitLayer));
     fighter.FxDead = kit::effect(object, kit::effects::stars, {.at = {0, 0.6f, 0}});
@@ -135,6 +143,24 @@ void addCamera(TugWarBoard& board) {
     board.cam = eye;
 }
 
+/// How far the rope has gone: a knot between the rivals' end and the player's, each end a win.
+void addGauge(ui::Box& panel, UITugWar& screens) {
+    constexpr float kLength = 720;
+    auto& group = ui::box(panel, "Gauge", ui::top({0, -430}, {kLength + 240, 200}));
+    ui::panel(group, ui::fill(), kit::style::kSmoke, {.radius = 40});
+    kit::text(group, "PULL THE KNOT TO YOUR END TO WIN", ui::top({0, -36}, {kLength + 200, 50}), 38);
+    auto& track = ui::box(group, "Track", ui::bottom({0, 60}, {kLength, 30}));
+    ui::panel(track, ui::fill(), palette::white.withAlpha(0.35f), {.radius = ui::kRound});
+    ui::panel(track, ui::left({0, 0}, {24, 70}), palette::coral, {.radius = 8});
+    ui::panel(track, ui::right({0, 0}, {24, 70}), palette::grass, {.radius = 8});
+    kit::text(group, "RIVALS", ui::bottomLeft({110, 100}, {200, 44}), 34);
+    kit::text(group, "YOU", ui::bottomRight({-110, 100}, {200, 44}), 34);
+    auto& knot = ui::box(track, "Knot", ui::centre({0, 0}, {56, 56}));
+    ui::panel(knot, ui::fill(), palette::sun, {.radius = ui::kRound, .outline = 5, .outlineColour = palette::ink});
+    screens.knot = knot;
+    screens.gaugeHalf = kLength / 2;
+}
+
 void addScreens(TugWarBoard& board) {
     auto& hud = ui::canvas(board, "Screens");
     auto& screens = hud.object().add<UITugWar>();
@@ -149,16 +175,19 @@ void addScreens(TugWarBoard& board) {
     auto& track = ui::box(panel, "PowerBar", ui::bottom({0, 300}, {460, 70}).pivoted({0.5f, 0.5f}));
     screens.powerBar = track;
     ui::panel(track, ui::fill(), palette::ink, {.radius = ui::kRound, .outline = 6, .outlineColour = palette::white});
+    // The zones as the taps read them: a tenth of the bar in the middle pulls hard, a tenth either side weakly.
+    ui::panel(track, ui::centre({0, 0}, {138, 58}), palette::sun, {.radius = 10});
     ui::panel(track, ui::centre({0, 0}, {46, 58}), palette::grass, {.radius = 10});
-    ui::panel(track, ui::centre({-30, 0}, {14, 58}), palette::sun, {});
-    ui::panel(track, ui::centre({30, 0}, {14, 58}), palette::sun, {});
     screens.fill = ui::panel(track, ui::fill(), palette::white.withAlpha(0.25f), {.radius = ui::kRound});
     auto& point = ui::box(track, "Point", ui::centre({0, 0}, {14, 96}));
     ui::panel(point, ui::fill(), palette::coral, {.radius = 6, .outline = 4, .outlineColour = palette::white});
     screens.point = point;
     screens.clock = kit::text(panel, "40:", ui::top({-50, -260}, {160, 110}), 96);
     screens.clockS = kit::text(panel, "00", ui::top({70, -260}, {140, 110}), 96);
-    kit::hint(panel, "TAP IN THE GREEN TO PULL!", {.place = ui::bottom({0, 420})});
+    kit::hint(panel, "TAP IN THE GREEN TO PULL!", {.place = ui::bottom({0, 520})});
+    kit::text(panel, "EACH TAP SENDS THE MARKER BACK TO THE START", ui::bottom({0, 210}, {1000, 50}), 36);
+    screens.pullWord = kit::text(panel, "", ui::bottom({0, 400}, {600, 90}), 76);
+    addGauge(panel, screens);
     panel.object().setActive(false);
     screens.inGamePannel = panel.object();
 }
