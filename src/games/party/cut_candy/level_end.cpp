@@ -26,7 +26,8 @@ constexpr const char* kPlacementSecond = "cutCandySecond";
 constexpr const char* kPlacementTry = "cutCandyTry";
 
 void turnToCharacter(Object& eye) {
-    tween::rotate(eye, kFacingCharacterTurn, kTurnToCharacter).ease(Ease::Linear);
+    // Pitch and heading each run their own way, so that the view swings up and round without rolling over the fence.
+    tween::rotate(eye, kFacingCharacterTurn, kTurnToCharacter, tween::Turn::Beyond360).ease(Ease::Linear);
     tween::move(eye, kFacingCharacter, kTurnToCharacter).ease(Ease::Linear);
 }
 

@@ -20,7 +20,10 @@ constexpr float kCoreCentre = kSweetBottom + kSweetDisc - kCoreDepth / 2 + 0.004
 
 constexpr float kTinRadius = 0.36f;
 constexpr float kSweetRadius = 0.31f;
-constexpr float kBoxSpacing = 0.95f;
+constexpr float kBoxSpacing = 0.85f;
+/// The row of tins stands this far beyond the counter's middle, so that the opening view, which looks along the row
+/// from its near end, shows the nearest tin whole; the view from straight above still takes in all four.
+constexpr float kRowShift = 0.35f;
 constexpr float kCoreShrink = 0.93f;
 
 const Colour kCaramel = Colour::hex(0xe89a3c);
@@ -255,7 +258,7 @@ CandyOrigin& addCandy(Object& parent, int kind, Vec3 at) {
 }  // namespace
 
 void addCandies(CutCandyManager& game, Object& parent) {
-    const float first = -1.5f * kBoxSpacing;
+    const float first = kRowShift - 1.5f * kBoxSpacing;
     for (int kind = 0; kind < std::ssize(shapes()); ++kind) {
         const Vec3 at(0, kCounterTop, first + kBoxSpacing * static_cast<float>(kind));
         game.listCandy.emplace_back(addCandy(parent, kind, at));

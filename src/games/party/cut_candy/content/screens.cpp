@@ -67,7 +67,7 @@ void addStartScreen(CutCandyManager& game, ui::Parent hud) {
     // Over the sky, and the button below the boxes, so that the opening view shows the boxes to choose from.
     kit::text(menu, "CUT THE SHAPE OUT OF THE SWEET", ui::top({0, -330}, {980, 80}), 60);
     kit::text(menu, "WITHOUT BREAKING IT", ui::top({0, -410}, {980, 70}), 52);
-    game.btnPlay = kit::button(menu, "play", "PLAY", ui::bottom({0, 250}, {520, 160}));
+    game.btnPlay = kit::button(menu, "play", "PLAY", ui::bottom({0, 150}, {520, 150}));
     kit::pulse(game.btnPlay->object());
 }
 
@@ -75,7 +75,7 @@ void addHints(CutCandyManager& game, ui::Parent hud) {
     auto& hints = ui::box(hud, "Hints");
     game.UITut = hints.object();
     // Below the lowest box, so that the hand comes down on it without hiding it.
-    const kit::HintOptions pick{.gesture = kit::Gesture::Tap, .place = ui::bottom({0, 190}), .hidesOnTouch = false};
+    const kit::HintOptions pick{.gesture = kit::Gesture::Tap, .place = ui::bottom({0, 130}), .hidesOnTouch = false};
     kit::hint(hints, "TAP A BOX TO PICK YOUR SWEET", pick);
     const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 260}), .hidesOnTouch = false};
     kit::hint(hints, "HOLD TO CUT, LET GO TO SLOW DOWN", hold);
@@ -87,9 +87,9 @@ void addLossOffer(CutCandyManager& game, ui::Parent hud) {
     game.lossOffer = offer.object();
     kit::notice(offer, "CRACK!", ui::top({0, -420}, {520, 110}));
     // Side by side and low, so that the player's fall stays in sight.
-    kit::button(offer, "keep_cutting", "KEEP CUTTING", ui::bottom({-245, 270}, {540, 140}), kit::Role::Ad)
+    kit::button(offer, "keep_cutting", "KEEP CUTTING", ui::bottom({-250, 270}, {500, 140}), kit::Role::Ad)
         .onClick.add(&game, &CutCandyManager::onclickSecond);
-    kit::button(offer, "start_over", "NEW SWEET", ui::bottom({285, 270}, {440, 140}), kit::Role::Ad)
+    kit::button(offer, "start_over", "NEW SWEET", ui::bottom({270, 270}, {440, 140}), kit::Role::Ad)
         .onClick.add(&game, &CutCandyManager::onClikcTry);
     game.lossOfferTime = kit::bar(offer, ui::bottom({20, 385}, {760, 30}), palette::sun);
     kit::popIn(offer.object());
