@@ -29,15 +29,19 @@ void PortalEnemy::Active() {
 }
 
 void PortalEnemy::onFrame() {
-    if (!isActive || isDeath) return;
-    DrPlayer& player = *target;
-    if (glm::distance(object().position(), player.object().position()) <= kBiteReach) {
-        player.Die();
+    const bool isWalking = isActive && !isDeath;
+    DrPlayer* player = target.get();
+    const float distance =
+        isWalking && player ? glm::distance(object().position(), player->object().position()) : kWarningReach;
+    if (warning) warning->setActive(distance < kWarningReach);
+    if (!isWalking) return;
+    if (distance <= kBiteReach) {
+        player->Die();
         AudioController::Instance->PlayOneShot("Monster Bite");
         animatorHandle->animator().crossFade("Attack", kAttackFade);
         return;
     }
-    chase(*characterController, player.object().position(), speed);
+    chase(*characterController, player->object().position(), speed);
 }
 
 void PortalEnemy::onFinish() {

@@ -30,6 +30,8 @@ public:
     int passes = 0;
     Event<> onEnemyDie;
     Ref<ParticleSystem> spawnFX;
+    /// A mark over its head while it is near enough to catch the player soon.
+    Ref<Object> warning;
 
     /// Hidden, with its limbs following its clips, until its sub-wave comes.
     void Initialize(PortalLevelManager& levelManager);
@@ -42,6 +44,8 @@ public:
     void Clear() { animatorHandle->ClearFracture(); }
 
 private:
+    /// Within this it shows its warning: a few seconds of walking from the player.
+    static constexpr float kWarningReach = 5;
     static constexpr float kGroundProbe = 2;
     static constexpr float kPull = 5;
     static constexpr float kThrow = 9;

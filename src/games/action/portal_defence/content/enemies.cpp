@@ -6,6 +6,7 @@
 #include "kit/figures/figure.h"
 #include "kit/figures/ragdoll.h"
 #include "kit/places/props.h"
+#include "kit/widgets/text.h"
 
 namespace funfair::PortalGame {
 namespace {
@@ -83,6 +84,9 @@ void buildEnemy(Object& root, const Kind& kind) {
     handle.fractureRoot = addPieces(root, kind.look.colour);
     enemy.animatorHandle = handle;
     enemy.spawnFX = kit::effect(root, kit::effects::smoke, {.at = {0, 0.8f, 0}});
+    enemy.warning =
+        kit::worldText(root, "!", {.at = {0, 2.3f, 0}, .size = 1.1f, .colour = palette::coral, .onTop = true}).object();
+    enemy.warning->setActive(false);
 }
 
 }  // namespace

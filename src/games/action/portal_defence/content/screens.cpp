@@ -15,7 +15,7 @@ PortalUIManager& addScreens(PortalGameManager& game) {
     manager.btnPlayObj = manager.playButton->object();
     kit::pulse(*manager.playButton);
     manager.otherGame = kit::plate(hud, "TAP THE FLOOR, THEN A WALL:\nTOYS FALL THROUGH!",
-                                   ui::bottom({0, 560}, {900, 190}), palette::violet)
+                                   ui::top({0, -300}, {900, 190}), palette::violet)
                             .object()
                             .parent();
 
