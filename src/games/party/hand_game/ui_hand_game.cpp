@@ -156,11 +156,11 @@ void UIHandGameController::ResetGame() {
 }
 
 std::string UIHandGameController::DisplayTime(float t) {
-    t = std::max(t, 0.0f);
-    const int minutes = static_cast<int>(t / 60);
-    const int wholeSeconds = static_cast<int>(t) % 60;
-    const int thousandths = static_cast<int>(std::lround((t - std::floor(t)) * 1000));
-    return fmt::format("{:02}:{:02}:{:03}", minutes, wholeSeconds, thousandths);
+    // Rounded once, to whole thousandths, so that a fraction that rounds up carries into the seconds: 117.9996 s
+    // reads 01:58:000, never 01:57:1000.
+    const long thousandths = std::lround(std::max(t, 0.0f) * 1000.0f);
+    const long seconds = thousandths / 1000;
+    return fmt::format("{:02}:{:02}:{:03}", seconds / 60, seconds % 60, thousandths % 1000);
 }
 
 }  // namespace funfair::HandGame

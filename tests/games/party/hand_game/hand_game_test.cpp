@@ -36,6 +36,9 @@ TEST(HandGameRules, RockBeatsScissorsBeatsPaperBeatsRock) {
 TEST(HandGameRules, TheClockShowsMinutesSecondsAndThousandths) {
     EXPECT_EQ(UIHandGameController::DisplayTime(119.5f), "01:59:500");
     EXPECT_EQ(UIHandGameController::DisplayTime(-3), "00:00:000");
+    // A fraction that rounds up to a whole second carries into the seconds, and on into the minutes.
+    EXPECT_EQ(UIHandGameController::DisplayTime(117.9996f), "01:58:000");
+    EXPECT_EQ(UIHandGameController::DisplayTime(59.9999f), "01:00:000");
 }
 
 class HandGameTest : public Journey {

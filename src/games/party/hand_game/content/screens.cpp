@@ -4,25 +4,32 @@
 namespace funfair::HandGame {
 namespace {
 
-/// A side's panel: whose it is, the three hands with the one under the pointer large, and its name.
+/// Where a side's card stands: over its own dial, high on the wall, clear of both toys.
+ui::Place cardPlace(float side) {
+    return ui::top({side * 262, -330}, {400, 190});
+}
+
+/// A side's card: whose it is, and the hand under its pointer with its name. The three hands it picks from are the
+/// dial's own; the card keeps their pictures without showing them twice.
 void buildSide(BaseCheckHand& side, ui::Parent panel, std::string_view title, Colour colour) {
-    ui::panel(panel, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = 40});
-    kit::plate(panel, std::string(title), ui::top({0, 34}, {300, 70}), colour);
+    ui::panel(panel, ui::fill(), palette::ink.withAlpha(0.82f), {.radius = 40});
+    kit::plate(panel, std::string(title), ui::top({0, 30}, {280, 66}), colour);
     for (int hand = 0; hand < 3; ++hand) {
-        side.IconTypeHands[hand] = kit::icon(panel, kHandEmoji[hand], ui::bottom({(hand - 1) * 92.0f, 30}, {72, 72}));
+        side.IconTypeHands[hand] = kit::icon(panel, kHandEmoji[hand], ui::centre({0, 0}, {72, 72}));
+        side.IconTypeHands[hand]->object().setActive(false);
     }
-    side.CurrentIconHand = kit::icon(panel, kHandEmoji[1], ui::centre({-70, 10}, {130, 130}));
-    side.TextCurrentHand = kit::text(panel, "Rock", ui::centre({70, 10}, {190, 70}), 52);
+    side.CurrentIconHand = kit::icon(panel, kHandEmoji[1], ui::centre({-80, -12}, {120, 120}));
+    side.TextCurrentHand = kit::text(panel, "Rock", ui::centre({62, -12}, {220, 70}), 50);
 }
 
 void addInPlay(UIHandGameController& screens, ui::Parent hud, const std::array<Ref<Object>, 2>& pointers) {
     auto& inPlay = ui::box(hud, "InPlay");
     screens.m_PanelInGame = inPlay.object();
     screens.m_TextTimeDownCheck = kit::pill(inPlay, "⏱️", "02:00:000", ui::topRight({-175, -95}, {330, 84}));
-    screens.turnText = kit::text(inPlay, "", ui::top({0, -230}, {1000, 90}), 56);
+    screens.turnText = kit::text(inPlay, "", ui::top({0, -490}, {1040, 70}), 38);
     kit::popOnChange(*screens.turnText);
 
-    auto& botSide = ui::box(inPlay, "BotSide", ui::bottomRight({-230, 560}, {420, 330}));
+    auto& botSide = ui::box(inPlay, "BotSide", cardPlace(1));
     auto& bot = botSide.object().add<CheckHandBot>();
     buildSide(bot, botSide, "BOT", palette::coral);
     bot.Arrow = pointers[1];
@@ -34,7 +41,7 @@ void addInPlay(UIHandGameController& screens, ui::Parent hud, const std::array<R
 
     auto& playerSide = ui::box(inPlay, "PlayerSide", ui::fill());
     auto& player = playerSide.object().add<CheckHandPlayer>();
-    auto& panel = ui::box(playerSide, "Panel", ui::bottomLeft({230, 560}, {420, 330}));
+    auto& panel = ui::box(playerSide, "Panel", cardPlace(-1));
     buildSide(player, panel, "YOU", palette::leaf);
     player.Arrow = pointers[0];
     player.m_BtnCheckHandType = kit::button(playerSide, "stop", "STOP!", ui::bottom({0, 230}, {560, 170}));
