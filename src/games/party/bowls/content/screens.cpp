@@ -17,9 +17,15 @@ void addScreens(Object& root, BowlsController& game) {
     screens.tapHint->setActive(false);
     inPlay.object().setActive(false);
 
-    const kit::StartScreen menu = kit::startScreen(
-        hud, "FIND THE MARBLES!", {"WATCH WHICH BOWL THEY ROLL UNDER", "FOLLOW IT AS THE BOWLS SWAP, THEN TAP IT"},
-        kit::kStartOnPane);
+    // The words on the wall above the host and the button on the table's near edge, so that the cloth where the
+    // marbles wait and roll stays in sight.
+    kit::StartScreenOptions place = kit::kStartOnPane;
+    place.titleAt = 1690;
+    place.buttonAt = 260;
+    place.backing = ui::top({0, -280}, {1000, 300});
+    const kit::StartScreen menu =
+        kit::startScreen(hud, "FIND THE MARBLES!",
+                         {"WATCH WHICH BOWL THEY ROLL UNDER", "FOLLOW IT AS THE BOWLS SWAP, THEN TAP IT"}, place);
     screens.m_PanelMenuGame = menu.screen;
     screens.m_ButtonShowIngame = menu.play;
 }
