@@ -44,11 +44,19 @@ void DragMarble::onFrame() {
         m_StartPos = Input::position();
         hasPress_ = true;
     }
-    if (Input::wasReleased() && hasPress_) release(Input::position());
+    if (Input::wasReleased() && hasPress_) {
+        release(Input::position());
+    } else if (hasPress_) {
+        const Vec2 at = Input::position();
+        const bool throws = flick(m_StartPos, at, Quat(1, 0, 0, 0)).has_value();
+        ThrowMarblesController::Instance->uIThrowMarblesController->showPower(
+            glm::distance(m_StartPos, at) / kFullPowerSwipe, throws);
+    }
 }
 
 void DragMarble::release(Vec2 at) {
     hasPress_ = false;
+    ThrowMarblesController::Instance->uIThrowMarblesController->hidePower();
     const Quat camera = CameraThrowMarbles::Instance->CameraHandle->object().rotation();
     const std::optional<Vec3> velocity = flick(m_StartPos, at, camera);
     if (!velocity) {

@@ -16,6 +16,8 @@ public:
     static constexpr float kMostSideways = 0.75f;
     static constexpr float kSettleSeconds = 2;
     static constexpr float kHeldSeconds = 0.1f;
+    /// A swipe this long fills the power gauge: about as hard as the farthest pit wants.
+    static constexpr float kFullPowerSwipe = 1100;
 
     // Wired by the template.
 

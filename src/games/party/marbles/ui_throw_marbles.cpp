@@ -47,6 +47,16 @@ void UIThrowMarblesController::SetImgMarbles(int amount) {
     for (int k = 1; k < kIcons; ++k) arrMarbles[k]->setActive(k <= amount);
 }
 
+void UIThrowMarblesController::showPower(float amount, bool throws) {
+    power->setActive(true);
+    powerFill->fillAmount = std::clamp(amount, 0.0f, 1.0f);
+    powerFill->colour = throws ? throwsColour : throwsNothingColour;
+}
+
+void UIThrowMarblesController::hidePower() {
+    power->setActive(false);
+}
+
 void UIThrowMarblesController::ShowWrongFlick() {
     wrongFlick_ = run(showingWrongFlick());
 }

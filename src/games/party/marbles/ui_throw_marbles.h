@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/ui/image.h"
 #include "prelude/prelude.h"
 
 namespace funfair::Marbles {
@@ -21,6 +22,10 @@ public:
     Ref<Object> wrongFlick;
     Ref<Object> tutorialCircle;
     std::array<Ref<Object>, kIcons> arrMarbles;
+    /// How hard the swipe under way would throw, shown while the finger is down.
+    Ref<Object> power;
+    Ref<ui::Image> powerFill;
+    Colour throwsColour, throwsNothingColour;
 
     /// The level's screens at its start: the hint, the reserve and the first marble in hand.
     void Init();
@@ -28,6 +33,9 @@ public:
     void SetImgMarbles(int amount);
     void ShowPanelEndGame(bool _checkEndGame);
     void ShowWrongFlick();
+    /// The swipe so far would throw with `amount` of the gauge's top, or, when `throws` is false, not at all.
+    void showPower(float amount, bool throws);
+    void hidePower();
     /// The same level from the start, without loading it again.
     void ResetGame();
 

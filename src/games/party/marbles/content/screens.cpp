@@ -53,6 +53,17 @@ void addInPlay(UIThrowMarblesController& screens, ui::Parent hud, Ref<Object> ha
     screens.tutorial = kit::hint(inPlay, "SWIPE UP TO THROW", swipe).object().parent();
     screens.tutorialCircle = handRing;
 
+    // Beside the swipe, over the grass in front of the player: it fills as the finger goes, green while the swipe
+    // would throw.
+    auto& power = ui::box(inPlay, "Power", ui::bottom({0, 130}, {640, 110}));
+    ui::panel(power, ui::fill(), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
+    kit::text(power, "POWER", ui::left({90, 0}, {150, 60}), 38);
+    screens.powerFill = kit::bar(power, ui::right({-40, 0}, {420, 44}), palette::grass);
+    screens.throwsColour = palette::grass;
+    screens.throwsNothingColour = palette::coral;
+    screens.power = power.object();
+    screens.power->setActive(false);
+
     auto& wrong = kit::notice(inPlay, "SWIPE STRAIGHT UP!", ui::centre({0, 120}, {760, 130}));
     screens.wrongFlick = wrong.object().parent();
     screens.wrongFlick->setActive(false);
