@@ -1,11 +1,11 @@
 #include "playtest/pilot.h"
 
-#include "games/action/paper_flip/character.h"
+#include "games/action/paper_flip/duellist.h"
 #include "games/action/paper_flip/flip_paper.h"
 #include "games/action/paper_flip/paper.h"
 #include "games/action/paper_flip/pointer.h"
 
-namespace funfair::FP {
+namespace funfair::paper_flip {
 namespace {
 
 using playtest::Hands;
@@ -27,17 +27,17 @@ public:
     static void storeLevel(int /*level*/) {}
 
     bool start(Hands& /*hands*/) override {
-        return FlipPaper::Instance && FlipPaper::Instance->gameState == FlipPaper::GameState::Play;
+        return FlipPaper::Instance && FlipPaper::Instance->duelState == FlipPaper::GameState::Play;
     }
 
     void play(Hands& hands) override {
-        const PlayerCtrl& player = *PlayerCtrl::Instance;
-        const PowerBar& bar = *UICtrl::Instance->powerBar;
+        const PlayerDuellist& player = *PlayerDuellist::Instance;
+        const PowerBar& bar = *DuelScreens::Instance->powerBar;
         if (bar.object().isActiveInTree()) {
-            if (!bar.m_IsStop && std::abs(bar.currentPoint) < kOnCentre) hands.tap("slap");
+            if (!bar.isStopped && std::abs(bar.needleAngle) < kOnCentre) hands.tap("slap");
             return;
         }
-        if (!player.myTurn || player.isShowingPB) return;
+        if (!player.isMyTurn || player.isShowingPowerBar) return;
         const Vec3 ring = player.pointer->object().position();
         const Vec3 paper = player.other->paper->object().position();
         if (glm::distance(Vec2(ring.x, ring.z), Vec2(paper.x, paper.z)) < kOnPaper) hands.tap(kThrowTap);
@@ -45,8 +45,8 @@ public:
 
     /// Throws while the ring is far from the paper, so that every turn passes to the bot, which wins in the end.
     void lose(Hands& hands) override {
-        const PlayerCtrl& player = *PlayerCtrl::Instance;
-        if (!player.myTurn || player.isShowingPB) return;
+        const PlayerDuellist& player = *PlayerDuellist::Instance;
+        if (!player.isMyTurn || player.isShowingPowerBar) return;
         const Vec3 ring = player.pointer->object().position();
         const Vec3 paper = player.other->paper->object().position();
         if (glm::distance(Vec2(ring.x, ring.z), Vec2(paper.x, paper.z)) > kOffPaper) hands.tap(kThrowTap);
@@ -56,4 +56,4 @@ public:
 const playtest::PilotRegistration<PaperFlipPilot> kRegistration("paper_flip");
 
 }  // namespace
-}  // namespace funfair::FP
+}  // namespace funfair::paper_flip

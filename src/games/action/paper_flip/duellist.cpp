@@ -1,0 +1,209 @@
+#include "games/action/paper_flip/duellist.h"
+
+#include "engine/input/input.h"
+#include "games/action/paper_flip/flip_paper.h"
+#include "games/action/paper_flip/paper.h"
+#include "games/action/paper_flip/pointer.h"
+#include "shell/sound/audio_manager.h"
+
+namespace funfair::paper_flip {
+namespace {
+
+/// How a paper lies, folded flat.
+const Vec3 kPaperScale(0.5f, 0.05f, 0.5f);
+constexpr float kHurtFade = 0.1f;
+constexpr float kBackFade = 0.1f;
+
+AudioManager& audio() {
+    return *FlipPaper::Instance->audio;
+}
+
+}  // namespace
+
+void Duellist::onCreate() {
+    ragdollBodies = animator->object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
+}
+
+void Duellist::onEnable() {
+    setAnimated(true);
+    paper->character = *this;
+    isMyTurn = false;
+    damage = 10;
+    hitPoints = kFullHitPoints;
+}
+
+void Duellist::setAnimated(bool isAnimated) {
+    animator->setEnabled(isAnimated);
+    for (const auto& body : ragdollBodies) {
+        body->setKinematic(isAnimated);
+        body->setRotationFrozen(isAnimated);
+    }
+}
+
+void Duellist::takeTurn() {
+    DuelScreens::Instance->showTurn(*this);
+    run(takeOwn());
+    run(layOther());
+}
+
+Routine Duellist::takeOwn() {
+    Object& own = paper->object();
+    co_await tween::scale(own, 0, kShrinkSeconds);
+    paper->paperBody->setKinematic(true);
+    own.setPosition(handHold->position());
+    own.setRotation(handHold->rotation());
+    co_await tween::scale(own, kPaperScale, kShrinkSeconds);
+    own.setParent(rightHand);
+    tookPaper();
+}
+
+Routine Duellist::layOther() {
+    Object& theirs = other->paper->object();
+    co_await tween::scale(theirs, 0, kShrinkSeconds);
+    theirs.setPosition(startPoint->position());
+    theirs.setRotation(startPoint->rotation());
+    co_await tween::scale(theirs, kPaperScale, kShrinkSeconds);
+    theirs.setParent(startPoint);
+    other->paper->paperBody->setKinematic(false);
+}
+
+void Duellist::throwPaper() {
+    audio().PlayOneShot("paper_throw");
+    Object& own = paper->object();
+    own.setParent(startPoint);
+    own.setLocalRotation(Quat(1, 0, 0, 0));
+    pointer->object().setActive(false);
+    paper->launch(*pointer);
+}
+
+void Duellist::walkUp() {
+    animator->crossFade("Walk", kFade);
+    tween::moveLocalZ(object(), object().localPosition().z + kReach * object().forward().z, kWalkSeconds)
+        .ease(Ease::Linear)
+        .onComplete({this, [] { audio().PlayOneShot("punch"); }});
+}
+
+void Duellist::jumpBack() {
+    run(goBack());
+}
+
+Routine Duellist::goBack() {
+    co_await seconds(kBackAfter);
+    animator->crossFade("JumpBack", kBackFade);
+    audio().PlayOneShot("jump");
+    tween::moveLocalZ(object(), object().localPosition().z - kReach * object().forward().z, kBackSeconds)
+        .ease(Ease::Linear);
+}
+
+void Duellist::standBack() {
+    DuelCamera::Instance->moveToThrow({this, [this] {
+                                           DuelScreens::Instance->updateHealthBar(healthLeft, false);
+                                           takeTurn();
+                                       }});
+}
+
+void Duellist::takeDamage(int damage) {
+    hitPoints -= damage;
+    if (hitPoints > 0) {
+        healthLeft = static_cast<float>(hitPoints) / kFullHitPoints;
+        DuelScreens::Instance->updateHealthBar(healthLeft, true);
+        animator->crossFade("Hurt", kHurtFade);
+        return;
+    }
+    hitPoints = 0;
+    knockOutEffect->play();
+    setAnimated(false);
+    healthLeft = 0;
+    DuelScreens::Instance->updateHealthBar(0, true);
+    other->animator->crossFade("Win", kHurtFade);
+    knockedOut();
+}
+
+void PlayerDuellist::onCreate() {
+    Duellist::onCreate();
+    Instance.set(*this);
+}
+
+void PlayerDuellist::onEnable() {
+    Duellist::onEnable();
+    isShowingPowerBar = false;
+}
+
+void PlayerDuellist::tookPaper() {
+    pointer->object().setActive(true);
+    isMyTurn = true;
+}
+
+void PlayerDuellist::onFrame() {
+    const FlipPaper& game = *FlipPaper::Instance;
+    if (game.duelState != FlipPaper::GameState::Play || !isMyTurn || isShowingPowerBar || !Input::wasPressed()) return;
+    throwTurn();
+}
+
+void PlayerDuellist::throwTurn() {
+    isMyTurn = false;
+    tween::kill(pointer->object());
+    animator->crossFade("Throw", kFade);
+    if (DuelScreens::Instance->hint) DuelScreens::Instance->hint->setActive(false);
+}
+
+void PlayerDuellist::slapTurn() {
+    isShowingPowerBar = true;
+    if (pointer->speed < kFastestPointer) pointer->speed += kPointerSpeedUp;
+    DuelCamera::Instance->moveToSlap({this, &PlayerDuellist::showPowerBar});
+}
+
+void PlayerDuellist::showPowerBar() {
+    DuelScreens::Instance->nameHealthBar(*other);
+    DuelScreens::Instance->updateHealthBar(other->healthLeft, true);
+    DuelScreens::Instance->powerBar->object().setActive(true);
+}
+
+void PlayerDuellist::slapWith(int damage) {
+    isShowingPowerBar = false;
+    damage = damage;
+    walkUp();
+}
+
+void PlayerDuellist::slap() {
+    other->takeDamage(damage);
+}
+
+void PlayerDuellist::knockedOut() {
+    audio().PlayOneShot("AppError");
+    FlipPaper::Instance->onGameLose();
+}
+
+void BotDuellist::tookPaper() {
+    isMyTurn = true;
+    throwTurn();
+}
+
+void BotDuellist::throwTurn() {
+    isMyTurn = false;
+    const Pointer& aim = *pointer;
+    const float wit = static_cast<float>(intelligence);
+    pointer->object().setLocalPosition({Random::range(-aim.offsetX / wit, aim.offsetX / wit), aim.offsetY,
+                                        Random::range(-aim.offsetZ / wit, aim.offsetZ / wit)});
+    animator->crossFade("Throw", kFade);
+}
+
+void BotDuellist::slapTurn() {
+    DuelCamera::Instance->moveToSlap({this, [this] {
+                                          DuelScreens::Instance->nameHealthBar(*other);
+                                          DuelScreens::Instance->updateHealthBar(other->healthLeft, true);
+                                          walkUp();
+                                      }});
+}
+
+void BotDuellist::slap() {
+    damage = Random::inclusive(3, 5) * 10;
+    other->takeDamage(damage);
+}
+
+void BotDuellist::knockedOut() {
+    FlipPaper::Instance->audio->PlayOneShot("win");
+    FlipPaper::Instance->onGameWin();
+}
+
+}  // namespace funfair::paper_flip
