@@ -10,7 +10,7 @@
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair {
+namespace funfair::tug_of_war {
 namespace {
 
 /// Where the camera goes to watch the rope cut: beside the rivals when the player has pulled them in, beside the
@@ -34,140 +34,140 @@ constexpr float kBillboardReach = 5000;
 
 }  // namespace
 
-void TugCharacter::onCreate() {
-    startPos = object().localPosition();
-    rbRagDoll = object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
-    m_Animtor = object().getInChildren<Animator>(Search::IncludeInactive);
+void Fighter::onCreate() {
+    startPosition = object().localPosition();
+    ragdollBodies = object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
+    animator = object().getInChildren<Animator>(Search::IncludeInactive);
 }
 
-void TugCharacter::onEnable() {
-    object().setLocalPosition(startPos);
-    GetRagdoll(true);
-    m_Animtor->rebind();
+void Fighter::onEnable() {
+    object().setLocalPosition(startPosition);
+    setAnimated(true);
+    animator->rebind();
     isDead = false;
 }
 
-std::vector<Ref<Rigidbody>>& TugCharacter::GetRagdoll(bool isEnable) {
-    m_Animtor->setEnabled(isEnable);
-    for (const auto& body : rbRagDoll) {
-        body->setKinematic(isEnable);
-        body->setRotationFrozen(isEnable);
+std::vector<Ref<Rigidbody>>& Fighter::setAnimated(bool isAnimated) {
+    animator->setEnabled(isAnimated);
+    for (const auto& body : ragdollBodies) {
+        body->setKinematic(isAnimated);
+        body->setRotationFrozen(isAnimated);
     }
-    return rbRagDoll;
+    return ragdollBodies;
 }
 
-void TugCharacter::onFrame() {
-    m_Grounded = false;
-    for (const auto& collider : physics::overlapSphere(m_GroundCheck->position(), kGroundReach, m_WhatIsGround)) {
-        if (&collider->object() != &object()) m_Grounded = true;
+void Fighter::onFrame() {
+    isGrounded = false;
+    for (const auto& collider : physics::overlapSphere(groundCheck->position(), kGroundReach, groundLayers)) {
+        if (&collider->object() != &object()) isGrounded = true;
     }
-    if (isDead || !m_Grounded) return;
+    if (isDead || !isGrounded) return;
     TugWarBoard::Instance->audio->PlayOneShot("Death", 0.8f);
-    FxDead->play();
+    deathEffect->play();
     isDead = true;
-    GetRagdoll(false);
+    setAnimated(false);
 }
 
-void TugCharacter::onTriggerEnter(Collider& other) {
+void Fighter::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Lose")) return;
     if (const Ref<Collider> own = object().get<Collider>()) own->setEnabled(false);
     object().setParent(TugWarBoard::Instance->object());
-    m_Animtor->setBool("IsFalling", true);
+    animator->setBool("IsFalling", true);
     const Ref<Rigidbody> body = object().get<Rigidbody>();
     body->setKinematic(false);
     body->setRotationFrozen(false);
 }
 
 void TugWarBoard::onEnable() {
-    startPull = false;
-    isDefeat = false;
-    timeCountDown = kStartClock;
-    fillBarSpeed = std::min(0.2f * static_cast<float>(currentLevel()) + 0.5f, 1.5f);
+    isPulling = false;
+    isDefeated = false;
+    clockHundredths = kStartClock;
+    barSpeed = std::min(0.2f * static_cast<float>(currentLevel()) + 0.5f, 1.5f);
 }
 
 void TugWarBoard::onFirstFrame() {
     audio->Play("TugOfWarBgSound", true);
-    AdCanvasHelper::OnChangeCamera(mainCam);
-    for (const auto& place : admixPos) {
+    AdCanvasHelper::OnChangeCamera(mainCamera);
+    for (const auto& place : billboardPlaces) {
         const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "TugWarBoard", place->position(), false,
-                                                 Vec3(0), cam, kLookNever, false, -1);
+                                                 Vec3(0), watcher, kLookNever, false, -1);
         if (!board) continue;
         board->object().setEuler({0, kBillboardYaw, 0});
         board->object().setLocalScale(1);
     }
-    AdCanvasHelper::OnChangeCamera(mainCam);
+    AdCanvasHelper::OnChangeCamera(mainCamera);
     AdCanvasHelper::InitClick(true, kBillboardReach, "UIController");
 }
 
-void TugWarBoard::TapToStart() {
-    if (startPull || !listAnim.empty()) return;
+void TugWarBoard::tapToStart() {
+    if (isPulling || !animators.empty()) return;
     audio->Play("hey_heyBgSound", false);
-    startPull = true;
-    UITugWar::Instance->TapFaster->setActive(false);
-    UITugWar::Instance->inGamePannel->setActive(true);
-    for (const Ref<Object>& group : {PlayerGroup, EnemyGroup}) {
-        for (const auto& animator : group->getAllInChildren<Animator>()) listAnim.emplace_back(animator);
+    isPulling = true;
+    TugScreens::Instance->readyScreen->setActive(false);
+    TugScreens::Instance->inGamePanel->setActive(true);
+    for (const Ref<Object>& group : {playerGroup, rivalGroup}) {
+        for (const auto& animator : group->getAllInChildren<Animator>()) animators.emplace_back(animator);
     }
-    for (const auto& animator : listAnim) {
-        animator->object().parent()->setParent(ObjMove);
+    for (const auto& animator : animators) {
+        animator->object().parent()->setParent(ropeHolder);
         animator->play("Pull");
     }
     MyUI::Instance->ingameUI->Close();
 }
 
 void TugWarBoard::onFrame() {
-    if (!startPull) return;
-    const float at = ObjMove->localPosition().z;
-    if (std::abs(at) > kWinDistance || timeCountDown <= 0) FinishGame(timeCountDown, at);
+    if (!isPulling) return;
+    const float at = ropeHolder->localPosition().z;
+    if (std::abs(at) > kWinDistance || clockHundredths <= 0) finishGame(clockHundredths, at);
     if (Input::wasPressed()) tap();
-    HandleTurn();
+    turnBar();
     const float step = Time::delta();
-    if (timePull != 0) {
-        timePull = std::max(timePull - step, 0.0f);
+    if (pullLeft != 0) {
+        pullLeft = std::max(pullLeft - step, 0.0f);
         power = -std::abs(power);
-        ObjMove->setPosition(ObjMove->position() + axis::forward * power * step);
+        ropeHolder->setPosition(ropeHolder->position() + axis::forward * power * step);
     } else {
-        ObjMove->setPosition(ObjMove->position() + axis::forward * kRivalPull * step);
+        ropeHolder->setPosition(ropeHolder->position() + axis::forward * kRivalPull * step);
     }
-    timeCountDown -= 100 * step;
-    UITugWar::Instance->UpdateClock(timeCountDown);
-    UITugWar::Instance->showRope(ObjMove->localPosition().z);
+    clockHundredths -= 100 * step;
+    TugScreens::Instance->updateClock(clockHundredths);
+    TugScreens::Instance->showRope(ropeHolder->localPosition().z);
 }
 
 void TugWarBoard::tap() {
-    const float f = fillNum;
+    const float f = barFill;
     Pull pull = Pull::None;
     if (f >= 0.45f && f <= 0.55f) {
-        timePull = kFullPull;
+        pullLeft = kFullPull;
         pull = Pull::Full;
     } else if ((f >= 0.35f && f < 0.45f) || (f > 0.55f && f <= 0.65f)) {
-        timePull = kWeakPull;
+        pullLeft = kWeakPull;
         pull = Pull::Weak;
     }
-    fillNum = 0;
-    UITugWar::Instance->OnClickDown();
-    UITugWar::Instance->showPull(pull);
+    barFill = 0;
+    TugScreens::Instance->markTap();
+    TugScreens::Instance->showPull(pull);
     audio->PlayOneShot(pull == Pull::Full ? "Pull" : pull == Pull::Weak ? "WeakPull" : "NoPull");
 }
 
-void TugWarBoard::HandleTurn() {
-    fillNum += fillBarSpeed * Time::delta();
-    if (fillNum > 1) {
-        fillNum = 1;
-        fillBarSpeed = -std::abs(fillBarSpeed);
-    } else if (fillNum < 0) {
-        fillNum = 0;
-        fillBarSpeed = std::abs(fillBarSpeed);
+void TugWarBoard::turnBar() {
+    barFill += barSpeed * Time::delta();
+    if (barFill > 1) {
+        barFill = 1;
+        barSpeed = -std::abs(barSpeed);
+    } else if (barFill < 0) {
+        barFill = 0;
+        barSpeed = std::abs(barSpeed);
     }
-    UITugWar::Instance->UpdateFill(fillNum);
+    TugScreens::Instance->updateFill(barFill);
 }
 
-void TugWarBoard::FinishGame(float clock, float at) {
+void TugWarBoard::finishGame(float clock, float at) {
     audio->Stop();
-    startPull = false;
+    isPulling = false;
     const bool decided = clock > 0;
     const bool won = decided && at < 0;
-    Object& eye = *cam;
+    Object& eye = *watcher;
     if (decided) {
         const CameraPose& pose = at < 0 ? kWatchRivals : kWatchPlayers;
         tween::moveLocal(eye, pose.at, kMoveSeconds);
@@ -180,21 +180,21 @@ void TugWarBoard::FinishGame(float clock, float at) {
 
 void TugWarBoard::cut(bool decided, bool won) {
     audio->PlayOneShot("sword_sound");
-    tween::moveLocal(*cutRope, kBladeDown, kCutSeconds)
+    tween::moveLocal(*blade, kBladeDown, kCutSeconds)
         .ease(Ease::Linear)
         .onComplete({this, [this, decided, won] {
                          if (!won) audio->PlayOneShot("AppError");
-                         for (int i = 0; i < std::ssize(listAnim); ++i) {
+                         for (int i = 0; i < std::ssize(animators); ++i) {
                              const bool ours = i < kTeam;
                              if (decided && ours == won) {
-                                 listAnim[i]->setBool("Victory", true);
+                                 animators[i]->setBool("Victory", true);
                              } else {
-                                 fall(*listAnim[i]);
+                                 fall(*animators[i]);
                              }
                          }
-                         isDefeat = !won;
-                         RopeFalling();
-                         run(SetCamFinish(won));
+                         isDefeated = !won;
+                         dropRope();
+                         run(watchFinish(won));
                      }});
 }
 
@@ -202,19 +202,19 @@ void TugWarBoard::fall(const Animator& animator) {
     Object& fighter = *animator.object().parent();
     const Ref<Rigidbody> body = fighter.get<Rigidbody>();
     if (!body || !body->isKinematic()) return;
-    const Ref<TugCharacter> character = fighter.get<TugCharacter>();
-    tween::move(fighter, cutRope->position(), kDragSeconds).onComplete({this, [character] {
-                                                                            if (character) character->GetRagdoll(false);
-                                                                        }});
+    const Ref<Fighter> character = fighter.get<Fighter>();
+    tween::move(fighter, blade->position(), kDragSeconds).onComplete({this, [character] {
+                                                                          if (character) character->setAnimated(false);
+                                                                      }});
 }
 
-void TugWarBoard::RopeFalling() {
+void TugWarBoard::dropRope() {
     for (const auto& piece : rope->children()) {
         if (const Ref<Rigidbody> body = piece->get<Rigidbody>()) body->setKinematic(false);
     }
 }
 
-Routine TugWarBoard::SetCamFinish(bool win) {
+Routine TugWarBoard::watchFinish(bool win) {
     if (win) {
         co_await seconds(3);
         MyUI::Instance->fxFireWork->setActive(true);
@@ -223,26 +223,26 @@ Routine TugWarBoard::SetCamFinish(bool win) {
         MyUI::Instance->hideHome();
         GameMaster::Instance->OnCompleteGame();
         TugKeys::Level.raise();
-        UITugWar::Instance->inGamePannel->setActive(false);
+        TugScreens::Instance->inGamePanel->setActive(false);
         co_return;
     }
     co_await seconds(4);
     MyUI::Instance->hideHome();
     GameMaster::Instance->OnLoseGame(false);
-    UITugWar::Instance->inGamePannel->setActive(false);
-    if (timeCountDown > 0) {
-        tween::moveLocal(*cam, kAfterLoss.at, kMoveSeconds);
-        tween::rotateLocal(*cam, kAfterLoss.turn, kMoveSeconds);
+    TugScreens::Instance->inGamePanel->setActive(false);
+    if (clockHundredths > 0) {
+        tween::moveLocal(*watcher, kAfterLoss.at, kMoveSeconds);
+        tween::rotateLocal(*watcher, kAfterLoss.turn, kMoveSeconds);
     }
 }
 
-void UITugWar::UpdateFill(float amount) {
+void TugScreens::updateFill(float amount) {
     fill->fillAmount = amount;
     // From the bar's left end, which lies half its length left of its middle.
     point->object().setLocalPosition({amount * kBarLength - kBarLength / 2, 0, 0});
 }
 
-void UITugWar::OnClickDown() {
+void TugScreens::markTap() {
     // A copy of the marker stays where it stopped and fades, so that the player sees how near the green the tap was.
     if (const Ref<ui::Image> face = point->object().getInChildren<ui::Image>()) {
         ui::Image& mark = ui::panel(*powerBar, ui::centre({0, 0}, point->size()), face->colour, face->shape);
@@ -256,12 +256,12 @@ void UITugWar::OnClickDown() {
                                                               }});
 }
 
-void UITugWar::showRope(float at) {
+void TugScreens::showRope(float at) {
     const float gained = std::clamp(-at / TugWarBoard::kWinDistance, -1.0f, 1.0f);
     knot->object().setLocalPosition({gained * gaugeHalf, 0, 0});
 }
 
-void UITugWar::showPull(Pull pull) {
+void TugScreens::showPull(Pull pull) {
     struct Word {
         const char* text;
         Colour colour;
@@ -275,14 +275,14 @@ void UITugWar::showPull(Pull pull) {
     tween::scale(pullWord->object(), 1, kWordSeconds);
 }
 
-void UITugWar::UpdateClock(float value) {
+void TugScreens::updateClock(float value) {
     const int n = value < 0 ? 0 : static_cast<int>(value);
     if (value >= 0) {
         const Colour colour = value >= 1000 ? colours::white : kHurry;
-        clock->colour = clockS->colour = colour;
+        clock->colour = clockFraction->colour = colour;
     }
     clock->text = fmt::format("{:02}:", n / 100);
-    clockS->text = fmt::format("{:02}", n % 100);
+    clockFraction->text = fmt::format("{:02}", n % 100);
 }
 
-}  // namespace funfair
+}  // namespace funfair::tug_of_war

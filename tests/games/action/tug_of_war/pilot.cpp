@@ -3,7 +3,7 @@
 #include "games/action/tug_of_war/keys.h"
 #include "games/action/tug_of_war/tug_war_board.h"
 
-namespace funfair {
+namespace funfair::tug_of_war {
 namespace {
 
 using playtest::Hands;
@@ -21,18 +21,18 @@ public:
 
     bool start(Hands& hands) override {
         if (!TugWarBoard::Instance) return false;
-        if (TugWarBoard::Instance->startPull || !TugWarBoard::Instance->listAnim.empty()) return true;
+        if (TugWarBoard::Instance->isPulling || !TugWarBoard::Instance->animators.empty()) return true;
         hands.tap("start");
         return false;
     }
 
     void play(Hands& hands) override {
         const TugWarBoard& board = *TugWarBoard::Instance;
-        if (board.startPull && std::abs(board.fillNum - 0.5f) < kNearMiddle) hands.tap(kPullTap);
+        if (board.isPulling && std::abs(board.barFill - 0.5f) < kNearMiddle) hands.tap(kPullTap);
     }
 };
 
 const playtest::PilotRegistration<TugOfWarPilot> kRegistration("tug_of_war");
 
 }  // namespace
-}  // namespace funfair
+}  // namespace funfair::tug_of_war

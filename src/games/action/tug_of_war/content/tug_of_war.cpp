@@ -14,7 +14,7 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair {
+namespace funfair::tug_of_war {
 namespace {
 
 namespace clips = kit::clips;
@@ -55,7 +55,7 @@ void addSounds(TugWarBoard& board) {
                                          {{"TugOfWarBgSound", "music_tug_of_war"}});
 }
 
-TugCharacter& addFighter(Object& group, int index, bool ours) {
+Fighter& addFighter(Object& group, int index, bool ours) {
     const float side = ours ? -1.0f : 1.0f;
     const float z = side * (kFirstFighter + kFighterGap * static_cast<float>(index));
     const float x = (index % 2 ? 0.32f : -0.32f);
@@ -64,7 +64,7 @@ TugCharacter& addFighter(Object& group, int index, bool ours) {
     object.setLayer(kFighterLayer);
     object.add<Rigidbody>({.mass = 1, .kinematic = true, .freeze = Freeze::Rotation});
     object.add<CapsuleCollider>({.radius = 0.35f, .height = 1.6f, .centre = {0, 0.8f, 0}});
-    auto& fighter = object.add<TugCharacter>();
+    auto& fighter = object.add<Fighter>();
     const kit::Look look = ours && index == 0 ? kit::Look::player() : kit::Look::crowd(ours ? index + 1 : index + 20);
     kit::Figure& figure = kit::figure(object, look);
     figure.addStates({{"Pull", clips::pull()}, {"Sad", clips::sad()}});
@@ -74,14 +74,14 @@ TugCharacter& addFighter(Object& group, int index, bool ours) {
         kit::worldText(object, ours ? "YOUR TEAM" : "RIVALS",
                        {.at = {0, 2.4f, 0}, .size = 0.7f, .colour = ours ? palette::grass : palette::coral});
     }
-    fighter.m_GroundCheck = object.addChild("GroundCheck");
-    fighter.m_WhatIsGround = LayerMask(Layer(kPitLayer));
-    fighter.FxDead = kit::effect(object, kit::effects::stars, {.at = {0, 0.6f, 0}});
+    fighter.groundCheck = object.addChild("GroundCheck");
+    fighter.groundLayers = LayerMask(Layer(kPitLayer));
+    fighter.deathEffect = kit::effect(object, kit::effects::stars, {.at = {0, 0.6f, 0}});
     return fighter;
 }
 
 void addRope(TugWarBoard& board) {
-    Object& rope = board.ObjMove->addChild("Rope", {.at = {0, kRopeHeight, 0}});
+    Object& rope = board.ropeHolder->addChild("Rope", {.at = {0, kRopeHeight, 0}});
     const MeshPtr piece = kit::model("tug rope", [](kit::Model& m) {
         m.cylinder(0.07f, kRopePiece, palette::sand, 0.02f)
             .turned(90, 0, 0)
@@ -131,7 +131,7 @@ void addBlade(TugWarBoard& board) {
     // Its point hangs down, its edge across the rope.
     Object& blade = holder.addChild("Blade", {.at = kBladeDown + Vec3(0, kBladeWait, 0), .turn = {90, 90, 0}});
     kit::prop(blade, kit::props::foamKnife, {.scale = 3, .castsShadow = false});
-    board.cutRope = blade;
+    board.blade = blade;
 }
 
 void addCamera(TugWarBoard& board) {
@@ -139,12 +139,12 @@ void addCamera(TugWarBoard& board) {
     // From the side of the player's team, so that the rope's line across the gap shows who is gaining.
     Object& eye = rig.addChild("Camera", {.at = {-18, 12, -17}, .turn = {27, 52, 0}});
     eye.tag = Camera::kMainTag;
-    board.mainCam = eye.add<Camera>({.fieldOfView = 55, .farClip = 300});
-    board.cam = eye;
+    board.mainCamera = eye.add<Camera>({.fieldOfView = 55, .farClip = 300});
+    board.watcher = eye;
 }
 
 /// How far the rope has gone: a knot between the rivals' end and the player's, each end a win.
-void addGauge(ui::Box& panel, UITugWar& screens) {
+void addGauge(ui::Box& panel, TugScreens& screens) {
     constexpr float kLength = 720;
     auto& group = ui::box(panel, "Gauge", ui::top({0, -430}, {kLength + 240, 200}));
     ui::panel(group, ui::fill(), kit::style::kSmoke, {.radius = 40});
@@ -163,13 +163,13 @@ void addGauge(ui::Box& panel, UITugWar& screens) {
 
 void addScreens(TugWarBoard& board) {
     auto& hud = ui::canvas(board, "Screens");
-    auto& screens = hud.object().add<UITugWar>();
+    auto& screens = hud.object().add<TugScreens>();
     auto& ready = ui::box(hud, "TapFaster");
     kit::plate(ready, "TAP WHEN THE MARKER IS IN THE GREEN", ui::bottom({0, 560}, {940, 120}), palette::violet);
     ui::Button& start = kit::button(ready, "start", "PULL!", ui::bottom({0, 330}, {520, 160}));
-    start.onClick.add(&board, &TugWarBoard::TapToStart);
+    start.onClick.add(&board, &TugWarBoard::tapToStart);
     kit::pulse(start);
-    screens.TapFaster = ready.object();
+    screens.readyScreen = ready.object();
 
     auto& panel = ui::box(hud, "InGame");
     auto& track = ui::box(panel, "PowerBar", ui::bottom({0, 300}, {460, 70}).pivoted({0.5f, 0.5f}));
@@ -183,13 +183,13 @@ void addScreens(TugWarBoard& board) {
     ui::panel(point, ui::fill(), palette::coral, {.radius = 6, .outline = 4, .outlineColour = palette::white});
     screens.point = point;
     screens.clock = kit::text(panel, "40:", ui::top({-50, -260}, {160, 110}), 96);
-    screens.clockS = kit::text(panel, "00", ui::top({70, -260}, {140, 110}), 96);
+    screens.clockFraction = kit::text(panel, "00", ui::top({70, -260}, {140, 110}), 96);
     kit::hint(panel, "TAP IN THE GREEN TO PULL!", {.place = ui::bottom({0, 520})});
     kit::text(panel, "EACH TAP SENDS THE MARKER BACK TO THE START", ui::bottom({0, 210}, {1000, 50}), 36);
     screens.pullWord = kit::text(panel, "", ui::bottom({0, 400}, {600, 90}), 76);
     addGauge(panel, screens);
     panel.object().setActive(false);
-    screens.inGamePannel = panel.object();
+    screens.inGamePanel = panel.object();
 }
 
 void build(Object& root) {
@@ -197,18 +197,19 @@ void build(Object& root) {
     auto& board = root.add<TugWarBoard>();
     addSounds(board);
     addPlace(root);
-    board.ObjMove = root.addChild("ObjMove", {.at = kMiddle});
-    board.PlayerGroup = root.addChild("PlayerGroup", {.at = kMiddle});
-    board.EnemyGroup = root.addChild("EnemyGroup", {.at = kMiddle});
+    board.ropeHolder = root.addChild("ObjMove", {.at = kMiddle});
+    board.playerGroup = root.addChild("PlayerGroup", {.at = kMiddle});
+    board.rivalGroup = root.addChild("EnemyGroup", {.at = kMiddle});
     for (int i = 0; i < TugWarBoard::kTeam; ++i) {
-        addFighter(*board.PlayerGroup, i, true);
-        addFighter(*board.EnemyGroup, i, false);
+        addFighter(*board.playerGroup, i, true);
+        addFighter(*board.rivalGroup, i, false);
     }
     addRope(board);
     addBlade(board);
     addCamera(board);
     for (const float x : {-5.0f, 5.0f}) {
-        board.admixPos.emplace_back(root.addChild("Billboard", {.at = kMiddle + Vec3(x, 0, kEdge + kCliffLength - 2)}));
+        board.billboardPlaces.emplace_back(
+            root.addChild("Billboard", {.at = kMiddle + Vec3(x, 0, kEdge + kCliffLength - 2)}));
     }
     addScreens(board);
 }
@@ -229,12 +230,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair
+}  // namespace funfair::tug_of_war
 
 namespace funfair::minigames {
 
 Minigame tug_of_war() {
-    return {.id = 2, .title = "Tug of War", .build = build, .cover = buildCover, .storedKeys = kTugStoredKeys};
+    return {.id = 2,
+            .title = "Tug of War",
+            .build = tug_of_war::build,
+            .cover = tug_of_war::buildCover,
+            .storedKeys = tug_of_war::kStoredKeys};
 }
 
 }  // namespace funfair::minigames
