@@ -8,7 +8,7 @@
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::CutCandy {
+namespace funfair::cut_candy {
 namespace {
 
 const Vec3 kFacingCharacter(0, 4, 1.5f);
@@ -37,34 +37,34 @@ void CutCandyManager::gameLose(bool isSecond) {
     AudioManager::Instance->Stop();
     AudioManager::Instance->PlayOneShot("AppError", 1);
     GameHelper::Vibrate(Type_vibreate::Vib_Error);
-    needleObMove->setActive(false);
-    needleOb->setActive(false);
+    movingNeedle->setActive(false);
+    restingNeedle->setActive(false);
     if (isSecond) return;
 
-    for (const auto& piece : currCandyCut->listBounds) {
+    for (const auto& piece : chosenCandy->outlinePieces) {
         if (!isWhole(*piece)) continue;
         piece->setLocalScale(kCracked);
         piece->translate({0, -kCrackDrop, 0});
     }
-    for (Object* part : currCandyCut->coreCandy->childView()) {
+    for (Object* part : chosenCandy->stamp->childView()) {
         if (part->localScale().x > kWhole) part->setLocalScale(kCracked);
     }
     closeDot();
-    RowSpeed->parent()->setActive(true);
-    UIWarning->setActive(false);
+    gaugePointer->parent()->setActive(true);
+    tooFastWarning->setActive(false);
     lossOffer->setActive(true);
     tween::kill(*lossOfferTime);
     lossOfferTime->fillAmount = 1;
     tween::fill(*lossOfferTime, 0, kUntilReport).ease(Ease::Linear);
     lossSteps_ = run(reportLoss());
-    for (const auto& other : othersChar) other->setActive(false);
+    for (const auto& other : otherContestants) other->setActive(false);
     turnToCharacter(camera->object());
 }
 
 Routine CutCandyManager::reportLoss() {
     co_await seconds(kUntilFall);
     blood->setActive(true);
-    gunSound->play();
+    shotSound->play();
     mainCharacter->crossFade("Dead", 0.1f);
     co_await seconds(kUntilReport - kUntilFall);
     // An advertisement that may still buy the cut back is answered first.
@@ -74,7 +74,7 @@ Routine CutCandyManager::reportLoss() {
     AudioController::Instance->StopAll();
     AudioController::Instance->PlayOneShot("eff_lose", 1, 0);
     MyUI::Instance->hideHome();
-    UIIngame->setActive(false);
+    inPlayScreen->setActive(false);
     GameMaster::Instance->OnLoseGame(false);
 }
 
@@ -82,20 +82,20 @@ void CutCandyManager::gameWin() {
     AudioManager::Instance->Stop();
     AudioManager::Instance->PlayOneShot("Victory", 1);
     closeDot();
-    RowSpeed->parent()->setActive(false);
+    gaugePointer->parent()->setActive(false);
     GameHelper::Vibrate(Type_vibreate::Vib_Success);
-    UIWarning->setActive(false);
-    needleObMove->setActive(false);
-    needleOb->setActive(false);
-    for (const auto& other : othersChar) other->setActive(false);
-    if (isOverTime == 0) addTo(counWinDif, 1);
+    tooFastWarning->setActive(false);
+    movingNeedle->setActive(false);
+    restingNeedle->setActive(false);
+    for (const auto& other : otherContestants) other->setActive(false);
+    if (overTime == 0) addTo(winsWithoutHelp, 1);
     flow_ = run(reportWin());
 }
 
 Routine CutCandyManager::reportWin() {
-    Object& core = *currCandyCut->coreCandy;
+    Object& core = *chosenCandy->stamp;
     tween::scale(core, Vec3(1), 2).onComplete({this, [this] {
-                                                   stateSub = 1;
+                                                   stateStep = 1;
                                                    mainCharacter->crossFade("Victory", 0.1f);
                                                    turnToCharacter(camera->object());
                                                }});
@@ -108,17 +108,17 @@ Routine CutCandyManager::reportWin() {
     co_await seconds(1.5f);
     MyUI::Instance->fxFireWork->setActive(true);
     co_await seconds(1.5f);
-    ShowWin();
+    showWin();
 }
 
-void CutCandyManager::onclickSecond() {
+void CutCandyManager::onSecondChance() {
     const int level = GameRes::GetLevel(Level_type::Normal);
     if (AdsHelper::Instance->showGift(kPlacementSecond, level, {this, &CutCandyManager::revive}, true, true) != 0) {
         GameMaster::Instance->ShowNoAds();
         return;
     }
     // A player who has bought advertisements off is answered inside the call.
-    if (stateGame == GameState::Lost) isAwaitingAdvertisement_ = true;
+    if (gameState == GameState::Lost) isAwaitingAdvertisement_ = true;
 }
 
 void CutCandyManager::revive(AD_State state) {
@@ -127,10 +127,10 @@ void CutCandyManager::revive(AD_State state) {
         return;
     }
     isAwaitingAdvertisement_ = false;
-    timePlay = kSecondChanceSeconds;
-    isOverTime = 2;
-    stateGame = GameState::Cutting;
-    stateSub = 2;
+    timeLeft = kSecondChanceSeconds;
+    overTime = 2;
+    gameState = GameState::Cutting;
+    stateStep = 2;
     AudioManager::Instance->Play("TugOfWarBgSound");
     backToTheCut();
 }
@@ -138,28 +138,28 @@ void CutCandyManager::revive(AD_State state) {
 void CutCandyManager::backToTheCut() {
     // What is left of the loss would otherwise report it while the cut goes on.
     lossSteps_.stop();
-    speedMove = 0;
-    isHoldNeedle = false;
+    needleSpeed = 0;
+    isHoldingNeedle = false;
     lossOffer->setActive(false);
     blood->setActive(false);
-    for (const auto& other : othersChar) other->setActive(true);
+    for (const auto& other : otherContestants) other->setActive(true);
     mainCharacter->crossFade("Idle", 0.1f);
 
     Object& eye = camera->object();
     tween::kill(eye);
-    eye.setPosition({posChoise.x, kCutEyeHeight, posChoise.z});
+    eye.setPosition({chosenAt.x, kCutEyeHeight, chosenAt.z});
     eye.setEuler(kLookingDown);
-    needleOb->setActive(true);
+    restingNeedle->setActive(true);
     // The clock runs again at once: the player is told how to pick the needle up.
-    UITut->setActive(true);
-    UITut->child(1).setActive(true);
+    lessons->setActive(true);
+    lessons->child(1).setActive(true);
 }
 
-void CutCandyManager::onClikcTry() {
+void CutCandyManager::onTryAgain() {
     const int level = GameRes::GetLevel(Level_type::Normal);
     if (PrefsUtils::typeGameLose.get() != 0) {
         if (GameMaster::Instance->ShowAdsFull(kPlacementTry, level, {this, &CutCandyManager::startGame}, 1, true)) {
-            isAwaitingAdvertisement_ = stateGame == GameState::Lost;
+            isAwaitingAdvertisement_ = gameState == GameState::Lost;
         } else {
             startGame();
         }
@@ -170,7 +170,7 @@ void CutCandyManager::onClikcTry() {
         GameMaster::Instance->ShowNoAds();
         return;
     }
-    if (stateGame == GameState::Lost) isAwaitingAdvertisement_ = true;
+    if (gameState == GameState::Lost) isAwaitingAdvertisement_ = true;
 }
 
 void CutCandyManager::restartAfterAdvertisement(AD_State state) {
@@ -181,4 +181,4 @@ void CutCandyManager::restartAfterAdvertisement(AD_State state) {
     }
 }
 
-}  // namespace funfair::CutCandy
+}  // namespace funfair::cut_candy
