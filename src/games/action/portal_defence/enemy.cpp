@@ -5,17 +5,17 @@
 #include "shell/shell.h"
 #include "shell/util/walking.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 void PortalEnemy::Initialize(PortalLevelManager& /*levelManager*/) {
     target = PortalGameManager::Instance->player;
     PortalGameManager::Instance->onFinishGame.add(this, &PortalEnemy::onFinish);
     animatorHandle->Initialize(*this);
     object().setActive(false);
     characterController = object().get<CharacterController>();
-    ActiveRagdoll(false);
+    setRagdoll(false);
 }
 
-void PortalEnemy::ActiveRagdoll(bool status) {
+void PortalEnemy::setRagdoll(bool status) {
     for (const auto& body : animatorHandle->rigidbodies()) body->setKinematic(!status);
     animatorHandle->animator().setEnabled(!status);
 }
@@ -24,19 +24,19 @@ void PortalEnemy::Active() {
     standOnGround(object(), kGroundProbe);
     isActive = true;
     object().setActive(true);
-    spawnFX->play();
+    spawnEffect->play();
     animatorHandle->animator().setBool("IsRun", true);
 }
 
 void PortalEnemy::onFrame() {
-    const bool isWalking = isActive && !isDeath;
-    DrPlayer* player = target.get();
+    const bool isWalking = isActive && !isBroken;
+    Player* player = target.get();
     const float distance =
         isWalking && player ? glm::distance(object().position(), player->object().position()) : kWarningReach;
     if (warning) warning->setActive(distance < kWarningReach);
     if (!isWalking) return;
     if (distance <= kBiteReach) {
-        player->Die();
+        player->die();
         AudioController::Instance->PlayOneShot("Monster Bite");
         animatorHandle->animator().crossFade("Attack", kAttackFade);
         return;
@@ -49,19 +49,19 @@ void PortalEnemy::onFinish() {
     if (object().isActive()) animatorHandle->animator().setBool("IsRun", false);
 }
 
-bool PortalEnemy::IsIntersects(const Portal& portal, const Bounds& bounds) const {
+bool PortalEnemy::intersects(const Portal& portal, const Bounds& bounds) const {
     if (currentPortal.get() == &portal || passes >= kMostPasses) return false;
     const Bounds box = animatorHandle->boundingBox->bounds();
     return glm::all(glm::lessThanEqual(box.min, bounds.max)) && glm::all(glm::lessThanEqual(bounds.min, box.max));
 }
 
-void PortalEnemy::Interact(Portal& inPortal, Portal& outPortal) {
+void PortalEnemy::interact(Portal& inPortal, Portal& outPortal) {
     isActive = false;
-    isDeath = true;
+    isBroken = true;
     ++passes;
     characterController->setEnabled(false);
     currentPortal = inPortal;
-    ActiveRagdoll(true);
+    setRagdoll(true);
     setTriggers(true);
     setVelocity(-inPortal.object().forward() * kPull);
     run(pass(outPortal));
@@ -93,10 +93,10 @@ void PortalEnemy::setVelocity(Vec3 velocity) {
     for (const auto& body : animatorHandle->rigidbodies()) body->setVelocity(velocity);
 }
 
-void PortalEnemy::Death() {
+void PortalEnemy::breakUp() {
     isActive = false;
     AudioController::Instance->PlayOneShot("eff_bot_break");
     onEnemyDie();
 }
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

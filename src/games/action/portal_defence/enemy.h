@@ -5,9 +5,9 @@
 #include "games/action/portal_defence/animator_handle.h"
 #include "games/action/portal_defence/portal.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
-class DrPlayer;
+class Player;
 class PortalLevelManager;
 
 /// A toy that walks at the player, until it walks into a portal and is thrown out of the other.
@@ -21,15 +21,15 @@ public:
 
     Ref<PortalAnimatorHandle> animatorHandle;
     Ref<CharacterController> characterController;
-    Ref<DrPlayer> target;
+    Ref<Player> target;
     /// The portal it last went into, until it has come out.
     Ref<Portal> currentPortal;
     float speed = 1;
-    bool isDeath = false;
+    bool isBroken = false;
     /// How many times it has gone through.
     int passes = 0;
     Event<> onEnemyDie;
-    Ref<ParticleSystem> spawnFX;
+    Ref<ParticleSystem> spawnEffect;
     /// A mark over its head while it is near enough to catch the player soon.
     Ref<Object> warning;
 
@@ -37,11 +37,11 @@ public:
     void Initialize(PortalLevelManager& levelManager);
     /// Stands it on the ground below and sets it walking.
     void Active();
-    void ActiveRagdoll(bool status);
-    bool IsIntersects(const Portal& portal, const Bounds& bounds) const override;
-    void Interact(Portal& inPortal, Portal& outPortal) override;
-    void Death();
-    void Clear() { animatorHandle->ClearFracture(); }
+    void setRagdoll(bool status);
+    bool intersects(const Portal& portal, const Bounds& bounds) const override;
+    void interact(Portal& inPortal, Portal& outPortal) override;
+    void breakUp();
+    void Clear() { animatorHandle->clearPieces(); }
 
 private:
     /// Within this it shows its warning: a few seconds of walking from the player.
@@ -60,4 +60,4 @@ private:
     Routine pass(Ref<Portal> outPortal);
 };
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

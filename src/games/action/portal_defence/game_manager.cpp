@@ -2,35 +2,35 @@
 
 #include "games/action/portal_defence/level.h"
 #include "games/action/portal_defence/player.h"
-#include "games/action/portal_defence/ui_manager.h"
+#include "games/action/portal_defence/screens.h"
 #include "shell/shell.h"
 #include "shell/util/win_dance.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
 void PortalGameManager::onFirstFrame() {
-    portalUIManager->Initialize(*this);
+    screens->Initialize(*this);
     player->Initialize(*this);
     levelManager->Initialize(*this);
-    state = State::PLAYING;
+    state = State::Playing;
 }
 
-void PortalGameManager::OnWin() {
-    if (state == State::FINISH) return;
+void PortalGameManager::onWin() {
+    if (state == State::Finished) return;
     MyUI::Instance->hideHome();
     SetLevel(Level() + 1);
-    state = State::FINISH;
+    state = State::Finished;
     cheerAndReportWin();
 }
 
-void PortalGameManager::OnLose() {
-    if (state == State::FINISH) return;
+void PortalGameManager::onLose() {
+    if (state == State::Finished) return;
     MyUI::Instance->hideHome();
-    state = State::FINISH;
-    portalUIManager->die->setActive(true);
+    state = State::Finished;
+    screens->caughtOverlay->setActive(true);
     onFinishGame();
     AudioController::Instance->PlayOneShot("eff_lose");
     GameMaster::Instance->OnLoseGame(false);
 }
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -4,15 +4,15 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
-class DrPlayer;
+class Player;
 class Portal;
 class PortalLevelManager;
-class PortalUIManager;
+class Screens;
 
-/// `FINISH` once the level is won or lost: the player stops and no second report is sent.
-enum class State { PLAYING, FINISH };
+/// `Finished` once the level is won or lost: the player stops and no second report is sent.
+enum class State { Playing, Finished };
 
 /// The root of the game: it sets one level up, lets the play button start it, and reports how it ended.
 class PortalGameManager : public Component {
@@ -21,11 +21,11 @@ public:
     static constexpr StoredLevel kLevel{{"ptlv_xd", 1}};
 
     static inline SoleInstance<PortalGameManager> Instance;
-    static inline State state = State::PLAYING;
+    static inline State state = State::Playing;
 
-    Ref<DrPlayer> player;
+    Ref<Player> player;
     Ref<PortalLevelManager> levelManager;
-    Ref<PortalUIManager> portalUIManager;
+    Ref<Screens> screens;
     /// The player's pair.
     std::vector<Ref<Portal>> portals;
 
@@ -37,13 +37,13 @@ public:
     static int Level() { return kLevel.get(); }
     static void SetLevel(int level) { kLevel.set(level); }
 
-    void StartGame() { onStartGame(); }
-    void OnWin();
-    void OnLose();
+    void startGame() { onStartGame(); }
+    void onWin();
+    void onLose();
 
 private:
     void onCreate() override { Instance.set(*this); }
     void onFirstFrame() override;
 };
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -6,12 +6,12 @@
 #include "games/action/portal_defence/tutorial.h"
 #include "shell/shell.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
 const std::vector<Ref<PortalEnemy>>& PortalWaveEnemy::Initialize(PortalLevelObject& level,
                                                                  PortalLevelManager& levelManager) {
     levelObject_ = level;
-    listObject.clear();
+    enemies.clear();
     waveIndex = 0;
     const int kinds = std::ssize(levelManager.enemyPrefabs);
     for (const int count : wavesCount) {
@@ -20,12 +20,12 @@ const std::vector<Ref<PortalEnemy>>& PortalWaveEnemy::Initialize(PortalLevelObje
             PortalEnemy& enemy = *instantiate(prefab, object()).get<PortalEnemy>();
             enemy.onEnemyDie.add(this, &PortalWaveEnemy::OnEnemyDie);
             enemy.Initialize(levelManager);
-            listObject.emplace_back(enemy);
+            enemies.emplace_back(enemy);
         }
     }
     isTutorial = false;
     if (tutorial) tutorial->Initialize(*levelManager.gameManager);
-    return listObject;
+    return enemies;
 }
 
 void PortalWaveEnemy::Active() {
@@ -37,8 +37,8 @@ void PortalWaveEnemy::Active() {
 }
 
 bool PortalWaveEnemy::bringOn(int index, const Object& point) {
-    if (index >= std::ssize(listObject)) return false;
-    PortalEnemy& enemy = *listObject[index];
+    if (index >= std::ssize(enemies)) return false;
+    PortalEnemy& enemy = *enemies[index];
     enemy.object().setPosition(point.position());
     enemy.object().setRotation(point.rotation());
     enemy.Active();
@@ -48,11 +48,11 @@ bool PortalWaveEnemy::bringOn(int index, const Object& point) {
 }
 
 void PortalWaveEnemy::cleared() {
-    levelObject_->NextWave();
+    levelObject_->nextWave();
 }
 
 void PortalWaveEnemy::Clear() {
-    for (const auto& enemy : listObject) enemy->Clear();
+    for (const auto& enemy : enemies) enemy->Clear();
 }
 
 std::vector<Ref<PortalObject>> PortalLevelObject::Initialize(PortalLevelManager& levelManager) {
@@ -63,22 +63,23 @@ std::vector<Ref<PortalObject>> PortalLevelObject::Initialize(PortalLevelManager&
     return all;
 }
 
-void PortalLevelObject::ActiveLevel() {
-    if (indexWave > 0) waves[indexWave - 1]->Clear();
-    waves[indexWave]->Active();
+void PortalLevelObject::activateLevel() {
+    if (waveIndex > 0) waves[waveIndex - 1]->Clear();
+    waves[waveIndex]->Active();
 }
 
-void PortalLevelObject::NextWave() {
-    ++indexWave;
+void PortalLevelObject::nextWave() {
+    ++waveIndex;
     run(moveOn());
 }
 
 Routine PortalLevelObject::moveOn() {
     for (float left = kNextWaveSeconds; left > 0; left -= Time::delta()) co_await nextFrame();
-    if (indexWave < std::ssize(waves)) {
-        PortalGameManager::Instance->player->MovePath(waves[indexWave]->path, {this, &PortalLevelObject::ActiveLevel});
+    if (waveIndex < std::ssize(waves)) {
+        PortalGameManager::Instance->player->movePath(waves[waveIndex]->path,
+                                                      {this, &PortalLevelObject::activateLevel});
     } else {
-        PortalGameManager::Instance->OnWin();
+        PortalGameManager::Instance->onWin();
     }
 }
 
@@ -97,4 +98,4 @@ void PortalLevelManager::Initialize(PortalGameManager& manager) {
     for (const auto& portal : manager.portals) portal->Initialize(passable);
 }
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

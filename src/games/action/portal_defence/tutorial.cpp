@@ -2,9 +2,9 @@
 
 #include "games/action/portal_defence/game_manager.h"
 #include "games/action/portal_defence/player.h"
-#include "games/action/portal_defence/ui_manager.h"
+#include "games/action/portal_defence/screens.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
 void Tutorial::Initialize(PortalGameManager& gameManager) {
     portalGameManager = gameManager;
@@ -17,7 +17,7 @@ void Tutorial::ActiveTutorial() {
 
 void Tutorial::showTarget() {
     Object& target = *targetPoint[currentStep];
-    PortalGameManager::Instance->player->LockTarget(*this, target);
+    PortalGameManager::Instance->player->lockOnto(*this, target);
     target.setActive(true);
     tween::scale(target, kPulse, kPulseSeconds).loops(Tween::kForever, Loop::BackAndForth);
 }
@@ -27,16 +27,16 @@ void Tutorial::NextStep() {
 }
 
 void Tutorial::DelayNextStep() {
-    const auto& hints = PortalGameManager::Instance->portalUIManager->hand;
+    const auto& hints = PortalGameManager::Instance->screens->hand;
     if (!isFirst) {
         hints[0]->setActive(false);
         hints[1]->setActive(true);
         isFirst = true;
     }
     targetPoint[currentStep]->setActive(false);
-    if (currentStep == std::ssize(targetPoint) - 1) return PortalGameManager::Instance->player->ReleaseTarget();
+    if (currentStep == std::ssize(targetPoint) - 1) return PortalGameManager::Instance->player->releaseTarget();
     ++currentStep;
     showTarget();
 }
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

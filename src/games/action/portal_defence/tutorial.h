@@ -2,7 +2,7 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
 class PortalGameManager;
 
@@ -32,4 +32,4 @@ private:
     void showTarget();
 };
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -8,7 +8,7 @@
 #include "kit/places/props.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 namespace {
 
 namespace clips = kit::clips;
@@ -83,7 +83,7 @@ void buildEnemy(Object& root, const Kind& kind) {
     handle.boundingBox = box;
     handle.fractureRoot = addPieces(root, kind.look.colour);
     enemy.animatorHandle = handle;
-    enemy.spawnFX = kit::effect(root, kit::effects::smoke, {.at = {0, 0.8f, 0}});
+    enemy.spawnEffect = kit::effect(root, kit::effects::smoke, {.at = {0, 0.8f, 0}});
     enemy.warning =
         kit::worldText(root, "!", {.at = {0, 2.3f, 0}, .size = 1.1f, .colour = palette::coral, .onTop = true}).object();
     enemy.warning->setActive(false);
@@ -107,4 +107,4 @@ void addCoverEnemies(Object& parent) {
     }
 }
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence
