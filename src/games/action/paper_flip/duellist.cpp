@@ -20,24 +20,12 @@ AudioManager& audio() {
 
 }  // namespace
 
-void Duellist::onCreate() {
-    ragdollBodies = animator->object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
-}
-
 void Duellist::onEnable() {
-    setAnimated(true);
+    ragdoll->recover();
     paper->character = *this;
     isMyTurn = false;
     damage = 10;
     hitPoints = kFullHitPoints;
-}
-
-void Duellist::setAnimated(bool isAnimated) {
-    animator->setEnabled(isAnimated);
-    for (const auto& body : ragdollBodies) {
-        body->setKinematic(isAnimated);
-        body->setRotationFrozen(isAnimated);
-    }
 }
 
 void Duellist::takeTurn() {
@@ -68,7 +56,7 @@ Routine Duellist::layOther() {
 }
 
 void Duellist::throwPaper() {
-    audio().PlayOneShot("paper_throw");
+    audio().playOneShot("paper_throw");
     Object& own = paper->object();
     own.setParent(startPoint);
     own.setLocalRotation(Quat(1, 0, 0, 0));
@@ -80,7 +68,7 @@ void Duellist::walkUp() {
     animator->crossFade("Walk", kFade);
     tween::moveLocalZ(object(), object().localPosition().z + kReach * object().forward().z, kWalkSeconds)
         .ease(Ease::Linear)
-        .onComplete({this, [] { audio().PlayOneShot("punch"); }});
+        .onComplete({this, [] { audio().playOneShot("punch"); }});
 }
 
 void Duellist::jumpBack() {
@@ -90,7 +78,7 @@ void Duellist::jumpBack() {
 Routine Duellist::goBack() {
     co_await seconds(kBackAfter);
     animator->crossFade("JumpBack", kBackFade);
-    audio().PlayOneShot("jump");
+    audio().playOneShot("jump");
     tween::moveLocalZ(object(), object().localPosition().z - kReach * object().forward().z, kBackSeconds)
         .ease(Ease::Linear);
 }
@@ -112,7 +100,7 @@ void Duellist::takeDamage(int damage) {
     }
     hitPoints = 0;
     knockOutEffect->play();
-    setAnimated(false);
+    ragdoll->goLimp();
     healthLeft = 0;
     DuelScreens::Instance->updateHealthBar(0, true);
     other->animator->crossFade("Win", kHurtFade);
@@ -120,7 +108,6 @@ void Duellist::takeDamage(int damage) {
 }
 
 void PlayerDuellist::onCreate() {
-    Duellist::onCreate();
     Instance.set(*this);
 }
 
@@ -136,7 +123,7 @@ void PlayerDuellist::tookPaper() {
 
 void PlayerDuellist::onFrame() {
     const FlipPaper& game = *FlipPaper::Instance;
-    if (game.duelState != FlipPaper::GameState::Play || !isMyTurn || isShowingPowerBar || !Input::wasPressed()) return;
+    if (game.duelState != FlipPaper::GameState::play || !isMyTurn || isShowingPowerBar || !Input::wasPressed()) return;
     throwTurn();
 }
 
@@ -170,7 +157,7 @@ void PlayerDuellist::slap() {
 }
 
 void PlayerDuellist::knockedOut() {
-    audio().PlayOneShot("AppError");
+    audio().playOneShot("AppError");
     FlipPaper::Instance->onGameLose();
 }
 
@@ -202,7 +189,7 @@ void BotDuellist::slap() {
 }
 
 void BotDuellist::knockedOut() {
-    FlipPaper::Instance->audio->PlayOneShot("win");
+    FlipPaper::Instance->audio->playOneShot("win");
     FlipPaper::Instance->onGameWin();
 }
 

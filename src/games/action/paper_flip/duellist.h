@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "prelude/prelude.h"
+#include "shell/util/ragdoll.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::paper_flip {
@@ -31,15 +32,13 @@ public:
     bool isMyTurn = false;
     float healthLeft = 1;
     Ref<ParticleSystem> knockOutEffect;
-    std::vector<Ref<Rigidbody>> ragdollBodies;
+    Ref<Ragdoll> ragdoll;
 
     /// Its paper goes to its hand and the other's to the floor before it; then it may throw.
     void takeTurn();
     virtual void throwTurn() = 0;
     virtual void slapTurn() = 0;
     void takeDamage(int damage);
-    /// Animated when true; limp when false.
-    void setAnimated(bool isAnimated);
 
     // Called by the marks of its clips.
     void throwPaper();
@@ -54,7 +53,6 @@ protected:
     static constexpr float kBackSeconds = 0.5f;
     static constexpr float kBackAfter = 0.5f;
 
-    void onCreate() override;
     void onEnable() override;
     /// Walks `kReach` towards the other and plays the punch once there.
     void walkUp();

@@ -14,7 +14,7 @@ public:
     /// It has come out of a portal and breaks on what it first touches.
     bool isRagdolling = false;
 
-    void Initialize(PortalEnemy& owner);
+    void initialize(PortalEnemy& owner);
     /// Only the first call acts.
     void takeDamage(Vec3 hitAt);
     void breakApart(Vec3 hitAt);
@@ -29,7 +29,7 @@ class PortalDamageCollider : public Component {
 public:
     Ref<PortalAnimatorHandle> animatorHandle;
 
-    void Initialize(PortalAnimatorHandle& handle) { animatorHandle = handle; }
+    void initialize(PortalAnimatorHandle& handle) { animatorHandle = handle; }
     void takeDamage(Vec3 hitAt) { animatorHandle->takeDamage(hitAt); }
 
 private:

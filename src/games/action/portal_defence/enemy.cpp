@@ -6,21 +6,16 @@
 #include "shell/util/walking.h"
 
 namespace funfair::portal_defence {
-void PortalEnemy::Initialize(PortalLevelManager& /*levelManager*/) {
+void PortalEnemy::initialize(PortalLevelManager& /*levelManager*/) {
     target = PortalGameManager::Instance->player;
     PortalGameManager::Instance->onFinishGame.add(this, &PortalEnemy::onFinish);
-    animatorHandle->Initialize(*this);
+    animatorHandle->initialize(*this);
     object().setActive(false);
     characterController = object().get<CharacterController>();
-    setRagdoll(false);
+    ragdoll->recover();
 }
 
-void PortalEnemy::setRagdoll(bool status) {
-    for (const auto& body : animatorHandle->rigidbodies()) body->setKinematic(!status);
-    animatorHandle->animator().setEnabled(!status);
-}
-
-void PortalEnemy::Active() {
+void PortalEnemy::activate() {
     standOnGround(object(), kGroundProbe);
     isActive = true;
     object().setActive(true);
@@ -37,7 +32,7 @@ void PortalEnemy::onFrame() {
     if (!isWalking) return;
     if (distance <= kBiteReach) {
         player->die();
-        AudioController::Instance->PlayOneShot("Monster Bite");
+        AudioController::Instance->playOneShot("Monster Bite");
         animatorHandle->animator().crossFade("Attack", kAttackFade);
         return;
     }
@@ -61,7 +56,7 @@ void PortalEnemy::interact(Portal& inPortal, Portal& outPortal) {
     ++passes;
     characterController->setEnabled(false);
     currentPortal = inPortal;
-    setRagdoll(true);
+    ragdoll->goLimp();
     setTriggers(true);
     setVelocity(-inPortal.object().forward() * kPull);
     run(pass(outPortal));
@@ -95,7 +90,7 @@ void PortalEnemy::setVelocity(Vec3 velocity) {
 
 void PortalEnemy::breakUp() {
     isActive = false;
-    AudioController::Instance->PlayOneShot("eff_bot_break");
+    AudioController::Instance->playOneShot("eff_bot_break");
     onEnemyDie();
 }
 

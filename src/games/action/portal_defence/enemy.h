@@ -4,6 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "games/action/portal_defence/animator_handle.h"
 #include "games/action/portal_defence/portal.h"
+#include "shell/util/ragdoll.h"
 
 namespace funfair::portal_defence {
 
@@ -20,6 +21,7 @@ public:
     static constexpr int kMostPasses = 2;
 
     Ref<PortalAnimatorHandle> animatorHandle;
+    Ref<Ragdoll> ragdoll;
     Ref<CharacterController> characterController;
     Ref<Player> target;
     /// The portal it last went into, until it has come out.
@@ -34,14 +36,13 @@ public:
     Ref<Object> warning;
 
     /// Hidden, with its limbs following its clips, until its sub-wave comes.
-    void Initialize(PortalLevelManager& levelManager);
+    void initialize(PortalLevelManager& levelManager);
     /// Stands it on the ground below and sets it walking.
-    void Active();
-    void setRagdoll(bool status);
+    void activate();
     bool intersects(const Portal& portal, const Bounds& bounds) const override;
     void interact(Portal& inPortal, Portal& outPortal) override;
     void breakUp();
-    void Clear() { animatorHandle->clearPieces(); }
+    void clear() { animatorHandle->clearPieces(); }
 
 private:
     /// Within this it shows its warning: a few seconds of walking from the player.

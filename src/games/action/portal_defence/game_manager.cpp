@@ -9,28 +9,28 @@
 namespace funfair::portal_defence {
 
 void PortalGameManager::onFirstFrame() {
-    screens->Initialize(*this);
-    player->Initialize(*this);
-    levelManager->Initialize(*this);
+    screens->initialize(*this);
+    player->initialize(*this);
+    levelManager->initialize(*this);
     state = State::Playing;
 }
 
 void PortalGameManager::onWin() {
     if (state == State::Finished) return;
-    MyUI::Instance->hideHome();
-    SetLevel(Level() + 1);
+    ShellUi::Instance->hideHome();
+    setLevel(Level() + 1);
     state = State::Finished;
     cheerAndReportWin();
 }
 
 void PortalGameManager::onLose() {
     if (state == State::Finished) return;
-    MyUI::Instance->hideHome();
+    ShellUi::Instance->hideHome();
     state = State::Finished;
     screens->caughtOverlay->setActive(true);
     onFinishGame();
-    AudioController::Instance->PlayOneShot("eff_lose");
-    GameMaster::Instance->OnLoseGame(false);
+    AudioController::Instance->playOneShot("eff_lose");
+    GameHost::Instance->onLoseGame(false);
 }
 
 }  // namespace funfair::portal_defence

@@ -11,7 +11,7 @@ void Screens::onEnable() {
     AdAudioHelper::show(canvas, recAdAudio);
 }
 
-void Screens::Initialize(PortalGameManager& gameManager) {
+void Screens::initialize(PortalGameManager& gameManager) {
     gameManager_ = gameManager;
     caughtOverlay->setActive(false);
     playButton->onClick.add(this, &Screens::OnPlay);
@@ -21,10 +21,10 @@ void Screens::OnPlay() {
     if (!playButtonObject->isActive()) return;
     gameManager_->startGame();
     playButtonObject->setActive(false);
-    MyUI::Instance->ingameUI->closeTxt();
+    ShellUi::Instance->ingameUI->closeText();
     if (startWords) startWords->setActive(false);
     if (PortalGameManager::Level() == 1) hand[0]->setActive(true);
-    if (GameHelper::checkLvXaDu()) AudioController::Instance->PlayMusic("vantorImposter", 1, true);
+    if (GameHelper::checkLevelXaDu()) AudioController::Instance->playMusic("vantorImposter", 1, true);
 }
 
 }  // namespace funfair::portal_defence

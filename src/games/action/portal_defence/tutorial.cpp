@@ -6,7 +6,7 @@
 
 namespace funfair::portal_defence {
 
-void Tutorial::Initialize(PortalGameManager& gameManager) {
+void Tutorial::initialize(PortalGameManager& gameManager) {
     portalGameManager = gameManager;
     isFirst = false;
 }

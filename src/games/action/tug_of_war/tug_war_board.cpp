@@ -36,24 +36,14 @@ constexpr float kBillboardReach = 5000;
 
 void Fighter::onCreate() {
     startPosition = object().localPosition();
-    ragdollBodies = object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
     animator = object().getInChildren<Animator>(Search::IncludeInactive);
 }
 
 void Fighter::onEnable() {
     object().setLocalPosition(startPosition);
-    setAnimated(true);
+    ragdoll->recover();
     animator->rebind();
     isDead = false;
-}
-
-std::vector<Ref<Rigidbody>>& Fighter::setAnimated(bool isAnimated) {
-    animator->setEnabled(isAnimated);
-    for (const auto& body : ragdollBodies) {
-        body->setKinematic(isAnimated);
-        body->setRotationFrozen(isAnimated);
-    }
-    return ragdollBodies;
 }
 
 void Fighter::onFrame() {
@@ -62,10 +52,10 @@ void Fighter::onFrame() {
         if (&collider->object() != &object()) isGrounded = true;
     }
     if (isDead || !isGrounded) return;
-    TugWarBoard::Instance->audio->PlayOneShot("Death", 0.8f);
+    TugWarBoard::Instance->audio->playOneShot("Death", 0.8f);
     deathEffect->play();
     isDead = true;
-    setAnimated(false);
+    ragdoll->goLimp();
 }
 
 void Fighter::onTriggerEnter(Collider& other) {
@@ -86,22 +76,22 @@ void TugWarBoard::onEnable() {
 }
 
 void TugWarBoard::onFirstFrame() {
-    audio->Play("TugOfWarBgSound", true);
-    AdCanvasHelper::OnChangeCamera(mainCamera);
+    audio->play("TugOfWarBgSound", true);
+    AdCanvasHelper::onChangeCamera(mainCamera);
     for (const auto& place : billboardPlaces) {
-        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "TugWarBoard", place->position(), false,
+        const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "TugWarBoard", place->position(), false,
                                                  Vec3(0), watcher, kLookNever, false, -1);
         if (!board) continue;
         board->object().setEuler({0, kBillboardYaw, 0});
         board->object().setLocalScale(1);
     }
-    AdCanvasHelper::OnChangeCamera(mainCamera);
-    AdCanvasHelper::InitClick(true, kBillboardReach, "UIController");
+    AdCanvasHelper::onChangeCamera(mainCamera);
+    AdCanvasHelper::initClick(true, kBillboardReach, "UIController");
 }
 
 void TugWarBoard::tapToStart() {
     if (isPulling || !animators.empty()) return;
-    audio->Play("hey_heyBgSound", false);
+    audio->play("hey_heyBgSound", false);
     isPulling = true;
     TugScreens::Instance->readyScreen->setActive(false);
     TugScreens::Instance->inGamePanel->setActive(true);
@@ -112,7 +102,7 @@ void TugWarBoard::tapToStart() {
         animator->object().parent()->setParent(ropeHolder);
         animator->play("Pull");
     }
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
 }
 
 void TugWarBoard::onFrame() {
@@ -147,7 +137,7 @@ void TugWarBoard::tap() {
     barFill = 0;
     TugScreens::Instance->markTap();
     TugScreens::Instance->showPull(pull);
-    audio->PlayOneShot(pull == Pull::Full ? "Pull" : pull == Pull::Weak ? "WeakPull" : "NoPull");
+    audio->playOneShot(pull == Pull::Full ? "Pull" : pull == Pull::Weak ? "WeakPull" : "NoPull");
 }
 
 void TugWarBoard::turnBar() {
@@ -163,7 +153,7 @@ void TugWarBoard::turnBar() {
 }
 
 void TugWarBoard::finishGame(float clock, float at) {
-    audio->Stop();
+    audio->stop();
     isPulling = false;
     const bool decided = clock > 0;
     const bool won = decided && at < 0;
@@ -179,11 +169,11 @@ void TugWarBoard::finishGame(float clock, float at) {
 }
 
 void TugWarBoard::cut(bool decided, bool won) {
-    audio->PlayOneShot("sword_sound");
+    audio->playOneShot("sword_sound");
     tween::moveLocal(*blade, kBladeDown, kCutSeconds)
         .ease(Ease::Linear)
         .onComplete({this, [this, decided, won] {
-                         if (!won) audio->PlayOneShot("AppError");
+                         if (!won) audio->playOneShot("AppError");
                          for (int i = 0; i < std::ssize(animators); ++i) {
                              const bool ours = i < kTeam;
                              if (decided && ours == won) {
@@ -204,7 +194,7 @@ void TugWarBoard::fall(const Animator& animator) {
     if (!body || !body->isKinematic()) return;
     const Ref<Fighter> character = fighter.get<Fighter>();
     tween::move(fighter, blade->position(), kDragSeconds).onComplete({this, [character] {
-                                                                          if (character) character->setAnimated(false);
+                                                                          if (character) character->ragdoll->goLimp();
                                                                       }});
 }
 
@@ -217,18 +207,18 @@ void TugWarBoard::dropRope() {
 Routine TugWarBoard::watchFinish(bool win) {
     if (win) {
         co_await seconds(3);
-        MyUI::Instance->fxFireWork->setActive(true);
+        ShellUi::Instance->fxFireWork->setActive(true);
         co_await seconds(1);
-        audio->PlayOneShot("Victory");
-        MyUI::Instance->hideHome();
-        GameMaster::Instance->OnCompleteGame();
+        audio->playOneShot("Victory");
+        ShellUi::Instance->hideHome();
+        GameHost::Instance->onCompleteGame();
         TugKeys::Level.raise();
         TugScreens::Instance->inGamePanel->setActive(false);
         co_return;
     }
     co_await seconds(4);
-    MyUI::Instance->hideHome();
-    GameMaster::Instance->OnLoseGame(false);
+    ShellUi::Instance->hideHome();
+    GameHost::Instance->onLoseGame(false);
     TugScreens::Instance->inGamePanel->setActive(false);
     if (clockHundredths > 0) {
         tween::moveLocal(*watcher, kAfterLoss.at, kMoveSeconds);

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "games/action/tug_of_war/keys.h"
 #include "prelude/prelude.h"
+#include "shell/util/ragdoll.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair {
@@ -19,7 +20,8 @@ namespace funfair::tug_of_war {
 /// One fighter on the rope. It goes limp when its team loses, and dies on the floor of the drop.
 class Fighter : public Component {
 public:
-    std::vector<Ref<Rigidbody>> ragdollBodies;
+    /// Its whole body, held upright while it pulls.
+    Ref<Ragdoll> ragdoll;
     Vec3 startPosition{0};
     Ref<Animator> animator;
     bool isGrounded = false;
@@ -28,9 +30,6 @@ public:
     LayerMask groundLayers;
     Ref<ParticleSystem> deathEffect;
     bool isDead = false;
-
-    /// Animated and held when true; limp otherwise.
-    std::vector<Ref<Rigidbody>>& setAnimated(bool isAnimated);
 
 private:
     static constexpr float kGroundReach = 0.5f;

@@ -123,7 +123,7 @@ void CutCandyManager::resetCandies() {
 void CutCandyManager::startPlay() {
     if (gameState != GameState::Start) return;
     startScreen->setActive(false);
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
     gameState = GameState::Intro;
     stateStep = 0;
     Object& eye = camera->object();
@@ -179,7 +179,7 @@ void CutCandyManager::chooseBox(Vec2 touch) {
     chosenCandy = box.parent()->get<Candy>();
     restingNeedle->setPosition(box.position() + kRestingNeedleOffset);
     lessons->child(0).setActive(false);
-    AudioManager::Instance->Play("TugOfWarBgSound");
+    AudioManager::Instance->play("TugOfWarBgSound");
     flow_ = run(openBox(box));
 }
 
@@ -187,7 +187,7 @@ Routine CutCandyManager::openBox(Ref<Object> box) {
     co_await tween::move(camera->object(), {chosenAt.x, kCutEyeHeight, chosenAt.z}, 0.718f).ease(Ease::Linear);
     setUpPath();
     co_await seconds(0.1f);
-    AudioManager::Instance->PlayOneShot("LidOpen");
+    AudioManager::Instance->playOneShot("LidOpen");
     co_await tween::move(box->child(0), box->position() - Vec3(kLidSlide, 0, 0), 1);
     stateStep = 1;
     inPlayScreen->setActive(true);
@@ -211,10 +211,10 @@ void CutCandyManager::showTime() {
 }
 
 void CutCandyManager::showWin() {
-    MyUI::Instance->hideHome();
+    ShellUi::Instance->hideHome();
     // The clock and the gauge would otherwise stand over the shell's end panel.
     inPlayScreen->setActive(false);
-    GameMaster::Instance->OnCompleteGame();
+    GameHost::Instance->onCompleteGame();
 }
 
 }  // namespace funfair::cut_candy

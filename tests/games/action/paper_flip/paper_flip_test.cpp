@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(PaperFlip, ThePlayerHasTheFirstTurnOnceItsPaperIsInItsHand) {
-    EXPECT_EQ(game().duelState, FlipPaper::GameState::Play);
+    EXPECT_EQ(game().duelState, FlipPaper::GameState::play);
     EXPECT_TRUE(player().isMyTurn);
     EXPECT_TRUE(player().pointer->object().isActive());
     EXPECT_EQ(player().paper->object().parent().get(), player().rightHand.get());
@@ -141,7 +141,7 @@ TEST_F(PaperFlip, SlapsTakeHitPointsAndOnlyTheFirstKnockOutIsReported) {
     for (const Case& each : cases) {
         BotDuellist& target = bot();
         target.hitPoints = Duellist::kFullHitPoints;
-        target.setAnimated(true);
+        target.ragdoll->recover();
         for (const int slap : each.slaps) {
             if (target.hitPoints > 0) target.takeDamage(slap);
         }

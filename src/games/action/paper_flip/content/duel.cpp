@@ -4,10 +4,10 @@
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
-#include "kit/figures/ragdoll.h"
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
 #include "kit/widgets/text.h"
+#include "shell/content/ragdoll.h"
 
 namespace funfair::paper_flip {
 namespace {
@@ -52,7 +52,7 @@ T& addDuellist(Object& root, std::string name, float z, bool isPlayer, std::vect
     auto& duellist = object.add<T>();
     kit::Figure& figure = isPlayer ? kit::playerFigure(object) : kit::figure(object, kit::Look::crowd(4));
     addClips(figure, duellist);
-    kit::addRagdoll(figure);
+    duellist.ragdoll = shell::addRagdoll(figure);
     duellist.animator = figure.animator();
     duellist.rightHand = figure.hand();
     duellist.handHold = figure.hand().addChild("PaperInHand", {.at = {0, 0.05f, 0.1f}});

@@ -4,9 +4,9 @@
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
-#include "kit/figures/ragdoll.h"
 #include "kit/places/props.h"
 #include "kit/widgets/text.h"
+#include "shell/content/ragdoll.h"
 
 namespace funfair::portal_defence {
 namespace {
@@ -72,7 +72,7 @@ void buildEnemy(Object& root, const Kind& kind) {
     figure.addStates({{"Run", clips::walk()}});
     figure.animator().state("Run").during("IsRun");
     figure.addAction("Attack", clips::bite());
-    kit::Ragdoll& ragdoll = kit::addRagdoll(figure);
+    Ragdoll& ragdoll = shell::addRagdoll(figure);
     figure.object().setLayerOfTree(kLimbLayer);
     for (const auto& limb : ragdoll.bodies) limb->object().add<PortalDamageCollider>();
 
@@ -83,6 +83,7 @@ void buildEnemy(Object& root, const Kind& kind) {
     handle.boundingBox = box;
     handle.fractureRoot = addPieces(root, kind.look.colour);
     enemy.animatorHandle = handle;
+    enemy.ragdoll = ragdoll;
     enemy.spawnEffect = kit::effect(root, kit::effects::smoke, {.at = {0, 0.8f, 0}});
     enemy.warning =
         kit::worldText(root, "!", {.at = {0, 2.3f, 0}, .size = 1.1f, .colour = palette::coral, .onTop = true}).object();
