@@ -1,17 +1,17 @@
 #include "games/party/bowls/content/parts.h"
 #include "kit/widgets/widgets.h"
 
-namespace funfair::Bowls {
+namespace funfair::bowls {
 
 void addScreens(Object& root, BowlsController& game) {
     auto& hud = ui::canvas(root, "Screens");
-    auto& screens = hud.object().add<UIBowlsController>();
-    game.uiBowlsController = screens;
+    auto& screens = hud.object().add<BowlsScreens>();
+    game.screens = screens;
 
     auto& inPlay = ui::box(hud, "InPlay");
-    screens.m_PanelInGame = inPlay.object();
-    screens.TextInstruction = kit::text(inPlay, "", ui::top({0, -250}, {1000, 90}), 56);
-    kit::popOnChange(*screens.TextInstruction);
+    screens.inPlay = inPlay.object();
+    screens.instruction = kit::text(inPlay, "", ui::top({0, -250}, {1000, 90}), 56);
+    kit::popOnChange(*screens.instruction);
     const kit::HintOptions tap{.place = ui::bottom({0, 300}), .hidesOnTouch = true};
     screens.tapHint = kit::hint(inPlay, "TAP THE BOWL WITH THE MARBLES", tap).object().parent();
     screens.tapHint->setActive(false);
@@ -26,8 +26,8 @@ void addScreens(Object& root, BowlsController& game) {
     const kit::StartScreen menu =
         kit::startScreen(hud, "FIND THE MARBLES!",
                          {"WATCH WHICH BOWL THEY ROLL UNDER", "FOLLOW IT AS THE BOWLS SWAP, THEN TAP IT"}, place);
-    screens.m_PanelMenuGame = menu.screen;
-    screens.m_ButtonShowIngame = menu.play;
+    screens.startScreen = menu.screen;
+    screens.playButton = menu.play;
 }
 
-}  // namespace funfair::Bowls
+}  // namespace funfair::bowls
