@@ -6,7 +6,7 @@
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
 
-namespace funfair::Marbles {
+namespace funfair::marbles {
 namespace {
 
 using kit::Model;
@@ -134,17 +134,17 @@ Object& addHandRing(Object& root) {
     return ring;
 }
 
-void addMarbles(Object& root, ThrowMarblesController& game) {
+void addMarbles(Object& root, MarblesController& game) {
     Object& reserve = root.addChild("Reserve", {.at = kReserveAt});
     for (std::size_t i = 0; i < kMarbleColours.size(); ++i) {
         Object& marble = kit::place(reserve, fmt::format("Marble{}", i), kit::propMesh(kMarble, kMarbleColours[i]),
                                     {.at = {0.3f * static_cast<float>(i), 0, 0}, .scale = Vec3(0.1f)});
         auto& drag = marble.add<DragMarble>();
-        drag.m_rigidbody = marble.add<Rigidbody>(
+        drag.marbleBody = marble.add<Rigidbody>(
             {.mass = 0.05f, .kinematic = true, .gravity = false, .angularDrag = 4, .swept = true});
         marble.add<SphereCollider>({.radius = kModelRadius, .material = {.friction = 0.7f, .bounce = 0.15f}});
         marble.setActive(false);
-        game.arrPrefabMarble.push_back(marble);
+        game.marbleObjects.push_back(marble);
     }
 }
 
@@ -185,27 +185,27 @@ void addPlace(Object& root, int level) {
     }
 }
 
-void addCamera(Object& root, ThrowMarblesController& game, const kit::Figure& player) {
+void addCamera(Object& root, MarblesController& game, const kit::Figure& player) {
     Object& eye = root.addChild("Camera", {.at = kEyeAt, .turn = {kEyePitch, 0, 0}});
     eye.tag = Camera::kMainTag;
-    auto& camera = eye.add<CameraThrowMarbles>();
-    camera.CameraHandle = eye.add<Camera>({.fieldOfView = kFieldOfView});
-    camera.m_PositonPitBall = game.positionGround->find("Pit");
-    camera.m_PositionMoveFirstgame = root.addChild("FirstView", {.at = {0, 2.4f, -1.6f}});
+    auto& camera = eye.add<MarblesCamera>();
+    camera.eye = eye.add<Camera>({.fieldOfView = kFieldOfView});
+    camera.pitMark = game.targetArea->find("Pit");
+    camera.firstView = root.addChild("FirstView", {.at = {0, 2.4f, -1.6f}});
     // In front of the player, who turns towards the camera at the end.
-    camera.m_PositionMoveEndgame = root.addChild("EndView", {.at = kPlayerAt + Vec3(-1.5f, 1.5f, -1.9f)});
-    camera.m_Bot = player.object().addChild("Head", {.at = {0, 1.15f, 0}});
+    camera.endView = root.addChild("EndView", {.at = kPlayerAt + Vec3(-1.5f, 1.5f, -1.9f)});
+    camera.botMark = player.object().addChild("Head", {.at = {0, 1.15f, 0}});
 }
 
 }  // namespace
 
-Ref<Object> addField(Object& root, ThrowMarblesController& game, int level) {
+Ref<Object> addField(Object& root, MarblesController& game, int level) {
     Ref<Object> handRing;
     addPlace(root, level);
     const Sandpit& pit = kSandpits[std::clamp(level, 0, 1)];
-    game.positionGround = level == 0 ? addTargetArea(root, pit, palette::sand, palette::wood)
-                                     : addTargetArea(root, pit, palette::sand.lighter(0.15f), palette::sky);
-    game.positionSpawn = root.addChild("Spawn", {.at = kSpawnAt});
+    game.targetArea = level == 0 ? addTargetArea(root, pit, palette::sand, palette::wood)
+                                 : addTargetArea(root, pit, palette::sand.lighter(0.15f), palette::sky);
+    game.spawnPlace = root.addChild("Spawn", {.at = kSpawnAt});
     handRing = addHandRing(root);
     addMarbles(root, game);
 
@@ -219,4 +219,4 @@ Ref<Object> addField(Object& root, ThrowMarblesController& game, int level) {
     return handRing;
 }
 
-}  // namespace funfair::Marbles
+}  // namespace funfair::marbles

@@ -1,14 +1,14 @@
-#include "games/party/marbles/ui_throw_marbles.h"
+#include "games/party/marbles/marbles_screens.h"
 
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/ui/pointer.h"
 #include "foundation/settings/game_resources.h"
-#include "games/party/marbles/camera_throw_marbles.h"
-#include "games/party/marbles/throw_marbles_controller.h"
+#include "games/party/marbles/marbles_camera.h"
+#include "games/party/marbles/marbles_controller.h"
 #include "shell/shell.h"
 
-namespace funfair::Marbles {
+namespace funfair::marbles {
 namespace {
 
 constexpr int kLeastGold = 1000000;
@@ -25,51 +25,51 @@ bool isOnOtherGame(Vec2 point) {
 
 }  // namespace
 
-void UIThrowMarblesController::init() {
+void MarblesScreens::init() {
     tutorial->setActive(true);
     tutorialCircle->setActive(true);
-    m_PanelInGame->setActive(true);
+    inPlay->setActive(true);
     wrongFlick->setActive(false);
-    SetImgMarbles(ThrowMarblesController::kReserve);
-    ThrowMarblesController::Instance->SetActiveMarblesPlayer();
+    showReserve(MarblesController::kReserve);
+    MarblesController::Instance->readyNextMarble();
 }
 
-void UIThrowMarblesController::onFrame() {
-    const bool starting = m_PanelMenuGame->isActive() || tutorial->isActive() || tutorialCircle->isActive();
+void MarblesScreens::onFrame() {
+    const bool starting = startScreen->isActive() || tutorial->isActive() || tutorialCircle->isActive();
     if (!starting || !Input::wasPressed() || isOnOtherGame(Input::position())) return;
     ShellUi::Instance->ingameUI->Close();
     tutorial->setActive(false);
     tutorialCircle->setActive(false);
-    m_PanelMenuGame->setActive(false);
+    startScreen->setActive(false);
 }
 
-void UIThrowMarblesController::SetImgMarbles(int amount) {
-    for (int k = 1; k < kIcons; ++k) arrMarbles[k]->setActive(k <= amount);
+void MarblesScreens::showReserve(int amount) {
+    for (int k = 1; k < kIcons; ++k) reserveIcons[k]->setActive(k <= amount);
 }
 
-void UIThrowMarblesController::showPower(float amount, bool throws) {
+void MarblesScreens::showPower(float amount, bool throws) {
     power->setActive(true);
     powerFill->fillAmount = std::clamp(amount, 0.0f, 1.0f);
     powerFill->colour = throws ? throwsColour : throwsNothingColour;
 }
 
-void UIThrowMarblesController::hidePower() {
+void MarblesScreens::hidePower() {
     power->setActive(false);
 }
 
-void UIThrowMarblesController::ShowWrongFlick() {
+void MarblesScreens::showWrongFlick() {
     wrongFlick_ = run(showingWrongFlick());
 }
 
-Routine UIThrowMarblesController::showingWrongFlick() {
+Routine MarblesScreens::showingWrongFlick() {
     wrongFlick->setActive(true);
     co_await seconds(kWrongFlickSeconds);
     wrongFlick->setActive(false);
 }
 
-void UIThrowMarblesController::ShowPanelEndGame(bool _checkEndGame) {
-    m_PanelInGame->setActive(false);
-    if (_checkEndGame) {
+void MarblesScreens::showResult(bool isWin) {
+    inPlay->setActive(false);
+    if (isWin) {
         GameResources::addResource(ResourceType::GOLD, Random::below(kLeastGold, kMostGold), "", true, 0);
         GameHost::Instance->onCompleteGame();
     } else {
@@ -77,11 +77,11 @@ void UIThrowMarblesController::ShowPanelEndGame(bool _checkEndGame) {
     }
 }
 
-void UIThrowMarblesController::ResetGame() {
-    m_PanelMenuGame->setActive(true);
-    m_PanelInGame->setActive(false);
-    ThrowMarblesController::Instance->initGame();
-    CameraThrowMarbles::Instance->ResetCamera();
+void MarblesScreens::resetGame() {
+    startScreen->setActive(true);
+    inPlay->setActive(false);
+    MarblesController::Instance->initGame();
+    MarblesCamera::Instance->resetCamera();
 }
 
-}  // namespace funfair::Marbles
+}  // namespace funfair::marbles
