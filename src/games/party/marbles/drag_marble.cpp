@@ -5,6 +5,7 @@
 #include "games/party/marbles/marbles_camera.h"
 #include "games/party/marbles/marbles_controller.h"
 #include "games/party/marbles/marbles_screens.h"
+#include "shell/level/level_life.h"
 #include "shell/sound/audio_manager.h"
 
 namespace funfair::marbles {
@@ -38,7 +39,7 @@ std::optional<Vec3> DragMarble::flick(Vec2 press, Vec2 release, Quat camera) {
 }
 
 void DragMarble::onFrame() {
-    if (isThrown || MarblesController::Instance->isDecided) return;
+    if (isThrown || LevelLife::Instance->isDecided()) return;
     if (Input::wasPressed()) {
         BallPit::Instance->aimMarker().setActive(true);
         pressedAt = Input::position();

@@ -7,6 +7,7 @@
 #include "games/party/marbles/keys.h"
 #include "games/party/marbles/marbles_camera.h"
 #include "games/party/marbles/marbles_screens.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
@@ -40,7 +41,8 @@ void MarblesController::onFirstFrame() {
 
 void MarblesController::initGame() {
     ending_.stop();
-    isDecided = false;
+    // Played again without a new load, the level waits for its first touch once more; a reported one is the shell's.
+    if (!LevelLife::Instance->isReported()) LevelLife::Instance->restart();
     isDefeated = false;
     idle();
     marblesLeft = kReserve;
@@ -77,7 +79,7 @@ Ref<Object> MarblesController::marbleInHand() const {
 }
 
 void MarblesController::checkLanding() {
-    if (isDecided) return;
+    if (LevelLife::Instance->isDecided()) return;
     if (BallPit::Instance->checkWin()) {
         win();
         MarblesCamera::Instance->moveToEndView(kEndMoveRate);
@@ -97,16 +99,14 @@ void MarblesController::checkLanding() {
 }
 
 void MarblesController::win() {
-    if (isDecided) return;
-    isDecided = true;
+    if (!LevelLife::Instance->decide()) return;
     AudioManager::Instance->stop();
     hasWonOnce.set(1);
     ending_ = run(winning());
 }
 
 void MarblesController::lose() {
-    if (isDecided) return;
-    isDecided = true;
+    if (!LevelLife::Instance->decide()) return;
     AudioManager::Instance->stop();
     AudioManager::Instance->playOneShot("AppError", 1);
     ending_ = run(losing());

@@ -42,9 +42,6 @@ public:
     int marblesLeft = kReserve;
     /// Of the marble in hand; -1 before the first.
     int marbleIndex = -1;
-    /// Set once the level is won or lost: nothing more is thrown or tested.
-    bool isDecided = false;
-
     /// Sets the level up from the start: every marble back, the target area moved once the game has been won.
     void initGame();
     /// Puts the next marble in the player's hand.

@@ -6,6 +6,7 @@
 #include "foundation/settings/game_resources.h"
 #include "games/party/marbles/marbles_camera.h"
 #include "games/party/marbles/marbles_controller.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::marbles {
@@ -38,6 +39,7 @@ void MarblesScreens::onFrame() {
     const bool starting = startScreen->isActive() || tutorial->isActive() || tutorialCircle->isActive();
     if (!starting || !Input::wasPressed() || isOnOtherGame(Input::position())) return;
     ShellUi::Instance->ingameUI->Close();
+    if (LevelLife::Instance->isReady()) LevelLife::Instance->start();
     tutorial->setActive(false);
     tutorialCircle->setActive(false);
     startScreen->setActive(false);

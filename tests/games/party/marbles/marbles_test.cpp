@@ -7,6 +7,7 @@
 #include "games/party/marbles/marbles_controller.h"
 #include "games/party/marbles/marbles_screens.h"
 #include "journey_support/journey.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::marbles {
@@ -104,13 +105,13 @@ TEST_F(MarblesTest, AMarbleThatRollsInAfterItsOwnTestWinsAtTheNext) {
     throwWild();
     settle();
     const Ref<Object> first = game().marbleObjects[0];
-    ASSERT_FALSE(game().isDecided);
+    ASSERT_FALSE(LevelLife::Instance->isDecided());
     // As if it had rolled back in once it was free again.
     first->get<DragMarble>()->marbleBody->setKinematic(true);
     first->setPosition(pit());
     throwWild();
     settle();
-    EXPECT_TRUE(game().isDecided);
+    EXPECT_TRUE(LevelLife::Instance->isDecided());
     EXPECT_FALSE(game().isDefeated);
     play("wait 6");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));

@@ -8,6 +8,7 @@
 #include "games/party/marbles/marbles_camera.h"
 #include "games/party/marbles/marbles_controller.h"
 #include "games/party/marbles/marbles_screens.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::marbles {
 namespace {
@@ -108,7 +109,8 @@ private:
         const MarblesController& game = *MarblesController::Instance;
         if (stroke_ > 0) return swipeOn(hands);
         const Ref<Object> marble = game.marbleInHand();
-        if (game.isDecided || !marble || marble->get<DragMarble>()->marbleBody->isKinematic() || hands.isDown()) {
+        if (LevelLife::Instance->isDecided() || !marble || marble->get<DragMarble>()->marbleBody->isKinematic() ||
+            hands.isDown()) {
             steady_ = 0;
             return;
         }
