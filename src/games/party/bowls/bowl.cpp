@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/tween/motion.h"
 #include "games/party/bowls/bowls_controller.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::bowls {
 namespace {
@@ -30,7 +31,7 @@ void Bowl::onPress() {
     if (!collider || !collider->isEnabled()) return;
     BowlsController& game = *BowlsController::Instance;
     // One tap decides the level; the colliders go off with it, but a second finger may land in the same frame.
-    if (game.isDecided) return;
+    if (LevelLife::Instance->isDecided()) return;
     const bool wins = holdsMarbles() && !isChecked;
     isChecked = true;
     Log::info("{}", wins ? "Win" : "Lose");

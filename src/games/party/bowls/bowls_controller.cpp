@@ -7,6 +7,7 @@
 #include "games/party/bowls/bowls_camera.h"
 #include "games/party/bowls/bowls_screens.h"
 #include "games/party/bowls/keys.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
@@ -53,7 +54,8 @@ void BowlsController::initGame() {
     swapping_.stop();
     ending_.stop();
     isMarbleStopped = false;
-    isDecided = false;
+    // Played again without a new load, the level waits for PLAY once more; a reported one is the shell's.
+    if (!LevelLife::Instance->isReported()) LevelLife::Instance->restart();
     targetBowl = nullptr;
     AudioManager::Instance->play("TugOfWarBgSound");
     // The pivot lets go of the last pair before it moves.
@@ -184,8 +186,7 @@ void BowlsController::gatherBowls() {
 }
 
 void BowlsController::win() {
-    if (isDecided) return;
-    isDecided = true;
+    if (!LevelLife::Instance->decide()) return;
     AudioManager::Instance->stop();
     AudioManager::Instance->playOneShot("Victory", 1);
     gatherBowls();
@@ -195,8 +196,7 @@ void BowlsController::win() {
 }
 
 void BowlsController::lose() {
-    if (isDecided) return;
-    isDecided = true;
+    if (!LevelLife::Instance->decide()) return;
     AudioManager::Instance->stop();
     AudioManager::Instance->playOneShot("AppError", 1);
     gatherBowls();

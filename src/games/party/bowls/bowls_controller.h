@@ -47,9 +47,6 @@ public:
     std::array<Vec3, 2> marbleStarts{};
     /// The bowl that the marbles went under, or null before they have.
     Ref<Object> targetBowl;
-    /// Set by the first tap that opens a bowl: the level is decided.
-    bool isDecided = false;
-
     /// The difficulty table for a level 0 to 6: swaps, seconds a swap and bowls.
     struct Difficulty {
         int swaps;

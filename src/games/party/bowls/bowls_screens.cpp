@@ -2,6 +2,7 @@
 
 #include "games/party/bowls/bowls_camera.h"
 #include "games/party/bowls/bowls_controller.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::bowls {
@@ -15,6 +16,7 @@ void BowlsScreens::startPlay() {
     ShellUi::Instance->ingameUI->Close();
     startScreen->setActive(false);
     inPlay->setActive(true);
+    if (LevelLife::Instance->isReady()) LevelLife::Instance->start();
     BowlsController::Instance->startGame();
     showInstruction(0, "Notice the marbles in the bowl of colors");
 }

@@ -6,6 +6,7 @@
 #include "games/party/bowls/bowls_controller.h"
 #include "games/party/bowls/bowls_screens.h"
 #include "games/party/bowls/keys.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::bowls {
 namespace {
@@ -36,7 +37,7 @@ public:
 private:
     static void tapBowl(Hands& hands, bool full) {
         const BowlsController& game = *BowlsController::Instance;
-        if (!game.isMarbleStopped || game.isDecided) return;
+        if (!game.isMarbleStopped || LevelLife::Instance->isDecided()) return;
         for (int i = 0; i < game.bowlCount; ++i) {
             const Bowl& bowl = *game.bowlObjects[i]->get<Bowl>();
             if (bowl.holdsMarbles() != full) continue;
