@@ -5,6 +5,7 @@
 #include "games/party/hand_game/hand_game_controller.h"
 #include "games/party/hand_game/keys.h"
 #include "games/party/hand_game/table_camera.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/util/win_dance.h"
@@ -48,6 +49,7 @@ void HandGameScreens::beginTurn(bool isDraw) {
         HandDial::speedBonus = 0;
     }
     hasResult = false;
+    if (LevelLife::Instance->isReady()) LevelLife::Instance->start();
     timerIsRunning = true;
     startScreen->setActive(false);
     inPlay->setActive(true);
@@ -90,7 +92,9 @@ void HandGameScreens::onFrame() {
 void HandGameScreens::showResult(int result, bool isByClock) {
     // One result a turn, and none once the level is decided: a late press, or the clock running out while the hands
     // are being compared, must not report again.
-    if (hasResult || isDecided) return;
+    if (hasResult || LevelLife::Instance->isDecided()) return;
+    const bool isEnd = result != kDraw;
+    if (isEnd && !LevelLife::Instance->decide()) return;
     hasResult = true;
     inPlay->setActive(false);
     timerIsRunning = false;
@@ -99,7 +103,6 @@ void HandGameScreens::showResult(int result, bool isByClock) {
     auto& camera = *TableCamera::Instance;
     switch (result) {
         case kLoss:
-            isDecided = true;
             AudioManager::Instance->playOneShot("gun_rifle_shot_04", 1);
             result_ = run(afterLoss());
             camera.moveToEnd(false, kCameraRate);
@@ -109,7 +112,6 @@ void HandGameScreens::showResult(int result, bool isByClock) {
                 game.lose();
             break;
         case kWin:
-            isDecided = true;
             AudioManager::Instance->playOneShot("gun_rifle_shot_04", 1);
             result_ = run(afterWin());
             GameResources::addResource(ResourceType::GOLD, Random::below(kLeastGold, kMostGold), "checkendgame2", true,

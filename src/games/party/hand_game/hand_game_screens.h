@@ -35,8 +35,6 @@ public:
     bool timerIsRunning = false;
     /// Set by the first result of a turn: nothing else may follow until the next turn starts.
     bool hasResult = false;
-    /// Set by a win or a loss: the level is over and the shell has been, or will be, told once.
-    bool isDecided = false;
 
     /// Starts a turn: a new match unless it follows a draw.
     void beginTurn(bool isDraw);

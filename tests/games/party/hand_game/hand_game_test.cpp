@@ -4,6 +4,7 @@
 #include "games/party/hand_game/hand_game_screens.h"
 #include "games/party/hand_game/keys.h"
 #include "journey_support/journey.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::hand_game {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(HandGameTest, TheStopButtonGoesWithItsPressAndComesBackForTheNextTurn) {
 TEST_F(HandGameTest, TheClockRunningOutInTheBotsTurnLosesOnceAndNoPlayerTurnFollows) {
     open(0, "set TimeDownCheck float 1;");
     play("start; wait 1.5");
-    EXPECT_TRUE(screens().isDecided);
+    EXPECT_TRUE(LevelLife::Instance->isDecided());
     play("wait 6");
     EXPECT_FALSE(player().object().isActive() && screens().inPlay->isActive());
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
