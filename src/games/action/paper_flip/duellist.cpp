@@ -4,6 +4,7 @@
 #include "games/action/paper_flip/flip_paper.h"
 #include "games/action/paper_flip/paper.h"
 #include "games/action/paper_flip/pointer.h"
+#include "shell/level/level_life.h"
 #include "shell/sound/audio_manager.h"
 
 namespace funfair::paper_flip {
@@ -122,8 +123,7 @@ void PlayerDuellist::tookPaper() {
 }
 
 void PlayerDuellist::onFrame() {
-    const FlipPaper& game = *FlipPaper::Instance;
-    if (game.duelState != FlipPaper::GameState::play || !isMyTurn || isShowingPowerBar || !Input::wasPressed()) return;
+    if (!LevelLife::Instance->isPlaying() || !isMyTurn || isShowingPowerBar || !Input::wasPressed()) return;
     throwTurn();
 }
 

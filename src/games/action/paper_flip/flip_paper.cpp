@@ -1,6 +1,7 @@
 #include "games/action/paper_flip/flip_paper.h"
 
 #include "games/action/paper_flip/duellist.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
@@ -13,21 +14,17 @@ void FlipPaper::onFirstFrame() {
 void FlipPaper::beginDuel() {
     audio->play("bg_music", true);
     audio->musicSource->volume = kMusicVolume;
-    duelState = GameState::play;
+    LevelLife::Instance->start();
     ShellUi::Instance->ingameUI->closeText();
     player->takeTurn();
 }
 
 void FlipPaper::onGameWin() {
-    if (isOver_) return;
-    isOver_ = true;
-    run(win());
+    if (LevelLife::Instance->decide()) run(win());
 }
 
 void FlipPaper::onGameLose() {
-    if (isOver_) return;
-    isOver_ = true;
-    run(lose());
+    if (LevelLife::Instance->decide()) run(lose());
 }
 
 Routine FlipPaper::win() {

@@ -19,9 +19,6 @@ class PowerBar;
 /// The duel's manager: it moves the camera in, gives the player the first turn, and reports the knock-out once.
 class FlipPaper : public Component {
 public:
-    /// Only `play` is ever set; the player throws only then.
-    enum class GameState { play, pause, resume, None };
-
     static inline SoleInstance<FlipPaper> Instance;
 
     Ref<AudioManager> audio;
@@ -29,10 +26,9 @@ public:
     Ref<BotDuellist> bot;
     /// The papers fly by physics, or along tweened paths with a drawn flip.
     bool throwsByPhysics = true;
-    GameState duelState = GameState::None;
 
     void beginDuel();
-    /// Once, for whichever knock-out comes first.
+    /// Once, for whichever knock-out comes first: the shell's level life decides the level.
     void onGameWin();
     void onGameLose();
 
@@ -43,8 +39,6 @@ private:
     void onFirstFrame() override;
     Routine win();
     Routine lose();
-
-    bool isOver_ = false;
 };
 
 /// Three views: the opening one, the one over the paper for a throw, and the one beside the duellists for a slap.

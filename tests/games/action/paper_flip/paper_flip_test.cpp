@@ -4,6 +4,7 @@
 #include "games/action/paper_flip/paper.h"
 #include "games/action/paper_flip/pointer.h"
 #include "journey_support/journey.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::paper_flip {
 namespace {
@@ -43,7 +44,7 @@ protected:
 };
 
 TEST_F(PaperFlip, ThePlayerHasTheFirstTurnOnceItsPaperIsInItsHand) {
-    EXPECT_EQ(game().duelState, FlipPaper::GameState::play);
+    EXPECT_TRUE(LevelLife::Instance->isPlaying());
     EXPECT_TRUE(player().isMyTurn);
     EXPECT_TRUE(player().pointer->object().isActive());
     EXPECT_EQ(player().paper->object().parent().get(), player().rightHand.get());

@@ -4,6 +4,7 @@
 #include "games/action/paper_flip/flip_paper.h"
 #include "games/action/paper_flip/paper.h"
 #include "games/action/paper_flip/pointer.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::paper_flip {
 namespace {
@@ -26,9 +27,7 @@ public:
     /// The duel has one level, and keeps nothing.
     static void storeLevel(int /*level*/) {}
 
-    bool start(Hands& /*hands*/) override {
-        return FlipPaper::Instance && FlipPaper::Instance->duelState == FlipPaper::GameState::play;
-    }
+    bool start(Hands& /*hands*/) override { return FlipPaper::Instance && LevelLife::Instance->isPlaying(); }
 
     void play(Hands& hands) override {
         const PlayerDuellist& player = *PlayerDuellist::Instance;
