@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/build.h"
 #include "engine/ui/tweens.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
@@ -69,7 +70,8 @@ void Fighter::onTriggerEnter(Collider& other) {
 }
 
 void TugWarBoard::onEnable() {
-    isPulling = false;
+    // A fresh level, switched off and on again, waits for the start once more; a reported one is the shell's.
+    if (!LevelLife::Instance->isReported()) LevelLife::Instance->restart();
     isDefeated = false;
     clockHundredths = kStartClock;
     barSpeed = std::min(0.2f * static_cast<float>(currentLevel()) + 0.5f, 1.5f);
@@ -90,9 +92,9 @@ void TugWarBoard::onFirstFrame() {
 }
 
 void TugWarBoard::tapToStart() {
-    if (isPulling || !animators.empty()) return;
+    if (!LevelLife::Instance->isReady() || !animators.empty()) return;
     audio->play("hey_heyBgSound", false);
-    isPulling = true;
+    LevelLife::Instance->start();
     TugScreens::Instance->readyScreen->setActive(false);
     TugScreens::Instance->inGamePanel->setActive(true);
     for (const Ref<Object>& group : {playerGroup, rivalGroup}) {
@@ -106,7 +108,7 @@ void TugWarBoard::tapToStart() {
 }
 
 void TugWarBoard::onFrame() {
-    if (!isPulling) return;
+    if (!LevelLife::Instance->isPlaying()) return;
     const float at = ropeHolder->localPosition().z;
     if (std::abs(at) > kWinDistance || clockHundredths <= 0) finishGame(clockHundredths, at);
     if (Input::wasPressed()) tap();
@@ -154,7 +156,7 @@ void TugWarBoard::turnBar() {
 
 void TugWarBoard::finishGame(float clock, float at) {
     audio->stop();
-    isPulling = false;
+    LevelLife::Instance->decide();
     const bool decided = clock > 0;
     const bool won = decided && at < 0;
     Object& eye = *watcher;

@@ -53,7 +53,6 @@ public:
 
     Ref<Camera> mainCamera;
     Ref<Object> watcher;
-    bool isPulling = false;
     /// The rope's moving holder: its local z is the rope's place, negative towards the player's side.
     Ref<Object> ropeHolder;
     float barFill = 0;

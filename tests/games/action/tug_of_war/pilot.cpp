@@ -2,6 +2,7 @@
 
 #include "games/action/tug_of_war/keys.h"
 #include "games/action/tug_of_war/tug_war_board.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::tug_of_war {
 namespace {
@@ -21,14 +22,14 @@ public:
 
     bool start(Hands& hands) override {
         if (!TugWarBoard::Instance) return false;
-        if (TugWarBoard::Instance->isPulling || !TugWarBoard::Instance->animators.empty()) return true;
+        if (!LevelLife::Instance->isReady() || !TugWarBoard::Instance->animators.empty()) return true;
         hands.tap("start");
         return false;
     }
 
     void play(Hands& hands) override {
         const TugWarBoard& board = *TugWarBoard::Instance;
-        if (board.isPulling && std::abs(board.barFill - 0.5f) < kNearMiddle) hands.tap(kPullTap);
+        if (LevelLife::Instance->isPlaying() && std::abs(board.barFill - 0.5f) < kNearMiddle) hands.tap(kPullTap);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "games/action/tug_of_war/keys.h"
 #include "games/action/tug_of_war/tug_war_board.h"
 #include "journey_support/journey.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::tug_of_war {
 namespace {
@@ -69,9 +70,9 @@ TEST_F(TugOfWar, ATapLeavesAMarkWhereTheMarkerStoppedThatFadesAway) {
 TEST_F(TugOfWar, WithNoTapsTheRivalsWinBeforeTheClockRunsOutAndTheLossIsReportedOnce) {
     open(1);
     play("tap start; wait 22");
-    EXPECT_TRUE(board().isPulling);
+    EXPECT_TRUE(LevelLife::Instance->isPlaying());
     play("wait 2");
-    EXPECT_FALSE(board().isPulling);
+    EXPECT_FALSE(LevelLife::Instance->isPlaying());
     EXPECT_GT(board().clockHundredths, 0);
     play("wait 8");
     EXPECT_TRUE(board().isDefeated);
