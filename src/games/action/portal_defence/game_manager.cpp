@@ -3,6 +3,7 @@
 #include "games/action/portal_defence/level.h"
 #include "games/action/portal_defence/player.h"
 #include "games/action/portal_defence/screens.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 #include "shell/util/win_dance.h"
 
@@ -12,21 +13,18 @@ void PortalGameManager::onFirstFrame() {
     screens->initialize(*this);
     player->initialize(*this);
     levelManager->initialize(*this);
-    state = State::Playing;
 }
 
 void PortalGameManager::onWin() {
-    if (state == State::Finished) return;
+    if (!LevelLife::Instance->decide()) return;
     ShellUi::Instance->hideHome();
     setLevel(Level() + 1);
-    state = State::Finished;
     cheerAndReportWin();
 }
 
 void PortalGameManager::onLose() {
-    if (state == State::Finished) return;
+    if (!LevelLife::Instance->decide()) return;
     ShellUi::Instance->hideHome();
-    state = State::Finished;
     screens->caughtOverlay->setActive(true);
     onFinishGame();
     AudioController::Instance->playOneShot("eff_lose");

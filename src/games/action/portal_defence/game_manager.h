@@ -11,9 +11,6 @@ class Portal;
 class PortalLevelManager;
 class Screens;
 
-/// `Finished` once the level is won or lost: the player stops and no second report is sent.
-enum class State { Playing, Finished };
-
 /// The root of the game: it sets one level up, lets the play button start it, and reports how it ended.
 class PortalGameManager : public Component {
 public:
@@ -21,7 +18,6 @@ public:
     static constexpr StoredLevel kLevel{{"ptlv_xd", 1}};
 
     static inline SoleInstance<PortalGameManager> Instance;
-    static inline State state = State::Playing;
 
     Ref<Player> player;
     Ref<PortalLevelManager> levelManager;

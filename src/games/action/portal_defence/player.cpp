@@ -6,6 +6,7 @@
 #include "games/action/portal_defence/portal.h"
 #include "games/action/portal_defence/screens.h"
 #include "games/action/portal_defence/tutorial.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 #include "shell/util/walking.h"
 
@@ -17,7 +18,7 @@ void Player::initialize(PortalGameManager& gameManager) {
 }
 
 void Player::onFrame() {
-    if (!isActive || PortalGameManager::state == State::Finished) return;
+    if (!isActive || LevelLife::Instance->isDecided()) return;
     if (!hasPath && Input::wasPressed()) tap(Input::position());
     if (hasPath) runPath();
 }
@@ -82,7 +83,7 @@ void Player::movePath(std::vector<Ref<Object>> points, Callback<> complete) {
 
 void Player::die() {
     // An enemy that arrives once the level is over must not lose it again.
-    if (isDead_ || PortalGameManager::state == State::Finished) return;
+    if (isDead_ || LevelLife::Instance->isDecided()) return;
     isDead_ = true;
     if (hand) hand->setActive(false);
     AudioController::Instance->playOneShot("die", 1, kDieSoundDelay);

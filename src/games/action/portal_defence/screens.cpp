@@ -3,6 +3,7 @@
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "foundation/device/game_helper.h"
 #include "games/action/portal_defence/game_manager.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::portal_defence {
@@ -19,6 +20,7 @@ void Screens::initialize(PortalGameManager& gameManager) {
 
 void Screens::OnPlay() {
     if (!playButtonObject->isActive()) return;
+    LevelLife::Instance->start();
     gameManager_->startGame();
     playButtonObject->setActive(false);
     ShellUi::Instance->ingameUI->closeText();

@@ -6,6 +6,7 @@
 #include "games/action/portal_defence/player.h"
 #include "games/action/portal_defence/portal.h"
 #include "games/action/portal_defence/screens.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::portal_defence {
 namespace {
@@ -47,7 +48,7 @@ public:
     void play(Hands& hands) override {
         const PortalGameManager& game = *PortalGameManager::Instance;
         const Player& player = *game.player;
-        if (PortalGameManager::state == State::Finished || player.hasPath) return;
+        if (LevelLife::Instance->isDecided() || player.hasPath) return;
         const Camera& eye = *player.playerCamera;
         if (player.lockTarget) {
             hands.tap(screen(eye, player.lockTarget->position()));

@@ -6,6 +6,7 @@
 #include "games/action/portal_defence/screens.h"
 #include "games/action/portal_defence/tutorial.h"
 #include "journey_support/journey.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::portal_defence {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(PortalDefence, AToyThrownFromTheWallBackIntoTheFloorPortalPassesOnceMoreA
 TEST_F(PortalDefence, AToyThatReachesThePlayerLosesTheLevelOnceEvenIfMoreArriveLater) {
     open(2);
     play("tap play; wait 30");
-    ASSERT_EQ(PortalGameManager::state, State::Finished);
+    ASSERT_TRUE(LevelLife::Instance->isDecided());
     EXPECT_TRUE(ui().caughtOverlay->isActive());
     for (const auto& enemy : level().waves[0]->enemies) {
         if (enemy->object().isActive()) {
