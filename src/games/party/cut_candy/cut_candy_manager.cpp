@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/util/clock_figures.h"
@@ -57,6 +58,8 @@ void CutCandyManager::onDisable() {
 }
 
 void CutCandyManager::startGame() {
+    // Back at the start screen without a new load, the level waits for PLAY once more; a reported one is the shell's.
+    if (!LevelLife::Instance->isReported()) LevelLife::Instance->restart();
     flow_.stop();
     lossSteps_.stop();
     isAwaitingAdvertisement_ = false;
@@ -122,6 +125,7 @@ void CutCandyManager::resetCandies() {
 
 void CutCandyManager::startPlay() {
     if (gameState != GameState::Start) return;
+    LevelLife::Instance->start();
     startScreen->setActive(false);
     ShellUi::Instance->ingameUI->Close();
     gameState = GameState::Intro;

@@ -5,6 +5,7 @@
 #include "foundation/device/game_helper.h"
 #include "foundation/settings/game_resources.h"
 #include "games/party/cut_candy/cut_candy_manager.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
@@ -34,6 +35,7 @@ void turnToCharacter(Object& eye) {
 }  // namespace
 
 void CutCandyManager::gameLose(bool isSecond) {
+    LevelLife::Instance->decide();
     AudioManager::Instance->stop();
     AudioManager::Instance->playOneShot("AppError", 1);
     GameHelper::vibrate(VibrationType::Vib_Error);
@@ -79,6 +81,7 @@ Routine CutCandyManager::reportLoss() {
 }
 
 void CutCandyManager::gameWin() {
+    LevelLife::Instance->decide();
     AudioManager::Instance->stop();
     AudioManager::Instance->playOneShot("Victory", 1);
     closeDot();
@@ -127,6 +130,9 @@ void CutCandyManager::revive(AdState state) {
         return;
     }
     isAwaitingAdvertisement_ = false;
+    // Bought back before the loss was reported: the same level plays on.
+    LevelLife::Instance->restart();
+    LevelLife::Instance->start();
     timeLeft = kSecondChanceSeconds;
     overTime = 2;
     gameState = GameState::Cutting;
