@@ -60,7 +60,7 @@ DuelScreens& addScreens(FlipPaper& game) {
     ui.botColour = kBotColour;
     // A smoke behind the turn's rule and the two healths, so that they read over the room's bright furniture.
     ui::panel(hud, ui::top({0, -285}, {1000, 250}), kit::style::kSmoke, {.radius = 40});
-    ui.news = kit::notice(hud, "", ui::anchored({0.5f, 0.5f}));
+    ui.news = kit::notice(hud, "", ui::bottom({0, 470}));
     ui.turn = kit::plate(hud, "YOUR TURN", ui::top({0, -100}, {460, 110}), kPlayerColour);
     kit::text(hud, "FLIP THE OTHER PAPER TO SLAP AND THROW AGAIN", ui::top({0, -200}, {900, 50}), 36);
     ui.playerHealth = addHealth(hud, "YOU", -260, kPlayerColour);
