@@ -16,7 +16,7 @@ constexpr float kHurtFade = 0.1f;
 constexpr float kBackFade = 0.1f;
 
 AudioManager& audio() {
-    return *FlipPaper::Instance->audio;
+    return *FlipPaper::instance->audio;
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void Duellist::onEnable() {
 }
 
 void Duellist::takeTurn() {
-    DuelScreens::Instance->showTurn(*this);
+    DuelScreens::instance->showTurn(*this);
     run(takeOwn());
     run(layOther());
 }
@@ -85,8 +85,8 @@ Routine Duellist::goBack() {
 }
 
 void Duellist::standBack() {
-    DuelCamera::Instance->moveToThrow({this, [this] {
-                                           DuelScreens::Instance->updateHealthBar(healthLeft, false);
+    DuelCamera::instance->moveToThrow({this, [this] {
+                                           DuelScreens::instance->updateHealthBar(healthLeft, false);
                                            takeTurn();
                                        }});
 }
@@ -95,7 +95,7 @@ void Duellist::takeDamage(int damage) {
     hitPoints -= damage;
     if (hitPoints > 0) {
         healthLeft = static_cast<float>(hitPoints) / kFullHitPoints;
-        DuelScreens::Instance->updateHealthBar(healthLeft, true);
+        DuelScreens::instance->updateHealthBar(healthLeft, true);
         animator->crossFade("Hurt", kHurtFade);
         return;
     }
@@ -103,13 +103,13 @@ void Duellist::takeDamage(int damage) {
     knockOutEffect->play();
     ragdoll->goLimp();
     healthLeft = 0;
-    DuelScreens::Instance->updateHealthBar(0, true);
+    DuelScreens::instance->updateHealthBar(0, true);
     other->animator->crossFade("Win", kHurtFade);
     knockedOut();
 }
 
 void PlayerDuellist::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void PlayerDuellist::onEnable() {
@@ -123,7 +123,7 @@ void PlayerDuellist::tookPaper() {
 }
 
 void PlayerDuellist::onFrame() {
-    if (!LevelLife::Instance->isPlaying() || !isMyTurn || isShowingPowerBar || !Input::wasPressed()) return;
+    if (!LevelLife::instance->isPlaying() || !isMyTurn || isShowingPowerBar || !Input::wasPressed()) return;
     throwTurn();
 }
 
@@ -131,19 +131,19 @@ void PlayerDuellist::throwTurn() {
     isMyTurn = false;
     tween::kill(pointer->object());
     animator->crossFade("Throw", kFade);
-    if (DuelScreens::Instance->hint) DuelScreens::Instance->hint->setActive(false);
+    if (DuelScreens::instance->hint) DuelScreens::instance->hint->setActive(false);
 }
 
 void PlayerDuellist::slapTurn() {
     isShowingPowerBar = true;
     if (pointer->speed < kFastestPointer) pointer->speed += kPointerSpeedUp;
-    DuelCamera::Instance->moveToSlap({this, &PlayerDuellist::showPowerBar});
+    DuelCamera::instance->moveToSlap({this, &PlayerDuellist::showPowerBar});
 }
 
 void PlayerDuellist::showPowerBar() {
-    DuelScreens::Instance->nameHealthBar(*other);
-    DuelScreens::Instance->updateHealthBar(other->healthLeft, true);
-    DuelScreens::Instance->powerBar->object().setActive(true);
+    DuelScreens::instance->nameHealthBar(*other);
+    DuelScreens::instance->updateHealthBar(other->healthLeft, true);
+    DuelScreens::instance->powerBar->object().setActive(true);
 }
 
 void PlayerDuellist::slapWith(int damage) {
@@ -158,7 +158,7 @@ void PlayerDuellist::slap() {
 
 void PlayerDuellist::knockedOut() {
     audio().playOneShot("AppError");
-    FlipPaper::Instance->onGameLose();
+    FlipPaper::instance->onGameLose();
 }
 
 void BotDuellist::tookPaper() {
@@ -176,9 +176,9 @@ void BotDuellist::throwTurn() {
 }
 
 void BotDuellist::slapTurn() {
-    DuelCamera::Instance->moveToSlap({this, [this] {
-                                          DuelScreens::Instance->nameHealthBar(*other);
-                                          DuelScreens::Instance->updateHealthBar(other->healthLeft, true);
+    DuelCamera::instance->moveToSlap({this, [this] {
+                                          DuelScreens::instance->nameHealthBar(*other);
+                                          DuelScreens::instance->updateHealthBar(other->healthLeft, true);
                                           walkUp();
                                       }});
 }
@@ -189,8 +189,8 @@ void BotDuellist::slap() {
 }
 
 void BotDuellist::knockedOut() {
-    FlipPaper::Instance->audio->playOneShot("win");
-    FlipPaper::Instance->onGameWin();
+    FlipPaper::instance->audio->playOneShot("win");
+    FlipPaper::instance->onGameWin();
 }
 
 }  // namespace funfair::paper_flip

@@ -67,7 +67,7 @@ private:
 
 class PlayerDuellist : public Duellist {
 public:
-    static inline SoleInstance<PlayerDuellist> Instance;
+    static inline SoleInstance<PlayerDuellist> instance;
 
     bool isShowingPowerBar = false;
 

@@ -8,39 +8,39 @@
 namespace funfair::paper_flip {
 
 void FlipPaper::onFirstFrame() {
-    DuelCamera::Instance->moveToThrow({this, &FlipPaper::beginDuel});
+    DuelCamera::instance->moveToThrow({this, &FlipPaper::beginDuel});
 }
 
 void FlipPaper::beginDuel() {
     audio->play("bg_music", true);
     audio->musicSource->volume = kMusicVolume;
-    LevelLife::Instance->start();
-    ShellUi::Instance->ingameUI->closeText();
+    LevelLife::instance->start();
+    ShellUi::instance->inGameUi->closeText();
     player->takeTurn();
 }
 
 void FlipPaper::onGameWin() {
-    if (LevelLife::Instance->decide()) run(win());
+    if (LevelLife::instance->decide()) run(win());
 }
 
 void FlipPaper::onGameLose() {
-    if (LevelLife::Instance->decide()) run(lose());
+    if (LevelLife::instance->decide()) run(lose());
 }
 
 Routine FlipPaper::win() {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     co_await seconds(0.5f);
-    ShellUi::Instance->fxFireWork->setActive(true);
+    ShellUi::instance->fxFireWork->setActive(true);
     co_await seconds(1);
     audio->stopMusic();
-    GameHost::Instance->onCompleteGame();
+    GameHost::instance->onCompleteGame();
 }
 
 Routine FlipPaper::lose() {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     co_await seconds(1.5f);
     audio->stopMusic();
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 void DuelCamera::resetView() {
@@ -76,7 +76,7 @@ void DuelScreens::updateHealthBar(float amount, bool active) {
 }
 
 void DuelScreens::showHealth() {
-    const FlipPaper& game = *FlipPaper::Instance;
+    const FlipPaper& game = *FlipPaper::instance;
     playerHealth->fillAmount = game.player->healthLeft;
     botHealth->fillAmount = game.bot->healthLeft;
 }
@@ -84,7 +84,7 @@ void DuelScreens::showHealth() {
 namespace {
 
 bool isPlayer(const Duellist& duellist) {
-    return &duellist == FlipPaper::Instance->player.get();
+    return &duellist == FlipPaper::instance->player.get();
 }
 
 }  // namespace

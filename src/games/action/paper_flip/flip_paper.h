@@ -19,7 +19,7 @@ class PowerBar;
 /// The duel's manager: it moves the camera in, gives the player the first turn, and reports the knock-out once.
 class FlipPaper : public Component {
 public:
-    static inline SoleInstance<FlipPaper> Instance;
+    static inline SoleInstance<FlipPaper> instance;
 
     Ref<AudioManager> audio;
     Ref<PlayerDuellist> player;
@@ -35,7 +35,7 @@ public:
 private:
     static constexpr float kMusicVolume = 0.5f;
 
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     Routine win();
     Routine lose();
@@ -44,7 +44,7 @@ private:
 /// Three views: the opening one, the one over the paper for a throw, and the one beside the duellists for a slap.
 class DuelCamera : public Component {
 public:
-    static inline SoleInstance<DuelCamera> Instance;
+    static inline SoleInstance<DuelCamera> instance;
 
     Ref<Object> openingView, throwView, slapView;
     /// The names over the duellists' heads: read from above, they would run together from the side.
@@ -58,7 +58,7 @@ public:
     void moveToSlap(Callback<> done);
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onEnable() override { resetView(); }
     void moveTo(const Object& pose, Callback<> done);
     void showNameTags(bool shown);
@@ -68,7 +68,7 @@ private:
 /// health at all times, and what each throw came to.
 class DuelScreens : public Component {
 public:
-    static inline SoleInstance<DuelScreens> Instance;
+    static inline SoleInstance<DuelScreens> instance;
 
     Ref<PowerBar> powerBar;
     Ref<Object> healthBar;
@@ -93,7 +93,7 @@ public:
     void showThrow(const Duellist& thrower, bool flipped, bool deadOn);
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     static constexpr float kNewsSeconds = 2;
 
     void showHealth();

@@ -38,7 +38,7 @@ void Paper::onEnable() {
 }
 
 bool Paper::usesPhysics() const {
-    return FlipPaper::Instance->throwsByPhysics;
+    return FlipPaper::instance->throwsByPhysics;
 }
 
 void Paper::launch(const Pointer& pointer) {
@@ -74,7 +74,7 @@ void Paper::onCollisionEnter(const Collision& contact) {
 
 void Paper::bounce(const Object& hitter, bool onTarget) {
     wasDeadOn = false;
-    FlipPaper::Instance->audio->playOneShot("paper_collider");
+    FlipPaper::instance->audio->playOneShot("paper_collider");
     usesPhysics() ? bounceByPhysics(hitter.position(), onTarget) : bounceByTween(hitter);
 }
 
@@ -143,7 +143,7 @@ void Paper::settle() {
 }
 
 void Paper::tellThrow() const {
-    DuelScreens::Instance->showThrow(*other->character, liesFlipped(), wasDeadOn);
+    DuelScreens::instance->showThrow(*other->character, liesFlipped(), wasDeadOn);
 }
 
 void Paper::checkFlip(float delay) {

@@ -78,7 +78,7 @@ void Pointer::nextPath() {
 }
 
 void AimMark::onFrame() {
-    const bool deadOn = PlayerDuellist::Instance->other->paper->isDeadOn(object());
+    const bool deadOn = PlayerDuellist::instance->other->paper->isDeadOn(object());
     onPaper->setActive(deadOn);
     offPaper->setActive(!deadOn);
 }
@@ -116,7 +116,7 @@ void PowerBar::stopNeedle() {
     isStopped = true;
     after(kStopSeconds, [this] {
         object().setActive(false);
-        PlayerDuellist::Instance->slapWith(damage);
+        PlayerDuellist::instance->slapWith(damage);
     });
 }
 

@@ -7,8 +7,8 @@
 
 namespace funfair::portal_defence {
 void PortalEnemy::initialize(PortalLevelManager& /*levelManager*/) {
-    target = PortalGameManager::Instance->player;
-    PortalGameManager::Instance->onFinishGame.add(this, &PortalEnemy::onFinish);
+    target = PortalGameManager::instance->player;
+    PortalGameManager::instance->onFinishGame.add(this, &PortalEnemy::onFinish);
     animatorHandle->initialize(*this);
     object().setActive(false);
     characterController = object().get<CharacterController>();
@@ -32,7 +32,7 @@ void PortalEnemy::onFrame() {
     if (!isWalking) return;
     if (distance <= kBiteReach) {
         player->die();
-        AudioController::Instance->playOneShot("Monster Bite");
+        AudioController::instance->playOneShot("Monster Bite");
         animatorHandle->animator().crossFade("Attack", kAttackFade);
         return;
     }
@@ -90,7 +90,7 @@ void PortalEnemy::setVelocity(Vec3 velocity) {
 
 void PortalEnemy::breakUp() {
     isActive = false;
-    AudioController::Instance->playOneShot("eff_bot_break");
+    AudioController::instance->playOneShot("eff_bot_break");
     onEnemyDie();
 }
 

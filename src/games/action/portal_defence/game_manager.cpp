@@ -16,19 +16,19 @@ void PortalGameManager::onFirstFrame() {
 }
 
 void PortalGameManager::onWin() {
-    if (!LevelLife::Instance->decide()) return;
-    ShellUi::Instance->hideHome();
+    if (!LevelLife::instance->decide()) return;
+    ShellUi::instance->hideHome();
     setLevel(Level() + 1);
     cheerAndReportWin();
 }
 
 void PortalGameManager::onLose() {
-    if (!LevelLife::Instance->decide()) return;
-    ShellUi::Instance->hideHome();
+    if (!LevelLife::instance->decide()) return;
+    ShellUi::instance->hideHome();
     screens->caughtOverlay->setActive(true);
     onFinishGame();
-    AudioController::Instance->playOneShot("eff_lose");
-    GameHost::Instance->onLoseGame(false);
+    AudioController::instance->playOneShot("eff_lose");
+    GameHost::instance->onLoseGame(false);
 }
 
 }  // namespace funfair::portal_defence

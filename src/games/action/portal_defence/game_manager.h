@@ -17,7 +17,7 @@ public:
     /// The number of the level to play, from 1. Every win raises it.
     static constexpr StoredLevel kLevel{{"ptlv_xd", 1}};
 
-    static inline SoleInstance<PortalGameManager> Instance;
+    static inline SoleInstance<PortalGameManager> instance;
 
     Ref<Player> player;
     Ref<PortalLevelManager> levelManager;
@@ -38,7 +38,7 @@ public:
     void onLose();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
 };
 

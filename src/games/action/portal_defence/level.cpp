@@ -43,7 +43,7 @@ bool PortalWaveEnemy::bringOn(int index, const Object& point) {
     enemy.object().setRotation(point.rotation());
     enemy.activate();
     if (isTutorial) enemy.speed = 0;
-    AudioController::Instance->playOneShot("etfx_explosion_flash");
+    AudioController::instance->playOneShot("etfx_explosion_flash");
     return true;
 }
 
@@ -76,10 +76,10 @@ void PortalLevelObject::nextWave() {
 Routine PortalLevelObject::moveOn() {
     for (float left = kNextWaveSeconds; left > 0; left -= Time::delta()) co_await nextFrame();
     if (waveIndex < std::ssize(waves)) {
-        PortalGameManager::Instance->player->movePath(waves[waveIndex]->path,
+        PortalGameManager::instance->player->movePath(waves[waveIndex]->path,
                                                       {this, &PortalLevelObject::activateLevel});
     } else {
-        PortalGameManager::Instance->onWin();
+        PortalGameManager::instance->onWin();
     }
 }
 

@@ -18,7 +18,7 @@ void Player::initialize(PortalGameManager& gameManager) {
 }
 
 void Player::onFrame() {
-    if (!isActive || LevelLife::Instance->isDecided()) return;
+    if (!isActive || LevelLife::instance->isDecided()) return;
     if (!hasPath && Input::wasPressed()) tap(Input::position());
     if (hasPath) runPath();
 }
@@ -46,7 +46,7 @@ void Player::lockedTap(Vec2 point) {
     if (const auto hit = physics::raycast({from, target - from}, kReach, QueryFilter(surfaceLayers).solidOnly())) {
         place(*portals[portalIndex], hit->point, hit->normal, false);
         if (++portalIndex == std::ssize(portals)) {
-            for (const auto& hint : PortalGameManager::Instance->screens->hand) hint->setActive(false);
+            for (const auto& hint : PortalGameManager::instance->screens->hand) hint->setActive(false);
             portalIndex = 0;
             for (const auto& portal : portals) portal->isActive = true;
         }
@@ -60,7 +60,7 @@ void Player::place(Portal& portal, Vec3 point, Vec3 normal, bool on) {
     portal.object().setPosition(point + normal * kSurfaceGap);
     portal.activate(point, on);
     const int index = static_cast<int>(std::ranges::find(portals, Ref<Portal>(portal)) - portals.begin());
-    AudioController::Instance->playOneShot(fmt::format("portal{}", index));
+    AudioController::instance->playOneShot(fmt::format("portal{}", index));
 }
 
 void Player::runPath() {
@@ -83,12 +83,12 @@ void Player::movePath(std::vector<Ref<Object>> points, Callback<> complete) {
 
 void Player::die() {
     // An enemy that arrives once the level is over must not lose it again.
-    if (isDead_ || LevelLife::Instance->isDecided()) return;
+    if (isDead_ || LevelLife::instance->isDecided()) return;
     isDead_ = true;
     if (hand) hand->setActive(false);
-    AudioController::Instance->playOneShot("die", 1, kDieSoundDelay);
-    AudioController::Instance->stopMusic();
-    PortalGameManager::Instance->onLose();
+    AudioController::instance->playOneShot("die", 1, kDieSoundDelay);
+    AudioController::instance->stopMusic();
+    PortalGameManager::instance->onLose();
 }
 
 void Player::lockOnto(Tutorial& tutorial, Object& target) {

@@ -20,13 +20,13 @@ void Screens::initialize(PortalGameManager& gameManager) {
 
 void Screens::OnPlay() {
     if (!playButtonObject->isActive()) return;
-    LevelLife::Instance->start();
+    LevelLife::instance->start();
     gameManager_->startGame();
     playButtonObject->setActive(false);
-    ShellUi::Instance->ingameUI->closeText();
+    ShellUi::instance->inGameUi->closeText();
     if (startWords) startWords->setActive(false);
     if (PortalGameManager::Level() == 1) hand[0]->setActive(true);
-    if (GameHelper::checkLevelXaDu()) AudioController::Instance->playMusic("vantorImposter", 1, true);
+    if (GameHelper::checkLevelXaDu()) AudioController::instance->playMusic("vantorImposter", 1, true);
 }
 
 }  // namespace funfair::portal_defence

@@ -17,7 +17,7 @@ void Tutorial::ActiveTutorial() {
 
 void Tutorial::showTarget() {
     Object& target = *targetPoint[currentStep];
-    PortalGameManager::Instance->player->lockOnto(*this, target);
+    PortalGameManager::instance->player->lockOnto(*this, target);
     target.setActive(true);
     tween::scale(target, kPulse, kPulseSeconds).loops(Tween::kForever, Loop::BackAndForth);
 }
@@ -27,14 +27,14 @@ void Tutorial::NextStep() {
 }
 
 void Tutorial::DelayNextStep() {
-    const auto& hints = PortalGameManager::Instance->screens->hand;
+    const auto& hints = PortalGameManager::instance->screens->hand;
     if (!isFirst) {
         hints[0]->setActive(false);
         hints[1]->setActive(true);
         isFirst = true;
     }
     targetPoint[currentStep]->setActive(false);
-    if (currentStep == std::ssize(targetPoint) - 1) return PortalGameManager::Instance->player->releaseTarget();
+    if (currentStep == std::ssize(targetPoint) - 1) return PortalGameManager::instance->player->releaseTarget();
     ++currentStep;
     showTarget();
 }

@@ -53,7 +53,7 @@ void Fighter::onFrame() {
         if (&collider->object() != &object()) isGrounded = true;
     }
     if (isDead || !isGrounded) return;
-    TugWarBoard::Instance->audio->playOneShot("Death", 0.8f);
+    TugWarBoard::instance->audio->playOneShot("Death", 0.8f);
     deathEffect->play();
     isDead = true;
     ragdoll->goLimp();
@@ -62,7 +62,7 @@ void Fighter::onFrame() {
 void Fighter::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Lose")) return;
     if (const Ref<Collider> own = object().get<Collider>()) own->setEnabled(false);
-    object().setParent(TugWarBoard::Instance->object());
+    object().setParent(TugWarBoard::instance->object());
     animator->setBool("IsFalling", true);
     const Ref<Rigidbody> body = object().get<Rigidbody>();
     body->setKinematic(false);
@@ -71,7 +71,7 @@ void Fighter::onTriggerEnter(Collider& other) {
 
 void TugWarBoard::onEnable() {
     // A fresh level, switched off and on again, waits for the start once more; a reported one is the shell's.
-    if (!LevelLife::Instance->isReported()) LevelLife::Instance->restart();
+    if (!LevelLife::instance->isReported()) LevelLife::instance->restart();
     isDefeated = false;
     clockHundredths = kStartClock;
     barSpeed = std::min(0.2f * static_cast<float>(currentLevel()) + 0.5f, 1.5f);
@@ -92,11 +92,11 @@ void TugWarBoard::onFirstFrame() {
 }
 
 void TugWarBoard::tapToStart() {
-    if (!LevelLife::Instance->isReady() || !animators.empty()) return;
+    if (!LevelLife::instance->isReady() || !animators.empty()) return;
     audio->play("hey_heyBgSound", false);
-    LevelLife::Instance->start();
-    TugScreens::Instance->readyScreen->setActive(false);
-    TugScreens::Instance->inGamePanel->setActive(true);
+    LevelLife::instance->start();
+    TugScreens::instance->readyScreen->setActive(false);
+    TugScreens::instance->inGamePanel->setActive(true);
     for (const Ref<Object>& group : {playerGroup, rivalGroup}) {
         for (const auto& animator : group->getAllInChildren<Animator>()) animators.emplace_back(animator);
     }
@@ -104,11 +104,11 @@ void TugWarBoard::tapToStart() {
         animator->object().parent()->setParent(ropeHolder);
         animator->play("Pull");
     }
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
 }
 
 void TugWarBoard::onFrame() {
-    if (!LevelLife::Instance->isPlaying()) return;
+    if (!LevelLife::instance->isPlaying()) return;
     const float at = ropeHolder->localPosition().z;
     if (std::abs(at) > kWinDistance || clockHundredths <= 0) finishGame(clockHundredths, at);
     if (Input::wasPressed()) tap();
@@ -122,8 +122,8 @@ void TugWarBoard::onFrame() {
         ropeHolder->setPosition(ropeHolder->position() + axis::forward * kRivalPull * step);
     }
     clockHundredths -= 100 * step;
-    TugScreens::Instance->updateClock(clockHundredths);
-    TugScreens::Instance->showRope(ropeHolder->localPosition().z);
+    TugScreens::instance->updateClock(clockHundredths);
+    TugScreens::instance->showRope(ropeHolder->localPosition().z);
 }
 
 void TugWarBoard::tap() {
@@ -137,8 +137,8 @@ void TugWarBoard::tap() {
         pull = Pull::Weak;
     }
     barFill = 0;
-    TugScreens::Instance->markTap();
-    TugScreens::Instance->showPull(pull);
+    TugScreens::instance->markTap();
+    TugScreens::instance->showPull(pull);
     audio->playOneShot(pull == Pull::Full ? "Pull" : pull == Pull::Weak ? "WeakPull" : "NoPull");
 }
 
@@ -151,12 +151,12 @@ void TugWarBoard::turnBar() {
         barFill = 0;
         barSpeed = std::abs(barSpeed);
     }
-    TugScreens::Instance->updateFill(barFill);
+    TugScreens::instance->updateFill(barFill);
 }
 
 void TugWarBoard::finishGame(float clock, float at) {
     audio->stop();
-    LevelLife::Instance->decide();
+    LevelLife::instance->decide();
     const bool decided = clock > 0;
     const bool won = decided && at < 0;
     Object& eye = *watcher;
@@ -209,19 +209,19 @@ void TugWarBoard::dropRope() {
 Routine TugWarBoard::watchFinish(bool win) {
     if (win) {
         co_await seconds(3);
-        ShellUi::Instance->fxFireWork->setActive(true);
+        ShellUi::instance->fxFireWork->setActive(true);
         co_await seconds(1);
         audio->playOneShot("Victory");
-        ShellUi::Instance->hideHome();
-        GameHost::Instance->onCompleteGame();
+        ShellUi::instance->hideHome();
+        GameHost::instance->onCompleteGame();
         TugKeys::Level.raise();
-        TugScreens::Instance->inGamePanel->setActive(false);
+        TugScreens::instance->inGamePanel->setActive(false);
         co_return;
     }
     co_await seconds(4);
-    ShellUi::Instance->hideHome();
-    GameHost::Instance->onLoseGame(false);
-    TugScreens::Instance->inGamePanel->setActive(false);
+    ShellUi::instance->hideHome();
+    GameHost::instance->onLoseGame(false);
+    TugScreens::instance->inGamePanel->setActive(false);
     if (clockHundredths > 0) {
         tween::moveLocal(*watcher, kAfterLoss.at, kMoveSeconds);
         tween::rotateLocal(*watcher, kAfterLoss.turn, kMoveSeconds);

@@ -49,7 +49,7 @@ public:
     static constexpr float kStartClock = 4000;
     static constexpr int kTeam = 10;
 
-    static inline SoleInstance<TugWarBoard> Instance;
+    static inline SoleInstance<TugWarBoard> instance;
 
     Ref<Camera> mainCamera;
     Ref<Object> watcher;
@@ -85,7 +85,7 @@ private:
     static constexpr float kCutSeconds = 0.2f;
     static constexpr float kDragSeconds = 0.3f;
 
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onEnable() override;
     void onFirstFrame() override;
     void onFrame() override;
@@ -102,7 +102,7 @@ enum class Pull { Full, Weak, None };
 /// gone towards either side's win, and what each tap came to.
 class TugScreens : public Component {
 public:
-    static inline SoleInstance<TugScreens> Instance;
+    static inline SoleInstance<TugScreens> instance;
 
     /// Shown before the start; its button starts.
     Ref<Object> readyScreen;
@@ -130,7 +130,7 @@ private:
     /// How long the mark of a tap takes to fade.
     static constexpr float kMarkSeconds = 0.5f;
 
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 }  // namespace funfair::tug_of_war

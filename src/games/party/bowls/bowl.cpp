@@ -29,9 +29,9 @@ void Bowl::resetPlace() {
 
 void Bowl::onPress() {
     if (!collider || !collider->isEnabled()) return;
-    BowlsController& game = *BowlsController::Instance;
+    BowlsController& game = *BowlsController::instance;
     // One tap decides the level; the colliders go off with it, but a second finger may land in the same frame.
-    if (LevelLife::Instance->isDecided()) return;
+    if (LevelLife::instance->isDecided()) return;
     const bool wins = holdsMarbles() && !isChecked;
     isChecked = true;
     Log::info("{}", wins ? "Win" : "Lose");

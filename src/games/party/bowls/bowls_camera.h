@@ -9,7 +9,7 @@ namespace funfair::bowls {
 /// The camera: it closes in on the bowls for play, and turns to the opponent at the end.
 class BowlsCamera : public Component {
 public:
-    static inline SoleInstance<BowlsCamera> Instance;
+    static inline SoleInstance<BowlsCamera> instance;
 
     // Wired by the template.
 

@@ -41,7 +41,7 @@ BowlsController::Difficulty BowlsController::difficulty(DifficultyLevel level) {
 }
 
 void BowlsController::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void BowlsController::onFirstFrame() {
@@ -55,9 +55,9 @@ void BowlsController::initGame() {
     ending_.stop();
     isMarbleStopped = false;
     // Played again without a new load, the level waits for PLAY once more; a reported one is the shell's.
-    if (!LevelLife::Instance->isReported()) LevelLife::Instance->restart();
+    if (!LevelLife::instance->isReported()) LevelLife::instance->restart();
     targetBowl = nullptr;
-    AudioManager::Instance->play("TugOfWarBgSound");
+    AudioManager::instance->play("TugOfWarBgSound");
     // The pivot lets go of the last pair before it moves.
     tween::kill(object());
     for (const auto& bowl : bowlObjects) {
@@ -186,9 +186,9 @@ void BowlsController::gatherBowls() {
 }
 
 void BowlsController::win() {
-    if (!LevelLife::Instance->decide()) return;
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Victory", 1);
+    if (!LevelLife::instance->decide()) return;
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Victory", 1);
     gatherBowls();
     ending_ = run(ending(true));
     const int counter = countDiffBowlsGame.get();
@@ -196,16 +196,16 @@ void BowlsController::win() {
 }
 
 void BowlsController::lose() {
-    if (!LevelLife::Instance->decide()) return;
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("AppError", 1);
+    if (!LevelLife::instance->decide()) return;
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("AppError", 1);
     gatherBowls();
     ending_ = run(ending(false));
 }
 
 Routine BowlsController::ending(bool isWin) {
     co_await seconds(kUntilEnd);
-    AudioManager::Instance->playOneShot("gun_rifle_shot_04", 1);
+    AudioManager::instance->playOneShot("gun_rifle_shot_04", 1);
     if (isWin) {
         animatorBot->crossFade("Falling 2", kFade);
         dance(*animatorPlayer);
@@ -213,11 +213,11 @@ Routine BowlsController::ending(bool isWin) {
         animatorPlayer->crossFade("Falling 2", kFade);
         dance(*animatorBot);
     }
-    BowlsCamera::Instance->moveToEndView(1, false);
+    BowlsCamera::instance->moveToEndView(1, false);
     tween::rotateLocal(animatorPlayer->object(), kFacingCamera, 1);
     if (isWin) {
         co_await seconds(1);
-        ShellUi::Instance->fxFireWork->setActive(true);
+        ShellUi::instance->fxFireWork->setActive(true);
         co_await seconds(1);
     } else {
         co_await seconds(2);

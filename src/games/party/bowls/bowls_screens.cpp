@@ -13,11 +13,11 @@ void BowlsScreens::onCreate() {
 
 void BowlsScreens::startPlay() {
     if (!startScreen->isActive()) return;
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     startScreen->setActive(false);
     inPlay->setActive(true);
-    if (LevelLife::Instance->isReady()) LevelLife::Instance->start();
-    BowlsController::Instance->startGame();
+    if (LevelLife::instance->isReady()) LevelLife::instance->start();
+    BowlsController::instance->startGame();
     showInstruction(0, "Notice the marbles in the bowl of colors");
 }
 
@@ -36,17 +36,17 @@ Routine BowlsScreens::showingInstruction(float timeDelayStart, std::string descr
 void BowlsScreens::showResult(bool isWin) {
     inPlay->setActive(false);
     if (isWin)
-        GameHost::Instance->onCompleteGame();
+        GameHost::instance->onCompleteGame();
     else
-        GameHost::Instance->onLoseGame(false);
+        GameHost::instance->onLoseGame(false);
 }
 
 void BowlsScreens::resetGame() {
     startScreen->setActive(true);
     inPlay->setActive(false);
-    BowlsController::Instance->initGame();
-    BowlsController::Instance->idle();
-    BowlsCamera::Instance->resetCamera();
+    BowlsController::instance->initGame();
+    BowlsController::instance->idle();
+    BowlsCamera::instance->resetCamera();
 }
 
 }  // namespace funfair::bowls

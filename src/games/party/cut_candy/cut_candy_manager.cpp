@@ -37,7 +37,7 @@ float overviewHeight() {
 }  // namespace
 
 void CutCandyManager::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     freeDots.emplace_back(dotPoint);
     dotPoint->setActive(false);
     playButton->onClick.add(this, &CutCandyManager::startPlay);
@@ -59,7 +59,7 @@ void CutCandyManager::onDisable() {
 
 void CutCandyManager::startGame() {
     // Back at the start screen without a new load, the level waits for PLAY once more; a reported one is the shell's.
-    if (!LevelLife::Instance->isReported()) LevelLife::Instance->restart();
+    if (!LevelLife::instance->isReported()) LevelLife::instance->restart();
     flow_.stop();
     lossSteps_.stop();
     isAwaitingAdvertisement_ = false;
@@ -125,9 +125,9 @@ void CutCandyManager::resetCandies() {
 
 void CutCandyManager::startPlay() {
     if (gameState != GameState::Start) return;
-    LevelLife::Instance->start();
+    LevelLife::instance->start();
     startScreen->setActive(false);
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     gameState = GameState::Intro;
     stateStep = 0;
     Object& eye = camera->object();
@@ -183,7 +183,7 @@ void CutCandyManager::chooseBox(Vec2 touch) {
     chosenCandy = box.parent()->get<Candy>();
     restingNeedle->setPosition(box.position() + kRestingNeedleOffset);
     lessons->child(0).setActive(false);
-    AudioManager::Instance->play("TugOfWarBgSound");
+    AudioManager::instance->play("TugOfWarBgSound");
     flow_ = run(openBox(box));
 }
 
@@ -191,7 +191,7 @@ Routine CutCandyManager::openBox(Ref<Object> box) {
     co_await tween::move(camera->object(), {chosenAt.x, kCutEyeHeight, chosenAt.z}, 0.718f).ease(Ease::Linear);
     setUpPath();
     co_await seconds(0.1f);
-    AudioManager::Instance->playOneShot("LidOpen");
+    AudioManager::instance->playOneShot("LidOpen");
     co_await tween::move(box->child(0), box->position() - Vec3(kLidSlide, 0, 0), 1);
     stateStep = 1;
     inPlayScreen->setActive(true);
@@ -215,10 +215,10 @@ void CutCandyManager::showTime() {
 }
 
 void CutCandyManager::showWin() {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     // The clock and the gauge would otherwise stand over the shell's end panel.
     inPlayScreen->setActive(false);
-    GameHost::Instance->onCompleteGame();
+    GameHost::instance->onCompleteGame();
 }
 
 }  // namespace funfair::cut_candy

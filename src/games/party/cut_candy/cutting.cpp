@@ -89,7 +89,7 @@ void CutCandyManager::cutStep() {
         vibrateTime += Time::delta();
         if (vibrateTime >= kLightVibration) {
             vibrateTime -= kLightVibration;
-            GameHelper::vibrate(VibrationType::Vib_Light);
+            GameHelper::vibrate(VibrationType::VibrationLight);
         }
         if (needleSpeed > speedAt(kWarningMark)) {
             if (isWarningShown == 0) showWarning(true);
@@ -155,7 +155,7 @@ void CutCandyManager::setNeedleMoving(bool moving) {
 void CutCandyManager::showWarning(bool shown) {
     isWarningShown = shown ? 1 : 0;
     tooFastWarning->setActive(shown);
-    if (shown) AudioManager::Instance->playOneShot("Warning");
+    if (shown) AudioManager::instance->playOneShot("Warning");
 }
 
 void CutCandyManager::moveNeedle() {
@@ -238,7 +238,7 @@ void CutCandyManager::closeDot() {
 
 bool CutCandyManager::crack(Object& touched) {
     if (!isWhole(touched)) return false;
-    GameHelper::vibrate(VibrationType::Vib_Heavy);
+    GameHelper::vibrate(VibrationType::VibrationHeavy);
     touched.setLocalScale(kCracked);
     touched.translate({0, -kCrackDrop, 0});
     return true;
@@ -249,7 +249,7 @@ void CutCandyManager::triggerEnter(Object& touched) {
     const auto& bounds = chosenCandy->outlinePieces;
     bool cracked = false;
     for (int i = 0; i + 1 < std::ssize(bounds) && bounds[i]->name != touched.name; ++i) cracked |= crack(*bounds[i]);
-    if (cracked) AudioManager::Instance->playOneShot("PieceCut", kPieceCutVolume);
+    if (cracked) AudioManager::instance->playOneShot("PieceCut", kPieceCutVolume);
 }
 
 void CutCandyManager::triggerExit(Object& touched) {
@@ -260,7 +260,7 @@ void CutCandyManager::triggerExit(Object& touched) {
         cracked |= crack(*bounds[i]);
         if (bounds[i]->name == touched.name) break;
     }
-    if (cracked) AudioManager::Instance->playOneShot("PieceCut", kPieceCutVolume);
+    if (cracked) AudioManager::instance->playOneShot("PieceCut", kPieceCutVolume);
 }
 
 }  // namespace funfair::cut_candy

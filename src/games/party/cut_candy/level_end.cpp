@@ -35,10 +35,10 @@ void turnToCharacter(Object& eye) {
 }  // namespace
 
 void CutCandyManager::gameLose(bool isSecond) {
-    LevelLife::Instance->decide();
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("AppError", 1);
-    GameHelper::vibrate(VibrationType::Vib_Error);
+    LevelLife::instance->decide();
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("AppError", 1);
+    GameHelper::vibrate(VibrationType::VibrationError);
     movingNeedle->setActive(false);
     restingNeedle->setActive(false);
     if (isSecond) return;
@@ -73,20 +73,20 @@ Routine CutCandyManager::reportLoss() {
     auto answered = [this] { return !isAwaitingAdvertisement_; };
     co_await until(answered);
     lossOffer->setActive(false);
-    AudioController::Instance->stopAll();
-    AudioController::Instance->playOneShot("eff_lose", 1, 0);
-    ShellUi::Instance->hideHome();
+    AudioController::instance->stopAll();
+    AudioController::instance->playOneShot("eff_lose", 1, 0);
+    ShellUi::instance->hideHome();
     inPlayScreen->setActive(false);
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 void CutCandyManager::gameWin() {
-    LevelLife::Instance->decide();
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Victory", 1);
+    LevelLife::instance->decide();
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Victory", 1);
     closeDot();
     gaugePointer->parent()->setActive(false);
-    GameHelper::vibrate(VibrationType::Vib_Success);
+    GameHelper::vibrate(VibrationType::VibrationSuccess);
     tooFastWarning->setActive(false);
     movingNeedle->setActive(false);
     restingNeedle->setActive(false);
@@ -109,15 +109,15 @@ Routine CutCandyManager::reportWin() {
     eye.setLocalPosition({0, eye.localPosition().y, 0});
     tween::rotateLocal(core, {core.name == "Um" ? 90.0f : -90.0f, 0, 0}, 1).ease(Ease::Linear);
     co_await seconds(1.5f);
-    ShellUi::Instance->fxFireWork->setActive(true);
+    ShellUi::instance->fxFireWork->setActive(true);
     co_await seconds(1.5f);
     showWin();
 }
 
 void CutCandyManager::onSecondChance() {
     const int level = GameResources::getLevel(LevelType::Normal);
-    if (AdsHelper::Instance->showGift(kPlacementSecond, level, {this, &CutCandyManager::revive}, true, true) != 0) {
-        GameHost::Instance->showNoAds();
+    if (AdsHelper::instance->showGift(kPlacementSecond, level, {this, &CutCandyManager::revive}, true, true) != 0) {
+        GameHost::instance->showNoAds();
         return;
     }
     // A player who has bought advertisements off is answered inside the call.
@@ -125,19 +125,19 @@ void CutCandyManager::onSecondChance() {
 }
 
 void CutCandyManager::revive(AdState state) {
-    if (state != AD_REWARD_OK) {
-        if (isEndingState(state) || state == AD_SHOW_MISS_CB) isAwaitingAdvertisement_ = false;
+    if (state != AdRewardOk) {
+        if (isEndingState(state) || state == AdShowMissCallback) isAwaitingAdvertisement_ = false;
         return;
     }
     isAwaitingAdvertisement_ = false;
     // Bought back before the loss was reported: the same level plays on.
-    LevelLife::Instance->restart();
-    LevelLife::Instance->start();
+    LevelLife::instance->restart();
+    LevelLife::instance->start();
     timeLeft = kSecondChanceSeconds;
     overTime = 2;
     gameState = GameState::Cutting;
     stateStep = 2;
-    AudioManager::Instance->play("TugOfWarBgSound");
+    AudioManager::instance->play("TugOfWarBgSound");
     backToTheCut();
 }
 
@@ -164,7 +164,7 @@ void CutCandyManager::backToTheCut() {
 void CutCandyManager::onTryAgain() {
     const int level = GameResources::getLevel(LevelType::Normal);
     if (ShellSettings::typeGameLose.get() != 0) {
-        if (GameHost::Instance->showAdsFull(kPlacementTry, level, {this, &CutCandyManager::startGame}, 1, true)) {
+        if (GameHost::instance->showAdsFull(kPlacementTry, level, {this, &CutCandyManager::startGame}, 1, true)) {
             isAwaitingAdvertisement_ = gameState == GameState::Lost;
         } else {
             startGame();
@@ -172,17 +172,17 @@ void CutCandyManager::onTryAgain() {
         return;
     }
     const AdCallback onState{this, &CutCandyManager::restartAfterAdvertisement};
-    if (AdsHelper::Instance->showGift("next_round", level, onState, true, true) != 0) {
-        GameHost::Instance->showNoAds();
+    if (AdsHelper::instance->showGift("next_round", level, onState, true, true) != 0) {
+        GameHost::instance->showNoAds();
         return;
     }
     if (gameState == GameState::Lost) isAwaitingAdvertisement_ = true;
 }
 
 void CutCandyManager::restartAfterAdvertisement(AdState state) {
-    if (state == AD_REWARD_OK) {
+    if (state == AdRewardOk) {
         startGame();
-    } else if (isEndingState(state) || state == AD_SHOW_MISS_CB) {
+    } else if (isEndingState(state) || state == AdShowMissCallback) {
         isAwaitingAdvertisement_ = false;
     }
 }

@@ -110,17 +110,17 @@ void PlayerDial::stopPointer() {
     isStopped = true;
     // Left on the screen, the button would seem to ask for another press.
     if (stopButton) stopButton->object().setActive(false);
-    if (HandGameScreens::Instance) HandGameScreens::Instance->playerStopped();
+    if (HandGameScreens::instance) HandGameScreens::instance->playerStopped();
     checking_ = run(checkAfterStop());
 }
 
 Routine PlayerDial::checkAfterStop() {
     co_await seconds(kUntilResult);
-    if (auto& action = HandGameController::Instance->onCheck) action();
+    if (auto& action = HandGameController::instance->onCheck) action();
 }
 
 int BotDial::delayBeforeStop() {
-    if (!SettingsStore::Instance().hasKey(delayCheckHand.key)) return Random::inclusive(2, 4);
+    if (!SettingsStore::instance().hasKey(delayCheckHand.key)) return Random::inclusive(2, 4);
     return std::clamp(delayCheckHand.get(), 0, kLongestBotDelay);
 }
 
@@ -146,7 +146,7 @@ Routine BotDial::stopAfter(float delay) {
     co_await seconds(delay);
     HandDial::stopPointer();
     co_await seconds(kUntilPlayerTurn);
-    if (auto& action = HandGameController::Instance->onTurn) action();
+    if (auto& action = HandGameController::instance->onTurn) action();
 }
 
 void BotDial::showBar() {

@@ -18,13 +18,13 @@ constexpr float kFade = 0.15f;
 }  // namespace
 
 void HandGameController::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     onTurn = [this] { turnPlayer(); };
     onCheck = [this] { checkWin(); };
 }
 
 void HandGameController::onFirstFrame() {
-    AudioManager::Instance->play("TugOfWarBgSound");
+    AudioManager::instance->play("TugOfWarBgSound");
 }
 
 int HandGameController::compare(Hand player, Hand bot) {
@@ -62,7 +62,7 @@ void HandGameController::checkWin() {
 }
 
 void HandGameController::win() {
-    AudioManager::Instance->playOneShot("Victory", 1);
+    AudioManager::instance->playOneShot("Victory", 1);
     moveTable({kTableAway, table->localPosition().y, table->localPosition().z});
     dance(*animatorPlayer);
     tween::rotateLocal(animatorPlayer->object(), kFacingCamera, 1);
@@ -71,7 +71,7 @@ void HandGameController::win() {
 }
 
 void HandGameController::lose() {
-    AudioManager::Instance->playOneShot("AppError", 1);
+    AudioManager::instance->playOneShot("AppError", 1);
     moveTable({kTableAway, table->localPosition().y, table->localPosition().z});
     animatorPlayer->crossFade("Falling 2", kFade);
     dance(*animatorBot);

@@ -33,13 +33,13 @@ float matchSeconds() {
 }  // namespace
 
 void HandGameScreens::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     playButton->onClick.add(this, &HandGameScreens::startPlay);
 }
 
 void HandGameScreens::startPlay() {
     if (!startScreen->isActive()) return;
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     beginTurn(false);
 }
 
@@ -49,11 +49,11 @@ void HandGameScreens::beginTurn(bool isDraw) {
         HandDial::speedBonus = 0;
     }
     hasResult = false;
-    if (LevelLife::Instance->isReady()) LevelLife::Instance->start();
+    if (LevelLife::instance->isReady()) LevelLife::instance->start();
     timerIsRunning = true;
     startScreen->setActive(false);
     inPlay->setActive(true);
-    HandGameController::Instance->initGame();
+    HandGameController::instance->initGame();
     botDial->init();
     playerDial->init();
 }
@@ -92,18 +92,18 @@ void HandGameScreens::onFrame() {
 void HandGameScreens::showResult(int result, bool isByClock) {
     // One result a turn, and none once the level is decided: a late press, or the clock running out while the hands
     // are being compared, must not report again.
-    if (hasResult || LevelLife::Instance->isDecided()) return;
+    if (hasResult || LevelLife::instance->isDecided()) return;
     const bool isEnd = result != kDraw;
-    if (isEnd && !LevelLife::Instance->decide()) return;
+    if (isEnd && !LevelLife::instance->decide()) return;
     hasResult = true;
     inPlay->setActive(false);
     timerIsRunning = false;
     botDial->stopBot();
-    auto& game = *HandGameController::Instance;
-    auto& camera = *TableCamera::Instance;
+    auto& game = *HandGameController::instance;
+    auto& camera = *TableCamera::instance;
     switch (result) {
         case kLoss:
-            AudioManager::Instance->playOneShot("gun_rifle_shot_04", 1);
+            AudioManager::instance->playOneShot("gun_rifle_shot_04", 1);
             result_ = run(afterLoss());
             camera.moveToEnd(false, kCameraRate);
             if (isByClock)
@@ -112,9 +112,9 @@ void HandGameScreens::showResult(int result, bool isByClock) {
                 game.lose();
             break;
         case kWin:
-            AudioManager::Instance->playOneShot("gun_rifle_shot_04", 1);
+            AudioManager::instance->playOneShot("gun_rifle_shot_04", 1);
             result_ = run(afterWin());
-            GameResources::addResource(ResourceType::GOLD, Random::below(kLeastGold, kMostGold), "checkendgame2", true,
+            GameResources::addResource(ResourceType::Gold, Random::below(kLeastGold, kMostGold), "checkendgame2", true,
                                        0);
             camera.moveToEnd(false, kCameraRate);
             game.win();
@@ -143,19 +143,19 @@ Routine HandGameScreens::afterWin() {
 
 Routine HandGameScreens::afterLoss() {
     co_await seconds(kUntilLossReport);
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 void HandGameScreens::resetGame() {
-    AudioManager::Instance->play("TugOfWarBgSound");
+    AudioManager::instance->play("TugOfWarBgSound");
     startScreen->setActive(true);
     inPlay->setActive(false);
     drawNotice->setActive(false);
     showPlayerTurn(true);
-    auto& game = *HandGameController::Instance;
+    auto& game = *HandGameController::instance;
     game.idle();
     game.initGame();
-    TableCamera::Instance->resetCamera();
+    TableCamera::instance->resetCamera();
 }
 
 std::string HandGameScreens::displayTime(float t) {

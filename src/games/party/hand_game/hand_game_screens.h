@@ -13,7 +13,7 @@ public:
     /// The results that `showResult` shows.
     static constexpr int kDraw = 1, kWin = 2, kLoss = 3;
 
-    static inline SoleInstance<HandGameScreens> Instance;
+    static inline SoleInstance<HandGameScreens> instance;
 
     // Wired by the template.
 

@@ -12,7 +12,7 @@ constexpr float kFieldOfViewSeconds = 2;
 }  // namespace
 
 void TableCamera::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     positionOrigin = object().position();
     rotationOrigin = object().rotation();
     if (eye) fieldOfViewOrigin = eye->fieldOfView;

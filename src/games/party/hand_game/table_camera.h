@@ -9,7 +9,7 @@ namespace funfair::hand_game {
 /// The camera over the player's shoulder, and its move to watch the end of a match.
 class TableCamera : public Component {
 public:
-    static inline SoleInstance<TableCamera> Instance;
+    static inline SoleInstance<TableCamera> instance;
 
     // Wired by the template.
 

@@ -7,7 +7,7 @@ namespace funfair::marbles {
 bool BallPit::checkWin() {
     isFound = false;
     const Vec3 centre = object().position();
-    for (const auto& marble : MarblesController::Instance->marbleObjects) {
+    for (const auto& marble : MarblesController::instance->marbleObjects) {
         const Vec3 offset = marble->position() - centre;
         if (glm::dot(offset, offset) < kReach * kReach) isFound = true;
     }

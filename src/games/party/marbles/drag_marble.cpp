@@ -39,9 +39,9 @@ std::optional<Vec3> DragMarble::flick(Vec2 press, Vec2 release, Quat camera) {
 }
 
 void DragMarble::onFrame() {
-    if (isThrown || LevelLife::Instance->isDecided()) return;
+    if (isThrown || LevelLife::instance->isDecided()) return;
     if (Input::wasPressed()) {
-        BallPit::Instance->aimMarker().setActive(true);
+        BallPit::instance->aimMarker().setActive(true);
         pressedAt = Input::position();
         hasPress_ = true;
     }
@@ -50,42 +50,42 @@ void DragMarble::onFrame() {
     } else if (hasPress_) {
         const Vec2 at = Input::position();
         const bool throws = flick(pressedAt, at, Quat(1, 0, 0, 0)).has_value();
-        MarblesController::Instance->screens->showPower(glm::distance(pressedAt, at) / kFullPowerSwipe, throws);
+        MarblesController::instance->screens->showPower(glm::distance(pressedAt, at) / kFullPowerSwipe, throws);
     }
 }
 
 void DragMarble::release(Vec2 at) {
     hasPress_ = false;
-    MarblesController::Instance->screens->hidePower();
-    const Quat camera = MarblesCamera::Instance->eye->object().rotation();
+    MarblesController::instance->screens->hidePower();
+    const Quat camera = MarblesCamera::instance->eye->object().rotation();
     const std::optional<Vec3> velocity = flick(pressedAt, at, camera);
     if (!velocity) {
         Log::debug("Flick Foward");
         if (glm::distance(pressedAt, at) >= kLeastSwipe) {
-            MarblesController::Instance->screens->showWrongFlick();
+            MarblesController::instance->screens->showWrongFlick();
         }
         return;
     }
     isThrown = true;
     marbleBody->setUsesGravity(true);
-    BallPit::Instance->aimMarker().setActive(false);
+    BallPit::instance->aimMarker().setActive(false);
     marbleBody->setVelocity(*velocity);
-    AudioManager::Instance->playOneShot("Throw");
-    MarblesController::Instance->animatorPlayer->crossFade("Throw", kThrowFade);
+    AudioManager::instance->playOneShot("Throw");
+    MarblesController::instance->animatorPlayer->crossFade("Throw", kThrowFade);
 }
 
 void DragMarble::onCollisionEnter(const Collision& /*collision*/) {
     // The marble in hand touches nothing; only a thrown one settles.
     if (hasLanded || !isThrown) return;
     hasLanded = true;
-    AudioManager::Instance->playOneShot("Land");
+    AudioManager::instance->playOneShot("Land");
     settling_ = run(settling());
 }
 
 Routine DragMarble::settling() {
     co_await seconds(kSettleSeconds);
     marbleBody->setKinematic(true);
-    MarblesController::Instance->checkLanding();
+    MarblesController::instance->checkLanding();
     co_await seconds(kHeldSeconds);
     marbleBody->setKinematic(false);
 }

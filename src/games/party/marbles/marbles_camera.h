@@ -9,7 +9,7 @@ namespace funfair::marbles {
 /// The camera behind the player. Its turn aims every throw; at the end of a level it swings round to the player.
 class MarblesCamera : public Component {
 public:
-    static inline SoleInstance<MarblesCamera> Instance;
+    static inline SoleInstance<MarblesCamera> instance;
 
     // Wired by the template.
 

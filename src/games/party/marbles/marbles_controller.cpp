@@ -29,7 +29,7 @@ constexpr float kFade = 0.15f;
 }  // namespace
 
 void MarblesController::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void MarblesController::onFirstFrame() {
@@ -42,7 +42,7 @@ void MarblesController::onFirstFrame() {
 void MarblesController::initGame() {
     ending_.stop();
     // Played again without a new load, the level waits for its first touch once more; a reported one is the shell's.
-    if (!LevelLife::Instance->isReported()) LevelLife::Instance->restart();
+    if (!LevelLife::instance->isReported()) LevelLife::instance->restart();
     isDefeated = false;
     idle();
     marblesLeft = kReserve;
@@ -57,7 +57,7 @@ void MarblesController::initGame() {
         marble.setPosition(marbleStarts[i]);
         marble.get<DragMarble>()->resetMarble();
     }
-    AudioManager::Instance->play("TugOfWarBgSound");
+    AudioManager::instance->play("TugOfWarBgSound");
     screens->init();
 }
 
@@ -79,10 +79,10 @@ Ref<Object> MarblesController::marbleInHand() const {
 }
 
 void MarblesController::checkLanding() {
-    if (LevelLife::Instance->isDecided()) return;
-    if (BallPit::Instance->checkWin()) {
+    if (LevelLife::instance->isDecided()) return;
+    if (BallPit::instance->checkWin()) {
         win();
-        MarblesCamera::Instance->moveToEndView(kEndMoveRate);
+        MarblesCamera::instance->moveToEndView(kEndMoveRate);
         return;
     }
     --marblesLeft;
@@ -91,36 +91,36 @@ void MarblesController::checkLanding() {
         screens->showReserve(marblesLeft);
         return;
     }
-    MarblesCamera::Instance->moveToEndView(kEndMoveRate);
-    if (BallPit::Instance->checkWin())
+    MarblesCamera::instance->moveToEndView(kEndMoveRate);
+    if (BallPit::instance->checkWin())
         win();
     else
         lose();
 }
 
 void MarblesController::win() {
-    if (!LevelLife::Instance->decide()) return;
-    AudioManager::Instance->stop();
+    if (!LevelLife::instance->decide()) return;
+    AudioManager::instance->stop();
     hasWonOnce.set(1);
     ending_ = run(winning());
 }
 
 void MarblesController::lose() {
-    if (!LevelLife::Instance->decide()) return;
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("AppError", 1);
+    if (!LevelLife::instance->decide()) return;
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("AppError", 1);
     ending_ = run(losing());
 }
 
 Routine MarblesController::winning() {
     isDefeated = false;
     co_await seconds(kUntilShow);
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Victory", 1);
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Victory", 1);
     animatorPlayer->crossFade(fmt::format("Dance{}", Random::inclusive(1, 3)), kFade);
     turnPlayer(kWinTurn);
     co_await seconds(kUntilFireworks);
-    ShellUi::Instance->fxFireWork->setActive(true);
+    ShellUi::instance->fxFireWork->setActive(true);
     co_await seconds(kUntilWinPanel);
     screens->showResult(true);
 }
@@ -128,8 +128,8 @@ Routine MarblesController::winning() {
 Routine MarblesController::losing() {
     isDefeated = true;
     co_await seconds(kUntilShow);
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("gun_rifle_shot_04", 1);
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("gun_rifle_shot_04", 1);
     animatorPlayer->crossFade("Falling 2", kFade);
     turnPlayer(kLossTurn);
     co_await seconds(kUntilLossPanel);

@@ -14,7 +14,7 @@ class MarblesScreens;
 /// pit's centre wins; when the last has settled without one, the level is lost.
 class MarblesController : public Component {
 public:
-    static inline SoleInstance<MarblesController> Instance;
+    static inline SoleInstance<MarblesController> instance;
 
     /// Marbles in reserve at the start, besides the one in hand.
     static constexpr int kReserve = 4;

@@ -32,14 +32,14 @@ void MarblesScreens::init() {
     inPlay->setActive(true);
     wrongFlick->setActive(false);
     showReserve(MarblesController::kReserve);
-    MarblesController::Instance->readyNextMarble();
+    MarblesController::instance->readyNextMarble();
 }
 
 void MarblesScreens::onFrame() {
     const bool starting = startScreen->isActive() || tutorial->isActive() || tutorialCircle->isActive();
     if (!starting || !Input::wasPressed() || isOnOtherGame(Input::position())) return;
-    ShellUi::Instance->ingameUI->Close();
-    if (LevelLife::Instance->isReady()) LevelLife::Instance->start();
+    ShellUi::instance->inGameUi->close();
+    if (LevelLife::instance->isReady()) LevelLife::instance->start();
     tutorial->setActive(false);
     tutorialCircle->setActive(false);
     startScreen->setActive(false);
@@ -72,18 +72,18 @@ Routine MarblesScreens::showingWrongFlick() {
 void MarblesScreens::showResult(bool isWin) {
     inPlay->setActive(false);
     if (isWin) {
-        GameResources::addResource(ResourceType::GOLD, Random::below(kLeastGold, kMostGold), "", true, 0);
-        GameHost::Instance->onCompleteGame();
+        GameResources::addResource(ResourceType::Gold, Random::below(kLeastGold, kMostGold), "", true, 0);
+        GameHost::instance->onCompleteGame();
     } else {
-        GameHost::Instance->onLoseGame(false);
+        GameHost::instance->onLoseGame(false);
     }
 }
 
 void MarblesScreens::resetGame() {
     startScreen->setActive(true);
     inPlay->setActive(false);
-    MarblesController::Instance->initGame();
-    MarblesCamera::Instance->resetCamera();
+    MarblesController::instance->initGame();
+    MarblesCamera::instance->resetCamera();
 }
 
 }  // namespace funfair::marbles

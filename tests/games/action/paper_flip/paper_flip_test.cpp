@@ -15,7 +15,7 @@ class PaperFlip : public Journey {
 protected:
     void SetUp() override { play("boot; open paper_flip; wait 3"); }
 
-    static FlipPaper& game() { return *FlipPaper::Instance; }
+    static FlipPaper& game() { return *FlipPaper::instance; }
     static PlayerDuellist& player() { return *game().player; }
     static BotDuellist& bot() { return *game().bot; }
 
@@ -38,13 +38,13 @@ protected:
         Landing landed{target.wasDeadOn, target.liesFlipped(), (target.object().rotation() * axis::up).y, texts(),
                        false};
         play("wait 3");
-        landed.slapping = DuelScreens::Instance->powerBar->object().isActive();
+        landed.slapping = DuelScreens::instance->powerBar->object().isActive();
         return landed;
     }
 };
 
 TEST_F(PaperFlip, ThePlayerHasTheFirstTurnOnceItsPaperIsInItsHand) {
-    EXPECT_TRUE(LevelLife::Instance->isPlaying());
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
     EXPECT_TRUE(player().isMyTurn);
     EXPECT_TRUE(player().pointer->object().isActive());
     EXPECT_EQ(player().paper->object().parent().get(), player().rightHand.get());
@@ -52,7 +52,7 @@ TEST_F(PaperFlip, ThePlayerHasTheFirstTurnOnceItsPaperIsInItsHand) {
 
 TEST_F(PaperFlip, NeitherDuellistHidesTheAimRingAnywhereInItsAreaFromTheViewOfTheThrow) {
     // The player throws by watching the ring; behind a head for part of its sweep, it cannot be timed.
-    const Vec3 eye = DuelCamera::Instance->throwView->position();
+    const Vec3 eye = DuelCamera::instance->throwView->position();
     const Pointer& aim = *player().pointer;
     const Vec3 middle = aim.object().parent()->position();
     for (const float x : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
@@ -81,7 +81,7 @@ TEST_F(PaperFlip, AThrowFarFromThePaperHopsItStraightUpAndPassesTheTurn) {
     // The bot took the turn: the player's paper now lies where the bot throws at, and no slap came.
     EXPECT_EQ(thrower.paper->object().parent().get(), bot().startPoint.get());
     EXPECT_FALSE(thrower.isShowingPowerBar);
-    EXPECT_FALSE(DuelScreens::Instance->powerBar->object().isActive());
+    EXPECT_FALSE(DuelScreens::instance->powerBar->object().isActive());
 }
 
 TEST_F(PaperFlip, ADeadOnThrowTurnsThePaperByAFreshDrawForEachAxisThatTurns) {
@@ -127,7 +127,7 @@ TEST_F(PaperFlip, APaperThrownDeadOnLiesFaceDownAndFlatWhenItFlipped) {
 }
 
 TEST_F(PaperFlip, TheSlapIsStoppedByATapAnywhereAsTheThrowIs) {
-    PowerBar& bar = *DuelScreens::Instance->powerBar;
+    PowerBar& bar = *DuelScreens::instance->powerBar;
     bar.object().setActive(true);
     play("wait 0.1; tap 540 1700");
     EXPECT_TRUE(bar.isStopped);
@@ -154,7 +154,7 @@ TEST_F(PaperFlip, SlapsTakeHitPointsAndOnlyTheFirstKnockOutIsReported) {
 }
 
 TEST_F(PaperFlip, TheNeedleGivesTheDamageOfItsZone) {
-    PowerBar& bar = *DuelScreens::Instance->powerBar;
+    PowerBar& bar = *DuelScreens::instance->powerBar;
     // Each needle swings outwards for one or two physics steps, and stays in its zone; the last passes the edge.
     const std::pair<float, int> cases[] = {{0, 50}, {-25, 40}, {30, 40}, {-60, 30}, {70, 30}};
     for (const auto& [angle, damage] : cases) {

@@ -27,11 +27,11 @@ public:
     /// The duel has one level, and keeps nothing.
     static void storeLevel(int /*level*/) {}
 
-    bool start(Hands& /*hands*/) override { return FlipPaper::Instance && LevelLife::Instance->isPlaying(); }
+    bool start(Hands& /*hands*/) override { return FlipPaper::instance && LevelLife::instance->isPlaying(); }
 
     void play(Hands& hands) override {
-        const PlayerDuellist& player = *PlayerDuellist::Instance;
-        const PowerBar& bar = *DuelScreens::Instance->powerBar;
+        const PlayerDuellist& player = *PlayerDuellist::instance;
+        const PowerBar& bar = *DuelScreens::instance->powerBar;
         if (bar.object().isActiveInTree()) {
             if (!bar.isStopped && std::abs(bar.needleAngle) < kOnCentre) hands.tap("slap");
             return;
@@ -44,7 +44,7 @@ public:
 
     /// Throws while the ring is far from the paper, so that every turn passes to the bot, which wins in the end.
     void lose(Hands& hands) override {
-        const PlayerDuellist& player = *PlayerDuellist::Instance;
+        const PlayerDuellist& player = *PlayerDuellist::instance;
         if (!player.isMyTurn || player.isShowingPowerBar) return;
         const Vec3 ring = player.pointer->object().position();
         const Vec3 paper = player.other->paper->object().position();

@@ -37,18 +37,18 @@ public:
     static void storeLevel(int level) { PortalGameManager::setLevel(level); }
 
     bool start(Hands& hands) override {
-        if (!PortalGameManager::Instance) return false;
-        const Screens& ui = *PortalGameManager::Instance->screens;
+        if (!PortalGameManager::instance) return false;
+        const Screens& ui = *PortalGameManager::instance->screens;
         if (!ui.playButtonObject || !ui.playButtonObject->isActive())
-            return ui.playButtonObject && PortalGameManager::Instance->player->isActive;
+            return ui.playButtonObject && PortalGameManager::instance->player->isActive;
         hands.tap("play");
         return false;
     }
 
     void play(Hands& hands) override {
-        const PortalGameManager& game = *PortalGameManager::Instance;
+        const PortalGameManager& game = *PortalGameManager::instance;
         const Player& player = *game.player;
-        if (LevelLife::Instance->isDecided() || player.hasPath) return;
+        if (LevelLife::instance->isDecided() || player.hasPath) return;
         const Camera& eye = *player.playerCamera;
         if (player.lockTarget) {
             hands.tap(screen(eye, player.lockTarget->position()));

@@ -21,7 +21,7 @@ protected:
         booted_ = true;
     }
 
-    static PortalGameManager& game() { return *PortalGameManager::Instance; }
+    static PortalGameManager& game() { return *PortalGameManager::instance; }
     static PortalLevelObject& level() { return *game().levelManager->currentLevel; }
     static Screens& ui() { return *game().screens; }
     static Player& player() { return *game().player; }
@@ -153,7 +153,7 @@ TEST_F(PortalDefence, AToyThrownFromTheWallBackIntoTheFloorPortalPassesOnceMoreA
 TEST_F(PortalDefence, AToyThatReachesThePlayerLosesTheLevelOnceEvenIfMoreArriveLater) {
     open(2);
     play("tap play; wait 30");
-    ASSERT_TRUE(LevelLife::Instance->isDecided());
+    ASSERT_TRUE(LevelLife::instance->isDecided());
     EXPECT_TRUE(ui().caughtOverlay->isActive());
     for (const auto& enemy : level().waves[0]->enemies) {
         if (enemy->object().isActive()) {

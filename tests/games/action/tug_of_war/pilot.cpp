@@ -21,15 +21,15 @@ public:
     static void storeLevel(int level) { TugKeys::Level.set(level); }
 
     bool start(Hands& hands) override {
-        if (!TugWarBoard::Instance) return false;
-        if (!LevelLife::Instance->isReady() || !TugWarBoard::Instance->animators.empty()) return true;
+        if (!TugWarBoard::instance) return false;
+        if (!LevelLife::instance->isReady() || !TugWarBoard::instance->animators.empty()) return true;
         hands.tap("start");
         return false;
     }
 
     void play(Hands& hands) override {
-        const TugWarBoard& board = *TugWarBoard::Instance;
-        if (LevelLife::Instance->isPlaying() && std::abs(board.barFill - 0.5f) < kNearMiddle) hands.tap(kPullTap);
+        const TugWarBoard& board = *TugWarBoard::instance;
+        if (LevelLife::instance->isPlaying() && std::abs(board.barFill - 0.5f) < kNearMiddle) hands.tap(kPullTap);
     }
 };
 

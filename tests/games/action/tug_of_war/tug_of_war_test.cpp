@@ -15,7 +15,7 @@ protected:
         play(booted_ ? "open tug_of_war" : "boot; open tug_of_war");
         booted_ = true;
     }
-    static TugWarBoard& board() { return *TugWarBoard::Instance; }
+    static TugWarBoard& board() { return *TugWarBoard::instance; }
 
 private:
     bool booted_ = false;
@@ -51,7 +51,7 @@ TEST_F(TugOfWar, ATapNearTheMiddlePullsHardAndFartherOutWeaklyAndEveryTapRestart
 TEST_F(TugOfWar, ATapLeavesAMarkWhereTheMarkerStoppedThatFadesAway) {
     open(1);
     play("tap start; wait 0.1");
-    TugScreens& screens = *TugScreens::Instance;
+    TugScreens& screens = *TugScreens::instance;
     board().barFill = 0.3f;
     board().barSpeed = 0;
     play("wait 0.05");
@@ -70,9 +70,9 @@ TEST_F(TugOfWar, ATapLeavesAMarkWhereTheMarkerStoppedThatFadesAway) {
 TEST_F(TugOfWar, WithNoTapsTheRivalsWinBeforeTheClockRunsOutAndTheLossIsReportedOnce) {
     open(1);
     play("tap start; wait 22");
-    EXPECT_TRUE(LevelLife::Instance->isPlaying());
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
     play("wait 2");
-    EXPECT_FALSE(LevelLife::Instance->isPlaying());
+    EXPECT_FALSE(LevelLife::instance->isPlaying());
     EXPECT_GT(board().clockHundredths, 0);
     play("wait 8");
     EXPECT_TRUE(board().isDefeated);

@@ -36,12 +36,12 @@ public:
 
 private:
     static void tapBowl(Hands& hands, bool full) {
-        const BowlsController& game = *BowlsController::Instance;
-        if (!game.isMarbleStopped || LevelLife::Instance->isDecided()) return;
+        const BowlsController& game = *BowlsController::instance;
+        if (!game.isMarbleStopped || LevelLife::instance->isDecided()) return;
         for (int i = 0; i < game.bowlCount; ++i) {
             const Bowl& bowl = *game.bowlObjects[i]->get<Bowl>();
             if (bowl.holdsMarbles() != full) continue;
-            const Camera& camera = *BowlsCamera::Instance->eye;
+            const Camera& camera = *BowlsCamera::instance->eye;
             hands.tap(Vec2(camera.worldToScreen(bowl.object().position() + Vec3(0, 0.08f, 0))));
             return;
         }

@@ -50,7 +50,7 @@ protected:
                         "open hand_game; wait 0.5",
                         wins, more));
     }
-    static HandGameScreens& screens() { return *HandGameScreens::Instance; }
+    static HandGameScreens& screens() { return *HandGameScreens::instance; }
     static PlayerDial& player() { return *screens().playerDial; }
     static BotDial& bot() { return *screens().botDial; }
     /// Past the start screen, and on to the player's turn.
@@ -114,7 +114,7 @@ TEST_F(HandGameTest, TheStopButtonGoesWithItsPressAndComesBackForTheNextTurn) {
 TEST_F(HandGameTest, TheClockRunningOutInTheBotsTurnLosesOnceAndNoPlayerTurnFollows) {
     open(0, "set TimeDownCheck float 1;");
     play("start; wait 1.5");
-    EXPECT_TRUE(LevelLife::Instance->isDecided());
+    EXPECT_TRUE(LevelLife::instance->isDecided());
     play("wait 6");
     EXPECT_FALSE(player().object().isActive() && screens().inPlay->isActive());
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
@@ -132,13 +132,13 @@ TEST_F(HandGameTest, TheClockRunningOutWhileTheHandsAreComparedGivesOneResult) {
 
 TEST_F(HandGameTest, AWinPaysOneToFiveMillionGoldAndCountsTowardsTheNextLevel) {
     open(2);
-    const int before = GameResources::getResource(ResourceType::GOLD);
+    const int before = GameResources::getResource(ResourceType::Gold);
     toPlayersTurn();
     bot().chosen = Hand::Scissors;
     player().chosen = Hand::Rock;
     player().stopPointer();
     play("wait 2.2");
-    const int paid = GameResources::getResource(ResourceType::GOLD) - before;
+    const int paid = GameResources::getResource(ResourceType::Gold) - before;
     EXPECT_GE(paid, 1000000);
     EXPECT_LT(paid, 5000000);
     play("wait 4");

@@ -32,7 +32,7 @@ public:
     void lose(Hands& hands) override { stopOn(hands, false); }
 
 private:
-    static HandGameScreens& screens() { return *HandGameScreens::Instance; }
+    static HandGameScreens& screens() { return *HandGameScreens::instance; }
 
     static Hand wanted(Hand bot, bool toWin) {
         switch (bot) {

@@ -23,8 +23,8 @@ protected:
         play(fmt::format("set is_show_rate int 1; set CountDiffThrowMarblesGame int {}; boot; open marbles; wait 0.5",
                          counter));
     }
-    static MarblesController& game() { return *MarblesController::Instance; }
-    static Vec3 pit() { return BallPit::Instance->object().position(); }
+    static MarblesController& game() { return *MarblesController::instance; }
+    static Vec3 pit() { return BallPit::instance->object().position(); }
     /// A straight swipe up the screen, far over the fence.
     void throwWild() { play("press 0 540 300; wait 0.05; move 0 540 1700; wait 0.05; release 0; wait 0.05"); }
     /// Until the marble thrown last has settled and been tested.
@@ -59,7 +59,7 @@ TEST_F(MarblesTest, TheMarbleInHandIsInTheGameBesideTheSpawnAndTouchesNothing) {
     ASSERT_TRUE(marble);
     EXPECT_EQ(marble.get(), game().marbleObjects[0].get());
     EXPECT_EQ(marble->parent(), game().spawnPlace->parent());
-    EXPECT_EQ(marble->parent(), GameHost::Instance->loadedGame().get());
+    EXPECT_EQ(marble->parent(), GameHost::instance->loadedGame().get());
     EXPECT_EQ(marble->localPosition(), game().spawnPlace->localPosition());
     EXPECT_EQ(marble->localScale(), Vec3(0.1f));
     play("wait 3");
@@ -77,10 +77,10 @@ TEST_F(MarblesTest, AnyMarbleWithinReachOfThePitWinsHiddenOrNot) {
     const Ref<Object> hidden = game().marbleObjects[4];
     ASSERT_FALSE(hidden->isActive());
     hidden->setPosition(pit() + Vec3(0.21f, 0, 0));
-    EXPECT_FALSE(BallPit::Instance->checkWin());
+    EXPECT_FALSE(BallPit::instance->checkWin());
     hidden->setPosition(pit() + Vec3(0, 0, 0.19f));
-    EXPECT_TRUE(BallPit::Instance->checkWin());
-    EXPECT_TRUE(BallPit::Instance->isFound);
+    EXPECT_TRUE(BallPit::instance->checkWin());
+    EXPECT_TRUE(BallPit::instance->isFound);
 }
 
 TEST_F(MarblesTest, FiveMissesLoseOnceAndTheLastMarbleHasNoIcon) {
@@ -105,13 +105,13 @@ TEST_F(MarblesTest, AMarbleThatRollsInAfterItsOwnTestWinsAtTheNext) {
     throwWild();
     settle();
     const Ref<Object> first = game().marbleObjects[0];
-    ASSERT_FALSE(LevelLife::Instance->isDecided());
+    ASSERT_FALSE(LevelLife::instance->isDecided());
     // As if it had rolled back in once it was free again.
     first->get<DragMarble>()->marbleBody->setKinematic(true);
     first->setPosition(pit());
     throwWild();
     settle();
-    EXPECT_TRUE(LevelLife::Instance->isDecided());
+    EXPECT_TRUE(LevelLife::instance->isDecided());
     EXPECT_FALSE(game().isDefeated);
     play("wait 6");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));

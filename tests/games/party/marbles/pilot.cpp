@@ -94,7 +94,7 @@ public:
     }
 
     bool start(Hands& hands) override {
-        const auto& screens = *MarblesController::Instance->screens;
+        const auto& screens = *MarblesController::instance->screens;
         if (!screens.startScreen->isActive()) return true;
         hands.tap(Vec2(540, 900));
         return false;
@@ -106,20 +106,20 @@ public:
 
 private:
     void throwEach(Hands& hands, bool toWin) {
-        const MarblesController& game = *MarblesController::Instance;
+        const MarblesController& game = *MarblesController::instance;
         if (stroke_ > 0) return swipeOn(hands);
         const Ref<Object> marble = game.marbleInHand();
-        if (LevelLife::Instance->isDecided() || !marble || marble->get<DragMarble>()->marbleBody->isKinematic() ||
+        if (LevelLife::instance->isDecided() || !marble || marble->get<DragMarble>()->marbleBody->isKinematic() ||
             hands.isDown()) {
             steady_ = 0;
             return;
         }
         if (++steady_ < kSteadyFrames) return;
         steady_ = 0;
-        const Quat camera = MarblesCamera::Instance->eye->object().rotation();
+        const Quat camera = MarblesCamera::instance->eye->object().rotation();
         Swipe swipe{kWildSwipe, 0};
         if (toWin) {
-            const Vec3 pit = BallPit::Instance->object().position();
+            const Vec3 pit = BallPit::instance->object().position();
             const Vec3 from = marble->position();
             const Vec3 along = maths::normalised(Vec3(pit.x - from.x, 0, pit.z - from.z));
             const int index = std::clamp(game.marbleIndex, 0, static_cast<int>(kAimAlong.size()) - 1);
