@@ -28,7 +28,7 @@ public:
     enum SkinTutorial { NotYet, Due, Shown };
     static constexpr StoredInt skinTutorial{"skin_tutorial", NotYet};
 
-    static inline Ref<ShellUi> Instance;
+    static inline Ref<ShellUi> instance;
 
     /// The HUD's canvas. Its `match` is 0 for the width and 1 for the height.
     Ref<ui::Canvas> canvasScaler;
@@ -37,7 +37,7 @@ public:
     Ref<Object> fxFireWork;
     Ref<GameComplete> gameComplete, gameCompleteOld, hozGameComplete;
     Ref<GameLose> gameLose, gameLoseOld, hozGameLose;
-    Ref<InGameUi> ingameUI;
+    Ref<InGameUi> inGameUi;
     Ref<funfair::Transition> transition;
     Ref<ui::Label> moneyText, medalText;
     Ref<Counters> counters;

@@ -12,7 +12,7 @@ constexpr float kDegreesPerDrag = 10;
 }  // namespace
 
 void ShopManager::onFirstFrame() {
-    data = *DataManager::Instance;
+    data = *DataManager::instance;
     muscleBar->slider->onChange.add(this, &ShopManager::changeMuscle);
     weightBar->slider->onChange.add(this, &ShopManager::changeWeight);
     for (const auto& shop : shops) shop->initialize(*this);

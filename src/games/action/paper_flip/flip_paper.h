@@ -20,7 +20,7 @@ public:
     /// Only `play` is ever set; the player throws only then.
     enum class GameState { play, pause, resume, None };
 
-    static inline SoleInstance<FlipPaper> Instance;
+    static inline SoleInstance<FlipPaper> instance;
 
     Ref<AudioManager> audio;
     Ref<PlayerCtrl> player;
@@ -37,7 +37,7 @@ public:
 private:
     static constexpr float kMusicVolume = 0.5f;
 
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     Routine win();
     Routine lose();
@@ -48,7 +48,7 @@ private:
 /// Three views: the opening one, the one over the paper for a throw, and the one beside the duellists for a slap.
 class CameraCtrl : public Component {
 public:
-    static inline SoleInstance<CameraCtrl> Instance;
+    static inline SoleInstance<CameraCtrl> instance;
 
     Ref<Object> startCam, posCam1, posCam2;
     /// Seconds that a move takes, and that it waits before it starts.
@@ -60,7 +60,7 @@ public:
     void Move2Slap(Callback<> done) { moveTo(*posCam2, std::move(done)); }
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onEnable() override { ResetCam(); }
     void moveTo(const Object& pose, Callback<> done);
 };
@@ -68,7 +68,7 @@ private:
 /// The hit-point bar of whoever is being slapped, and the power bar.
 class UICtrl : public Component {
 public:
-    static inline SoleInstance<UICtrl> Instance;
+    static inline SoleInstance<UICtrl> instance;
 
     Ref<PowerBar> powerBar;
     Ref<Object> hpBar;
@@ -79,7 +79,7 @@ public:
     void UpdateHpBar(float amount, bool active);
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 }  // namespace funfair::FP

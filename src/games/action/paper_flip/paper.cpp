@@ -32,7 +32,7 @@ void Paper::onEnable() {
 }
 
 bool Paper::usesPhysics() const {
-    return FlipPaper::Instance->usePhysic;
+    return FlipPaper::instance->usePhysic;
 }
 
 void Paper::Launch(const Pointer& pointer) {
@@ -68,7 +68,7 @@ void Paper::onCollisionEnter(const Collision& contact) {
 
 void Paper::HandleBounce(const Object& hitter, bool onTarget) {
     redDot = false;
-    FlipPaper::Instance->audio->playOneShot("paper_collider");
+    FlipPaper::instance->audio->playOneShot("paper_collider");
     usesPhysics() ? bounceByPhysics(hitter.position(), onTarget) : bounceByTween(hitter);
 }
 

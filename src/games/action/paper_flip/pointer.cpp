@@ -108,7 +108,7 @@ void PowerBar::StopRotate() {
     m_IsStop = true;
     after(kStopSeconds, [this] {
         object().setActive(false);
-        PlayerCtrl::Instance->GetDame(dame);
+        PlayerCtrl::instance->GetDame(dame);
     });
 }
 

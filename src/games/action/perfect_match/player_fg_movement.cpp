@@ -20,7 +20,7 @@ constexpr float kShoveSeconds = 0.5f;
 
 void PlayerFGMovement::onFrame() {
     steer();
-    const StateGame state = PerfectMatchManager::Instance->GetStateGame();
+    const StateGame state = PerfectMatchManager::instance->GetStateGame();
     if (state != StateGame::GameWin && state != StateGame::GameLose && state != StateGame::GAMEPAUSE) {
         controller->move(direction * kSpeed * Time::delta());
         face(direction);
@@ -44,8 +44,8 @@ void PlayerFGMovement::steer() {
 
 void PlayerFGMovement::onTriggerEnter(Collider& other) {
     if (other.object().hasTag("Lose")) {
-        PerfectMatchManager::Instance->audioManager->playOneShot("Woo_6", 1);
-        PerfectMatchManager::Instance->OnGameLose();
+        PerfectMatchManager::instance->audioManager->playOneShot("Woo_6", 1);
+        PerfectMatchManager::instance->OnGameLose();
         anim->crossFade("SweepFall", kFade);
         countFall();
     } else if (other.object().hasTag("Ground")) {

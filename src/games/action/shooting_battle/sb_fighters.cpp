@@ -44,18 +44,18 @@ std::optional<Vec3> Character::ballOf(const Collider& other) {
 
 void Character::fall(Vec3 direction) {
     GetRagdoll(false, direction);
-    ShootingBattle::Instance->PlaySound(fmt::format("Die{}", Random::below(0, kCries)), 1);
+    ShootingBattle::instance->PlaySound(fmt::format("Die{}", Random::below(0, kCries)), 1);
     isDead = true;
     character->setEnabled(false);
 }
 
 void PlayerCtrl::onFirstFrame() {
     GetRagdoll(true, Vec3(0));
-    joystick = UICtrl::Instance->joystick;
+    joystick = UICtrl::instance->joystick;
 }
 
 void PlayerCtrl::DoUpdate() {
-    if (ShootingBattle::Instance->state != GameState::Start) return;
+    if (ShootingBattle::instance->state != GameState::Start) return;
     if (joystick->isPointerDown) {
         HandleMovement();
     } else {
@@ -79,16 +79,16 @@ void PlayerCtrl::HandleIdle() {
 }
 
 void PlayerCtrl::onTriggerEnter(Collider& other) {
-    const GameState state = ShootingBattle::Instance->state;
+    const GameState state = ShootingBattle::instance->state;
     if (isDead || state == GameState::None || state == GameState::End) return;
     const std::optional<Vec3> ball = ballOf(other);
     if (!ball) return;
     fall(*ball);
-    ShootingBattle::Instance->OnGameLose();
+    ShootingBattle::instance->OnGameLose();
 }
 
 void BotCtrl::DoUpdate() {
-    if (ShootingBattle::Instance->state != GameState::None && !stopDodge) HandleDodge();
+    if (ShootingBattle::instance->state != GameState::None && !stopDodge) HandleDodge();
 }
 
 void BotCtrl::HandleDodge() {
@@ -128,11 +128,11 @@ void BotCtrl::decide() {
 }
 
 void BotCtrl::onTriggerEnter(Collider& other) {
-    if (isDead || ShootingBattle::Instance->state == GameState::None) return;
+    if (isDead || ShootingBattle::instance->state == GameState::None) return;
     const std::optional<Vec3> ball = ballOf(other);
     if (!ball) return;
     fall(*ball);
-    ShootingBattle::Instance->OnBotDie();
+    ShootingBattle::instance->OnBotDie();
 }
 
 }  // namespace funfair::SB

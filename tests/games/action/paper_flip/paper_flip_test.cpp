@@ -14,7 +14,7 @@ class PaperFlip : public Journey {
 protected:
     void SetUp() override { play("boot; open paper_flip; wait 3"); }
 
-    static FlipPaper& game() { return *FlipPaper::Instance; }
+    static FlipPaper& game() { return *FlipPaper::instance; }
     static PlayerCtrl& player() { return *game().player; }
     static BotCtrl& bot() { return *game().bot; }
 };
@@ -28,7 +28,7 @@ TEST_F(PaperFlip, ThePlayerHasTheFirstTurnOnceItsPaperIsInItsHand) {
 
 TEST_F(PaperFlip, NeitherDuellistHidesTheAimRingAnywhereInItsAreaFromTheViewOfTheThrow) {
     // The player throws by watching the ring; behind a head for part of its sweep, it cannot be timed.
-    const Vec3 eye = CameraCtrl::Instance->posCam1->position();
+    const Vec3 eye = CameraCtrl::instance->posCam1->position();
     const Pointer& aim = *player().pointer;
     const Vec3 middle = aim.object().parent()->position();
     for (const float x : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
@@ -57,7 +57,7 @@ TEST_F(PaperFlip, AThrowFarFromThePaperHopsItStraightUpAndPassesTheTurn) {
     // The bot took the turn: the player's paper now lies where the bot throws at, and no slap came.
     EXPECT_EQ(thrower.paper->object().parent().get(), bot().startPoint.get());
     EXPECT_FALSE(thrower.isShowingPB);
-    EXPECT_FALSE(UICtrl::Instance->powerBar->object().isActive());
+    EXPECT_FALSE(UICtrl::instance->powerBar->object().isActive());
 }
 
 TEST_F(PaperFlip, ADeadOnThrowTurnsThePaperByAFreshDrawForEachAxisThatTurns) {
@@ -98,7 +98,7 @@ TEST_F(PaperFlip, SlapsTakeHitPointsAndOnlyTheFirstKnockOutIsReported) {
 }
 
 TEST_F(PaperFlip, TheNeedleGivesTheDamageOfItsZone) {
-    PowerBar& bar = *UICtrl::Instance->powerBar;
+    PowerBar& bar = *UICtrl::instance->powerBar;
     const std::pair<float, int> cases[] = {{0, 50}, {-30, 40}, {35, 40}, {-60, 30}, {70, 30}};
     for (const auto& [angle, damage] : cases) {
         bar.object().setActive(true);
