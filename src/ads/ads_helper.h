@@ -19,15 +19,15 @@ class AdsNativeObject;
 
 /// How an interstitial is asked for. The placement's rule decides its kind.
 struct FullOptions {
-    enum class Play {
+    enum class When {
         /// Between levels or in a menu.
-        Outside,
+        OutsidePlay,
         /// During play: shown only where the configuration allows interstitials then.
-        During,
+        DuringPlay,
         /// During play, and the gap between interstitials keeps running as if none had been shown.
-        DuringKeepingTheGap,
+        DuringPlayKeepingTheGap,
     };
-    Play play = Play::Outside;
+    When when = When::OutsidePlay;
     /// Shows the wait overlay while it starts.
     bool showsWait = false;
     /// Counted towards the every-N-th request of the level's interval, and held back by it.
@@ -260,7 +260,7 @@ private:
         /// An image stands in because the gap has not passed, and that gap keeps running.
         bool isFullImageReTime = false;
 
-        bool startsGap() const { return options.play != FullOptions::Play::DuringKeepingTheGap; }
+        bool startsGap() const { return options.when != FullOptions::When::DuringPlayKeepingTheGap; }
     };
     /// The moments at which a second interstitial can be added.
     enum class Moment { FullStart, GiftStart, FullClose, GiftClose };

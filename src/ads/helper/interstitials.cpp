@@ -45,7 +45,7 @@ NetworkOrder orderOf(const StepLevelShowfull& rule) {
 bool AdsHelper::showFull(std::string_view name, int level, FullOptions options, AdCallback cb) {
     const std::string placement = withPrefix("full_", name);
     if (isBarred(kInterstitials) || isRemoveAdsInterval()) return false;
-    if (options.play != FullOptions::Play::Outside && currentConfig.fullShowPlaying != 1) return false;
+    if (options.when != FullOptions::When::OutsidePlay && currentConfig.fullShowPlaying != 1) return false;
     if (!passesLock()) return false;
     const bool isSplash = placement == AdsBase::placementFullSplash;
     if (!isSplash && options.countsRequests && ++deltaloverCountFull < everyNthFull(level)) return false;

@@ -79,7 +79,8 @@ bool AdsHelper::isFull24Show(std::string_view placement) {
 bool AdsHelper::showFull2(std::string_view name, int level, bool isFull, const FullOptions& options, int timeDelay,
                           std::string netFg, int /*stateShowAfter*/, bool isautoClosentfullwhenClick, AdCallback cb) {
     const std::string placement = secondName(name);
-    if (isBarred(kInterstitials) || isRemoveAdsInterval() || options.play != FullOptions::Play::Outside) return false;
+    if (isBarred(kInterstitials) || isRemoveAdsInterval() || options.when != FullOptions::When::OutsidePlay)
+        return false;
     levelCurrent4Full = level;
     const int gate = checkShowFull2(placement, level);
     if (gate == kTooSoon) loadFull2(placement, level);

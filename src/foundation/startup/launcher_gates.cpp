@@ -52,7 +52,7 @@ void Launcher::showGates() {
     } else {
         return onCloseLangAge();
     }
-    if (interstitialKind() >= 0) {
+    if (const int kind = interstitialKind(); kind >= 0) {
         AdsHelper::instance->loadFull4ThisTurn(kPlacement, /*isSplash=*/false, first_ad::kAnyLevel, kind);
     }
 }

@@ -20,27 +20,16 @@ AudioManager& audio() {
 
 }  // namespace
 
-void Character::onCreate() {
-    m_RbRagDoll = m_Animator->object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
-}
-
 void Character::onEnable() {
-    GetRagdoll(true);
+    ragdoll->recover();
     paper->character = *this;
     myTurn = false;
     dame = 10;
     hp = kFullHp;
 }
 
-void Character::GetRagdoll(bool isEnable) {
-    m_Animator->setEnabled(isEnable);
-    for (const auto& body : m_RbRagDoll) {
-        body->setKinematic(isEnable);
-        body->setRotationFrozen(isEnable);
-    }
-}
-
 void Character::HandleTake() {
+    UICtrl::instance->showTurn(*this);
     run(takeOwn());
     run(layOther());
 }
@@ -111,7 +100,7 @@ void Character::TakeDame(int damage) {
     }
     hp = 0;
     fxDie->play();
-    GetRagdoll(false);
+    ragdoll->goLimp();
     percent = 0;
     UICtrl::instance->UpdateHpBar(0, true);
     other->m_Animator->crossFade("Win", kHurtFade);
@@ -119,7 +108,6 @@ void Character::TakeDame(int damage) {
 }
 
 void PlayerCtrl::onCreate() {
-    Character::onCreate();
     instance.set(*this);
 }
 
@@ -153,6 +141,7 @@ void PlayerCtrl::HandleSlap() {
 }
 
 void PlayerCtrl::showPowerBar() {
+    UICtrl::instance->nameHpBar(*other);
     UICtrl::instance->UpdateHpBar(other->percent, true);
     UICtrl::instance->powerBar->object().setActive(true);
 }
@@ -188,6 +177,7 @@ void BotCtrl::HandleThrow() {
 
 void BotCtrl::HandleSlap() {
     CameraCtrl::instance->Move2Slap({this, [this] {
+                                         UICtrl::instance->nameHpBar(*other);
                                          UICtrl::instance->UpdateHpBar(other->percent, true);
                                          walkUp();
                                      }});

@@ -28,7 +28,8 @@ void PlayerControllerRoad::onFirstFrame() {
         mapManager->GenMapRandom();
     }
 
-    EnableRagdoll(false);
+    ragdoll->recover();
+    start_ = object().position();
     humanbase->lookAt(mapManager->posMoveList.front()->position());
     AudioManager::instance->play("BackGround", false);
     IsShow = true;
@@ -40,6 +41,23 @@ void PlayerControllerRoad::onFrame() {
     if (!isMove) return;
     CameraFollowRoad::instance->follow();
     HandlePlayer(Input::isHeld() ? PlayerController::move : PlayerController::idle);
+    if (progressFill) progressFill->fillAmount = progress();
+}
+
+float PlayerControllerRoad::progress() const {
+    const auto& waypoints = mapManager->posMoveList;
+    if (waypoints.empty() || nextPos >= std::ssize(waypoints)) return 1;
+    // Along the way from the runner's start, through each waypoint in turn.
+    const auto flat = [](Vec3 point) { return Vec2(point.x, point.z); };
+    float whole = glm::distance(flat(start_), flat(waypoints.front()->position()));
+    float covered = 0;
+    for (int index = 0; index < std::ssize(waypoints); ++index) {
+        if (index > 0)
+            whole += glm::distance(flat(waypoints[index - 1]->position()), flat(waypoints[index]->position()));
+        if (index == nextPos)
+            covered = whole - glm::distance(flat(object().position()), flat(waypoints[index]->position()));
+    }
+    return whole > 0 ? maths::clamp01(covered / whole) : 1;
 }
 
 void PlayerControllerRoad::onStart() {
@@ -110,21 +128,17 @@ void PlayerControllerRoad::DelayCamera() {
     HandlePlayer(PlayerController::dance);
 }
 
-void PlayerControllerRoad::EnableRagdoll(bool isOn) {
-    for (const Ref<Rigidbody>& body : rigidbodies) body->setKinematic(!isOn);
-    animator->setEnabled(!isOn);
-}
-
 void PlayerControllerRoad::onTriggerEnter(Collider& other) {
     // A hazard may still brush the runner after the win, or after its fall.
     if (!isMove || other.object().layer() != Layer(kObstacleLayer)) return;
     isMove = false;
     HandlePlayer(PlayerController::die);
     capsule->setEnabled(false);
-    EnableRagdoll(true);
+    ragdoll->goLimp();
     AudioManager::instance->stop();
     AudioManager::instance->playOneShot("Hurt");
     bloodFalling->play();
+    CameraFollowRoad::instance->showHit();
     btnHome->object().setActive(false);
     GameHost::instance->onLoseGame(false);
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr float kCellWidth = 1.3f;
 constexpr float kRowDepth = 1.2f;
 constexpr float kRegenSeconds = 0.3f;
-constexpr float kCountHeight = 5;
+constexpr float kCountHeight = 3.2f;
 constexpr float kCountFollow = 20;
 constexpr float kChangeSeconds = 0.25f;
 /// How far a side ramp lifts the crowd, or lowers it.

@@ -76,7 +76,7 @@ void GameManager::StartLevel() {
     uiManager->ShowScreen(ScreenName::INGAME);
     SwitchGameState(GameState::INGAME);
     SwitchBattleState(BattleState::NONE);
-    CameraController::instance->Rotate({45, 0, 0}, kTiltSeconds);
+    CameraController::instance->Rotate(CameraController::instance->runTilt(), kTiltSeconds);
     crowdController->ActiveDefaultCharacterWeapons();
 }
 

@@ -31,7 +31,7 @@ void TheBilly::initialize(BillyMaster& master) {
     billyState = Building;
     currentIndexBridge = static_cast<int>(std::ssize(bridges)) - 1;
     SwapBridge();
-    ActiveRagdoll(false);
+    ragdoll->recover();
 }
 
 void TheBilly::SwapBridge() {
@@ -60,7 +60,8 @@ void TheBilly::onFrame() {
             GameData& data = gameManager->record();
             data.stt = gameManager->bM_UIManager->rankManager->upadteRankYou(data.maxTotal);
             gameManager->dataBilly->SaveData();
-            ActiveRagdoll(true);
+            gameManager->playOneShot("Scream", 1);
+            ragdoll->goLimp();
             Die();
             billyState = Stopped;
         }
@@ -108,6 +109,7 @@ void TheBilly::arrive() {
 
 void TheBilly::score(int points) {
     pointLabel->text = fmt::format("+{}", points);
+    if (perfectText) perfectText->setActive(lastPerfect);
     gameManager->playOneShot("upgrade_chess", 1);
     points_ = run(showPoints());
     gameManager->setTotal(gameManager->total + points);
@@ -123,12 +125,6 @@ Routine TheBilly::showPoints() {
     buff->object().setActive(false);
     pointText->crossFade("Empty", 0.1f);
     text.setActive(false);
-}
-
-void TheBilly::ActiveRagdoll(bool status) {
-    if (status) gameManager->playOneShot("Scream", 1);
-    animator->setEnabled(!status);
-    for (const auto& body : rigidbodies) body->setKinematic(!status);
 }
 
 void TheBilly::SetPos() {

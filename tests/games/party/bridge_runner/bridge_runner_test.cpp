@@ -1,6 +1,7 @@
 // The bridge runner's own rules: the growing bridge, the name form, the board and the record.
 
 #include "engine/core/screen.h"
+#include "engine/core/strings.h"
 #include "engine/storage/record.h"
 #include "games/party/bridge_runner/billy_master.h"
 #include "games/party/bridge_runner/keys.h"
@@ -15,8 +16,8 @@ constexpr int kGameId = 23;
 class BridgeRunner : public Journey {
 protected:
     /// A returning player, who starts on the roof at once.
-    void openAsReturning(int best = 0) {
-        const GameData record{.maxTotal = best, .countPlay = 1, .namePl = "Ann"};
+    void openAsReturning(int best = 0, const std::string& name = "Ann") {
+        const GameData record{.maxTotal = best, .countPlay = 1, .namePl = name};
         play(fmt::format("set is_show_rate int 1; set {} text {}; boot; open bridge_runner; wait 1", billyData.key,
                          toJson(record).dump()));
     }
@@ -119,7 +120,7 @@ TEST_F(BridgeRunner, HeldOnItSwingsBetweenItsShortestAndLongest) {
 TEST_F(BridgeRunner, TheNameTagFallsWithTheRunner) {
     ASSERT_NO_FATAL_FAILURE(crossFirstRooftop());
     const Object& tag = game().bM_UIManager->nameTxt->object();
-    const Object& trunk = game().billy->rigidbodies.front()->object();
+    const Object& trunk = game().billy->ragdoll->bodies.front()->object();
     const Vec3 above = tag.position() - trunk.position();
     EXPECT_GT(above.y, 0.4f) << "over the head";
 
@@ -215,6 +216,57 @@ TEST_F(BridgeRunner, MovingUpRenumbersEveryRowThatMoved) {
         EXPECT_EQ(row.nameTxt->text, board.listUser[index]->name);
         EXPECT_EQ(row.object().siblingIndex(), index);
     }
+}
+
+TEST_F(BridgeRunner, PassingAnEarlierBestIsSaidOnceAndOnTheBoard) {
+    openAsReturning(1);
+    const BM_UIManager& screens = *game().bM_UIManager;
+    EXPECT_EQ(screens.bestText->text, "Best: 1");
+    hands.hold(ground());
+    frames(120);
+    hands.lift();
+    simulation().stepUntil(5 * 60, [] { return game().total > 1; });
+    ASSERT_GT(game().total, 1) << "the first rooftop's middle is always hit, for 2";
+    EXPECT_EQ(screens.bestText->text, fmt::format("Best: {}", game().total));
+    EXPECT_TRUE(screens.newBestBanner->isActive());
+    play("wait 2");
+    EXPECT_FALSE(screens.newBestBanner->isActive());
+    play("tap rank; wait 1");
+    EXPECT_EQ(screens.runText->text, fmt::format("NEW BEST: {}!", game().total));
+}
+
+TEST_F(BridgeRunner, AFirstRunHasNoBestToPass) {
+    crossFirstRooftop();
+    EXPECT_FALSE(game().bM_UIManager->newBestBanner->isActive());
+}
+
+TEST_F(BridgeRunner, ABestNotPassedIsShownBesideTheRun) {
+    openAsReturning(50);
+    EXPECT_EQ(game().bM_UIManager->bestText->text, "Best: 50");
+    play("tap rank; wait 1");
+    EXPECT_EQ(game().bM_UIManager->runText->text, "This run: 0   Best: 50");
+}
+
+TEST_F(BridgeRunner, NoMadeUpPlayerShowsThePlayersName) {
+    // Taken from the made-up names, in another case and with spaces around it.
+    openAsReturning(0, " bea ");
+    const RankManager& board = *game().bM_UIManager->rankManager;
+    int rowsNamedBea = 0;
+    for (const Ref<Top>& row : board.tops) {
+        if (engine::strings::trimmed(row->nameTxt->text) == "bea" || row->nameTxt->text == "Bea") ++rowsNamedBea;
+    }
+    EXPECT_EQ(rowsNamedBea, 1) << "the player's own row alone";
+    EXPECT_EQ(setting("mem_name5").asText(), "Bea") << "what is stored keeps the made-up name";
+}
+
+TEST_F(BridgeRunner, ThePlayersSummaryStandsInOnlyWhileTheirRowIsOutOfSight) {
+    openAsReturning();
+    RankManager& board = *game().bM_UIManager->rankManager;
+    play("tap rank; wait 1");
+    EXPECT_FALSE(board.topYou->object().isActive()) << "the board opens on the player's row";
+    board.scroll->scrollBy(-1e6f);
+    frames(2);
+    EXPECT_TRUE(board.topYou->object().isActive()) << "scrolled to the top, far from the last place";
 }
 
 }  // namespace

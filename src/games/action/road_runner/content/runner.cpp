@@ -6,14 +6,16 @@
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
-#include "kit/figures/ragdoll.h"
+#include "shell/content/ragdoll.h"
 
 namespace funfair::Road {
 namespace {
 
 namespace clips = kit::clips;
 
-const Pose kCameraStart{.at = {0, 12, -12.5f}, .turn = {35, 0, 0}};
+/// Low and tilted up enough that the runner stands in the lower third with the course ahead above it, and little of the
+/// way already run shows.
+const Pose kCameraStart{.at = {0, 8, -9}, .turn = {17, 0, 0}};
 const Pose kCameraEnd{.at = {0, 2.4f, 5.5f}, .turn = {12, 180, 0}};
 constexpr float kSpeed = 5;
 
@@ -41,7 +43,7 @@ PlayerControllerRoad& addRunner(Object& parent) {
     runner.humanbase = object.addChild("Body");
     kit::Figure& figure = addRunnerFigure(*runner.humanbase);
     runner.animator = figure.animator();
-    runner.rigidbodies = kit::addRagdoll(figure).bodies;
+    runner.ragdoll = shell::addRagdoll(figure);
 
     runner.camStart = object.addChild("CamStart", kCameraStart);
     runner.camEnd = object.addChild("CamEnd", kCameraEnd);

@@ -12,8 +12,8 @@ constexpr float kBoardWidth = 900;
 /// One row of the board: medal or place, flag, name and points.
 void buildRow(Object& row, Colour colour, const ui::Place& place) {
     ui::Box& box = ui::place(row, place);
-    ui::panel(box, ui::fill(4), colour, {.radius = 26, .shading = 0.15f});
     auto& top = row.add<Top>();
+    top.background = ui::panel(box, ui::fill(4), colour, {.radius = 26, .shading = 0.15f});
     top.listIconTop = {engine::text::emoji("🥇"), engine::text::emoji("🥈"), engine::text::emoji("🥉"),
                        engine::text::emoji("⚪")};
     top.iconTop = ui::picture(box, engine::text::emoji("⚪"), ui::left({60, 0}, {76, 76}));
@@ -30,8 +30,12 @@ void addBoard(BM_UIManager& screens, Object& root, ui::Parent hud) {
                    {.title = "ROOFTOP RANKING", .size = {kBoardWidth, 1320}, .at = {0, 60}, .ribbon = palette::violet});
     auto& rank = board.root.add<RankManager>();
     rank.rankNameFake.allNameWorld = madeUpNames();
+    rank.spareNames = spareNames();
+    rank.colourOfYou = palette::sun;
     rank.dataRank = root.add<DataRank>();
-    auto& list = ui::scrollView(board.panel, "List", ui::inset(20, 110, 20, 250), ui::Flow::Column,
+    // What the run was for, over the list.
+    screens.runText = kit::inkText(board.panel, "", ui::top({0, -150}, {800, 80}), 52);
+    auto& list = ui::scrollView(board.panel, "List", ui::inset(20, 200, 20, 250), ui::Flow::Column,
                                 {.spacing = 6, .padding = {0, 10}});
     rank.scroll = list;
     rank.content = list.content->object();
@@ -80,6 +84,10 @@ void addScreens(BillyMaster& game, Object& root) {
     screens.canvas = hud;
     screens.recAdAudio = shell::audioAdPlace(hud);
     screens.totalText = kit::pill(hud, "🏢", "Total: 0", ui::topRight({-210, -90}, {360, 84}));
+    // Beside the home button: the total is for beating it.
+    screens.bestText = kit::pill(hud, "🏅", "Best: 0", ui::topLeft({345, -90}, {330, 84}));
+    screens.newBestBanner =
+        kit::ribbon(hud, "NEW BEST!", ui::top({0, -300}, {640, 140}), palette::leaf).object().parent();
     screens.rankBtn = kit::roundButton(hud, "rank", "🏆", ui::topRight({-90, -210}, {130, 130}));
     addHints(screens, hud);
     addNameForm(screens, hud);
