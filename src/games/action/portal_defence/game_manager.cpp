@@ -18,7 +18,7 @@ void PortalGameManager::onFirstFrame() {
 void PortalGameManager::onWin() {
     if (!LevelLife::instance->decide()) return;
     ShellUi::instance->hideHome();
-    setLevel(Level() + 1);
+    setLevel(storedLevel() + 1);
     cheerAndReportWin();
 }
 

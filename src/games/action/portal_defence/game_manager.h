@@ -30,7 +30,7 @@ public:
     /// The level is lost: every enemy stops.
     Event<> onFinishGame;
 
-    static int Level() { return kLevel.get(); }
+    static int storedLevel() { return kLevel.get(); }
     static void setLevel(int level) { kLevel.set(level); }
 
     void startGame() { onStartGame(); }

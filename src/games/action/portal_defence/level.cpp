@@ -31,7 +31,7 @@ const std::vector<Ref<PortalEnemy>>& PortalWaveEnemy::initialize(PortalLevelObje
 void PortalWaveEnemy::activate() {
     if (tutorial) {
         isTutorial = true;
-        tutorial->ActiveTutorial();
+        tutorial->activateTutorial();
     }
     activeCurrentWave(0);
 }
@@ -85,7 +85,7 @@ Routine PortalLevelObject::moveOn() {
 
 void PortalLevelManager::initialize(PortalGameManager& manager) {
     gameManager = manager;
-    int index = PortalGameManager::Level() - 1;
+    int index = PortalGameManager::storedLevel() - 1;
     const int count = std::ssize(levelObjects);
     if (index >= count) index = Random::below(kReplayFrom, count);
     currentLevel = instantiate(levelObjects[index], object()).get<PortalLevelObject>();

@@ -39,7 +39,7 @@ void Player::lockedTap(Vec2 point) {
     const float distance = glm::distance(eye->object().position(), target);
     const Ray ray = playerCamera->screenPointToRay(point);
     const Vec3 along = ray.origin + ray.direction * distance;
-    if (glm::any(glm::greaterThan(glm::abs(along - target), Vec3(kLockBox / 2))) || !currentTutorial->IsLockRay()) {
+    if (glm::any(glm::greaterThan(glm::abs(along - target), Vec3(kLockBox / 2))) || !currentTutorial->isLockingRay()) {
         return;
     }
     const Vec3 from = eye->object().position();
@@ -52,7 +52,7 @@ void Player::lockedTap(Vec2 point) {
         }
         animator->crossFade("ATK", kAttackFade);
     }
-    currentTutorial->NextStep();
+    currentTutorial->nextStep();
 }
 
 void Player::place(Portal& portal, Vec3 point, Vec3 normal, bool on) {

@@ -15,17 +15,17 @@ void Screens::onEnable() {
 void Screens::initialize(PortalGameManager& gameManager) {
     gameManager_ = gameManager;
     caughtOverlay->setActive(false);
-    playButton->onClick.add(this, &Screens::OnPlay);
+    playButton->onClick.add(this, &Screens::onPlay);
 }
 
-void Screens::OnPlay() {
+void Screens::onPlay() {
     if (!playButtonObject->isActive()) return;
     LevelLife::instance->start();
     gameManager_->startGame();
     playButtonObject->setActive(false);
     ShellUi::instance->inGameUi->closeText();
     if (startWords) startWords->setActive(false);
-    if (PortalGameManager::Level() == 1) hand[0]->setActive(true);
+    if (PortalGameManager::storedLevel() == 1) hand[0]->setActive(true);
     if (GameHelper::checkLevelXaDu()) AudioController::instance->playMusic("vantorImposter", 1, true);
 }
 

@@ -27,7 +27,7 @@ public:
 
 private:
     void onEnable() override;
-    void OnPlay();
+    void onPlay();
 
     Ref<PortalGameManager> gameManager_;
 };

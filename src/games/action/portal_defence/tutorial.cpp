@@ -11,7 +11,7 @@ void Tutorial::initialize(PortalGameManager& gameManager) {
     isFirst = false;
 }
 
-void Tutorial::ActiveTutorial() {
+void Tutorial::activateTutorial() {
     showTarget();
 }
 
@@ -22,11 +22,11 @@ void Tutorial::showTarget() {
     tween::scale(target, kPulse, kPulseSeconds).loops(Tween::kForever, Loop::BackAndForth);
 }
 
-void Tutorial::NextStep() {
-    after(kNextStepSeconds, [this] { DelayNextStep(); });
+void Tutorial::nextStep() {
+    after(kNextStepSeconds, [this] { nextStepAfterDelay(); });
 }
 
-void Tutorial::DelayNextStep() {
+void Tutorial::nextStepAfterDelay() {
     const auto& hints = PortalGameManager::instance->screens->hand;
     if (!isFirst) {
         hints[0]->setActive(false);

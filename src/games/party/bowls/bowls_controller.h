@@ -66,8 +66,8 @@ public:
     void swapBowls(int fromIndex, int toIndex, float swapSeconds);
     void idle();
     void setDifficulty();
-    static void SetLevelOfDifficult(DifficultyLevel level) { difficultyLevel = level; }
-    static DifficultyLevel GetLevelOfDifficult() { return difficultyLevel; }
+    static void chooseDifficulty(DifficultyLevel level) { difficultyLevel = level; }
+    static DifficultyLevel currentDifficulty() { return difficultyLevel; }
 
 private:
     void onCreate() override;

@@ -44,8 +44,8 @@ public:
     void setDifficulty();
     /// Slides the table to `target` over 1 s.
     void moveTable(Vec3 target);
-    static void SetLevelOfDifficult(Difficulty level) { difficulty = level; }
-    static Difficulty GetLevelOfDifficult() { return difficulty; }
+    static void chooseDifficulty(Difficulty level) { difficulty = level; }
+    static Difficulty currentDifficulty() { return difficulty; }
 
 private:
     void onCreate() override;

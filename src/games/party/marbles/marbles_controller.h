@@ -51,7 +51,7 @@ public:
     void win();
     void lose();
     void idle();
-    void StartGame() { readyNextMarble(); }
+    void startGame() { readyNextMarble(); }
     /// The marble in hand, or none.
     Ref<Object> marbleInHand() const;
 
