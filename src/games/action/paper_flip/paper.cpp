@@ -34,7 +34,7 @@ bool liesUnder(const Object& aim) {
 
 void Paper::onEnable() {
     if (!paperBody) paperBody = object().get<Rigidbody>();
-    checkCollider = checkGround = false;
+    reportsContact = isFlipTestArmed = false;
 }
 
 bool Paper::usesPhysics() const {
@@ -43,7 +43,7 @@ bool Paper::usesPhysics() const {
 
 void Paper::launch(const Pointer& pointer) {
     if (usesPhysics()) {
-        checkCollider = true;
+        reportsContact = true;
         paperBody->setKinematic(false);
         push = maths::normalised(pointer.object().position() - object().position());
         paperBody->addForce(push * kLaunchForce);
@@ -53,7 +53,7 @@ void Paper::launch(const Pointer& pointer) {
     tween::moveLocal(object(), pointer.object().localPosition(), kFlightSeconds)
         .ease(Ease::Linear)
         .onComplete({this, [this, aim] {
-                         checkCollider = false;
+                         reportsContact = false;
                          paperBody->setKinematic(false);
                          const Vec3 p = aim->object().position();
                          const float length = std::max(glm::length(p), 1e-4f);
@@ -64,11 +64,11 @@ void Paper::launch(const Pointer& pointer) {
 }
 
 void Paper::onCollisionEnter(const Collision& contact) {
-    if (!checkCollider) return;
+    if (!reportsContact) return;
     const Object& hit = contact.other.object();
     const bool onTarget = hit.hasTag("Paper");
     if (!onTarget && !hit.hasTag("Ground")) return;
-    checkCollider = false;
+    reportsContact = false;
     other->bounce(object(), onTarget);
 }
 
@@ -80,7 +80,7 @@ void Paper::bounce(const Object& hitter, bool onTarget) {
 
 void Paper::bounceByPhysics(Vec3 from, bool onTarget) {
     // Armed here too, so that the test after a bounce by physics gives the next turn to someone.
-    checkGround = true;
+    isFlipTestArmed = true;
     if (onTarget) {
         const Vec3 away = maths::normalised(flat(object().position() - from));
         push = {away.x, 1, away.z};
@@ -98,7 +98,7 @@ void Paper::bounceByTween(const Object& hitter) {
         tween::move(object(), push * kFarHeight, kFarJumpSeconds)
             .ease(Ease::Linear)
             .onComplete({this, [this] {
-                             checkGround = true;
+                             isFlipTestArmed = true;
                              tellThrow();
                              checkFlip(kMissTestSeconds);
                          }});
@@ -116,7 +116,8 @@ void Paper::bounceByTween(const Object& hitter) {
     push = {hitter.position().x, kNearHeight, hitter.position().z};
     tween::move(object(), push, kNearJumpSeconds).ease(Ease::Linear);
     tween::rotateLocal(object(), landingTurn, kNearTurnSeconds).ease(Ease::Linear).onComplete({this, [this] {
-                                                                                                   checkGround = true;
+                                                                                                   isFlipTestArmed =
+                                                                                                       true;
                                                                                                    settle();
                                                                                                    checkFlip(
                                                                                                        kHitTestSeconds);
@@ -152,8 +153,8 @@ void Paper::checkFlip(float delay) {
 
 Routine Paper::flipTest(float delay) {
     co_await seconds(delay);
-    if (!checkGround) co_return;
-    checkGround = false;
+    if (!isFlipTestArmed) co_return;
+    isFlipTestArmed = false;
     const bool flipped = liesFlipped();
     // A paper bounced by physics may still roll until now; one moved by tweens was told of as it came down.
     if (usesPhysics()) tellThrow();

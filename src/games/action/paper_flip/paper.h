@@ -22,9 +22,9 @@ public:
     Ref<Paper> other;
     Ref<Rigidbody> paperBody;
     /// The thrown paper reports its first contact with a paper or the floor.
-    bool checkCollider = false;
+    bool reportsContact = false;
     /// The flip test is armed.
-    bool checkGround = false;
+    bool isFlipTestArmed = false;
     /// Half the spread, in degrees, of the turns drawn around 180 when it is hit dead on.
     int difficulty = 20;
     Vec3 push{0};

@@ -30,7 +30,7 @@ public:
     /// The objects it lets through, in the order it tests them.
     std::vector<Ref<PortalObject>> interactables;
 
-    void initialize(std::vector<Ref<PortalObject>> listInteract) { interactables = std::move(listInteract); }
+    void initialize(std::vector<Ref<PortalObject>> objects) { interactables = std::move(objects); }
     /// Grows from nothing, and catches when `status` is true.
     void activate(Vec3 direction, bool status);
     void deactivate() { isActive = false; }

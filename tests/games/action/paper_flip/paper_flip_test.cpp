@@ -174,9 +174,9 @@ TEST_F(PaperFlip, ABounceByPhysicsArmsTheFlipTestSoThatSomeoneGetsTheNextTurn) {
     thrower.pointer->object().setActive(false);
     // The player's paper came down on the floor beside the bot's, which hops and lands as it lay.
     bot().paper->bounce(thrower.paper->object(), false);
-    EXPECT_TRUE(bot().paper->checkGround);
+    EXPECT_TRUE(bot().paper->isFlipTestArmed);
     play("wait 3");
-    EXPECT_FALSE(bot().paper->checkGround);
+    EXPECT_FALSE(bot().paper->isFlipTestArmed);
     // Not flipped: the bot takes the turn, and the player's paper is laid before it.
     EXPECT_EQ(thrower.paper->object().parent().get(), bot().startPoint.get());
 }
