@@ -146,9 +146,9 @@ void PlayerDuellist::showPowerBar() {
     DuelScreens::instance->powerBar->object().setActive(true);
 }
 
-void PlayerDuellist::slapWith(int damage) {
+void PlayerDuellist::slapWith(int chosen) {
     isShowingPowerBar = false;
-    damage = damage;
+    damage = chosen;
     walkUp();
 }
 

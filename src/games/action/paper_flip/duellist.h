@@ -75,7 +75,7 @@ public:
     void slapTurn() override;
     void slap() override;
     /// From the power bar, once it stops.
-    void slapWith(int damage);
+    void slapWith(int chosen);
 
 private:
     static constexpr float kFastestPointer = 3;
