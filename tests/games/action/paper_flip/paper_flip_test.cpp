@@ -167,6 +167,19 @@ TEST_F(PaperFlip, TheNeedleGivesTheDamageOfItsZone) {
     }
 }
 
+TEST_F(PaperFlip, TheSlapTakesTheDamageWhereThePlayerStoppedTheNeedle) {
+    PlayerDuellist& slapper = player();
+    slapper.isMyTurn = false;
+    slapper.pointer->object().setActive(false);
+    slapper.slapTurn();
+    play("wait 1.2");
+    PowerBar& bar = *DuelScreens::instance->powerBar;
+    ASSERT_TRUE(bar.object().isActive());
+    bar.needleAngle = 0;
+    play("tap 540 1000; wait 3");
+    EXPECT_EQ(bot().hitPoints, Duellist::kFullHitPoints - 50);
+}
+
 TEST_F(PaperFlip, ABounceByPhysicsArmsTheFlipTestSoThatSomeoneGetsTheNextTurn) {
     game().throwsByPhysics = true;
     PlayerDuellist& thrower = player();
