@@ -98,6 +98,8 @@ void GunScript::Reload_Animation() {
     handAnimator->speed = gunAnimator->speed = 1 + reloadTimePlus;
     AudioController::Instance->PlayOneShot("reload");
     setBoth("Reload", true);
+    // The screen shows that the magazine is being filled.
+    refreshCount();
 }
 
 void GunScript::LastReload() {

@@ -13,8 +13,10 @@ namespace funfair::VanTorTab {
 
 namespace {
 
+/// The number is the level being played: the shared common level only rises in games that keep it, so it would name
+/// the first level throughout.
 std::string levelText() {
-    return fmt::format("Level {}", GameRes::GetLevel(Level_type::Common));
+    return fmt::format("Level {}", VantorTabGameManager::Level());
 }
 
 }  // namespace
@@ -29,6 +31,7 @@ void ScreenInGame::Initialize(VantorTabUIManager& manager) {
     level->text = levelText();
     DataManager::addGold.add(this, &ScreenInGame::SetGoldText);
     die->setActive(false);
+    reloadNote->setActive(false);
     hint->setActive(false);
     levelPlate->setActive(false);
 }
@@ -43,7 +46,9 @@ void ScreenInGame::OnPlayBtn() {
 }
 
 void ScreenInGame::UpdateCount() {
-    countTxt->text = fmt::format("x{}", VantorTabGameManager::Instance->player->gunScript->bulletsInTheGun);
+    const GunScript& gun = *VantorTabGameManager::Instance->player->gunScript;
+    countTxt->text = fmt::format("x{}", gun.bulletsInTheGun);
+    reloadNote->setActive(gun.reloading);
 }
 
 void ScreenInGame::ResetLevel() {

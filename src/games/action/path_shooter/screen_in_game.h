@@ -20,6 +20,8 @@ public:
     Ref<Object> die;
     /// Tells a newcomer how to play, until the first touch.
     Ref<Object> hint;
+    /// Over the ammunition while the blaster reloads, so that an empty magazine never looks like a jammed blaster.
+    Ref<Object> reloadNote;
     /// The plate behind `level`. It waits for play, since until then the shell's own title names the level.
     Ref<Object> levelPlate;
 

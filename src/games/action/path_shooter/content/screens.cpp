@@ -1,17 +1,26 @@
 #include "engine/ui/ui.h"
 #include "games/action/path_shooter/content/parts.h"
 #include "games/action/path_shooter/danger_warning.h"
+#include "games/action/path_shooter/enemy.h"
 #include "games/action/path_shooter/gun.h"
+#include "games/action/path_shooter/level_manager.h"
+#include "games/action/path_shooter/level_object.h"
+#include "games/action/path_shooter/player.h"
 #include "games/action/path_shooter/screen_in_game.h"
 #include "games/action/path_shooter/upgrade_btn.h"
 #include "games/action/path_shooter/upgrade_popup.h"
+#include "games/action/path_shooter/wave_enemy.h"
 #include "kit/effects/celebration.h"
+#include "kit/widgets/edge_markers.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 
 namespace funfair::VanTorTab {
 namespace {
+
+/// About the middle of a toy, above its feet.
+constexpr Vec3 kChest{0, 1, 0};
 
 /// What one upgrade offers, as its card shows it.
 struct Offer {
@@ -100,6 +109,9 @@ ScreenInGame& addInGame(ui::Parent hud) {
     screen.levelPlate = screen.level->object().parent();
     screen.countTxt = kit::pill(screen, "🎯", "", ui::bottomLeft({150, 150}, {240, 84}));
     kit::popOnChange(*screen.countTxt);
+    auto& reload = kit::plate(screen, "RELOADING…", ui::bottomLeft({150, 250}, {300, 76}), palette::sun);
+    kit::pulse(reload.object().parent(), 0.08f);
+    screen.reloadNote = reload.object().parent();
     screen.hint = kit::hint(screen, "HOLD AND DRAG TO AIM AND FIRE",
                             {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 430})})
                       .object()
@@ -127,6 +139,17 @@ VantorTabUIManager& addScreens(VantorTabGameManager& game) {
     ScreenInGame& screen = addInGame(hud);
     game.player->gunScript->pointAtkAnimator = screen.pointAtk;
     manager.screens.emplace_back(screen);
+    // The toys of the wave that the view does not show get an arrow at the edge, so that a newcomer knows which way to
+    // turn when they come from both sides.
+    kit::edgeMarkers(screen, game.player->cameraPL, [game = Ref<VantorTabGameManager>(game)] {
+        std::vector<Vec3> toys;
+        const Ref<VantorTabLevelObject> level = game->levelManager ? game->levelManager->currentLevel : nullptr;
+        if (!VantorTabGameManager::isPlaying() || !level || level->indexWave >= std::ssize(level->waves)) return toys;
+        for (const Ref<VantorTabEnemy>& toy : level->currentWave().listObject) {
+            if (toy && toy->isActive) toys.push_back(toy->object().position() + kChest);
+        }
+        return toys;
+    });
     manager.popups.emplace_back(addUpgradePopup(hud));
     manager.posAudio = shell::audioAdPlace(hud);
     return manager;
