@@ -14,6 +14,11 @@ constexpr float kPitch = 50;
 constexpr float kEndSeconds = 1;
 const Vec3 kEndOffset(0, 5, -10);
 const Vec3 kEndAngles(15, 0, 0);
+/// Seconds of a southward walk that the view runs ahead by, at most this far, and the share of the way to that lead
+/// that it closes each second.
+constexpr float kLeadSeconds = 1.1f;
+constexpr float kMostLead = 7;
+constexpr float kLeadRate = 2.5f;
 
 enum Sound { kDeposit = 4, kTake = 5, kKnock = 7, kMusic = 8, kWin = 9, kLose = 10 };
 
@@ -181,6 +186,8 @@ void BRCameraFollow::Initialize(BRGameController& controller) {
     target = controller.player->object();
     object().setEuler({kPitch, 0, 0});
     cameraOffset = {0, 15, -15};
+    lead = 0;
+    lastTarget = target->position();
     object().setPosition(target->position() + cameraOffset);
 }
 
@@ -191,7 +198,14 @@ void BRCameraFollow::EndCamera() {
 
 void BRCameraFollow::onLateFrame() {
     if (!target) return;
-    const Vec3 goal = target->position() + cameraOffset;
+    const Vec3 at = target->position();
+    if (Time::delta() > 0) {
+        const float southward = std::max(0.0f, (lastTarget.z - at.z) / Time::delta());
+        const float wanted = std::min(southward * kLeadSeconds, kMostLead);
+        lead += (wanted - lead) * std::min(1.0f, kLeadRate * Time::delta());
+    }
+    lastTarget = at;
+    const Vec3 goal = at + cameraOffset - Vec3(0, 0, lead);
     object().setPosition(trail.step(object().position(), goal, Time::delta()));
 }
 

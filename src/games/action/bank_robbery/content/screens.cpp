@@ -46,7 +46,8 @@ void addScreens(BRGameController& game, BRCharacterController& player) {
     controls.txt_Time = kit::pill(clock, "⏱️", "", ui::fill());
     controls.txt_Time->style.size = 60;
     controls.roleImg = kit::ringBar(clock, ui::left({35, 0}, {70, 70}), palette::sun);
-    controls.txtTimeStart = kit::countdown(hud, ui::centre({0, 520}));
+    // Over the pavement below the robbers, narrow enough that "Start" stays inside the screen, and off the road.
+    controls.txtTimeStart = kit::countdown(hud, ui::centre({0, -330}, {620, 300}));
     controls.scoreBoard = addBoard(hud, game);
     controls.recAdAudio = shell::audioAdPlace(hud);
 
@@ -56,7 +57,8 @@ void addScreens(BRGameController& game, BRCharacterController& player) {
     overlay.green = palette::leaf;
     overlay.red = palette::coral;
     overlay.timeActive = 1.2f;
-    overlay.statusMoney = kit::text(hud, "", ui::centre({0, 260}, {500, 110}), 84);
+    // Over the bar that it fills or empties, not over the player's toy.
+    overlay.statusMoney = kit::text(hud, "", ui::bottom({0, 250}, {500, 110}), 84);
     overlay.fillMoney = kit::bar(hud, ui::bottom({0, 150}, {520, 44}), palette::leaf);
     kit::text(hud, "💰", ui::bottom({-300, 150}, {80, 80}), 60);
     // On two lines: on one, the words shrink to a size that a newcomer does not read.

@@ -18,6 +18,11 @@ constexpr int kPiles[] = {10, 20, 50};
 const Vec3 kTables[] = {{-6, 0, 9}, {6, 0, 9}, {0, 0, 12.5f}, {-6, 0, 16}, {6, 0, 16}};
 /// Low enough that a robber just inside the front wall still shows over it.
 constexpr float kWallHeight = 1.6f;
+constexpr float kTruckMarkerScale = 2.6f;
+/// On the roof, in the marker's own scale, so that from behind and above it does not hang over the robber in front.
+constexpr float kTruckArrowHeight = 0.75f;
+/// Just beyond the farthest that a robber walks south.
+constexpr float kSouthHedgeZ = -BRCharacterController::kMostZ - 0.6f;
 /// Half the door's width: wide enough for the player to pass a rival in it.
 constexpr float kDoorHalf = 2.5f;
 
@@ -129,8 +134,8 @@ void addPark(Object& still) {
                        .pattern = kit::Pattern::Cobbles,
                        .colour = Colour::hex(0xe8dcc2),
                        .cell = 0.8f});
-    kit::fence(still, {-20, 0, kEdge - 0.4f}, {-2.5f, 0, kEdge - 0.4f}, {.style = kit::FenceStyle::Hedge});
-    kit::fence(still, {2.5f, 0, kEdge - 0.4f}, {20, 0, kEdge - 0.4f}, {.style = kit::FenceStyle::Hedge});
+    // One hedge without a gap, where a robber's walk south ends, so that the end is seen.
+    kit::fence(still, {-20, 0, kSouthHedgeZ}, {20, 0, kSouthHedgeZ}, {.style = kit::FenceStyle::Hedge});
     for (const float x : {-1.0f, 1.0f}) {
         kit::prop(still, props::lampPost, {.at = {x * 3.2f, 0, kEdge - 1.2f}, .yaw = x * 90});
         kit::prop(still, props::bench, {.at = {x * 7.5f, 0, kEdge - 6}, .yaw = 180});
@@ -173,7 +178,10 @@ void addTraffic(BRGameController& game, Object& root) {
         kit::prop(truck, props::car, {.scale = 2, .colour = kTruckColours[i]});
         truck.add<BoxCollider>({.size = {2.4f, 2, 3.6f}, .centre = {0, 1, 0}, .trigger = true});
         map.robberyCars.emplace_back(truck);
-        map.arrows.emplace_back(kit::addMarker(truck, 3.2f, palette::sun));
+        // Large enough to be read from the camera's height: a ring round the truck and an arrow over its roof.
+        Object& marker = kit::addMarker(truck, kTruckArrowHeight, palette::sun);
+        marker.setLocalScale(Vec3(kTruckMarkerScale));
+        map.arrows.emplace_back(marker);
         map.startPoss.emplace_back(road.addChild("Start", {.at = {kTruckX[i], 0, kStartZ}}));
     }
 }
