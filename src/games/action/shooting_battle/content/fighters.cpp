@@ -61,7 +61,8 @@ void buildBall(Object& root) {
     ball.collider = root.add<SphereCollider>({.radius = kBallRadius + 0.05f, .trigger = true});
 }
 
-/// A dashed stripe from the cannon across the whole arena, where its ball will fly.
+}  // namespace
+
 MeshPtr aimStripe() {
     return kit::model("shooting battle aim", [](kit::Model& m) {
         constexpr int kDashes = 26;
@@ -72,6 +73,8 @@ MeshPtr aimStripe() {
             .glowing(0.4f);
     });
 }
+
+namespace {
 
 /// The kinds of cannon. Only the second is fired; the first is a plainer one kept for the same slots.
 void buildCannon(Object& root, Colour colour) {

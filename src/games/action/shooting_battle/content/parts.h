@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/mesh.h"
+#include "games/action/shooting_battle/lines_of_fire.h"
 #include "games/action/shooting_battle/shooting_battle.h"
 
 namespace funfair::SB {
@@ -13,12 +15,15 @@ inline constexpr float kChestHeight = 0.9f;
 inline constexpr const char* kGroundLayer = "Ground";
 
 // arenas.cpp
-/// Each under `parent`, hidden: the aim point, then the cannon slots, then the place.
-std::vector<Ref<Object>> addBackgrounds(Object& parent);
+/// Each under `parent`, hidden: the aim point, then the cannon slots, then the place. Each slot's line of fire goes
+/// to `lines`.
+std::vector<Ref<Object>> addBackgrounds(Object& parent, LinesOfFire& lines);
 /// The first arena's place alone, for the menu card.
 void buildArenaBackdrop(Object& parent);
 
 // fighters.cpp
+/// A dashed stripe from a cannon across the whole arena, where its ball will fly.
+MeshPtr aimStripe();
 PlayerCtrl& addPlayer(Object& parent);
 BotCtrl& addBot(Object& parent, int number, Vec3 at);
 /// The cannon templates: the second is the one fired.

@@ -14,7 +14,10 @@ void addScreens(ShootingBattle& game) {
     // At the right, clear of the level's number that the shell shows in the middle until play.
     screens.timeTxt = kit::pill(hud, "⏱️", "", ui::topRight({-170, -95}, {300, 96}));
     screens.timeTxt->style.size = 60;
-    screens.timeStartTxt = kit::countdown(hud);
+    // High, under the clock, off the player in the middle and the lines of fire that cross there.
+    screens.timeStartTxt = kit::countdown(hud, ui::centre({0, 540}));
+    // Under the clock: the other way to win.
+    hud.object().add<BotsLeft>().count = kit::pill(hud, "🤖", "", ui::topRight({-170, -205}, {300, 84}));
     screens.handTutorial =
         kit::hint(hud, "DRAG TO STAY OFF THE RED LINES",
                   {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 230}), .hidesOnTouch = false})
@@ -23,7 +26,8 @@ void addScreens(ShootingBattle& game) {
     screens.recAdAudio = shell::audioAdPlace(hud);
 
     game.startBtn = kit::button(hud, "play", "PLAY", ui::bottom({0, 420}, {520, 160}));
-    kit::text(*game.startBtn, "DODGE THE CANNONBALLS!", ui::top({0, 150}, {980, 90}), 64);
+    kit::text(*game.startBtn, "DODGE THE CANNONBALLS!", ui::top({0, 230}, {980, 90}), 64);
+    kit::text(*game.startBtn, "LAST TOY STANDING, OR STILL UP AT 00:00, WINS", ui::top({0, 140}, {980, 70}), 44);
     kit::pulse(game.startBtn);
 }
 

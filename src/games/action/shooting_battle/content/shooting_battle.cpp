@@ -17,10 +17,10 @@ CameraHandle& addCamera(ShootingBattle& game) {
     Object& eye = game.object().addChild("Camera");
     eye.tag = Camera::kMainTag;
     auto& camera = eye.add<CameraHandle>();
-    // Over the whole arena before play; then high behind the player, looking down far enough to see the stripes of
-    // the cannons that are about to fire.
-    camera.firstPosition = {0, 62, -58};
-    camera.firstEuler = {45, 0, 0};
+    // Over the middle of the arena before play, near enough that the toys read; then high behind the player, looking
+    // down far enough to see the stripes of the cannons that are about to fire.
+    camera.firstPosition = {0, 30, -27};
+    camera.firstEuler = {46, 0, 0};
     camera.positionOffset = {0, 13, -11};
     camera.eulerOffset = {50, 0, 0};
     eye.add<Camera>({.fieldOfView = 60});
@@ -30,7 +30,7 @@ CameraHandle& addCamera(ShootingBattle& game) {
 void build(Object& root) {
     auto& game = root.add<ShootingBattle>();
     root.addChild("Bullets").add<BulletHolder>();
-    game.backgrounds = addBackgrounds(root);
+    game.backgrounds = addBackgrounds(root, root.add<LinesOfFire>());
     PlayerCtrl& player = addPlayer(root);
     game.player = player.object();
     game.allCharacter.emplace_back(player);

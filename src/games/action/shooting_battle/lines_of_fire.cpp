@@ -1,0 +1,22 @@
+#include "games/action/shooting_battle/lines_of_fire.h"
+
+#include "games/action/shooting_battle/shooting_battle.h"
+
+namespace funfair::SB {
+
+void LinesOfFire::onLateFrame() {
+    const Ref<ShootingBattle> game = ShootingBattle::Instance.get();
+    // The play button is gone and play has not begun: the count before play is running.
+    const bool isCounting =
+        game && game->state == GameState::None && game->startBtn && !game->startBtn->object().isActiveInTree();
+    for (const Ref<Object>& line : lines) {
+        if (line) line->setActive(isCounting);
+    }
+}
+
+void BotsLeft::onLateFrame() {
+    const Ref<ShootingBattle> game = ShootingBattle::Instance.get();
+    if (game) count->text = std::to_string(std::max(0, game->botCount));
+}
+
+}  // namespace funfair::SB
