@@ -15,6 +15,12 @@ public:
 private:
     void onFirstFrame() override;
     void onLateFrame() override;
+
+    /// How far ahead of the player's walk the view looks, and where the player stood the frame before: walking
+    /// towards the thumb, the stick would stand over the ground ahead.
+    Vec3 lead{0};
+    Vec3 lastPlayer{0};
+    bool hasLastPlayer = false;
 };
 
 }  // namespace funfair::IG

@@ -28,7 +28,7 @@ struct Place {
 
 const Place kPlaces[] = {
     {kit::Land::Meadow, kit::Mood::Day, kit::Pattern::Tiles, palette::sand, kit::FenceStyle::Pickets, 4},
-    {kit::Land::Autumn, kit::Mood::Night, kit::Pattern::Checks, Colour::hex(0x8f7fc7), kit::FenceStyle::Hedge, 7},
+    {kit::Land::Autumn, kit::Mood::Night, kit::Pattern::Checks, Colour::hex(0xe3d3ad), kit::FenceStyle::Hedge, 7},
 };
 
 /// Walls that keep everyone in, and that a wanderer sees ahead of it and turns from.

@@ -12,7 +12,7 @@ namespace {
 namespace clips = kit::clips;
 
 /// The bosses are drawn big; a monster of the crowd is this much of one.
-constexpr float kModelScale = 0.45f;
+constexpr float kModelScale = 0.6f;
 constexpr float kPlayerSpeed = 6.5f;
 constexpr float kWandererSpeed = 3.2f;
 /// The bite's clip snaps shut this far through.

@@ -1,9 +1,16 @@
 #include "games/action/imposter/content/parts.h"
+#include "kit/widgets/edge_markers.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 #include "shell/content/controls.h"
 
 namespace funfair::IG {
+namespace {
+
+/// Monsters farther than this from the player are left unmarked: they cannot reach the player soon.
+constexpr float kMarkedReach = 22;
+
+}  // namespace
 
 void addScreens(ImposterGame& game) {
     auto& hud = ui::canvas(game, "Screens");
@@ -17,12 +24,26 @@ void addScreens(ImposterGame& game) {
     kit::popOnChange(*game.countOtherTxt);
     game.recAdAudio = shell::audioAdPlace(hud);
 
+    // Over the grass below the arena, under the hint, so that it covers none of the arena.
     game.startButton =
-        kit::notice(hud, "BITE EVERY MONSTER FROM BEHIND", ui::top({0, -330}, {980, 80})).object().parent();
+        kit::notice(hud, "BITE EVERY MONSTER FROM BEHIND", ui::bottom({0, 100}, {980, 80})).object().parent();
     game.handTut = kit::hint(hud, "DRAG TO WALK, AND KEEP OUT OF THE RED",
                              {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 230})})
                        .object()
                        .parent();
+
+    // Monsters near enough to matter but out of sight get an arrow at the edge of the screen.
+    kit::edgeMarkers(hud, game.cameraHandle->object().child(0).get<Camera>(), [game = Ref<ImposterGame>(game)] {
+        std::vector<Vec3> monsters;
+        if (!game || game->gameState != ImposterGame::kPlaying) return monsters;
+        const Vec3 player = game->player->object().position();
+        for (const Ref<IGCharacter>& guy : game->otherGuys) {
+            if (!guy || guy == game->player) continue;
+            const Vec3 at = guy->object().position();
+            if (glm::distance(at, player) <= kMarkedReach) monsters.push_back(at + Vec3(0, 1, 0));
+        }
+        return monsters;
+    });
 
     auto& panel = ui::box(hud, "StartPanel");
     game.playObj = panel.object();
