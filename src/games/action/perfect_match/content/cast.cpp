@@ -17,6 +17,9 @@ constexpr float kFigureScale = 0.7f;
 /// Wide enough that, on a tall screen, the whole grid is in sight while the player stands in its middle: the picture
 /// to find may lie on any square.
 constexpr float kFieldOfView = 80;
+constexpr float kLensBack = 3;
+/// Steep enough that the grid stands in the middle of the screen, between the picture to find and the hint.
+constexpr float kPitch = 49;
 constexpr float kCapsuleRadius = 0.3f;
 constexpr float kCapsuleHeight = 1.4f;
 /// Every character starts on a square of the 3x3 block, wherever the level puts that block.
@@ -90,12 +93,15 @@ BotCharacter& addBot(Object& parent, int number) {
 
 void addCast(PerfectMatchManager& game) {
     Object& root = game.object();
-    Object& eye = root.addChild("Camera", {.at = playerStart() + Vec3(0, 5.2f, -5.3f), .turn = {42, 0, 0}});
+    // The rig follows the player; the lens stands back from it along the view, so that with the player on a side
+    // column the column across the grid is still in view, and the hint below the grid clears its near row.
+    Object& rig = root.addChild("CameraRig", {.at = playerStart() + Vec3(0, 5.2f, -5.3f), .turn = {kPitch, 0, 0}});
+    Object& eye = rig.addChild("Camera", {.at = {0, 0, -kLensBack}});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = kFieldOfView});
     addTargetBoard(game, eye);
 
-    game.m_Player = addPlayer(root, eye);
+    game.m_Player = addPlayer(root, rig);
     game.m_Arrow = addArrow(game.m_Player->object());
 
     Object& bots = root.addChild("Bots");
