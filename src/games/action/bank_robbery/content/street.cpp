@@ -22,7 +22,7 @@ constexpr float kTruckMarkerScale = 2.6f;
 /// On the roof, in the marker's own scale, so that from behind and above it does not hang over the robber in front.
 constexpr float kTruckArrowHeight = 0.75f;
 /// Just beyond the farthest that a robber walks south.
-constexpr float kSouthHedgeZ = -BRCharacterController::kMostZ - 0.6f;
+constexpr float kSouthHedgeZ = -PlayerRobber::kMostZ - 0.6f;
 /// Half the door's width: wide enough for the player to pass a rival in it.
 constexpr float kDoorHalf = 2.5f;
 
@@ -44,22 +44,22 @@ float tableTop() {
     return kit::propBounds(props::table).max.y;
 }
 
-void addTable(BRGameController& game, Object& bank, int index) {
+void addTable(BankRobbery& game, Object& bank, int index) {
     Object& object = bank.addChild("Table", {.at = kTables[index]});
     object.tag = kMoneyBankTag;
     object.add<BoxCollider>({.size = {kTableWidth + 0.4f, 2, 2}, .centre = {0, 1, 0}, .trigger = true});
-    auto& table = object.add<BankManager>();
-    table.k = index;
-    table.timeDuration = 3;
+    auto& table = object.add<CashTable>();
+    table.index = index;
+    table.refillSeconds = 3;
     kit::prop(object, props::table, {.colour = palette::wood});
     constexpr int kBundles[] = {1, 2, 5};
     for (int i = 0; i < std::ssize(kPiles); ++i) {
         Object& pile = kit::place(object, "Pile", pileMesh(kBundles[i]), {.at = {0, tableTop(), 0}});
         pile.setActive(false);
-        table.moneyBanks.push_back({pile, kPiles[i]});
+        table.piles.push_back({pile, kPiles[i]});
     }
-    game.bankManager.emplace_back(table);
-    game.tableMoneys.emplace_back(object);
+    game.tables.emplace_back(table);
+    game.tableCash.emplace_back(object);
 }
 
 /// The bank: brick walls with a door in the front and a tiled floor.
@@ -93,7 +93,7 @@ void addBankBuilding(Object& bank) {
     kit::arch(still, {-kDoorHalf - 0.1f, 0, kBankFrontZ}, {kDoorHalf + 0.1f, 0, kBankFrontZ}, 3, palette::sun);
 }
 
-void addBank(BRGameController& game, Object& root) {
+void addBank(BankRobbery& game, Object& root) {
     Object& bank = root.addChild("Bank");
     addBankBuilding(bank);
     for (int i = 0; i < std::ssize(kTables); ++i) addTable(game, bank, i);
@@ -151,38 +151,38 @@ void buildCar(Object& root) {
     root.name = "Car";
     root.tag = kCarTag;
     root.setLayer(kCarLayer);
-    auto& car = root.add<BRCar>();
+    auto& car = root.add<Car>();
     // Slow enough that a car that comes into sight as the player steps out can still be let by: from the edge of the
     // screen it takes more than a second to reach the player.
     car.speed = 6;
     // The nose is along local +x, the way the car drives.
     for (const Colour colour : kCarColours) {
-        car.skin.emplace_back(kit::prop(root, props::car, {.yaw = 90, .scale = 2.2f, .colour = colour}));
+        car.skins.emplace_back(kit::prop(root, props::car, {.yaw = 90, .scale = 2.2f, .colour = colour}));
     }
     root.add<BoxCollider>({.size = {3.6f, 1.6f, 1.8f}, .centre = {0, 0.8f, 0}, .trigger = true});
 }
 
-void addTraffic(BRGameController& game, Object& root) {
+void addTraffic(BankRobbery& game, Object& root) {
     Object& road = root.addChild("Road");
-    auto& map = road.add<BRMapController>();
-    game.mapCtrl = map;
-    map.spawnPos01 = road.addChild("Lane1Start", {.at = {kLaneEndX, 0, kLane1Z}});
-    map.targetPos01 = road.addChild("Lane1End", {.at = {-kLaneEndX, 0, kLane1Z}});
-    map.spawnPos02 = road.addChild("Lane2Start", {.at = {-kLaneEndX, 0, kLane2Z}});
-    map.targetPos02 = road.addChild("Lane2End", {.at = {kLaneEndX, 0, kLane2Z}});
+    auto& map = road.add<Street>();
+    game.street = map;
+    map.lane1Start = road.addChild("Lane1Start", {.at = {kLaneEndX, 0, kLane1Z}});
+    map.lane1End = road.addChild("Lane1End", {.at = {-kLaneEndX, 0, kLane1Z}});
+    map.lane2Start = road.addChild("Lane2Start", {.at = {-kLaneEndX, 0, kLane2Z}});
+    map.lane2End = road.addChild("Lane2End", {.at = {kLaneEndX, 0, kLane2Z}});
     map.car = buildCar;
     // Few enough that a newcomer who waits at the kerb finds a gap before long.
-    map.spawnTime = 3;
+    map.spawnSeconds = 3;
     for (int i = 0; i < std::ssize(kTruckX); ++i) {
         Object& truck = road.addChild("Truck", {.at = {kTruckX[i], 0, kTruckZ}});
         kit::prop(truck, props::car, {.scale = 2, .colour = kTruckColours[i]});
         truck.add<BoxCollider>({.size = {2.4f, 2, 3.6f}, .centre = {0, 1, 0}, .trigger = true});
-        map.robberyCars.emplace_back(truck);
+        map.trucks.emplace_back(truck);
         // Large enough to be read from the camera's height: a ring round the truck and an arrow over its roof.
         Object& marker = kit::addMarker(truck, kTruckArrowHeight, palette::sun);
         marker.setLocalScale(Vec3(kTruckMarkerScale));
         map.arrows.emplace_back(marker);
-        map.startPoss.emplace_back(road.addChild("Start", {.at = {kTruckX[i], 0, kStartZ}}));
+        map.starts.emplace_back(road.addChild("Start", {.at = {kTruckX[i], 0, kStartZ}}));
     }
 }
 
@@ -206,7 +206,7 @@ void addSurroundings(Object& root) {
 
 }  // namespace
 
-void addStreet(BRGameController& game, Object& root) {
+void addStreet(BankRobbery& game, Object& root) {
     addSurroundings(root);
     Object& ground = root.addChild("Ground");
     ground.setLayer(kGroundLayer);

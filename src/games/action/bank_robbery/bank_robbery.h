@@ -6,116 +6,116 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "games/action/bank_robbery/br_robbers.h"
+#include "games/action/bank_robbery/robbers.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair {
+namespace funfair::bank_robbery {
 
 /// One kind of pile that a table can show.
-struct MoneyBank_The {
-    Ref<Object> moneyObject;
-    int amountMoney = 0;
+struct CashPile {
+    Ref<Object> pile;
+    int amount = 0;
 };
 
 /// A money table: it puts out a pile, and another some time after the last was taken.
-class BankManager : public Component {
+class CashTable : public Component {
 public:
-    Ref<BRGameController> controller;
+    Ref<BankRobbery> controller;
     /// Its place in the controller's tables.
-    int k = 0;
-    std::vector<MoneyBank_The> moneyBanks;
+    int index = 0;
+    std::vector<CashPile> piles;
     /// Of the pile out now; 0 while the table is empty.
-    int amountMoney = 0;
-    float timeDuration = 3;
-    float m_timeDuration = 0;
+    int amount = 0;
+    float refillSeconds = 3;
+    float refillLeft = 0;
     /// Empty.
-    bool isPickup = true;
+    bool isPickedUp = true;
 
-    void HandleMoneyBag();
-    void TakeIt();
+    void refill();
+    void empty();
 
 private:
     void onFrame() override;
 };
 
-class BRPlayerCanvas;
-class BREnemyAI;
+class TakingsHud;
+class RivalRobber;
 
 /// A robber's bag, whose size shows how full it is.
-class BRMoneyController : public Component {
+class CarriedCash : public Component {
 public:
-    float maxAmountMoney = 100;
-    int cur_amountMoney = 0;
-    Ref<Object> moneyBag;
+    float capacity = 100;
+    int carried = 0;
+    Ref<Object> bag;
     /// The last pile offered was taken.
-    bool isTakeIt = false;
+    bool isTaking = false;
     bool isPlayer = false;
-    bool isEnemy = false;
-    Ref<BRPlayerCanvas> plCV;
-    Ref<BREnemyAI> EAI;
+    bool isRival = false;
+    Ref<TakingsHud> takingsHud;
+    Ref<RivalRobber> rival;
 
-    void IncreaseMoney(int amount);
-    void DecreaseMoney(int amount);
-    void ResetMoneyBag();
-    int GetCurAmountMoney() const { return cur_amountMoney; }
+    void add(int amount);
+    void remove(int amount);
+    void reset();
+    int carriedAmount() const { return carried; }
 
 private:
-    void onCreate() override { ResetMoneyBag(); }
+    void onCreate() override { reset(); }
     void showFullness();
 };
 
 /// One robber's line on the board.
-class BRScoreUI : public Component {
+class ScoreLine : public Component {
 public:
     Ref<ui::Label> nameText, scoreText;
     int id = 0;
     int currentScore = 0;
     std::string playerName;
 
-    void UpdateText(int idx, const std::string& name, int score);
-    void UpdateIndex(int idx);
+    void setLine(int idx, const std::string& name, int score);
+    void setPlace(int idx);
 };
 
 /// The robbers' scores, best first.
-class BRScoreBoard : public Component {
+class ScoreBoard : public Component {
 public:
     /// Siblings, whose order on the screen is their order here.
-    std::vector<Ref<BRScoreUI>> scoreUis;
+    std::vector<Ref<ScoreLine>> lines;
 
-    void UpdateBoard(int id, const std::string& charName, int score);
+    void setScore(int id, const std::string& name, int score);
 };
 
 /// Plays its clips by number, each on its own source.
-class BRAudioManager : public Component {
+class Sounds : public Component {
 public:
-    std::vector<Ref<AudioSource>> sources;
+    std::vector<Ref<AudioSource>> voices;
 
-    void PlaySound(int i);
-    void StopSound(int i);
+    void play(int i);
+    void stop(int i);
 };
 
-class BRGameController;
+class BankRobbery;
 
 /// The count before play, the clock, the board and the home button.
-class BRUIController : public Component {
+class LevelHud : public Component {
 public:
     int time = 0;
-    int timeStart = 0;
-    Ref<ui::Label> txt_Time;
+    int countSeconds = 0;
+    Ref<ui::Label> clockText;
     /// Its fill sweeps each second of the clock.
-    Ref<ui::Image> roleImg;
+    Ref<ui::Image> secondRing;
     Colour red, white;
-    float timeRoleImg = 1000;
-    Ref<BRScoreBoard> scoreBoard;
-    Ref<BRGameController> gctrl;
-    Ref<ui::Label> txtTimeStart;
+    float secondLeft = 1000;
+    Ref<ScoreBoard> scoreBoard;
+    Ref<BankRobbery> game;
+    Ref<ui::Label> countText;
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;
     Ref<ui::Button> home;
     /// The clock and its ring, hidden through the count before play, while the shell's level number stands there.
     Ref<Object> clockFace;
 
-    void Initialize(BRGameController& controller);
+    void initialize(BankRobbery& controller);
 
 private:
     void onFrame() override;
@@ -126,22 +126,22 @@ private:
 };
 
 /// The player's overlay: what a pile or a fall did to the bag, and how full it is.
-class BRPlayerCanvas : public Component {
+class TakingsHud : public Component {
 public:
-    Ref<ui::Label> statusMoney;
+    Ref<ui::Label> takings;
     /// Seconds that a line stays.
-    float timeActive = 1;
-    float m_timeActive = 0;
+    float takingsSeconds = 1;
+    float takingsLeft = 0;
     Colour green, red;
     /// Shown until play begins.
     Ref<Object> tutorial;
-    Ref<BRGameController> gc;
-    Ref<ui::Image> fillMoney;
-    Ref<BRMoneyController> plrMoney;
+    Ref<BankRobbery> game;
+    Ref<ui::Image> bagBar;
+    Ref<CarriedCash> playerCash;
     /// The level's number is still to be closed.
-    bool isShow = true;
+    bool isFirstFrameOfPlay = true;
 
-    void ChangeStatusMoney(int amount);
+    void showTakings(int amount);
 
 private:
     void onCreate() override;
@@ -149,14 +149,14 @@ private:
 };
 
 /// Follows the player from behind and above.
-class BRCameraFollow : public Component {
+class FollowCamera : public Component {
 public:
     Ref<Object> target;
-    Vec3 cameraOffset{0, 15, -15};
+    Vec3 offset{0, 15, -15};
 
-    void Initialize(BRGameController& controller);
+    void initialize(BankRobbery& controller);
     /// Comes down in front of the player for the end.
-    void EndCamera();
+    void frameTheEnd();
 
 private:
     void onLateFrame() override;
@@ -169,34 +169,34 @@ private:
 };
 
 /// The course of the one level: a start count, a minute of robbing, and a win for a player who leads the board.
-class BRGameController : public Component {
+class BankRobbery : public Component {
 public:
-    static inline SoleInstance<BRGameController> Instance;
+    static inline SoleInstance<BankRobbery> Instance;
 
-    Ref<BRMapController> mapCtrl;
-    Ref<BRAudioManager> audioManager;
-    std::vector<Ref<BREnemyAI>> enemys;
-    std::vector<Ref<BankManager>> bankManager;
-    Ref<BRUIController> uiController;
-    Ref<BRCameraFollow> cameraFollow;
-    Ref<BRCharacterController> player;
+    Ref<Street> street;
+    Ref<Sounds> sounds;
+    std::vector<Ref<RivalRobber>> rivals;
+    std::vector<Ref<CashTable>> tables;
+    Ref<LevelHud> hud;
+    Ref<FollowCamera> followCamera;
+    Ref<PlayerRobber> player;
     int playerStart = 0;
-    /// Index for index with `checkMoneyInTable`.
-    std::vector<Ref<Object>> tableMoneys;
-    std::vector<bool> checkMoneyInTable;
-    int timeGame = 60;
-    int timeStart = 3;
+    /// Index for index with `isCashOnTable`.
+    std::vector<Ref<Object>> tableCash;
+    std::vector<bool> isCashOnTable;
+    int playSeconds = 60;
+    int countSeconds = 3;
     bool isStart = false;
     bool isGameOver = false;
 
-    void OnFinishGame();
+    void finish();
     /// Whether the player's line heads the board.
     bool isPlayerFirst() const;
 
 private:
     void onCreate() override { Instance.set(*this); }
     void onFirstFrame() override;
-    Routine EndGame(bool isWin);
+    Routine endLevel(bool isWin);
 };
 
-}  // namespace funfair
+}  // namespace funfair::bank_robbery

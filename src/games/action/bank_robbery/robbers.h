@@ -5,10 +5,10 @@
 #include "engine/physics/rigidbody.h"
 #include "shell/controls/joystick.h"
 
-namespace funfair {
+namespace funfair::bank_robbery {
 
-class BRGameController;
-class BRMoneyController;
+class BankRobbery;
+class CarriedCash;
 
 /// The tags of what a robber runs into.
 inline constexpr const char* kMoneyBankTag = "MoneyBank";
@@ -16,31 +16,31 @@ inline constexpr const char* kTruckTag = "Truck";
 inline constexpr const char* kCarTag = "Obs";
 
 /// What every robber has: a score line, a bag, and a body that a car knocks flat.
-class BRCharacter : public Component {
+class Robber : public Component {
 public:
     /// Its line on the score board.
     int id = 0;
-    std::string characterName;
+    std::string robberName;
     /// Money deposited so far.
-    int currentMoney = 0;
-    Ref<BRGameController> controller;
-    Ref<BRMoneyController> moneyController;
+    int banked = 0;
+    Ref<BankRobbery> controller;
+    Ref<CarriedCash> cash;
     Ref<Animator> animator;
     /// The start point of its truck.
-    Ref<Object> startPos;
+    Ref<Object> startPoint;
     /// A point of its body, where it stands up again after a fall.
-    Ref<Object> targetFollow;
+    Ref<Object> followPoint;
     std::vector<Ref<Rigidbody>> rigidbodies;
 
-    virtual void Initialize(BRGameController& gc);
+    virtual void initialize(BankRobbery& game);
     /// Adds the bag to the score.
-    virtual void GrabMoney();
+    virtual void grabCash();
     /// A ragdoll thrown along `direction` when `status`; animated otherwise.
-    void RagdollStatus(bool status, Vec3 direction);
+    void setRagdoll(bool status, Vec3 direction);
 };
 
 /// The player's robber, which walks where the stick points while a finger is down.
-class BRCharacterController : public BRCharacter {
+class PlayerRobber : public Robber {
 public:
     /// The player stays within these.
     static constexpr float kMostX = 10, kMostZ = 19;
@@ -48,51 +48,51 @@ public:
     float speed = 6;
     Ref<Joystick> joystick;
     Ref<CharacterController> characterController;
-    bool isPickup = false;
+    bool isPickedUp = false;
     /// May move.
-    bool isRun = true;
+    bool canRun = true;
     /// Knocked down, or still protected after it.
-    bool isFall = false;
+    bool isRecovering = false;
 
-    void Initialize(BRGameController& gc) override;
-    void CharacterMovement();
+    void initialize(BankRobbery& game) override;
+    void walk();
 
 private:
     void onFrame() override;
     void onTriggerEnter(Collider& other) override;
     void knockedDown(Object& car);
-    Routine DelayRun();
-    Routine DelayFall();
+    Routine recover();
+    Routine guardAfterFall();
 
     RoutineSlot rising, guarding;
 };
 
 /// A rival: it walks to the bank, fills its bag at the nearest tables with money on them, walks back and deposits,
 /// and waits at the road while its sensor sees a car, unless it is being careless.
-class BREnemyAI : public BRCharacter {
+class RivalRobber : public Robber {
 public:
     /// How near counts as there.
     static constexpr float kThere = 0.2f;
 
-    Ref<Object> bankPos;
+    Ref<Object> bank;
     float speed = 3.5f;
     /// Held by its car sensor.
-    bool isStop = true;
-    bool isMoveBackTurck = false;
-    bool isMoveToBank = false;
+    bool isWaiting = true;
+    bool isGoingToTruck = false;
+    bool isGoingToBank = false;
     /// Inside the bank, going from table to table.
-    bool isCame = false;
+    bool isAtTable = false;
     /// Has passed the entrance on the way back.
-    bool moveTruck = false;
-    Ref<Object> nextTarGet;
+    bool isAtTruck = false;
+    Ref<Object> nextTarget;
     bool isFalling = false;
     bool isSafe = false;
 
-    void Initialize(BRGameController& gc) override;
-    void MoveToTarget(Object& target);
+    void initialize(BankRobbery& game) override;
+    void walkTo(Object& target);
     /// The table with money on it that is nearest, or itself when no table has any.
-    Object& NearestTarget();
-    void MoveBackTruck();
+    Object& nearestTable();
+    void walkToTruck();
 
 private:
     void onFrame() override;
@@ -100,40 +100,40 @@ private:
     void onTriggerStay(Collider& other) override;
     /// Takes what is on the table that it touches, if its bag has room.
     void touchTable(Object& table);
-    Routine DelayStart();
-    Routine DelayFalling();
-    Routine DelaySafe();
+    Routine waitForTheCount();
+    Routine recover();
+    Routine guardAfterFall();
 
     RoutineSlot starting, rising, guarding;
 };
 
 /// A rival's eye on the road: a ray along x through a point ahead of it.
-class BREnemyAware : public Component {
+class TrafficWatch : public Component {
 public:
-    Ref<BREnemyAI> ai;
+    Ref<RivalRobber> rival;
     /// Half the length of the ray.
     float distance = 6;
-    LayerMask obsLayer;
-    bool checkCar = false;
+    LayerMask carLayer;
+    bool isCarAhead = false;
     /// Careless for now: it walks on whatever comes.
-    bool isNoob = false;
-    float timeCheckNoob = 3;
-    float m_timeCheckNoob = 0;
+    bool isCareless = false;
+    float moodSeconds = 3;
+    float moodLeft = 0;
 
 private:
     void onFrame() override;
 };
 
 /// A car, which drives to the end of its lane and waits there, switched off, to be used again.
-class BRCar : public Component {
+class Car : public Component {
 public:
     /// Its looks, one shown at a time.
-    std::vector<Ref<Object>> skin;
+    std::vector<Ref<Object>> skins;
     float speed = 9;
     Ref<Object> target;
 
-    void MoveToTarget(Ref<Object> goal) { target = std::move(goal); }
-    void ChangeSkin(int i);
+    void walkTo(Ref<Object> goal) { target = std::move(goal); }
+    void setSkin(int i);
 
 private:
     void onCreate() override;
@@ -141,23 +141,23 @@ private:
 };
 
 /// The road, with a lane each way, and the trucks.
-class BRMapController : public Component {
+class Street : public Component {
 public:
-    Ref<Object> spawnPos01, targetPos01, spawnPos02, targetPos02;
+    Ref<Object> lane1Start, lane1End, lane2Start, lane2End;
     Template car;
-    std::vector<Ref<BRCar>> cars;
-    float spawnTime = 2;
-    float m_spawnTime = 0;
-    std::vector<Ref<Object>> startPoss, robberyCars, arrows;
-    Ref<BRGameController> controller;
+    std::vector<Ref<Car>> cars;
+    float spawnSeconds = 2;
+    float spawnLeft = 0;
+    std::vector<Ref<Object>> starts, trucks, arrows;
+    Ref<BankRobbery> controller;
 
-    void Initialize(BRGameController& gc);
-    void SpawnCar(Object& spawnPos, Object& targetPos, float eulerAngleY);
-    void SpawnInWay01();
-    void SpawnInWay02();
+    void initialize(BankRobbery& game);
+    void spawnCar(Object& spawnPos, Object& targetPos, float eulerAngleY);
+    void spawnInLane1();
+    void spawnInLane2();
 
 private:
     void onFrame() override;
 };
 
-}  // namespace funfair
+}  // namespace funfair::bank_robbery
