@@ -192,7 +192,7 @@ void FollowCamera::initialize(BankRobbery& controller) {
 }
 
 void FollowCamera::frameTheEnd() {
-    tween::value(this, offset, kEndOffset, kEndSeconds, [this](Vec3 offset) { offset = offset; });
+    tween::value(this, offset, kEndOffset, kEndSeconds, [this](Vec3 to) { offset = to; });
     tween::rotate(object(), kEndAngles, kEndSeconds);
 }
 

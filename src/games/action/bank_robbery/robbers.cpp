@@ -214,9 +214,9 @@ void RivalRobber::onTriggerStay(Collider& other) {
 }
 
 void RivalRobber::touchTable(Object& table) {
-    CashTable& bank = *table.get<CashTable>();
-    cash->add(bank.amount);
-    if (cash->isTaking) bank.empty();
+    CashTable& cashTable = *table.get<CashTable>();
+    cash->add(cashTable.amount);
+    if (cash->isTaking) cashTable.empty();
 }
 
 Routine RivalRobber::recover() {
