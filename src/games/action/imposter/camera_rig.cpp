@@ -1,8 +1,8 @@
-#include "games/action/imposter/ig_camera.h"
+#include "games/action/imposter/camera_rig.h"
 
-#include "games/action/imposter/imposter_game.h"
+#include "games/action/imposter/imposter.h"
 
-namespace funfair::IG {
+namespace funfair::imposter {
 namespace {
 
 constexpr float kFollowShare = 0.1f;
@@ -14,15 +14,15 @@ constexpr float kLeadRate = 2;
 
 }  // namespace
 
-void IGCameraHandle::onFirstFrame() {
-    gameManager = ImposterGame::Instance.get();
+void CameraRig::onFirstFrame() {
+    game = ImposterGame::Instance.get();
 }
 
-void IGCameraHandle::onLateFrame() {
-    if (!gameManager) return;
-    const Object& player = gameManager->player->object();
+void CameraRig::onLateFrame() {
+    if (!game) return;
+    const Object& player = game->player->object();
     // It draws back as the player grows, so that the player keeps its size on the screen and sees as far around it.
-    const float growth = std::max(1.0f, player.localScale().x / IGPlayer::kStartScale);
+    const float growth = std::max(1.0f, player.localScale().x / PlayerMonster::kStartScale);
     const Vec3 at = player.position();
     if (hasLastPlayer && Time::delta() > 0) {
         Vec3 wanted = maths::flat(at - lastPlayer) / Time::delta() * kLeadSeconds;
@@ -31,8 +31,8 @@ void IGCameraHandle::onLateFrame() {
     }
     lastPlayer = at;
     hasLastPlayer = true;
-    const Vec3 goal = at + lead + offsetTarget * growth;
+    const Vec3 goal = at + lead + offset * growth;
     object().setPosition(maths::lerp(object().position(), goal, kFollowShare));
 }
 
-}  // namespace funfair::IG
+}  // namespace funfair::imposter

@@ -2,15 +2,15 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::IG {
+namespace funfair::imposter {
 
 class ImposterGame;
 
 /// Keeps a tenth of the way, each frame, towards its place behind and above the player. The camera is its first child.
-class IGCameraHandle : public Component {
+class CameraRig : public Component {
 public:
-    Vec3 offsetTarget{0, 4, -20};
-    Ref<ImposterGame> gameManager;
+    Vec3 offset{0, 4, -20};
+    Ref<ImposterGame> game;
 
 private:
     void onFirstFrame() override;
@@ -23,4 +23,4 @@ private:
     bool hasLastPlayer = false;
 };
 
-}  // namespace funfair::IG
+}  // namespace funfair::imposter

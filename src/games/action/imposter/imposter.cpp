@@ -1,4 +1,4 @@
-#include "games/action/imposter/imposter_game.h"
+#include "games/action/imposter/imposter.h"
 
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "ads/ingame/billboards/ad_canvas_helper.h"
@@ -8,7 +8,7 @@
 #include "shell/shell.h"
 #include "shell/util/clock_figures.h"
 
-namespace funfair::IG {
+namespace funfair::imposter {
 namespace {
 
 constexpr float kMusicVolume = 1.5f;
@@ -19,41 +19,41 @@ constexpr float kBillboardReach = 100;
 
 void ImposterGame::onFirstFrame() {
     AudioController::Instance->PlayMusic("d2", kMusicVolume, true);
-    btnStart->onClick.add(this, &ImposterGame::ClickOnStart);
-    btnHome = MyUI::Instance->homeBtn;
-    if (joyStick) joyStick->setActive(false);
-    if (startButton) startButton->setActive(true);
-    if (playObj) playObj->setActive(true);
-    if (handTut) handTut->setActive(false);
+    playButton->onClick.add(this, &ImposterGame::onPlay);
+    homeButton = MyUI::Instance->homeBtn;
+    if (stickObject) stickObject->setActive(false);
+    if (tip) tip->setActive(true);
+    if (startPanel) startPanel->setActive(true);
+    if (hint) hint->setActive(false);
 
     instantiate(maps.at(1), object());
     player->joystick->OnStart();
-    gameState = kWaiting;
-    levelTime = 5.0f * static_cast<float>(otherAmount()) + 20;
+    state = State::Waiting;
+    timeLeft = 5.0f * static_cast<float>(wanderersInLevel()) + 20;
     spawnWanderers();
-    GenAdmix(posAdmix);
+    placeBillboards(billboardAnchors);
     AdAudioHelper::show(canvas, recAdAudio);
 }
 
 void ImposterGame::spawnWanderers() {
-    otherGuys.clear();
-    const int count = std::min<int>(otherAmount(), std::ssize(posSpawns));
+    monsters.clear();
+    const int count = std::min<int>(wanderersInLevel(), std::ssize(spawnPoints));
     for (int i = 0; i < count; ++i) {
-        Object& made = instantiate(otherGuy, otherHolder, {.position = posSpawns[i]->position()});
+        Object& made = instantiate(wandererTemplate, wanderersHolder, {.position = spawnPoints[i]->position()});
         made.setEuler({0, static_cast<float>(Random::inclusive(-180, 179)), 0});
         made.name = fmt::format("E{}", i);
-        auto& wanderer = *made.get<IGOtherRunAround>();
-        wanderer.Initialize(*this);
-        otherGuys.emplace_back(wanderer);
+        auto& wanderer = *made.get<Wanderer>();
+        wanderer.initialize(*this);
+        monsters.emplace_back(wanderer);
     }
-    otherCount = std::ssize(otherGuys);
-    otherGuys.emplace_back(*player);
-    countOtherTxt->text = std::to_string(otherCount);
+    monstersLeft = std::ssize(monsters);
+    monsters.emplace_back(*player);
+    monstersLeftText->text = std::to_string(monstersLeft);
 }
 
-void ImposterGame::GenAdmix(const std::vector<Ref<Object>>& anchors) {
+void ImposterGame::placeBillboards(const std::vector<Ref<Object>>& anchors) {
     AdCanvasHelper::FreeAll();
-    AdCanvasHelper::OnChangeCamera(cameraHandle->object().child(0).get<Camera>());
+    AdCanvasHelper::OnChangeCamera(cameraRig->object().child(0).get<Camera>());
     for (const Ref<Object>& anchor : anchors) {
         // Each stands where its anchor is and faces as it does.
         const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "ImposterGame", anchor->position(), false,
@@ -65,74 +65,74 @@ void ImposterGame::GenAdmix(const std::vector<Ref<Object>>& anchors) {
     AdCanvasHelper::InitClick(true, kBillboardReach, "");
 }
 
-void ImposterGame::ClickOnStart() {
-    if (gameState != kWaiting) return;
+void ImposterGame::onPlay() {
+    if (state != State::Waiting) return;
     MyUI::Instance->ingameUI->Close();
-    gameState = kPlaying;
-    if (playObj) playObj->setActive(false);
-    if (handTut) handTut->setActive(true);
-    if (joyStick) joyStick->setActive(true);
-    for (const Ref<IGCharacter>& guy : otherGuys) {
-        if (const Ref<IGOtherRunAround> wanderer = guy->object().get<IGOtherRunAround>()) wanderer->isActive = true;
+    state = State::Playing;
+    if (startPanel) startPanel->setActive(false);
+    if (hint) hint->setActive(true);
+    if (stickObject) stickObject->setActive(true);
+    for (const Ref<Monster>& guy : monsters) {
+        if (const Ref<Wanderer> wanderer = guy->object().get<Wanderer>()) wanderer->isWandering = true;
     }
 }
 
 void ImposterGame::onFrame() {
-    if (gameState == kPlaying) {
-        if (Input::isHeld() && startButton) startButton->setActive(false);
-        levelTime -= Time::delta();
-        if (levelTime <= 0) EndGame(false);
+    if (state == State::Playing) {
+        if (Input::isHeld() && tip) tip->setActive(false);
+        timeLeft -= Time::delta();
+        if (timeLeft <= 0) endLevel(false);
     }
-    timeDisplay->text = clockText(levelTime, 10);
+    clock->text = clockText(timeLeft, 10);
 }
 
-void ImposterGame::OnOtherGuyDie(IGCharacter& other) {
-    std::erase_if(otherGuys, [&](const Ref<IGCharacter>& guy) { return guy.get() == &other; });
-    if (&other != player.get()) --otherCount;
-    countOtherTxt->text = std::to_string(otherCount);
-    if (otherCount == 0) EndGame(true);
+void ImposterGame::onMonsterEaten(Monster& other) {
+    std::erase_if(monsters, [&](const Ref<Monster>& guy) { return guy.get() == &other; });
+    if (&other != player.get()) --monstersLeft;
+    monstersLeftText->text = std::to_string(monstersLeft);
+    if (monstersLeft == 0) endLevel(true);
 }
 
-void ImposterGame::OnDead() {
-    if (gameState == kOver) return;
-    gameState = kOver;
+void ImposterGame::onPlayerEaten() {
+    if (state == State::Over) return;
+    state = State::Over;
     hideHints();
     AudioController::Instance->StopAll();
     AudioController::Instance->PlayOneShot("GORE", 1);
     GameMaster::Instance->OnLoseGame(false);
 }
 
-void ImposterGame::EndGame(bool isWin) {
-    if (gameState == kOver) return;
-    gameState = kOver;
+void ImposterGame::endLevel(bool isWin) {
+    if (state == State::Over) return;
+    state = State::Over;
     hideHints();
     AudioController::Instance->StopAll();
-    run(IEEndGame(isWin));
+    run(finish(isWin));
 }
 
 void ImposterGame::hideHints() {
-    if (startButton) startButton->setActive(false);
-    if (handTut) handTut->setActive(false);
+    if (tip) tip->setActive(false);
+    if (hint) hint->setActive(false);
 }
 
-Routine ImposterGame::IEEndGame(bool isWin) {
-    btnHome->object().setActive(false);
+Routine ImposterGame::finish(bool isWin) {
+    homeButton->object().setActive(false);
     player->object().setEuler({0, 180, 0});
     if (isWin) {
-        player->animatorHandle->animator->setFloat("speed", 0);
-        player->animatorHandle->PlayAnimation("Victory", kFade);
+        player->model->animator->setFloat("speed", 0);
+        player->model->play("Victory", kFade);
         AudioController::Instance->PlayOneShot("Monster Laugh", 1);
         co_await seconds(1.5f);
         MyUI::Instance->fxFireWork->setActive(true);
         co_await seconds(1.5f);
-        Keys::OtherCount.set(std::min(otherAmount() + 3, kMostWanderers));
+        Keys::wandererCount.set(std::min(wanderersInLevel() + 3, kMostWanderers));
         GameMaster::Instance->OnCompleteGame();
     } else {
         AudioController::Instance->PlayOneShot("GORE", 1);
         co_await seconds(1);
-        player->TriggerDie();
+        player->playDeath();
         GameMaster::Instance->OnLoseGame(false);
     }
 }
 
-}  // namespace funfair::IG
+}  // namespace funfair::imposter

@@ -3,11 +3,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "games/action/imposter/ig_camera.h"
-#include "games/action/imposter/ig_character.h"
+#include "games/action/imposter/camera_rig.h"
+#include "games/action/imposter/monsters.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::IG {
+namespace funfair::imposter {
 
 /// The course of a level: a crowd of monsters wanders an arena, and the player's monster must eat every one before the
 /// clock runs out without being eaten.
@@ -15,40 +15,40 @@ class ImposterGame : public Component {
 public:
     static inline SoleInstance<ImposterGame> Instance;
 
-    /// What `gameState` holds.
-    static constexpr float kWaiting = 0, kPlaying = 1, kOver = 2;
+    /// Before the play button, during play, and once the level is decided.
+    enum class State { Waiting, Playing, Over };
 
-    Ref<IGPlayer> player;
-    Ref<IGCameraHandle> cameraHandle;
-    float gameState = kWaiting;
+    Ref<PlayerMonster> player;
+    Ref<CameraRig> cameraRig;
+    State state = State::Waiting;
     /// Seconds left.
-    float levelTime = 0;
+    float timeLeft = 0;
     /// Only the second is made.
     std::vector<Template> maps;
     /// Wanderers still alive.
-    int otherCount = 0;
+    int monstersLeft = 0;
     /// Spawn point i holds wanderer i.
-    std::vector<Ref<Object>> posSpawns;
-    Template otherGuy;
-    Ref<Object> otherHolder;
+    std::vector<Ref<Object>> spawnPoints;
+    Template wandererTemplate;
+    Ref<Object> wanderersHolder;
     /// Every live monster: the wanderers, then the player.
-    std::vector<Ref<IGCharacter>> otherGuys;
+    std::vector<Ref<Monster>> monsters;
     /// A hint that goes at the first touch of play; the start panel; the hand.
-    Ref<Object> startButton, playObj, handTut;
+    Ref<Object> tip, startPanel, hint;
     /// Where billboards stand, and which way they face.
-    std::vector<Ref<Object>> posAdmix;
-    Ref<ui::Label> timeDisplay, countOtherTxt;
+    std::vector<Ref<Object>> billboardAnchors;
+    Ref<ui::Label> clock, monstersLeftText;
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;
-    Ref<ui::Button> btnStart, btnHome;
-    Ref<Object> joyStick;
+    Ref<ui::Button> playButton, homeButton;
+    Ref<Object> stickObject;
 
-    void ClickOnStart();
-    void EndGame(bool isWin);
-    void OnOtherGuyDie(IGCharacter& other);
+    void onPlay();
+    void endLevel(bool isWin);
+    void onMonsterEaten(Monster& other);
     /// The player has been eaten.
-    void OnDead();
-    void GenAdmix(const std::vector<Ref<Object>>& anchors);
+    void onPlayerEaten();
+    void placeBillboards(const std::vector<Ref<Object>>& anchors);
 
 private:
     void onCreate() override { Instance.set(*this); }
@@ -57,7 +57,7 @@ private:
     void spawnWanderers();
     /// The level is over: what tells how to play goes.
     void hideHints();
-    Routine IEEndGame(bool isWin);
+    Routine finish(bool isWin);
 };
 
-}  // namespace funfair::IG
+}  // namespace funfair::imposter

@@ -3,19 +3,19 @@
 #include "engine/animation/animator.h"
 #include "prelude/prelude.h"
 
-namespace funfair::IG {
+namespace funfair::imposter {
 
 /// The bridge between a monster and its animated model.
-class IGAnimator : public Component {
+class ModelAnimator : public Component {
 public:
     Ref<Animator> animator;
 
     /// Takes the animator of its own object.
-    void Initialize() { animator = object().get<Animator>(); }
+    void initialize() { animator = object().get<Animator>(); }
     /// Fades to a state over `transitionTime` of its length.
-    void PlayAnimation(std::string_view stateName, float transitionTime) {
+    void play(std::string_view stateName, float transitionTime) {
         animator->crossFadeNormalised(stateName, transitionTime);
     }
 };
 
-}  // namespace funfair::IG
+}  // namespace funfair::imposter

@@ -1,10 +1,10 @@
-#include "games/action/imposter/ig_character.h"
+#include "games/action/imposter/monsters.h"
 
 #include "engine/physics/physics.h"
-#include "games/action/imposter/imposter_game.h"
+#include "games/action/imposter/imposter.h"
 #include "shell/shell.h"
 
-namespace funfair::IG {
+namespace funfair::imposter {
 namespace {
 
 constexpr float kStill = 1e-10f;
@@ -30,56 +30,56 @@ void turnAnyWay(Object& object) {
 
 }  // namespace
 
-bool IGCharacter::isInFront(const IGCharacter& other) const {
+bool Monster::isInFront(const Monster& other) const {
     const Vec3 towards = other.object().position() - object().position();
-    return glm::length(towards) <= maxDistance && maths::angleBetween(object().forward(), towards) < angleView;
+    return glm::length(towards) <= reach && maths::angleBetween(object().forward(), towards) < biteHalfAngle;
 }
 
-bool IGCharacter::isInBite(const IGCharacter& other) const {
+bool Monster::isInBite(const Monster& other) const {
     const float distance = glm::distance(other.object().position(), object().position());
-    return distance <= maxDistance && (isInFront(other) || distance <= kClose);
+    return distance <= reach && (isInFront(other) || distance <= kClose);
 }
 
-void IGCharacter::startBite() {
-    eatingTriggerTimer = eatingTriggerTime;
-    animatorHandle->PlayAnimation("Bite", kFade);
+void Monster::startBite() {
+    biteLeft = biteSeconds;
+    model->play("Bite", kFade);
 }
 
-bool IGCharacter::windBite() {
-    if (eatingTriggerTimer <= 0) {
-        fillImg->fillAmount = 0;
+bool Monster::windBite() {
+    if (biteLeft <= 0) {
+        biteBar->fillAmount = 0;
         return false;
     }
-    eatingTriggerTimer -= Time::delta();
-    fillImg->fillAmount = (eatingTriggerTime - eatingTriggerTimer) / eatingTriggerTime;
-    if (eatingTriggerTimer > 0) return false;
-    eatingTriggerTimer = 0;
+    biteLeft -= Time::delta();
+    biteBar->fillAmount = (biteSeconds - biteLeft) / biteSeconds;
+    if (biteLeft > 0) return false;
+    biteLeft = 0;
     return true;
 }
 
-void IGCharacter::grow(float size, float reach) {
+void Monster::grow(float size, float moreReach) {
     object().setLocalScale(object().localScale() + Vec3(size));
-    maxDistance += reach;
+    reach += moreReach;
 }
 
-void IGPlayer::onFirstFrame() {
+void PlayerMonster::onFirstFrame() {
     moveAmount = 0;
-    fillImg->fillAmount = 0;
+    biteBar->fillAmount = 0;
     object().setLocalScale(kStartScale);
-    maxDistance = kStartReach;
-    animatorHandle->Initialize();
+    reach = kStartReach;
+    model->initialize();
 }
 
-void IGPlayer::onFrame() {
-    if (ImposterGame::Instance->gameState != ImposterGame::kPlaying) return;
+void PlayerMonster::onFrame() {
+    if (ImposterGame::Instance->state != ImposterGame::State::Playing) return;
     moveAmount = 0;
-    if (!joystick->isPointerUp) HandleMovement();
-    animatorHandle->animator->setFloat("speed", moveAmount);
-    HandleCheckTarget();
-    HandleEating();
+    if (!joystick->isPointerUp) walk();
+    model->animator->setFloat("speed", moveAmount);
+    lookForPrey();
+    eat();
 }
 
-void IGPlayer::HandleMovement() {
+void PlayerMonster::walk() {
     const Vec2 stick = joystick->Direction();
     const Vec3 direction(stick.x, 0, stick.y);
     characterController->move(direction * speed * Time::delta());
@@ -92,13 +92,13 @@ void IGPlayer::HandleMovement() {
     }
 }
 
-void IGPlayer::HandleCheckTarget() {
-    const auto& guys = ImposterGame::Instance->otherGuys;
+void PlayerMonster::lookForPrey() {
+    const auto& guys = ImposterGame::Instance->monsters;
     arrow->setActive(false);
     if (std::ssize(guys) > 1) {
-        Ref<IGCharacter> nearest;
+        Ref<Monster> nearest;
         float best = std::numeric_limits<float>::max();
-        for (const Ref<IGCharacter>& guy : guys) {
+        for (const Ref<Monster>& guy : guys) {
             if (guy.get() == this) continue;
             const float distance = glm::distance(guy->object().position(), object().position());
             if (distance < best) {
@@ -112,114 +112,114 @@ void IGPlayer::HandleCheckTarget() {
             if (maths::squaredLength(towards) > kStill) arrow->setRotation(maths::lookRotation(towards));
         }
     }
-    if (eatingTriggerTimer > 0) return;
-    for (const Ref<IGCharacter>& guy : guys) {
-        if (!guy->object().get<IGOtherRunAround>() || !isInFront(*guy)) continue;
+    if (biteLeft > 0) return;
+    for (const Ref<Monster>& guy : guys) {
+        if (!guy->object().get<Wanderer>() || !isInFront(*guy)) continue;
         startBite();
         AudioController::Instance->PlayOneShot("Monster Bite", 1);
         return;
     }
 }
 
-void IGPlayer::HandleEating() {
+void PlayerMonster::eat() {
     if (!windBite()) return;
-    const std::vector<Ref<IGCharacter>> guys = ImposterGame::Instance->otherGuys;
-    for (const Ref<IGCharacter>& guy : guys) {
-        if (!guy || !guy->object().get<IGOtherRunAround>() || !isInBite(*guy)) continue;
-        guy->Die();
-        OnGrowUp();
+    const std::vector<Ref<Monster>> guys = ImposterGame::Instance->monsters;
+    for (const Ref<Monster>& guy : guys) {
+        if (!guy || !guy->object().get<Wanderer>() || !isInBite(*guy)) continue;
+        guy->die();
+        growAfterMeal();
     }
 }
 
-void IGPlayer::OnGrowUp() {
+void PlayerMonster::growAfterMeal() {
     grow(kPlayerGrowth, kPlayerReach);
 }
 
-void IGPlayer::Die() {
+void PlayerMonster::die() {
     if (reachMark) reachMark->setActive(false);
-    animatorHandle->PlayAnimation("Die", kFade);
-    ImposterGame::Instance->OnOtherGuyDie(*this);
-    ImposterGame::Instance->OnDead();
+    model->play("Die", kFade);
+    ImposterGame::Instance->onMonsterEaten(*this);
+    ImposterGame::Instance->onPlayerEaten();
 }
 
-void IGPlayer::TriggerDie() {
-    animatorHandle->PlayAnimation("Die", kFade);
+void PlayerMonster::playDeath() {
+    model->play("Die", kFade);
 }
 
-void IGOtherRunAround::onCreate() {
-    const int shown = Random::below(0, std::ssize(iGAnimators));
-    for (int i = 0; i < std::ssize(iGAnimators); ++i) iGAnimators[i]->object().setActive(i == shown);
-    animatorHandle = iGAnimators[shown];
-    isActive = false;
-    animatorHandle->Initialize();
+void Wanderer::onCreate() {
+    const int shown = Random::below(0, std::ssize(models));
+    for (int i = 0; i < std::ssize(models); ++i) models[i]->object().setActive(i == shown);
+    model = models[shown];
+    isWandering = false;
+    model->initialize();
     moveAmount = 0;
 }
 
-void IGOtherRunAround::Initialize(ImposterGame& ig) {
-    manager = ig;
+void Wanderer::initialize(ImposterGame& ig) {
+    game = ig;
 }
 
-void IGOtherRunAround::onFrame() {
-    if (!isActive) return;
-    if (eatingTriggerTimer <= 0) {
-        HandleRefresh();
-        HandleMoveAround();
+void Wanderer::onFrame() {
+    if (!isWandering) return;
+    if (biteLeft <= 0) {
+        refresh();
+        wander();
     }
-    HandleCheckTarget();
-    HandleEating();
+    lookForPrey();
+    eat();
 }
 
-void IGOtherRunAround::HandleRefresh() {
-    if (refreshTime < 0) return;
-    refreshTime -= Time::delta();
-    if (refreshTime > 0) return;
-    refreshTime = Random::range(kTurnSeconds[0], kTurnSeconds[1]);
-    HandleRotate();
+void Wanderer::refresh() {
+    if (turnLeft < 0) return;
+    turnLeft -= Time::delta();
+    if (turnLeft > 0) return;
+    turnLeft = Random::range(kTurnSeconds[0], kTurnSeconds[1]);
+    turn();
 }
 
-void IGOtherRunAround::HandleRotate() {
+void Wanderer::turn() {
     turnAnyWay(object());
 }
 
-void IGOtherRunAround::HandleMoveAround() {
+void Wanderer::wander() {
     const Vec3 eye = object().position() + axis::up;
-    if (physics::raycast({eye, object().forward()}, kWallFeeler, LayerMask{kGroundLayer})) HandleRotate();
+    if (physics::raycast({eye, object().forward()}, kWallFeeler, LayerMask{kGroundLayer})) turn();
     characterController->move(object().forward() * speed * Time::delta());
     standOnFloor(object());
     moveAmount = 1;
-    animatorHandle->animator->setFloat("speed", 1);
+    model->animator->setFloat("speed", 1);
 }
 
-void IGOtherRunAround::HandleCheckTarget() {
-    if (eatingTriggerTimer > 0) return;
-    for (const Ref<IGCharacter>& guy : manager->otherGuys) {
+void Wanderer::lookForPrey() {
+    if (biteLeft > 0) return;
+    for (const Ref<Monster>& guy : game->monsters) {
         if (guy.get() == this || !isInFront(*guy)) continue;
         startBite();
         return;
     }
 }
 
-void IGOtherRunAround::HandleEating() {
+void Wanderer::eat() {
     if (!windBite()) return;
-    const std::vector<Ref<IGCharacter>> guys = manager->otherGuys;
-    for (const Ref<IGCharacter>& guy : guys) {
+    const std::vector<Ref<Monster>> guys = game->monsters;
+    for (const Ref<Monster>& guy : guys) {
         if (!guy || guy.get() == this || !isInBite(*guy)) continue;
-        guy->Die();
-        OnGrowUp();
+        guy->die();
+        growAfterMeal();
     }
 }
 
-void IGOtherRunAround::OnGrowUp() {
+void Wanderer::growAfterMeal() {
     grow(kWandererGrowth, kWandererReach);
 }
 
-void IGOtherRunAround::Die() {
-    isActive = false;
-    animatorHandle->PlayAnimation("Die", kDieFade);
+void Wanderer::die() {
+    isWandering = false;
+    model->play("Die", kDieFade);
     characterController->setEnabled(false);
-    fillImg->object().parent()->setActive(false);
+    biteBar->object().parent()->setActive(false);
     if (reachMark) reachMark->setActive(false);
-    manager->OnOtherGuyDie(*this);
+    game->onMonsterEaten(*this);
 }
 
-}  // namespace funfair::IG
+}  // namespace funfair::imposter

@@ -4,7 +4,7 @@
 #include "games/action/imposter/keys.h"
 #include "kit/places/places.h"
 
-namespace funfair::IG {
+namespace funfair::imposter {
 namespace {
 
 namespace props = kit::props;
@@ -130,4 +130,4 @@ void buildArenaBackdrop(Object& parent) {
     buildPlace(parent.addChild("Map"), kPlaces[1]);
 }
 
-}  // namespace funfair::IG
+}  // namespace funfair::imposter
