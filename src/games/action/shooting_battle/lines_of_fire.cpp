@@ -2,13 +2,13 @@
 
 #include "games/action/shooting_battle/shooting_battle.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 
 void LinesOfFire::onLateFrame() {
     const Ref<ShootingBattle> game = ShootingBattle::Instance.get();
     // The play button is gone and play has not begun: the count before play is running.
     const bool isCounting =
-        game && game->state == GameState::None && game->startBtn && !game->startBtn->object().isActiveInTree();
+        game && game->state == GameState::None && game->playButton && !game->playButton->object().isActiveInTree();
     for (const Ref<Object>& line : lines) {
         if (line) line->setActive(isCounting);
     }
@@ -16,7 +16,7 @@ void LinesOfFire::onLateFrame() {
 
 void BotsLeft::onLateFrame() {
     const Ref<ShootingBattle> game = ShootingBattle::Instance.get();
-    if (game) count->text = std::to_string(std::max(0, game->botCount));
+    if (game) count->text = std::to_string(std::max(0, game->botsLeft));
 }
 
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

@@ -3,7 +3,7 @@
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 
 /// Every line along which the arena's cannons fire, shown only during the count before play: a newcomer sees that all
 /// of them cross the middle, where they stand, before the first cannon takes aim.
@@ -25,4 +25,4 @@ private:
     void onLateFrame() override;
 };
 
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

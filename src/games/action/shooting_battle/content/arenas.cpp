@@ -3,7 +3,7 @@
 #include "games/action/shooting_battle/content/parts.h"
 #include "kit/places/places.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 namespace {
 
 using kit::Land;
@@ -123,4 +123,4 @@ void buildArenaBackdrop(Object& parent) {
     addPlace(parent.addChild("Background"), kArenas[0]);
 }
 
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

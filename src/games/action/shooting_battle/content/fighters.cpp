@@ -8,7 +8,7 @@
 #include "kit/places/props.h"
 #include "kit/sound/sound.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 namespace {
 
 namespace clips = kit::clips;
@@ -33,14 +33,14 @@ const kit::Look kBotLooks[] = {
 };
 
 /// The model, its states and its ragdoll.
-void dress(Character& fighter, kit::Figure& figure, int number) {
-    fighter.character = fighter.object().add<CharacterController>();
+void dress(Fighter& fighter, kit::Figure& figure, int number) {
+    fighter.controller = fighter.object().add<CharacterController>();
     figure.movesBy("Speed");
     figure.addStates({{"Dance", clips::dance(number)}});
     kit::Ragdoll& ragdoll = kit::addRagdoll(figure);
     for (const Ref<Rigidbody>& body : ragdoll.bodies) body->setMass(kLimbMass);
-    fighter.m_RbRagDoll = ragdoll.bodies;
-    fighter.m_Animator = figure.animator();
+    fighter.ragdollBodies = ragdoll.bodies;
+    fighter.animator = figure.animator();
 }
 
 MeshPtr ballMesh() {
@@ -54,7 +54,7 @@ void buildBall(Object& root) {
     root.name = "Ball";
     root.tag = kBulletTag;
     root.setLayer(kBulletLayer);
-    auto& ball = root.add<Bullet>();
+    auto& ball = root.add<Ball>();
     ball.speed = kBallSpeed;
     root.add<MeshRenderer>({.mesh = ballMesh()});
     kit::effect(root, kit::effects::shotTrail, {.scale = 1.6f, .playOnEnable = true});
@@ -84,30 +84,30 @@ void buildCannon(Object& root, Colour colour) {
     kit::prop(*cannon.body, props::cannon, {.colour = colour});
     cannon.body->setActive(false);
     cannon.scale = kCannonScale;
-    cannon.posBullet = root.addChild("Muzzle", {.at = {0, kChestHeight, kMuzzle}});
-    cannon.bulletTemplate = buildBall;
+    cannon.muzzle = root.addChild("Muzzle", {.at = {0, kChestHeight, kMuzzle}});
+    cannon.ballTemplate = buildBall;
     cannon.audioSource = kit::sound(root, "cannon");
     cannon.aimLine = kit::place(root, "Aim", aimStripe(), {.at = {0, 0.05f, 0}});
 }
 
 }  // namespace
 
-PlayerCtrl& addPlayer(Object& parent) {
+PlayerFighter& addPlayer(Object& parent) {
     Object& object = parent.addChild("Player");
-    auto& player = object.add<PlayerCtrl>();
+    auto& player = object.add<PlayerFighter>();
     kit::Figure& figure = kit::playerFigure(object.addChild("Model"));
     dress(player, figure, 0);
     player.speed = kPlayerSpeed;
     return player;
 }
 
-BotCtrl& addBot(Object& parent, int number, Vec3 at) {
+BotFighter& addBot(Object& parent, int number, Vec3 at) {
     Object& object = parent.addChild("Bot", {.at = at});
-    auto& bot = object.add<BotCtrl>();
+    auto& bot = object.add<BotFighter>();
     kit::Figure& figure = kit::figure(object.addChild("Model"), kBotLooks[number % std::ssize(kBotLooks)]);
     dress(bot, figure, number + 1);
     bot.speed = kBotSpeed;
-    bot.refreshTime = kBotRefresh;
+    bot.decideSeconds = kBotRefresh;
     return bot;
 }
 
@@ -135,4 +135,4 @@ void addPoser(Object& parent, int number, const Pose& pose) {
     figure.addStates({{"Idle", number == 0 ? clips::run() : clips::cheer()}});
 }
 
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

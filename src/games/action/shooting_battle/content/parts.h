@@ -4,7 +4,7 @@
 #include "games/action/shooting_battle/lines_of_fire.h"
 #include "games/action/shooting_battle/shooting_battle.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 
 /// The arena's floor reaches this far from the world's origin, where its fence stands.
 inline constexpr float kArenaRadius = 40;
@@ -24,8 +24,8 @@ void buildArenaBackdrop(Object& parent);
 // fighters.cpp
 /// A dashed stripe from a cannon across the whole arena, where its ball will fly.
 MeshPtr aimStripe();
-PlayerCtrl& addPlayer(Object& parent);
-BotCtrl& addBot(Object& parent, int number, Vec3 at);
+PlayerFighter& addPlayer(Object& parent);
+BotFighter& addBot(Object& parent, int number, Vec3 at);
 /// The cannon templates: the second is the one fired.
 std::vector<Template> cannonTemplates();
 /// A cannon and its ball as they stand, for the menu card.
@@ -37,4 +37,4 @@ void addPoser(Object& parent, int number, const Pose& pose);
 // screens.cpp
 void addScreens(ShootingBattle& game);
 
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

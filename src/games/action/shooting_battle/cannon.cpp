@@ -1,9 +1,9 @@
-#include "games/action/shooting_battle/sb_cannon.h"
+#include "games/action/shooting_battle/cannon.h"
 
 #include "games/action/shooting_battle/shooting_battle.h"
 #include "shell/visuals/markers.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 namespace {
 
 constexpr float kLifeSeconds = 5;
@@ -14,34 +14,34 @@ constexpr float kAfterShotSeconds = 0.5f;
 
 }  // namespace
 
-void Bullet::onCreate() {
+void Ball::onCreate() {
     if (!collider) collider = object().get<Collider>();
 }
 
-void Bullet::onEnable() {
+void Ball::onEnable() {
     collider->setEnabled(true);
-    active = true;
+    isFlying = true;
     expiry = run(expire());
 }
 
-Routine Bullet::expire() {
+Routine Ball::expire() {
     co_await seconds(kLifeSeconds);
     object().destroy();
 }
 
-void Bullet::onFrame() {
-    if (active) object().setPosition(object().position() + direction * speed * Time::delta());
+void Ball::onFrame() {
+    if (isFlying) object().setPosition(object().position() + direction * speed * Time::delta());
 }
 
 void Cannon::onEnable() {
     body->setLocalScale(0);
-    isActive = false;
+    isBusy = false;
     if (aimLine) aimLine->setActive(false);
 }
 
-void Cannon::OnActive() {
-    if (isActive) return;
-    isActive = true;
+void Cannon::popUp() {
+    if (isBusy) return;
+    isBusy = true;
     const Vec3 aim = maths::flat(ShootingBattle::Instance->target->position() - object().position());
     if (maths::squaredLength(aim) > 0) object().setForward(aim);
     body->setActive(true);
@@ -50,38 +50,38 @@ void Cannon::OnActive() {
 }
 
 void Cannon::load() {
-    Object& ball = instantiate(bulletTemplate, object());
-    bullet = ball.get<Bullet>();
-    bullet->collider->setEnabled(false);
+    Object& ball = instantiate(ballTemplate, object());
+    loadedBall = ball.get<Ball>();
+    loadedBall->collider->setEnabled(false);
     ball.setActive(false);
-    ball.setLocalPosition(posBullet->localPosition());
-    ball.setLocalScale(posBullet->localScale());
-    const Vec3 from = posBullet->position();
-    posTarget = ShootingBattle::Instance->target->position();
-    posTarget.y = from.y;
-    direction = maths::normalised(maths::flat(posTarget - from));
-    shooting = run(Shoot());
+    ball.setLocalPosition(muzzle->localPosition());
+    ball.setLocalScale(muzzle->localScale());
+    const Vec3 from = muzzle->position();
+    aimPoint = ShootingBattle::Instance->target->position();
+    aimPoint.y = from.y;
+    direction = maths::normalised(maths::flat(aimPoint - from));
+    shooting = run(shoot());
 }
 
-Routine Cannon::Shoot() {
-    Object& ball = bullet->object();
+Routine Cannon::shoot() {
+    Object& ball = loadedBall->object();
     ball.setParent(BulletHolder::bulletHolder);
     ball.setRotation(Quat(1, 0, 0, 0));
-    bullet->direction = direction;
+    loadedBall->direction = direction;
     co_await seconds(Random::range(kAimSeconds[0], kAimSeconds[1]));
     audioSource->play();
-    if (bullet) bullet->object().setActive(true);
-    bullet = {};
+    if (loadedBall) loadedBall->object().setActive(true);
+    loadedBall = {};
     co_await seconds(kAfterShotSeconds);
-    InActive();
+    shrinkAway();
 }
 
-void Cannon::InActive() {
+void Cannon::shrinkAway() {
     tween::scale(*body, 0, kGrowSeconds).onComplete({this, [this] {
-                                                         isActive = false;
+                                                         isBusy = false;
                                                          body->setActive(false);
                                                          if (aimLine) aimLine->setActive(false);
                                                      }});
 }
 
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

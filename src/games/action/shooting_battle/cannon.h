@@ -4,17 +4,17 @@
 #include "engine/physics/collider.h"
 #include "prelude/prelude.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 
 /// A cannonball. It flies level along `direction` from the moment it is shown, passes through everything, and is gone
 /// five seconds later.
-class Bullet : public Component {
+class Ball : public Component {
 public:
     /// Units a second.
     float speed = 300;
     Ref<Collider> collider;
     /// In flight.
-    bool active = false;
+    bool isFlying = false;
     Vec3 direction{0};
 
 private:
@@ -33,8 +33,8 @@ public:
     /// The visible cannon, which grows and shrinks.
     Ref<Object> body;
     /// Where the ball waits before it is fired: a child of the cannon.
-    Ref<Object> posBullet;
-    Template bulletTemplate;
+    Ref<Object> muzzle;
+    Template ballTemplate;
     /// The body's full size.
     float scale = 1.5f;
     Ref<AudioSource> audioSource;
@@ -42,22 +42,22 @@ public:
     Ref<Object> aimLine;
 
     /// Busy with a shot.
-    bool isActive = false;
-    Ref<Bullet> bullet;
-    Vec3 posTarget{0};
+    bool isBusy = false;
+    Ref<Ball> loadedBall;
+    Vec3 aimPoint{0};
     Vec3 direction{0};
 
     /// Pops up and fires once. Does nothing while busy.
-    void OnActive();
+    void popUp();
     /// Shrinks away.
-    void InActive();
+    void shrinkAway();
 
 private:
     void onEnable() override;
     void load();
-    Routine Shoot();
+    Routine shoot();
 
     RoutineSlot shooting;
 };
 
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

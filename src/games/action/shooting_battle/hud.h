@@ -6,43 +6,43 @@
 #include "shell/controls/joystick_variants.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 
 /// The clock of a level, the count before play starts, and the stick.
-class UICtrl : public Component {
+class Hud : public Component {
 public:
-    static inline SoleInstance<UICtrl> Instance;
+    static inline SoleInstance<Hud> Instance;
 
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;
     Ref<SB::CloneJoystick> joystick;
     /// The time left, as minutes and seconds.
-    Ref<ui::Label> timeTxt;
+    Ref<ui::Label> clock;
     /// The count before play.
-    Ref<ui::Label> timeStartTxt;
+    Ref<ui::Label> countText;
     /// How to play, shown during the count before play.
-    Ref<Object> handTutorial;
-    int timeStart = 5;
+    Ref<Object> hint;
+    int countSeconds = 5;
     /// Seconds left to play.
-    int countDown = 0;
+    int secondsLeft = 0;
     /// The shell's home button.
-    Ref<ui::Button> btnHome;
+    Ref<ui::Button> homeButton;
 
-    /// Counts `timeStart` down, then starts play and counts `second` down to a win.
-    void StartCountDown(int second);
-    void StopCountDown();
+    /// Counts `countSeconds` down, then starts play and counts `second` down to a win.
+    void startCount(int second);
+    void stopClock();
 
     static std::string clockText(int seconds);
 
 private:
     void onCreate() override;
     void onFirstFrame() override;
-    void CountDownStart();
-    void CountDown();
+    void tickCount();
+    void tickClock();
     /// The count before play, and then the clock.
     Routine counting();
 
     RoutineSlot ticking;
 };
 
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

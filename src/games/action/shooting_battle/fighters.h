@@ -5,7 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "shell/controls/joystick_variants.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 
 /// The tag of a cannonball, by which a fighter knows that it has been hit.
 inline constexpr const char* kBulletTag = "Bullet";
@@ -13,26 +13,26 @@ inline constexpr const char* kBulletTag = "Bullet";
 inline constexpr const char* kBulletLayer = "Obs";
 
 /// What the player and the bots share: they stand until a ball touches them, and then fall as a ragdoll.
-class Character : public Component {
+class Fighter : public Component {
 public:
     /// Moves the fighter, and is its collider.
-    Ref<CharacterController> character;
-    Ref<Animator> m_Animator;
+    Ref<CharacterController> controller;
+    Ref<Animator> animator;
     /// The bodies of its model, kinematic while it stands.
-    std::vector<Ref<Rigidbody>> m_RbRagDoll;
-    bool stopDodge = false;
+    std::vector<Ref<Rigidbody>> ragdollBodies;
+    bool hasStoppedDodging = false;
     /// Units a second.
     float speed = 5;
     bool isDead = false;
 
     /// Alive and standing again.
-    virtual void Init();
-    virtual void DoUpdate() {}
-    virtual void HandleMovement() {}
-    virtual void HandleIdle() {}
+    virtual void revive();
+    virtual void step() {}
+    virtual void move() {}
+    virtual void idle() {}
 
     /// Animated and standing when `isEnable`; otherwise a ragdoll, knocked along `direction`.
-    void GetRagdoll(bool isEnable, Vec3 direction);
+    void setRagdoll(bool isEnable, Vec3 direction);
 
 protected:
     void onFrame() override;
@@ -45,15 +45,15 @@ protected:
 };
 
 /// The player: walks where the stick points while it is held.
-class PlayerCtrl : public Character {
+class PlayerFighter : public Fighter {
 public:
     Ref<SB::CloneJoystick> joystick;
     /// The last way it walked.
     Vec3 direction{0, 0, 1};
 
-    void DoUpdate() override;
-    void HandleMovement() override;
-    void HandleIdle() override;
+    void step() override;
+    void move() override;
+    void idle() override;
 
 private:
     void onFirstFrame() override;
@@ -62,25 +62,25 @@ private:
 
 /// A bot: it steps aside from the nearest ball that it sees coming, wanders when none is, and heads back to the middle
 /// when it strays too far.
-class BotCtrl : public Character {
+class BotFighter : public Fighter {
 public:
     /// Beyond this from the world's origin it turns back.
     static constexpr float kTurnBack = 38;
 
     Vec3 direction{0};
     /// Seconds between decisions.
-    float refreshTime = 0.3f;
+    float decideSeconds = 0.3f;
     /// How far it looks for balls.
-    float radiusCheck = 10;
-    float refreshTimer = 0;
+    float ballSightRadius = 10;
+    float decideLeft = 0;
 
-    void DoUpdate() override;
-    void HandleDodge();
+    void step() override;
+    void dodge();
 
 private:
-    void onCreate() override { GetRagdoll(true, Vec3(0)); }
+    void onCreate() override { setRagdoll(true, Vec3(0)); }
     void onTriggerEnter(Collider& other) override;
     void decide();
 };
 
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

@@ -1,9 +1,9 @@
-#include "games/action/shooting_battle/sb_fighters.h"
+#include "games/action/shooting_battle/fighters.h"
 
 #include "engine/physics/physics.h"
 #include "games/action/shooting_battle/shooting_battle.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 namespace {
 
 constexpr float kKnock = 100;
@@ -12,102 +12,102 @@ constexpr int kCries = 3;
 
 }  // namespace
 
-void Character::Init() {
+void Fighter::revive() {
     isDead = false;
-    stopDodge = false;
-    character->setEnabled(true);
-    GetRagdoll(true, Vec3(0));
+    hasStoppedDodging = false;
+    controller->setEnabled(true);
+    setRagdoll(true, Vec3(0));
 }
 
-void Character::onFrame() {
-    if (!isDead) DoUpdate();
+void Fighter::onFrame() {
+    if (!isDead) step();
 }
 
-void Character::GetRagdoll(bool isEnable, Vec3 direction) {
-    m_Animator->setEnabled(isEnable);
-    for (const Ref<Rigidbody>& body : m_RbRagDoll) {
+void Fighter::setRagdoll(bool isEnable, Vec3 direction) {
+    animator->setEnabled(isEnable);
+    for (const Ref<Rigidbody>& body : ragdollBodies) {
         body->setKinematic(isEnable);
         if (!isEnable) body->addImpulse(direction * kKnock);
     }
 }
 
-void Character::face(Vec3 direction) {
+void Fighter::face(Vec3 direction) {
     direction = maths::flat(direction);
     if (maths::squaredLength(direction) > kStill) object().setForward(direction);
 }
 
-std::optional<Vec3> Character::ballOf(const Collider& other) {
+std::optional<Vec3> Fighter::ballOf(const Collider& other) {
     if (!other.object().hasTag(kBulletTag)) return {};
-    const Ref<Bullet> ball = other.object().get<Bullet>();
+    const Ref<Ball> ball = other.object().get<Ball>();
     return ball ? ball->direction : Vec3(0);
 }
 
-void Character::fall(Vec3 direction) {
-    GetRagdoll(false, direction);
-    ShootingBattle::Instance->PlaySound(fmt::format("Die{}", Random::below(0, kCries)), 1);
+void Fighter::fall(Vec3 direction) {
+    setRagdoll(false, direction);
+    ShootingBattle::Instance->playSound(fmt::format("Die{}", Random::below(0, kCries)), 1);
     isDead = true;
-    character->setEnabled(false);
+    controller->setEnabled(false);
 }
 
-void PlayerCtrl::onFirstFrame() {
-    GetRagdoll(true, Vec3(0));
-    joystick = UICtrl::Instance->joystick;
+void PlayerFighter::onFirstFrame() {
+    setRagdoll(true, Vec3(0));
+    joystick = Hud::Instance->joystick;
 }
 
-void PlayerCtrl::DoUpdate() {
+void PlayerFighter::step() {
     if (ShootingBattle::Instance->state != GameState::Start) return;
     if (joystick->isPointerDown) {
-        HandleMovement();
+        move();
     } else {
-        HandleIdle();
+        idle();
     }
 }
 
-void PlayerCtrl::HandleMovement() {
+void PlayerFighter::move() {
     const Vec2 stick = joystick->Direction();
     direction = Vec3(stick.x, 0, stick.y);
-    character->move(direction * speed * Time::delta());
+    controller->move(direction * speed * Time::delta());
     Vec3 at = object().position();
     at.y = 0;
     object().setPosition(at);
     face(direction);
-    m_Animator->setFloat("Speed", 1);
+    animator->setFloat("Speed", 1);
 }
 
-void PlayerCtrl::HandleIdle() {
-    m_Animator->setFloat("Speed", 0);
+void PlayerFighter::idle() {
+    animator->setFloat("Speed", 0);
 }
 
-void PlayerCtrl::onTriggerEnter(Collider& other) {
+void PlayerFighter::onTriggerEnter(Collider& other) {
     const GameState state = ShootingBattle::Instance->state;
     if (isDead || state == GameState::None || state == GameState::End) return;
     const std::optional<Vec3> ball = ballOf(other);
     if (!ball) return;
     fall(*ball);
-    ShootingBattle::Instance->OnGameLose();
+    ShootingBattle::Instance->lose();
 }
 
-void BotCtrl::DoUpdate() {
-    if (ShootingBattle::Instance->state != GameState::None && !stopDodge) HandleDodge();
+void BotFighter::step() {
+    if (ShootingBattle::Instance->state != GameState::None && !hasStoppedDodging) dodge();
 }
 
-void BotCtrl::HandleDodge() {
-    refreshTimer -= Time::delta();
-    if (refreshTimer <= 0) decide();
+void BotFighter::dodge() {
+    decideLeft -= Time::delta();
+    if (decideLeft <= 0) decide();
     const Vec3 here = object().position();
     if (glm::length(maths::flat(here)) > kTurnBack) direction = maths::flat(-here);
     const Vec3 course = maths::normalised(direction);
-    character->move(course * speed * Time::delta());
+    controller->move(course * speed * Time::delta());
     face(course);
-    m_Animator->setFloat("Speed", 1);
+    animator->setFloat("Speed", 1);
 }
 
-void BotCtrl::decide() {
+void BotFighter::decide() {
     const Vec3 here = object().position();
-    Ref<Bullet> nearest;
+    Ref<Ball> nearest;
     float best = std::numeric_limits<float>::max();
-    for (const Ref<Collider>& found : physics::overlapSphere(here, radiusCheck, LayerMask{kBulletLayer})) {
-        const Ref<Bullet> ball = found->object().get<Bullet>();
+    for (const Ref<Collider>& found : physics::overlapSphere(here, ballSightRadius, LayerMask{kBulletLayer})) {
+        const Ref<Ball> ball = found->object().get<Ball>();
         if (!ball) continue;
         // A ball flies unturned, so this drops those that lie behind the bot along z, whichever way they go.
         const Vec3 at = ball->object().position();
@@ -124,15 +124,15 @@ void BotCtrl::decide() {
     } else {
         direction = Vec3(Random::range(-1, 1), 0, Random::range(-1, 1));
     }
-    refreshTimer = refreshTime;
+    decideLeft = decideSeconds;
 }
 
-void BotCtrl::onTriggerEnter(Collider& other) {
+void BotFighter::onTriggerEnter(Collider& other) {
     if (isDead || ShootingBattle::Instance->state == GameState::None) return;
     const std::optional<Vec3> ball = ballOf(other);
     if (!ball) return;
     fall(*ball);
-    ShootingBattle::Instance->OnBotDie();
+    ShootingBattle::Instance->onBotDown();
 }
 
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle

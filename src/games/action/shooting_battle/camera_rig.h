@@ -3,25 +3,25 @@
 #include "engine/core/trail.h"
 #include "prelude/prelude.h"
 
-namespace funfair::SB {
+namespace funfair::shooting_battle {
 
 class ShootingBattle;
 
 /// Looks over the arena until play, then comes down behind the player and keeps with it.
-class CameraHandle : public Component {
+class CameraRig : public Component {
 public:
-    Ref<ShootingBattle> manager;
+    Ref<ShootingBattle> game;
     Ref<Object> target;
     /// From the player, and as Euler angles, in play.
-    Vec3 positionOffset{0};
-    Vec3 eulerOffset{0};
+    Vec3 playOffset{0};
+    Vec3 playAngles{0};
     /// The pose before play.
-    Vec3 firstPosition{0};
-    Vec3 firstEuler{0};
+    Vec3 openingPosition{0};
+    Vec3 openingAngles{0};
 
-    void Initialize(ShootingBattle& shootingBattle);
+    void initialize(ShootingBattle& shootingBattle);
     /// Moves to the play pose over `time` seconds.
-    void OnStart(float time);
+    void moveToPlay(float time);
 
 private:
     void onLateFrame() override;
@@ -29,4 +29,4 @@ private:
     Trail trail;
 };
 
-}  // namespace funfair::SB
+}  // namespace funfair::shooting_battle
