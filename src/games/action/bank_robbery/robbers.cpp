@@ -27,16 +27,14 @@ void Robber::initialize(BankRobbery& game) {
     controller = game;
     banked = 0;
     game.hud->scoreBoard->setScore(id, robberName, 0);
-    rigidbodies = animator->object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
-    setRagdoll(false, Vec3(0));
+    ragdoll->recover();
 }
 
-void Robber::setRagdoll(bool status, Vec3 direction) {
-    for (const Ref<Rigidbody>& body : rigidbodies) {
-        body->setKinematic(!status);
-        if (status) body->setVelocity(direction * static_cast<float>(Random::inclusive(kThrow[0], kThrow[1])));
+void Robber::knockFlat(Vec3 direction) {
+    ragdoll->goLimp();
+    for (const Ref<Rigidbody>& body : ragdoll->bodies) {
+        body->setVelocity(direction * static_cast<float>(Random::inclusive(kThrow[0], kThrow[1])));
     }
-    animator->setEnabled(!status);
 }
 
 void Robber::grabCash() {
@@ -91,7 +89,7 @@ void PlayerRobber::onTriggerEnter(Collider& other) {
 
 void PlayerRobber::knockedDown(Object& car) {
     cash->remove(cash->carriedAmount());
-    setRagdoll(true, pushOf(car));
+    knockFlat(pushOf(car));
     controller->sounds->play(kKnock);
     canRun = false;
     isRecovering = true;
@@ -102,7 +100,7 @@ void PlayerRobber::knockedDown(Object& car) {
 Routine PlayerRobber::recover() {
     co_await seconds(kRiseSeconds);
     const Vec3 body = followPoint->position();
-    setRagdoll(false, Vec3(0));
+    ragdoll->recover();
     object().setPosition({std::clamp(body.x, -kMostX, kMostX), 0, std::clamp(body.z, -kMostZ, kMostZ)});
     canRun = true;
 }
@@ -198,7 +196,7 @@ void RivalRobber::onTriggerEnter(Collider& other) {
         isGoingToBank = true;
         isAtTable = false;
         isAtTruck = false;
-        setRagdoll(true, pushOf(thing));
+        knockFlat(pushOf(thing));
         rising = run(recover());
         guarding = run(guardAfterFall());
     } else if (thing.hasTag(kMoneyBankTag)) {
@@ -222,7 +220,7 @@ void RivalRobber::touchTable(Object& table) {
 Routine RivalRobber::recover() {
     co_await seconds(kRiseSeconds);
     const Vec3 body = followPoint->position();
-    setRagdoll(false, Vec3(0));
+    ragdoll->recover();
     object().setPosition({body.x, object().position().y, body.z});
     isFalling = false;
 }

@@ -4,6 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "shell/controls/joystick.h"
+#include "shell/util/ragdoll.h"
 
 namespace funfair::bank_robbery {
 
@@ -30,13 +31,13 @@ public:
     Ref<Object> startPoint;
     /// A point of its body, where it stands up again after a fall.
     Ref<Object> followPoint;
-    std::vector<Ref<Rigidbody>> rigidbodies;
+    Ref<Ragdoll> ragdoll;
 
     virtual void initialize(BankRobbery& game);
     /// Adds the bag to the score.
     virtual void grabCash();
-    /// A ragdoll thrown along `direction` when `status`; animated otherwise.
-    void setRagdoll(bool status, Vec3 direction);
+    /// Goes limp, each limb thrown along `direction` at a speed of its own.
+    void knockFlat(Vec3 direction);
 };
 
 /// The player's robber, which walks where the stick points while a finger is down.

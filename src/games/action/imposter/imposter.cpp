@@ -18,16 +18,16 @@ constexpr float kBillboardReach = 100;
 }  // namespace
 
 void ImposterGame::onFirstFrame() {
-    AudioController::Instance->PlayMusic("d2", kMusicVolume, true);
+    AudioController::Instance->playMusic("d2", kMusicVolume, true);
     playButton->onClick.add(this, &ImposterGame::onPlay);
-    homeButton = MyUI::Instance->homeBtn;
+    homeButton = ShellUi::Instance->homeBtn;
     if (stickObject) stickObject->setActive(false);
     if (tip) tip->setActive(true);
     if (startPanel) startPanel->setActive(true);
     if (hint) hint->setActive(false);
 
     instantiate(maps.at(1), object());
-    player->joystick->OnStart();
+    player->joystick->onStart();
     state = State::Waiting;
     timeLeft = 5.0f * static_cast<float>(wanderersInLevel()) + 20;
     spawnWanderers();
@@ -52,22 +52,22 @@ void ImposterGame::spawnWanderers() {
 }
 
 void ImposterGame::placeBillboards(const std::vector<Ref<Object>>& anchors) {
-    AdCanvasHelper::FreeAll();
-    AdCanvasHelper::OnChangeCamera(cameraRig->object().child(0).get<Camera>());
+    AdCanvasHelper::freeAll();
+    AdCanvasHelper::onChangeCamera(cameraRig->object().child(0).get<Camera>());
     for (const Ref<Object>& anchor : anchors) {
         // Each stands where its anchor is and faces as it does.
-        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "ImposterGame", anchor->position(), false,
+        const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "ImposterGame", anchor->position(), false,
                                                  Vec3(0), anchor, kLookNever, false, -1);
         if (!board) continue;
         board->object().setLocalScale(1);
         board->object().setRotation(anchor->rotation());
     }
-    AdCanvasHelper::InitClick(true, kBillboardReach, "");
+    AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 
 void ImposterGame::onPlay() {
     if (state != State::Waiting) return;
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
     state = State::Playing;
     if (startPanel) startPanel->setActive(false);
     if (hint) hint->setActive(true);
@@ -97,16 +97,16 @@ void ImposterGame::onPlayerEaten() {
     if (state == State::Over) return;
     state = State::Over;
     hideHints();
-    AudioController::Instance->StopAll();
-    AudioController::Instance->PlayOneShot("GORE", 1);
-    GameMaster::Instance->OnLoseGame(false);
+    AudioController::Instance->stopAll();
+    AudioController::Instance->playOneShot("GORE", 1);
+    GameHost::Instance->onLoseGame(false);
 }
 
 void ImposterGame::endLevel(bool isWin) {
     if (state == State::Over) return;
     state = State::Over;
     hideHints();
-    AudioController::Instance->StopAll();
+    AudioController::Instance->stopAll();
     run(finish(isWin));
 }
 
@@ -121,17 +121,17 @@ Routine ImposterGame::finish(bool isWin) {
     if (isWin) {
         player->model->animator->setFloat("speed", 0);
         player->model->play("Victory", kFade);
-        AudioController::Instance->PlayOneShot("Monster Laugh", 1);
+        AudioController::Instance->playOneShot("Monster Laugh", 1);
         co_await seconds(1.5f);
-        MyUI::Instance->fxFireWork->setActive(true);
+        ShellUi::Instance->fxFireWork->setActive(true);
         co_await seconds(1.5f);
         Keys::wandererCount.set(std::min(wanderersInLevel() + 3, kMostWanderers));
-        GameMaster::Instance->OnCompleteGame();
+        GameHost::Instance->onCompleteGame();
     } else {
-        AudioController::Instance->PlayOneShot("GORE", 1);
+        AudioController::Instance->playOneShot("GORE", 1);
         co_await seconds(1);
         player->playDeath();
-        GameMaster::Instance->OnLoseGame(false);
+        GameHost::Instance->onLoseGame(false);
     }
 }
 

@@ -116,7 +116,7 @@ void PlayerMonster::lookForPrey() {
     for (const Ref<Monster>& guy : guys) {
         if (!guy->object().get<Wanderer>() || !isInFront(*guy)) continue;
         startBite();
-        AudioController::Instance->PlayOneShot("Monster Bite", 1);
+        AudioController::Instance->playOneShot("Monster Bite", 1);
         return;
     }
 }

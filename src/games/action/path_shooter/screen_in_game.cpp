@@ -1,7 +1,7 @@
 #include "games/action/path_shooter/screen_in_game.h"
 
-#include "foundation/settings/game_res.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/util/sdk_helpers.h"
 #include "games/action/path_shooter/data_manager.h"
 #include "games/action/path_shooter/game_manager.h"
 #include "games/action/path_shooter/gun.h"
@@ -21,13 +21,13 @@ std::string levelText() {
 
 }  // namespace
 
-void ScreenInGame::Initialize(VantorTabUIManager& manager) {
-    ScreenUI::Initialize(manager);
+void ScreenInGame::initialize(VantorTabUIManager& manager) {
+    ScreenUI::initialize(manager);
     playButton->onClick.add(this, &ScreenInGame::OnPlayBtn);
     const GunScript& gun = *manager.gameManager->player->gunScript;
     countTxt->text = fmt::format("x{}", gun.magazine());
     // In full until the first change counts it, which shows it short.
-    monneyTxt->text = std::to_string(PrefsUtils::Money.get());
+    monneyTxt->text = std::to_string(ShellSettings::Money.get());
     level->text = levelText();
     DataManager::addGold.add(this, &ScreenInGame::SetGoldText);
     die->setActive(false);
@@ -42,7 +42,7 @@ void ScreenInGame::OnPlayBtn() {
     pointAtk->object().setActive(true);
     hint->setActive(true);
     levelPlate->setActive(true);
-    MyUI::Instance->ingameUI->closeTxt();
+    ShellUi::Instance->ingameUI->closeText();
 }
 
 void ScreenInGame::UpdateCount() {
@@ -57,7 +57,7 @@ void ScreenInGame::ResetLevel() {
 
 void ScreenInGame::SetGoldText(int startValue, int endValue, float /*delayTime*/) {
     tween::value(this, startValue, endValue, kCountSeconds, [this](int value) {
-        monneyTxt->text = SdkUtil::convertMoneyToString(value);
+        monneyTxt->text = SdkHelpers::convertMoneyToString(value);
     }).delay(kCountDelay);
 }
 

@@ -16,19 +16,11 @@ void Fighter::revive() {
     isDead = false;
     hasStoppedDodging = false;
     controller->setEnabled(true);
-    setRagdoll(true, Vec3(0));
+    ragdoll->recover();
 }
 
 void Fighter::onFrame() {
     if (!isDead) step();
-}
-
-void Fighter::setRagdoll(bool isEnable, Vec3 direction) {
-    animator->setEnabled(isEnable);
-    for (const Ref<Rigidbody>& body : ragdollBodies) {
-        body->setKinematic(isEnable);
-        if (!isEnable) body->addImpulse(direction * kKnock);
-    }
 }
 
 void Fighter::face(Vec3 direction) {
@@ -43,14 +35,15 @@ std::optional<Vec3> Fighter::ballOf(const Collider& other) {
 }
 
 void Fighter::fall(Vec3 direction) {
-    setRagdoll(false, direction);
+    ragdoll->goLimp();
+    for (const Ref<Rigidbody>& body : ragdoll->bodies) body->addImpulse(direction * kKnock);
     ShootingBattle::Instance->playSound(fmt::format("Die{}", Random::below(0, kCries)), 1);
     isDead = true;
     controller->setEnabled(false);
 }
 
 void PlayerFighter::onFirstFrame() {
-    setRagdoll(true, Vec3(0));
+    ragdoll->recover();
     joystick = Hud::Instance->joystick;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "shell/controls/joystick_variants.h"
+#include "shell/util/ragdoll.h"
 
 namespace funfair::shooting_battle {
 
@@ -19,7 +20,7 @@ public:
     Ref<CharacterController> controller;
     Ref<Animator> animator;
     /// The bodies of its model, kinematic while it stands.
-    std::vector<Ref<Rigidbody>> ragdollBodies;
+    Ref<Ragdoll> ragdoll;
     bool hasStoppedDodging = false;
     /// Units a second.
     float speed = 5;
@@ -30,9 +31,6 @@ public:
     virtual void step() {}
     virtual void move() {}
     virtual void idle() {}
-
-    /// Animated and standing when `isEnable`; otherwise a ragdoll, knocked along `direction`.
-    void setRagdoll(bool isEnable, Vec3 direction);
 
 protected:
     void onFrame() override;
@@ -78,7 +76,7 @@ public:
     void dodge();
 
 private:
-    void onCreate() override { setRagdoll(true, Vec3(0)); }
+    void onCreate() override { ragdoll->recover(); }
     void onTriggerEnter(Collider& other) override;
     void decide();
 };

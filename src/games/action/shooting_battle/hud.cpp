@@ -21,7 +21,7 @@ void Hud::onCreate() {
     Instance.set(*this);
     hint->setActive(false);
     countText->text.clear();
-    homeButton = MyUI::Instance->homeBtn;
+    homeButton = ShellUi::Instance->homeBtn;
 }
 
 void Hud::onFirstFrame() {

@@ -60,7 +60,7 @@ void ShootingBattle::onPlay() {
     playButton->object().setActive(false);
     hud->startCount(playSeconds);
     music = run(playMusic());
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
 }
 
 void ShootingBattle::startPlay() {
@@ -150,7 +150,7 @@ Routine ShootingBattle::finish(bool isWin) {
     if (isWin) {
         co_await fireworksThenWin(1);
     } else {
-        GameMaster::Instance->OnLoseGame(false);
+        GameHost::Instance->onLoseGame(false);
     }
 }
 
