@@ -1,35 +1,35 @@
 #pragma once
 
-#include "games/action/perfect_match/base_character.h"
+#include "games/action/perfect_match/contestant.h"
 
-namespace funfair::FallGuys {
+namespace funfair::perfect_match {
 
 /// A bot: it wanders from tile to tile, runs for the target when one is drawn, stops when it bumps into someone, and
 /// can be shoved aside.
-class BotCharacter : public BaseCharacter {
+class Bot : public Contestant {
 public:
     /// How far the body sinks while shoved; 0 for not at all.
-    float yOffSet = 0;
-    Vec3 m_PosMove{0};
+    float sink = 0;
+    Vec3 goal{0};
     /// Towards the destination, along the ground, at most 1 long.
-    Vec3 m_Direction{0};
+    Vec3 heading{0};
     /// Seconds of idling left.
-    float m_TimeIdle = 0;
+    float idleLeft = 0;
     /// The body's height at rest.
-    float yOrigin = 0;
+    float baseHeight = 0;
 
     /// False when an idle spell has just ended, and the bot wants somewhere to go.
-    bool CheckMove();
+    bool isWalking();
     /// Sets off, unless the level is between turns or the bot is shoved or out.
-    void SetDirection(Vec3 destination);
+    void headFor(Vec3 destination);
     /// Knocked towards `point` by the player.
-    void ImpactPlayer(Vec3 point, Ref<Object> playerTf);
+    void takeShove(Vec3 point, Ref<Object> shover);
 
 private:
     void onCreate() override;
     void onTriggerEnter(Collider& other) override;
     void onControllerHit(const ControllerHit& hit) override;
-    Routine shoved(Vec3 point, Ref<Object> playerTf);
+    Routine shoved(Vec3 point, Ref<Object> shover);
 };
 
-}  // namespace funfair::FallGuys
+}  // namespace funfair::perfect_match

@@ -5,30 +5,30 @@
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
 
-namespace funfair::FallGuys {
+namespace funfair::perfect_match {
 
 /// The game's overlay: the prompt that starts play and the countdown. The home button is the shell's.
-class UIPerfectMatch : public Component {
+class Hud : public Component {
 public:
     /// Where an audio advertisement may show its icon.
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;
-    Ref<ui::Label> m_TimeDownChoosen;
-    Ref<ui::Button> m_TapToPlay;
+    Ref<ui::Label> chooseCountdown;
+    Ref<ui::Button> playButton;
     /// The prompt beside the button.
-    Ref<Object> playObj;
+    Ref<Object> startText;
     /// Shown with the first level's arrow, while the squares wait for the player to find the picture.
-    Ref<Object> guideObj;
+    Ref<Object> guideText;
 
     void init();
-    void TapToPlay();
+    void onPlay();
     /// Shows the seconds left, rounded, plus one: 3, 2, 1 for two seconds.
-    void UpdateTimeChoosen(float time);
-    void ShowTimeDownChoosen(bool isShow);
+    void showChooseTime(float time);
+    void showChooseCountdown(bool isShow);
 
 private:
-    void onCreate() override { m_TapToPlay->onClick.add(this, &UIPerfectMatch::TapToPlay); }
+    void onCreate() override { playButton->onClick.add(this, &Hud::onPlay); }
     void onEnable() override;
 };
 
-}  // namespace funfair::FallGuys
+}  // namespace funfair::perfect_match

@@ -7,13 +7,13 @@
 #include "prelude/prelude.h"
 #include "shell/util/ragdoll.h"
 
-namespace funfair::FallGuys {
+namespace funfair::perfect_match {
 
 /// What the player and the bots share: a capsule that walks and falls, an animated body that can go limp, and the
 /// effects of a landing and a hit.
-class BaseCharacter : public Component {
+class Contestant : public Component {
 public:
-    enum class BotStatus {
+    enum class Status {
         Run,
         Idle,
         /// Being shoved.
@@ -23,21 +23,21 @@ public:
     };
 
     /// The animator's object, which turns to face the way it goes.
-    Ref<Object> bodyTransform;
-    Ref<Animator> anim;
+    Ref<Object> body;
+    Ref<Animator> animator;
     Ref<CharacterController> controller;
     /// Units a second. Only the vertical part changes.
-    Vec3 m_Velocity{0};
-    float m_Gravity = 9.8f;
+    Vec3 velocity{0};
+    float gravity = 9.8f;
     Ref<Ragdoll> ragdoll;
-    Ref<ParticleSystem> fxDust, fx_Hit;
-    BotStatus botStatus = BotStatus::Idle;
+    Ref<ParticleSystem> dust, hitFx;
+    Status status = Status::Idle;
     /// Entries into the lose zone since the last hit burst.
     int count = 0;
 
     /// Gravity that never builds up much: the fall is a slow float.
-    void AutoFall();
-    void OnVictory() { anim->crossFade("Victory", kFade); }
+    void applyGravity();
+    void celebrate() { animator->crossFade("Victory", kFade); }
 
 protected:
     static constexpr float kFade = 0.1f;
@@ -52,4 +52,4 @@ protected:
     void land(float cryVolume);
 };
 
-}  // namespace funfair::FallGuys
+}  // namespace funfair::perfect_match

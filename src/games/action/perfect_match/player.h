@@ -1,23 +1,23 @@
 #pragma once
 
-#include "games/action/perfect_match/base_character.h"
+#include "games/action/perfect_match/contestant.h"
 #include "shell/controls/joystick.h"
 
-namespace funfair::FallGuys {
+namespace funfair::perfect_match {
 
 /// The player: walks by the stick while a finger is down, drags the camera after it, and shoves the bots it runs into.
-class PlayerFGMovement : public BaseCharacter {
+class Player : public Contestant {
 public:
     Ref<Joystick> joystick;
     /// Along the ground, 1 long or none.
     Vec3 direction{0};
-    Ref<Object> m_Camera;
+    Ref<Object> cameraRig;
     /// The stick's hint, gone at the first touch.
-    Ref<Object> m_BgJoystickTest;
+    Ref<Object> hint;
     /// A shove is under way.
-    bool atk = false;
+    bool isShoving = false;
 
-    void setAtk() { atk = false; }
+    void endShove() { isShoving = false; }
 
 private:
     void onFrame() override;
@@ -26,4 +26,4 @@ private:
     void steer();
 };
 
-}  // namespace funfair::FallGuys
+}  // namespace funfair::perfect_match
