@@ -3,27 +3,27 @@
 #include "engine/animation/animator.h"
 #include "prelude/prelude.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 
-class BKCharacter;
+class Fighter;
 
 /// The bridge between a fighter and its animated model: it plays the fighter's states and passes on the attack
 /// clips' event that lets go of the weapon.
-class BKAnimationHandle : public Component {
+class FighterModel : public Component {
 public:
     Ref<Animator> animator;
     /// Holds the weapon.
     Ref<Object> hand;
     /// Shown in the hand while the fighter has a gun, if the model has one.
     Ref<Object> gun;
-    Ref<BKCharacter> character;
+    Ref<Fighter> character;
 
     /// Shows the model and binds it to its fighter.
-    void initialize(BKCharacter& fighter);
+    void initialize(Fighter& fighter);
     /// Fades to a state over `crossFade` of its length, and says whether an attack is playing.
-    void PlayAnimation(std::string_view stateName, float crossFade, bool isInteracting);
+    void play(std::string_view stateName, float crossFade, bool isInteracting);
     /// The attack clips' event.
-    void ThrowKnife();
+    void throwKnife();
 };
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

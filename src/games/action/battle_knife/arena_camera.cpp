@@ -1,8 +1,8 @@
-#include "games/action/battle_knife/bk_camera.h"
+#include "games/action/battle_knife/arena_camera.h"
 
 #include "games/action/battle_knife/battle_knife.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 namespace {
 
 const Vec3 kWaitingOffset(0, 7, -18);
@@ -15,21 +15,21 @@ constexpr float kTurnShare = 0.1f;
 
 }  // namespace
 
-void BKCamera::ResetCamera() {
-    object().setPosition(battleKnife->player->object().position() + kWaitingOffset);
+void ArenaCamera::reset() {
+    object().setPosition(game->player->object().position() + kWaitingOffset);
     object().setEuler(kLowAngle);
 }
 
-void BKCamera::onLateFrame() {
-    if (battleKnife->gameState != GameState::Playing) return;
+void ArenaCamera::onLateFrame() {
+    if (game->gameState != GameState::Playing) return;
     const Vec3 goal = framedPoint() + followOffset;
     object().setPosition(maths::lerp(object().position(), goal, kFollowShare));
-    object().setRotation(maths::slerp(object().rotation(), maths::euler(eulers), kTurnShare));
+    object().setRotation(maths::slerp(object().rotation(), maths::euler(angles), kTurnShare));
 }
 
-Vec3 BKCamera::framedPoint() const {
-    const Vec3 player = battleKnife->player->object().position();
-    const Ref<BK_OtherChar> map = battleKnife->otherHolder;
+Vec3 ArenaCamera::framedPoint() const {
+    const Vec3 player = game->player->object().position();
+    const Ref<MapMarks> map = game->mapMarks;
     if (!map) return player;
     const Vec3 centre = map->object().position();
     const Vec2 half = map->size / 2.0f;
@@ -41,9 +41,9 @@ Vec3 BKCamera::framedPoint() const {
             keep(player.z, centre.z - half.y + nearInset, centre.z + half.y - farInset)};
 }
 
-void BKCamera::WinCamera() {
-    tween::move(object(), battleKnife->player->object().position() + kWinOffset, kWinSeconds);
+void ArenaCamera::frameTheWin() {
+    tween::move(object(), game->player->object().position() + kWinOffset, kWinSeconds);
     tween::rotate(object(), kLowAngle, kWinSeconds);
 }
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

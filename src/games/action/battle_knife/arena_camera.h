@@ -2,26 +2,26 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 
 class BattleKnife;
 
 /// Looks at the player from behind while a level waits, follows them during play, and comes down close for a win.
-class BKCamera : public Component {
+class ArenaCamera : public Component {
 public:
     /// Its pose during play: from the player, and as Euler angles.
     Vec3 followOffset{0};
-    Vec3 eulers{0};
+    Vec3 angles{0};
     /// How far inside the floor's edges the point that it follows stays, so that the view never drifts over the
     /// grass outside the fence: on either side, at the near fence and at the far one.
     float sideInset = 0;
     float nearInset = 0;
     float farInset = 0;
-    Ref<BattleKnife> battleKnife;
+    Ref<BattleKnife> game;
 
-    void initialize(BattleKnife& manager) { battleKnife = manager; }
-    void ResetCamera();
-    void WinCamera();
+    void initialize(BattleKnife& manager) { game = manager; }
+    void reset();
+    void frameTheWin();
 
 private:
     void onLateFrame() override;
@@ -29,4 +29,4 @@ private:
     Vec3 framedPoint() const;
 };
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

@@ -1,9 +1,9 @@
-#include "games/action/battle_knife/bk_projectile.h"
+#include "games/action/battle_knife/projectile.h"
 
 #include "engine/physics/physics.h"
 #include "games/action/battle_knife/battle_knife.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 namespace {
 
 constexpr float kSpinDegreesPerSecond = 500;
@@ -13,42 +13,42 @@ constexpr float kStoppedSeconds = 0.6f;
 
 }  // namespace
 
-void BKProjectile::initialize(BKCharacter& holder) {
+void Projectile::initialize(Fighter& holder) {
     owner = holder;
-    object().setLocalPosition(positionEquip);
-    object().setLocalEuler(rotationEquip);
+    object().setLocalPosition(heldPosition);
+    object().setLocalEuler(heldRotation);
     collider->setEnabled(false);
-    meshObj->setActive(!isBullet);
-    active = false;
+    mesh->setActive(!isBullet);
+    isFlying = false;
 }
 
-void BKProjectile::activate(Vec3 direction, int number) {
+void Projectile::activate(Vec3 direction, int number) {
     throwNumber = number;
     collider->setEnabled(true);
-    meshObj->setActive(true);
+    mesh->setActive(true);
     // Out of the hand, but still below the game, so that it goes with it.
-    object().setParent(owner->battleKnife->object());
+    object().setParent(owner->game->object());
     object().setRotation(maths::lookRotation({direction.x, 0, direction.z}));
-    active = true;
+    isFlying = true;
     object().destroy(kFlightSeconds);
 }
 
-void BKProjectile::onFrame() {
-    if (!active) return;
+void Projectile::onFrame() {
+    if (!isFlying) return;
     static const Layer cover(kGroundLayer);
     const float step = speed * Time::delta();
-    meshObj->rotateLocal({kSpinDegreesPerSecond * Time::delta(), 0, 0});
+    mesh->rotateLocal({kSpinDegreesPerSecond * Time::delta(), 0, 0});
     // Cover stops it, so that a fighter can hide behind it.
     if (const auto hit = physics::raycast({object().position(), object().forward()}, step, cover)) {
         if (stopped) stopped->play();
-        active = false;
+        isFlying = false;
         collider->setEnabled(false);
         object().setPosition(hit->point);
-        meshObj->setActive(false);
+        mesh->setActive(false);
         object().destroy(kStoppedSeconds);
         return;
     }
     object().translate(object().forward() * step);
 }
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "games/action/battle_knife/bk_character.h"
+#include "games/action/battle_knife/fighter.h"
 #include "shell/controls/joystick_variants.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 
 /// Walks while a finger is on the stick, and throws at the nearest fighter in range once it is let go.
-class BKPlayer : public BKCharacter {
+class Player : public Fighter {
 public:
     /// Lies on the ground and points at the nearest fighter.
     Ref<Object> arrow;
@@ -16,13 +16,13 @@ public:
     LayerMask groundLayer;
 
     void initialize(BattleKnife& manager, int idx) override;
-    void DoUpdate() override;
-    void Die(Ref<Object> other) override;
+    void step() override;
+    void knockOut(Ref<Object> other) override;
 
-    void HandleMovement();
-    void HandleFalling() { BKCharacter::HandleFalling(*groundCheck, rayLength, groundLayer); }
-    void HandleLockTarget();
-    void HandleAttack();
+    void walk();
+    void fall() { Fighter::fall(*groundCheck, rayLength, groundLayer); }
+    void lockOn();
+    void attack();
 };
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife

@@ -1,38 +1,38 @@
 #pragma once
 
-#include "games/action/battle_knife/bk_character.h"
+#include "games/action/battle_knife/fighter.h"
 
-namespace funfair::BK {
+namespace funfair::battle_knife {
 
 /// What a bot is doing.
 enum class BotState { Waiting, Moving, LookingAround };
 
 /// A bot: it walks, stops to look around, and throws at the nearest fighter that it sees, bots included.
-class BKOtherCharacter : public BKCharacter {
+class Bot : public Fighter {
 public:
     /// False until the level starts.
-    bool isActive = false;
+    bool isAwake = false;
     /// Half the angle of what it sees while it walks, in degrees. Looking around, it sees all round.
-    float angleView = 35;
+    float viewHalfAngle = 35;
     /// Seconds left of what it is doing.
-    float refreshTime = 0;
+    float turnLeft = 0;
     BotState state = BotState::Waiting;
     Ref<Object> groundCheck;
     float rayLength = 0.5f;
     LayerMask groundLayer;
 
     void initialize(BattleKnife& manager, int idx) override;
-    void DoUpdate() override;
+    void step() override;
 
     /// The level has started: it walks.
     void activate();
     /// Turns to a random heading.
-    void HandleRotate();
-    void HandleRefresh();
-    void HandleMoveAround();
-    void HandleFalling() { BKCharacter::HandleFalling(*groundCheck, rayLength, groundLayer); }
-    void HandleLockTarget();
-    void HandleAttack();
+    void turn();
+    void refresh();
+    void wander();
+    void fall() { Fighter::fall(*groundCheck, rayLength, groundLayer); }
+    void lockOn();
+    void attack();
 };
 
-}  // namespace funfair::BK
+}  // namespace funfair::battle_knife
