@@ -1,30 +1,30 @@
-#include "games/action/path_shooter/upgrade_btn.h"
+#include "games/action/path_shooter/upgrade_card.h"
 
 #include "ads/ads_helper.h"
 #include "foundation/util/saturating.h"
 #include "foundation/util/sdk_helpers.h"
-#include "games/action/path_shooter/game_manager.h"
 #include "games/action/path_shooter/gun.h"
+#include "games/action/path_shooter/hud.h"
+#include "games/action/path_shooter/path_shooter.h"
 #include "games/action/path_shooter/player.h"
-#include "games/action/path_shooter/ui_manager.h"
 #include "games/action/path_shooter/upgrade_popup.h"
 #include "shell/shell.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 namespace {
 
 /// What each upgrade keeps in the record, how it is raised, and which advertisement pays for it.
 struct Kind {
     int GameData::*level;
-    void (DataManager::*raise)(float plus);
+    void (SavedUpgrades::*raise)(float plus);
     std::string_view placement;
 };
 
 constexpr Kind kKinds[] = {
-    {&GameData::levelDamge, &DataManager::UpgradeLvDamgeGun, "Buy_Damge"},
-    {&GameData::levelTimesShoots, &DataManager::UpgradeLvTimesShoot, "Buy_TimeShoot"},
-    {&GameData::levelReload, &DataManager::UpgradeLvReload, "Buy_Reload"},
-    {&GameData::levelNumberBullets, &DataManager::UpgradeLvNumberBullets, "Buy_TimeShoot"},
+    {&GameData::levelDamage, &SavedUpgrades::raiseDamage, "Buy_Damge"},
+    {&GameData::levelFireRate, &SavedUpgrades::raiseFireRate, "Buy_TimeShoot"},
+    {&GameData::levelReload, &SavedUpgrades::raiseReload, "Buy_Reload"},
+    {&GameData::levelMagazine, &SavedUpgrades::raiseMagazine, "Buy_TimeShoot"},
 };
 
 const Kind& kindOf(Upgrade upgrade) {
@@ -38,39 +38,39 @@ std::string shortest(float value) {
 
 }  // namespace
 
-DataManager& UpgradeBtn::data() const {
-    return *vantorTabUI->gameManager->dataManager;
+SavedUpgrades& UpgradeCard::data() const {
+    return *hud->game->upgrades;
 }
 
-int UpgradeBtn::savedLevel() const {
-    return data().gameData.*kindOf(upgrade).level;
+int UpgradeCard::savedLevel() const {
+    return data().record.*kindOf(upgrade).level;
 }
 
-std::string_view UpgradeBtn::placement() const {
+std::string_view UpgradeCard::placement() const {
     return kindOf(upgrade).placement;
 }
 
-void UpgradeBtn::initialize(VantorTabUIManager& ui) {
-    vantorTabUI = ui;
-    upgradeBtn->onClick.add(this, &UpgradeBtn::OnUpgrade);
-    SetTxt();
+void UpgradeCard::initialize(Hud& ui) {
+    hud = ui;
+    buyButton->onClick.add(this, &UpgradeCard::onBuy);
+    refreshTexts();
     applySaved();
 }
 
-void UpgradeBtn::applySaved() const {
-    VT_Player& player = *vantorTabUI->gameManager->player;
+void UpgradeCard::applySaved() const {
+    Player& player = *hud->game->player;
     const float effect = value(savedLevel());
     switch (upgrade) {
-        case Upgrade::Damge: return player.UpLvDamge(effect);
-        case Upgrade::TimeShoot: return player.UplvTimeShoot(effect);
-        case Upgrade::Reload: return player.UplvReloadTime(effect);
-        case Upgrade::Total: return player.UplvTotalBullet(effect);
+        case Upgrade::Damage: return player.raiseDamage(effect);
+        case Upgrade::FireRate: return player.raiseFireRate(effect);
+        case Upgrade::Reload: return player.raiseReload(effect);
+        case Upgrade::Magazine: return player.raiseMagazine(effect);
     }
 }
 
-void UpgradeBtn::setInfo(int level, int cost, float effect) {
+void UpgradeCard::setInfo(int level, int cost, float effect) {
     levelText->text = fmt::format("level {}", level);
-    CheckPrice();
+    checkPrice();
     priceText->text = SdkHelpers::convertMoneyToString(cost);
     std::string shown = description;
     for (std::size_t at = shown.find('-'); at != std::string::npos; at = shown.find('-', at)) {
@@ -78,20 +78,20 @@ void UpgradeBtn::setInfo(int level, int cost, float effect) {
         shown.replace(at, 1, number);
         at += number.size();
     }
-    desTxt->text = shown;
+    descriptionText->text = shown;
 }
 
-void UpgradeBtn::CheckPrice() {
+void UpgradeCard::checkPrice() {
     const bool affordable = ShellSettings::Money.get() >= price;
-    buyTypeObjs[0]->setActive(affordable);
-    buyTypeObjs[1]->setActive(!affordable);
-    buyType = affordable ? BuyType::Monney : BuyType::Ads;
+    paymentIcons[0]->setActive(affordable);
+    paymentIcons[1]->setActive(!affordable);
+    payment = affordable ? Payment::Money : Payment::Ads;
 }
 
-void UpgradeBtn::OnUpgrade() {
-    if (ShellSettings::Money.get() >= price && buyType == BuyType::Monney) {
+void UpgradeCard::onBuy() {
+    if (ShellSettings::Money.get() >= price && payment == Payment::Money) {
         buy(true);
-    } else if (buyType == BuyType::Ads) {
+    } else if (payment == Payment::Ads) {
         const int answer = GameHost::Instance->showAdsGift(placement(), GameHost::kNoLevel, {this, [this] {
                                                                                                  buy(false);
                                                                                                  refreshAll();
@@ -101,17 +101,17 @@ void UpgradeBtn::OnUpgrade() {
     refreshAll();
 }
 
-void UpgradeBtn::buy(bool pays) {
+void UpgradeCard::buy(bool pays) {
     const int level = savedLevel();
     upgradeFx->play();
     AudioController::Instance->playOneShot("Upgrade");
     (data().*kindOf(upgrade).raise)(value(level + 1));
-    if (pays) data().AddGold(-price);
+    if (pays) data().giveGold(-price);
     price = saturatingAdd(price, kPriceStep * (level + 1) - kPriceStep);
 }
 
-void UpgradeBtn::refreshAll() const {
-    vantorTabUI->GetPopup<UpgradePopup>()->UpdateLevel();
+void UpgradeCard::refreshAll() const {
+    hud->findPopup<UpgradePopup>()->updateLevel();
 }
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

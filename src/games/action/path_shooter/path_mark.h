@@ -2,18 +2,18 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 
 enum class PathType { Ground, Air };
 
 /// Marks a point of a run: the player's hands change their swing when it makes for the point.
-class PathScript : public Component {
+class PathMark : public Component {
 public:
     PathType pathType = PathType::Ground;
     /// Set once the player has made for it.
     bool active = false;
 
-    void SetAnimPlayer();
+    void poseThePlayer();
 };
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

@@ -1,22 +1,22 @@
-#include "games/action/path_shooter/animator_handle.h"
+#include "games/action/path_shooter/enemy_body.h"
 
 #include "games/action/path_shooter/enemy.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 namespace {
 
 constexpr float kBurstRadius = 10;
 
 }  // namespace
 
-void VantorTabAnimatorHandle::TakeDamage(Vec3 pos) {
+void EnemyBody::takeHit(Vec3 pos) {
     if (isDead) return;
     isDead = true;
-    EnableFracture(pos);
-    enemy->Death();
+    breakApart(pos);
+    enemy->die();
 }
 
-void VantorTabAnimatorHandle::EnableFracture(Vec3 /*pos*/) {
+void EnemyBody::breakApart(Vec3 /*pos*/) {
     Object& pieces = showPieces();
     const Vec3 back = -maths::normalised(enemy->object().forward());
     for (const auto& body : pieces.getAllInChildren<Rigidbody>()) {
@@ -25,12 +25,12 @@ void VantorTabAnimatorHandle::EnableFracture(Vec3 /*pos*/) {
         body->addImpulse(back * static_cast<float>(Random::inclusive(25, 39)));
     }
     object().setActive(false);
-    after(kPiecesSeconds, [this] { ClearFracture(); });
+    after(kPiecesSeconds, [this] { clearPieces(); });
 }
 
-void VantorTabAnimatorHandle::ClearFracture() {
+void EnemyBody::clearPieces() {
     if (fractureRoot) fractureRoot->destroy();
     enemy->object().setActive(false);
 }
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

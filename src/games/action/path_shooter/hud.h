@@ -1,32 +1,32 @@
 #pragma once
 
 #include "engine/ui/canvas.h"
-#include "games/action/path_shooter/popup_ui.h"
-#include "games/action/path_shooter/screen_ui.h"
+#include "games/action/path_shooter/hud_screen.h"
+#include "games/action/path_shooter/popup.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 
-class VantorTabGameManager;
+class PathShooterGame;
 
 /// Finds the game's screens and popups by their class.
-class VantorTabUIManager : public Component {
+class Hud : public Component {
 public:
-    static inline SoleInstance<VantorTabUIManager> Instance;
+    static inline SoleInstance<Hud> Instance;
 
     Ref<ui::Canvas> canvas;
     /// Where an audio advertisement shows its icon.
-    Ref<ui::Box> posAudio;
-    std::vector<Ref<ScreenUI>> screens;
-    std::vector<Ref<PopupUI>> popups;
-    Ref<VantorTabGameManager> gameManager;
+    Ref<ui::Box> audioAdPlace;
+    std::vector<Ref<HudScreen>> screens;
+    std::vector<Ref<Popup>> popups;
+    Ref<PathShooterGame> game;
 
-    void initialize(VantorTabGameManager& manager);
-    void ResetUILevel();
+    void initialize(PathShooterGame& manager);
+    void resetLevel();
 
     /// Shows the screens that are a T and hides the others. The last T, or none.
     template <class T>
-    Ref<T> ActiveScreen() {
+    Ref<T> showScreen() {
         Ref<T> found;
         for (const auto& screen : screens) {
             T* as = dynamic_cast<T*>(screen.get());
@@ -36,14 +36,14 @@ public:
         return found;
     }
     template <class T>
-    Ref<T> GetScreen() const {
+    Ref<T> findScreen() const {
         for (const auto& screen : screens) {
             if (T* as = dynamic_cast<T*>(screen.get())) return *as;
         }
         return {};
     }
     template <class T>
-    Ref<T> ShowPopup(Callback<> close) {
+    Ref<T> showPopup(Callback<> close) {
         Ref<T> found;
         for (const auto& popup : popups) {
             if (T* as = dynamic_cast<T*>(popup.get())) {
@@ -54,7 +54,7 @@ public:
         return found;
     }
     template <class T>
-    Ref<T> GetPopup() const {
+    Ref<T> findPopup() const {
         Ref<T> found;
         for (const auto& popup : popups) {
             if (T* as = dynamic_cast<T*>(popup.get())) found = *as;
@@ -66,4 +66,4 @@ private:
     void onCreate() override { Instance.set(*this); }
 };
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

@@ -2,22 +2,22 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 
 /// A hit-point bar whose trailing part catches up in steps.
-class SpriteBar : public Component {
+class ShrinkingBar : public Component {
 public:
-    Ref<Object> fillbar, shrinkBar;
-    float shrinkTime = 0.05f;
+    Ref<Object> fill, trail;
+    float trailSeconds = 0.05f;
 
-    void UpdateBar(float normalizeAmount);
+    void setFill(float normalizeAmount);
     void deactivate() { object().setActive(false); }
 
 private:
     void onFrame() override;
     static void setWidth(Object& bar, float fraction);
 
-    float shrinkTimer = 0;
+    float trailLeft = 0;
 };
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

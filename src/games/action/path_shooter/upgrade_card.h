@@ -3,43 +3,43 @@
 #include "engine/particles/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "games/action/path_shooter/data_manager.h"
+#include "games/action/path_shooter/saved_upgrades.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 
-class VantorTabUIManager;
+class Hud;
 
-enum class BuyType { Monney, Ads };
+enum class Payment { Money, Ads };
 
 /// The four upgrades of the gun.
-enum class Upgrade { Damge, TimeShoot, Reload, Total };
+enum class Upgrade { Damage, FireRate, Reload, Magazine };
 
 /// A button that buys one level of an upgrade, with money or, when that is short, by watching an advertisement.
-class UpgradeBtn : public Component {
+class UpgradeCard : public Component {
 public:
     /// What a purchase adds to the price: this much times the level it reaches, less this much.
     static constexpr int kPriceStep = 30;
 
-    Upgrade upgrade = Upgrade::Damge;
-    Ref<ui::Button> upgradeBtn;
-    Ref<ui::Label> levelText, priceText, desTxt;
+    Upgrade upgrade = Upgrade::Damage;
+    Ref<ui::Button> buyButton;
+    Ref<ui::Label> levelText, priceText, descriptionText;
     int price = 100;
     /// Each "-" in it stands for the current value.
     std::string description;
     /// The effect at level 1, and what each further level adds, in percent.
     float idx = 10, plus = 5;
     /// [0] the look of a purchase with money, [1] that of one with an advertisement.
-    std::vector<Ref<Object>> buyTypeObjs;
+    std::vector<Ref<Object>> paymentIcons;
     Ref<ParticleSystem> upgradeFx;
-    BuyType buyType = BuyType::Monney;
-    Ref<VantorTabUIManager> vantorTabUI;
+    Payment payment = Payment::Money;
+    Ref<Hud> hud;
 
-    void initialize(VantorTabUIManager& ui);
-    void OnUpgrade();
+    void initialize(Hud& ui);
+    void onBuy();
     void setInfo(int level, int cost, float value);
-    void SetTxt() { setInfo(savedLevel(), price, value(savedLevel())); }
-    void CheckPrice();
-    void SetActiveObj(bool status) { object().setActive(status); }
+    void refreshTexts() { setInfo(savedLevel(), price, value(savedLevel())); }
+    void checkPrice();
+    void setShown(bool status) { object().setActive(status); }
     /// Its level in the saved record.
     int savedLevel() const;
     /// v(L) = idx + plus x (L - 1), in percent.
@@ -51,9 +51,9 @@ private:
     void buy(bool pays);
     /// Sets the upgrade's effect on the gun from the saved level.
     void applySaved() const;
-    DataManager& data() const;
+    SavedUpgrades& data() const;
     /// The popup's four buttons look again.
     void refreshAll() const;
 };
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

@@ -1,29 +1,29 @@
 #pragma once
 
 #include "engine/render/camera.h"
-#include "games/action/path_shooter/wave_enemy.h"
+#include "games/action/path_shooter/wave.h"
 
-namespace funfair::VanTorTab {
+namespace funfair::path_shooter {
 
-class VantorTabLevelManager;
+class LevelLoader;
 
 /// One level as it was authored: the player's positions and the billboards' places.
-class VantorTabLevelObject : public Component {
+class PathLevel : public Component {
 public:
     /// Where billboards stand.
-    std::vector<Ref<Object>> posAdCanvas;
+    std::vector<Ref<Object>> billboardPoints;
     /// In the order the player meets them.
-    std::vector<Ref<VantorTabWaveEnemy>> waves;
+    std::vector<Ref<Wave>> waves;
     /// Where the player stands and looks at the start.
     Ref<Object> startPosition;
-    int indexWave = 0;
+    int waveIndex = 0;
 
-    void initialize(VantorTabLevelManager& levelManager);
+    void initialize(LevelLoader& levelManager);
     /// Starts the current wave, once the player stands at its position.
-    void ActiveLevel();
+    void begin();
     /// Runs on to the next position, or wins the level after the last.
-    void NextWave();
-    VantorTabWaveEnemy& currentWave() const { return *waves[indexWave]; }
+    void nextWave();
+    Wave& currentWave() const { return *waves[waveIndex]; }
 
 private:
     static constexpr float kNextWaveSeconds = 0.3f;
@@ -32,4 +32,4 @@ private:
     void placeBillboards(Ref<Camera> camera);
 };
 
-}  // namespace funfair::VanTorTab
+}  // namespace funfair::path_shooter

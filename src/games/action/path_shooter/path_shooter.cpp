@@ -1,0 +1,46 @@
+#include "games/action/path_shooter/path_shooter.h"
+
+#include "games/action/path_shooter/hud.h"
+#include "games/action/path_shooter/level_loader.h"
+#include "games/action/path_shooter/play_screen.h"
+#include "games/action/path_shooter/player.h"
+#include "games/action/path_shooter/saved_upgrades.h"
+#include "shell/shell.h"
+#include "shell/util/win_dance.h"
+
+namespace funfair::path_shooter {
+
+void PathShooterGame::onFirstFrame() {
+    upgrades->initialize();
+    player->initialize(*this);
+    hud->initialize(*this);
+    levelManager->initialize(*this);
+    gameState = GameState::Menu;
+    AudioController::Instance->playMusic("Theme");
+    onResetGame();
+}
+
+void PathShooterGame::startGame() {
+    if (gameState != GameState::Menu) return;
+    gameState = GameState::Playing;
+    onStartGame();
+}
+
+void PathShooterGame::onWin() {
+    ShellUi::Instance->hideHome();
+    gameState = GameState::Finished;
+    setLevel(level() + 1);
+    cheerAndReportWin();
+}
+
+void PathShooterGame::onLose() {
+    ShellUi::Instance->hideHome();
+    gameState = GameState::Finished;
+    const Ref<PlayScreen> screen = hud->findScreen<PlayScreen>();
+    screen->die->setActive(true);
+    screen->hint->setActive(false);
+    AudioController::Instance->playOneShot("eff_lose");
+    GameHost::Instance->onLoseGame(false);
+}
+
+}  // namespace funfair::path_shooter
