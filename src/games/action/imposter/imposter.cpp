@@ -28,7 +28,6 @@ void ImposterGame::onFirstFrame() {
 
     instantiate(maps.at(1), object());
     player->joystick->onStart();
-    state = State::Waiting;
     timeLeft = 5.0f * static_cast<float>(wanderersInLevel()) + 20;
     spawnWanderers();
     placeBillboards(billboardAnchors);
@@ -66,9 +65,9 @@ void ImposterGame::placeBillboards(const std::vector<Ref<Object>>& anchors) {
 }
 
 void ImposterGame::onPlay() {
-    if (state != State::Waiting) return;
+    if (!LevelLife::Instance->isReady()) return;
     ShellUi::Instance->ingameUI->Close();
-    state = State::Playing;
+    LevelLife::Instance->start();
     if (startPanel) startPanel->setActive(false);
     if (hint) hint->setActive(true);
     if (stickObject) stickObject->setActive(true);
@@ -78,7 +77,7 @@ void ImposterGame::onPlay() {
 }
 
 void ImposterGame::onFrame() {
-    if (state == State::Playing) {
+    if (LevelLife::Instance->isPlaying()) {
         if (Input::isHeld() && tip) tip->setActive(false);
         timeLeft -= Time::delta();
         if (timeLeft <= 0) endLevel(false);
@@ -94,8 +93,7 @@ void ImposterGame::onMonsterEaten(Monster& other) {
 }
 
 void ImposterGame::onPlayerEaten() {
-    if (state == State::Over) return;
-    state = State::Over;
+    if (!LevelLife::Instance->decide()) return;
     hideHints();
     AudioController::Instance->stopAll();
     AudioController::Instance->playOneShot("GORE", 1);
@@ -103,8 +101,7 @@ void ImposterGame::onPlayerEaten() {
 }
 
 void ImposterGame::endLevel(bool isWin) {
-    if (state == State::Over) return;
-    state = State::Over;
+    if (!LevelLife::Instance->decide()) return;
     hideHints();
     AudioController::Instance->stopAll();
     run(finish(isWin));

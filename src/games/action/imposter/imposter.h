@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "games/action/imposter/camera_rig.h"
 #include "games/action/imposter/monsters.h"
+#include "shell/level/level_life.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::imposter {
@@ -15,12 +16,8 @@ class ImposterGame : public Component {
 public:
     static inline SoleInstance<ImposterGame> Instance;
 
-    /// Before the play button, during play, and once the level is decided.
-    enum class State { Waiting, Playing, Over };
-
     Ref<PlayerMonster> player;
     Ref<CameraRig> cameraRig;
-    State state = State::Waiting;
     /// Seconds left.
     float timeLeft = 0;
     /// Only the second is made.

@@ -71,7 +71,7 @@ void PlayerMonster::onFirstFrame() {
 }
 
 void PlayerMonster::onFrame() {
-    if (ImposterGame::Instance->state != ImposterGame::State::Playing) return;
+    if (!LevelLife::Instance->isPlaying()) return;
     moveAmount = 0;
     if (!joystick->isPointerUp) walk();
     model->animator->setFloat("speed", moveAmount);

@@ -28,7 +28,7 @@ protected:
     /// Into play with every wanderer standing still and out of the way, far off in a row, unless a test moves it.
     void startPlaying() {
         play("tap play; wait 0.02");
-        ASSERT_EQ(game().state, ImposterGame::State::Playing);
+        ASSERT_TRUE(LevelLife::Instance->isPlaying());
         for (int i = 0; i < std::ssize(game().monsters) - 1; ++i) {
             Wanderer& each = wanderer(i);
             each.isWandering = false;
@@ -124,7 +124,7 @@ TEST_F(ImposterTest, AWandererThatBitesThePlayerLosesTheLevelAtOnceAndOnce) {
     place(wanderer(0), {0, 0, -3});
     wanderer(0).isWandering = true;
     play("wait 0.6");
-    EXPECT_EQ(game().state, ImposterGame::State::Over);
+    EXPECT_TRUE(LevelLife::Instance->isDecided());
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
     play("wait 3");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));

@@ -35,7 +35,7 @@ public:
     bool start(Hands& hands) override {
         const ImposterGame* game = ImposterGame::Instance.get();
         if (!game) return false;
-        if (game->state != ImposterGame::State::Waiting) return true;
+        if (!LevelLife::Instance->isReady()) return true;
         hands.tap("play");
         return false;
     }
@@ -46,7 +46,7 @@ public:
 private:
     void steer(Hands& hands, bool isToWin) {
         const ImposterGame* game = ImposterGame::Instance.get();
-        if (!game || game->state != ImposterGame::State::Playing) return hands.letGo();
+        if (!game || !LevelLife::Instance->isPlaying()) return hands.letGo();
         const PlayerMonster& me = *game->player;
         const Vec3 here = me.object().position();
         const auto crowd = wanderers(*game);
