@@ -48,7 +48,7 @@ void PlayerFighter::onFirstFrame() {
 }
 
 void PlayerFighter::step() {
-    if (ShootingBattle::Instance->state != GameState::Start) return;
+    if (!LevelLife::Instance->isPlaying()) return;
     if (joystick->isPointerDown) {
         move();
     } else {
@@ -72,8 +72,7 @@ void PlayerFighter::idle() {
 }
 
 void PlayerFighter::onTriggerEnter(Collider& other) {
-    const GameState state = ShootingBattle::Instance->state;
-    if (isDead || state == GameState::None || state == GameState::End) return;
+    if (isDead || !LevelLife::Instance->isPlaying()) return;
     const std::optional<Vec3> ball = ballOf(other);
     if (!ball) return;
     fall(*ball);
@@ -81,7 +80,7 @@ void PlayerFighter::onTriggerEnter(Collider& other) {
 }
 
 void BotFighter::step() {
-    if (ShootingBattle::Instance->state != GameState::None && !hasStoppedDodging) dodge();
+    if (!LevelLife::Instance->isReady() && !hasStoppedDodging) dodge();
 }
 
 void BotFighter::dodge() {
@@ -121,7 +120,7 @@ void BotFighter::decide() {
 }
 
 void BotFighter::onTriggerEnter(Collider& other) {
-    if (isDead || ShootingBattle::Instance->state == GameState::None) return;
+    if (isDead || LevelLife::Instance->isReady()) return;
     const std::optional<Vec3> ball = ballOf(other);
     if (!ball) return;
     fall(*ball);

@@ -8,7 +8,7 @@ void LinesOfFire::onLateFrame() {
     const Ref<ShootingBattle> game = ShootingBattle::Instance.get();
     // The play button is gone and play has not begun: the count before play is running.
     const bool isCounting =
-        game && game->state == GameState::None && game->playButton && !game->playButton->object().isActiveInTree();
+        game && LevelLife::Instance->isReady() && game->playButton && !game->playButton->object().isActiveInTree();
     for (const Ref<Object>& line : lines) {
         if (line) line->setActive(isCounting);
     }

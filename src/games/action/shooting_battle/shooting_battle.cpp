@@ -40,7 +40,6 @@ void ShootingBattle::onFirstFrame() {
     cameraRig->initialize(*this);
     waveCount = 0;
     drawnSlots.clear();
-    state = GameState::None;
 }
 
 void ShootingBattle::chooseBackground() {
@@ -55,7 +54,7 @@ void ShootingBattle::chooseBackground() {
 }
 
 void ShootingBattle::onPlay() {
-    if (state != GameState::None || !playButton->object().isActive()) return;
+    if (!LevelLife::Instance->isReady() || !playButton->object().isActive()) return;
     cameraRig->moveToPlay(kCameraSeconds);
     playButton->object().setActive(false);
     hud->startCount(playSeconds);
@@ -64,7 +63,7 @@ void ShootingBattle::onPlay() {
 }
 
 void ShootingBattle::startPlay() {
-    state = GameState::Start;
+    LevelLife::Instance->start();
     spawning = run(waves());
 }
 
@@ -122,9 +121,8 @@ void ShootingBattle::onBotDown() {
 }
 
 void ShootingBattle::win() {
-    if (state == GameState::End) return;
+    if (!LevelLife::Instance->decide()) return;
     Keys::level.set(std::min(level(), 999'999) + 1);
-    state = GameState::End;
     for (const Ref<Fighter>& fighter : fighters) {
         if (fighter->isDead) continue;
         tween::rotate(fighter->object(), {0, 180, 0}, kTurnSeconds);
@@ -138,8 +136,7 @@ void ShootingBattle::win() {
 }
 
 void ShootingBattle::lose() {
-    if (state == GameState::End) return;
-    state = GameState::End;
+    if (!LevelLife::Instance->decide()) return;
     run(finish(false));
     playSound("AppError", 1);
 }

@@ -6,11 +6,9 @@
 #include "games/action/shooting_battle/cannon.h"
 #include "games/action/shooting_battle/fighters.h"
 #include "games/action/shooting_battle/hud.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::shooting_battle {
-
-/// `pause` is never entered.
-enum class GameState { None, Start, pause, End };
 
 /// The course of a level: cannons pop up round the arena in waves and fire across it, and the player wins by lasting
 /// out the clock or outlasting every bot, and loses at the first ball that touches it.
@@ -46,7 +44,6 @@ public:
     int waveCount = 0;
     int cannonsInWave = 0;
     int slotCount = 0;
-    GameState state = GameState::None;
 
     /// The stored level.
     static int level();

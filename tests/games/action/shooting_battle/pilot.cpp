@@ -39,7 +39,7 @@ public:
 
     void play(Hands& hands) override {
         const ShootingBattle* game = ShootingBattle::Instance.get();
-        if (!game || game->state != GameState::Start || !game->target) return hands.letGo();
+        if (!game || !LevelLife::Instance->isPlaying() || !game->target) return hands.letGo();
         const Vec3 here = game->player->position();
         if (!goal) goal = safestPlace(*game, here);
         const Vec3 way = maths::flat(*goal - here);

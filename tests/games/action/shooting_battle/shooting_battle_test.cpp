@@ -29,7 +29,7 @@ protected:
     /// Into play, with no wave but those that a test asks for.
     void startPlaying() {
         play(fmt::format("tap play; wait {}", kLeadIn));
-        ASSERT_EQ(game().state, GameState::Start);
+        ASSERT_TRUE(LevelLife::Instance->isPlaying());
         game().wavesPerStep = 1000;
         sendWaves(false);
     }
@@ -71,7 +71,7 @@ TEST_F(ShootingBattleTest, TheClockRunningOutIsAWinWithEveryBotStanding) {
     open(1);
     startPlaying();
     play("wait 17.5");
-    EXPECT_EQ(game().state, GameState::Start);
+    EXPECT_TRUE(LevelLife::Instance->isPlaying());
     play("until play_game_17_win 8; wait 3");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));
     EXPECT_EQ(game().botsLeft, 3);
@@ -86,7 +86,7 @@ TEST_F(ShootingBattleTest, TheLastBotFallingWinsAtOnceAndStopsTheClock) {
         play("wait 0.1");
         EXPECT_TRUE(bot(i).isDead);
     }
-    EXPECT_EQ(game().state, GameState::End);
+    EXPECT_TRUE(LevelLife::Instance->isDecided());
     const std::string clock = game().hud->clock->text;
     play("wait 2.5");
     EXPECT_EQ(game().hud->clock->text, clock);
