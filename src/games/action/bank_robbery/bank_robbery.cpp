@@ -121,7 +121,7 @@ void LevelHud::initialize(BankRobbery& controller) {
     counting = run(countDown());
     ticking = run(clock());
     AdAudioHelper::show(canvas, recAdAudio);
-    home = ShellUi::Instance->homeBtn;
+    home = ShellUi::instance->homeBtn;
 }
 
 Routine LevelHud::countDown() {
@@ -165,7 +165,7 @@ void TakingsHud::onFrame() {
     bagBar->fillAmount = static_cast<float>(playerCash->carried) / playerCash->capacity;
     if (game && game->isStart) {
         tutorial->setActive(false);
-        if (std::exchange(isFirstFrameOfPlay, false)) ShellUi::Instance->ingameUI->closeText();
+        if (std::exchange(isFirstFrameOfPlay, false)) ShellUi::instance->inGameUi->closeText();
     }
     if (takingsLeft > 0) takingsLeft -= Time::delta();
     if (takingsLeft <= 0) takings->text.clear();
@@ -271,7 +271,7 @@ Routine BankRobbery::endLevel(bool isWin) {
         co_await fireworksThenWin(1.5f);
     } else {
         co_await seconds(1);
-        GameHost::Instance->onLoseGame(false);
+        GameHost::instance->onLoseGame(false);
     }
 }
 

@@ -171,7 +171,7 @@ private:
 /// The course of the one level: a start count, a minute of robbing, and a win for a player who leads the board.
 class BankRobbery : public Component {
 public:
-    static inline SoleInstance<BankRobbery> Instance;
+    static inline SoleInstance<BankRobbery> instance;
 
     Ref<Street> street;
     Ref<Sounds> sounds;
@@ -194,7 +194,7 @@ public:
     bool isPlayerFirst() const;
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     Routine endLevel(bool isWin);
 };

@@ -22,15 +22,15 @@ void BattleKnife::onCreate() {
     followCamera->initialize(*this);
     booster->onTap().add(this, &BattleKnife::useBooster);
     isSecondChance = true;
-    GameHost::Instance->secondChance = {this, &BattleKnife::onSecondChance};
+    GameHost::instance->secondChance = {this, &BattleKnife::onSecondChance};
     playButton->onClick.add(this, &BattleKnife::onPlay);
-    homeButton = ShellUi::Instance->homeBtn;
-    ShellUi::Instance->setActiveLevelText(false);
+    homeButton = ShellUi::instance->homeBtn;
+    ShellUi::instance->setActiveLevelText(false);
 }
 
 void BattleKnife::onFirstFrame() {
     buildLevel();
-    if (!ShellSettings::enableSoundBG.get()) {
+    if (!ShellSettings::enableSoundBg.get()) {
         music->stop();
         music->object().setActive(false);
     }
@@ -62,7 +62,7 @@ void BattleKnife::buildLevel() {
 }
 
 const Template& BattleKnife::chooseMap() const {
-    const int level = GameHost::Instance->curGameLevel;
+    const int level = GameHost::instance->curGameLevel;
     const int count = std::ssize(maps);
     return level - 1 < count ? maps[std::max(level - 1, 0)] : maps[Random::below(kFirstRepeatedMap, count)];
 }
@@ -108,7 +108,7 @@ void BattleKnife::onPlay() {
     if (gameState != GameState::Waiting || booster->isWheelOpen()) return;
     joystick->object().setActive(true);
     gameState = GameState::Playing;
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     playButtonObject->setActive(false);
     booster->withdrawWheel();
     player->raiseShield();
@@ -171,7 +171,7 @@ Routine BattleKnife::finish(bool isWin) {
         co_await seconds(1.5f);
         co_await fireworksThenWin(1.5f);
     } else {
-        GameHost::Instance->onLoseGame(isSecondChance);
+        GameHost::instance->onLoseGame(isSecondChance);
     }
     booster->countLevel();
 }

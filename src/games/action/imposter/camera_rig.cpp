@@ -15,7 +15,7 @@ constexpr float kLeadRate = 2;
 }  // namespace
 
 void CameraRig::onFirstFrame() {
-    game = ImposterGame::Instance.get();
+    game = ImposterGame::instance.get();
 }
 
 void CameraRig::onLateFrame() {

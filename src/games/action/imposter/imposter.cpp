@@ -18,9 +18,9 @@ constexpr float kBillboardReach = 100;
 }  // namespace
 
 void ImposterGame::onFirstFrame() {
-    AudioController::Instance->playMusic("d2", kMusicVolume, true);
+    AudioController::instance->playMusic("d2", kMusicVolume, true);
     playButton->onClick.add(this, &ImposterGame::onPlay);
-    homeButton = ShellUi::Instance->homeBtn;
+    homeButton = ShellUi::instance->homeBtn;
     if (stickObject) stickObject->setActive(false);
     if (tip) tip->setActive(true);
     if (startPanel) startPanel->setActive(true);
@@ -65,9 +65,9 @@ void ImposterGame::placeBillboards(const std::vector<Ref<Object>>& anchors) {
 }
 
 void ImposterGame::onPlay() {
-    if (!LevelLife::Instance->isReady()) return;
-    ShellUi::Instance->ingameUI->Close();
-    LevelLife::Instance->start();
+    if (!LevelLife::instance->isReady()) return;
+    ShellUi::instance->inGameUi->close();
+    LevelLife::instance->start();
     if (startPanel) startPanel->setActive(false);
     if (hint) hint->setActive(true);
     if (stickObject) stickObject->setActive(true);
@@ -77,7 +77,7 @@ void ImposterGame::onPlay() {
 }
 
 void ImposterGame::onFrame() {
-    if (LevelLife::Instance->isPlaying()) {
+    if (LevelLife::instance->isPlaying()) {
         if (Input::isHeld() && tip) tip->setActive(false);
         timeLeft -= Time::delta();
         if (timeLeft <= 0) endLevel(false);
@@ -93,17 +93,17 @@ void ImposterGame::onMonsterEaten(Monster& other) {
 }
 
 void ImposterGame::onPlayerEaten() {
-    if (!LevelLife::Instance->decide()) return;
+    if (!LevelLife::instance->decide()) return;
     hideHints();
-    AudioController::Instance->stopAll();
-    AudioController::Instance->playOneShot("GORE", 1);
-    GameHost::Instance->onLoseGame(false);
+    AudioController::instance->stopAll();
+    AudioController::instance->playOneShot("GORE", 1);
+    GameHost::instance->onLoseGame(false);
 }
 
 void ImposterGame::endLevel(bool isWin) {
-    if (!LevelLife::Instance->decide()) return;
+    if (!LevelLife::instance->decide()) return;
     hideHints();
-    AudioController::Instance->stopAll();
+    AudioController::instance->stopAll();
     run(finish(isWin));
 }
 
@@ -118,17 +118,17 @@ Routine ImposterGame::finish(bool isWin) {
     if (isWin) {
         player->model->animator->setFloat("speed", 0);
         player->model->play("Victory", kFade);
-        AudioController::Instance->playOneShot("Monster Laugh", 1);
+        AudioController::instance->playOneShot("Monster Laugh", 1);
         co_await seconds(1.5f);
-        ShellUi::Instance->fxFireWork->setActive(true);
+        ShellUi::instance->fxFireWork->setActive(true);
         co_await seconds(1.5f);
         Keys::wandererCount.set(std::min(wanderersInLevel() + 3, kMostWanderers));
-        GameHost::Instance->onCompleteGame();
+        GameHost::instance->onCompleteGame();
     } else {
-        AudioController::Instance->playOneShot("GORE", 1);
+        AudioController::instance->playOneShot("GORE", 1);
         co_await seconds(1);
         player->playDeath();
-        GameHost::Instance->onLoseGame(false);
+        GameHost::instance->onLoseGame(false);
     }
 }
 

@@ -14,7 +14,7 @@ namespace funfair::imposter {
 /// clock runs out without being eaten.
 class ImposterGame : public Component {
 public:
-    static inline SoleInstance<ImposterGame> Instance;
+    static inline SoleInstance<ImposterGame> instance;
 
     Ref<PlayerMonster> player;
     Ref<CameraRig> cameraRig;
@@ -48,7 +48,7 @@ public:
     void placeBillboards(const std::vector<Ref<Object>>& anchors);
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     void onFrame() override;
     void spawnWanderers();

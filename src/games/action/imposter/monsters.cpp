@@ -71,7 +71,7 @@ void PlayerMonster::onFirstFrame() {
 }
 
 void PlayerMonster::onFrame() {
-    if (!LevelLife::Instance->isPlaying()) return;
+    if (!LevelLife::instance->isPlaying()) return;
     moveAmount = 0;
     if (!joystick->isPointerUp) walk();
     model->animator->setFloat("speed", moveAmount);
@@ -80,7 +80,7 @@ void PlayerMonster::onFrame() {
 }
 
 void PlayerMonster::walk() {
-    const Vec2 stick = joystick->Direction();
+    const Vec2 stick = joystick->direction();
     const Vec3 direction(stick.x, 0, stick.y);
     characterController->move(direction * speed * Time::delta());
     standOnFloor(object());
@@ -93,7 +93,7 @@ void PlayerMonster::walk() {
 }
 
 void PlayerMonster::lookForPrey() {
-    const auto& guys = ImposterGame::Instance->monsters;
+    const auto& guys = ImposterGame::instance->monsters;
     arrow->setActive(false);
     if (std::ssize(guys) > 1) {
         Ref<Monster> nearest;
@@ -116,14 +116,14 @@ void PlayerMonster::lookForPrey() {
     for (const Ref<Monster>& guy : guys) {
         if (!guy->object().get<Wanderer>() || !isInFront(*guy)) continue;
         startBite();
-        AudioController::Instance->playOneShot("Monster Bite", 1);
+        AudioController::instance->playOneShot("Monster Bite", 1);
         return;
     }
 }
 
 void PlayerMonster::eat() {
     if (!windBite()) return;
-    const std::vector<Ref<Monster>> guys = ImposterGame::Instance->monsters;
+    const std::vector<Ref<Monster>> guys = ImposterGame::instance->monsters;
     for (const Ref<Monster>& guy : guys) {
         if (!guy || !guy->object().get<Wanderer>() || !isInBite(*guy)) continue;
         guy->die();
@@ -138,8 +138,8 @@ void PlayerMonster::growAfterMeal() {
 void PlayerMonster::die() {
     if (reachMark) reachMark->setActive(false);
     model->play("Die", kFade);
-    ImposterGame::Instance->onMonsterEaten(*this);
-    ImposterGame::Instance->onPlayerEaten();
+    ImposterGame::instance->onMonsterEaten(*this);
+    ImposterGame::instance->onPlayerEaten();
 }
 
 void PlayerMonster::playDeath() {

@@ -7,7 +7,7 @@
 namespace funfair::path_shooter {
 
 Object& Bullet::effectsParent() const {
-    const Ref<PathShooterGame> game = PathShooterGame::Instance.get();
+    const Ref<PathShooterGame> game = PathShooterGame::instance.get();
     return game ? game->object() : object();
 }
 

@@ -10,7 +10,7 @@
 namespace funfair::path_shooter {
 
 void DangerWarning::onLateFrame() {
-    const Ref<PathShooterGame> game = PathShooterGame::Instance.get();
+    const Ref<PathShooterGame> game = PathShooterGame::instance.get();
     bool isNear = false;
     const Ref<PathLevel> level = game && game->levelManager ? game->levelManager->currentLevel : nullptr;
     // Between the last wave and the end of the level there is no current wave.

@@ -28,14 +28,14 @@ std::string boom() {
 void Enemy::initialize(LevelLoader& levelManager) {
     const int level = PathShooterGame::level();
     levelManager_ = levelManager;
-    target = PathShooterGame::Instance->player;
+    target = PathShooterGame::instance->player;
     speed += kSpeedPerLevel * static_cast<float>(level);
     const float hardening = level < kToughFrom ? kHardeningPerLevel : kToughHardeningPerLevel;
     hp *= 1 + hardening * static_cast<float>(level);
     gold *= level + 1;
     health = hp;
     healthBar->setFill(1);
-    PathShooterGame::Instance->onFinishGame.add(this, &Enemy::onFinish);
+    PathShooterGame::instance->onFinishGame.add(this, &Enemy::onFinish);
     body->initialize(*this);
     object().setActive(false);
     characterController = object().get<CharacterController>();
@@ -89,7 +89,7 @@ void Enemy::catchPlayer() {
     Player& player = *target;
     player.getCaught();
     player.camera->object().lookAt(centre());
-    AudioController::Instance->playOneShot(boom());
+    AudioController::instance->playOneShot(boom());
     if (kind == EnemyKind::Air) fireRocket();
     if (kind == EnemyKind::Ground) body->animator().crossFade("Attack", kAttackFade);
 }
@@ -110,7 +110,7 @@ void Enemy::die() {
     isAwake = false;
     characterController->setEnabled(false);
     explodeSomewhere();
-    PathShooterGame::Instance->upgrades->giveGold(gold);
+    PathShooterGame::instance->upgrades->giveGold(gold);
     onDeath();
 }
 
@@ -118,7 +118,7 @@ void Enemy::explodeSomewhere() {
     // It stays behind, so that clearing the wave at once does not cut it short.
     explosionFx->object().setParent(object().parent());
     explosionFx->play();
-    AudioController::Instance->playOneShot(boom());
+    AudioController::instance->playOneShot(boom());
     if (scream) scream->stop();
 }
 

@@ -32,7 +32,7 @@ void Gun::setInfo() {
 }
 
 void Gun::refreshCount() const {
-    if (const auto screen = Hud::Instance->showScreen<PlayScreen>()) screen->updateAmmo();
+    if (const auto screen = Hud::instance->showScreen<PlayScreen>()) screen->updateAmmo();
 }
 
 void Gun::onFrame() {
@@ -41,7 +41,7 @@ void Gun::onFrame() {
     object().setLocalPosition(glm::mix(object().localPosition(), restPosition, share));
     object().setLocalRotation(glm::slerp(object().localRotation(), restRotation, share));
 
-    const TouchPad& pad = *Hud::Instance->findScreen<PlayScreen>()->touchPad;
+    const TouchPad& pad = *Hud::instance->findScreen<PlayScreen>()->touchPad;
     if (!bullet || player->isOnPath || nextShotLeft > 0) {
         crosshairAnimator->setBool("Shoot", false);
     } else if (pad.isDragging && style == GunStyle::Automatic) {
@@ -58,7 +58,7 @@ void Gun::shoot() {
         return;
     }
     if (bulletsLeft > 0) {
-        AudioController::Instance->playOneShot("shoot", 0.4f);
+        AudioController::instance->playOneShot("shoot", 0.4f);
         crosshairAnimator->setBool("Shoot", true);
         kick();
         Object& shot = muzzle->addChild("Bullet");
@@ -96,7 +96,7 @@ void Gun::flash() {
 
 void Gun::startReload() {
     handAnimator->speed = gunAnimator->speed = 1 + reloadSpeedUp;
-    AudioController::Instance->playOneShot("reload");
+    AudioController::instance->playOneShot("reload");
     setBoth("Reload", true);
     // The screen shows that the magazine is being filled.
     refreshCount();
@@ -116,7 +116,7 @@ void Gun::setBoth(std::string_view name, bool value) {
 }
 
 void ReloadEvent::finishReload() {
-    PathShooterGame::Instance->player->gun->finishReload();
+    PathShooterGame::instance->player->gun->finishReload();
 }
 
 }  // namespace funfair::path_shooter

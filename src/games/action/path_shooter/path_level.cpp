@@ -42,9 +42,9 @@ void PathLevel::nextWave() {
 Routine PathLevel::moveOn() {
     for (float left = kNextWaveSeconds; left > 0; left -= Time::delta()) co_await nextFrame();
     if (waveIndex < std::ssize(waves)) {
-        PathShooterGame::Instance->player->runAlong(waves[waveIndex]->path, {this, &PathLevel::begin});
+        PathShooterGame::instance->player->runAlong(waves[waveIndex]->path, {this, &PathLevel::begin});
     } else {
-        PathShooterGame::Instance->onWin();
+        PathShooterGame::instance->onWin();
     }
 }
 

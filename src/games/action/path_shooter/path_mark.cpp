@@ -6,7 +6,7 @@
 namespace funfair::path_shooter {
 
 void PathMark::poseThePlayer() {
-    Player& player = *PathShooterGame::Instance->player;
+    Player& player = *PathShooterGame::instance->player;
     pathType == PathType::Air ? player.Air() : player.Ground();
 }
 

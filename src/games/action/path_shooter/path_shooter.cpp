@@ -16,7 +16,7 @@ void PathShooterGame::onFirstFrame() {
     hud->initialize(*this);
     levelManager->initialize(*this);
     gameState = GameState::Menu;
-    AudioController::Instance->playMusic("Theme");
+    AudioController::instance->playMusic("Theme");
     onResetGame();
 }
 
@@ -27,20 +27,20 @@ void PathShooterGame::startGame() {
 }
 
 void PathShooterGame::onWin() {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     gameState = GameState::Finished;
     setLevel(level() + 1);
     cheerAndReportWin();
 }
 
 void PathShooterGame::onLose() {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     gameState = GameState::Finished;
     const Ref<PlayScreen> screen = hud->findScreen<PlayScreen>();
     screen->die->setActive(true);
     screen->hint->setActive(false);
-    AudioController::Instance->playOneShot("eff_lose");
-    GameHost::Instance->onLoseGame(false);
+    AudioController::instance->playOneShot("eff_lose");
+    GameHost::instance->onLoseGame(false);
 }
 
 }  // namespace funfair::path_shooter

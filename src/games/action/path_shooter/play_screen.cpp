@@ -37,16 +37,16 @@ void PlayScreen::initialize(Hud& manager) {
 }
 
 void PlayScreen::onPlay() {
-    PathShooterGame::Instance->startGame();
+    PathShooterGame::instance->startGame();
     playButton->object().setActive(false);
     crosshair->object().setActive(true);
     hint->setActive(true);
     levelPlate->setActive(true);
-    ShellUi::Instance->ingameUI->closeText();
+    ShellUi::instance->inGameUi->closeText();
 }
 
 void PlayScreen::updateAmmo() {
-    const Gun& gun = *PathShooterGame::Instance->player->gun;
+    const Gun& gun = *PathShooterGame::instance->player->gun;
     ammoText->text = fmt::format("x{}", gun.bulletsLeft);
     reloadNote->setActive(gun.isReloading);
 }

@@ -41,14 +41,14 @@ void Player::initialize(PathShooterGame& game) {
 void Player::resetLevel() {
     isAwake = true;
     die = false;
-    Hud::Instance->findScreen<PlayScreen>()->touchPad->resetTouchPad();
+    Hud::instance->findScreen<PlayScreen>()->touchPad->resetTouchPad();
     gun->object().setActive(true);
     gun->setInfo();
 }
 
 void Player::onFrame() {
     if (!isAwake || !PathShooterGame::isPlaying()) return;
-    const TouchPad& pad = *Hud::Instance->findScreen<PlayScreen>()->touchPad;
+    const TouchPad& pad = *Hud::instance->findScreen<PlayScreen>()->touchPad;
     if (pad.isDragging) turnView(pad.delta);
     if (isOnPath) runPath();
     if (hasShootingPath) runShootingPath();
@@ -70,10 +70,10 @@ void Player::runPath() {
     const bool arrived = runTowards(object(), point.position(), speed * Time::delta(), kTurnShare);
     readView();
     if (!arrived) return;
-    AudioController::Instance->stopSound();
+    AudioController::instance->stopSound();
     if (mark) {
-        AudioController::Instance->playOneShot("footstep_dirt_walk_run_09");
-        AudioController::Instance->playOneShot("hitDamage");
+        AudioController::instance->playOneShot("footstep_dirt_walk_run_09");
+        AudioController::instance->playOneShot("hitDamage");
     }
     if (++pathIndex == std::ssize(path)) endPath();
 }
@@ -83,7 +83,7 @@ void Player::endPath() {
     tween::rotate(object(), maths::eulerAngles(maths::lookRotation(ahead)), kFinalTurnSeconds)
         .onComplete({this, [this] { readView(); }});
     isOnPath = false;
-    AudioController::Instance->stopSound();
+    AudioController::instance->stopSound();
     setHandsBool("Run", false);
     onComplete();
 }
@@ -111,12 +111,12 @@ void Player::getCaught() {
     if (!PathShooterGame::isPlaying()) return;
     for (const auto& effect : deathFxs) {
         effect->play();
-        AudioController::Instance->playOneShot(fmt::format("bum{}", Random::inclusive(1, 2)), 0.8f);
+        AudioController::instance->playOneShot(fmt::format("bum{}", Random::inclusive(1, 2)), 0.8f);
     }
     die = true;
-    AudioController::Instance->playOneShot("die", 2);
+    AudioController::instance->playOneShot("die", 2);
     gun->object().setActive(false);
-    PathShooterGame::Instance->onLose();
+    PathShooterGame::instance->onLose();
 }
 
 void Player::Air() {
@@ -124,7 +124,7 @@ void Player::Air() {
 }
 
 void Player::Ground() {
-    AudioController::Instance->playOneShot("Run", 0.6f);
+    AudioController::instance->playOneShot("Run", 0.6f);
     setHandsFloat("IntRun", 0);
 }
 

@@ -7,7 +7,7 @@ namespace funfair::path_shooter {
 
 void Rocket::onPhysicsStep() {
     if (!active) return;
-    Object& player = PathShooterGame::Instance->player->object();
+    Object& player = PathShooterGame::instance->player->object();
     const float reach = Random::range(7, 9);
     if (glm::distance(object().position(), player.position()) <= reach) {
         explode();

@@ -10,7 +10,7 @@ namespace funfair::path_shooter {
 
 void SavedUpgrades::initialize() {
     load();
-    PathShooterGame::Instance->onResetGame.add(this, &SavedUpgrades::resetLevel);
+    PathShooterGame::instance->onResetGame.add(this, &SavedUpgrades::resetLevel);
 }
 
 void SavedUpgrades::load() {
@@ -51,14 +51,14 @@ void SavedUpgrades::raiseMagazine(float plus) {
 }
 
 void SavedUpgrades::resetLevel() {
-    Hud::Instance->resetLevel();
+    Hud::instance->resetLevel();
     save();
 }
 
 void SavedUpgrades::giveGold(int amount) {
     const int money = ShellSettings::Money.get();
     onGoldAdded(money, saturatingAdd(money, amount), 0);
-    ShellUi::Instance->addMoney(amount);
+    ShellUi::instance->addMoney(amount);
 }
 
 }  // namespace funfair::path_shooter

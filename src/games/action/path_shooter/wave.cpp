@@ -45,14 +45,14 @@ bool Wave::bringOn(int index, const Object& point) {
     Enemy& enemy = *enemies[index];
     enemy.object().setPosition(point.position());
     enemy.activate();
-    AudioController::Instance->playOneShot("etfx_explosion_flash");
+    AudioController::instance->playOneShot("etfx_explosion_flash");
     return true;
 }
 
 void Wave::cleared() {
     clear();
     const bool isLast = &owner->currentWave() == this && owner->waveIndex == std::ssize(owner->waves) - 1;
-    if (!isLast) AudioController::Instance->playOneShot(fmt::format("LetGo{}", Random::inclusive(1, 3)));
+    if (!isLast) AudioController::instance->playOneShot(fmt::format("LetGo{}", Random::inclusive(1, 3)));
     owner->nextWave();
 }
 

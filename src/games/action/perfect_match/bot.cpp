@@ -49,7 +49,7 @@ bool Bot::isWalking() {
 }
 
 void Bot::headFor(Vec3 destination) {
-    if (PerfectMatchGame::Instance->gameState() != PerfectMatchGame::GameState::InGame) return;
+    if (PerfectMatchGame::instance->gameState() != PerfectMatchGame::GameState::InGame) return;
     if (status != Status::Run && status != Status::Idle) return;
     goal = destination;
     const Vec3 way(destination.x - object().position().x, 0, destination.z - object().position().z);
@@ -58,11 +58,11 @@ void Bot::headFor(Vec3 destination) {
 }
 
 void Bot::onTriggerEnter(Collider& other) {
-    AudioManager& audio = *PerfectMatchGame::Instance->audioManager;
+    AudioManager& audio = *PerfectMatchGame::instance->audioManager;
     if (other.object().hasTag("Lose")) {
         audio.playOneShot("Woo_6", 0.2f);
         status = Status::Falling;
-        PerfectMatchGame::Instance->checkWinAfterBotFall();
+        PerfectMatchGame::instance->checkWinAfterBotFall();
         ragdoll->goLimp();
         countFall();
     } else if (other.object().hasTag("Ground")) {
@@ -82,7 +82,7 @@ void Bot::takeShove(Vec3 point, Ref<Object> shover) {
 }
 
 Routine Bot::shoved(Vec3 point, Ref<Object> shover) {
-    PerfectMatchGame::Instance->audioManager->playOneShot(fmt::format("Punch{}", Random::inclusive(1, kPunches)), 1);
+    PerfectMatchGame::instance->audioManager->playOneShot(fmt::format("Punch{}", Random::inclusive(1, kPunches)), 1);
     status = Status::Dead;
     controller->setEnabled(false);
 

@@ -6,7 +6,7 @@ namespace funfair::perfect_match {
 
 void Bots::moveAll() {
     for (const auto& bot : bots) {
-        if (!bot->isWalking()) bot->headFor(PerfectMatchGame::Instance->randomTilePosition());
+        if (!bot->isWalking()) bot->headFor(PerfectMatchGame::instance->randomTilePosition());
         bot->applyGravity();
     }
 }
@@ -16,7 +16,7 @@ bool Bots::isAnyStanding() const {
 }
 
 void Bots::sendToGoals() {
-    for (const auto& bot : bots) bot->headFor(PerfectMatchGame::Instance->goalPosition());
+    for (const auto& bot : bots) bot->headFor(PerfectMatchGame::instance->goalPosition());
 }
 
 }  // namespace funfair::perfect_match

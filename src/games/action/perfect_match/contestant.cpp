@@ -36,7 +36,7 @@ void Contestant::countFall() {
 }
 
 void Contestant::land(float cryVolume) {
-    AudioManager& audio = *PerfectMatchGame::Instance->audioManager;
+    AudioManager& audio = *PerfectMatchGame::instance->audioManager;
     audio.playOneShot(fmt::format("Woo_{}", Random::inclusive(1, kCries)), cryVolume);
     audio.playOneShot("ConnectAllies", 1);
     dust->play();

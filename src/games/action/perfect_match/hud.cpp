@@ -20,11 +20,11 @@ void Hud::init() {
 void Hud::onPlay() {
     startText->setActive(false);
     playButton->object().setActive(false);
-    ShellUi::Instance->showBanner("uiperfectmatch");
-    ShellUi::Instance->ingameUI->closeText();
-    PerfectMatchGame::Instance->isClockStopped = false;
+    ShellUi::instance->showBanner("uiperfectmatch");
+    ShellUi::instance->inGameUi->closeText();
+    PerfectMatchGame::instance->isClockStopped = false;
     // Until the first step.
-    PerfectMatchGame::Instance->player->hint->setActive(true);
+    PerfectMatchGame::instance->player->hint->setActive(true);
 }
 
 void Hud::showChooseTime(float time) {

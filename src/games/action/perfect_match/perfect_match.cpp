@@ -23,11 +23,11 @@ T takeAt(std::vector<T>& list, int index) {
 }  // namespace
 
 void PerfectMatchGame::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void PerfectMatchGame::onFirstFrame() {
-    loadGame(GameHost::Instance->curGameLevel);
+    loadGame(GameHost::instance->curGameLevel);
 }
 
 void PerfectMatchGame::applyConfig(const LevelConfig& config) {

@@ -17,7 +17,7 @@ class PerfectMatchGame : public BaseMiniGameManager {
 public:
     enum class GameState { InGame, EndGame, GameWin, GameLose, GamePause };
 
-    static inline SoleInstance<PerfectMatchGame> Instance;
+    static inline SoleInstance<PerfectMatchGame> instance;
 
     Ref<Player> player;
     /// The guide of the first level, and the tile that it points at.

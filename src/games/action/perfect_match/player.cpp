@@ -20,7 +20,7 @@ constexpr float kShoveSeconds = 0.5f;
 
 void Player::onFrame() {
     steer();
-    const GameState state = PerfectMatchGame::Instance->gameState();
+    const GameState state = PerfectMatchGame::instance->gameState();
     if (state != GameState::GameWin && state != GameState::GameLose && state != GameState::GamePause) {
         controller->move(direction * kSpeed * Time::delta());
         face(direction);
@@ -36,7 +36,7 @@ void Player::steer() {
         animator->setBool("IsRun", false);
         return;
     }
-    const Vec3 deflection(joystick->Horizontal(), 0, joystick->Vertical());
+    const Vec3 deflection(joystick->horizontal(), 0, joystick->vertical());
     direction = glm::length(deflection) > kLeastDirection ? glm::normalize(deflection) : Vec3(0);
     if (glm::length(deflection) > kRunDeflection && !isShoving) animator->setBool("IsRun", true);
     hint->setActive(false);
@@ -44,8 +44,8 @@ void Player::steer() {
 
 void Player::onTriggerEnter(Collider& other) {
     if (other.object().hasTag("Lose")) {
-        PerfectMatchGame::Instance->audioManager->playOneShot("Woo_6", 1);
-        PerfectMatchGame::Instance->onLose();
+        PerfectMatchGame::instance->audioManager->playOneShot("Woo_6", 1);
+        PerfectMatchGame::instance->onLose();
         animator->crossFade("SweepFall", kFade);
         countFall();
     } else if (other.object().hasTag("Ground")) {

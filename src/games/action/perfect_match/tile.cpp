@@ -18,7 +18,7 @@ void Tile::restore() {
 void Tile::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("Player")) return;
     hasPlayer = true;
-    if (PerfectMatchGame::Instance->isTutorialArrow && isWinning) PerfectMatchGame::Instance->checkTutorialWin();
+    if (PerfectMatchGame::instance->isTutorialArrow && isWinning) PerfectMatchGame::instance->checkTutorialWin();
 }
 
 void Tile::onTriggerExit(Collider& other) {

@@ -193,7 +193,7 @@ void PerfectMatchGame::cheer() {
 
 void PerfectMatchGame::handleWin() {
     if (std::exchange(isWin, true)) return;
-    GameHost::Instance->onCompleteGame();
+    GameHost::instance->onCompleteGame();
 }
 
 void PerfectMatchGame::onLose() {
@@ -211,7 +211,7 @@ Routine PerfectMatchGame::loseAfterFall() {
     audioManager->stopMusic();
     audioManager->playOneShot("sound_lose", 1);
     showArrow(false);
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 }  // namespace funfair::perfect_match

@@ -19,7 +19,7 @@ void CameraRig::moveToPlay(float time) {
 }
 
 void CameraRig::onLateFrame() {
-    if (!game || !LevelLife::Instance->isPlaying()) return;
+    if (!game || !LevelLife::instance->isPlaying()) return;
     const Vec3 goal = physics::shownPosition(*target) + playOffset;
     object().setPosition(trail.step(object().position(), goal, Time::delta()));
 }

@@ -42,7 +42,7 @@ void Cannon::onEnable() {
 void Cannon::popUp() {
     if (isBusy) return;
     isBusy = true;
-    const Vec3 aim = maths::flat(ShootingBattle::Instance->target->position() - object().position());
+    const Vec3 aim = maths::flat(ShootingBattle::instance->target->position() - object().position());
     if (maths::squaredLength(aim) > 0) object().setForward(aim);
     body->setActive(true);
     if (aimLine) aimLine->setActive(true);
@@ -57,7 +57,7 @@ void Cannon::load() {
     ball.setLocalPosition(muzzle->localPosition());
     ball.setLocalScale(muzzle->localScale());
     const Vec3 from = muzzle->position();
-    aimPoint = ShootingBattle::Instance->target->position();
+    aimPoint = ShootingBattle::instance->target->position();
     aimPoint.y = from.y;
     direction = maths::normalised(maths::flat(aimPoint - from));
     shooting = run(shoot());

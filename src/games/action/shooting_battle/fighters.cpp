@@ -37,18 +37,18 @@ std::optional<Vec3> Fighter::ballOf(const Collider& other) {
 void Fighter::fall(Vec3 direction) {
     ragdoll->goLimp();
     for (const Ref<Rigidbody>& body : ragdoll->bodies) body->addImpulse(direction * kKnock);
-    ShootingBattle::Instance->playSound(fmt::format("Die{}", Random::below(0, kCries)), 1);
+    ShootingBattle::instance->playSound(fmt::format("Die{}", Random::below(0, kCries)), 1);
     isDead = true;
     controller->setEnabled(false);
 }
 
 void PlayerFighter::onFirstFrame() {
     ragdoll->recover();
-    joystick = Hud::Instance->joystick;
+    joystick = Hud::instance->joystick;
 }
 
 void PlayerFighter::step() {
-    if (!LevelLife::Instance->isPlaying()) return;
+    if (!LevelLife::instance->isPlaying()) return;
     if (joystick->isPointerDown) {
         move();
     } else {
@@ -57,7 +57,7 @@ void PlayerFighter::step() {
 }
 
 void PlayerFighter::move() {
-    const Vec2 stick = joystick->Direction();
+    const Vec2 stick = joystick->direction();
     direction = Vec3(stick.x, 0, stick.y);
     controller->move(direction * speed * Time::delta());
     Vec3 at = object().position();
@@ -72,15 +72,15 @@ void PlayerFighter::idle() {
 }
 
 void PlayerFighter::onTriggerEnter(Collider& other) {
-    if (isDead || !LevelLife::Instance->isPlaying()) return;
+    if (isDead || !LevelLife::instance->isPlaying()) return;
     const std::optional<Vec3> ball = ballOf(other);
     if (!ball) return;
     fall(*ball);
-    ShootingBattle::Instance->lose();
+    ShootingBattle::instance->lose();
 }
 
 void BotFighter::step() {
-    if (!LevelLife::Instance->isReady() && !hasStoppedDodging) dodge();
+    if (!LevelLife::instance->isReady() && !hasStoppedDodging) dodge();
 }
 
 void BotFighter::dodge() {
@@ -120,11 +120,11 @@ void BotFighter::decide() {
 }
 
 void BotFighter::onTriggerEnter(Collider& other) {
-    if (isDead || LevelLife::Instance->isReady()) return;
+    if (isDead || LevelLife::instance->isReady()) return;
     const std::optional<Vec3> ball = ballOf(other);
     if (!ball) return;
     fall(*ball);
-    ShootingBattle::Instance->onBotDown();
+    ShootingBattle::instance->onBotDown();
 }
 
 }  // namespace funfair::shooting_battle

@@ -18,10 +18,10 @@ std::string Hud::clockText(int seconds) {
 }
 
 void Hud::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     hint->setActive(false);
     countText->text.clear();
-    homeButton = ShellUi::Instance->homeBtn;
+    homeButton = ShellUi::instance->homeBtn;
 }
 
 void Hud::onFirstFrame() {
@@ -59,14 +59,14 @@ void Hud::tickCount() {
     countText->colour = kGo;
     hint->setActive(false);
     countText->object().setActive(false);
-    ShootingBattle::Instance->startPlay();
+    ShootingBattle::instance->startPlay();
 }
 
 void Hud::tickClock() {
     clock->text = clockText(std::max(--secondsLeft, 0));
     if (secondsLeft > 0) return;
     clock->colour = kOver;
-    ShootingBattle::Instance->win();
+    ShootingBattle::instance->win();
 }
 
 }  // namespace funfair::shooting_battle

@@ -11,7 +11,7 @@ namespace funfair::shooting_battle {
 /// The clock of a level, the count before play starts, and the stick.
 class Hud : public Component {
 public:
-    static inline SoleInstance<Hud> Instance;
+    static inline SoleInstance<Hud> instance;
 
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;

@@ -23,7 +23,7 @@ int ShootingBattle::level() {
 }
 
 void ShootingBattle::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     if (!audioSource) audioSource = object().get<AudioSource>();
     playSeconds = std::min(2 * level() + 20, kMostSeconds);
     botsLeft = std::ssize(fighters) - 1;
@@ -54,16 +54,16 @@ void ShootingBattle::chooseBackground() {
 }
 
 void ShootingBattle::onPlay() {
-    if (!LevelLife::Instance->isReady() || !playButton->object().isActive()) return;
+    if (!LevelLife::instance->isReady() || !playButton->object().isActive()) return;
     cameraRig->moveToPlay(kCameraSeconds);
     playButton->object().setActive(false);
     hud->startCount(playSeconds);
     music = run(playMusic());
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
 }
 
 void ShootingBattle::startPlay() {
-    LevelLife::Instance->start();
+    LevelLife::instance->start();
     spawning = run(waves());
 }
 
@@ -121,7 +121,7 @@ void ShootingBattle::onBotDown() {
 }
 
 void ShootingBattle::win() {
-    if (!LevelLife::Instance->decide()) return;
+    if (!LevelLife::instance->decide()) return;
     Keys::level.set(std::min(level(), 999'999) + 1);
     for (const Ref<Fighter>& fighter : fighters) {
         if (fighter->isDead) continue;
@@ -136,7 +136,7 @@ void ShootingBattle::win() {
 }
 
 void ShootingBattle::lose() {
-    if (!LevelLife::Instance->decide()) return;
+    if (!LevelLife::instance->decide()) return;
     run(finish(false));
     playSound("AppError", 1);
 }
@@ -147,7 +147,7 @@ Routine ShootingBattle::finish(bool isWin) {
     if (isWin) {
         co_await fireworksThenWin(1);
     } else {
-        GameHost::Instance->onLoseGame(false);
+        GameHost::instance->onLoseGame(false);
     }
 }
 

@@ -14,7 +14,7 @@ namespace funfair::shooting_battle {
 /// out the clock or outlasting every bot, and loses at the first ball that touches it.
 class ShootingBattle : public Component {
 public:
-    static inline SoleInstance<ShootingBattle> Instance;
+    static inline SoleInstance<ShootingBattle> instance;
 
     Ref<Hud> hud;
     std::vector<AudioClipPtr> audioClips;

@@ -16,7 +16,7 @@ class BankRobberyTest : public Journey {
 protected:
     void SetUp() override { play("set is_show_rate int 1; boot; wait 10; open bank_robbery"); }
 
-    static BankRobbery& game() { return *BankRobbery::Instance; }
+    static BankRobbery& game() { return *BankRobbery::instance; }
     static PlayerRobber& player() { return *game().player; }
     static RivalRobber& rival(int i) { return *game().rivals.at(i); }
     static CashTable& table(int i) { return *game().tables.at(i); }
@@ -57,7 +57,7 @@ TEST_F(BankRobberyTest, TheCountGoesThreeTwoOneStartAndTheClockEndsTheLevelASeco
 
 TEST_F(BankRobberyTest, TheClockKeepsOutOfTheWayOfTheLevelNumberUntilPlayBegins) {
     const Object& clock = *game().hud->clockFace;
-    const Object& level = *ShellUi::Instance->ingameUI->levelText;
+    const Object& level = *ShellUi::instance->inGameUi->levelText;
     play("wait 1");
     EXPECT_TRUE(level.isActiveInTree());
     EXPECT_FALSE(clock.isActiveInTree()) << "the two stand in one place";

@@ -33,12 +33,12 @@ public:
     static void storeLevel(int /*level*/) {}
 
     bool start(Hands& /*hands*/) override {
-        const BankRobbery* game = BankRobbery::Instance.get();
+        const BankRobbery* game = BankRobbery::instance.get();
         return game && game->isStart;
     }
 
     void play(Hands& hands) override {
-        const BankRobbery* game = BankRobbery::Instance.get();
+        const BankRobbery* game = BankRobbery::instance.get();
         if (!game || !game->isStart || game->isGameOver || !game->player->canRun) return hands.letGo();
         const PlayerRobber& me = *game->player;
         const Vec3 here = me.object().position();

@@ -18,8 +18,8 @@ protected:
     void open(int crowd = 8) {
         play(fmt::format("set other_count_haha int {}", crowd));
         if (!std::exchange(isBooted, true)) play("set is_show_rate int 1; boot; wait 10");
-        if (ImposterGame::Instance) {
-            ShellUi::Instance->backToMenu();
+        if (ImposterGame::instance) {
+            ShellUi::instance->backToMenu();
             play("wait 7");
         }
         play("open imposter");
@@ -28,7 +28,7 @@ protected:
     /// Into play with every wanderer standing still and out of the way, far off in a row, unless a test moves it.
     void startPlaying() {
         play("tap play; wait 0.02");
-        ASSERT_TRUE(LevelLife::Instance->isPlaying());
+        ASSERT_TRUE(LevelLife::instance->isPlaying());
         for (int i = 0; i < std::ssize(game().monsters) - 1; ++i) {
             Wanderer& each = wanderer(i);
             each.isWandering = false;
@@ -36,7 +36,7 @@ protected:
         }
     }
 
-    static ImposterGame& game() { return *ImposterGame::Instance; }
+    static ImposterGame& game() { return *ImposterGame::instance; }
     static PlayerMonster& player() { return *game().player; }
     static Wanderer& wanderer(int i) { return *game().monsters.at(i)->object().get<Wanderer>(); }
 
@@ -124,7 +124,7 @@ TEST_F(ImposterTest, AWandererThatBitesThePlayerLosesTheLevelAtOnceAndOnce) {
     place(wanderer(0), {0, 0, -3});
     wanderer(0).isWandering = true;
     play("wait 0.6");
-    EXPECT_TRUE(LevelLife::Instance->isDecided());
+    EXPECT_TRUE(LevelLife::instance->isDecided());
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
     play("wait 3");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));

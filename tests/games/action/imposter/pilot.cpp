@@ -33,9 +33,9 @@ public:
     static void storeLevel(int level) { Keys::wandererCount.set(std::min(8 + 3 * (level - 1), kMostWanderers)); }
 
     bool start(Hands& hands) override {
-        const ImposterGame* game = ImposterGame::Instance.get();
+        const ImposterGame* game = ImposterGame::instance.get();
         if (!game) return false;
-        if (!LevelLife::Instance->isReady()) return true;
+        if (!LevelLife::instance->isReady()) return true;
         hands.tap("play");
         return false;
     }
@@ -45,8 +45,8 @@ public:
 
 private:
     void steer(Hands& hands, bool isToWin) {
-        const ImposterGame* game = ImposterGame::Instance.get();
-        if (!game || !LevelLife::Instance->isPlaying()) return hands.letGo();
+        const ImposterGame* game = ImposterGame::instance.get();
+        if (!game || !LevelLife::instance->isPlaying()) return hands.letGo();
         const PlayerMonster& me = *game->player;
         const Vec3 here = me.object().position();
         const auto crowd = wanderers(*game);

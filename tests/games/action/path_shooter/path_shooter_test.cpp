@@ -24,7 +24,7 @@ protected:
         play(fmt::format("level path_shooter {}; set my_money int {}; boot; open path_shooter", level, money));
     }
 
-    static PathShooterGame& game() { return *PathShooterGame::Instance; }
+    static PathShooterGame& game() { return *PathShooterGame::instance; }
     static PathLevel& level() { return *game().levelManager->currentLevel; }
     static UpgradePopup& popup() { return *game().hud->findPopup<UpgradePopup>(); }
     static Gun& gun() { return *game().player->gun; }

@@ -33,7 +33,7 @@ public:
 
     bool start(Hands& hands) override {
         if (PathShooterGame::gameState != GameState::Menu) return true;
-        const Ref<UpgradePopup> popup = Hud::Instance->findPopup<UpgradePopup>();
+        const Ref<UpgradePopup> popup = Hud::instance->findPopup<UpgradePopup>();
         if (!popup->object().isActive()) return false;
         for (const auto& offer : popup->cards) {
             if (!offer->object().isActive()) continue;
@@ -47,7 +47,7 @@ public:
     }
 
     void play(Hands& hands) override {
-        const Player& player = *PathShooterGame::Instance->player;
+        const Player& player = *PathShooterGame::instance->player;
         const Ref<Enemy> target = nearest(player);
         if (!PathShooterGame::isPlaying() || player.isOnPath || !target) return hands.lift();
 
@@ -72,7 +72,7 @@ public:
 
 private:
     static Ref<Enemy> nearest(const Player& player) {
-        const Ref<PathLevel> level = PathShooterGame::Instance->levelManager->currentLevel;
+        const Ref<PathLevel> level = PathShooterGame::instance->levelManager->currentLevel;
         if (!level || level->waveIndex >= std::ssize(level->waves)) return {};
         Ref<Enemy> best;
         float bestDistance = 0;

@@ -15,7 +15,7 @@ class PerfectMatch : public Journey {
 protected:
     void open(int level) { play(fmt::format("level perfect_match {}; boot; open perfect_match; start", level)); }
 
-    static PerfectMatchGame& game() { return *PerfectMatchGame::Instance; }
+    static PerfectMatchGame& game() { return *PerfectMatchGame::instance; }
 
     void waitFor(const std::function<bool()>& isDone, float seconds = 20) {
         ASSERT_TRUE(simulation().stepUntil(static_cast<int>(seconds * Time::kFramesPerSecond), isDone));

@@ -23,14 +23,14 @@ public:
     static void storeLevel(int level) { playtest::storeShellLevel(20, level); }
 
     bool start(Hands& hands) override {
-        const Ref<Object> button = PerfectMatchGame::Instance->hud->playButton->object();
+        const Ref<Object> button = PerfectMatchGame::instance->hud->playButton->object();
         if (!button->isActive()) return true;
         hands.tap("play");
         return false;
     }
 
     void play(Hands& hands) override {
-        const PerfectMatchGame& game = *PerfectMatchGame::Instance;
+        const PerfectMatchGame& game = *PerfectMatchGame::instance;
         const GameState state = game.gameState();
         if (state != GameState::InGame && state != GameState::EndGame) return hands.letGo();
         const std::optional<Vec3> goal = isTargetShown(game) ? nearestTarget(game) : waitingPlace(game);

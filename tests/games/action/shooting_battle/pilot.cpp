@@ -30,7 +30,7 @@ public:
     static void storeLevel(int level) { Keys::level.set(level); }
 
     bool start(Hands& hands) override {
-        const ShootingBattle* game = ShootingBattle::Instance.get();
+        const ShootingBattle* game = ShootingBattle::instance.get();
         if (!game) return false;
         if (!game->playButton->object().isActive()) return true;
         hands.tap("play");
@@ -38,8 +38,8 @@ public:
     }
 
     void play(Hands& hands) override {
-        const ShootingBattle* game = ShootingBattle::Instance.get();
-        if (!game || !LevelLife::Instance->isPlaying() || !game->target) return hands.letGo();
+        const ShootingBattle* game = ShootingBattle::instance.get();
+        if (!game || !LevelLife::instance->isPlaying() || !game->target) return hands.letGo();
         const Vec3 here = game->player->position();
         if (!goal) goal = safestPlace(*game, here);
         const Vec3 way = maths::flat(*goal - here);

@@ -19,8 +19,8 @@ protected:
     void open(int level = 1) {
         play(fmt::format("set sb_level int {}", level));
         if (!std::exchange(isBooted, true)) play("set is_show_rate int 1; boot");
-        if (ShootingBattle::Instance) {
-            ShellUi::Instance->backToMenu();
+        if (ShootingBattle::instance) {
+            ShellUi::instance->backToMenu();
             play("wait 7");
         }
         play("open shooting_battle");
@@ -29,7 +29,7 @@ protected:
     /// Into play, with no wave but those that a test asks for.
     void startPlaying() {
         play(fmt::format("tap play; wait {}", kLeadIn));
-        ASSERT_TRUE(LevelLife::Instance->isPlaying());
+        ASSERT_TRUE(LevelLife::instance->isPlaying());
         game().wavesPerStep = 1000;
         sendWaves(false);
     }
@@ -47,7 +47,7 @@ protected:
         return ball;
     }
 
-    static ShootingBattle& game() { return *ShootingBattle::Instance; }
+    static ShootingBattle& game() { return *ShootingBattle::instance; }
     static Fighter& fighter(int index) { return *game().fighters.at(index); }
     static BotFighter& bot(int index) { return dynamic_cast<BotFighter&>(fighter(index)); }
 
@@ -71,7 +71,7 @@ TEST_F(ShootingBattleTest, TheClockRunningOutIsAWinWithEveryBotStanding) {
     open(1);
     startPlaying();
     play("wait 17.5");
-    EXPECT_TRUE(LevelLife::Instance->isPlaying());
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
     play("until play_game_17_win 8; wait 3");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));
     EXPECT_EQ(game().botsLeft, 3);
@@ -86,7 +86,7 @@ TEST_F(ShootingBattleTest, TheLastBotFallingWinsAtOnceAndStopsTheClock) {
         play("wait 0.1");
         EXPECT_TRUE(bot(i).isDead);
     }
-    EXPECT_TRUE(LevelLife::Instance->isDecided());
+    EXPECT_TRUE(LevelLife::instance->isDecided());
     const std::string clock = game().hud->clock->text;
     play("wait 2.5");
     EXPECT_EQ(game().hud->clock->text, clock);

@@ -34,7 +34,7 @@ void addScreens(ImposterGame& game) {
     // Monsters near enough to matter but out of sight get an arrow at the edge of the screen.
     kit::edgeMarkers(hud, game.cameraRig->object().child(0).get<Camera>(), [game = Ref<ImposterGame>(game)] {
         std::vector<Vec3> monsters;
-        if (!game || !LevelLife::Instance->isPlaying()) return monsters;
+        if (!game || !LevelLife::instance->isPlaying()) return monsters;
         const Vec3 player = game->player->object().position();
         for (const Ref<Monster>& guy : game->monsters) {
             if (!guy || guy == game->player) continue;
