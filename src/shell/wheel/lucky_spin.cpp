@@ -61,7 +61,7 @@ void LuckySpin::onDisable() {
     MainMenu::setActiveNative(true);
 }
 
-void LuckySpin::spin() {
+void LuckySpin::Spin() {
     if (isSpinning || wheelPieces.empty()) return;
     spinSound->play();
     if (mainSpin) Settings::setString(nextTimeKey(), localTimeText(Time::unixMillis() + kFreeTurnGapMillis));
@@ -83,7 +83,7 @@ void LuckySpin::spin() {
 void LuckySpin::onSpinWithMedal() {
     if (isSpinning || ShellSettings::Medal.get() < kMedalPrice) return;
     ShellUi::instance->addMedal(-kMedalPrice);
-    spin();
+    Spin();
 }
 
 void LuckySpin::onSpinWithAd() {
@@ -91,7 +91,7 @@ void LuckySpin::onSpinWithAd() {
     const auto reward = [this](AdState state) {
         if (state != AdRewardOk) return;
         ShellUi::instance->addMedal(1);
-        spin();
+        Spin();
     };
     AdsHelper::instance->showGift("Booster", GameHost::kNoLevel, {this, reward});
 }

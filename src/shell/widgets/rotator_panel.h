@@ -12,7 +12,7 @@ public:
     Callback<> dragged;
 
     /// x is the pointer's raw axis in this step, or 0 if it hardly moved.
-    Vec2 direction() const { return direction; }
+    Vec2 Direction() const { return direction; }
 
 private:
     void onDragBegin(const ui::Pointer&) override { direction = {0, 0}; }
