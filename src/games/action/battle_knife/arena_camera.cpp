@@ -21,7 +21,7 @@ void ArenaCamera::reset() {
 }
 
 void ArenaCamera::onLateFrame() {
-    if (game->gameState != GameState::Playing) return;
+    if (!LevelLife::instance->isPlaying()) return;
     const Vec3 goal = framedPoint() + followOffset;
     object().setPosition(maths::lerp(object().position(), goal, kFollowShare));
     object().setRotation(maths::slerp(object().rotation(), maths::euler(angles), kTurnShare));

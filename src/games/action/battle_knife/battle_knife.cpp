@@ -21,7 +21,6 @@ constexpr float kTurnToCameraSeconds = 1;
 void BattleKnife::onCreate() {
     followCamera->initialize(*this);
     booster->onTap().add(this, &BattleKnife::useBooster);
-    isSecondChance = true;
     GameHost::instance->secondChance = {this, &BattleKnife::onSecondChance};
     playButton->onClick.add(this, &BattleKnife::onPlay);
     homeButton = ShellUi::instance->homeBtn;
@@ -38,7 +37,6 @@ void BattleKnife::onFirstFrame() {
 }
 
 void BattleKnife::buildLevel() {
-    gameState = GameState::Waiting;
     player->initialize(*this, -1);
     joystick->onStart();
     joystick->object().setActive(false);
@@ -105,9 +103,9 @@ void BattleKnife::spawnFighters() {
 }
 
 void BattleKnife::onPlay() {
-    if (gameState != GameState::Waiting || booster->isWheelOpen()) return;
+    if (!LevelLife::instance->isReady() || booster->isWheelOpen()) return;
     joystick->object().setActive(true);
-    gameState = GameState::Playing;
+    LevelLife::instance->start();
     ShellUi::instance->inGameUi->close();
     playButtonObject->setActive(false);
     booster->withdrawWheel();
@@ -129,7 +127,6 @@ void BattleKnife::useBooster() {
 }
 
 void BattleKnife::onSecondChance() {
-    isSecondChance = false;
     player->revive();
     if (std::exchange(isHomeHidden, false)) homeButton->object().setActive(true);
 }
@@ -152,8 +149,7 @@ void BattleKnife::endLevel(bool isWin) {
     Object& home = homeButton->object();
     if (home.isActive()) isHomeHidden = true;
     home.setActive(false);
-    if (gameState != GameState::Playing) return;
-    gameState = GameState::Over;
+    if (!LevelLife::instance->isPlaying() || !LevelLife::instance->decide()) return;
     hint->setActive(false);
 
     if (isWin) {
@@ -171,7 +167,8 @@ Routine BattleKnife::finish(bool isWin) {
         co_await seconds(1.5f);
         co_await fireworksThenWin(1.5f);
     } else {
-        GameHost::instance->onLoseGame(isSecondChance);
+        // A loss may be bought back once a level.
+        GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance());
     }
     booster->countLevel();
 }

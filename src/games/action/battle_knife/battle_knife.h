@@ -8,14 +8,13 @@
 #include "games/action/battle_knife/bot.h"
 #include "games/action/battle_knife/map_marks.h"
 #include "games/action/battle_knife/player.h"
+#include "shell/level/level_life.h"
 #include "shell/wheel/booster.h"
 
 namespace funfair::battle_knife {
 
 /// The layer of floors, fences and cover.
 inline constexpr const char* kGroundLayer = "Ground";
-
-enum class GameState { Waiting, Playing, Over };
 
 /// The ids of the wheel's pieces.
 enum BoosterId { kSpeedPiece = 1, kShieldPiece = 2, kGunPiece = 4 };
@@ -46,15 +45,12 @@ public:
     Ref<AudioSource> soundSource, music;
     Ref<Camera> mainCamera;
 
-    GameState gameState = GameState::Waiting;
     /// The fighters still standing: the bots, then the player.
     std::vector<Ref<Fighter>> fighters;
     int botsLeft = 0;
     std::vector<Vec3> spawnPoints;
     Ref<MapMarks> mapMarks;
     Ref<Object> currentMap;
-    /// A loss may be bought back once a level.
-    bool isSecondChance = true;
 
     /// Builds the level, ready for the play button.
     void buildLevel();

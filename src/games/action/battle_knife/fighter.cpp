@@ -173,7 +173,6 @@ void Fighter::revive() {
     deathFx->stop();
     characterController->setEnabled(true);
     isDead = false;
-    game->gameState = GameState::Playing;
     animator().rebind();
     game->onFighterRevived(*this);
     hideShieldCall.stop();

@@ -19,7 +19,7 @@ void Player::initialize(BattleKnife& manager, int idx) {
 void Player::step() {
     Fighter::step();
     moveAmount = 0;
-    if (game->gameState == GameState::Playing) {
+    if (LevelLife::instance->isPlaying()) {
         if (!isInteracting) {
             walk();
             fall();
@@ -61,7 +61,7 @@ void Player::attack() {
 }
 
 void Player::knockOut(Ref<Object> other) {
-    if (game->gameState == GameState::Playing) Fighter::knockOut(std::move(other));
+    if (LevelLife::instance->isPlaying()) Fighter::knockOut(std::move(other));
 }
 
 }  // namespace funfair::battle_knife

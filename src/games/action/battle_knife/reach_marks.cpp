@@ -6,7 +6,7 @@
 namespace funfair::battle_knife {
 void ReachMarks::onLateFrame() {
     const BattleKnife& game = *fighter->game;
-    const bool isFighting = game.gameState == GameState::Playing && !fighter->isDead;
+    const bool isFighting = LevelLife::instance->isPlaying() && !fighter->isDead;
     if (ring) {
         ring->setActive(isFighting);
         const bool isFoeInReach = std::ranges::any_of(game.fighters, [&](const Ref<Fighter>& other) {

@@ -117,7 +117,7 @@ TEST_F(BattleKnifeTest, ARevivedPlayerFightsOnWithTheHomeButtonBackAndNoThirdCha
 
     play("tap second_chance; wait 5");
     EXPECT_FALSE(player().isDead);
-    EXPECT_EQ(game().gameState, GameState::Playing);
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
     EXPECT_THAT(controls(), Contains("home"));
 
     play("wait 2");
@@ -150,9 +150,9 @@ TEST_F(BattleKnifeTest, ThePlayButtonWaitsForTheWheelToClose) {
     open();
     play("tap booster; wait 1");
     game().onPlay();
-    EXPECT_EQ(game().gameState, GameState::Waiting);
+    EXPECT_TRUE(LevelLife::instance->isReady());
     play("tap close; wait 1; tap play");
-    EXPECT_EQ(game().gameState, GameState::Playing);
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
 }
 
 /// Puts every bot but `kept` where no one can reach it.

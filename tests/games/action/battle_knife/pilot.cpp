@@ -115,7 +115,7 @@ public:
     bool start(Hands& hands) override {
         const Ref<BattleKnife> knife = game();
         if (!knife) return false;
-        if (knife->gameState != GameState::Waiting) return true;
+        if (!LevelLife::instance->isReady()) return true;
         hands.tap(knife->booster->isWheelOpen() ? "close" : "play");
         return false;
     }
@@ -128,7 +128,7 @@ private:
 
     void steer(Hands& hands, bool isToWin) {
         const Ref<BattleKnife> knife = game();
-        if (!knife || knife->gameState != GameState::Playing || knife->player->isDead) return hands.letGo();
+        if (!knife || !LevelLife::instance->isPlaying() || knife->player->isDead) return hands.letGo();
         const Player& me = *knife->player;
         const Ref<Fighter> target = nearestBot(*knife);
         if (!target || me.isInteracting) return hands.letGo();

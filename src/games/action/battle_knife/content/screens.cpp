@@ -28,7 +28,7 @@ void addScreens(BattleKnife& game) {
     // Foes near enough to throw at the player, but out of sight, get an arrow at the edge of the screen.
     kit::edgeMarkers(hud, game.mainCamera, [battle = Ref<BattleKnife>(game)] {
         std::vector<Vec3> foes;
-        if (!battle || battle->gameState != GameState::Playing) return foes;
+        if (!battle || !LevelLife::instance->isPlaying()) return foes;
         const Vec3 player = battle->player->object().position();
         for (const Ref<Fighter>& bot : battle->fighters) {
             if (!bot || bot == battle->player || bot->isDead) continue;
