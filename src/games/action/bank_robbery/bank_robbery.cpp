@@ -130,7 +130,7 @@ Routine LevelHud::countDown() {
         if (countSeconds > 0) co_await seconds(1);
         --countSeconds;
     }
-    game->isStart = true;
+    LevelLife::instance->start();
     countText->text = "Start";
     co_await seconds(1);
     countText->object().setActive(false);
@@ -163,7 +163,7 @@ void TakingsHud::onCreate() {
 
 void TakingsHud::onFrame() {
     bagBar->fillAmount = static_cast<float>(playerCash->carried) / playerCash->capacity;
-    if (game && game->isStart) {
+    if (game && !LevelLife::instance->isReady()) {
         tutorial->setActive(false);
         if (std::exchange(isFirstFrameOfPlay, false)) ShellUi::instance->inGameUi->closeText();
     }
@@ -210,8 +210,6 @@ void FollowCamera::onLateFrame() {
 }
 
 void BankRobbery::onFirstFrame() {
-    isGameOver = false;
-    isStart = false;
     isCashOnTable.assign(tableCash.size(), false);
     Street& map = *street;
     playerStart = Random::below(0, std::ssize(map.trucks));
@@ -248,8 +246,7 @@ bool BankRobbery::isPlayerFirst() const {
 }
 
 void BankRobbery::finish() {
-    if (isGameOver) return;
-    isGameOver = true;
+    if (!LevelLife::instance->decide()) return;
     const bool isWin = isPlayerFirst();
     if (isWin) {
         sounds->play(kWin);

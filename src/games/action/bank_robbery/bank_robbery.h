@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "games/action/bank_robbery/robbers.h"
+#include "shell/level/level_life.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::bank_robbery {
@@ -186,8 +187,6 @@ public:
     std::vector<bool> isCashOnTable;
     int playSeconds = 60;
     int countSeconds = 3;
-    bool isStart = false;
-    bool isGameOver = false;
 
     void finish();
     /// Whether the player's line heads the board.

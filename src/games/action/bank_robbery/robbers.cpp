@@ -48,8 +48,8 @@ void PlayerRobber::initialize(BankRobbery& game) {
 }
 
 void PlayerRobber::onFrame() {
-    if (!controller || !controller->isStart) return;
-    if (controller->isGameOver) {
+    if (!controller || LevelLife::instance->isReady()) return;
+    if (LevelLife::instance->isDecided()) {
         animator->setFloat("Carry", 0);
         return;
     }
@@ -123,7 +123,7 @@ Routine RivalRobber::waitForTheCount() {
 
 void RivalRobber::onFrame() {
     if (!controller) return;
-    if (controller->isGameOver) {
+    if (LevelLife::instance->isDecided()) {
         animator->setBool("isRun", false);
         return;
     }
@@ -267,7 +267,7 @@ void Street::initialize(BankRobbery& game) {
 }
 
 void Street::onFrame() {
-    if (!controller || controller->isGameOver) return;
+    if (!controller || LevelLife::instance->isDecided()) return;
     if (spawnLeft > 0) {
         spawnLeft -= Time::delta();
         return;

@@ -45,14 +45,14 @@ TEST_F(BankRobberyTest, TheCountGoesThreeTwoOneStartAndTheClockEndsTheLevelASeco
     }
     EXPECT_THAT(counts, ElementsAre("3", "2", "1", "Start"));
     EXPECT_EQ(game().hud->clockText->text, "60");
-    EXPECT_TRUE(game().isStart);
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
     play("wait 55.1");
     EXPECT_EQ(game().hud->clockText->text, "5");
     EXPECT_EQ(game().hud->clockText->colour, game().hud->red);
     play("wait 4.8");
-    EXPECT_FALSE(game().isGameOver);
+    EXPECT_FALSE(LevelLife::instance->isDecided());
     play("wait 1.1");
-    EXPECT_TRUE(game().isGameOver);
+    EXPECT_TRUE(LevelLife::instance->isDecided());
 }
 
 TEST_F(BankRobberyTest, TheClockKeepsOutOfTheWayOfTheLevelNumberUntilPlayBegins) {

@@ -34,12 +34,12 @@ public:
 
     bool start(Hands& /*hands*/) override {
         const BankRobbery* game = BankRobbery::instance.get();
-        return game && game->isStart;
+        return game && !LevelLife::instance->isReady();
     }
 
     void play(Hands& hands) override {
         const BankRobbery* game = BankRobbery::instance.get();
-        if (!game || !game->isStart || game->isGameOver || !game->player->canRun) return hands.letGo();
+        if (!game || !LevelLife::instance->isPlaying() || !game->player->canRun) return hands.letGo();
         const PlayerRobber& me = *game->player;
         const Vec3 here = me.object().position();
         const Vec3 goal = wayPoint(here, target(*game, me));
