@@ -14,7 +14,7 @@ void DangerWarning::onLateFrame() {
     bool isNear = false;
     const Ref<PathLevel> level = game && game->levelManager ? game->levelManager->currentLevel : nullptr;
     // Between the last wave and the end of the level there is no current wave.
-    if (PathShooterGame::isPlaying() && level && game->player && level->waveIndex < std::ssize(level->waves)) {
+    if (LevelLife::instance->isPlaying() && level && game->player && level->waveIndex < std::ssize(level->waves)) {
         const Vec3 player = game->player->object().position();
         for (const Ref<Enemy>& enemy : level->currentWave().enemies) {
             if (!enemy || !enemy->isAwake) continue;

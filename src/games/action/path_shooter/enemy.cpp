@@ -72,7 +72,7 @@ Vec3 Enemy::centre() const {
 }
 
 void Enemy::onFrame() {
-    if (!isAwake || !PathShooterGame::isPlaying()) return;
+    if (!isAwake || !LevelLife::instance->isPlaying()) return;
     Player& player = *target;
     const float distance = glm::distance(object().position(), player.object().position());
     Wave& wave = levelManager_->currentLevel->currentWave();

@@ -36,7 +36,7 @@ void Gun::refreshCount() const {
 }
 
 void Gun::onFrame() {
-    if (!PathShooterGame::isPlaying()) return;
+    if (!LevelLife::instance->isPlaying()) return;
     const float share = std::clamp(Time::delta() * recoilSpeed, 0.0f, 1.0f);
     object().setLocalPosition(glm::mix(object().localPosition(), restPosition, share));
     object().setLocalRotation(glm::slerp(object().localRotation(), restRotation, share));

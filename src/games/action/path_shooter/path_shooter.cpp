@@ -15,27 +15,26 @@ void PathShooterGame::onFirstFrame() {
     player->initialize(*this);
     hud->initialize(*this);
     levelManager->initialize(*this);
-    gameState = GameState::Menu;
     AudioController::instance->playMusic("Theme");
     onResetGame();
 }
 
 void PathShooterGame::startGame() {
-    if (gameState != GameState::Menu) return;
-    gameState = GameState::Playing;
+    if (!LevelLife::instance->isReady()) return;
+    LevelLife::instance->start();
     onStartGame();
 }
 
 void PathShooterGame::onWin() {
+    if (!LevelLife::instance->decide()) return;
     ShellUi::instance->hideHome();
-    gameState = GameState::Finished;
     setLevel(level() + 1);
     cheerAndReportWin();
 }
 
 void PathShooterGame::onLose() {
+    if (!LevelLife::instance->decide()) return;
     ShellUi::instance->hideHome();
-    gameState = GameState::Finished;
     const Ref<PlayScreen> screen = hud->findScreen<PlayScreen>();
     screen->die->setActive(true);
     screen->hint->setActive(false);

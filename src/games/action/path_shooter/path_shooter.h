@@ -2,6 +2,7 @@
 
 #include "foundation/settings/shared_settings.h"
 #include "prelude/prelude.h"
+#include "shell/level/level_life.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::path_shooter {
@@ -11,9 +12,6 @@ class Player;
 class LevelLoader;
 class Hud;
 
-/// Every step of the player, the gun and the enemies waits for `Playing`.
-enum class GameState { Menu, Playing, Finished };
-
 /// The root of the game: it sets one level up, starts it when the player asks, and reports how it ended.
 class PathShooterGame : public Component {
 public:
@@ -21,7 +19,6 @@ public:
     static constexpr StoredLevel kLevel{{"vtlv_xd", 1}};
 
     static inline SoleInstance<PathShooterGame> instance;
-    static inline GameState gameState = GameState::Menu;
 
     Ref<Player> player;
     Ref<LevelLoader> levelManager;
@@ -37,7 +34,6 @@ public:
 
     static int level() { return kLevel.get(); }
     static void setLevel(int level) { kLevel.set(level); }
-    static bool isPlaying() { return gameState == GameState::Playing; }
 
     /// Starts the level that waits in `Menu`, and does nothing in any other state, so that no level starts twice.
     void startGame();

@@ -47,7 +47,7 @@ void Player::resetLevel() {
 }
 
 void Player::onFrame() {
-    if (!isAwake || !PathShooterGame::isPlaying()) return;
+    if (!isAwake || !LevelLife::instance->isPlaying()) return;
     const TouchPad& pad = *Hud::instance->findScreen<PlayScreen>()->touchPad;
     if (pad.isDragging) turnView(pad.delta);
     if (isOnPath) runPath();
@@ -108,7 +108,7 @@ void Player::runAlong(std::vector<Ref<Object>> points, Callback<> complete) {
 }
 
 void Player::getCaught() {
-    if (!PathShooterGame::isPlaying()) return;
+    if (!LevelLife::instance->isPlaying()) return;
     for (const auto& effect : deathFxs) {
         effect->play();
         AudioController::instance->playOneShot(fmt::format("bum{}", Random::inclusive(1, 2)), 0.8f);

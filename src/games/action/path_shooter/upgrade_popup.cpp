@@ -16,7 +16,6 @@ void UpgradePopup::initialize(Hud& manager) {
 void UpgradePopup::show(Callback<> close) {
     // It pops in as it is shown.
     Popup::show(std::move(close));
-    PathShooterGame::gameState = GameState::Menu;
     hideCards();
     const int first = Random::below(0, std::ssize(cards));
     int second = first;

@@ -68,9 +68,9 @@ TEST_F(PathShooter, EitherPlayButtonStartsTheLevelOnlyOnce) {
     EXPECT_EQ(level().currentWave().currentIndex, level().currentWave().wavesCount[0]);
 
     play("wait 20");
-    ASSERT_EQ(PathShooterGame::gameState, GameState::Finished);
+    ASSERT_TRUE(LevelLife::instance->isDecided());
     game().startGame();
-    EXPECT_EQ(PathShooterGame::gameState, GameState::Finished);
+    EXPECT_TRUE(LevelLife::instance->isDecided());
 }
 
 TEST_F(PathShooter, AnUpgradeBoughtWithMoneyChangesTheGunAtOnce) {
@@ -201,7 +201,7 @@ TEST_F(PathShooter, WalkersLandOnTheFloorAndFliersStayAloft) {
     // Each is looked at once it has been out for a second, when those that drop in have landed.
     std::set<const Enemy*> out;
     std::set<std::string> kinds;
-    for (int second = 0; second < 60 && PathShooterGame::isPlaying(); ++second) {
+    for (int second = 0; second < 60 && LevelLife::instance->isPlaying(); ++second) {
         play("pilot 1");
         for (const auto& enemy : level().currentWave().enemies) {
             if (!enemy->isAwake) continue;
@@ -289,7 +289,7 @@ TEST_F(PathShooter, AToyCloseEnoughToCatchThePlayerSoonIsAnnouncedUntilTheEnd) {
     ASSERT_TRUE(isNear());
     play("wait 0.05");
     EXPECT_TRUE(isWarned());
-    while (PathShooterGame::isPlaying()) play("wait 0.1");
+    while (LevelLife::instance->isPlaying()) play("wait 0.1");
     EXPECT_FALSE(isWarned()) << "a caught player is not warned any more";
 }
 

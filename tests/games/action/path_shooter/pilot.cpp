@@ -32,7 +32,7 @@ public:
     static void storeLevel(int level) { PathShooterGame::setLevel(level); }
 
     bool start(Hands& hands) override {
-        if (PathShooterGame::gameState != GameState::Menu) return true;
+        if (!LevelLife::instance->isReady()) return true;
         const Ref<UpgradePopup> popup = Hud::instance->findPopup<UpgradePopup>();
         if (!popup->object().isActive()) return false;
         for (const auto& offer : popup->cards) {
@@ -49,7 +49,7 @@ public:
     void play(Hands& hands) override {
         const Player& player = *PathShooterGame::instance->player;
         const Ref<Enemy> target = nearest(player);
-        if (!PathShooterGame::isPlaying() || player.isOnPath || !target) return hands.lift();
+        if (!LevelLife::instance->isPlaying() || player.isOnPath || !target) return hands.lift();
 
         const Vec3 eye = player.camera->object().position();
         const Vec3 towards = target->centre() - eye;

@@ -144,7 +144,7 @@ Hud& addScreens(PathShooterGame& game) {
     kit::edgeMarkers(screen, game.player->camera, [game = Ref<PathShooterGame>(game)] {
         std::vector<Vec3> toys;
         const Ref<PathLevel> level = game->levelManager ? game->levelManager->currentLevel : nullptr;
-        if (!PathShooterGame::isPlaying() || !level || level->waveIndex >= std::ssize(level->waves)) return toys;
+        if (!LevelLife::instance->isPlaying() || !level || level->waveIndex >= std::ssize(level->waves)) return toys;
         for (const Ref<Enemy>& toy : level->currentWave().enemies) {
             if (toy && toy->isAwake) toys.push_back(toy->object().position() + kChest);
         }
