@@ -17,6 +17,9 @@ AdCallback toProgress(Callback<AdProgress> heard) {
     });
 }
 
+/// As the start-up shows an interstitial: at once, not counted, and with no second one after it.
+constexpr FullOptions kAtOnce{.countsRequests = false, .waitsForGap = false, .allowsSecond = false};
+
 }  // namespace
 
 bool AdsHelper::isRemoved() {
@@ -53,9 +56,8 @@ void AdsHelper::loadInterstitial(std::string_view placement, bool isSplash, int 
     loadFull4ThisTurn(placement, isSplash, level, kind, checksCount);
 }
 
-bool AdsHelper::showInterstitial(std::string_view placement, int level, int kind, Callback<AdProgress> heard) {
-    return showFull(placement, level, kind, /*typeShowOnPlaying=*/0, /*isShowLoad=*/false, /*ischecknumover=*/false,
-                    heard ? toProgress(heard) : AdCallback{}, /*isCheckDeltaTime=*/false, /*isAllowShow2=*/false);
+bool AdsHelper::showInterstitial(std::string_view placement, int level, Callback<AdProgress> heard) {
+    return showFull(placement, level, kAtOnce, heard ? toProgress(heard) : AdCallback{});
 }
 
 bool AdsHelper::showFirstInterstitial(std::string_view placement, int level, Callback<AdProgress> heard) {
@@ -65,8 +67,7 @@ bool AdsHelper::showFirstInterstitial(std::string_view placement, int level, Cal
         adsAdmobMyLower->showFull(std::string(placement), /*isShow2=*/false, /*timeDelay=*/0, onState)) {
         return true;
     }
-    return showFull(placement, level, /*typeShowImg=*/0, /*typeShowOnPlaying=*/0, /*isShowLoad=*/false,
-                    /*ischecknumover=*/false, onState, /*isCheckDeltaTime=*/false, /*isAllowShow2=*/false);
+    return showFull(placement, level, kAtOnce, onState);
 }
 
 void AdsHelper::preloadNative(std::string_view placement) {

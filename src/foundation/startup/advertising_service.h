@@ -40,7 +40,7 @@ public:
     /// `checksCount` respects the placement's limit of loads.
     virtual void loadInterstitial(std::string_view placement, bool isSplash, int level, int kind, bool checksCount) = 0;
     /// Shows one now, with no pacing; false if none could show.
-    virtual bool showInterstitial(std::string_view placement, int level, int kind, Callback<AdProgress> heard) = 0;
+    virtual bool showInterstitial(std::string_view placement, int level, Callback<AdProgress> heard) = 0;
     /// The first interstitial of a launch, from the network that the configuration prefers for it.
     virtual bool showFirstInterstitial(std::string_view placement, int level, Callback<AdProgress> heard) = 0;
     /// Loads a native advertisement, to be shown even with the advertisements removed.

@@ -66,9 +66,7 @@ void Launcher::onCloseLanguageGate() {
 }
 
 void Launcher::onCloseLastGate() {
-    if (const int kind = interstitialKind(); kind >= 0) {
-        AdvertisingService::current()->showInterstitial(kPlacement, first_ad::kAnyLevel, kind, {});
-    }
+    if (interstitialKind() >= 0) AdvertisingService::current()->showInterstitial(kPlacement, first_ad::kAnyLevel, {});
     onCloseLangAge();
 }
 

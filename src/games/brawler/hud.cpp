@@ -90,19 +90,19 @@ Routine UIController::DelayShowPanelReward() {
 }
 
 void CameraController::onFirstFrame() {
-    if (target) offset = object().position() - target->position();
+    if (Target) m_Offset = object().position() - Target->position();
 }
 
 void CameraController::onLateFrame() {
-    if (!target) return;
+    if (!Target) return;
     const Ref<GameManager> game = GameManager::instance.get();
+    Vec3 at = object().position();
     if (game && game->gameStage == GameStage::GameCompleted) {
-        Vec3 at = object().position();
-        at.x += (target->position().x - at.x) / 2;
+        at.x += (Target->position().x - at.x) / 2;
         object().setPosition(at);
         return;
     }
-    FollowCamera::onLateFrame();
+    object().setPosition(trail.step(at, Target->position() + m_Offset, Time::delta()));
 }
 
 void CameraController::ResetRotCamMainUD() {

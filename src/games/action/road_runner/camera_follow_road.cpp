@@ -19,8 +19,10 @@ Routine CameraFollowRoad::takeStartPose() {
     object().setRotation(start.rotation());
 }
 
-void CameraFollowRoad::followRunner() {
-    if (mode == CameraController::follow) step();
+void CameraFollowRoad::follow() {
+    if (mode != CameraController::follow) return;
+    const Vec3 goal = player->object().position() + offset;
+    object().setPosition(trail.step(object().position(), goal, Time::delta()));
 }
 
 void CameraFollowRoad::HandleCamera(CameraController next) {

@@ -39,16 +39,17 @@ void CameraController::letGo() {
     HandleUI::instance->tutorialStart->setActive(true);
 }
 
-void CameraController::followRunner() {
+void CameraController::follow() {
     if (!allowCameraFollow) return;
-    step();
-    if (const Vec3 at = object().position(); at.z < kNearestZ) object().setPosition({at.x, at.y, kNearestZ});
+    Vec3 at = trail.step(object().position(), player->position() + offset, Time::delta());
+    at.z = std::max(at.z, kNearestZ);
+    object().setPosition(at);
 }
 
 void CameraController::CameraHandle(MyCamera myCamera) {
     if (myCamera != MyCamera::end) return;
     allowCameraFollow = false;
-    tween::move(object(), {target->position().x, kFinishHeight, kFinishZ}, kFinishSeconds)
+    tween::move(object(), {player->position().x, kFinishHeight, kFinishZ}, kFinishSeconds)
         .onComplete({this, [] { PlayerController::instance->CharacterAction("end"); }});
     tween::rotate(object(), {0, 0, 0}, kFinishSeconds);
 }

@@ -28,8 +28,7 @@ void build(Object& root) {
     Object& eye = root.addChild("Camera");
     eye.tag = Camera::kMainTag;
     auto& camera = eye.add<CameraController>();
-    camera.target = runner.object();
-    camera.following = FollowCamera::Following::Off;
+    camera.player = runner.object();
     camera.offset = kFollowOffset;
     eye.add<Camera>({.fieldOfView = 60});
     addScreens(root);

@@ -16,7 +16,6 @@ Camera& addCamera(Object& root, Object& target) {
     auto& follow = eye.add<CameraFollow>();
     follow.target = target;
     follow.offset = {0, 7, -10.5f};
-    follow.trail.lag = Vec3(0.2f);
     follow.rotation = {15, 0, 0};
     return eye.add<Camera>({.fieldOfView = 62});
 }
