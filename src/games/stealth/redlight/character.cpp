@@ -2,7 +2,7 @@
 
 #include "engine/physics/physics.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 namespace {
 
 constexpr float kSpeedRotation = 5;
@@ -22,7 +22,7 @@ void Character::showVariant(int variant) {
 }
 
 void Character::runAlong(Vec3 direction, float speed) {
-    if (!std::exchange(isRuning, true)) animator->crossFade("Run", kQuickFade);
+    if (!std::exchange(isRunning, true)) animator->crossFade("Run", kQuickFade);
     // Only the model turns, since writing the body's pose would teleport it.
     Object& model = animator->object();
     model.setRotation(maths::slerp(model.rotation(), maths::lookRotation(direction), Time::delta() * kSpeedRotation));
@@ -31,11 +31,11 @@ void Character::runAlong(Vec3 direction, float speed) {
 
 void Character::standIdle() {
     halt();
-    if (std::exchange(isRuning, false)) animator->crossFade(nextIdleState(), kSlowFade);
+    if (std::exchange(isRunning, false)) animator->crossFade(nextIdleState(), kSlowFade);
 }
 
 void Character::standUp() {
-    isDeaded = isDance = isRuning = false;
+    isDown = isDance = isRunning = false;
     animator->crossFade("Idle", 0);
 }
 
@@ -51,8 +51,8 @@ void Character::dance() {
 }
 
 void Character::fallDead() {
-    isDeaded = true;
-    deadFx->play();
+    isDown = true;
+    deathFx->play();
     animator->crossFade("Dead", kQuickFade);
 }
 
@@ -65,4 +65,4 @@ bool Character::feelsObstacle(Vec3 direction, Feelers feelers) const {
     });
 }
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

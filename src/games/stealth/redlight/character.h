@@ -5,7 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "games/stealth/redlight/pool.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
 /// Everyone runs along +z, and is safe beyond this.
 inline constexpr float kFinishZ = -2.5f;
@@ -13,16 +13,16 @@ inline constexpr float kFieldHalfWidth = 17.3f;
 inline constexpr const char* kObstacleLayer = "Obstacle";
 
 /// What the player and the computer runners share: a body that is driven by its velocity, and a model that acts it out.
-class Character : public PoolBase {
+class Character : public Pooled {
 public:
     Ref<Rigidbody> body;
-    Ref<ParticleSystem> deadFx;
+    Ref<ParticleSystem> deathFx;
     /// The model variants, of which one is shown.
     std::vector<Ref<Object>> characters;
 
-    float speedMove = 0;
+    float runSpeed = 0;
     /// Shot, and lying on the ground.
-    bool isDeaded = false;
+    bool isDown = false;
 
 protected:
     /// Three rays side by side, at knee height, that fan out a little.
@@ -51,7 +51,7 @@ protected:
 
 private:
     Ref<Animator> animator;
-    bool isRuning = false;
+    bool isRunning = false;
 };
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

@@ -3,10 +3,10 @@
 #include "foundation/settings/shared_settings.h"
 #include "prelude/prelude.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
 /// The race's own level, from 1. Every win raises it.
-inline constexpr StoredInt StartLevelHS{"StartLevelHS", 1};
+inline constexpr StoredInt kLevel{"StartLevelHS", 1};
 
 struct Difficulty {
     float timeLimit;
@@ -17,4 +17,4 @@ struct Difficulty {
 /// That of the stored level.
 const Difficulty& difficulty();
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

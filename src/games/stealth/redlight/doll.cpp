@@ -2,7 +2,7 @@
 
 #include "games/stealth/redlight/game_manager.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 namespace {
 
 constexpr float kTurnSeconds = 0.5f;
@@ -10,28 +10,28 @@ constexpr float kStareDelay = 0.9f;
 
 }  // namespace
 
-void AnnabelleDoll::PlaySound() {
+void Doll::sing() {
     source->pitch = GameManager::instance->speed;
     source->play();
 }
 
-void AnnabelleDoll::OpenEyes() {
+void Doll::openEyes() {
     if (std::exchange(isOpen, true)) return;
     tween::rotateLocal(*range, {0, -180, 0}, kTurnSeconds);
     act("RotateBehind");
-    after(kStareDelay, [this] { IdleOpen(); });
+    after(kStareDelay, [this] { idleOpen(); });
 }
 
-void AnnabelleDoll::CloseEyes() {
+void Doll::closeEyes() {
     isOpen = false;
     tween::rotateLocal(*range, Vec3(0), kTurnSeconds);
     act("RotateForward");
 }
 
-void AnnabelleDoll::Refesh() {
+void Doll::refresh() {
     source->stop();
     isOpen = false;
     act("Empty");
 }
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

@@ -4,10 +4,10 @@
 #include "engine/audio/audio_source.h"
 #include "prelude/prelude.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
 /// The giant toy at the far end, which sings with its back turned and then looks round.
-class AnnabelleDoll : public Component {
+class Doll : public Component {
 public:
     /// Turns with its gaze: unturned, it looks away from the runners.
     Ref<Object> range;
@@ -17,21 +17,21 @@ public:
     std::vector<AudioClipPtr> audioClips;
 
     void chooseSong(int idx) { source->clip = audioClips[idx]; }
-    void PlaySound();
-    void PauseAnim() { source->pause(); }
-    void ResumeAnim() { source->play(); }
+    void sing();
+    void pauseSong() { source->pause(); }
+    void resumeSong() { source->play(); }
 
-    void OpenEyes();
-    void CloseEyes();
+    void openEyes();
+    void closeEyes();
     /// Falls silent and drops its gesture.
-    void Refesh();
+    void refresh();
 
 private:
     void onFirstFrame() override { chooseSong(0); }
-    void IdleOpen() { act("IdleOpen"); }
+    void idleOpen() { act("IdleOpen"); }
     void act(std::string_view state) { animator->crossFade(state, 0, Animator::kUpperLayer); }
 
     bool isOpen = false;
 };
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

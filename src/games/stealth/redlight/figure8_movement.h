@@ -2,7 +2,7 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
 /// Drifts a decoration in a figure of eight about where it was built.
 class Figure8Movement : public Component {
@@ -22,4 +22,4 @@ private:
     Vec3 startPos{0};
 };
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

@@ -1,13 +1,13 @@
 #include "games/stealth/redlight/game_manager.h"
 
 #include "ads/ingame/billboards/ad_canvas_helper.h"
-#include "games/stealth/redlight/camera_follow.h"
 #include "games/stealth/redlight/difficulty.h"
 #include "games/stealth/redlight/level_manager.h"
-#include "games/stealth/redlight/ui_manager.h"
+#include "games/stealth/redlight/race_camera.h"
+#include "games/stealth/redlight/screens.h"
 #include "shell/shell.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 namespace {
 
 constexpr float kBonusSeconds = 15;
@@ -17,52 +17,52 @@ constexpr float kBillboardReach = 5000;
 
 void GameManager::onCreate() {
     instance.set(*this);
-    GameHost::instance->secondChance = {this, &GameManager::onSecondChance};
-    booster->onTap().add(this, &GameManager::UseSkill);
-    if (StartLevelHS.get() == 1) booster->luckySpin->deactivate();
+    GameHost::instance->secondChance = {this, &GameManager::continueRace};
+    booster->onTap().add(this, &GameManager::useBooster);
+    if (kLevel.get() == 1) booster->luckySpin->deactivate();
     placeBillboards();
 }
 
 void GameManager::placeBillboards() {
-    for (const auto& anchor : admixPos) {
+    for (const auto& anchor : billboardPlaces) {
         const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "GameManager", anchor->position(), false,
                                                  Vec3(0), player->object(), kLookAlways);
         if (!board) continue;
         board->object().setEuler({0, 180, 0});
         board->object().setLocalScale(anchor->localScale());
     }
-    AdCanvasHelper::onChangeCamera(mainCam);
+    AdCanvasHelper::onChangeCamera(camera);
     AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 
-void GameManager::OnStartGame() {
-    LevelManager::instance->annabelleDoll->CloseEyes();
+void GameManager::startRace() {
+    LevelManager::instance->doll->closeEyes();
     ShellUi::instance->inGameUi->close();
-    CameraFollow::instance->MoveToPlayer({this, &GameManager::beginPlay});
+    RaceCamera::instance->swoopToPlayer({this, &GameManager::beginPlay});
 }
 
 void GameManager::beginPlay() {
     LevelLife::instance->start();
-    LevelManager::instance->OnUnlookAt(true);
-    UIManager::instance->OnStartGame();
+    LevelManager::instance->turnAway(true);
+    Screens::instance->startRace();
 }
 
-void GameManager::OnAIUpdateMoving() {
-    LevelManager::instance->OnAIUpdateMoving(durationMoveByTurn);
+void GameManager::planRivalMoves() {
+    LevelManager::instance->planRivalMoves(durationMoveByTurn);
 }
 
-void GameManager::UseSkill() {
+void GameManager::useBooster() {
     switch (booster->spend().id) {
-        case kMoreTime: return UIManager::instance->timer->AddTime(kBonusSeconds);
-        case kSpeed: return player->ActiveSkill(PlayerState::Speed);
-        case kShield: return player->ActiveSkill(PlayerState::Shield);
-        case kInvisible: return player->ActiveSkill(PlayerState::Invisible);
+        case kMoreTime: return Screens::instance->timer->addTime(kBonusSeconds);
+        case kSpeed: return player->takeBooster(PlayerState::Speed);
+        case kShield: return player->takeBooster(PlayerState::Shield);
+        case kInvisible: return player->takeBooster(PlayerState::Invisible);
     }
 }
 
-void GameManager::onCompleteGame() {
+void GameManager::win() {
     if (!LevelLife::instance->decide()) return;
-    addTo(StartLevelHS, 1);
+    addTo(kLevel, 1);
     run(reportWin());
 }
 
@@ -71,7 +71,7 @@ Routine GameManager::reportWin() {
     ShellUi::instance->fxFireWork->setActive(true);
     co_await seconds(1);
     booster->countLevel();
-    UIManager::instance->ShowPlayHud(false);
+    Screens::instance->showPlayHud(false);
     GameHost::instance->onCompleteGame();
 }
 
@@ -79,32 +79,32 @@ bool GameManager::mayBuyBack() const {
     return !isOutOfTime && !LevelLife::instance->hadSecondChance();
 }
 
-void GameManager::onLoseGame() {
+void GameManager::lose() {
     if (!LevelLife::instance->decide()) return;
-    if (mayBuyBack()) LevelManager::instance->OnPauseGame();
+    if (mayBuyBack()) LevelManager::instance->pauseSong();
     run(reportLoss());
 }
 
 Routine GameManager::reportLoss() {
     co_await seconds(0.3f);
     booster->countLevel();
-    UIManager::instance->ShowPlayHud(false);
+    Screens::instance->showPlayHud(false);
     GameHost::instance->onLoseGame(mayBuyBack());
 }
 
-void GameManager::onSecondChance() {
-    UIManager::instance->ShowPlayHud(true);
-    LevelManager::instance->OnRevive();
-    LevelManager::instance->annabelleDoll->Refesh();
+void GameManager::continueRace() {
+    Screens::instance->showPlayHud(true);
+    LevelManager::instance->revive();
+    LevelManager::instance->doll->refresh();
 }
 
-void GameManager::OnRestart() {
+void GameManager::restart() {
     LevelLife::instance->restart();
-    CameraFollow::instance->reset();
-    UIManager::instance->ShowPlayHud(false);
-    UIManager::instance->OnShowMenu();
-    LevelManager::instance->PutAllPool();
-    LevelManager::instance->LoadLevel();
+    RaceCamera::instance->reset();
+    Screens::instance->showPlayHud(false);
+    Screens::instance->showStartScreen();
+    LevelManager::instance->putAllBack();
+    LevelManager::instance->loadLevel();
 }
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

@@ -7,12 +7,12 @@
 #include "shell/util/sole_instance.h"
 #include "shell/wheel/booster.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
 /// The ids of the wheel's pieces.
 enum BoosterId { kMoreTime = 1, kSpeed, kShield, kInvisible };
 
-class HSBoosterSpin : public LuckySpin {};
+class BoosterSpin : public LuckySpin {};
 
 /// The course of a race, from the start screen to the report of its end. It also spends the booster.
 class GameManager : public Component {
@@ -21,13 +21,13 @@ public:
 
     Ref<Player> player;
     Ref<Booster> booster;
-    Ref<Camera> mainCam;
+    Ref<Camera> camera;
     /// Where billboards stand.
-    std::vector<Ref<Object>> admixPos;
+    std::vector<Ref<Object>> billboardPlaces;
     /// The length of green phase that the computer runners plan for.
     float durationMoveByTurn = 0;
     /// For the computer runners to choose from.
-    std::vector<std::string> allName;
+    std::vector<std::string> names;
     std::vector<Sprite> flags;
 
     /// Whether the time of the level has run out, after which a loss cannot be bought back.
@@ -37,22 +37,22 @@ public:
 
     /// Whether a loss may still be bought back: once a level, and not when time has run out.
     bool mayBuyBack() const;
-    void OnAIUpdateMoving();
+    void planRivalMoves();
 
-    void OnStartGame();
-    void onCompleteGame();
-    void onLoseGame();
-    void onSecondChance();
+    void startRace();
+    void win();
+    void lose();
+    void continueRace();
     /// Back to the start screen, with a new crowd. The level is ready again.
-    void OnRestart();
+    void restart();
 
 private:
     void onCreate() override;
     void placeBillboards();
     void beginPlay();
-    void UseSkill();
+    void useBooster();
     Routine reportWin();
     Routine reportLoss();
 };
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

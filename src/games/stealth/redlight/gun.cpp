@@ -1,6 +1,6 @@
 #include "games/stealth/redlight/gun.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 namespace {
 
 constexpr float kFlightSeconds = 0.1f;
@@ -8,7 +8,7 @@ constexpr float kBulletSeconds = 0.12f;
 
 }  // namespace
 
-void Gun::OnActive(Vec3 from, Vec3 to) {
+void Gun::fire(Vec3 from, Vec3 to) {
     barrel().lookAt(to);
     muzzle->play();
     source->play();
@@ -28,4 +28,4 @@ Routine Gun::fly(Ref<ParticleSystem> shot, Vec3 from, Vec3 to) {
     shot->object().setActive(false);
 }
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

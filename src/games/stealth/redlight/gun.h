@@ -4,7 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "prelude/prelude.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
 /// A cork gun. Its shot is only a show: whoever it is aimed at has been hit already.
 class Gun : public Component {
@@ -15,11 +15,11 @@ public:
     /// Inactive until fired, and then reused.
     std::vector<Ref<ParticleSystem>> bullet;
 
-    void OnActive(Vec3 from, Vec3 to);
+    void fire(Vec3 from, Vec3 to);
 
 private:
     Object& barrel() const { return *muzzle->object().parent(); }
     Routine fly(Ref<ParticleSystem> shot, Vec3 from, Vec3 to);
 };
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

@@ -3,11 +3,11 @@
 #include "games/stealth/redlight/difficulty.h"
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/resource_data.h"
-#include "games/stealth/redlight/ui_manager.h"
+#include "games/stealth/redlight/screens.h"
 #include "shell/data/data_manager.h"
 #include "shell/game_host.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 namespace {
 
 constexpr int kStartingCount = 100;
@@ -17,23 +17,23 @@ constexpr float kDoomChance = 0.8f;
 }  // namespace
 
 void LevelManager::onFirstFrame() {
-    LoadLevel();
-    after(kQuietSeconds, [this] { isStartGame = true; });
+    loadLevel();
+    after(kQuietSeconds, [this] { isStarted = true; });
 }
 
-void LevelManager::LoadLevel() {
+void LevelManager::loadLevel() {
     idx = 0;
-    PlayerCount = kStartingCount;
-    isLockAt = false;
-    SpawnChar();
-    UIManager::instance->UpdatePlayerCount();
+    runnerCount = kStartingCount;
+    isLooking = false;
+    spawnRivals();
+    Screens::instance->updateCount();
 
-    if (curLevel) curLevel->destroy();
-    curLevel = instantiate(chooseLayout(), object());
+    if (currentLevel) currentLevel->destroy();
+    currentLevel = instantiate(chooseLayout(), object());
 
-    annabelleDoll->Refesh();
+    doll->refresh();
     player->reset();
-    corotine.stop();
+    shooting.stop();
 }
 
 const Template& LevelManager::chooseLayout() const {
@@ -41,30 +41,30 @@ const Template& LevelManager::chooseLayout() const {
     // Only sequence mode goes by the round: other games raise the stored level that it is counted from (the crowd
     // runner's end screen does), so outside it a player goes by the race's own level.
     const bool isFromMenu = !DataManager::isSequenceMode();
-    const int number = isFromMenu ? std::max(StartLevelHS.get(), 1) : round;
+    const int number = isFromMenu ? std::max(kLevel.get(), 1) : round;
     const int lastInOrder = std::ssize(levels) - (isFromMenu ? 0 : 1);
     return number <= lastInOrder ? levels[number - 1] : Random::pick(levels);
 }
 
-void LevelManager::SpawnChar() {
-    allCharacter.clear();
+void LevelManager::spawnRivals() {
+    rivals.clear();
     for (const Object* point : root->childView()) {
-        const PoolTemplate& kind = ResourceData::instance->characterData.GetRandomChar();
-        Object& runner = PoolManager::instance->GetPoolObjet(kind).object();
+        const PoolTemplate& kind = ResourceData::instance->characterData.randomRunner();
+        Object& runner = PoolManager::instance->take(kind).object();
         runner.setParent(object());
         runner.setPosition(point->position());
-        allCharacter.push_back(runner.get<AICharacter>());
+        rivals.push_back(runner.get<Rival>());
     }
 }
 
-void LevelManager::PutAllPool() {
-    curLevel->destroy();
-    for (const auto& runner : allCharacter) runner->PutToPool();
+void LevelManager::putAllBack() {
+    currentLevel->destroy();
+    for (const auto& runner : rivals) runner->putBack();
 }
 
-void LevelManager::OnRevive() {
-    player->Revive();
-    annabelleDoll->ResumeAnim();
+void LevelManager::revive() {
+    player->revive();
+    doll->resumeSong();
 }
 
 int LevelManager::nextVariant(int count) {
@@ -72,17 +72,17 @@ int LevelManager::nextVariant(int count) {
     return idx++;
 }
 
-void LevelManager::OnAIUpdateMoving(float durationMoveByTurn) {
+void LevelManager::planRivalMoves(float durationMoveByTurn) {
     const float green = durationMoveByTurn / GameManager::instance->speed;
     int toDoom = Random::inclusive(9, 14);
-    for (const auto& runner : allCharacter) {
-        if (runner->isDead || runner->isPass) continue;
+    for (const auto& runner : rivals) {
+        if (runner->isDead || runner->isPast) continue;
         const bool isDoomed = toDoom > 0 && Random::chance(kDoomChance);
         const float duration = green + (isDoomed ? Random::range(0.15f, 0.5f) : Random::range(-1.2f, -0.5f));
         const float delay = isDoomed ? Random::range(0.5f, 1) : Random::range(0.15f, 0.4f);
-        runner->UpDateMoving(duration, delay, isDoomed);
+        runner->planMove(duration, delay, isDoomed);
         if (isDoomed) --toDoom;
     }
 }
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

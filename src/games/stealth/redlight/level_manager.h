@@ -1,12 +1,12 @@
 #pragma once
 
-#include "games/stealth/redlight/ai_character.h"
 #include "games/stealth/redlight/doll.h"
 #include "games/stealth/redlight/gun.h"
 #include "games/stealth/redlight/player.h"
+#include "games/stealth/redlight/rival.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
 /// The field: it loads a layout and the crowd, switches the light, and has those who move under red shot.
 class LevelManager : public Component {
@@ -18,58 +18,58 @@ public:
 
     std::vector<Template> levels;
     Ref<Player> player;
-    Ref<AnnabelleDoll> annabelleDoll;
+    Ref<Doll> doll;
     /// Its colour shows the light.
     MaterialPtr line;
     /// A computer runner starts at each of its children.
     Ref<Object> root;
     std::vector<Ref<Gun>> gun;
-    std::vector<Ref<AudioSource>> gunSource;
+    std::vector<Ref<AudioSource>> gunSources;
 
-    Ref<Object> curLevel;
+    Ref<Object> currentLevel;
     /// Those who have been shot stay listed, inactive.
-    std::vector<Ref<AICharacter>> allCharacter;
+    std::vector<Ref<Rival>> rivals;
     /// What the HUD shows. Each runner counts for two.
-    int PlayerCount = 0;
+    int runnerCount = 0;
     /// The light is red.
-    bool isLockAt = false;
+    bool isLooking = false;
 
     // The level: level_manager.cpp.
-    void LoadLevel();
-    void PutAllPool();
-    void OnPauseGame() { annabelleDoll->PauseAnim(); }
-    void OnRevive();
-    bool isPlayerDead() const { return player->isDeaded; }
+    void loadLevel();
+    void putAllBack();
+    void pauseSong() { doll->pauseSong(); }
+    void revive();
+    bool isPlayerDead() const { return player->isDown; }
     /// Deals out the runners' model variants in turn.
     int nextVariant(int count);
     /// Plans the computer runners' green phase, and dooms some to overrun it.
-    void OnAIUpdateMoving(float durationMoveByTurn);
+    void planRivalMoves(float durationMoveByTurn);
 
     // The light and the guns: level_manager_shooting.cpp.
     /// The doll looks round, and the light turns red after the warning.
-    void OnLockAt();
+    void turnToLook();
     /// The light turns green: at once when play starts, and otherwise after a moment.
-    void OnUnlookAt(bool isFirst);
+    void turnAway(bool isFirst);
     /// Time is up for everyone on the field, unless the player has finished.
-    void KillPlayer();
+    void killPlayer();
 
 private:
     void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     const Template& chooseLayout() const;
-    void SpawnChar();
+    void spawnRivals();
 
-    void SetRed();
-    void SetGreen();
-    Routine StartKillChar();
-    Routine KillAllChar();
+    void setRed();
+    void setGreen();
+    Routine shootMovers();
+    Routine shootAll();
     void fireAt(const Character& target);
-    void shoot(AICharacter& runner);
+    void shoot(Rival& runner);
 
-    Task corotine;
+    Task shooting;
     int idx = 0;
-    /// Until it is set, `gunSource` keeps quiet.
-    bool isStartGame = false;
+    /// Until it is set, `gunSources` keeps quiet.
+    bool isStarted = false;
 };
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

@@ -1,7 +1,7 @@
 #include "games/stealth/redlight/level_manager.h"
-#include "games/stealth/redlight/ui_manager.h"
+#include "games/stealth/redlight/screens.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 namespace {
 
 /// How long after the red light a runner may still stop.
@@ -14,62 +14,62 @@ constexpr float kChestHeight = 0.5f;
 
 }  // namespace
 
-void LevelManager::OnLockAt() {
-    annabelleDoll->OpenEyes();
-    after(kWarningSeconds, [this] { SetRed(); });
+void LevelManager::turnToLook() {
+    doll->openEyes();
+    after(kWarningSeconds, [this] { setRed(); });
 }
 
-void LevelManager::SetRed() {
+void LevelManager::setRed() {
     line->colour = colours::red;
-    isLockAt = true;
-    run(StartKillChar());
+    isLooking = true;
+    run(shootMovers());
 }
 
-void LevelManager::OnUnlookAt(bool isFirst) {
-    if (isFirst) return SetGreen();
+void LevelManager::turnAway(bool isFirst) {
+    if (isFirst) return setGreen();
     after(kTurnBackSeconds, [this] {
-        annabelleDoll->CloseEyes();
-        SetGreen();
+        doll->closeEyes();
+        setGreen();
     });
 }
 
-void LevelManager::SetGreen() {
+void LevelManager::setGreen() {
     line->colour = colours::green;
-    isLockAt = false;
-    annabelleDoll->PlaySound();
+    isLooking = false;
+    doll->sing();
 }
 
-Routine LevelManager::StartKillChar() {
+Routine LevelManager::shootMovers() {
     co_await seconds(kGraceSeconds);
-    for (float elapsed = 0; isLockAt; co_await endOfFrame()) {
+    for (float elapsed = 0; isLooking; co_await endOfFrame()) {
         if (player->isMoving && player->playerState != PlayerState::Invisible) {
             fireAt(*player);
-            player->OnDie(false);
+            player->die(false);
         }
-        if (elapsed > AICharacter::kLongestDelayKill) continue;
+        if (elapsed > Rival::kLongestDelayKill) continue;
         elapsed += Time::delta();
         int shots = 0;
-        for (const auto& runner : allCharacter) {
-            if (!runner->isDead || !runner->isOnTheField() || runner->DelayKill >= elapsed) continue;
+        for (const auto& runner : rivals) {
+            if (!runner->isDead || !runner->isOnTheField() || runner->killDelay >= elapsed) continue;
             shoot(*runner);
             if (++shots == kShotsAtATime) break;
         }
     }
 }
 
-void LevelManager::KillPlayer() {
+void LevelManager::killPlayer() {
     if (player->isComplete) return;
-    UIManager::instance->SetActiveHand(false);
-    player->OnDie(true);
-    corotine = run(KillAllChar());
+    Screens::instance->showHint(false);
+    player->die(true);
+    shooting = run(shootAll());
 }
 
-Routine LevelManager::KillAllChar() {
+Routine LevelManager::shootAll() {
     for (float elapsed = 0; elapsed < kLastVolleySeconds; co_await nextFrame()) {
         elapsed += Time::delta();
         int shots = 0;
-        for (const auto& runner : allCharacter) {
-            if (!runner->isOnTheField() || runner->DelayKill >= elapsed) continue;
+        for (const auto& runner : rivals) {
+            if (!runner->isOnTheField() || runner->killDelay >= elapsed) continue;
             shoot(*runner);
             elapsed += Time::delta();
             co_await nextFrame();
@@ -80,15 +80,15 @@ Routine LevelManager::KillAllChar() {
 
 void LevelManager::fireAt(const Character& target) {
     Gun& chosen = *Random::pick(gun);
-    chosen.OnActive(chosen.object().position(), target.object().position() + axis::up * kChestHeight);
-    if (isStartGame) Random::pick(gunSource)->play();
+    chosen.fire(chosen.object().position(), target.object().position() + axis::up * kChestHeight);
+    if (isStarted) Random::pick(gunSources)->play();
 }
 
-void LevelManager::shoot(AICharacter& runner) {
+void LevelManager::shoot(Rival& runner) {
     fireAt(runner);
-    runner.OnDie();
-    PlayerCount -= kCountPerRunner;
-    UIManager::instance->UpdatePlayerCount();
+    runner.die();
+    runnerCount -= kCountPerRunner;
+    Screens::instance->updateCount();
 }
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

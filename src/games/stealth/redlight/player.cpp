@@ -4,9 +4,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "games/stealth/redlight/difficulty.h"
 #include "games/stealth/redlight/game_manager.h"
-#include "games/stealth/redlight/ui_manager.h"
+#include "games/stealth/redlight/screens.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 namespace {
 
 constexpr float kReach = 0.55f;
@@ -20,19 +20,19 @@ constexpr float kInsideEdge = 17;
 void Player::reset() {
     object().setPosition(startPoint);
     showVariant(Random::below(0, std::ssize(characters)));
-    speedMove = difficulty().playerSpeed;
-    nameTxt->setActive(true);
-    Revive();
+    runSpeed = difficulty().playerSpeed;
+    nameTag->setActive(true);
+    revive();
 }
 
-void Player::Revive() {
+void Player::revive() {
     isMoving = isComplete = false;
-    curSpeedMove = speedMove;
+    currentSpeed = runSpeed;
     standUp();
 }
 
 void Player::onPhysicsStep() {
-    if (!LevelLife::instance->isPlaying() || isDeaded) {
+    if (!LevelLife::instance->isPlaying() || isDown) {
         halt();
         joystick->reset();
     } else if (isComplete) {
@@ -43,15 +43,15 @@ void Player::onPhysicsStep() {
 }
 
 void Player::runOn() {
-    UIManager::instance->SetActiveHand(false);
-    nameTxt->setActive(false);
+    Screens::instance->showHint(false);
+    nameTag->setActive(false);
     Vec3 targetDir(joystick->Horizontal(), 0, 1);
     const float x = object().position().x;
     if (std::abs(x) > kFieldHalfWidth && targetDir.x * x > 0) targetDir.x = 0;
-    runAlong(targetDir, curSpeedMove);
+    runAlong(targetDir, currentSpeed);
     if (feelsObstacle(targetDir * Vec3(1, 1, kReach), {.length = kReach, .spread = kFeelerSpread})) {
         targetDir.z = 0;
-        body->setVelocity(targetDir * curSpeedMove);
+        body->setVelocity(targetDir * currentSpeed);
     }
 
     isComplete = isOverTheLine();
@@ -65,7 +65,7 @@ void Player::runOn() {
 void Player::rest() {
     standIdle();
     isMoving = false;
-    curSpeedMove = speedMove;
+    currentSpeed = runSpeed;
     joystick->reset();
 }
 
@@ -74,32 +74,32 @@ void Player::rollOut() {
     if (here.z > offEnd) {
         source->play();
         dance();
-        GameManager::instance->onCompleteGame();
+        GameManager::instance->win();
         return;
     }
     Vec3 goal = here + dir;
     if (std::abs(goal.x) > kFieldHalfWidth) goal.x = std::copysign(kInsideEdge, goal.x);
-    body->setVelocity((goal - here) * speedMove);
+    body->setVelocity((goal - here) * runSpeed);
 }
 
 std::string Player::nextIdleState() {
-    const int last = preIdleState;
-    while (preIdleState == last) preIdleState = Random::inclusive(1, 4);
-    return fmt::format("Idle_{}", preIdleState);
+    const int last = lastIdle;
+    while (lastIdle == last) lastIdle = Random::inclusive(1, 4);
+    return fmt::format("Idle_{}", lastIdle);
 }
 
-void Player::OnDie(bool isEndTime) {
-    if (isDeaded || isComplete) return;
+void Player::die(bool isEndTime) {
+    if (isDown || isComplete) return;
     if (!isEndTime) {
-        if (playerState == PlayerState::Shield) run(DeactiveShield());
+        if (playerState == PlayerState::Shield) run(dropShield());
         if (playerState == PlayerState::ShieldBreaking || playerState == PlayerState::Invisible) return;
     }
     isMoving = false;
     fallDead();
-    GameManager::instance->onLoseGame();
+    GameManager::instance->lose();
 }
 
-Routine Player::DeactiveShield() {
+Routine Player::dropShield() {
     playerState = PlayerState::ShieldBreaking;
     co_await seconds(kShieldBreakSeconds);
     playerState = PlayerState::None;
@@ -107,11 +107,11 @@ Routine Player::DeactiveShield() {
     explosionShield->play();
 }
 
-void Player::ActiveSkill(PlayerState skill) {
+void Player::takeBooster(PlayerState skill) {
     playerState = skill;
     if (skill == PlayerState::Speed) {
-        speedMove *= 2;
-        speedFX->setActive(true);
+        runSpeed *= 2;
+        speedFx->setActive(true);
     } else if (skill == PlayerState::Shield) {
         shield->setActive(true);
     } else if (skill == PlayerState::Invisible) {
@@ -123,4 +123,4 @@ void Player::ActiveSkill(PlayerState skill) {
     }
 }
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

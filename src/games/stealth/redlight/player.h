@@ -5,7 +5,7 @@
 #include "games/stealth/redlight/character.h"
 #include "shell/controls/joystick.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
 /// What a booster has made of the player. It lasts for the level, except that a shield breaks.
 enum class PlayerState { None, Speed, Invisible, Shield, ShieldBreaking };
@@ -16,11 +16,11 @@ public:
     Ref<Joystick> joystick;
     /// The word over the runner that says it is the player's. It shows until the first run: once the crowd closes
     /// in, it would float over the runner ahead, and the marker at the feet says it well enough.
-    Ref<Object> nameTxt;
+    Ref<Object> nameTag;
     /// The victory sound.
     Ref<AudioSource> source;
     Material invisibleMaterial;
-    Ref<Object> speedFX, shield;
+    Ref<Object> speedFx, shield;
     Ref<ParticleSystem> explosionShield;
 
     PlayerState playerState = PlayerState::None;
@@ -32,10 +32,10 @@ public:
     /// Back to the start.
     void reset();
     /// Stands up where it fell.
-    void Revive();
+    void revive();
     /// Boosters save it from a shot, but not from the end of time.
-    void OnDie(bool isEndTime);
-    void ActiveSkill(PlayerState skill);
+    void die(bool isEndTime);
+    void takeBooster(PlayerState skill);
 
 private:
     void onCreate() override { startPoint = object().position(); }
@@ -45,15 +45,15 @@ private:
     void runOn();
     void rest();
     void rollOut();
-    Routine DeactiveShield();
+    Routine dropShield();
 
     Vec3 startPoint{0};
-    /// Catches up with `speedMove` whenever the finger lifts.
-    float curSpeedMove = 0;
+    /// Catches up with `runSpeed` whenever the finger lifts.
+    float currentSpeed = 0;
     /// The way it crossed the line, and the z at which it stops rolling.
     Vec3 dir{0};
     float offEnd = 0;
-    int preIdleState = 0;
+    int lastIdle = 0;
 };
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

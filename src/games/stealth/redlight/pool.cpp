@@ -1,29 +1,29 @@
 #include "games/stealth/redlight/pool.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
-void PoolBase::PutToPool() {
-    PoolManager::instance->PutPoolObjet(*this);
+void Pooled::putBack() {
+    PoolManager::instance->putBack(*this);
 }
 
 void PoolManager::onCreate() {
     instance.set(*this);
-    for (const auto& [kind, count] : poolBases) pools->prepare(kindOf(kind), static_cast<int>(count));
+    for (const auto& [kind, count] : stocks) pools->prepare(kindOf(kind), static_cast<int>(count));
 }
 
 PoolKind PoolManager::kindOf(const PoolTemplate& kind) {
-    return {"Runner", std::to_string(kind.PoolId), [kind](Object& root) {
+    return {"Runner", std::to_string(kind.poolId), [kind](Object& root) {
                 kind.build(root);
-                root.get<PoolBase>()->PoolId = kind.PoolId;
+                root.get<Pooled>()->poolId = kind.poolId;
             }};
 }
 
-PoolBase& PoolManager::GetPoolObjet(const PoolTemplate& kind) {
-    return *pools->take(kindOf(kind)).get<PoolBase>();
+Pooled& PoolManager::take(const PoolTemplate& kind) {
+    return *pools->take(kindOf(kind)).get<Pooled>();
 }
 
-void PoolManager::PutPoolObjet(PoolBase& copy) {
+void PoolManager::putBack(Pooled& copy) {
     pools->giveBack(copy.object());
 }
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

@@ -6,23 +6,23 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
 /// On the root of everything that is pooled.
-class PoolBase : public Component {
+class Pooled : public Component {
 public:
-    int PoolId = 0;
+    int poolId = 0;
 
-    virtual void PutToPool();
+    virtual void putBack();
 };
 
-/// A kind of pooled object. `build` must add a PoolBase.
+/// A kind of pooled object. `build` must add a Pooled.
 struct PoolTemplate {
-    int PoolId = 0;
+    int poolId = 0;
     Template build;
 };
 
-struct PoolBaseInfo {
+struct PoolStock {
     PoolTemplate poolBase;
     /// How many copies are made in advance.
     unsigned startCapacity = 0;
@@ -33,17 +33,17 @@ class PoolManager : public Component {
 public:
     static inline SoleInstance<PoolManager> instance;
 
-    std::vector<PoolBaseInfo> poolBases;
+    std::vector<PoolStock> stocks;
     Ref<Pools> pools;
 
     /// An active copy: a spare one, or a new one.
-    PoolBase& GetPoolObjet(const PoolTemplate& kind);
+    Pooled& take(const PoolTemplate& kind);
     /// Deactivates a copy and keeps it. Giving one back twice is harmless.
-    void PutPoolObjet(PoolBase& copy);
+    void putBack(Pooled& copy);
 
 private:
     void onCreate() override;
     static PoolKind kindOf(const PoolTemplate& kind);
 };
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

@@ -3,13 +3,13 @@
 #include "games/stealth/redlight/pool.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
 /// The catalogue of computer runners.
 struct CharacterData {
-    std::vector<PoolTemplate> baseChar;
+    std::vector<PoolTemplate> runners;
 
-    const PoolTemplate& GetRandomChar() const { return Random::pick(baseChar); }
+    const PoolTemplate& randomRunner() const { return Random::pick(runners); }
 };
 
 /// Where the level manager finds the catalogue when it deals out a new crowd.
@@ -23,4 +23,4 @@ private:
     void onCreate() override { instance.set(*this); }
 };
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

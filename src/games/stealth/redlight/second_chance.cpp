@@ -4,7 +4,7 @@
 #include "games/stealth/redlight/game_manager.h"
 #include "shell/game_host.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
 void SecondChance::onCreate() {
     reviveButton->onClick.add(this, &SecondChance::askForAdvertisement);
@@ -23,8 +23,8 @@ void SecondChance::revive() {
 }
 
 void SecondChance::giveUp() {
-    GameManager::instance->onLoseGame();
+    GameManager::instance->lose();
     object().setActive(false);
 }
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

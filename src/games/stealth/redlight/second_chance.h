@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "prelude/prelude.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
 /// The race's own offer of a revive. It stays closed while the shell's lose panel makes that offer.
 class SecondChance : public Component {
@@ -17,4 +17,4 @@ private:
     void giveUp();
 };
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

@@ -5,7 +5,7 @@
 #include "games/stealth/redlight/level_manager.h"
 #include "shell/util/clock_figures.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 namespace {
 
 // How long before the end of their phase these happen.
@@ -18,22 +18,22 @@ constexpr float kCountdownBelow = 3;
 
 }  // namespace
 
-void Timer::StartTiming() {
+void Timer::start() {
     totalTime = difficulty().timeLimit + (isStart ? 0 : totalTime);
     isStart = true;
     face->setActive(true);
     source->stop();
-    ChangeState(false);
-    ResetTime(0);
+    changeLight(false);
+    resetPhase(0);
 }
 
-void Timer::ResetTime(int idx) {
-    GameManager::instance->OnAIUpdateMoving();
+void Timer::resetPhase(int idx) {
+    GameManager::instance->planRivalMoves();
     GameManager::instance->speed = 1;
-    LevelManager::instance->annabelleDoll->chooseSong(idx);
-    stateLockAt = Gaze::Away;
-    moveTime = moveStateTimes[idx];
-    killTime = killStateTime;
+    LevelManager::instance->doll->chooseSong(idx);
+    gaze = Gaze::Away;
+    moveTime = greenTimes[idx];
+    killTime = redTime;
 }
 
 void Timer::onFrame() {
@@ -45,27 +45,27 @@ void Timer::onFrame() {
 }
 
 void Timer::countGreen() {
-    if (moveTime < LevelManager::kWarningSeconds && stateLockAt == Gaze::Away) {
-        stateLockAt = Gaze::Looking;
-        LevelManager::instance->OnLockAt();
+    if (moveTime < LevelManager::kWarningSeconds && gaze == Gaze::Away) {
+        gaze = Gaze::Looking;
+        LevelManager::instance->turnToLook();
     }
     moveTime -= Time::delta();
 
-    const float span = moveStateTime / GameManager::instance->speed;
+    const float span = greenTime / GameManager::instance->speed;
     if (moveTime >= span - kFillLead) return;
-    fillImage->fillAmount = maths::clamp01(1 - (moveTime - kFillLead) / span);
-    if (moveTime <= kRedLabelLead) ChangeState(true);
+    bar->fillAmount = maths::clamp01(1 - (moveTime - kFillLead) / span);
+    if (moveTime <= kRedLabelLead) changeLight(true);
 }
 
 void Timer::countRed() {
     if (killTime <= 0) {
-        ResetTime(Random::below(0, std::ssize(moveStateTimes)));
-        ChangeState(false);
+        resetPhase(Random::below(0, std::ssize(greenTimes)));
+        changeLight(false);
         return;
     }
-    if (killTime < kTurnBackLead && stateLockAt == Gaze::Looking) {
-        stateLockAt = Gaze::TurningBack;
-        LevelManager::instance->OnUnlookAt(false);
+    if (killTime < kTurnBackLead && gaze == Gaze::Looking) {
+        gaze = Gaze::TurningBack;
+        LevelManager::instance->turnAway(false);
     }
     killTime -= Time::delta();
 }
@@ -73,7 +73,7 @@ void Timer::countRed() {
 void Timer::countLimit() {
     totalTime -= Time::delta();
     if (totalTime < 0) {
-        LevelManager::instance->KillPlayer();
+        LevelManager::instance->killPlayer();
         GameManager::instance->isOutOfTime = true;
         totalTime = 0;
     }
@@ -82,24 +82,25 @@ void Timer::countLimit() {
 }
 
 void Timer::showTime() {
-    showClock(*timeText, *timeTick, totalTime, 100);
-    timeText->colour = twoDots->colour = timeTick->colour = totalTime < kRedDigitsBelow ? colours::red : colours::white;
+    showClock(*wholeSeconds, *fraction, totalTime, 100);
+    wholeSeconds->colour = colon->colour = fraction->colour =
+        totalTime < kRedDigitsBelow ? colours::red : colours::white;
 }
 
-void Timer::ChangeState(bool isRed) {
-    if (std::exchange(isRedState, isRed) == isRed) return;
-    if (!isRed) fillImage->fillAmount = 0;
+void Timer::changeLight(bool isRed) {
+    if (std::exchange(isRedShown, isRed) == isRed) return;
+    if (!isRed) bar->fillAmount = 0;
     run(flipLabel(isRed));
 }
 
 Routine Timer::flipLabel(bool isRed) {
-    co_await tween::scaleY(*colorText->object().parent(), 0, isRed ? 0.14f : 0.125f).ease(Ease::OutCirc);
+    co_await tween::scaleY(*lightPlate->object().parent(), 0, isRed ? 0.14f : 0.125f).ease(Ease::OutCirc);
     // Found again after the wait, as a reference is not kept across one.
-    Object& plate = *colorText->object().parent();
-    colorText->text = isRed ? "RED LIGHT" : "GREEN LIGHT";
+    Object& plate = *lightPlate->object().parent();
+    lightPlate->text = isRed ? "RED LIGHT" : "GREEN LIGHT";
     plate.get<ui::Image>()->colour = isRed ? redPlate : greenPlate;
-    for (const auto& decoration : colorText->object().children()) decoration->setActive(isRed);
+    for (const auto& decoration : lightPlate->object().children()) decoration->setActive(isRed);
     tween::scaleY(plate, 1, isRed ? 0.09f : 0.075f).ease(Ease::OutCirc).delay(0.03f);
 }
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

@@ -5,51 +5,51 @@
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
 /// Counts the time limit down, and alternates the green and red phases. It stands still unless the game is playing.
 class Timer : public Component {
 public:
     /// The lengths of a green phase, one for each of the doll's songs, and the one that the fill is measured against.
-    std::array<float, 3> moveStateTimes{};
-    float moveStateTime = 0;
+    std::array<float, 3> greenTimes{};
+    float greenTime = 0;
     /// The length of a red phase.
-    float killStateTime = 0;
+    float redTime = 0;
 
     /// All that it shows. It is hidden until timing starts.
     Ref<Object> face;
-    Ref<ui::Label> timeText, twoDots, timeTick;
+    Ref<ui::Label> wholeSeconds, colon, fraction;
     /// The light's label, on a plate that is its parent. Its children show only during red.
-    Ref<ui::Label> colorText;
+    Ref<ui::Label> lightPlate;
     Colour greenPlate, redPlate;
-    Ref<ui::Image> fillImage;
+    Ref<ui::Image> bar;
     /// Sounds through the last seconds.
     Ref<AudioSource> source;
 
     /// The seconds that are left.
     float totalTime = 0;
 
-    void StartTiming();
+    void start();
     /// Time that is added before the start comes on top of the limit.
-    void AddTime(float time) { totalTime += time; }
+    void addTime(float time) { totalTime += time; }
 
 private:
     enum class Gaze { Away, Looking, TurningBack };
 
     void onFrame() override;
-    void ResetTime(int idx);
+    void resetPhase(int idx);
     void countGreen();
     void countRed();
     void countLimit();
     void showTime();
-    void ChangeState(bool isRed);
+    void changeLight(bool isRed);
     Routine flipLabel(bool isRed);
 
     bool isStart = false;
-    bool isRedState = false;
-    Gaze stateLockAt = Gaze::Away;
+    bool isRedShown = false;
+    Gaze gaze = Gaze::Away;
     float moveTime = 0;
     float killTime = 0;
 };
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

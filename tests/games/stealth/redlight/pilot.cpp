@@ -5,7 +5,7 @@
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 namespace {
 
 using playtest::Hands;
@@ -38,7 +38,7 @@ float nearestLane(Vec3 from) {
 class RedLightPilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 5;
-    static void storeLevel(int level) { StartLevelHS.set(level); }
+    static void storeLevel(int level) { kLevel.set(level); }
 
     bool start(Hands& hands) override {
         const GameManager& game = *GameManager::instance;
@@ -48,7 +48,7 @@ public:
     }
 
     void play(Hands& hands) override {
-        const bool mayRun = LevelLife::instance->isPlaying() && !LevelManager::instance->isLockAt;
+        const bool mayRun = LevelLife::instance->isPlaying() && !LevelManager::instance->isLooking;
         mayRun ? steer(hands) : hands.letGo();
     }
 
@@ -64,4 +64,4 @@ private:
 const playtest::PilotRegistration<RedLightPilot> kRegistration("redlight");
 
 }  // namespace
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

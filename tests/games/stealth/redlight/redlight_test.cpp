@@ -2,10 +2,10 @@
 #include "engine/scene/scenes.h"
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
-#include "games/stealth/redlight/ui_manager.h"
+#include "games/stealth/redlight/screens.h"
 #include "journey_support/journey.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 namespace {
 
 using testing::AllOf;
@@ -27,17 +27,17 @@ protected:
 
     static Player& player() { return *GameManager::instance->player; }
     static LevelManager& level() { return *LevelManager::instance; }
-    static float timeLeft() { return UIManager::instance->timer->totalTime; }
+    static float timeLeft() { return Screens::instance->timer->totalTime; }
     /// Where the obstacles stand, which tells the layouts apart.
     static std::string obstaclesSeen() {
         std::string seen;
-        level().curLevel->findBelow("Obstacles")->walk(Search::ActiveOnly, [&](Object& thing) {
+        level().currentLevel->findBelow("Obstacles")->walk(Search::ActiveOnly, [&](Object& thing) {
             seen += fmt::format("{:.1f} {:.1f}; ", thing.position().x, thing.position().z);
         });
         return seen;
     }
     static int runnersOnTheField() {
-        return std::ranges::count_if(level().allCharacter, [](auto& r) { return r->isOnTheField(); });
+        return std::ranges::count_if(level().rivals, [](auto& r) { return r->isOnTheField(); });
     }
 };
 
@@ -47,16 +47,16 @@ TEST_F(RedLight, ForgivesALateStopButNotAnEarlyStart) {
     runFor(3.35f);
     EXPECT_THAT(texts(), Contains("RED LIGHT"));
     play("wait 2.2");
-    EXPECT_FALSE(player().isDeaded);
+    EXPECT_FALSE(player().isDown);
 
     runFor(0.1f);
-    EXPECT_TRUE(player().isDeaded);
+    EXPECT_TRUE(player().isDown);
 }
 
 TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
     open();
     play("start");
-    const int doomed = std::ranges::count_if(level().allCharacter, [](auto& runner) { return runner->isDead; });
+    const int doomed = std::ranges::count_if(level().rivals, [](auto& runner) { return runner->isDead; });
     EXPECT_GE(doomed, 9);
     play("wait 5.3");
     EXPECT_EQ(runnersOnTheField(), 49 - doomed);
@@ -70,7 +70,7 @@ TEST_F(RedLight, RevivesOnceWhereThePlayerFell) {
     const float fellAt = player().object().position().z;
     const float timeThen = timeLeft();
     play("wait 2; tap second_chance; wait 4");
-    ASSERT_FALSE(player().isDeaded);
+    ASSERT_FALSE(player().isDown);
     EXPECT_EQ(player().object().position().z, fellAt);
     EXPECT_NEAR(timeLeft(), timeThen - 1, 1);
 
@@ -86,7 +86,7 @@ TEST_F(RedLight, SaysYouOnlyUntilTheFirstRunAndTakesTheStickAwayForTheEndPanel) 
     runFor(1);
     EXPECT_THAT(texts(), Not(Contains("YOU")));
 
-    const Object& stick = *UIManager::instance->stick;
+    const Object& stick = *Screens::instance->stick;
     runFor(4);
     play("wait 1");
     ASSERT_THAT(controls(), Contains("second_chance"));
@@ -98,7 +98,7 @@ TEST_F(RedLight, SaysYouOnlyUntilTheFirstRunAndTakesTheStickAwayForTheEndPanel) 
 TEST_F(RedLight, RunningOutOfTimeEndsEveryoneWithNoSecondChance) {
     openHolding(kInvisible);
     play("tap skill; start; wait 44.5");
-    EXPECT_FALSE(player().isDeaded);
+    EXPECT_FALSE(player().isDown);
     play("until play_game_1_lose 1; wait 3");
     EXPECT_THAT(controls(), AllOf(Contains("retry"), Not(Contains("second_chance"))));
     EXPECT_EQ(runnersOnTheField(), 0);
@@ -123,11 +123,11 @@ TEST_F(RedLight, AShieldLastsThroughOneRedLight) {
     openHolding(kShield);
     play("tap skill; start");
     runFor(3.9f);
-    EXPECT_FALSE(player().isDeaded);
+    EXPECT_FALSE(player().isDown);
     play("wait 3.5");
     EXPECT_FALSE(player().shield->isActive());
     runFor(2.5f);
-    EXPECT_TRUE(player().isDeaded);
+    EXPECT_TRUE(player().isDown);
 }
 
 TEST_F(RedLight, TheInvisibleAreNeverShot) {
@@ -166,9 +166,9 @@ TEST_F(RedLight, AWonBoosterWaitsAcrossARestart) {
 TEST_F(RedLight, ARestartGivesEachPlaceARunnerOfItsOwn) {
     open();
     play("start; wait 9");
-    GameManager::instance->OnRestart();
-    std::set<AICharacter*> distinct;
-    for (const auto& runner : level().allCharacter) distinct.insert(runner.get());
+    GameManager::instance->restart();
+    std::set<Rival*> distinct;
+    for (const auto& runner : level().rivals) distinct.insert(runner.get());
     EXPECT_EQ(distinct.size(), 49u);
     EXPECT_EQ(runnersOnTheField(), 49);
 }
@@ -181,4 +181,4 @@ TEST_F(RedLight, BillboardsStandUntilThePlayerGoesHome) {
 }
 
 }  // namespace
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

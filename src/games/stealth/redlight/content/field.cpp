@@ -10,7 +10,7 @@
 #include "kit/places/places.h"
 #include "kit/sound/sound.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 namespace {
 
 using kit::Model;
@@ -129,9 +129,9 @@ MaterialPtr addLights(Object& parent) {
 
 }  // namespace
 
-AnnabelleDoll& addDoll(Object& parent, Vec3 at) {
+Doll& addDoll(Object& parent, Vec3 at) {
     Object& object = kit::place(parent, "Doll", kit::model("race stage", describeStage), {.at = at});
-    auto& doll = object.add<AnnabelleDoll>();
+    auto& doll = object.add<Doll>();
     // It greets the runners face to face, and turns away when the race starts.
     doll.range = object.addChild("Range", {.at = {0, kStageHeight, 0}, .turn = {0, 180, 0}});
 
@@ -152,7 +152,7 @@ AnnabelleDoll& addDoll(Object& parent, Vec3 at) {
 
 void addField(GameManager& game, LevelManager& level) {
     Object& field = level.object().addChild("Field");
-    level.annabelleDoll = addDoll(field, {0, 0, kDollZ});
+    level.doll = addDoll(field, {0, 0, kDollZ});
     level.line = addLights(field);
     Object& still = kit::scenery(field);
     kit::finishLine(still, {-kFieldHalfWidth - 0.7f, 0, kFinishZ}, {kFieldHalfWidth + 0.7f, 0, kFinishZ});
@@ -161,9 +161,9 @@ void addField(GameManager& game, LevelManager& level) {
         for (const Vec3& at : {Vec3(side * 9.5f, 0, kDollZ - 3), Vec3(side * 14.5f, 0, kDollZ - 6)}) {
             kit::place(still, "Tower", kit::model("race tower", describeTower), {.at = at});
             level.gun.emplace_back(addGun(field, at));
-            level.gunSource.emplace_back(kit::sound(field, "squeak", {.volume = 0.6f, .pitch = 1 + at.x / 80}));
+            level.gunSources.emplace_back(kit::sound(field, "squeak", {.volume = 0.6f, .pitch = 1 + at.x / 80}));
         }
-        game.admixPos.emplace_back(
+        game.billboardPlaces.emplace_back(
             field.addChild("Billboard", {.at = {side * 13.5f, 0, kDollZ + 4}, .scale = Vec3(2.6f)}));
 
         Object& balloons = kit::prop(field, kit::props::balloons,
@@ -172,4 +172,4 @@ void addField(GameManager& game, LevelManager& level) {
     }
 }
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

@@ -3,7 +3,7 @@
 #include "games/stealth/redlight/content/parts.h"
 #include "kit/places/places.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 namespace {
 
 namespace props = kit::props;
@@ -160,4 +160,4 @@ std::vector<Template> layouts() {
     return all;
 }
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

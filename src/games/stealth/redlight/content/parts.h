@@ -3,7 +3,7 @@
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
 /// Where the crowd lines up behind, and where the doll stands.
 inline constexpr float kStartZ = -47;
@@ -18,7 +18,7 @@ Player& addPlayer(Object& root);
 void addCrowd(GameManager& game, LevelManager& level);
 
 // field.cpp
-AnnabelleDoll& addDoll(Object& parent, Vec3 at);
+Doll& addDoll(Object& parent, Vec3 at);
 /// What is the same in every level: the doll, the lights, the guns, the lines and the billboards' places.
 void addField(GameManager& game, LevelManager& level);
 
@@ -28,4 +28,4 @@ std::vector<Template> layouts();
 // screens.cpp
 void addScreens(GameManager& game);
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

@@ -1,19 +1,19 @@
 #include "engine/physics/physics_settings.h"
-#include "games/stealth/redlight/camera_follow.h"
 #include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/keys.h"
+#include "games/stealth/redlight/race_camera.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
 #include "shell/minigame.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 namespace {
 
 Camera& addCamera(Object& root, Object& target) {
     Object& eye = root.addChild("Camera", {.at = {0, 7.5f, kStartZ - 28}, .turn = {14, 0, 0}});
     eye.tag = Camera::kMainTag;
-    auto& follow = eye.add<CameraFollow>();
+    auto& follow = eye.add<RaceCamera>();
     follow.target = target;
     follow.offset = {0, 7, -10.5f};
     follow.rotation = {15, 0, 0};
@@ -28,7 +28,7 @@ void build(Object& root) {
     auto& level = root.addChild("Level").add<LevelManager>();
     level.levels = layouts();
     level.player = game.player = addPlayer(root);
-    game.mainCam = addCamera(root, game.player->object());
+    game.camera = addCamera(root, game.player->object());
     addCrowd(game, level);
     addField(game, level);
     addScreens(game);
@@ -52,16 +52,16 @@ void buildCover(Object& root) {
 
 }  // namespace
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight
 
 namespace funfair::minigames {
 
 Minigame redlight() {
     return {.id = 1,
             .title = "Red Light",
-            .build = HideAndSeek::build,
-            .cover = HideAndSeek::buildCover,
-            .storedKeys = HideAndSeek::kStoredKeys};
+            .build = redlight::build,
+            .cover = redlight::buildCover,
+            .storedKeys = redlight::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

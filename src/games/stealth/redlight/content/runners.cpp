@@ -9,7 +9,7 @@
 #include "kit/sound/sound.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 namespace {
 
 namespace clips = kit::clips;
@@ -67,9 +67,9 @@ void addVariant(Character& runner, kit::Figure& figure, int death = 0) {
 
 void buildRunner(Object& object, Colour fur) {
     object.name = "Runner";
-    auto& runner = object.add<AICharacter>();
+    auto& runner = object.add<Rival>();
     addBody(runner);
-    runner.deadFx = kit::effect(object, effects::hit, {.at = {0, 1, 0}, .scale = 1.6f});
+    runner.deathFx = kit::effect(object, effects::hit, {.at = {0, 1, 0}, .scale = 1.6f});
     for (const kit::Head head : kHeads) {
         addVariant(runner, kit::figure(object, {.head = head, .colour = fur}), static_cast<int>(head));
     }
@@ -107,10 +107,10 @@ Player& addPlayer(Object& root) {
     Object& object = root.addChild("Player", {.at = {0, 0, kStartZ - 13}});
     auto& player = object.add<Player>();
     addBody(player);
-    player.deadFx = kit::effect(object, effects::stars, {.at = {0, 1, 0}});
+    player.deathFx = kit::effect(object, effects::stars, {.at = {0, 1, 0}});
     kit::Figure& figure = kit::playerFigure(object);
     addVariant(player, figure);
-    player.nameTxt =
+    player.nameTag =
         kit::worldText(object, "YOU",
                        {.at = {0, kit::markerHeight(figure) + 0.5f, 0}, .size = 0.36f, .colour = palette::sun})
             .object();
@@ -120,13 +120,13 @@ Player& addPlayer(Object& root) {
     player.invisibleMaterial = {.colour = palette::white.withAlpha(0.6f), .flash = 0.55f};
     player.shield = kit::shield(object);
     player.explosionShield = kit::effect(object, effects::shatter, {.at = {0, 1, 0}});
-    player.speedFX = kit::effect(object, effects::speedTrail, {.at = {0, 0.7f, 0}, .playOnEnable = true}).object();
-    player.speedFX->setActive(false);
+    player.speedFx = kit::effect(object, effects::speedTrail, {.at = {0, 0.7f, 0}, .playOnEnable = true}).object();
+    player.speedFx->setActive(false);
     return player;
 }
 
 void addCrowd(GameManager& game, LevelManager& level) {
-    game.allName.assign(std::begin(kNames), std::end(kNames));
+    game.names.assign(std::begin(kNames), std::end(kNames));
     for (const char* country : kCountries) game.flags.push_back(text::flag(country));
     level.root = addStartingPlaces(level.object());
 
@@ -136,9 +136,9 @@ void addCrowd(GameManager& game, LevelManager& level) {
     pool.pools = store.add<Pools>();
     for (int id = 1; id <= kFurs; ++id) {
         const PoolTemplate kind{id, [id](Object& object) { buildRunner(object, kit::kFurColours[id]); }};
-        catalogue.baseChar.push_back(kind);
-        pool.poolBases.push_back({kind, 3});
+        catalogue.runners.push_back(kind);
+        pool.stocks.push_back({kind, 3});
     }
 }
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

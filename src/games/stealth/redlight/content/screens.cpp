@@ -1,7 +1,8 @@
+#include "games/stealth/redlight/screens.h"
+
 #include "games/stealth/redlight/content/parts.h"
 #include "games/stealth/redlight/keys.h"
 #include "games/stealth/redlight/second_chance.h"
-#include "games/stealth/redlight/ui_manager.h"
 #include "kit/sound/sound.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
@@ -9,39 +10,39 @@
 #include "shell/sound/audio_controller.h"
 #include "shell/wheel/content/booster_kit.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 namespace {
 
 Timer& addTimer(ui::Parent hud) {
     auto& timer = ui::box(hud, "Timer").object().add<Timer>();
-    timer.moveStateTimes = {3, 2.5f, 2};
-    timer.moveStateTime = 3;
-    timer.killStateTime = 2.5f;
+    timer.greenTimes = {3, 2.5f, 2};
+    timer.greenTime = 3;
+    timer.redTime = 2.5f;
     timer.source = kit::sound(timer.object(), "countdown_three");
 
     auto& face = ui::box(timer, "Face", ui::top());
     timer.face = face.object();
     const kit::Clock clock = kit::clock(face, ui::centre({34, -78}));
-    timer.timeText = clock.whole;
-    timer.twoDots = clock.colon;
-    timer.timeTick = clock.fraction;
+    timer.wholeSeconds = clock.whole;
+    timer.colon = clock.colon;
+    timer.fraction = clock.fraction;
 
     timer.greenPlate = palette::leaf;
     timer.redPlate = palette::coral;
-    timer.colorText = kit::plate(face, "GREEN LIGHT", ui::centre({0, -195}, {540, 106}), timer.greenPlate);
+    timer.lightPlate = kit::plate(face, "GREEN LIGHT", ui::centre({0, -195}, {540, 106}), timer.greenPlate);
     for (const ui::Place& end : {ui::left({22, 0}, {66, 66}), ui::right({-22, 0}, {66, 66})}) {
-        kit::icon(timer.colorText, "✋", end).object().setActive(false);
+        kit::icon(timer.lightPlate, "✋", end).object().setActive(false);
     }
-    timer.fillImage = kit::bar(face, ui::centre({0, -272}, {440, 36}), palette::orange);
-    timer.fillImage->fillAmount = 0;
+    timer.bar = kit::bar(face, ui::centre({0, -272}, {440, 36}), palette::orange);
+    timer.bar->fillAmount = 0;
 
     kit::popIn(face);
     timer.face->setActive(false);
     return timer;
 }
 
-MainMenu& addStartScreen(ui::Parent hud) {
-    auto& menu = ui::box(hud, "StartScreen").object().add<MainMenu>();
+StartScreen& addStartScreen(ui::Parent hud) {
+    auto& menu = ui::box(hud, "StartScreen").object().add<StartScreen>();
     kit::text(menu, "RUN ON <color=#7fd65a>GREEN</color>, FREEZE ON <color=#ff5d5d>RED</color>",
               ui::bottom({0, 470}, {980, 90}), 62);
     menu.playButton = kit::button(menu, "play", "PLAY", ui::bottom({0, 310}, {520, 160}));
@@ -64,7 +65,7 @@ void addSecondChance(ui::Parent hud) {
 
 void addScreens(GameManager& game) {
     auto& hud = ui::canvas(game, "Screens");
-    auto& screens = hud.object().add<UIManager>();
+    auto& screens = hud.object().add<Screens>();
 
     game.player->joystick = shell::joystick<DynamicJoystick>(hud);
     game.player->joystick->axisOptions = AxisOptions::Horizontal;
@@ -73,18 +74,18 @@ void addScreens(GameManager& game) {
     screens.timer = addTimer(hud);
     screens.playerCounter = kit::pill(hud, "🐻", "", ui::topRight({-140, -95}, {220, 84}));
     kit::popOnChange(*screens.playerCounter);
-    screens.recAdAudio = shell::audioAdPlace(hud);
+    screens.audioAdPlace = shell::audioAdPlace(hud);
     const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 220}), .hidesOnTouch = false};
-    screens.handTut = kit::hint(hud, "HOLD TO RUN, DRAG TO STEER", hold).object().parent();
-    screens.mainMenu = addStartScreen(hud);
+    screens.hint = kit::hint(hud, "HOLD TO RUN, DRAG TO STEER", hold).object().parent();
+    screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
 
-    game.booster = addBooster<HSBoosterSpin>(
-        game.object(), screens.mainMenu,
+    game.booster = addBooster<BoosterSpin>(
+        game.object(), screens.startScreen,
         {.id = "hideseek",
          .key = std::string(kBoosterKey),
          .pieces = {emojiPiece(kMoreTime, "⏱️", "+15 SEC"), emojiPiece(kSpeed, "⚡", "SPEED"),
                     emojiPiece(kShield, "🛡️", "SHIELD"), emojiPiece(kInvisible, "👻", "INVISIBLE")}});
 }
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

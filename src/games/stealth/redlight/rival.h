@@ -6,10 +6,10 @@
 #include "engine/ui/label.h"
 #include "games/stealth/redlight/character.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
 /// A computer runner. It does not watch the doll: the level manager plans each green light for it, doom included.
-class AICharacter : public Character {
+class Rival : public Character {
 public:
     /// No doomed runner waits longer than this for its shot.
     static constexpr float kLongestDelayKill = 1.15f;
@@ -17,18 +17,18 @@ public:
     Ref<ui::Label> nameText;
     Ref<ui::Image> flag;
 
-    /// Doomed: it will overrun the green light, and be shot `DelayKill` seconds into the shooting.
+    /// Doomed: it will overrun the green light, and be shot `killDelay` seconds into the shooting.
     bool isDead = false;
-    float DelayKill = 0;
-    bool isPass = false;
+    float killDelay = 0;
+    bool isPast = false;
 
     /// Waits `delayMoveDuration` seconds and then runs for `moveDuration`.
-    void UpDateMoving(float moveDuration, float delayMoveDuration, bool isDie);
+    void planMove(float moveDuration, float delayMoveDuration, bool isDie);
     /// Falls, and goes back to the pool a little later.
-    void OnDie();
-    void PutToPool() override;
+    void die();
+    void putBack() override;
     /// Still standing between the start and the finish.
-    bool isOnTheField() const { return object().isActive() && !isDeaded && !isPass; }
+    bool isOnTheField() const { return object().isActive() && !isDown && !isPast; }
 
 private:
     void onEnable() override;
@@ -36,12 +36,12 @@ private:
     void onPhysicsStep() override;
     std::string nextIdleState() override;
 
-    void OnMoving();
+    void move();
     void wander();
     /// Whether the way is blocked. A greater `dis` looks straighter ahead.
-    bool DirIsNotMoving(Vec3 dir, float dis) const;
+    bool isStuckAlong(Vec3 dir, float dis) const;
     /// The straightest way round what is ahead.
-    Vec3 CheckForwordObstacle(Vec3 dir);
+    Vec3 wayRound(Vec3 dir);
     Routine leaveTheField();
     void clearPlan();
 
@@ -50,9 +50,9 @@ private:
     Vec3 targetDir{0};
     int moveFrame = 0;
     /// Steering round something, and so not wandering.
-    bool isHitObstacle = false;
+    bool isBlocked = false;
     /// Its model of `characters`, chosen once it first runs.
     std::optional<int> variant_;
 };
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

@@ -3,22 +3,22 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
 /// Waits where it was built, swoops to the player when the race starts, and then trails them.
-class CameraFollow : public Component {
+class RaceCamera : public Component {
 public:
-    static inline SoleInstance<CameraFollow> instance;
+    static inline SoleInstance<RaceCamera> instance;
 
     Ref<Object> target;
     /// Its pose during play: from the target, and as Euler angles.
     Vec3 offset{0};
     Vec3 rotation{0};
-    float speedMove = 5;
+    float runSpeed = 5;
 
     /// Back to where it waited.
     void reset();
-    void MoveToPlayer(Callback<> complete);
+    void swoopToPlayer(Callback<> complete);
 
 private:
     void onCreate() override;
@@ -28,4 +28,4 @@ private:
     Vec3 startAngle{0};
 };
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

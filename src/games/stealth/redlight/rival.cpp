@@ -1,11 +1,11 @@
-#include "games/stealth/redlight/ai_character.h"
+#include "games/stealth/redlight/rival.h"
 
 #include "games/stealth/redlight/difficulty.h"
 #include "games/stealth/redlight/game_manager.h"
 #include "games/stealth/redlight/level_manager.h"
 #include "shell/data/data_manager.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 namespace {
 
 constexpr float kSecondsLyingDead = 3;
@@ -15,98 +15,98 @@ constexpr float kFeelerSpread = 0.21f;
 
 }  // namespace
 
-void AICharacter::onEnable() {
+void Rival::onEnable() {
     clearPlan();
-    speedMove = difficulty().runnerSpeed;
+    runSpeed = difficulty().runnerSpeed;
     // Back from the pool: on its feet again.
     if (variant_) showVariant(*variant_);
 }
 
-void AICharacter::onFirstFrame() {
+void Rival::onFirstFrame() {
     // The pool makes runners in its own creation step, where the managers are there only by the order of the tree.
     flag->sprite = Random::pick(GameManager::instance->flags);
-    nameText->text = Random::pick(GameManager::instance->allName);
+    nameText->text = Random::pick(GameManager::instance->names);
     variant_ = LevelManager::instance->nextVariant(std::ssize(characters));
     showVariant(*variant_);
 }
 
-void AICharacter::UpDateMoving(float moveDuration, float delayMoveDuration, bool isDie) {
+void Rival::planMove(float moveDuration, float delayMoveDuration, bool isDie) {
     movingDuration = moveDuration;
     delayMovingDuration = delayMoveDuration;
     if (!isDie) return;
-    DelayKill = DataManager::isUseDoll() ? Random::range(0.65f, kLongestDelayKill) : Random::range(0.4f, 1);
+    killDelay = DataManager::isUseDoll() ? Random::range(0.65f, kLongestDelayKill) : Random::range(0.4f, 1);
     isDead = true;
 }
 
-void AICharacter::onPhysicsStep() {
+void Rival::onPhysicsStep() {
     const LevelManager& level = *LevelManager::instance;
-    if (isDeaded) return halt();
-    if (!isPass && !LevelLife::instance->isPlaying() && level.isPlayerDead()) return standIdle();
+    if (isDown) return halt();
+    if (!isPast && !LevelLife::instance->isPlaying() && level.isPlayerDead()) return standIdle();
 
     delayMovingDuration -= Time::delta();
-    if (delayMovingDuration < 0 && movingDuration > 0 && !level.isLockAt) return OnMoving();
-    isHitObstacle = false;
-    isPass ? dance() : standIdle();
+    if (delayMovingDuration < 0 && movingDuration > 0 && !level.isLooking) return move();
+    isBlocked = false;
+    isPast ? dance() : standIdle();
 }
 
-void AICharacter::OnMoving() {
+void Rival::move() {
     movingDuration -= Time::delta();
     targetDir.z = 1;
-    if (++moveFrame % Random::inclusive(15, 24) == 0 && !isHitObstacle) wander();
-    if (DirIsNotMoving(targetDir, Random::range(0, 2))) targetDir = CheckForwordObstacle(targetDir);
-    runAlong(targetDir, speedMove);
+    if (++moveFrame % Random::inclusive(15, 24) == 0 && !isBlocked) wander();
+    if (isStuckAlong(targetDir, Random::range(0, 2))) targetDir = wayRound(targetDir);
+    runAlong(targetDir, runSpeed);
 
-    if (isPass || !isOverTheLine()) return;
-    isPass = true;
+    if (isPast || !isOverTheLine()) return;
+    isPast = true;
     movingDuration = Random::range(0.7f, 2.3f);
     roll();
 }
 
-void AICharacter::wander() {
+void Rival::wander() {
     const Vec3 wish(Random::chance(kWanderChance) ? Random::range(-kMostWander, kMostWander) : targetDir.x, 0, 1);
-    if (!DirIsNotMoving(wish, 5)) targetDir = wish;
+    if (!isStuckAlong(wish, 5)) targetDir = wish;
 }
 
-bool AICharacter::DirIsNotMoving(Vec3 dir, float dis) const {
+bool Rival::isStuckAlong(Vec3 dir, float dis) const {
     return feelsObstacle(dir * Vec3(1, 1, dis), {.length = 3, .spread = kFeelerSpread});
 }
 
-Vec3 AICharacter::CheckForwordObstacle(Vec3 dir) {
+Vec3 Rival::wayRound(Vec3 dir) {
     const float firstSide = Random::chance(0.5f) ? 1 : -1;
     for (const float side : {firstSide, -firstSide}) {
         for (const float swerve : {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}) {
             if (feelsObstacle({side * swerve, 0, 4 * dir.z}, {.length = 5, .spread = kFeelerSpread})) continue;
-            isHitObstacle = true;
+            isBlocked = true;
             return {side * swerve, 0, 1};
         }
     }
     return axis::left * firstSide;
 }
 
-std::string AICharacter::nextIdleState() {
+std::string Rival::nextIdleState() {
     const int variant = Random::inclusive(0, 4);
     return variant == 0 ? "Idle" : fmt::format("Idle_{}", variant);
 }
 
-void AICharacter::OnDie() {
+void Rival::die() {
     fallDead();
     run(leaveTheField());
 }
 
-Routine AICharacter::leaveTheField() {
+Routine Rival::leaveTheField() {
     co_await seconds(kSecondsLyingDead);
-    PutToPool();
+    putBack();
 }
 
-void AICharacter::PutToPool() {
+void Rival::putBack() {
     clearPlan();
-    Character::PutToPool();
+    Character::putBack();
 }
 
-void AICharacter::clearPlan() {
-    movingDuration = delayMovingDuration = DelayKill = 0;
+void Rival::clearPlan() {
+    movingDuration = delayMovingDuration = killDelay = 0;
     moveFrame = 0;
-    isDead = isPass = false;
+    isDead = isPast = false;
 }
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

@@ -1,30 +1,30 @@
-#include "games/stealth/redlight/camera_follow.h"
+#include "games/stealth/redlight/race_camera.h"
 
 #include "engine/physics/physics.h"
 #include "games/stealth/redlight/game_manager.h"
 
-namespace funfair::HideAndSeek {
+namespace funfair::redlight {
 
-void CameraFollow::onCreate() {
+void RaceCamera::onCreate() {
     instance.set(*this);
     startPoint = object().position();
     startAngle = object().euler();
 }
 
-void CameraFollow::reset() {
+void RaceCamera::reset() {
     object().setPosition(startPoint);
     object().setEuler(startAngle);
 }
 
-void CameraFollow::MoveToPlayer(Callback<> complete) {
+void RaceCamera::swoopToPlayer(Callback<> complete) {
     tween::move(object(), target->position() + offset, 0.9f).ease(Ease::OutCubic).onComplete(std::move(complete));
     tween::rotate(object(), rotation, 1).ease(Ease::OutCubic);
 }
 
-void CameraFollow::onLateFrame() {
+void RaceCamera::onLateFrame() {
     if (!LevelLife::instance->isPlaying()) return;
     const Vec3 goal = physics::shownPosition(*target) + offset;
-    object().setPosition(maths::lerp(object().position(), goal, speedMove * Time::delta()));
+    object().setPosition(maths::lerp(object().position(), goal, runSpeed * Time::delta()));
 }
 
-}  // namespace funfair::HideAndSeek
+}  // namespace funfair::redlight

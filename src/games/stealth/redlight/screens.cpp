@@ -1,0 +1,38 @@
+#include "games/stealth/redlight/screens.h"
+
+#include "ads/ingame/audio/ad_audio_helper.h"
+#include "games/stealth/redlight/game_manager.h"
+#include "games/stealth/redlight/level_manager.h"
+
+namespace funfair::redlight {
+
+void Screens::onFirstFrame() {
+    showStartScreen();
+    showHint(false);
+    AdAudioHelper::show(object().get<ui::Canvas>(), audioAdPlace);
+}
+
+void Screens::showStartScreen() {
+    startScreen->object().setActive(true);
+    playerCounter->object().parent()->setActive(true);
+}
+
+void Screens::startRace() {
+    showHint(true);
+    stick->setActive(true);
+    timer->start();
+}
+
+void Screens::updateCount() {
+    playerCounter->text = std::to_string(LevelManager::instance->runnerCount);
+}
+
+void Screens::showPlayHud(bool shown) {
+    timer->face->setActive(shown);
+    playerCounter->object().parent()->setActive(shown);
+    stick->setActive(shown);
+    // A level that ends before the first run would leave the hint over the panel.
+    if (!shown) showHint(false);
+}
+
+}  // namespace funfair::redlight
