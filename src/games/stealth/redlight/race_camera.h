@@ -1,20 +1,18 @@
 #pragma once
 
 #include "prelude/prelude.h"
+#include "shell/util/follow_camera.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::redlight {
 
-/// Waits where it was built, swoops to the player when the race starts, and then trails them.
-class RaceCamera : public Component {
+/// Waits where it was built, swoops to the player when the race starts, and then trails them while play is on.
+class RaceCamera : public FollowCamera {
 public:
     static inline SoleInstance<RaceCamera> instance;
 
-    Ref<Object> target;
-    /// Its pose during play: from the target, and as Euler angles.
-    Vec3 offset{0};
-    Vec3 rotation{0};
-    float runSpeed = 5;
+    /// Its turn during play, as Euler angles.
+    Vec3 playAngles{0};
 
     /// Back to where it waited.
     void reset();
@@ -22,10 +20,9 @@ public:
 
 private:
     void onCreate() override;
-    void onLateFrame() override;
 
     Vec3 startPoint{0};
-    Vec3 startAngle{0};
+    Vec3 startAngles{0};
 };
 
 }  // namespace funfair::redlight

@@ -13,10 +13,11 @@ namespace {
 Camera& addCamera(Object& root, Object& target) {
     Object& eye = root.addChild("Camera", {.at = {0, 7.5f, kStartZ - 28}, .turn = {14, 0, 0}});
     eye.tag = Camera::kMainTag;
-    auto& follow = eye.add<RaceCamera>();
-    follow.target = target;
-    follow.offset = {0, 7, -10.5f};
-    follow.rotation = {15, 0, 0};
+    auto& camera = eye.add<RaceCamera>();
+    camera.target = target;
+    camera.offset = {0, 7, -10.5f};
+    camera.trail.lag = Vec3(0.2f);
+    camera.playAngles = {15, 0, 0};
     return eye.add<Camera>({.fieldOfView = 62});
 }
 
