@@ -12,6 +12,12 @@ namespace {
 constexpr float kReach = 0.55f;
 constexpr float kFeelerSpread = 0.25f;
 constexpr float kShieldBreakSeconds = 3;
+/// How long the player runs into an obstacle without steering before the hint shows how to get round it.
+constexpr float kBlockedHintSeconds = 0.3f;
+/// Less than this much of the stick is no steering.
+constexpr float kNoSteering = 0.1f;
+/// Held up: going forward at less than this share of its speed.
+constexpr float kHeldUp = 0.2f;
 /// Where a roll that would leave the field is aimed instead.
 constexpr float kInsideEdge = 17;
 
@@ -53,6 +59,7 @@ void Player::runOn() {
         targetDir.z = 0;
         body->setVelocity(targetDir * currentSpeed);
     }
+    noteBlocked(targetDir.x);
 
     isComplete = isOverTheLine();
     isMoving = !isComplete;
@@ -62,7 +69,20 @@ void Player::runOn() {
     roll();
 }
 
+void Player::noteBlocked(float steering) {
+    const float z = object().position().z;
+    const bool blocked = z - std::exchange(lastZ, z) < kHeldUp * currentSpeed * Time::physicsStep();
+    if (std::abs(steering) >= kNoSteering || !blocked) {
+        blockedFor = 0;
+        Screens::instance->showSteerHint(false);
+        return;
+    }
+    blockedFor += Time::physicsStep();
+    if (blockedFor >= kBlockedHintSeconds) Screens::instance->showSteerHint(true);
+}
+
 void Player::rest() {
+    lastZ = object().position().z;
     standIdle();
     isMoving = false;
     currentSpeed = runSpeed;

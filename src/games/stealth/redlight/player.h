@@ -43,6 +43,8 @@ private:
     std::string nextIdleState() override;
 
     void runOn();
+    /// Shows how to steer round an obstacle once the player has run into it for a moment without steering.
+    void noteBlocked(float steering);
     void rest();
     void rollOut();
     Routine dropShield();
@@ -54,6 +56,9 @@ private:
     Vec3 dir{0};
     float offEnd = 0;
     int lastIdle = 0;
+    float blockedFor = 0;
+    /// Where it was at the last step, to tell whether it gets on.
+    float lastZ = 0;
 };
 
 }  // namespace funfair::redlight

@@ -32,7 +32,10 @@ void Screens::showPlayHud(bool shown) {
     playerCounter->object().parent()->setActive(shown);
     stick->setActive(shown);
     // A level that ends before the first run would leave the hint over the panel.
-    if (!shown) showHint(false);
+    if (!shown) {
+        showHint(false);
+        showSteerHint(false);
+    }
 }
 
 }  // namespace funfair::redlight

@@ -14,7 +14,10 @@ public:
 
     Ref<StartScreen> startScreen;
     Ref<Timer> timer;
+    /// How to run and steer, until the first run.
     Ref<Object> hint;
+    /// How to get round what blocks the way, while the player runs into it without steering.
+    Ref<Object> steerHint;
     /// The steering stick, which has no business under an end panel.
     Ref<Object> stick;
     Ref<ui::Label> playerCounter;
@@ -25,6 +28,7 @@ public:
     void showStartScreen();
     void startRace();
     void showHint(bool state) { hint->setActive(state); }
+    void showSteerHint(bool state) { steerHint->setActive(state); }
     void updateCount();
     /// Shows or hides the timer, the light, the runner count and the stick, which an end panel must not have above it.
     void showPlayHud(bool shown);

@@ -53,6 +53,18 @@ TEST_F(RedLight, ForgivesALateStopButNotAnEarlyStart) {
     EXPECT_TRUE(player().isDown);
 }
 
+TEST_F(RedLight, APlayerHeldUpByACrateIsShownHowToSteerRoundIt) {
+    constexpr const char* kSteer = "BLOCKED! DRAG SIDEWAYS TO GET ROUND";
+    open(2);  // A crate stands straight ahead of the start.
+    play("start");
+    play("press 0 540 500; wait 1.5");
+    EXPECT_THAT(texts(), Not(Contains(kSteer))) << "still on its way to the crate";
+    play("wait 1.4; release 0");
+    EXPECT_THAT(texts(), Contains(kSteer));
+    play("press 0 540 500; move 0 840 500; wait 0.2; release 0");
+    EXPECT_THAT(texts(), Not(Contains(kSteer)));
+}
+
 TEST_F(RedLight, ShootsExactlyTheDoomedRunners) {
     open();
     play("start");

@@ -77,6 +77,9 @@ void addScreens(GameManager& game) {
     screens.audioAdPlace = shell::audioAdPlace(hud);
     const kit::HintOptions hold{.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 220}), .hidesOnTouch = false};
     screens.hint = kit::hint(hud, "HOLD TO RUN, DRAG TO STEER", hold).object().parent();
+    const kit::HintOptions steer{.gesture = kit::Gesture::Sideways, .place = hold.place, .hidesOnTouch = false};
+    screens.steerHint = kit::hint(hud, "BLOCKED! DRAG SIDEWAYS TO GET ROUND", steer).object().parent();
+    screens.steerHint->setActive(false);
     screens.startScreen = addStartScreen(hud);
     addSecondChance(hud);
 
