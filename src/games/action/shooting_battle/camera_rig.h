@@ -1,19 +1,16 @@
 #pragma once
 
-#include "engine/core/trail.h"
 #include "prelude/prelude.h"
+#include "shell/util/follow_camera.h"
 
 namespace funfair::shooting_battle {
 
 class ShootingBattle;
 
-/// Looks over the arena until play, then comes down behind the player and keeps with it.
-class CameraRig : public Component {
+/// Looks over the arena until play, then comes down behind the player and keeps with it while the level is played.
+class CameraRig : public FollowCamera {
 public:
-    Ref<ShootingBattle> game;
-    Ref<Object> target;
-    /// From the player, and as Euler angles, in play.
-    Vec3 playOffset{0};
+    /// Its turn in play, as Euler angles.
     Vec3 playAngles{0};
     /// The pose before play.
     Vec3 openingPosition{0};
@@ -22,11 +19,6 @@ public:
     void initialize(ShootingBattle& shootingBattle);
     /// Moves to the play pose over `time` seconds.
     void moveToPlay(float time);
-
-private:
-    void onLateFrame() override;
-
-    Trail trail;
 };
 
 }  // namespace funfair::shooting_battle

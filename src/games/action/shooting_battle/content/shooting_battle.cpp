@@ -21,7 +21,7 @@ CameraRig& addCamera(ShootingBattle& game) {
     // down far enough to see the stripes of the cannons that are about to fire.
     camera.openingPosition = {0, 30, -27};
     camera.openingAngles = {46, 0, 0};
-    camera.playOffset = {0, 13, -11};
+    camera.offset = {0, 13, -11};
     camera.playAngles = {50, 0, 0};
     eye.add<Camera>({.fieldOfView = 60});
     return camera;
