@@ -19,10 +19,8 @@ Routine CameraFollowRoad::takeStartPose() {
     object().setRotation(start.rotation());
 }
 
-void CameraFollowRoad::follow() {
-    if (mode != CameraController::follow) return;
-    const Vec3 goal = player->object().position() + offset;
-    object().setPosition(trail.step(object().position(), goal, Time::delta()));
+void CameraFollowRoad::followRunner() {
+    if (mode == CameraController::follow) step();
 }
 
 void CameraFollowRoad::HandleCamera(CameraController next) {

@@ -1,23 +1,21 @@
 #pragma once
 
-#include "engine/core/trail.h"
 #include "prelude/prelude.h"
+#include "shell/util/follow_camera.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::Road {
 
 class PlayerControllerRoad;
 
-/// Keeps its offset from the runner, with a little lag, and slides aside while the runner crosses the course.
-class CameraFollowRoad : public Component {
+/// Keeps its offset from the runner, with a little lag, and slides aside while the runner crosses the course. The
+/// runner steps it after each of its own moves.
+class CameraFollowRoad : public FollowCamera {
 public:
     enum class CameraController { follow, unfollow, win, action };
 
     static inline SoleInstance<CameraFollowRoad> instance;
 
-    /// From the runner.
-    Vec3 offset{0};
-    Trail trail;
     /// The offset at the start, to which a forward leg returns.
     Vec3 originalOffset{0};
     Ref<PlayerControllerRoad> player;
@@ -25,7 +23,7 @@ public:
 
     void HandleCamera(CameraController next);
     /// A step of following, which the runner asks for each frame while it runs.
-    void follow();
+    void followRunner();
     void OnTurnLeft();
     void OnTurnRight();
     void OnTurnForward();

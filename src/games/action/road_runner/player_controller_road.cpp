@@ -39,7 +39,7 @@ void PlayerControllerRoad::onFirstFrame() {
 
 void PlayerControllerRoad::onFrame() {
     if (!isMove) return;
-    CameraFollowRoad::instance->follow();
+    CameraFollowRoad::instance->followRunner();
     HandlePlayer(Input::isHeld() ? PlayerController::move : PlayerController::idle);
     if (progressFill) progressFill->fillAmount = progress();
 }
