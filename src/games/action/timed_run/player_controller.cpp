@@ -40,7 +40,7 @@ void PlayerController::onFirstFrame() {
 }
 
 void PlayerController::onFrame() {
-    CameraController::instance->follow();
+    CameraController::instance->followRunner();
     if (TimeRoad::instance->time <= 0 && playerDie) runOutOfTime();
     if (allowMove) TimeRoad::instance->CountDown();
     CharacterMove();
