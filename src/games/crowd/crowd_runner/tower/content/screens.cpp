@@ -10,11 +10,22 @@ namespace {
 /// Where the coin counter stands over the win, from the middle of the screen.
 constexpr Vec2 kCoinPill{380, 745};
 /// The gauge's needle turns about this point, and its labels stand this far from it.
-constexpr Vec2 kGaugePivot{0, -290};
-constexpr float kGaugeRadius = 430;
+constexpr Vec2 kGaugePivot{0, -300};
+constexpr float kGaugeRadius = 460;
 /// The angle of each label's middle, in the order of the rules' labels.
 constexpr std::array<float, 7> kLabelAngles{0, 16.5f, -16.5f, 28, -28, 41.5f, -41.5f};
 constexpr std::array<int, 7> kLabelValues{5, 4, 4, 3, 3, 2, 2};
+
+/// The colour of the chip under a label: the larger the multiplier, the warmer. Its face is deep, so that the label
+/// reads on it both white and lit.
+Colour chipColour(int multiplier) {
+    switch (multiplier) {
+        case 5: return palette::sun;
+        case 4: return palette::coral;
+        case 3: return palette::leaf;
+        default: return palette::sky;
+    }
+}
 
 Vec2 onArc(float degrees, float radius) {
     const Vec3 point = maths::euler(0, 0, degrees) * Vec3(0, radius, 0);
@@ -62,9 +73,19 @@ XTWinUI& addWin(ui::Box& parent) {
     win.rewardTxt = kit::inkText(screen, "+100", ui::centre({40, 235}, {340, 90}), 68);
     kit::icon(*win.rewardTxt, "🪙", ui::centre({-170, 0}, {84, 84}));
 
+    // Each zone of the arc is a chip that the needle points at, so that its label reads as a prize and not as loose
+    // words on the card.
+    for (int i = 0; i < 7; ++i) {
+        const Vec2 at = onArc(kLabelAngles[i], kGaugeRadius);
+        const Colour colour = chipColour(kLabelValues[i]);
+        ui::panel(screen, ui::centre(at, {92, 84}), colour.mixed(palette::ink, 0.4f),
+                  {.radius = 30, .lip = 8, .outline = 7, .outlineColour = colour})
+            .object()
+            .setLocalEuler({0, 0, kLabelAngles[i]});
+    }
     for (int i = 0; i < 7; ++i) {
         win.txt_countUp[i] = kit::text(screen, fmt::format("x{}", kLabelValues[i]),
-                                       ui::centre(onArc(kLabelAngles[i], kGaugeRadius), {100, 72}), 46);
+                                       ui::centre(onArc(kLabelAngles[i], kGaugeRadius) + Vec2(0, 4), {92, 64}), 42);
     }
     ui::Box& needle = ui::box(screen, "Needle", ui::centre(kGaugePivot, {22, kGaugeRadius - 70}).pivoted({0.5f, 0}));
     kit::panel(needle, ui::fill(), palette::coral);
@@ -72,7 +93,7 @@ XTWinUI& addWin(ui::Box& parent) {
     kit::icon(screen, "⚪", ui::centre(kGaugePivot, {60, 60}));
     win.arrow = needle.object();
 
-    win.bonusRewardTxt = kit::inkText(screen, "+ 500", ui::centre({40, -360}, {420, 80}), 56);
+    win.bonusRewardTxt = kit::inkText(screen, "+ 500", ui::centre({40, -385}, {420, 80}), 56);
     kit::icon(*win.bonusRewardTxt, "🪙", ui::centre({-210, 0}, {76, 76}));
 
     win.adsButton = kit::button(screen, "claim", "CLAIM", ui::centre({0, -525}, {520, 150}), kit::Role::Ad);
