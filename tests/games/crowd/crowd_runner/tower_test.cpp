@@ -248,6 +248,26 @@ TEST_F(TowerMode, ADropOverNoRoomSendsTheHeroBack) {
     EXPECT_EQ(hero().healthPoint(), 5);
 }
 
+TEST_F(TowerMode, APressALittleOffTheHeroTakesItAndOneBesideItDoesNot) {
+    openTower(1);
+    play("wait 1");
+    const Vec3 home = hero().object().position();
+    const Camera& camera = *scenes::find<TowerCamera>()->mainCamera;
+    // From the middle of the figure, in the level's units.
+    const struct {
+        Vec3 off;
+        bool takes;
+    } presses[] = {{{0.4f, 0, 0}, true}, {{-0.4f, 0, 0}, true}, {{0, 0.55f, 0}, true}, {{0.9f, 0, 0}, false}};
+    for (const auto& press : presses) {
+        const Vec2 at = Vec2(camera.worldToScreen(home + Vec3(0, 0.38f, 0) + press.off));
+        play(fmt::format("press 0 {} {}; wait 0.1; move 0 {} {}; wait 0.1", at.x, at.y, at.x, at.y + 150));
+        const bool moved = glm::distance(hero().object().position(), home) > 0.2f;
+        play("release 0; wait 1");
+        EXPECT_EQ(moved, press.takes) << "pressed " << press.off.x << ", " << press.off.y << " off the hero";
+        EXPECT_NEAR(glm::distance(hero().object().position(), home), 0, 0.01f);
+    }
+}
+
 TEST_F(TowerMode, EveryFifthLevelMovesTheSceneryOnAndTheLastThemeWrapsToTheFirst) {
     openTower(4, "set find_treasure_theme_id int 2; set count_play_tower_mode int 9");
     ASSERT_EQ(fly(true), "win");

@@ -78,7 +78,9 @@ Raida& addHero(Object& parent) {
     auto& hero = object.add<Raida>();
     Object& grip = object.addChild("Grip", {.at = {0, 0.3f, 0}});
     grip.setLayer(kHeroLayer);
-    grip.add<BoxCollider>(BoxCollider::Options{.size = {0.55f, 0.75f, 0.5f}, .centre = {0, 0.08f, 0}});
+    // A finger's width around the figure and up over its number, which a finger pressed a little off the hero still
+    // lands in; a press beside it in the room is beyond.
+    grip.add<BoxCollider>(BoxCollider::Options{.size = {0.95f, 1.25f, 0.5f}, .centre = {0, 0.32f, 0}});
     hero.holder = object.addChild("Holder");
     hero.levelChars = heroModels();
     hero.levelUpFX = kit::effect(object, effects::levelUp, {.at = {0, 0.1f, 0}, .scale = 0.5f});
