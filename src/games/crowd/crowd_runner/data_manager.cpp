@@ -28,7 +28,7 @@ void DataManager::UpgradePriceChess(ChessType type, int amount) {
 
 void DataManager::AddCoin(int value, float delayTime, const std::string& where) {
     MyUI::Instance->AddMoney(value);
-    if (UIManager* ui = UIManager::Instance.get()) ui->coinDisplay->UpdateDisplay();
+    if (UIManager* ui = UIManager::Instance.get()) ui->coinDisplay->ShowPaid(value);
     addGold(OnAddCoin, value, delayTime, where);
 }
 

@@ -1,23 +1,60 @@
 #include "games/crowd/crowd_runner/ui_manager.h"
 
 #include "ads/ingame/audio/ad_audio_helper.h"
+#include "engine/ui/tweens.h"
 #include "foundation/settings/game_res.h"
+#include "foundation/util/sdk_util.h"
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/shop.h"
 #include "shell/shell.h"
 
 namespace funfair::MCR {
+namespace {
+
+constexpr float kChangeSeconds = 1.4f;
+constexpr float kChangeRise = 60;
+
+}  // namespace
+
+void CounterChange::Show(int change, float delay) {
+    if (change == 0) return;
+    rising.kill();
+    label->text = fmt::format("{}{}", change > 0 ? "+" : "-", SdkUtil::convertMoneyToString(std::abs(change)));
+    ground->colour = change > 0 ? gain : loss;
+    ui::Box& box = *object().get<ui::Box>();
+    group->alpha = 0;
+    object().setActive(true);
+    // It comes up into the counter, and is gone as it reaches it.
+    rising = tween::value(this, 0.0f, 1.0f, kChangeSeconds,
+                          [this, &box](float t) {
+                              box.setAnchoredPosition({0, -kChangeRise * (1 - t)});
+                              group->alpha = std::min({1.0f, 6 * t, 3 * (1 - t)});
+                          })
+                 .delay(delay)
+                 .onComplete({this, [this] { object().setActive(false); }});
+}
+
 void CoinDisplay::UpdateDisplay() {
     Show(PrefsUtils::Money.get());
+}
+
+void CoinDisplay::ShowPaid(int value) {
+    UpdateDisplay();
+    if (change) change->Show(value, 0);
 }
 
 void DiamondDisplay::Initialize() {
     // The gems are the level store's gold, which every coin paid or spent changes too: the counter starts at the
     // balance and follows both, or it reads 0 beside gems that the battle spends.
     Show(GameRes::getRes(RES_type::GOLD));
-    DataManager::OnAddGem.add(this, &DiamondDisplay::SetCoinText);
-    DataManager::OnAddCoin.add(this, &DiamondDisplay::SetCoinText);
+    DataManager::OnAddGem.add(this, &DiamondDisplay::follow);
+    DataManager::OnAddCoin.add(this, &DiamondDisplay::follow);
+}
+
+void DiamondDisplay::follow(int from, int to, float delay) {
+    SetCoinText(from, to, delay);
+    if (change) change->Show(to - from, delay);
 }
 
 void DiamondDisplay::onCreate() {

@@ -5,6 +5,7 @@
 #include "engine/ui/box.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "shell/util/sole_instance.h"
 #include "shell/widgets/coin_display.h"
@@ -39,11 +40,31 @@ public:
     }
 };
 
+/// A sum that rises under a counter and fades when it changes, so that a payment shows on every counter that it
+/// reaches: the coins paid are gems too.
+class CounterChange : public Component {
+public:
+    Ref<ui::Label> label;
+    /// Takes the colour of a gain or of a loss.
+    Ref<ui::Image> ground;
+    Ref<ui::Group> group;
+    Colour gain, loss;
+
+    void Show(int change, float delay);
+
+private:
+    Tween rising;
+};
+
 /// The coins: the shell's money.
 class CoinDisplay : public funfair::CoinDisplay {
 public:
+    Ref<CounterChange> change;
+
     void Initialize() { UpdateDisplay(); }
     void UpdateDisplay();
+    /// Shows the money after a payment of `value`, and the sum under the counter.
+    void ShowPaid(int value);
 };
 
 /// The gems, with the shop's button and its plus badge.
@@ -51,6 +72,7 @@ class DiamondDisplay : public funfair::CoinDisplay {
 public:
     Ref<ui::Button> bntOnShop;
     Ref<Object> Add;
+    Ref<CounterChange> change;
 
     /// Shows the gems held, and follows every change of them, coins' included.
     void Initialize();
@@ -59,6 +81,7 @@ public:
 
 private:
     void onCreate() override;
+    void follow(int from, int to, float delay);
 };
 
 /// The game's canvas: its screens, one at a time, the two counters, the key banner and the home button.

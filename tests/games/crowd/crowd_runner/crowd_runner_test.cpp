@@ -652,6 +652,33 @@ TEST_F(CrowdRunner, TheGemCounterShowsTheStoredGemsAfterASpendBeyondThem) {
     EXPECT_EQ(UIManager::Instance->GemDisplay->coinText->text, "40");
 }
 
+TEST_F(CrowdRunner, APaymentShowsItsSumUnderEveryCounterThatItReaches) {
+    open();
+    MyUI::Instance->AddMoney(500);
+    const UIManager& screens = *UIManager::Instance;
+    using Sums = std::pair<std::string, std::string>;
+    const auto sums = [&] {
+        const auto shown = [](const Ref<CounterChange>& change) {
+            return change->object().isActive() ? change->label->text : std::string("none");
+        };
+        return Sums(shown(screens.coinDisplay->change), shown(screens.GemDisplay->change));
+    };
+    play("wait 2");
+    // Coins are paid into the gems too; gems alone leave the coins be; a spend shows as one.
+    DataManager::AddCoin(812, 0.5f, "test");
+    play("wait 0.7");
+    EXPECT_EQ(sums(), Sums("+812", "+812"));
+    play("wait 2");
+    EXPECT_EQ(sums(), Sums("none", "none"));
+    DataManager::AddGem(40, 0, "test");
+    play("wait 0.2");
+    EXPECT_EQ(sums(), Sums("none", "+40"));
+    play("wait 2");
+    DataManager::AddCoin(-50, 0, "test");
+    play("wait 0.2");
+    EXPECT_EQ(sums(), Sums("-50", "-50"));
+}
+
 TEST_F(CrowdRunner, AfterATurnTheChasersComeFromTheNewBehind) {
     open();
     run();

@@ -93,6 +93,21 @@ GiftUI& addKeyBanner(ui::Parent canvas) {
     return gift;
 }
 
+/// The sum that comes up into a counter when it changes, from below it.
+CounterChange& addChange(ui::Parent counter, const ui::Place& under) {
+    ui::Box& holder = ui::box(counter, "Change", under);
+    ui::Box& tag = ui::box(holder, "Sum", ui::centre({}, {180, 62}));
+    auto& change = tag.object().add<CounterChange>();
+    change.group = tag.object().add<ui::Group>();
+    change.ground = ui::panel(tag, ui::fill(), palette::leaf,
+                              {.radius = ui::kRound, .outline = 4, .outlineColour = palette::white, .shadow = 4});
+    change.label = ui::label(*change.ground, "", ui::fill(4), {.size = 44});
+    change.gain = palette::leaf;
+    change.loss = palette::coral;
+    tag.object().setActive(false);
+    return change;
+}
+
 /// An effect on the canvas: child 0 marks where it starts, child 1 is the group that its copies are made in.
 template <class Flight>
 Flight& addFlight(ui::Parent canvas, std::string name, Object& counter) {
@@ -142,9 +157,11 @@ void addScreens(GameManager& game, Object& root) {
 
     auto& coins = ui::box(canvas, "Coins").object().add<CoinDisplay>();
     coins.coinText = kit::pill(coins, "🪙", "0", ui::topRight({-160, -215}, {240, 84}));
+    coins.change = addChange(coins, ui::topRight({-160, -300}, {240, 60}));
     screens.coinDisplay = coins;
     auto& gems = ui::box(canvas, "Gems").object().add<DiamondDisplay>();
     gems.coinText = kit::pill(gems, "💎", "0", ui::topRight({-420, -215}, {220, 84}));
+    gems.change = addChange(gems, ui::topRight({-420, -300}, {220, 60}));
     gems.bntOnShop = kit::blankButton(gems, "gems", ui::topRight({-420, -215}, {220, 84}));
     gems.Add = gems.object().addChild("Add");
     screens.GemDisplay = gems;
