@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/app.h"
 #include "app/catalogue.h"
 #include "engine/storage/files.h"
 #include "journey_support/damaged.h"
@@ -150,6 +151,19 @@ TEST_P(EveryGame, SurvivesTheMonkey) {
         open();
         play(leadIn);
         play("monkey 8; wait 4");
+        goHome();
+    }
+}
+
+TEST_P(EveryGame, SurvivesTheMonkeyInTheGameAndIsStillOpenAfter) {
+    boot(2);
+    for (const char* leadIn : {"wait 0", "start", "pilot 4"}) {
+        open();
+        play(leadIn);
+        play("monkey 30 game; wait 4");
+        const CatalogueEntry* running = app::runningGame();
+        ASSERT_TRUE(running) << "after " << leadIn;
+        EXPECT_EQ(running->id, GetParam().id) << "after " << leadIn;
         goHome();
     }
 }

@@ -40,15 +40,17 @@ bool isRawPrefix(std::string_view before) {
     return prefix == "R" || prefix == "uR" || prefix == "UR" || prefix == "LR" || prefix == "u8R";
 }
 
-/// The literals of a C++ source, as spelt between their quotes, except a log's format, which stays in the program.
+/// The literals of a C++ source, as spelt between their quotes, except a log's format, which stays in the program, and
+/// an include's path, which names a source file and leaves with nothing.
 /// Comments, characters and numbers with digit separators are skipped; a raw string is kept with its newlines as \n.
 void collectLiterals(std::string_view text, Counts& counts) {
     static const std::regex logCall(R"(\bLog::\w+\(\s*$)");
+    static const std::regex include(R"(#\s*include\s*$)");
     std::string code;  // the code before, without comments and literals, to tell a log's format
     std::size_t at = 0;
     const auto keep = [&](std::string literal) {
         const std::string tail = code.size() > 40 ? code.substr(code.size() - 40) : code;
-        if (!std::regex_search(tail, logCall)) ++counts[std::move(literal)];
+        if (!std::regex_search(tail, logCall) && !std::regex_search(tail, include)) ++counts[std::move(literal)];
         code += "\"\"";
     };
     while (at < text.size()) {

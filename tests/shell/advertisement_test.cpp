@@ -9,8 +9,15 @@ namespace {
 /// The hub alone, over scripted networks.
 class ShellAds : public SdkTest {
 protected:
+    /// A hub afresh; the one before, if any, goes.
     void start(const Stored& stored = {}) {
+        if (master) master->object().destroy();
         install(stored);
+        if (master) {
+            // One hub at a time, as in the program: the last one goes before a test starts afresh.
+            master->object().destroy();
+            runFrames(1);
+        }
         master = Object::create("GameMaster").add<GameMaster>();
     }
 

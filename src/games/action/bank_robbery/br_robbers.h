@@ -4,6 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "shell/controls/joystick.h"
+#include "shell/util/ragdoll.h"
 
 namespace funfair {
 
@@ -30,13 +31,13 @@ public:
     Ref<Object> startPos;
     /// A point of its body, where it stands up again after a fall.
     Ref<Object> targetFollow;
-    std::vector<Ref<Rigidbody>> rigidbodies;
+    Ref<Ragdoll> ragdoll;
 
     virtual void Initialize(BRGameController& gc);
     /// Adds the bag to the score.
     virtual void GrabMoney();
-    /// A ragdoll thrown along `direction` when `status`; animated otherwise.
-    void RagdollStatus(bool status, Vec3 direction);
+    /// Goes limp, each limb thrown along `direction` at a speed of its own.
+    void knockFlat(Vec3 direction);
 };
 
 /// The player's robber, which walks where the stick points while a finger is down.

@@ -20,27 +20,16 @@ AudioManager& audio() {
 
 }  // namespace
 
-void Character::onCreate() {
-    m_RbRagDoll = m_Animator->object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
-}
-
 void Character::onEnable() {
-    GetRagdoll(true);
+    ragdoll->recover();
     paper->character = *this;
     myTurn = false;
     dame = 10;
     hp = kFullHp;
 }
 
-void Character::GetRagdoll(bool isEnable) {
-    m_Animator->setEnabled(isEnable);
-    for (const auto& body : m_RbRagDoll) {
-        body->setKinematic(isEnable);
-        body->setRotationFrozen(isEnable);
-    }
-}
-
 void Character::HandleTake() {
+    UICtrl::Instance->showTurn(*this);
     run(takeOwn());
     run(layOther());
 }
@@ -111,7 +100,7 @@ void Character::TakeDame(int damage) {
     }
     hp = 0;
     fxDie->play();
-    GetRagdoll(false);
+    ragdoll->goLimp();
     percent = 0;
     UICtrl::Instance->UpdateHpBar(0, true);
     other->m_Animator->crossFade("Win", kHurtFade);
@@ -119,7 +108,6 @@ void Character::TakeDame(int damage) {
 }
 
 void PlayerCtrl::onCreate() {
-    Character::onCreate();
     Instance.set(*this);
 }
 
@@ -153,6 +141,7 @@ void PlayerCtrl::HandleSlap() {
 }
 
 void PlayerCtrl::showPowerBar() {
+    UICtrl::Instance->nameHpBar(*other);
     UICtrl::Instance->UpdateHpBar(other->percent, true);
     UICtrl::Instance->powerBar->object().setActive(true);
 }
@@ -188,6 +177,7 @@ void BotCtrl::HandleThrow() {
 
 void BotCtrl::HandleSlap() {
     CameraCtrl::Instance->Move2Slap({this, [this] {
+                                         UICtrl::Instance->nameHpBar(*other);
                                          UICtrl::Instance->UpdateHpBar(other->percent, true);
                                          walkUp();
                                      }});

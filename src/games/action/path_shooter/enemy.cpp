@@ -40,7 +40,7 @@ void VantorTabEnemy::Initialize(VantorTabLevelManager& levelManager) {
     object().setActive(false);
     characterController = object().get<CharacterController>();
     speed = Random::range(speed - kSpeedSpread, speed + kSpeedSpread);
-    ActiveRagdoll(false, Vec3(0));
+    SetCollider(false);
 }
 
 void VantorTabEnemy::SetHPSize(float factor) {
@@ -48,20 +48,6 @@ void VantorTabEnemy::SetHPSize(float factor) {
     hp *= factor;
     currentHp *= factor;
     if (factor >= 1) gold = static_cast<int>(static_cast<float>(gold) * factor);
-}
-
-void VantorTabEnemy::ActiveRagdoll(bool status, Vec3 direction) {
-    SetCollider(status);
-    for (const auto& body : animatorHandle->rigidbodies()) {
-        body->setKinematic(!status);
-        body->setUsesGravity(status);
-        if (status) {
-            body->addImpulse(direction * static_cast<float>(Random::inclusive(20, 39)));
-        } else {
-            body->object().setLocalPosition(Vec3(0));
-        }
-    }
-    animatorHandle->animator().setEnabled(!status);
 }
 
 void VantorTabEnemy::SetCollider(bool isTrigger) {

@@ -53,7 +53,6 @@ public:
     void Clear() { animatorHandle->ClearFracture(); }
     void SpawnRocket();
     void RandomBom();
-    void ActiveRagdoll(bool status, Vec3 direction);
     void SetCollider(bool isTrigger);
     /// Where shots aim: the middle of its body.
     Vec3 centre() const;

@@ -15,16 +15,7 @@ constexpr int kCries = 4;
 
 void BaseCharacter::onCreate() {
     bodyTransform = anim->object();
-    m_rbRagDoll = object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
-    GetRagdoll(true);
-}
-
-void BaseCharacter::GetRagdoll(bool isEnable) {
-    anim->setEnabled(isEnable);
-    for (const auto& body : m_rbRagDoll) {
-        body->setKinematic(isEnable);
-        body->setRotationFrozen(isEnable);
-    }
+    ragdoll->recover();
 }
 
 void BaseCharacter::AutoFall() {

@@ -63,7 +63,7 @@ void BotCharacter::onTriggerEnter(Collider& other) {
         audio.PlayOneShot("Woo_6", 0.2f);
         botStatus = BotStatus::Falling;
         PerfectMatchManager::Instance->CheckWinWhenBotFall();
-        GetRagdoll(false);
+        ragdoll->goLimp();
         countFall();
     } else if (other.object().hasTag("Ground")) {
         land(0.5f);

@@ -12,12 +12,7 @@ void PortalEnemy::Initialize(PortalLevelManager& /*levelManager*/) {
     animatorHandle->Initialize(*this);
     object().setActive(false);
     characterController = object().get<CharacterController>();
-    ActiveRagdoll(false);
-}
-
-void PortalEnemy::ActiveRagdoll(bool status) {
-    for (const auto& body : animatorHandle->rigidbodies()) body->setKinematic(!status);
-    animatorHandle->animator().setEnabled(!status);
+    ragdoll->recover();
 }
 
 void PortalEnemy::Active() {
@@ -57,7 +52,7 @@ void PortalEnemy::Interact(Portal& inPortal, Portal& outPortal) {
     ++passes;
     characterController->setEnabled(false);
     currentPortal = inPortal;
-    ActiveRagdoll(true);
+    ragdoll->goLimp();
     setTriggers(true);
     setVelocity(-inPortal.object().forward() * kPull);
     run(pass(outPortal));

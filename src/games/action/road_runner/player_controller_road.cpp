@@ -28,7 +28,7 @@ void PlayerControllerRoad::onFirstFrame() {
         mapManager->GenMapRandom();
     }
 
-    EnableRagdoll(false);
+    ragdoll->recover();
     humanbase->lookAt(mapManager->posMoveList.front()->position());
     AudioManager::Instance->Play("BackGround", false);
     IsShow = true;
@@ -110,18 +110,13 @@ void PlayerControllerRoad::DelayCamera() {
     HandlePlayer(PlayerController::dance);
 }
 
-void PlayerControllerRoad::EnableRagdoll(bool isOn) {
-    for (const Ref<Rigidbody>& body : rigidbodies) body->setKinematic(!isOn);
-    animator->setEnabled(!isOn);
-}
-
 void PlayerControllerRoad::onTriggerEnter(Collider& other) {
     // A hazard may still brush the runner after the win, or after its fall.
     if (!isMove || other.object().layer() != Layer(kObstacleLayer)) return;
     isMove = false;
     HandlePlayer(PlayerController::die);
     capsule->setEnabled(false);
-    EnableRagdoll(true);
+    ragdoll->goLimp();
     AudioManager::Instance->Stop();
     AudioManager::Instance->PlayOneShot("Hurt");
     bloodFalling->play();

@@ -36,24 +36,14 @@ constexpr float kBillboardReach = 5000;
 
 void TugCharacter::onCreate() {
     startPos = object().localPosition();
-    rbRagDoll = object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
     m_Animtor = object().getInChildren<Animator>(Search::IncludeInactive);
 }
 
 void TugCharacter::onEnable() {
     object().setLocalPosition(startPos);
-    GetRagdoll(true);
+    ragdoll->recover();
     m_Animtor->rebind();
     isDead = false;
-}
-
-std::vector<Ref<Rigidbody>>& TugCharacter::GetRagdoll(bool isEnable) {
-    m_Animtor->setEnabled(isEnable);
-    for (const auto& body : rbRagDoll) {
-        body->setKinematic(isEnable);
-        body->setRotationFrozen(isEnable);
-    }
-    return rbRagDoll;
 }
 
 void TugCharacter::onFrame() {
@@ -65,7 +55,7 @@ void TugCharacter::onFrame() {
     TugWarBoard::Instance->audio->PlayOneShot("Death", 0.8f);
     FxDead->play();
     isDead = true;
-    GetRagdoll(false);
+    ragdoll->goLimp();
 }
 
 void TugCharacter::onTriggerEnter(Collider& other) {
@@ -198,7 +188,7 @@ void TugWarBoard::fall(const Animator& animator) {
     if (!body || !body->isKinematic()) return;
     const Ref<TugCharacter> character = fighter.get<TugCharacter>();
     tween::move(fighter, cutRope->position(), kDragSeconds).onComplete({this, [character] {
-                                                                            if (character) character->GetRagdoll(false);
+                                                                            if (character) character->ragdoll->goLimp();
                                                                         }});
 }
 

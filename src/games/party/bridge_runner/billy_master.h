@@ -13,6 +13,7 @@
 #include "games/party/bridge_runner/rank.h"
 #include "games/party/bridge_runner/story.h"
 #include "shell/sound/audio_manager.h"
+#include "shell/util/ragdoll.h"
 
 namespace funfair::BM {
 
@@ -129,7 +130,7 @@ public:
     int currentIndexBridge = 0;
     Vec3 destination{0};
     int nextState = ToFall;
-    std::vector<Ref<Rigidbody>> rigidbodies;
+    Ref<Ragdoll> ragdoll;
     Ref<ParticleSystem> blood;
     Ref<BM_CamControl> cam;
     /// The model, which turns apart from the runner.
@@ -148,7 +149,6 @@ public:
     void Initialize(BillyMaster& master);
     void OnBridgeComplete();
     void SwapBridge();
-    void ActiveRagdoll(bool status);
     /// The way in from the street, after the name was given.
     void Action();
     /// Straight onto the roof.

@@ -54,8 +54,12 @@ void RankManager::Initialize(BillyMaster& master) {
         data.gameData.stt = static_cast<int>(std::ssize(stored)) + 1;
         data.SaveData();
     }
-    for (const User& user : stored) listUser.push_back(std::make_shared<User>(user));
     *you = {.name = data.gameData.namePl, .point = data.gameData.maxTotal, .country = data.gameData.country};
+    // What is shown changes, not what is stored: the board stays the same whatever the player is called.
+    for (const User& user : stored) {
+        listUser.push_back(std::make_shared<User>(user));
+        listUser.back()->name = shownName(user.name);
+    }
     listUser.push_back(you);
 
     updateRank();
@@ -63,8 +67,29 @@ void RankManager::Initialize(BillyMaster& master) {
         Object& row = instantiate(topPrf, content);
         Top& top = *row.get<Top>();
         top.Show(*listUser[index], index + 1);
+        if (listUser[index] == you) top.background->colour = colourOfYou;
         tops.emplace_back(top);
     }
+}
+
+std::string RankManager::shownName(const std::string& name) const {
+    const auto same = [](std::string_view a, std::string_view b) {
+        return std::ranges::equal(engine::strings::trimmed(a), engine::strings::trimmed(b),
+                                  [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+    };
+    if (!same(name, you->name)) return name;
+    for (const std::string& spare : spareNames) {
+        if (!same(spare, you->name)) return spare;
+    }
+    return name;
+}
+
+void RankManager::onLateFrame() {
+    if (!built_ || !topYou) return;
+    const int place = placeOfYou();
+    const bool isInSight =
+        place >= 1 && place <= std::ssize(tops) && scroll->shows(*tops[place - 1]->object().get<ui::Box>());
+    topYou->object().setActive(!isInSight);
 }
 
 void RankManager::updateRank() {

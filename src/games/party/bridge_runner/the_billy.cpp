@@ -31,7 +31,7 @@ void TheBilly::Initialize(BillyMaster& master) {
     billyState = Building;
     currentIndexBridge = static_cast<int>(std::ssize(bridges)) - 1;
     SwapBridge();
-    ActiveRagdoll(false);
+    ragdoll->recover();
 }
 
 void TheBilly::SwapBridge() {
@@ -60,7 +60,8 @@ void TheBilly::onFrame() {
             GameData& data = gameManager->record();
             data.stt = gameManager->bM_UIManager->rankManager->upadteRankYou(data.maxTotal);
             gameManager->dataBilly->SaveData();
-            ActiveRagdoll(true);
+            gameManager->PlayOneShot("Scream", 1);
+            ragdoll->goLimp();
             Die();
             billyState = Stopped;
         }
@@ -123,12 +124,6 @@ Routine TheBilly::showPoints() {
     buff->object().setActive(false);
     pointText->crossFade("Empty", 0.1f);
     text.setActive(false);
-}
-
-void TheBilly::ActiveRagdoll(bool status) {
-    if (status) gameManager->PlayOneShot("Scream", 1);
-    animator->setEnabled(!status);
-    for (const auto& body : rigidbodies) body->setKinematic(!status);
 }
 
 void TheBilly::SetPos() {

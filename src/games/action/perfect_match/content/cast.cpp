@@ -3,9 +3,9 @@
 #include "games/action/perfect_match/level_config.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/figure.h"
-#include "kit/figures/ragdoll.h"
 #include "kit/mesh/model.h"
 #include "kit/widgets/text.h"
+#include "shell/content/ragdoll.h"
 #include "shell/game_master.h"
 
 namespace funfair::FallGuys {
@@ -39,7 +39,7 @@ void dress(BaseCharacter& character, kit::Figure& figure) {
     object.setLayer(kCharacterLayer);
     character.controller = object.add<CharacterController>({.radius = kCapsuleRadius, .height = kCapsuleHeight});
     addStates(figure);
-    kit::addRagdoll(figure);
+    character.ragdoll = shell::addRagdoll(figure);
     figure.object().setLayerOfTree(kRagdollLayer);
     character.anim = figure.animator();
     character.fxDust = kit::effect(object, kit::effects::stars, {.at = {0, 0.6f, 0}});

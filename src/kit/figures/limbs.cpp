@@ -1,4 +1,4 @@
-#include "kit/figures/ragdoll.h"
+#include "kit/figures/limbs.h"
 
 #include "engine/physics/joint.h"
 
@@ -6,8 +6,6 @@ namespace funfair::kit {
 namespace {
 
 constexpr float kAngularDrag = 4;
-/// The trunk's spin for each unit of the speed it is thrown at.
-constexpr float kTumble = 12;
 
 struct Limb {
     int bone;
@@ -22,21 +20,7 @@ struct Limb {
 
 }  // namespace
 
-void Ragdoll::goLimp(Vec3 velocity) {
-    object().get<Animator>()->setEnabled(false);
-    for (const Ref<Rigidbody>& body : bodies) {
-        body->setKinematic(false);
-        body->setVelocity(velocity);
-    }
-    bodies.front()->setAngularVelocity(glm::cross(axis::up, velocity) * kTumble);
-}
-
-void Ragdoll::recover() {
-    for (const Ref<Rigidbody>& body : bodies) body->setKinematic(true);
-    object().get<Animator>()->setEnabled(true);
-}
-
-Ragdoll& addRagdoll(Figure& figure) {
+std::vector<Ref<Rigidbody>> addLimbs(Figure& figure) {
     const Anatomy& a = figure.anatomy();
     const Vec3 left(-1, 1, 1);
     const float paw = a.hip.y / 3;
@@ -52,18 +36,18 @@ Ragdoll& addRagdoll(Figure& figure) {
         {bones::LegLeft, foot * left, paw, 0.5f, 60, -20},
     };
 
-    auto& ragdoll = figure.object().add<Ragdoll>();
+    std::vector<Ref<Rigidbody>> bodies;
     for (const Limb& limb : limbs) {
         Object& object = figure.addLimb(limb.bone, {0, 0, limb.spread});
         const Vec3 centre = limb.centre - object.localPosition();
         auto& body = object.add<Rigidbody>({.mass = limb.mass, .kinematic = true, .angularDrag = kAngularDrag});
         object.add<SphereCollider>({.radius = limb.radius, .centre = centre});
-        if (!ragdoll.bodies.empty()) {
-            object.add<Joint>({.to = ragdoll.bodies.front(), .axis = glm::normalize(centre), .swing = limb.swing});
+        if (!bodies.empty()) {
+            object.add<Joint>({.to = bodies.front(), .axis = glm::normalize(centre), .swing = limb.swing});
         }
-        ragdoll.bodies.emplace_back(body);
+        bodies.emplace_back(body);
     }
-    return ragdoll;
+    return bodies;
 }
 
 }  // namespace funfair::kit
