@@ -71,7 +71,9 @@ EndGame& addEndGame(ui::Parent canvas) {
     end.fxGetNewCharacter = fx;
     kit::text(screen, "A NEW TOY AT 100%", ui::top({0, -450}, {800, 60}), 44);
 
-    end.skipBtn = kit::button(screen, "next", "NEXT", ui::top({0, -948}, {360, 140}));
+    // It hands the level to the shell, whose panel pays the prize: the caption says that a prize comes next, so that
+    // a second panel after this one is no surprise.
+    end.skipBtn = kit::button(screen, "next", "🪙 PRIZE", ui::top({0, -948}, {360, 140}));
     end.getItBtn = kit::button(screen, "get_it", "GET IT", ui::top({190, -948}, {360, 140}), kit::Role::Ad);
     end.continueBtn = kit::button(screen, "continue", "CONTINUE", ui::top({0, -1120}, {420, 140}));
     return end;
