@@ -10,7 +10,7 @@
 #include "games/crowd/crowd_runner/level_controller.h"
 #include "games/crowd/crowd_runner/road_triggers.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kBackwardScale = 0.8f;
@@ -226,4 +226,4 @@ void AllyRunner::followSlot() {
     crowd.PosX = crowd.holder->position().x - crowd.PosMax;
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

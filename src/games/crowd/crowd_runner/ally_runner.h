@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "games/crowd/crowd_runner/fighter.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class AllyRunner;
 class EndingDefend;
@@ -79,4 +79,4 @@ private:
     bool falling_ = false;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -2,7 +2,7 @@
 
 #include "shell/sound/audio_controller.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr int kHitClips = 5;
@@ -57,4 +57,4 @@ void AudioManager::playCounted(const AudioClipPtr& clip, float volume, int& coun
     after(clip->length(), [&count] { --count; });
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -4,7 +4,7 @@
 #include "shell/sound/audio_container.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// The game's music and effects by name, with two families of hits and deaths that are kept from piling up. It is
 /// silent while the shell's music switch is off.
@@ -35,4 +35,4 @@ private:
     int countPlayFxBehit = 0;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -2,7 +2,7 @@
 
 #include "games/crowd/crowd_runner/game_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kTurnRate = 13;
@@ -56,4 +56,4 @@ void CameraController::ShakeCamera(float dur, float stre, int vib, float /*randn
                 .onComplete({this, [&eye] { eye.setLocalPosition(Vec3(0)); }});
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

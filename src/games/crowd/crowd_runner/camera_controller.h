@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// The camera rig: placed for each level, it follows the crowd smoothly and can move, tilt and shake.
 class CameraController : public Component {
@@ -37,4 +37,4 @@ private:
     Tween shake;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -13,7 +13,7 @@
 #include "games/crowd/crowd_runner/keys.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr int kKeysAPanel = 3;
@@ -194,4 +194,4 @@ void LoseUI::Continue() {
     GameManager::Instance->CreateLevel();
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

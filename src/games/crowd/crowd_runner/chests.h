@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class ChestRewardPanel;
 class KeyDisplay;
@@ -77,4 +77,4 @@ private:
     Routine countUp();
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -9,7 +9,7 @@
 #include "games/crowd/crowd_runner/keys.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kCellWidth = 1.3f;
@@ -223,4 +223,4 @@ void CrowdController::UpdateFormationWhenChangeSkill() {
     displayAmount->object().setPosition(holder->position() + Vec3(0, kCountHeight + yPosCrowd, 0));
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class AllyRunner;
 class CrowdMovement;
@@ -83,4 +83,4 @@ private:
 /// across and rows 1.2 apart.
 std::vector<Vec3> formationSlots(int count, Vec3 centre = Vec3(0));
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -7,7 +7,7 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kRunSpeed = 16;
@@ -158,4 +158,4 @@ void CrowdMovement::DecreaseRotation() {
     for (const auto& member : crowdController->crowd) member->object().setLocalEuler({0, currRotaionY, 0});
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -2,7 +2,7 @@
 
 #include "games/crowd/crowd_runner/level_controller.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class CrowdController;
 
@@ -46,4 +46,4 @@ private:
     float touchX = 0;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -6,7 +6,7 @@
 #include "games/crowd/crowd_runner/ui_manager.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 void DataManager::LoadData() {
     userData_ = loadRecord<UserData>(keys::userData.key).value_or(UserData{});
@@ -75,4 +75,4 @@ void DataManager::SaveShopHeroInfo(const ShopHeroInfo& info) {
     saveRecord(keys::shopHeroInfo.key, info);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -6,7 +6,7 @@
 #include "games/crowd/crowd_runner/fighter_stats.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// The upgrade levels, kept as one record.
 struct UserData {
@@ -126,4 +126,4 @@ private:
     UserData userData_;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -14,7 +14,7 @@
 #include "games/crowd/crowd_runner/ui_bonus.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr int kSkillEvery = 5;
@@ -281,4 +281,4 @@ void GiftUI::checkKey() {
     for (int i = 0; i < static_cast<int>(endPos.size()); ++i) endPos[i]->setActive(i < held);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// The burst that greets a new runner kind.
 class FXGetNewCharacter : public Component {
@@ -103,4 +103,4 @@ private:
     Vec2 firstPos{-350, -330};
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

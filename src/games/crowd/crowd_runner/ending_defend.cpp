@@ -12,7 +12,7 @@
 #include "games/crowd/crowd_runner/ui_manager.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kCameraSeconds = 2;
@@ -198,4 +198,4 @@ void EndingDefend::Finish(bool isWin) {
     if (screen) screen->DisplayResult(true, 0, false);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -4,7 +4,7 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class AllyRunner;
 class EnemyChaser;
@@ -38,4 +38,4 @@ private:
     float timer = 0;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

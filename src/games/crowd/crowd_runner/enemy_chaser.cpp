@@ -8,7 +8,7 @@
 #include "games/crowd/crowd_runner/enemy_factory.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kWaitSeconds = 4.5f;
@@ -198,4 +198,4 @@ void EnemyChaser::dieAndReturn(float delay) {
     if (endingDefend) endingDefend->OnUnitDie();
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -7,7 +7,7 @@
 #include "engine/scene/pool.h"
 #include "games/crowd/crowd_runner/weapons.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class EnemyFactory;
 class CrowdController;
@@ -80,4 +80,4 @@ private:
     bool isGenEnemy = false;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -4,7 +4,7 @@
 #include "games/crowd/crowd_runner/enemy_chaser.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kBehind = 40;
@@ -112,4 +112,4 @@ void EnemyFactory::Despawn(EnemyChaser& chaser, float delay) {
     pools->giveBack(chaser.object(), delay);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

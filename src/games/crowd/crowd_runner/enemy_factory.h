@@ -5,7 +5,7 @@
 #include "engine/scene/pool.h"
 #include "games/crowd/crowd_runner/level_controller.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class CrowdController;
 class EnemyChaser;
@@ -62,4 +62,4 @@ private:
     int CountEnemyLast = 0;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

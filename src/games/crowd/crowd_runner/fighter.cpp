@@ -9,7 +9,7 @@
 #include "games/crowd/crowd_runner/camera_controller.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 /// Opponents farther than this are never chosen.
@@ -257,4 +257,4 @@ void AICharacter::Celebration() {
     core->Deactive();
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

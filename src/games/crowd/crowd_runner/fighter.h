@@ -11,7 +11,7 @@
 #include "games/crowd/crowd_runner/fighter_stats.h"
 #include "games/crowd/crowd_runner/weapons.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class Controller;
 class Core;
@@ -272,4 +272,4 @@ public:
     void ExitState() override {}
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// A fighter's numbers: `attackSpeed` is the seconds between two blows, `attackRange` its reach in world units.
 struct CharacterStats {
@@ -15,4 +15,4 @@ struct CharacterStats {
     float GetNormalizeHealth() const { return currentHealth / health; }
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

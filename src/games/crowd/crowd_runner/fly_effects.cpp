@@ -4,7 +4,7 @@
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kCardLife = 2.5f;
@@ -45,4 +45,4 @@ void flyCard(Vec3 from, const std::string& card) {
     if (FxConectionShop::Instance) FxConectionShop::Instance->PlayFx3(from, card);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -7,7 +7,7 @@
 #include "shell/util/sole_instance.h"
 #include "shell/widgets/fx_connection.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// Coins that burst out of a point of the screen and fly into the coin counter.
 class FXConnection : public funfair::FXConnection {
@@ -55,4 +55,4 @@ void flyCoins(Vec3 from);
 void flyGems(Vec3 from);
 void flyCard(Vec3 from, const std::string& card);
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

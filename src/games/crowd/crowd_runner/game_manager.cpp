@@ -18,7 +18,7 @@
 #include "games/crowd/crowd_runner/ui_manager.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr int kLastMapInOrder = 10;
@@ -107,4 +107,4 @@ void BattleTrigger::onTriggerEnter(Collider& other) {
     object().setActive(false);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

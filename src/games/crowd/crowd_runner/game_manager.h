@@ -4,7 +4,7 @@
 
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 enum class GameState { MENU, INGAME, ENDGAME };
 enum class BattleState { NONE, PREPARE, FIGHT, FINISH };
@@ -75,4 +75,4 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

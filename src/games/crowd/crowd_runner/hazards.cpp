@@ -8,7 +8,7 @@
 #include "games/crowd/crowd_runner/road_triggers.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kAxeAngle = 45;
@@ -175,4 +175,4 @@ void JumperTrigger::onTriggerEnter(Collider& other) {
     if (!std::exchange(isTrigged, true)) playShared("jump", kJumpVolume);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

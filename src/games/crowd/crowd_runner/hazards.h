@@ -7,7 +7,7 @@
 #include "engine/tween/tween.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// A hazard that a floor button sets off.
 class Obstacle_Trigger_Interface : public Component {
@@ -134,4 +134,4 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -8,7 +8,7 @@
 
 /// Every setting that the crowd runner keeps, declared once. What indexes a table or counts something is read through
 /// the clamped getters, since a stored value may be anything.
-namespace funfair::MCR::keys {
+namespace funfair::crowd_runner::keys {
 
 inline constexpr StoredText userData{"mcr_user_data", ""};
 inline constexpr StoredText shopHeroInfo{"shop_hero_info", ""};
@@ -133,4 +133,4 @@ inline int keyGift() {
     return clamped(KeyGift, 0, kMostKeys + 1);
 }
 
-}  // namespace funfair::MCR::keys
+}  // namespace funfair::crowd_runner::keys

@@ -7,7 +7,7 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr int kStartPieces = 3;
@@ -154,4 +154,4 @@ std::optional<RoadProjection> LevelController::GetProject(Vec3 position) const {
     return best;
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -8,7 +8,7 @@
 #include "engine/scene/spline_path.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class BattleController;
 
@@ -107,4 +107,4 @@ private:
     Ref<Object> road;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -10,7 +10,7 @@
 #include "games/crowd/crowd_runner/keys.h"
 #include "shell/util/local_time.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr std::int64_t kFreeTurnGapMillis = 5 * 60 * 1000;
@@ -209,4 +209,4 @@ void LuckySpin::showCard(const WheelPiece& piece) {
     tween::scale(card, 0, 1).delay(1);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

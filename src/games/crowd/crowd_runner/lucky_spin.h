@@ -8,7 +8,7 @@
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// A prize of the wheel, in wheel order.
 struct WheelPiece {
@@ -81,4 +81,4 @@ private:
 /// "CardAtlas/Melee01" and so on, for a fighter of that kind and grade.
 std::string cardSprite(ChessType type, int level);
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

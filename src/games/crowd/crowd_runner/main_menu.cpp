@@ -12,7 +12,7 @@
 #include "purchases/inapp_helper.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 void SettingCtrl::onFirstFrame() {
     audioButton->onClick.add(this, &SettingCtrl::SettingMusic);
@@ -113,9 +113,9 @@ void MainMenu::SettingOnClick() {
     settingPanel->setActive(true);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 void MainMenu::OpenSpin() {
     luckySpin->Active();
@@ -138,4 +138,4 @@ void MainMenu::Restore() {
     if (InappHelper::Instance) InappHelper::Instance->RestorePurchases();
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

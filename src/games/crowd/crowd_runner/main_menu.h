@@ -5,7 +5,7 @@
 #include "engine/ui/touch_area.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class ShopControler;
 class GameOption;
@@ -72,4 +72,4 @@ private:
     void onFrame() override;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -4,7 +4,7 @@
 #include "engine/tween/motion.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kLongBoxRange = 5;
@@ -268,4 +268,4 @@ void MachineGunObstacle::onFrame() {
                                      std::min(1.0f, kGunTurnRate * Time::delta())));
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -8,7 +8,7 @@
 
 /// The rest of the road's moving hazards: each loops from its first frame, waits for a floor button, or goes off when a
 /// body enters its volume.
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// A long box that slides to the left and back.
 class Obstacle1_MovingLongBox : public LoopingObstacle {
@@ -244,4 +244,4 @@ private:
     void onFrame() override;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

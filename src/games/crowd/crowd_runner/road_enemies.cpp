@@ -11,7 +11,7 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kStrikeSeconds = 0.4f;
@@ -219,4 +219,4 @@ Routine EnemyJumpSwap::jumpInTurn() {
     }
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -8,7 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class AllyRunner;
 
@@ -125,4 +125,4 @@ private:
     RoutineSlot jumps_;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

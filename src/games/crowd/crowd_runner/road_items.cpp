@@ -7,7 +7,7 @@
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kSink = 6;
@@ -79,4 +79,4 @@ void ItemGift::onTriggerEnter(Collider& other) {
     object().setActive(false);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -8,7 +8,7 @@
 #include "games/crowd/crowd_runner/road_triggers.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 const Colour kGreen{0.1058824f, 0.6117647f, 0.1762751f, 1};
@@ -77,4 +77,4 @@ void TriggerSideOn::onTriggerEnter(Collider& other) {
     if (isEndJump && ObjSideOn) ObjSideOn->setActive(false);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

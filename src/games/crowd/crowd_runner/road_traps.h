@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// A pit of lava under two covers: the first runner onto its volume slides the covers apart for a moment.
 class TrapLava : public Component {
@@ -43,4 +43,4 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -4,7 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// Marks a deadly part of the road: a runner that touches it dies.
 class ObstacleCollider : public Component {};
@@ -55,4 +55,4 @@ public:
     Ref<Collider> collider;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -13,7 +13,7 @@
 #include "shell/data/prefs_utils.h"
 #include "shell/util/local_time.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 /// A kind of runner comes free once in this many levels.
@@ -202,4 +202,4 @@ void OfflineEarning::DoubleReward() {
                                    }});
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 enum class OptionType { MainPower, Skill, Currency, Shop };
 /// How a card is paid for: coins show a price, an advertisement shows its mark, none shows neither.
@@ -92,4 +92,4 @@ private:
     Tween popping_;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

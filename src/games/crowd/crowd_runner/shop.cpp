@@ -14,7 +14,7 @@
 #include "purchases/inapp_rcv_object.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kGrantDelay = 1.5f;
@@ -393,4 +393,4 @@ void ShopControler::offShop() {
     UIManager::Instance->coinDisplay->UpdateDisplay();
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -10,7 +10,7 @@
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class ShopControler;
 
@@ -207,4 +207,4 @@ private:
     Ref<ShopBattle> battle_;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -3,7 +3,7 @@
 #include "foundation/util/sdk_util.h"
 #include "games/crowd/crowd_runner/end_game.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 void UIBonus::Initialized(EndGame& end) {
     endGame = end;
@@ -35,4 +35,4 @@ void UIBonus::onFrame() {
     poinBonusText->text = fmt::format("x{}", needle.multiplier);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

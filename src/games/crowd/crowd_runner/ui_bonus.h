@@ -8,7 +8,7 @@
 #include "games/crowd/crowd_runner/multiplier_needle.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class EndGame;
 
@@ -37,4 +37,4 @@ private:
     void onFrame() override;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -9,7 +9,7 @@
 #include "games/crowd/crowd_runner/shop.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kChangeSeconds = 1.4f;
@@ -86,4 +86,4 @@ ScreenUI* UIManager::ShowScreen(ScreenName name) {
     return shown;
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -10,7 +10,7 @@
 #include "shell/util/sole_instance.h"
 #include "shell/widgets/coin_display.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 enum class ScreenName { MENU, INGAME, BATTLE, ENDGAME, SLIMEGAME, GAMEOPTION, NEXTSKILL };
 
@@ -119,4 +119,4 @@ public:
     }
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

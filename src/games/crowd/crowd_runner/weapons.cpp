@@ -6,7 +6,7 @@
 #include "games/crowd/crowd_runner/enemy_chaser.h"
 #include "games/crowd/crowd_runner/enemy_factory.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kShotSpread = 10;
@@ -109,4 +109,4 @@ void Arrow::OnCollision(Collider& other) {
     isActive = false;
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -6,7 +6,7 @@
 #include "engine/scene/pool.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class Controller;
 
@@ -103,4 +103,4 @@ private:
 /// Where the game keeps its pools.
 Pools& gamePools();
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

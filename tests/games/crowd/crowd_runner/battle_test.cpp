@@ -22,7 +22,7 @@
 #include "shell/shell.h"
 #include "support/world_fixture.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr int kGameId = 27;
@@ -306,9 +306,9 @@ TEST_F(GridBattle, TheCrowdWalksOntoTheGridAndADragMovesAFighterOnlyToAnEmptyTil
 }
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 TEST(LineUp, FromNothingGivesAtLeastOneFighterOfEachKindAtTheFirstGrade) {
@@ -369,9 +369,9 @@ TEST_F(Grid, NumbersItsTilesRowByRowAwayFromTheAnchorWithTheMiddleColumnOnItsAxi
 }
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 TEST(MainFighter, SnapsASwipeToOneOfFourWaysAndADiagonalToNone) {
@@ -427,9 +427,9 @@ TEST_F(EndRewards, TheVeryFirstChestPanelOffersAndPaysItsBestPrizeWithTheSecondK
 }
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 using Fighters = WorldTest;
@@ -494,4 +494,4 @@ TEST_F(Fighters, TheNearestTargetIsTheEarlierOfTwoAsNearAndNeverOneAHundredAway)
 }
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

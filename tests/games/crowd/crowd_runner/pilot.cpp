@@ -15,7 +15,7 @@
 #include "games/crowd/crowd_runner/road_triggers.h"
 #include "games/crowd/crowd_runner/weapons.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 using playtest::Hands;
@@ -252,4 +252,4 @@ private:
 const playtest::PilotRegistration<CrowdRunnerPilot> kRegistration("crowd_runner");
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

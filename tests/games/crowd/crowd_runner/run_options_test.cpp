@@ -9,7 +9,7 @@
 #include "journey_support/journey.h"
 #include "shell/data/prefs_utils.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 class MenuExtras : public Journey {
@@ -194,4 +194,4 @@ TEST_F(MenuExtras, AFighterPrizeJoinsTheStoredReserve) {
 }
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

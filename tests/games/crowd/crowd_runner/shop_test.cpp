@@ -12,7 +12,7 @@
 #include "journey_support/journey.h"
 #include "shell/data/prefs_utils.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 /// A battle that counts the refreshes of its summon buttons.
@@ -135,4 +135,4 @@ TEST_F(CrowdShop, ASwipeTurnsAPageAndAShortOneLetsItSlideBack) {
 }
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

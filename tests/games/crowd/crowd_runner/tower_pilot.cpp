@@ -1,6 +1,6 @@
 #include "tower_pilot.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 /// After a drop, the pilot waits for the room's objects to be met and the towers to settle.
@@ -164,4 +164,4 @@ void TowerPilot::act(playtest::Hands& hands) {
     waitFrames_ = kSettleFrames;
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -6,7 +6,7 @@
 #include "shell/shell.h"
 #include "tower_pilot.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 using testing::Contains;
@@ -22,7 +22,7 @@ protected:
     }
     /// Found below the game, since the mode is hidden while the run is shown.
     static TreasureAdventure& head() {
-        return *MCR::GameManager::Instance->object().getInChildren<TreasureAdventure>(Search::IncludeInactive);
+        return *crowd_runner::GameManager::Instance->object().getInChildren<TreasureAdventure>(Search::IncludeInactive);
     }
     static XTUIManager& screens() { return *scenes::find<XTUIManager>(); }
     static Raida& hero() { return *scenes::find<Raida>(); }
@@ -135,10 +135,10 @@ TEST(TowerRules, TrapsAndTheWinGauge) {
     };
     for (const Case& test :
          {Case{0, 5}, Case{-12, 4}, Case{25, 3}, Case{-45, 2}, Case{10.5f, std::nullopt}, Case{-60, std::nullopt}}) {
-        const auto zone = MCR::MultiplierNeedle::zoneOf(test.angle);
+        const auto zone = crowd_runner::MultiplierNeedle::zoneOf(test.angle);
         EXPECT_EQ(zone ? std::optional(zone->multiplier) : std::nullopt, test.multiplier) << test.angle;
     }
-    MCR::MultiplierNeedle needle{.angle = -39};
+    crowd_runner::MultiplierNeedle needle{.angle = -39};
     needle.step(0.1f, {});
     EXPECT_EQ(needle.multiplier, 2);
     EXPECT_FLOAT_EQ(needle.angle, -43) << "at the x2 end's speed of 40 a second";
@@ -206,7 +206,7 @@ TEST_F(TowerMode, TheLevelAfterTheThirdWinTakesNoDragsAndPointsBackToTheRun) {
     EXPECT_EQ(hero().healthPoint(), 4) << "the drags did nothing";
     play("tap run; wait 1");
     EXPECT_FALSE(head().object().isActiveInTree());
-    EXPECT_EQ(MCR::GameManager::gameState, MCR::GameState::MENU);
+    EXPECT_EQ(crowd_runner::GameManager::gameState, crowd_runner::GameState::MENU);
     EXPECT_THAT(controls(), Contains("tower"));
     play("tap tower; wait 1");
     EXPECT_TRUE(head().isActive) << "the hint is shown once";
@@ -287,7 +287,7 @@ TEST_F(TowerMode, GoingBackToTheRunLeavesNothingOfTheModeRunning) {
     openTower(4);
     play("wait 2; tap run; wait 1");
     EXPECT_FALSE(head().object().isActiveInTree());
-    EXPECT_TRUE(MCR::GameManager::Instance->mainGame->isActiveInTree());
+    EXPECT_TRUE(crowd_runner::GameManager::Instance->mainGame->isActiveInTree());
     play("tap tower; wait 1");
     EXPECT_EQ(fly(true), "win") << "the mode opens again where it was left";
 }
@@ -313,4 +313,4 @@ TEST_F(TowerMode, GoingHomeInTheMiddleOfAFightOrAWinLeavesNothingBehind) {
 }
 
 }  // namespace
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -4,7 +4,7 @@
 #include "games/crowd/crowd_runner/battle/battle_controller.h"
 #include "games/crowd/crowd_runner/fighter.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kPatrolSeconds = 20;
@@ -98,4 +98,4 @@ void AirSupport::MoveOut() {
     if (object().isActiveInTree()) leave();
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -4,7 +4,7 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class AICharacter;
 class BattleController;
@@ -39,4 +39,4 @@ private:
     Tween turning, lowering;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

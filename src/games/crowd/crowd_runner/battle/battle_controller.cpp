@@ -23,7 +23,7 @@
 #include "games/crowd/crowd_runner/ui_manager.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kCameraSeconds = 1.5f;
@@ -227,7 +227,7 @@ Routine BattleController::prepareWait() {
     audio.PlayOneShot("Ready", 1, 0);
     audio.Play("music_battle", true);
     UIManager& screens = *UIManager::Instance;
-    battlePanel = Ref(*screens.GetScreen<MCR::BattlePanel>(ScreenName::BATTLE));
+    battlePanel = Ref(*screens.GetScreen<crowd_runner::BattlePanel>(ScreenName::BATTLE));
     battlePanel->battleController = *this;
     screens.ShowScreen(ScreenName::BATTLE);
     battlePanel->healthBarAlly->InitializeBar(false);
@@ -588,4 +588,4 @@ void BattleController::CheckUnlockChess(AICharacter& fighter) {
     if (battlePanel) battlePanel->UnlockNewChess(fighter);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

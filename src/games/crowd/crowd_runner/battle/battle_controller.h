@@ -9,7 +9,7 @@
 #include "games/crowd/crowd_runner/shop.h"
 #include "games/crowd/crowd_runner/weapons.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class AICharacter;
 class AllyCharacter;
@@ -44,7 +44,7 @@ public:
     const ChessContainerSO* specialContainer = nullptr;
     ChessManager chessManager;
     std::vector<Ref<Tiled>> gridAlly, gridEnemy;
-    Ref<MCR::BattlePanel> battlePanel;
+    Ref<crowd_runner::BattlePanel> battlePanel;
     float totalEnemyHealth = 0, totalAllyHealth = 0, currentAllyHealth = 0, currentEnemyHealth = 0;
     bool hasCallSupport = false;
     /// The ground of the arena, in the colours of each theme.
@@ -89,7 +89,7 @@ public:
     void FinishBattle(bool isWin);
     void OffWall();
     void CheckUnlockChess(AICharacter& fighter);
-    MCR::BattlePanel* BattlePanel() const { return battlePanel.get(); }
+    crowd_runner::BattlePanel* BattlePanel() const { return battlePanel.get(); }
     /// The fighter that the player is dragging, if any.
     AICharacter* dragged() const;
 
@@ -115,4 +115,4 @@ private:
     bool floating_ = false;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

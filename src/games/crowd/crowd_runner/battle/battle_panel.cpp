@@ -14,7 +14,7 @@
 #include "games/crowd/crowd_runner/keys.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr int kGemPrice = 10;
@@ -386,4 +386,4 @@ void BattlePanel::HideUnlockCard() {
     unlockCard->object().setActive(false);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

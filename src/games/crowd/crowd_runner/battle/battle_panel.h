@@ -11,7 +11,7 @@
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class AICharacter;
 class BattleController;
@@ -157,7 +157,7 @@ public:
     Ref<BattleController> battleController;
     Ref<ChessInfoCtrl> chessInfoCtrl;
     Ref<UnlockCard> unlockCard;
-    Ref<MCR::Reinforcements> reinforcements;
+    Ref<crowd_runner::Reinforcements> reinforcements;
     Ref<AllyInventory> allyInventory;
     Ref<Object> levelText;
     Ref<ui::Button> startButton;
@@ -201,4 +201,4 @@ private:
     std::vector<std::pair<Ref<Object>, Tween>> beckoning_;
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

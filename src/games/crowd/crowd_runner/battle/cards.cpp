@@ -10,7 +10,7 @@
 #include "games/crowd/crowd_runner/fighter.h"
 #include "shell/shell.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr Colour kChosen{1, 1, 1, 1};
@@ -58,7 +58,7 @@ void Card::UpdateDisplay(bool unlock, int level, float health, float damage) {
     for (int i = 0; i < std::min(2, self.childCount()); ++i) self.child(i).setActive(true);
 }
 
-void ChessInfoCtrl::Initialize(MCR::BattlePanel& panel) {
+void ChessInfoCtrl::Initialize(crowd_runner::BattlePanel& panel) {
     battlePanel = panel;
     closeButton->onClick.add(this, &ChessInfoCtrl::close);
     meleeButton->onClick.add(this, [this] { showPage(true); });
@@ -101,7 +101,7 @@ void ChessInfoCtrl::close() {
     object().setActive(false);
 }
 
-void UnlockCard::Initialize(MCR::BattlePanel& panel) {
+void UnlockCard::Initialize(crowd_runner::BattlePanel& panel) {
     battlePanel = panel;
     isOpen = false;
     closeButton->onClick.add(this, &UnlockCard::Close);
@@ -155,4 +155,4 @@ void KeyDisplay::UpdateKeyDisplay(int key) {
     }
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

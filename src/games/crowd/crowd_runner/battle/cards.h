@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "games/crowd/crowd_runner/battle/grid.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class BattlePanel;
 
@@ -35,9 +35,9 @@ public:
     std::vector<Ref<Card>> cards;
     Ref<ui::Button> closeButton, meleeButton, rangerButton;
     Ref<Object> meleeDisplay, rangerDisplay;
-    Ref<MCR::BattlePanel> battlePanel;
+    Ref<crowd_runner::BattlePanel> battlePanel;
 
-    void Initialize(MCR::BattlePanel& panel);
+    void Initialize(crowd_runner::BattlePanel& panel);
     void UpdateInfoChess();
     void UnlockChess(ChessType type, int level, float health, float damage);
 
@@ -58,10 +58,10 @@ public:
     Ref<ui::Label> statusTxt, healthTxt, damageTxt;
     /// Melee grades 1, 2, ... then ranged grades 1, 2, ...
     std::vector<Sprite> unlockSprites;
-    Ref<MCR::BattlePanel> battlePanel;
+    Ref<crowd_runner::BattlePanel> battlePanel;
     bool isOpen = false;
 
-    void Initialize(MCR::BattlePanel& panel);
+    void Initialize(crowd_runner::BattlePanel& panel);
     void UpdateDisplay(ChessType type, int level, float health, float damage);
     void Close();
 
@@ -81,4 +81,4 @@ public:
 /// The shortest decimal form of a number: 12.5, 30.
 std::string shortNumber(float value);
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -4,7 +4,7 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/tweens.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kNumberSeconds = 1;
@@ -114,4 +114,4 @@ void SpeedSpeedSpeed::ChangeSpeed() {
     Time::setScale(static_cast<float>(speed));
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

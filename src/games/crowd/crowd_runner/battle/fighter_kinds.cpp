@@ -2,7 +2,7 @@
 #include "games/crowd/crowd_runner/battle/battle_controller.h"
 #include "games/crowd/crowd_runner/fighter.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kTurnSnap = 10;
@@ -120,4 +120,4 @@ void AttackState::UpdateLogic() {
     attackTimer = self.stats.attackSpeed;
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

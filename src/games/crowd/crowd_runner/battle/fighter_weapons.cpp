@@ -5,7 +5,7 @@
 #include "games/crowd/crowd_runner/fighter.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kSlashSeconds = 2;
@@ -93,4 +93,4 @@ void Magic::TriggerSkill(Controller& attacker, Controller* target) {
     if (target) target->OnTakeDamage({.damage = attacker.stats.damage});
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

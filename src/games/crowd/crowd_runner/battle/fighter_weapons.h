@@ -5,7 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "games/crowd/crowd_runner/weapons.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class Controller;
 
@@ -93,4 +93,4 @@ public:
 /// Where the game puts what is made without a parent, so that it goes with the game.
 Object& gameRoot();
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

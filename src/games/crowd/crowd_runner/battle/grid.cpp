@@ -5,7 +5,7 @@
 #include "games/crowd/crowd_runner/battle/battle_panel.h"
 #include "games/crowd/crowd_runner/fighter.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kBorderHeight = 0.15f;
@@ -103,4 +103,4 @@ void LevelDataSO::AddLevel(const LevelData& levelData) {
     if (!matched) levels.push_back(levelData);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -6,7 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "games/crowd/crowd_runner/data_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class AICharacter;
 class BattleController;
@@ -69,4 +69,4 @@ struct LevelDataSO {
     void AddLevel(const LevelData& levelData);
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -5,7 +5,7 @@
 #include "engine/storage/record.h"
 #include "games/crowd/crowd_runner/keys.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr int kPatterns = 3;
@@ -100,4 +100,4 @@ ChessManager LoadOrGenerateLineUp(const ChessManager& army) {
     return lineUp;
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -3,7 +3,7 @@
 #include "engine/tween/motion.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kStretchSeconds = 0.5f;
@@ -38,4 +38,4 @@ void LongHand::DeactiveCharacter() {
     for (const Ref<Object>& arm : hand) arm->setActive(false);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -4,7 +4,7 @@
 #include "games/crowd/crowd_runner/battle/fighter_weapons.h"
 #include "games/crowd/crowd_runner/fighter.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class MainCharacter;
 
@@ -69,4 +69,4 @@ public:
     void OnResume() override {}
 };
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

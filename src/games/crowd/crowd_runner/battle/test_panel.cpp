@@ -5,7 +5,7 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr int kGradesAdded = 11;
@@ -57,4 +57,4 @@ void TestPanel::Add() {
     DataManager::SaveChessInfo(army);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -4,7 +4,7 @@
 #include "engine/ui/tweens.h"
 #include "games/crowd/crowd_runner/camera_controller.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kToFirstSeconds = 1;
@@ -58,4 +58,4 @@ void BuyAllyTutorial::ShowTutorial() {
                   .loops(Tween::kForever, Loop::BackAndForth);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -21,7 +21,7 @@
 #include "kit/places/spans.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 namespace clips = kit::clips;
@@ -303,4 +303,4 @@ void addBattleResources() {
     }
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

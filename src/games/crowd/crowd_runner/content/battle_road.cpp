@@ -20,7 +20,7 @@
 #include "kit/places/props.h"
 #include "kit/places/spans.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 namespace effects = kit::effects;
@@ -210,4 +210,4 @@ void addNormalRoads(const std::vector<MapPlan>& plans, int count) {
     }
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -13,7 +13,7 @@
 #include "kit/effects/effects.h"
 #include "kit/widgets/widgets.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr float kRowBuy = 400;
@@ -303,4 +303,4 @@ LoseUI& addLoseUI(ui::Parent canvas) {
     return lose;
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

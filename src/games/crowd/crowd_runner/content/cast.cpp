@@ -11,7 +11,7 @@
 #include "kit/mesh/model.h"
 #include "kit/places/props.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 namespace clips = kit::clips;
@@ -184,4 +184,4 @@ void addCastResources() {
     }
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

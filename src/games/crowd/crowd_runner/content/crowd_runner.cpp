@@ -17,7 +17,7 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 constexpr const char* kMusic = "music_crowd";
@@ -145,9 +145,9 @@ void build(Object& root) {
     addScreens(game, root);
 
     // The tower mode opens from the menu's tower button, beside the menu's own handling of it.
-    Treasure::TreasureAdventure& tower = Treasure::addTowerMode(root);
+    tower::TreasureAdventure& mode = tower::addTowerMode(root);
     for (const auto& button : root.getInChildren<MainMenu>(Search::IncludeInactive)->minigameBtn) {
-        button->onClick.add(&tower, &Treasure::TreasureAdventure::Enter);
+        button->onClick.add(&mode, &tower::TreasureAdventure::Enter);
     }
     auto& numbers = root.addChild("DamageNumbers").add<DamageDisplayManager>();
     numbers.cameraTarget = camera.mainCamera->object();
@@ -191,17 +191,17 @@ void addResources() {
 }
 
 }  // namespace
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner
 
 namespace funfair::minigames {
 
 Minigame crowd_runner() {
     return {.id = 27,
             .title = "Crowd Run",
-            .build = MCR::build,
-            .cover = MCR::buildCover,
-            .addResources = MCR::addResources,
-            .storedKeys = MCR::keys::kStoredKeys};
+            .build = crowd_runner::build,
+            .cover = crowd_runner::buildCover,
+            .addResources = crowd_runner::addResources,
+            .storedKeys = crowd_runner::keys::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

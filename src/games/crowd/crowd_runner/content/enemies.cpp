@@ -10,7 +10,7 @@
 #include "kit/places/prop.h"
 #include "kit/places/props.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 namespace clips = kit::clips;
@@ -111,4 +111,4 @@ void addJumpers(Object& module, const JumperRow& plan) {
     row.add<BoxCollider>({.size = {kRoadWidth, 4, 1}, .centre = {0, 2, kJumpLength + kJumpLead}, .trigger = true});
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -7,7 +7,7 @@
 #include "kit/mesh/model.h"
 
 /// What the builders of the road's hazards share.
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 /// Red and white where it hurts; the frames that carry the hazards are plain.
 inline const Colour kHurtRed = Colour::hex(0xe8414a);
@@ -41,4 +41,4 @@ void addLeap(Object& module, const HazardPlan& plan);
 /// The moving hazards beyond the first few, and the scenery of the same kit.
 void addObstacle(Object& module, const HazardPlan& plan);
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

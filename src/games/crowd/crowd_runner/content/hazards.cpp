@@ -7,7 +7,7 @@
 #include "kit/effects/effects.h"
 #include "kit/mesh/model.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 Object& deadly(Object& parent, std::string name, Vec3 size, const Pose& pose) {
     Object& part = parent.addChild(std::move(name), pose);
@@ -247,4 +247,4 @@ void addHazard(Object& module, const HazardPlan& plan) {
     }
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

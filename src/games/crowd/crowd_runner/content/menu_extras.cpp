@@ -7,7 +7,7 @@
 #include "shell/wheel/content/wheel_screen.h"
 #include "shell/wheel/content/wheel_show.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 struct OptionPlan {
@@ -167,4 +167,4 @@ void addMenuExtras(Object& canvas, MainMenu& menu) {
     addWheel(canvas, menu);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -6,7 +6,7 @@
 #include "games/crowd/crowd_runner/road_triggers.h"
 #include "kit/mesh/model.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 const Colour kSteel = Colour::hex(0xc9ced8);
@@ -486,4 +486,4 @@ void addObstacle(Object& module, const HazardPlan& plan) {
     }
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -11,7 +11,7 @@
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 
 class CrowdController;
 class EnemyFactory;
@@ -185,4 +185,4 @@ class EndGame;
 void addEndExtras(EndGame& end);
 LoseUI& addLoseUI(ui::Parent canvas);
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -9,7 +9,7 @@
 #include "kit/places/props.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 /// The path runs on this far past the end of the road, through the last stand.
@@ -164,4 +164,4 @@ void addRoadResources(const std::vector<MapPlan>& plans) {
     resources::addTemplate("crowd_runner/EndingDefend", buildEndingDefend);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

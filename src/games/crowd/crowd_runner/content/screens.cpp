@@ -8,7 +8,7 @@
 #include "games/crowd/crowd_runner/ui_manager.h"
 #include "kit/widgets/widgets.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 /// Above the banner strip and below the counters, where a press starts the run.
@@ -176,4 +176,4 @@ void addScreens(GameManager& game, Object& root) {
     menu.testPanel = addTestPanel(canvas);
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -9,7 +9,7 @@
 #include "kit/places/props.h"
 #include "kit/widgets/widgets.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 struct HeroCard {
@@ -222,4 +222,4 @@ ShopControler& addShop(Object& canvas) {
     return shop;
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

@@ -7,7 +7,7 @@
 #include "kit/effects/effects.h"
 #include "kit/mesh/model.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 namespace {
 
 /// The raised lane stands as high as a ramp lifts the crowd, and is narrower than the road.
@@ -207,4 +207,4 @@ void addLeap(Object& module, const HazardPlan& plan) {
     leap.collider = jump.get<Collider>();
 }
 
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner

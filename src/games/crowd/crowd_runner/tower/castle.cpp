@@ -4,7 +4,7 @@
 #include "games/crowd/crowd_runner/tower/room_objects.h"
 #include "games/crowd/crowd_runner/tower/treasure_adventure.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 constexpr float kTowerSpacing = 2.4f;
@@ -247,4 +247,4 @@ void CastleLevel::OnCaptureTower() {
     }
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -7,7 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 
 class TreasureAdventure;
 class CastleLevel;
@@ -109,4 +109,4 @@ private:
     int indexTower_ = 1;
 };
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -4,7 +4,7 @@
 #include "games/crowd/crowd_runner/tower/treasure_adventure.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 constexpr float kCountSeconds = 0.5f;
@@ -112,4 +112,4 @@ void Raida::LevelUp() {
     AudioManager::Instance->PlayOneShot("LevelUp", 1);
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 
 class TreasureAdventure;
 class CastleRoom;
@@ -86,4 +86,4 @@ private:
     NumberCounter counter;
 };
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

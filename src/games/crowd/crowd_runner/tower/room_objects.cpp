@@ -4,7 +4,7 @@
 #include "games/crowd/crowd_runner/tower/treasure_adventure.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 /// The hero steps up to a guardian from its left, and to the chest.
@@ -164,4 +164,4 @@ Routine RequireObject::open(Ref<Raida> raida, Callback<> onComplete) {
     onComplete();
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -7,7 +7,7 @@
 #include "games/crowd/crowd_runner/tower/hero.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 
 class CastleLevel;
 class CastleRoom;
@@ -117,4 +117,4 @@ private:
     Routine open(Ref<Raida> raida, Callback<> onComplete);
 };
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -11,7 +11,7 @@
 #include "games/crowd/crowd_runner/tower/treasure_adventure.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
@@ -21,7 +21,7 @@ constexpr int kBonusEvery = 10;
 
 /// Wins counted toward the hint back to the run.
 int winsBeforeHint() {
-    return MCR::GameManager::ArrConfigNum()[1];
+    return crowd_runner::GameManager::ArrConfigNum()[1];
 }
 
 }  // namespace
@@ -57,12 +57,12 @@ void XTIngameUI::Show() {
     tutorialBack->setActive(false);
     levelTxt->text = fmt::format("Level {}", TreasureAdventure::level());
     // The step under way waits for the end of the preview; from the start when none has been taken.
-    tutorialStarts_ = MCR::keys::towerTutorial.get() == 0;
+    tutorialStarts_ = crowd_runner::keys::towerTutorial.get() == 0;
     tutorialDue_ = tutorialStarts_ || tutorial->isActive();
     tutorial->setActive(false);
-    if (MCR::keys::countWinTowerMode.get() == winsBeforeHint()) {
+    if (crowd_runner::keys::countWinTowerMode.get() == winsBeforeHint()) {
         manager->isActive = false;
-        MCR::keys::countWinTowerMode.set(MCR::keys::countWinTowerMode.get() + 1);
+        crowd_runner::keys::countWinTowerMode.set(crowd_runner::keys::countWinTowerMode.get() + 1);
         tutorialBack->setActive(true);
     }
 }
@@ -77,9 +77,9 @@ void XTIngameUI::onFrame() {
 }
 
 void XTIngameUI::SetActiveTutorial(bool /*status*/) {
-    const int step = MCR::keys::towerTutorial.get();
+    const int step = crowd_runner::keys::towerTutorial.get();
     if (step > kLastTutorialStep || step < 0) return;
-    MCR::keys::towerTutorial.set(step + 1);
+    crowd_runner::keys::towerTutorial.set(step + 1);
     for (Object* child : tutorial->childView()) child->setActive(false);
     if (step + 1 < tutorial->childCount()) tutorial->child(step + 1).setActive(true);
 }
@@ -101,8 +101,8 @@ Vec2 XTWinUI::placeOf(const ui::Label& label) const {
 }
 
 void XTWinUI::Show() {
-    if (MCR::keys::countWinTowerMode.get() < winsBeforeHint()) {
-        MCR::keys::countWinTowerMode.set(MCR::keys::countWinTowerMode.get() + 1);
+    if (crowd_runner::keys::countWinTowerMode.get() < winsBeforeHint()) {
+        crowd_runner::keys::countWinTowerMode.set(crowd_runner::keys::countWinTowerMode.get() + 1);
     }
     settled = false;
     rewardAsked = false;
@@ -116,12 +116,12 @@ void XTWinUI::Show() {
     isActive = true;
 
     coinReward = baseReward(GameRes::GetLevel(Level_type::Normal));
-    const int bonusLevel = MCR::keys::towerBonusLevel.get();
+    const int bonusLevel = crowd_runner::keys::towerBonusLevel.get();
     if (TreasureAdventure::level() == bonusLevel + 1) {
-        MCR::keys::towerBonusLevel.set(bonusLevel + kBonusEvery);
+        crowd_runner::keys::towerBonusLevel.set(bonusLevel + kBonusEvery);
         coinReward += static_cast<int>(Random::range(1.1f, 2) * static_cast<float>(coinReward / 3));
     }
-    MCR::DataManager::AddCoin(coinReward, 1, "win_tower");
+    crowd_runner::DataManager::AddCoin(coinReward, 1, "win_tower");
     rewardTxt->text = fmt::format("+{}", coinReward);
 }
 
@@ -153,7 +153,7 @@ void XTWinUI::GetReward() {
 
 void XTWinUI::rewarded() {
     if (std::exchange(settled, true)) return;
-    MCR::DataManager::AddCoin(needle.multiplier * coinReward, 1, "win_tower");
+    crowd_runner::DataManager::AddCoin(needle.multiplier * coinReward, 1, "win_tower");
     fxCoin->PlayFX(placeOf(*bonusRewardTxt), posCoinEnd->anchoredPosition());
     after(kNextLevelSeconds, [this] { manager->LoadLevel(); });
 }
@@ -173,7 +173,7 @@ void XTLoseUI::Show() {
     canvasGroup->alpha = 0;
     fading = tween::alpha(*canvasGroup, 1, kFadeSeconds).ease(Ease::Linear);
     object().setActive(true);
-    MCR::AudioManager::Instance->PlayOneShot("Fail", 1, 0);
+    crowd_runner::AudioManager::Instance->PlayOneShot("Fail", 1, 0);
 }
 
 void XTLoseUI::Retry() {
@@ -219,4 +219,4 @@ void XTUIManager::BackToMainGame() {
     manager->BackToMainGame();
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

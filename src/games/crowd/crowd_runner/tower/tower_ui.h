@@ -11,12 +11,12 @@
 #include "games/crowd/crowd_runner/multiplier_needle.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MCR {
+namespace funfair::crowd_runner {
 class CoinDisplay;
 class DiamondDisplay;
-}  // namespace funfair::MCR
+}  // namespace funfair::crowd_runner
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 
 class TreasureAdventure;
 
@@ -70,7 +70,7 @@ public:
     /// The multipliers: the middle ×5, then pairs outwards, even ones on the side of negative angles.
     std::array<Ref<ui::Label>, 7> txt_countUp;
     /// Its angle is about the screen's normal.
-    MCR::MultiplierNeedle needle;
+    crowd_runner::MultiplierNeedle needle;
     int coinReward = 0;
     Ref<Object> arrow;
     Ref<ui::Label> rewardTxt, bonusRewardTxt;
@@ -122,8 +122,8 @@ public:
     Ref<XTIngameUI> ingameUI;
     Ref<XTWinUI> winUI;
     Ref<XTLoseUI> loseUI;
-    Ref<MCR::CoinDisplay> coinDisplay;
-    Ref<MCR::DiamondDisplay> gemDisplay;
+    Ref<crowd_runner::CoinDisplay> coinDisplay;
+    Ref<crowd_runner::DiamondDisplay> gemDisplay;
     Ref<Object> topUI;
 
     void Initialize(TreasureAdventure& manager);
@@ -133,4 +133,4 @@ public:
     void BackToMainGame();
 };
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -15,7 +15,7 @@
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 /// The design area that the camera keeps in view, as a portrait screen's.
@@ -67,7 +67,7 @@ int TreasureAdventure::level() {
 }
 
 int TreasureAdventure::themeIndex() const {
-    return std::clamp(MCR::keys::treasureThemeId.get(), 0, std::max(0, static_cast<int>(themes.size()) - 1));
+    return std::clamp(crowd_runner::keys::treasureThemeId.get(), 0, std::max(0, static_cast<int>(themes.size()) - 1));
 }
 
 int TreasureAdventure::templateFor(int level, int count) {
@@ -85,7 +85,7 @@ void TreasureAdventure::Initialize() {
 }
 
 void TreasureAdventure::Enter() {
-    MCR::UIManager::Instance->canvas->object().setActive(false);
+    crowd_runner::UIManager::Instance->canvas->object().setActive(false);
     MyUI::Instance->ingameUI->closeTxt();
     showMode(true);
     LoadLevel();
@@ -96,7 +96,7 @@ void TreasureAdventure::showMode(bool shown) {
 }
 
 void TreasureAdventure::LoadLevel() {
-    MCR::AudioManager::Instance->Play("MedievalBGM", true);
+    crowd_runner::AudioManager::Instance->Play("MedievalBGM", true);
     Initialize();
     isActive = true;
     isDragging_ = false;
@@ -117,8 +117,8 @@ void TreasureAdventure::LoadLevel() {
 
 void TreasureAdventure::GenerateEnviroment() {
     const int count = static_cast<int>(themes.size());
-    const int stored = MCR::keys::treasureThemeId.get();
-    if (stored >= count || stored < 0) MCR::keys::treasureThemeId.set(0);
+    const int stored = crowd_runner::keys::treasureThemeId.get();
+    if (stored >= count || stored < 0) crowd_runner::keys::treasureThemeId.set(0);
     const int index = themeIndex();
     if (index == idxTheme) return;
     if (currentThemes) currentThemes->destroy();
@@ -173,7 +173,8 @@ void TreasureAdventure::Victory() {
     const int won = level();
     FIRhelper::logEvent(fmt::format("tower_level_{:03}_win", won));
     GameRes::IncreaseLevel(Level_type::Common);
-    if (level() % kThemeEvery == 0) MCR::keys::treasureThemeId.set(MCR::keys::treasureThemeId.get() + 1);
+    if (level() % kThemeEvery == 0)
+        crowd_runner::keys::treasureThemeId.set(crowd_runner::keys::treasureThemeId.get() + 1);
     run(victory());
 }
 
@@ -217,11 +218,11 @@ void TreasureAdventure::BackToMainGame() {
     isDragging_ = false;
     raida->object().setParent(object());
     showMode(false);
-    MCR::UIManager::Instance->canvas->object().setActive(true);
+    crowd_runner::UIManager::Instance->canvas->object().setActive(true);
     // The run's menu shows the shell's level number until its run starts, as it did before the tower was opened.
     MyUI::Instance->ingameUI->levelText->setActive(true);
-    MCR::GameManager::Instance->BackToMainGame();
-    MCR::AudioManager::Instance->Play("BG1", true);
+    crowd_runner::GameManager::Instance->BackToMainGame();
+    crowd_runner::AudioManager::Instance->Play("BG1", true);
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

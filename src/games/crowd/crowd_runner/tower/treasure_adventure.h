@@ -7,7 +7,7 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 
 class CastleLevel;
 class CastleRoom;
@@ -113,4 +113,4 @@ private:
     Ref<CastleRoom> roomSelect_;
 };
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

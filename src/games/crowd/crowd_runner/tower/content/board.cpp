@@ -6,7 +6,7 @@
 #include "kit/effects/effects.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 const Colour kStone = Colour::hex(0xeadbc0);
@@ -275,4 +275,4 @@ void buildLevel(Object& root, const LevelPlan& plan) {
     }
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

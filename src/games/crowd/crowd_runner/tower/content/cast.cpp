@@ -6,7 +6,7 @@
 #include "kit/figures/figure.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 namespace clips = kit::clips;
@@ -89,4 +89,4 @@ Raida& addHero(Object& parent) {
     return hero;
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower

@@ -4,7 +4,7 @@
 #include "kit/effects/effects.h"
 #include "kit/widgets/widgets.h"
 
-namespace funfair::Treasure {
+namespace funfair::crowd_runner::tower {
 namespace {
 
 /// Where the coin counter stands over the win, from the middle of the screen.
@@ -137,10 +137,10 @@ XTUIManager& addTowerScreens(Object& parent) {
     screens.loseUI = addLose(all);
 
     ui::Box& top = ui::box(all, "Top");
-    auto& coins = ui::box(top, "Coins").object().add<MCR::CoinDisplay>();
+    auto& coins = ui::box(top, "Coins").object().add<crowd_runner::CoinDisplay>();
     coins.coinText = kit::pill(coins, "🪙", "0", ui::topRight({-160, -215}, {240, 84}));
     screens.coinDisplay = coins;
-    auto& gems = ui::box(top, "Gems").object().add<MCR::DiamondDisplay>();
+    auto& gems = ui::box(top, "Gems").object().add<crowd_runner::DiamondDisplay>();
     gems.coinText = kit::pill(gems, "💎", "0", ui::topRight({-420, -215}, {220, 84}));
     screens.gemDisplay = gems;
     screens.topUI = top.object();
@@ -150,4 +150,4 @@ XTUIManager& addTowerScreens(Object& parent) {
     return screens;
 }
 
-}  // namespace funfair::Treasure
+}  // namespace funfair::crowd_runner::tower
