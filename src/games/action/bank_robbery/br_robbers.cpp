@@ -23,7 +23,7 @@ Vec3 pushOf(const Object& car) {
 
 }  // namespace
 
-void BRCharacter::Initialize(BRGameController& gc) {
+void BRCharacter::initialize(BRGameController& gc) {
     controller = gc;
     currentMoney = 0;
     gc.uiController->scoreBoard->UpdateBoard(id, characterName, 0);
@@ -42,8 +42,8 @@ void BRCharacter::GrabMoney() {
     controller->uiController->scoreBoard->UpdateBoard(id, characterName, currentMoney);
 }
 
-void BRCharacterController::Initialize(BRGameController& gc) {
-    BRCharacter::Initialize(gc);
+void BRCharacterController::initialize(BRGameController& gc) {
+    BRCharacter::initialize(gc);
     object().setPosition(startPos->position());
 }
 
@@ -110,8 +110,8 @@ Routine BRCharacterController::DelayFall() {
     isFall = false;
 }
 
-void BREnemyAI::Initialize(BRGameController& gc) {
-    BRCharacter::Initialize(gc);
+void BREnemyAI::initialize(BRGameController& gc) {
+    BRCharacter::initialize(gc);
     object().setPosition(startPos->position());
     starting = run(DelayStart());
 }
@@ -261,7 +261,7 @@ void BRCar::onFrame() {
     }
 }
 
-void BRMapController::Initialize(BRGameController& gc) {
+void BRMapController::initialize(BRGameController& gc) {
     controller = gc;
     m_spawnTime = 0;
 }

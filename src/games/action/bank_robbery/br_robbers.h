@@ -33,7 +33,7 @@ public:
     Ref<Object> targetFollow;
     Ref<Ragdoll> ragdoll;
 
-    virtual void Initialize(BRGameController& gc);
+    virtual void initialize(BRGameController& gc);
     /// Adds the bag to the score.
     virtual void GrabMoney();
     /// Goes limp, each limb thrown along `direction` at a speed of its own.
@@ -55,7 +55,7 @@ public:
     /// Knocked down, or still protected after it.
     bool isFall = false;
 
-    void Initialize(BRGameController& gc) override;
+    void initialize(BRGameController& gc) override;
     void CharacterMovement();
 
 private:
@@ -89,7 +89,7 @@ public:
     bool isFalling = false;
     bool isSafe = false;
 
-    void Initialize(BRGameController& gc) override;
+    void initialize(BRGameController& gc) override;
     void MoveToTarget(Object& target);
     /// The table with money on it that is nearest, or itself when no table has any.
     Object& NearestTarget();
@@ -152,7 +152,7 @@ public:
     std::vector<Ref<Object>> startPoss, robberyCars, arrows;
     Ref<BRGameController> controller;
 
-    void Initialize(BRGameController& gc);
+    void initialize(BRGameController& gc);
     void SpawnCar(Object& spawnPos, Object& targetPos, float eulerAngleY);
     void SpawnInWay01();
     void SpawnInWay02();

@@ -19,7 +19,7 @@ public:
     float farInset = 0;
     Ref<BattleKnife> battleKnife;
 
-    void Initialize(BattleKnife& manager) { battleKnife = manager; }
+    void initialize(BattleKnife& manager) { battleKnife = manager; }
     void ResetCamera();
     void WinCamera();
 

@@ -56,7 +56,7 @@ Routine Character::layOther() {
 }
 
 void Character::Throw() {
-    audio().PlayOneShot("paper_throw");
+    audio().playOneShot("paper_throw");
     Object& own = paper->object();
     own.setParent(startPoint);
     own.setLocalRotation(Quat(1, 0, 0, 0));
@@ -68,7 +68,7 @@ void Character::walkUp() {
     m_Animator->crossFade("Walk", kFade);
     tween::moveLocalZ(object(), object().localPosition().z + kReach * object().forward().z, kWalkSeconds)
         .ease(Ease::Linear)
-        .onComplete({this, [] { audio().PlayOneShot("punch"); }});
+        .onComplete({this, [] { audio().playOneShot("punch"); }});
 }
 
 void Character::GoBack() {
@@ -78,7 +78,7 @@ void Character::GoBack() {
 Routine Character::goBack() {
     co_await seconds(kBackAfter);
     m_Animator->crossFade("JumpBack", kBackFade);
-    audio().PlayOneShot("jump");
+    audio().playOneShot("jump");
     tween::moveLocalZ(object(), object().localPosition().z - kReach * object().forward().z, kBackSeconds)
         .ease(Ease::Linear);
 }
@@ -123,7 +123,7 @@ void PlayerCtrl::tookPaper() {
 
 void PlayerCtrl::onFrame() {
     const FlipPaper& game = *FlipPaper::Instance;
-    if (game.gameState != FlipPaper::GameState::Play || !myTurn || isShowingPB || !Input::wasPressed()) return;
+    if (game.gameState != FlipPaper::GameState::play || !myTurn || isShowingPB || !Input::wasPressed()) return;
     HandleThrow();
 }
 
@@ -157,7 +157,7 @@ void PlayerCtrl::Slap() {
 }
 
 void PlayerCtrl::knockedOut() {
-    audio().PlayOneShot("AppError");
+    audio().playOneShot("AppError");
     FlipPaper::Instance->OnGameLose();
 }
 
@@ -189,7 +189,7 @@ void BotCtrl::Slap() {
 }
 
 void BotCtrl::knockedOut() {
-    FlipPaper::Instance->audio->PlayOneShot("win");
+    FlipPaper::Instance->audio->playOneShot("win");
     FlipPaper::Instance->OnGameWin();
 }
 

@@ -11,10 +11,10 @@ void FlipPaper::onFirstFrame() {
 }
 
 void FlipPaper::startGame() {
-    audio->Play("bg_music", true);
+    audio->play("bg_music", true);
     audio->musicSource->volume = kMusicVolume;
-    gameState = GameState::Play;
-    MyUI::Instance->ingameUI->closeTxt();
+    gameState = GameState::play;
+    ShellUi::Instance->ingameUI->closeText();
     player->HandleTake();
 }
 
@@ -31,19 +31,19 @@ void FlipPaper::OnGameLose() {
 }
 
 Routine FlipPaper::win() {
-    MyUI::Instance->hideHome();
+    ShellUi::Instance->hideHome();
     co_await seconds(0.5f);
-    MyUI::Instance->fxFireWork->setActive(true);
+    ShellUi::Instance->fxFireWork->setActive(true);
     co_await seconds(1);
-    audio->StopMusic();
-    GameMaster::Instance->OnCompleteGame();
+    audio->stopMusic();
+    GameHost::Instance->onCompleteGame();
 }
 
 Routine FlipPaper::lose() {
-    MyUI::Instance->hideHome();
+    ShellUi::Instance->hideHome();
     co_await seconds(1.5f);
-    audio->StopMusic();
-    GameMaster::Instance->OnLoseGame(false);
+    audio->stopMusic();
+    GameHost::Instance->onLoseGame(false);
 }
 
 void CameraCtrl::ResetCam() {

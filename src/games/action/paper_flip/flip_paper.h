@@ -19,8 +19,8 @@ class PowerBar;
 /// The duel's manager: it moves the camera in, gives the player the first turn, and reports the knock-out once.
 class FlipPaper : public Component {
 public:
-    /// Only `Play` is ever set; the player throws only then.
-    enum class GameState { Play, Pause, Resume, None };
+    /// Only `play` is ever set; the player throws only then.
+    enum class GameState { play, pause, resume, None };
 
     static inline SoleInstance<FlipPaper> Instance;
 

@@ -74,7 +74,7 @@ void Paper::onCollisionEnter(const Collision& contact) {
 
 void Paper::HandleBounce(const Object& hitter, bool onTarget) {
     redDot = false;
-    FlipPaper::Instance->audio->PlayOneShot("paper_collider");
+    FlipPaper::Instance->audio->playOneShot("paper_collider");
     usesPhysics() ? bounceByPhysics(hitter.position(), onTarget) : bounceByTween(hitter);
 }
 

@@ -43,14 +43,14 @@ public:
     Event<> onEnemyDie;
 
     /// Scales it by the level counter and hides it.
-    void Initialize(VantorTabLevelManager& levelManager);
+    void initialize(VantorTabLevelManager& levelManager);
     /// Makes it `factor` times as strong, and richer if the factor is above 1.
     void SetHPSize(float factor);
     /// Stands it on the ground below, if there is some within reach, and sets it running.
-    void Active();
+    void activate();
     void Damge(float damge, Vec3 dir);
     void Death();
-    void Clear() { animatorHandle->ClearFracture(); }
+    void clear() { animatorHandle->ClearFracture(); }
     void SpawnRocket();
     void RandomBom();
     void SetCollider(bool isTrigger);

@@ -37,8 +37,8 @@ void BaseCharacter::countFall() {
 
 void BaseCharacter::land(float cryVolume) {
     AudioManager& audio = *PerfectMatchManager::Instance->audioManager;
-    audio.PlayOneShot(fmt::format("Woo_{}", Random::inclusive(1, kCries)), cryVolume);
-    audio.PlayOneShot("ConnectAllies", 1);
+    audio.playOneShot(fmt::format("Woo_{}", Random::inclusive(1, kCries)), cryVolume);
+    audio.playOneShot("ConnectAllies", 1);
     fxDust->play();
 }
 

@@ -6,16 +6,16 @@
 #include "shell/util/walking.h"
 
 namespace funfair::PortalGame {
-void PortalEnemy::Initialize(PortalLevelManager& /*levelManager*/) {
+void PortalEnemy::initialize(PortalLevelManager& /*levelManager*/) {
     target = PortalGameManager::Instance->player;
     PortalGameManager::Instance->onFinishGame.add(this, &PortalEnemy::onFinish);
-    animatorHandle->Initialize(*this);
+    animatorHandle->initialize(*this);
     object().setActive(false);
     characterController = object().get<CharacterController>();
     ragdoll->recover();
 }
 
-void PortalEnemy::Active() {
+void PortalEnemy::activate() {
     standOnGround(object(), kGroundProbe);
     isActive = true;
     object().setActive(true);
@@ -28,7 +28,7 @@ void PortalEnemy::onFrame() {
     DrPlayer& player = *target;
     if (glm::distance(object().position(), player.object().position()) <= kBiteReach) {
         player.Die();
-        AudioController::Instance->PlayOneShot("Monster Bite");
+        AudioController::Instance->playOneShot("Monster Bite");
         animatorHandle->animator().crossFade("Attack", kAttackFade);
         return;
     }
@@ -86,7 +86,7 @@ void PortalEnemy::setVelocity(Vec3 velocity) {
 
 void PortalEnemy::Death() {
     isActive = false;
-    AudioController::Instance->PlayOneShot("eff_bot_break");
+    AudioController::Instance->playOneShot("eff_bot_break");
     onEnemyDie();
 }
 

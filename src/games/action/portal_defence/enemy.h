@@ -34,13 +34,13 @@ public:
     Ref<ParticleSystem> spawnFX;
 
     /// Hidden, with its limbs following its clips, until its sub-wave comes.
-    void Initialize(PortalLevelManager& levelManager);
+    void initialize(PortalLevelManager& levelManager);
     /// Stands it on the ground below and sets it walking.
-    void Active();
+    void activate();
     bool IsIntersects(const Portal& portal, const Bounds& bounds) const override;
     void Interact(Portal& inPortal, Portal& outPortal) override;
     void Death();
-    void Clear() { animatorHandle->ClearFracture(); }
+    void clear() { animatorHandle->ClearFracture(); }
 
 private:
     static constexpr float kGroundProbe = 2;

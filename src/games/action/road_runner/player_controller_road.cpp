@@ -21,7 +21,7 @@ void PlayerControllerRoad::onFirstFrame() {
     HandlePlayer(PlayerController::idle);
     mapManager = *MapManager::Instance;
 
-    const int level = GameMaster::Instance->curGameLevel;
+    const int level = GameHost::Instance->curGameLevel;
     if (level >= 1 && level <= std::ssize(mapManager->mapControllerList)) {
         mapManager->GenMap(level - 1);
     } else {
@@ -30,10 +30,10 @@ void PlayerControllerRoad::onFirstFrame() {
 
     ragdoll->recover();
     humanbase->lookAt(mapManager->posMoveList.front()->position());
-    AudioManager::Instance->Play("BackGround", false);
+    AudioManager::Instance->play("BackGround", false);
     IsShow = true;
-    btnPlay->onClick.add(this, &PlayerControllerRoad::OnStart);
-    btnHome = MyUI::Instance->homeBtn;
+    btnPlay->onClick.add(this, &PlayerControllerRoad::onStart);
+    btnHome = ShellUi::Instance->homeBtn;
 }
 
 void PlayerControllerRoad::onFrame() {
@@ -42,13 +42,13 @@ void PlayerControllerRoad::onFrame() {
     HandlePlayer(Input::isHeld() ? PlayerController::move : PlayerController::idle);
 }
 
-void PlayerControllerRoad::OnStart() {
+void PlayerControllerRoad::onStart() {
     // After the level has ended the button can still be pressed in the frame that hides it.
     if (!isMove) return;
     HandlePlayer(PlayerController::move);
     tutorials->setActive(false);
     if (!std::exchange(IsShow, false)) return;
-    MyUI::Instance->ingameUI->closeTxt();
+    ShellUi::Instance->ingameUI->closeText();
 }
 
 void PlayerControllerRoad::HandlePlayer(PlayerController next) {
@@ -99,10 +99,10 @@ void PlayerControllerRoad::finish() {
     isMove = false;
     animator->setFloat("speed", 0);
     after(kDanceDelay, [this] { DelayCamera(); });
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("Win");
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("Win");
     btnHome->object().setActive(false);
-    GameMaster::Instance->OnCompleteGame();
+    GameHost::Instance->onCompleteGame();
 }
 
 void PlayerControllerRoad::DelayCamera() {
@@ -117,11 +117,11 @@ void PlayerControllerRoad::onTriggerEnter(Collider& other) {
     HandlePlayer(PlayerController::die);
     capsule->setEnabled(false);
     ragdoll->goLimp();
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("Hurt");
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("Hurt");
     bloodFalling->play();
     btnHome->object().setActive(false);
-    GameMaster::Instance->OnLoseGame(false);
+    GameHost::Instance->onLoseGame(false);
 }
 
 }  // namespace funfair::Road

@@ -47,7 +47,7 @@ public:
 
     void HandlePlayer(PlayerController next);
     /// The play button.
-    void OnStart();
+    void onStart();
     void RotatePlayer();
     void DelayCamera();
 

@@ -12,7 +12,7 @@ constexpr int kCries = 3;
 
 }  // namespace
 
-void Character::Init() {
+void Character::init() {
     isDead = false;
     stopDodge = false;
     character->setEnabled(true);

@@ -27,7 +27,7 @@ public:
     bool isDead = false;
 
     /// Alive and standing again.
-    virtual void Init();
+    virtual void init();
     virtual void DoUpdate() {}
     virtual void HandleMovement() {}
     virtual void HandleIdle() {}

@@ -2,8 +2,8 @@
 
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/ui/tweens.h"
-#include "foundation/settings/game_res.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/util/sdk_helpers.h"
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/shop.h"
@@ -17,10 +17,10 @@ constexpr float kChangeRise = 60;
 
 }  // namespace
 
-void CounterChange::Show(int change, float delay) {
+void CounterChange::show(int change, float delay) {
     if (change == 0) return;
     rising.kill();
-    label->text = fmt::format("{}{}", change > 0 ? "+" : "-", SdkUtil::convertMoneyToString(std::abs(change)));
+    label->text = fmt::format("{}{}", change > 0 ? "+" : "-", SdkHelpers::convertMoneyToString(std::abs(change)));
     ground->colour = change > 0 ? gain : loss;
     ui::Box& box = *object().get<ui::Box>();
     group->alpha = 0;
@@ -36,25 +36,25 @@ void CounterChange::Show(int change, float delay) {
 }
 
 void CoinDisplay::UpdateDisplay() {
-    Show(PrefsUtils::Money.get());
+    show(ShellSettings::Money.get());
 }
 
-void CoinDisplay::ShowPaid(int value) {
+void CoinDisplay::showPaid(int value) {
     UpdateDisplay();
-    if (change) change->Show(value, 0);
+    if (change) change->show(value, 0);
 }
 
-void DiamondDisplay::Initialize() {
+void DiamondDisplay::initialize() {
     // The gems are the level store's gold, which every coin paid or spent changes too: the counter starts at the
     // balance and follows both, or it reads 0 beside gems that the battle spends.
-    Show(GameRes::getRes(RES_type::GOLD));
+    show(GameResources::getResource(ResourceType::GOLD));
     DataManager::OnAddGem.add(this, &DiamondDisplay::follow);
     DataManager::OnAddCoin.add(this, &DiamondDisplay::follow);
 }
 
 void DiamondDisplay::follow(int from, int to, float delay) {
-    SetCoinText(from, to, delay);
-    if (change) change->Show(to - from, delay);
+    setCoinText(from, to, delay);
+    if (change) change->show(to - from, delay);
 }
 
 void DiamondDisplay::onCreate() {
@@ -68,12 +68,12 @@ void DiamondDisplay::OnShop() {
     screens.isShop = true;
 }
 
-void UIManager::Initialize() {
-    for (const auto& screen : screens) screen->Initialize(*this);
-    coinDisplay->Initialize();
-    GemDisplay->Initialize();
+void UIManager::initialize() {
+    for (const auto& screen : screens) screen->initialize(*this);
+    coinDisplay->initialize();
+    GemDisplay->initialize();
     if (recAdAudio) AdAudioHelper::show(canvas, recAdAudio);
-    if (btnHome) btnHome->onClick.add(this, [] { MyUI::Instance->BackToMenu(); });
+    if (btnHome) btnHome->onClick.add(this, [] { ShellUi::Instance->backToMenu(); });
 }
 
 ScreenUI* UIManager::ShowScreen(ScreenName name) {

@@ -23,7 +23,7 @@ class ScreenUI : public Component {
 public:
     ScreenName screenName = ScreenName::MENU;
 
-    virtual void Initialize(UIManager& manager) { uiManager = manager; }
+    virtual void initialize(UIManager& manager) { uiManager = manager; }
     virtual void ActiveScreen() { object().setActive(true); }
     virtual void DeactiveScreen() { object().setActive(false); }
 
@@ -34,8 +34,8 @@ protected:
 /// The run's own screen, which only shows.
 class Ingame : public ScreenUI {
 public:
-    void Initialize(UIManager& manager) override {
-        ScreenUI::Initialize(manager);
+    void initialize(UIManager& manager) override {
+        ScreenUI::initialize(manager);
         screenName = ScreenName::INGAME;
     }
 };
@@ -50,7 +50,7 @@ public:
     Ref<ui::Group> group;
     Colour gain, loss;
 
-    void Show(int change, float delay);
+    void show(int change, float delay);
 
 private:
     Tween rising;
@@ -61,10 +61,10 @@ class CoinDisplay : public funfair::CoinDisplay {
 public:
     Ref<CounterChange> change;
 
-    void Initialize() { UpdateDisplay(); }
+    void initialize() { UpdateDisplay(); }
     void UpdateDisplay();
     /// Shows the money after a payment of `value`, and the sum under the counter.
-    void ShowPaid(int value);
+    void showPaid(int value);
 };
 
 /// The gems, with the shop's button and its plus badge.
@@ -75,7 +75,7 @@ public:
     Ref<CounterChange> change;
 
     /// Shows the gems held, and follows every change of them, coins' included.
-    void Initialize();
+    void initialize();
     /// Opens the shop, but only at the end of the road, during the last fight.
     void OnShop();
 
@@ -101,7 +101,7 @@ public:
     Ref<ui::Button> btnHome;
     Ref<ShopControler> shop;
 
-    void Initialize();
+    void initialize();
     /// Hides every screen, then shows the last of that name again, so its showing steps rerun.
     ScreenUI* ShowScreen(ScreenName name);
     template <class T>

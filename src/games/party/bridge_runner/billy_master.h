@@ -20,7 +20,7 @@ namespace funfair::BM {
 class BillyMaster;
 
 /// What a run is doing.
-enum class StateGame { Intro = 1, Play = 2, Over = 3 };
+enum class StateGame { Intro = 1, play = 2, Over = 3 };
 
 /// One variant of a rooftop: how wide it is, what it gives, and how it looks.
 struct BM_Item {
@@ -65,7 +65,7 @@ public:
     Vec3 pos{0};
     Ref<BillyMaster> billyMaster;
 
-    void Initialize(BillyMaster& master);
+    void initialize(BillyMaster& master);
     void SpwanCube();
     /// The rooftop that the runner stands on.
     BillyCube& GetCurrentCube() const;
@@ -91,7 +91,7 @@ public:
     /// Until its first press.
     bool isShow = true;
 
-    void Initialize(BillyMaster& master) { gameManager = master; }
+    void initialize(BillyMaster& master) { gameManager = master; }
     void ResetBridge(Vec3 position);
     /// A frame of building: presses, growth and releases.
     void UpdateBridge(float speed, Callback<> onFinish);
@@ -139,14 +139,14 @@ public:
     std::vector<Ref<Object>> path;
     Ref<BM_ThangMay> thangMay;
     Ref<Police> police;
-    /// The floating points, with its states "AddMoney" and "Empty".
+    /// The floating points, with its states "addMoney" and "Empty".
     Ref<Animator> pointText;
     Ref<ui::Label> pointLabel;
     Ref<ParticleSystem> buff;
     /// Whether the last landing was a perfect hit, for the screens.
     bool lastPerfect = false;
 
-    void Initialize(BillyMaster& master);
+    void initialize(BillyMaster& master);
     void OnBridgeComplete();
     void SwapBridge();
     /// The way in from the street, after the name was given.
@@ -181,7 +181,7 @@ public:
     Ref<ui::Box> recAdAudio;
     Ref<BillyMaster> billyMaster;
 
-    void Initialize(BillyMaster& master);
+    void initialize(BillyMaster& master);
     void setTotal(int total);
     /// State 1 shows the first hint, any other the second.
     void setActiveTut(bool active, int state);
@@ -219,7 +219,7 @@ public:
     StateGame GetStateGame() const { return stateGame; }
     GameData& record() const { return dataBilly->gameData; }
     /// Through the game's own sound service.
-    void PlayOneShot(std::string_view name, float volume = 1) const;
+    void playOneShot(std::string_view name, float volume = 1) const;
 
 private:
     void onCreate() override;

@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(PaperFlip, ThePlayerHasTheFirstTurnOnceItsPaperIsInItsHand) {
-    EXPECT_EQ(game().gameState, FlipPaper::GameState::Play);
+    EXPECT_EQ(game().gameState, FlipPaper::GameState::play);
     EXPECT_TRUE(player().myTurn);
     EXPECT_TRUE(player().pointer->object().isActive());
     EXPECT_EQ(player().paper->object().parent().get(), player().rightHand.get());

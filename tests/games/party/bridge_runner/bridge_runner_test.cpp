@@ -44,7 +44,7 @@ protected:
 
 TEST_F(BridgeRunner, TheFirstBridgeIsNeverLaidShortAndStopsAtTheFirstRooftopsMiddle) {
     openAsReturning();
-    ASSERT_EQ(game().stateGame, StateGame::Play);
+    ASSERT_EQ(game().stateGame, StateGame::play);
     hands.hold(ground());
     frames(3);
     hands.lift();

@@ -6,7 +6,7 @@
 #include "kit/mesh/model.h"
 #include "kit/widgets/text.h"
 #include "shell/content/ragdoll.h"
-#include "shell/game_master.h"
+#include "shell/game_host.h"
 
 namespace funfair::FallGuys {
 namespace {
@@ -61,7 +61,7 @@ Object& addArrow(Object& player) {
 }
 
 Vec3 playerStart() {
-    const LevelConfig grid = levelConfig(GameMaster::Instance->curGameLevel, 0);
+    const LevelConfig grid = levelConfig(GameHost::Instance->curGameLevel, 0);
     Vec3 sum(0);
     for (int i = 0; i < grid.tiles; ++i) sum += tileAt(i);
     const Vec3 middle = grid.groupAt + sum / static_cast<float>(grid.tiles);

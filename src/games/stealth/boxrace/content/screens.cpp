@@ -102,7 +102,7 @@ void addOffer(ui::Parent hud, D_ItemUI& screens) {
         kit::inkText(visual, title, ui::bottom({0, 60}, {760, 70}), 52);
         offer.skillObj.emplace_back(visual.object());
     }
-    offer.getItBnt = kit::button(popup.panel, "get_it", "GET IT", ui::bottom({0, 40}, {440, 140}), kit::Role::Ad);
+    offer.getItButton = kit::button(popup.panel, "get_it", "GET IT", ui::bottom({0, 40}, {440, 140}), kit::Role::Ad);
     offer.backBnt = kit::textButton(popup.panel, "no_thanks", "No thanks", ui::bottom({0, -110}));
     screens.showAdsInGame = offer;
     popup.root.setActive(false);
