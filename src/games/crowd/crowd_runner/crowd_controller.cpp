@@ -7,6 +7,7 @@
 #include "games/crowd/crowd_runner/crowd_movement.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::crowd_runner {
@@ -139,7 +140,7 @@ void CrowdController::RemoveAlly(AllyRunner& runner, float delay) {
 }
 
 void CrowdController::CheckLose() {
-    if (!crowd.empty() || GameManager::gameState != GameState::INGAME) return;
+    if (!crowd.empty() || GameManager::gameState != GameState::INGAME || !LevelLife::Instance->decide()) return;
     AudioManager::Instance->playOneShot("Fail", 1, 0);
     GameManager::SwitchGameState(GameState::MENU);
     FirebaseHelper::logEvent(fmt::format("level_{:03}_over", GameResources::getLevel(LevelType::Normal)));

@@ -12,6 +12,7 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/ui_bonus.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::crowd_runner {
@@ -137,7 +138,7 @@ void EndGame::DisplayResult(bool win, int /*healthLeft*/, bool /*deathOnRoad*/) 
 void EndGame::Skip() {
     skipBtn->object().setActive(false);
     continueBtn->object().setActive(false);
-    if (std::exchange(reported, true)) return;
+    if (LevelLife::Instance->isReported()) return;
     uiManager->ShowScreen(ScreenName::INGAME);
     // A lost grid battle is a lost level.
     if (isWin) {

@@ -75,7 +75,6 @@ private:
 
     Task gauge;
     Tween tween;
-    bool reported = false;
 };
 
 /// The banner into which a key that the crowd picks up flies.

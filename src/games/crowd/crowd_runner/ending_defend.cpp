@@ -10,6 +10,7 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::crowd_runner {
@@ -174,6 +175,7 @@ void EndingDefend::OnUnitDie() {
 }
 
 void EndingDefend::finish(bool isWin) {
+    if (!LevelLife::Instance->decide()) return;
     ShellUi::Instance->hideHome();
     AudioManager& audio = *AudioManager::Instance;
     audio.stop();

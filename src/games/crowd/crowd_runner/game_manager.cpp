@@ -16,6 +16,7 @@
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/level_controller.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::crowd_runner {
@@ -72,6 +73,7 @@ void GameManager::CreateLevel() {
 
 void GameManager::StartLevel() {
     if (Launcher::Instance && !Launcher::Instance->checkConnection("", "")) return;
+    LevelLife::Instance->start();
     FirebaseHelper::logEvent(fmt::format("level_{:03}_play", GameResources::getLevel(LevelType::Normal)));
     uiManager->ShowScreen(ScreenName::INGAME);
     SwitchGameState(GameState::INGAME);

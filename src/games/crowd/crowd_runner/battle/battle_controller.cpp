@@ -21,6 +21,7 @@
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/main_menu.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::crowd_runner {
@@ -539,7 +540,7 @@ void BattleController::afterWin() {
 }
 
 void BattleController::FinishBattle(bool isWin) {
-    if (GameManager::battleState == BattleState::FINISH) return;
+    if (GameManager::battleState == BattleState::FINISH || !LevelLife::Instance->decide()) return;
     SaveInfoChess();
     AudioManager& audio = *AudioManager::Instance;
     audio.StopAudio();
