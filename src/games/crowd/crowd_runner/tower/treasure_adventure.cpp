@@ -194,23 +194,13 @@ void TreasureAdventure::Defeat() {
     SwitchGameState(GameState::READY);
     isDragging_ = false;
     FirebaseHelper::logEvent(fmt::format("tower_level_{:03}_lose", level()));
-    DelayCallBack(kLoseScreenSeconds, {this, [this] {
-                                           raida->object().setParent(object());
-                                           uiManager->OnLose();
-                                       }});
+    run(defeat());
 }
 
-void TreasureAdventure::DelayCallBack(float duration, Callback<> callBack, Callback<> onUdate) {
-    run(delayCallBack(duration, std::move(callBack), std::move(onUdate)));
-}
-
-Routine TreasureAdventure::delayCallBack(float duration, Callback<> callBack, Callback<> onUdate) {
-    while (duration > 0) {
-        onUdate();
-        co_await nextFrame();
-        duration -= Time::delta();
-    }
-    callBack();
+Routine TreasureAdventure::defeat() {
+    co_await seconds(kLoseScreenSeconds);
+    raida->object().setParent(object());
+    uiManager->OnLose();
 }
 
 void TreasureAdventure::BackToMainGame() {

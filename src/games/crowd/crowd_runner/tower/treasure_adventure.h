@@ -85,8 +85,6 @@ public:
     void LoadLevel();
     void Victory();
     void Defeat();
-    /// Runs `callBack` after `duration` seconds, and `onUdate` in every frame of the wait.
-    void DelayCallBack(float duration, Callback<> callBack, Callback<> onUdate = {});
     /// Back to the crowd runner's run.
     void BackToMainGame();
 
@@ -100,7 +98,7 @@ private:
     void GenerateEnviroment();
     void HandleControl();
     void showMode(bool shown);
-    Routine delayCallBack(float duration, Callback<> callBack, Callback<> onUdate);
+    Routine defeat();
     Routine victory();
 
     static inline GameState gameState_ = GameState::READY;
