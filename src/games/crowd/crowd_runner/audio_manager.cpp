@@ -23,7 +23,7 @@ void AudioManager::play(std::string_view name, bool isloop) {
     musicSource->play();
 }
 
-void AudioManager::StopAudio() {
+void AudioManager::stopAudio() {
     musicSource->stop();
     soundSource->stop();
 }
@@ -36,14 +36,14 @@ void AudioManager::playOneShot(std::string_view clipName, float volume, float de
     after(delay, [this, clip, volume] { soundSource->playOneShot(clip, volume); });
 }
 
-void AudioManager::PlayFxBeHit(int limitPlay, float volume) {
+void AudioManager::playFxBeHit(int limitPlay, float volume) {
     if (!isOn() || countPlayFxBehit > limitPlay) return;
     if (const AudioClipPtr clip = soundsFX.find(fmt::format("eff_be_hit{}", countPlayFxBehit % kHitClips))) {
         playCounted(clip, volume, countPlayFxBehit);
     }
 }
 
-void AudioManager::PlayFxZombieDie(int limitPlay, float volume) {
+void AudioManager::playFxZombieDie(int limitPlay, float volume) {
     if (!isOn() || countPlayFxDie > limitPlay) return;
     const int index = limitPlay == 0 ? countPlayFxDie : limitPlay == -1 ? 0 : countPlayFxDie % limitPlay;
     if (const AudioClipPtr clip = soundsFX.find(fmt::format("eff_zombie_die{}", index))) {

@@ -20,11 +20,11 @@ public:
 
     void play(std::string_view name, bool isloop);
     void stop() { musicSource->stop(); }
-    void StopAudio();
+    void stopAudio();
     /// At once when `delay` is 0.
     void playOneShot(std::string_view clipName, float volume, float delay);
-    void PlayFxBeHit(int limitPlay, float volume);
-    void PlayFxZombieDie(int limitPlay, float volume);
+    void playFxBeHit(int limitPlay, float volume);
+    void playFxZombieDie(int limitPlay, float volume);
 
 private:
     static bool isOn();

@@ -22,14 +22,14 @@ public:
     Ref<Object> pivot;
     Ref<Camera> mainCamera;
 
-    void ResetCamera();
+    void resetCamera();
     /// The tilt that play starts with, in the mode of the level.
     Vec3 runTilt() const;
     /// Follows a point of the road, looking along `direction`.
-    void HandleFollow(Vec3 position, Vec3 direction);
-    void MoveTo(Vec3 position, float time);
-    void Rotate(Vec3 euler, float time);
-    void ShakeCamera(float dur, float stre, int vib, float randness, bool smooth);
+    void handleFollow(Vec3 position, Vec3 direction);
+    void moveTo(Vec3 position, float time);
+    void rotate(Vec3 euler, float time);
+    void shakeCamera(float dur, float stre, int vib, float randness, bool smooth);
 
 private:
     /// Slower across the road than along it.

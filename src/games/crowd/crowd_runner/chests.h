@@ -18,7 +18,7 @@ public:
     float scaleTime = 0.4f;
     float distance = 10;
     Ref<ChestRewardPanel> chestRewardPanel;
-    Ref<ParticleSystem> OpenEffect;
+    Ref<ParticleSystem> openEffect;
     Ref<Animator> anim;
     Ref<Object> chest;
     Ref<ui::Label> coinRewardText;
@@ -26,10 +26,10 @@ public:
     Ref<Object> coinItem;
     int coinReward = 0;
 
-    void PlayAnim(ChestRewardPanel& panel);
-    void OnPointerClick();
+    void playAnimation(ChestRewardPanel& panel);
+    void onTapped();
     /// When the opening has revealed the prize: pays it.
-    void OpenReward();
+    void openReward();
 
 private:
     void onEnable() override;
@@ -52,10 +52,10 @@ public:
 
     void initialize();
     void activate();
-    void UpdateDisplayPanelChest();
-    void DisplayCurrentKey();
-    void WatchAdToGetMoreKeys();
-    void OnButtonContinue();
+    void updateDisplayPanelChest();
+    void displayCurrentKey();
+    void watchAdToGetMoreKeys();
+    void onButtonContinue();
     /// The prize of the next chest that a key opens.
     int drawPrize();
 };
@@ -70,8 +70,8 @@ public:
     int totalCoins = 0;
 
     void initialize(UIManager& manager) override;
-    void ActiveScreen() override;
-    void Continue();
+    void activeScreen() override;
+    void payAndContinue();
 
 private:
     Routine countUp();

@@ -59,11 +59,11 @@ void CrowdController::initialize() {
     crowdMovement->crowdController = this;
     crowdMovement->timeDelay = 0;
     crowdMovement->isLoopAudio = true;
-    PosX = PosMax = 0;
+    positionX = positionMax = 0;
     isItem = false;
 }
 
-void CrowdController::PrepareLevel() {
+void CrowdController::prepareLevel() {
     AudioManager::Instance->stop();
     object().setPosition(Vec3(0));
     object().setRotation(Quat(1, 0, 0, 0));
@@ -71,21 +71,21 @@ void CrowdController::PrepareLevel() {
     holder->destroyChildren();
     current = defaultWeapon;
     holder->setLocalPosition(Vec3(0));
-    const Template& kind = GetSkillByIndex(keys::mainPowerIndex());
-    for (int i = 0; i < keys::mainPowerLevel(); ++i) AddNewCrowd(kind);
+    const Template& kind = getSkillByIndex(keys::runnerKind());
+    for (int i = 0; i < keys::startingRunners(); ++i) addNewCrowd(kind);
     yPosCrowd = 0;
     displayAmount->deactivate();
     leftChar = rightChar = centerChar = topChar = {};
-    UpdateCrowd();
+    updateCrowd();
     isLose = false;
     holder->setLocalEuler({0, 180, 0});
 }
 
-const Template& CrowdController::GetSkillByIndex(int index) const {
+const Template& CrowdController::getSkillByIndex(int index) const {
     return index >= 0 && index < static_cast<int>(allyObj.size()) ? allyObj[index] : allyObj.front();
 }
 
-AllyRunner& CrowdController::AddMember(const Template& kind, Quat turn) {
+AllyRunner& CrowdController::addMember(const Template& kind, Quat turn) {
     const Vec3 at = centerChar ? centerChar->object().localPosition() : Vec3(0);
     Object& made = instantiate(kind, holder);
     made.setLocalPosition(at);
@@ -93,18 +93,18 @@ AllyRunner& CrowdController::AddMember(const Template& kind, Quat turn) {
     AllyRunner& runner = *made.get<AllyRunner>();
     runner.fighter->initialize();
     runner.initialize();
-    runner.OnCollect(false);
+    runner.onCollect(false);
     return runner;
 }
 
-AllyRunner& CrowdController::AddNewCrowd(const Template& kind) {
-    AllyRunner& runner = AddMember(kind, holder->rotation());
+AllyRunner& CrowdController::addNewCrowd(const Template& kind) {
+    AllyRunner& runner = addMember(kind, holder->rotation());
     isItem = true;
-    UpdateFormationWhenChangeSkill();
+    updateFormationWhenChangeSkill();
     return runner;
 }
 
-void CrowdController::ActiveDefaultCharacterWeapons() {
+void CrowdController::activeDefaultCharacterWeapons() {
     displayAmount->activate();
     holder->setLocalEuler({0, 0, 0});
     for (const auto& member : crowd) member->allyShooter->activate();
@@ -112,82 +112,82 @@ void CrowdController::ActiveDefaultCharacterWeapons() {
 
 void CrowdController::showCount() {
     // Shown in both modes, since the count over the crowd is shown in both.
-    displayAmount->UpdateDisplay(std::to_string(crowd.size()));
+    displayAmount->updateDisplay(std::to_string(crowd.size()));
 }
 
-void CrowdController::AddAlly(AllyRunner& runner) {
+void CrowdController::addAlly(AllyRunner& runner) {
     crowd.emplace_back(runner);
     showCount();
     runner.object().setParent(holder);
-    UpdateCrowd();
-    if (GameManager::gameMode == GAMEMODE::BACKWARD) UpdateFormation();
+    updateCrowd();
+    if (GameManager::gameMode == GAMEMODE::BACKWARD) updateFormation();
 }
 
-void CrowdController::RemoveAlly(AllyRunner& runner, float delay) {
+void CrowdController::removeAlly(AllyRunner& runner, float delay) {
     std::erase(crowd, Ref(runner));
     showCount();
     timeRegen = kRegenSeconds;
     if (delay <= 0) {
-        CheckLose();
+        checkLose();
     } else {
-        after(delay, [this] { CheckLose(); });
+        after(delay, [this] { checkLose(); });
     }
-    UpdateCrowd();
+    updateCrowd();
     if (GameManager::gameState == GameState::INGAME && !crowd.empty() && centerChar) {
         Object& centre = centerChar->object();
         centre.setLocalPosition({0, centre.localPosition().y, 0});
     }
 }
 
-void CrowdController::CheckLose() {
+void CrowdController::checkLose() {
     if (!crowd.empty() || GameManager::gameState != GameState::INGAME || !LevelLife::Instance->decide()) return;
     AudioManager::Instance->playOneShot("Fail", 1, 0);
-    GameManager::SwitchGameState(GameState::MENU);
+    GameManager::switchGameState(GameState::MENU);
     FirebaseHelper::logEvent(fmt::format("level_{:03}_over", GameResources::getLevel(LevelType::Normal)));
     AudioManager::Instance->stop();
     isLose = true;
     GameHost::Instance->onLoseGame(false);
 }
 
-void CrowdController::ChangeWeapon(const std::string& weapon) {
+void CrowdController::changeWeapon(const std::string& weapon) {
     current = weapon;
-    for (const auto& member : crowd) member->allyShooter->EquipWeapon(weapon);
+    for (const auto& member : crowd) member->allyShooter->equipWeapon(weapon);
 }
 
-void CrowdController::ChangeSkill(const Template& kind) {
-    if (keys::MainPowerLevel.get() == 5) current = shitWeapon;
+void CrowdController::changeSkill(const Template& kind) {
+    if (keys::mainPowerLevel.get() == 5) current = shitWeapon;
     const int count = static_cast<int>(crowd.size());
     for (auto member = crowd.rbegin(); member != crowd.rend();) {
         const Ref<AllyRunner> runner = *member++;
-        if (runner) runner->Die(0);
+        if (runner) runner->die(0);
     }
-    for (int i = 0; i < count; ++i) AddNewCrowd(kind);
+    for (int i = 0; i < count; ++i) addNewCrowd(kind);
 }
 
-void CrowdController::CrowdSwitchLane(bool jumpUp) {
+void CrowdController::crowdSwitchLane(bool jumpUp) {
     yPosCrowd += jumpUp ? kLaneRise : -kLaneRise;
-    for (const auto& member : crowd) member->SwitchLane(jumpUp);
+    for (const auto& member : crowd) member->switchLane(jumpUp);
 }
 
 void CrowdController::onFrame() {
-    UpdateCrowd();
-    crowdMovement->UpdateLogic();
+    updateCrowd();
+    crowdMovement->updateLogic();
     if (GameManager::gameMode == GAMEMODE::BACKWARD && timeRegen > 0) {
         timeRegen -= Time::delta();
-        if (timeRegen <= 0) UpdateFormation();
+        if (timeRegen <= 0) updateFormation();
     }
 }
 
-void CrowdController::UpdateCrowd() {
+void CrowdController::updateCrowd() {
     if (GameManager::gameState != GameState::INGAME || crowd.empty()) return;
-    UpdateCrowdAnchors();
+    updateCrowdAnchors();
     if (!centerChar) return;
     const Vec3 target = holder->position() + Vec3(0, kCountHeight + yPosCrowd, 0);
     const Vec3 at = displayAmount->object().position();
     displayAmount->object().setPosition(at + (target - at) * std::clamp(kCountFollow * Time::delta(), 0.0f, 1.0f));
 }
 
-void CrowdController::UpdateCrowdAnchors() {
+void CrowdController::updateCrowdAnchors() {
     leftChar = rightChar = centerChar = topChar = crowd.front();
     float nearest = glm::length(crowd.front()->object().localPosition());
     for (const auto& member : crowd) {
@@ -202,17 +202,17 @@ void CrowdController::UpdateCrowdAnchors() {
     }
 }
 
-void CrowdController::UpdateFormation() {
+void CrowdController::updateFormation() {
     if (GameManager::gameState != GameState::INGAME) return;
     const std::vector<Vec3> slots = formationSlots(static_cast<int>(crowd.size()));
     for (std::size_t i = 0; i < crowd.size(); ++i) {
         crowd[i]->slot = slots[i];
         crowd[i]->hasSlot = true;
     }
-    UpdateCrowd();
+    updateCrowd();
 }
 
-void CrowdController::UpdateFormationWhenChangeSkill() {
+void CrowdController::updateFormationWhenChangeSkill() {
     const Vec3 centre = centerChar ? centerChar->object().localPosition() : Vec3(0);
     const std::vector<Vec3> slots = formationSlots(static_cast<int>(crowd.size()), centre);
     for (std::size_t i = 0; i < crowd.size(); ++i) {
@@ -220,7 +220,7 @@ void CrowdController::UpdateFormationWhenChangeSkill() {
         crowd[i]->hasSlot = true;
         tween::moveLocal(crowd[i]->object(), slots[i], kChangeSeconds);
     }
-    UpdateCrowd();
+    updateCrowd();
     displayAmount->object().setPosition(holder->position() + Vec3(0, kCountHeight + yPosCrowd, 0));
 }
 

@@ -19,7 +19,7 @@ public:
 
     void activate() { object().setActive(true); }
     void deactivate() { object().setActive(false); }
-    void UpdateDisplay(const std::string& text) { txtDisplay->text = text; }
+    void updateDisplay(const std::string& text) { txtDisplay->text = text; }
 
 private:
     void onLateFrame() override;
@@ -45,8 +45,8 @@ public:
     float yPosCrowd = 0;
     float timeRegen = 0;
     /// How far a member stands beyond the road's edge, and the holder's x that would bring it back.
-    float PosMax = 0;
-    float PosX = 0;
+    float positionMax = 0;
+    float positionX = 0;
     /// The crowd grew a moment ago.
     bool isItem = false;
     bool isLose = false;
@@ -56,26 +56,26 @@ public:
 
     bool isFull() const { return static_cast<int>(crowd.size()) >= kMostRunners; }
     void initialize();
-    void PrepareLevel();
-    const Template& GetSkillByIndex(int index) const;
-    AllyRunner& AddNewCrowd(const Template& kind);
+    void prepareLevel();
+    const Template& getSkillByIndex(int index) const;
+    AllyRunner& addNewCrowd(const Template& kind);
     /// A new member at the centre's place, turned as `turn`.
-    AllyRunner& AddMember(const Template& kind, Quat turn);
-    void ActiveDefaultCharacterWeapons();
-    void AddAlly(AllyRunner& runner);
-    void RemoveAlly(AllyRunner& runner, float delay);
-    void CheckLose();
-    void ChangeWeapon(const std::string& weapon);
-    void ChangeSkill(const Template& kind);
+    AllyRunner& addMember(const Template& kind, Quat turn);
+    void activeDefaultCharacterWeapons();
+    void addAlly(AllyRunner& runner);
+    void removeAlly(AllyRunner& runner, float delay);
+    void checkLose();
+    void changeWeapon(const std::string& weapon);
+    void changeSkill(const Template& kind);
     /// A side ramp: the whole crowd jumps up to the raised lane, or down from it.
-    void CrowdSwitchLane(bool jumpUp);
-    void UpdateCrowd();
-    void UpdateFormation();
-    void UpdateFormationWhenChangeSkill();
+    void crowdSwitchLane(bool jumpUp);
+    void updateCrowd();
+    void updateFormation();
+    void updateFormationWhenChangeSkill();
 
 private:
     void onFrame() override;
-    void UpdateCrowdAnchors();
+    void updateCrowdAnchors();
     void showCount();
 };
 

@@ -26,24 +26,24 @@ void CrowdMovement::readTouch() {
     if (down && !held) {
         isLoopAudio = false;
         prePos = touchX;
-        XAxisInput = 0;
+        xAxisInput = 0;
         speedmoveHozi = 0;
     } else if (!down && held) {
-        XAxisInput = 0;
+        xAxisInput = 0;
         speedmoveHozi = 0;
         prePos = touchX;
     }
     held = down;
 }
 
-void CrowdMovement::UpdateLogic() {
+void CrowdMovement::updateLogic() {
     if (GameManager::gameState != GameState::INGAME) {
         held = false;
         return;
     }
     CrowdController& crowd = *crowdController;
     const bool backward = GameManager::gameMode == GAMEMODE::BACKWARD;
-    projection = LevelController::Instance->GetProject(object().position());
+    projection = LevelController::Instance->getProject(object().position());
     const float dt = Time::delta();
 
     if (crowd.centerChar && projection) {
@@ -51,9 +51,9 @@ void CrowdMovement::UpdateLogic() {
         if (backward) {
             // Up onto a raised lane and down again with the crowd.
             const Vec3 lane(0, crowd.centerChar->object().localPosition().y, 0);
-            CameraController::Instance->HandleFollow(object().position() + lane, -ahead);
+            CameraController::Instance->handleFollow(object().position() + lane, -ahead);
         } else {
-            CameraController::Instance->HandleFollow(crowd.centerChar->object().position(), ahead);
+            CameraController::Instance->handleFollow(crowd.centerChar->object().position(), ahead);
         }
     }
     readTouch();
@@ -67,7 +67,7 @@ void CrowdMovement::UpdateLogic() {
 
     if (crowd.isItem) {
         const Vec3 at = crowd.holder->localPosition();
-        crowd.holder->setLocalPosition(maths::moveTowards(at, {crowd.PosX, at.y, at.z}, kPullBack));
+        crowd.holder->setLocalPosition(maths::moveTowards(at, {crowd.positionX, at.y, at.z}, kPullBack));
         timeDelay += dt;
         if (timeDelay >= kPullSeconds) {
             timeDelay = 0;
@@ -75,59 +75,59 @@ void CrowdMovement::UpdateLogic() {
         }
     }
 
-    held ? MoveHorizontal(touchX) : DecreaseRotation();
-    for (const auto& member : crowd.crowd) member->animatorHandle->SetFloat("MoveAmount", moveAmount);
+    held ? moveHorizontal(touchX) : decreaseRotation();
+    for (const auto& member : crowd.crowd) member->animatorHandle->setFloat("MoveAmount", moveAmount);
 }
 
-void CrowdMovement::MoveHorizontal(float x) {
+void CrowdMovement::moveHorizontal(float x) {
     const bool backward = GameManager::gameMode == GAMEMODE::BACKWARD;
-    if (XAxisInput < -kcheckzero && x - prePos > kcheckpx) {
-        XAxisInput = 0;
+    if (xAxisInput < -kcheckzero && x - prePos > kcheckpx) {
+        xAxisInput = 0;
         currRotaionY = -2;
-    } else if (XAxisInput > kcheckzero && prePos - x > kcheckpx) {
-        XAxisInput = 0;
+    } else if (xAxisInput > kcheckzero && prePos - x > kcheckpx) {
+        xAxisInput = 0;
         currRotaionY = 2;
     }
-    XAxisInput += (x - prePos) / kConvertPxtoWorldUnit;
+    xAxisInput += (x - prePos) / kConvertPxtoWorldUnit;
     prePos = x;
-    if (std::abs(XAxisInput) > kcheckzero) {
-        MoveHorizontally();
+    if (std::abs(xAxisInput) > kcheckzero) {
+        moveHorizontally();
     } else if (++count4DesreaseRot > 0) {
-        DecreaseRotation();
+        decreaseRotation();
     }
     moveAmount = backward ? -1 : 1;
 }
 
-void CrowdMovement::MoveHorizontally() {
+void CrowdMovement::moveHorizontally() {
     CrowdController& crowd = *crowdController;
     // In the moment between the last member's death and the loss, the edge members are gone.
     if (!projection || crowd.crowd.empty()) return;
     const bool backward = GameManager::gameMode == GAMEMODE::BACKWARD;
     edgeCheck = kEdgeStop;
     const Vec3 right = backward ? -projection->sample.right : projection->sample.right;
-    if (std::abs(XAxisInput) <= kcheckzero) return;
+    if (std::abs(xAxisInput) <= kcheckzero) return;
 
     count4DesreaseRot = 0;
-    IncreaseSpeed();
-    CalculateRotation();
-    const float step = keys::IsMoveFollowATouch.get() == 1 ? maxMoveWhen1 : speedmoveHozi * Time::delta();
-    float move = std::clamp(XAxisInput, -step, step);
-    XAxisInput -= move;
+    increaseSpeed();
+    calculateRotation();
+    const float step = keys::isMoveFollowATouch.get() == 1 ? maxMoveWhen1 : speedmoveHozi * Time::delta();
+    float move = std::clamp(xAxisInput, -step, step);
+    xAxisInput -= move;
 
-    const bool atLeft = move < 0 && crowd.leftChar && crowd.leftChar->GetWorldPos().x <= -edgeCheck;
-    const bool atRight = move > 0 && crowd.rightChar && crowd.rightChar->GetWorldPos().x >= edgeCheck;
+    const bool atLeft = move < 0 && crowd.leftChar && crowd.leftChar->getWorldPos().x <= -edgeCheck;
+    const bool atRight = move > 0 && crowd.rightChar && crowd.rightChar->getWorldPos().x >= edgeCheck;
     if (atLeft || atRight) {
-        XAxisInput = 0;
+        xAxisInput = 0;
         currRotaionY /= 2;
         move = 0;
     }
-    if (std::abs(XAxisInput) < kcheckzero) XAxisInput = 0;
+    if (std::abs(xAxisInput) < kcheckzero) xAxisInput = 0;
     if (!backward) applyRotation();
     if (!crowd.isItem) crowd.holder->translate(right * move);
 }
 
-void CrowdMovement::IncreaseSpeed() {
-    const float s = std::abs(XAxisInput);
+void CrowdMovement::increaseSpeed() {
+    const float s = std::abs(xAxisInput);
     const float t = maths::inverseLerp(mindxin, maxndxin, s);
     maxSpeedHori = maths::lerp(minsh, maxsh, t);
     kIncreaseSpeedHori = maths::lerp(minksh, maxksh, t);
@@ -137,22 +137,22 @@ void CrowdMovement::IncreaseSpeed() {
     speedmoveHozi = std::min(speedmoveHozi + (slow ? 0.8f : 1.0f) * kIncreaseSpeedHori, top);
 }
 
-void CrowdMovement::CalculateRotation() {
-    if (std::abs(XAxisInput) <= kcheckzero) {
-        CurrRotationY = 0;
+void CrowdMovement::calculateRotation() {
+    if (std::abs(xAxisInput) <= kcheckzero) {
+        currentRotationY = 0;
         return;
     }
-    const float yaw = std::clamp(60 * XAxisInput, -70.0f, 70.0f);
-    CurrRotationY = XAxisInput > 0 ? std::max(yaw, 25.0f) : std::min(yaw, -25.0f);
+    const float yaw = std::clamp(60 * xAxisInput, -70.0f, 70.0f);
+    currentRotationY = xAxisInput > 0 ? std::max(yaw, 25.0f) : std::min(yaw, -25.0f);
 }
 
 void CrowdMovement::applyRotation() {
-    const bool crosses = (currRotaionY > 0 && CurrRotationY < 0) || (currRotaionY < 0 && CurrRotationY > 0);
-    currRotaionY = maths::moveTowards(currRotaionY, CurrRotationY, (crosses ? 360 : 120) * Time::delta());
+    const bool crosses = (currRotaionY > 0 && currentRotationY < 0) || (currRotaionY < 0 && currentRotationY > 0);
+    currRotaionY = maths::moveTowards(currRotaionY, currentRotationY, (crosses ? 360 : 120) * Time::delta());
     for (const auto& member : crowdController->crowd) member->object().setLocalEuler({0, currRotaionY, 0});
 }
 
-void CrowdMovement::DecreaseRotation() {
+void CrowdMovement::decreaseRotation() {
     if (GameManager::gameMode == GAMEMODE::BACKWARD) return;
     currRotaionY = maths::moveTowards(currRotaionY, 0, kDecreaseRate * Time::delta());
     for (const auto& member : crowdController->crowd) member->object().setLocalEuler({0, currRotaionY, 0});

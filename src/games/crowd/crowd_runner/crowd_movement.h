@@ -18,10 +18,10 @@ public:
     float kcheckpx = 2;
     float kSpeedCurr = 1;
     /// Sideways distance still to go.
-    float XAxisInput = 0;
+    float xAxisInput = 0;
     float prePos = -10000;
     float currRotaionY = 0;
-    float CurrRotationY = 0;
+    float currentRotationY = 0;
     int count4DesreaseRot = 0;
     float moveAmount = 0;
     float edgeCheck = 6.5f;
@@ -30,15 +30,15 @@ public:
     float minksh = 0.8f, maxksh = 1.8f, minsh = 11, maxsh = 16, mindxin = 0.05f, maxndxin = 1;
     float maxMoveWhen1 = 0.8f;
 
-    void UpdateLogic();
+    void updateLogic();
 
 private:
     void readTouch();
-    void MoveHorizontal(float touchX);
-    void MoveHorizontally();
-    void IncreaseSpeed();
-    void CalculateRotation();
-    void DecreaseRotation();
+    void moveHorizontal(float touchX);
+    void moveHorizontally();
+    void increaseSpeed();
+    void calculateRotation();
+    void decreaseRotation();
     void applyRotation();
 
     std::optional<RoadProjection> projection;

@@ -74,9 +74,9 @@ struct ChessContainerSO {
     std::vector<ChessInfo> container;
 
     /// The template of that level and kind, else the first.
-    const Template& GetChess(int level, ChessType chessType) const { return GetInfo(level, chessType).chessObject; }
+    const Template& getChess(int level, ChessType chessType) const { return getInfo(level, chessType).chessObject; }
     /// The entry of that level and kind, else the first.
-    const ChessInfo& GetInfo(int level, ChessType chessType) const;
+    const ChessInfo& getInfo(int level, ChessType chessType) const;
 };
 
 /// The heroes that the player owns. The first is always owned.
@@ -95,30 +95,30 @@ public:
     static inline SoleInstance<DataManager> Instance;
 
     /// Told (old amount, new amount, delay in seconds).
-    static inline Event<int, int, float> OnAddCoin;
-    static inline Event<int, int, float> OnAddGem;
+    static inline Event<int, int, float> onAddCoin;
+    static inline Event<int, int, float> onAddGem;
 
     void loadData();
     void initialize() { loadData(); }
-    void SaveData() const;
+    void saveData() const;
     const UserData& userData() const { return userData_; }
 
     /// The price of the next grid unit of this kind: 100, then about 302 more for each one bought.
-    int GetPriceChess(ChessType type) const;
+    int getPriceChess(ChessType type) const;
     /// Counts `amount` more bought, and saves.
-    void UpgradePriceChess(ChessType type, int amount);
+    void upgradePriceChess(ChessType type, int amount);
 
-    static void AddCoin(int value, float delayTime, const std::string& where);
-    static void AddGem(int value, float delayTime, const std::string& where);
+    static void addCoin(int value, float delayTime, const std::string& where);
+    static void addGem(int value, float delayTime, const std::string& where);
 
     /// The stored army, if there is one.
-    static std::optional<ChessManager> LoadChessInfo();
-    static void SaveChessInfo(const ChessManager& army);
+    static std::optional<ChessManager> loadChessInfo();
+    static void saveChessInfo(const ChessManager& army);
     /// Adds units to the stored reserve (a new army when none is stored), and saves.
-    static void AddReinforcement(ChessType type, int level, int count);
+    static void addReinforcement(ChessType type, int level, int count);
 
-    static ShopHeroInfo LoadShopHeroInfo();
-    static void SaveShopHeroInfo(const ShopHeroInfo& info);
+    static ShopHeroInfo loadShopHeroInfo();
+    static void saveShopHeroInfo(const ShopHeroInfo& info);
 
 private:
     static void addGold(const Event<int, int, float>& told, int value, float delayTime, const std::string& where);

@@ -47,7 +47,7 @@ void FXGetNewCharacter::resetFx() {
     object().setLocalScale(Vec3(1.5f));
 }
 
-void FXGetNewCharacter::GetNewCharacter(Callback<> done) {
+void FXGetNewCharacter::getNewCharacter(Callback<> done) {
     AudioManager::Instance->playOneShot("Win", 1, 0);
     growing.kill();
     turning.kill();
@@ -66,13 +66,13 @@ void EndGame::initialize(UIManager& manager) {
         chestRewardPanel->object().setActive(false);
     }
     screenName = ScreenName::ENDGAME;
-    skipBtn->onClick.add(this, &EndGame::Skip);
-    continueBtn->onClick.add(this, &EndGame::Skip);
-    getItBtn->onClick.add(this, &EndGame::GetCharacter);
+    skipBtn->onClick.add(this, &EndGame::skip);
+    continueBtn->onClick.add(this, &EndGame::skip);
+    getItBtn->onClick.add(this, &EndGame::getCharacter);
 }
 
-void EndGame::ActiveScreen() {
-    ScreenUI::ActiveScreen();
+void EndGame::activeScreen() {
+    ScreenUI::activeScreen();
     if (chestRewardPanel) chestRewardPanel->object().setActive(false);
     skipBtn->object().setActive(false);
     continueBtn->object().setActive(false);
@@ -91,7 +91,7 @@ void EndGame::showShare(float share) {
 }
 
 Routine EndGame::fillGauge() {
-    if (const Sprite face = sprites::find(skillSprite(keys::skillPowerIndex()))) {
+    if (const Sprite face = sprites::find(skillSprite(keys::offeredSkill()))) {
         newCharacter->sprite = face;
         shadowCharacter->sprite = face;
     }
@@ -108,16 +108,16 @@ Routine EndGame::fillGauge() {
     }
     const bool complete = target <= 0;
     getItBtn->object().setActive(complete);
-    SetThanks(complete);
+    setThanks(complete);
     co_await seconds(kShowSeconds);
     skipBtn->object().setActive(true);
 }
 
-void EndGame::SetThanks(bool state) {
+void EndGame::setThanks(bool state) {
     skipBtn->object().get<ui::Box>()->setAnchoredPosition({state ? kSkipAside : 0, kSkipY});
 }
 
-void EndGame::DisplayResult(bool win, int /*healthLeft*/, bool /*deathOnRoad*/) {
+void EndGame::displayResult(bool win, int /*healthLeft*/, bool /*deathOnRoad*/) {
     isWin = win;
     endPanel->setActive(true);
     endGameText->text = win ? "Level Success" : "Level Failed";
@@ -135,11 +135,11 @@ void EndGame::DisplayResult(bool win, int /*healthLeft*/, bool /*deathOnRoad*/) 
     GameResources::increaseLevel(LevelType::Normal);
 }
 
-void EndGame::Skip() {
+void EndGame::skip() {
     skipBtn->object().setActive(false);
     continueBtn->object().setActive(false);
     if (LevelLife::Instance->isReported()) return;
-    uiManager->ShowScreen(ScreenName::INGAME);
+    uiManager->showScreen(ScreenName::INGAME);
     // A lost grid battle is a lost level.
     if (isWin) {
         GameHost::Instance->onCompleteGame();
@@ -148,7 +148,7 @@ void EndGame::Skip() {
     }
 }
 
-void EndGame::GetCoin() {
+void EndGame::getCoin() {
     if (bonus) bonus->activate(false);
     const int result = GameHost::Instance->showAdsGift(
         "GetCoin", GameResources::levelCommon(), {this, [this] {
@@ -173,35 +173,35 @@ void EndGame::setCoinText(ui::Label& text, int from, int to, float delay) {
             }).delay(delay);
 }
 
-bool EndGame::CheckOpenChest() {
-    if (keys::KeyGift.get() <= 2 || !chestRewardPanel) return false;
+bool EndGame::checkOpenChest() {
+    if (keys::keyGift.get() <= 2 || !chestRewardPanel) return false;
     chestRewardPanel->activate();
-    keys::KeyGift.set(0);
+    keys::keyGift.set(0);
     return true;
 }
 
-void EndGame::Continue() {
+void EndGame::payAndContinue() {
     run(continuing());
 }
 
 Routine EndGame::continuing() {
     if (rewardCoin > 0) {
-        DataManager::AddCoin(rewardCoin, kPaySeconds, "reward");
+        DataManager::addCoin(rewardCoin, kPaySeconds, "reward");
         co_await seconds(kPayWait);
     }
     continueBtn->object().setActive(false);
-    if (CheckOpenChest()) co_return;
+    if (checkOpenChest()) co_return;
     if (rewardCoin > 0 && iconCoin) flyCoins(iconCoin->position());
-    IE_PlayAgain2(kPayWait);
+    playAgainAfter(kPayWait);
 }
 
-void EndGame::IE_PlayAgain2(float wait) {
+void EndGame::playAgainAfter(float wait) {
     run(playAgain(wait, false));
 }
 
 Routine EndGame::playAgain(float wait, bool report) {
     co_await seconds(wait);
-    GameManager::Instance->CreateLevel();
+    GameManager::Instance->createLevel();
     if (report) {
         GameHost::Instance->showAdsFull("win", GameResources::levelCommon(), {}, 0, false);
         GameHost::Instance->onCompleteGame();
@@ -210,36 +210,37 @@ Routine EndGame::playAgain(float wait, bool report) {
     }
 }
 
-void EndGame::GetCharacter() {
+void EndGame::getCharacter() {
     const int result = GameHost::Instance->showAdsGift("EndGame", 99, {this, &EndGame::grantCharacter});
     if (result != 0) GameHost::Instance->showNoAds();
 }
 
 void EndGame::grantCharacter() {
-    ShopHeroInfo heroes = DataManager::LoadShopHeroInfo();
-    heroes.listHeroBought.push_back(keys::skillPowerIndex());
-    DataManager::SaveShopHeroInfo(heroes);
-    keys::MainPowerIndex.set(keys::skillPowerIndex());
+    ShopHeroInfo heroes = DataManager::loadShopHeroInfo();
+    heroes.listHeroBought.push_back(keys::offeredSkill());
+    DataManager::saveShopHeroInfo(heroes);
+    keys::mainPowerIndex.set(keys::offeredSkill());
     CrowdController& crowd = *CrowdController::Instance;
-    crowd.ChangeSkill(crowd.GetSkillByIndex(keys::mainPowerIndex()));
+    crowd.changeSkill(crowd.getSkillByIndex(keys::runnerKind()));
 
     skipBtn->object().setActive(false);
     endPanel->setActive(false);
     getItBtn->object().setActive(false);
-    SetThanks(false);
-    fxGetNewCharacter->GetNewCharacter({this, [this] { continueBtn->object().setActive(true); }});
+    setThanks(false);
+    fxGetNewCharacter->getNewCharacter({this, [this] { continueBtn->object().setActive(true); }});
     ShellUi::Instance->fxFireWork->setActive(true);
-    Skip();
+    skip();
 }
 
 void GiftUI::onFirstFrame() {
-    if (PosObj->object().childCount() > 0) firstPosition = PosObj->object().child(0).get<ui::Box>()->anchoredPosition();
+    if (keyHolder->object().childCount() > 0)
+        firstPosition = keyHolder->object().child(0).get<ui::Box>()->anchoredPosition();
     hideKeys();
     checkKey();
 }
 
 void GiftUI::hideKeys() {
-    for (Object* key : PosObj->object().childView()) {
+    for (Object* key : keyHolder->object().childView()) {
         key->get<ui::Box>()->setAnchoredPosition(firstPosition);
         key->setLocalScale(Vec3(0));
     }
@@ -254,11 +255,11 @@ void GiftUI::resetFx() {
 void GiftUI::playFx1(Vec2 position) {
     firstPosition = position;
     resetFx();
-    const int held = std::clamp(keys::keyGift(), 0, static_cast<int>(endPosition.size()) - 1);
+    const int held = std::clamp(keys::keysHeld(), 0, static_cast<int>(endPosition.size()) - 1);
     tween::anchoredX(*keyBanner, kBannerIn, kSlideSeconds)
         .onComplete({this, [this, held] {
                          int i = 0;
-                         for (Object* key : PosObj->object().childView()) {
+                         for (Object* key : keyHolder->object().childView()) {
                              const Ref<ui::Box> box = key->get<ui::Box>();
                              const Vec2 to = markerAt(held);
                              tween::anchoredPosition(*box, to, moveTime)
@@ -267,19 +268,19 @@ void GiftUI::playFx1(Vec2 position) {
                              tween::scale(*key, Vec3(1), kSlideSeconds);
                          }
                      }});
-    after(moveTime + 0.6f, [this] { AddKey(); });
+    after(moveTime + 0.6f, [this] { storeKey(); });
 }
 
-void GiftUI::AddKey() {
-    keys::KeyGift.set(keys::keyGift() + 1);
+void GiftUI::storeKey() {
+    keys::keyGift.set(keys::keysHeld() + 1);
     checkKey();
     hideKeys();
     tween::anchoredX(*keyBanner, kBannerOut, kSlideSeconds).delay(kSlideSeconds);
 }
 
 void GiftUI::checkKey() {
-    if (keys::KeyGift.get() > keys::kMostKeys) keys::KeyGift.set(keys::kMostKeys);
-    const int held = keys::keyGift();
+    if (keys::keyGift.get() > keys::kMostKeys) keys::keyGift.set(keys::kMostKeys);
+    const int held = keys::keysHeld();
     for (int i = 0; i < static_cast<int>(endPosition.size()); ++i) endPosition[i]->setActive(i < held);
 }
 

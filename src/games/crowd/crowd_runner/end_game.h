@@ -15,7 +15,7 @@ public:
     Ref<Object> percentTxt;
 
     void resetFx();
-    void GetNewCharacter(Callback<> done);
+    void getNewCharacter(Callback<> done);
 
 private:
     Tween growing, turning;
@@ -47,23 +47,23 @@ public:
     bool isWin = false;
 
     void initialize(UIManager& manager) override;
-    void ActiveScreen() override;
-    void DisplayResult(bool win, int healthLeft, bool deathOnRoad);
+    void activeScreen() override;
+    void displayResult(bool win, int healthLeft, bool deathOnRoad);
     /// Hands the level to the shell, once.
-    void Skip();
+    void skip();
     /// The new runner kind, for an advertisement.
-    void GetCharacter();
-    void SetThanks(bool state);
-    int RewardCoin() const { return rewardCoin; }
+    void getCharacter();
+    void setThanks(bool state);
+    int coinReward() const { return rewardCoin; }
     /// The multiplier's advertisement: the gauge stops, and the reward becomes what it showed.
-    void GetCoin();
+    void getCoin();
     /// Counts the text up from one amount to another.
     void setCoinText(ui::Label& text, int from, int to, float delay);
     /// Opens the chests with three keys held; whether it did.
-    bool CheckOpenChest();
+    bool checkOpenChest();
     /// Pays the reward, opens the chests or builds the level again, without a report to the shell. No control calls it.
-    void Continue();
-    void IE_PlayAgain2(float wait);
+    void payAndContinue();
+    void playAgainAfter(float wait);
 
 private:
     Routine fillGauge();
@@ -85,7 +85,7 @@ public:
     std::vector<Ref<Object>> endPosition;
     float moveTime = 0.35f;
     /// Holds the flying key images, over the banner.
-    Ref<ui::Box> PosObj;
+    Ref<ui::Box> keyHolder;
     /// Where a key that is picked up starts, in the banner's space while it is in sight.
     Vec2 posStart{-350, -330};
 
@@ -93,7 +93,7 @@ public:
     void playFx1(Vec2 position);
     void resetFx();
     void checkKey();
-    void AddKey();
+    void storeKey();
 
 private:
     void onFirstFrame() override;

@@ -39,10 +39,10 @@ std::vector<Ref<EnemyChaser>>& chasers() {
 
 }  // namespace
 
-void EndingDefend::StartDefend() {
-    GameManager::SwitchGameState(GameState::ENDGAME);
-    CameraController::Instance->MoveTo(cameraPosition->position(), kCameraSeconds);
-    win = EnemyFactory::Instance->SpawnLast();
+void EndingDefend::startDefend() {
+    GameManager::switchGameState(GameState::ENDGAME);
+    CameraController::Instance->moveTo(cameraPosition->position(), kCameraSeconds);
+    win = EnemyFactory::Instance->spawnLast();
     crowd().displayAmount->deactivate();
     timer = 0;
     battleState = 1;
@@ -81,7 +81,7 @@ void EndingDefend::onFrame() {
 void EndingDefend::moveDefenders() {
     const float step = kWalkSpeed * Time::delta();
     for (const auto& defender : crowd().crowd) {
-        if (battleState == 1) defender->allyShooter->UpdateLogic();
+        if (battleState == 1) defender->allyShooter->updateLogic();
         Object& body = defender->object();
         if (defender->endState == 0) {
             body.setLocalPosition(maths::moveTowards(body.localPosition(), firstPoint->localPosition(), step));
@@ -90,7 +90,7 @@ void EndingDefend::moveDefenders() {
             body.setLocalPosition(maths::moveTowards(body.localPosition(), defender->slot, step));
             if (glm::distance(body.localPosition(), defender->slot) < kNear) {
                 defender->endState = 2;
-                defender->animatorHandle->SetFloat("MoveAmount", -2);
+                defender->animatorHandle->setFloat("MoveAmount", -2);
             }
         }
     }
@@ -162,12 +162,12 @@ void EndingDefend::walkAway() {
         const Vec3 away = body.localPosition() - Vec3(0, 0, kLeaveDistance);
         body.setLocalPosition(maths::moveTowards(body.localPosition(), away, kLeaveSpeed * Time::delta()));
         body.setForward(-object().forward());
-        defender->animatorHandle->SetFloat("MoveAmount", 2);
-        defender->animatorHandle->SetFloat("CountIdle", static_cast<float>(Random::inclusive(0, 1)));
+        defender->animatorHandle->setFloat("MoveAmount", 2);
+        defender->animatorHandle->setFloat("CountIdle", static_cast<float>(Random::inclusive(0, 1)));
     }
 }
 
-void EndingDefend::OnUnitDie() {
+void EndingDefend::onUnitDie() {
     if (win && crowd().crowd.empty()) {
         chasers().clear();
         win = false;
@@ -192,12 +192,12 @@ void EndingDefend::finish(bool isWin) {
     audio.playOneShot("Win", 1, 0);
     if (level >= kFirstDirectWinLevel) {
         GameHost::Instance->onCompleteGame();
-        keys::LevelCache.set(Random::inclusive(keys::kFirstCachedMap, keys::kLastCachedMap));
+        keys::levelCache.set(Random::inclusive(keys::kFirstCachedMap, keys::kLastCachedMap));
         return;
     }
-    if (level > 1 && (level - 1) % kSkillEvery == 0) keys::SkillPowerIndex.set(kSkillReward);
-    EndGame* screen = UIManager::Instance.get()->ShowScreen<EndGame>(ScreenName::ENDGAME);
-    if (screen) screen->DisplayResult(true, 0, false);
+    if (level > 1 && (level - 1) % kSkillEvery == 0) keys::skillPowerIndex.set(kSkillReward);
+    EndGame* screen = UIManager::Instance.get()->showScreen<EndGame>(ScreenName::ENDGAME);
+    if (screen) screen->displayResult(true, 0, false);
 }
 
 }  // namespace funfair::crowd_runner

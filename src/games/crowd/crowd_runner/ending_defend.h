@@ -22,9 +22,9 @@ public:
     /// Extra chasers came for the fight.
     bool win = false;
 
-    void StartDefend();
+    void startDefend();
     /// A defender or a chaser has died.
-    void OnUnitDie();
+    void onUnitDie();
     void finish(bool isWin);
 
 private:

@@ -31,9 +31,9 @@ void TriggerKill::onTriggerEnter(Collider& other) {
     const Ref<AllyRunner> runner = other.object().getInParents<AllyRunner>();
     // A chaser that has died keeps its body for a while, and must take nobody with it.
     if (!runner || !chaser || !chaser->isActive || runner->isDead) return;
-    chaser->Die();
-    runner->Die(0);
-    if (CrowdController* crowd = CrowdController::Instance.get()) crowd->UpdateCrowd();
+    chaser->die();
+    runner->die(0);
+    if (CrowdController* crowd = CrowdController::Instance.get()) crowd->updateCrowd();
 }
 
 void EnemyChaser::initialize(EnemyFactory& owner, CrowdController& crowd, bool genEnemy) {
@@ -58,7 +58,7 @@ void EnemyChaser::initialize(EnemyFactory& owner, CrowdController& crowd, bool g
     endingDefend = {};
     turnAngle = object().euler().y;
     turningTimer = 0;
-    Skin->tint = matStart;
+    skin->tint = matStart;
     timeDelayGen = 0;
     isGenEnemy = genEnemy || owner.isStart;
     isZero = true;
@@ -80,14 +80,14 @@ void EnemyChaser::onFrame() {
     Root->setLocalScale(Vec3(grown));
     if (crowdController && crowdController->isLose) animator->setFloat("MoveAmount", 0);
     if (isActive && GameManager::gameState == GameState::INGAME) {
-        HandleChasing();
-        HandleRotate();
+        handleChasing();
+        handleRotate();
     }
 }
 
-void EnemyChaser::HandleChasing() {
+void EnemyChaser::handleChasing() {
     if (!crowdController || crowdController->crowd.empty()) return;
-    const auto projection = LevelController::Instance->GetProject(object().position());
+    const auto projection = LevelController::Instance->getProject(object().position());
     const float dt = Time::delta();
 
     if (timer > 0) {
@@ -133,7 +133,7 @@ void EnemyChaser::HandleChasing() {
     }
 }
 
-void EnemyChaser::HandleRotate() {
+void EnemyChaser::handleRotate() {
     if (turningTimer > 0) return;
     for (auto marker = triggerChanges.begin(); marker != triggerChanges.end(); ++marker) {
         if (!*marker || glm::dot((*marker)->object().position() - object().position(), object().forward()) > 0)
@@ -153,7 +153,7 @@ void EnemyChaser::checkError(const Vec3& projected) {
     object().setPosition(maths::moveTowards(at, target, speed * Time::delta()));
 }
 
-void EnemyChaser::TakeDamage(DamageInfo damageInfo) {
+void EnemyChaser::takeDamage(DamageInfo damageInfo) {
     if (!isActive) return;
     currentHealthPoint -= damageInfo.damage;
     if (factory && !hitFx.pool.empty()) {
@@ -163,17 +163,17 @@ void EnemyChaser::TakeDamage(DamageInfo damageInfo) {
     }
     AudioManager* audio = AudioManager::Instance.get();
     if (currentHealthPoint > 0) {
-        audio->PlayFxBeHit(6, 0.5f);
+        audio->playFxBeHit(6, 0.5f);
         return;
     }
     isActive = false;
-    audio->PlayFxZombieDie(3, 0.5f);
+    audio->playFxZombieDie(3, 0.5f);
     audio->playOneShot("impact", 0.5f, 0);
     animator->crossFade(fmt::format("Dead{}", Random::inclusive(1, 3)), 0.1f);
     dieAndReturn(kDeadSeconds);
 }
 
-void EnemyChaser::DeadTrap() {
+void EnemyChaser::deadTrap() {
     if (!isActive || invincible) return;
     currentHealthPoint = 0;
     isActive = false;
@@ -182,20 +182,20 @@ void EnemyChaser::DeadTrap() {
     dieAndReturn(kDeadSeconds);
 }
 
-void EnemyChaser::Die() {
+void EnemyChaser::die() {
     if (!isActive) return;
     isActive = false;
-    Skin->tint = matStart;
+    skin->tint = matStart;
     dieAndReturn(0);
 }
 
 void EnemyChaser::dieAndReturn(float delay) {
-    if (delay > 0) Skin->tint = matDeath;
+    if (delay > 0) skin->tint = matDeath;
     if (factory) {
         factory->onEnemyDie(*this);
-        factory->Despawn(*this, delay);
+        factory->despawn(*this, delay);
     }
-    if (endingDefend) endingDefend->OnUnitDie();
+    if (endingDefend) endingDefend->onUnitDie();
 }
 
 }  // namespace funfair::crowd_runner

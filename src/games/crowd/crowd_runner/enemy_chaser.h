@@ -40,7 +40,7 @@ public:
     Ref<TriggerKill> triggerKill;
     /// The model, which leans towards the crowd.
     Ref<Object> Root;
-    Ref<MeshRenderer> Skin;
+    Ref<MeshRenderer> skin;
     Colour matStart{1, 1, 1, 1};
     Colour matDeath{0.45f, 0.42f, 0.5f, 1};
     PoolKind hitFx;
@@ -57,16 +57,16 @@ public:
     Ref<EndingDefend> endingDefend;
 
     void initialize(EnemyFactory& factory, CrowdController& crowd, bool genEnemy);
-    void TakeDamage(DamageInfo damageInfo);
-    void DeadTrap();
-    void Die();
+    void takeDamage(DamageInfo damageInfo);
+    void deadTrap();
+    void die();
 
 private:
     void onEnable() override;
     void onFrame() override;
     void setRoot();
-    void HandleChasing();
-    void HandleRotate();
+    void handleChasing();
+    void handleRotate();
     void checkError(const Vec3& projected);
     void dieAndReturn(float delay);
 

@@ -21,7 +21,7 @@ void FxConnectionGem::callSound() {
 }
 
 void FxConectionShop::playFx3(Vec3 pos, const std::string& txtIcon, std::function<void()> /*cb*/) {
-    if (IconHero) IconHero->sprite = sprites::find("crowd_runner/CardAtlas/" + txtIcon);
+    if (iconHero) iconHero->sprite = sprites::find("crowd_runner/CardAtlas/" + txtIcon);
     Object& group = object().addChild("Flight");
     after(kCardLife, [flight = Ref<Object>(&group)] {
         if (flight) flight->destroy();

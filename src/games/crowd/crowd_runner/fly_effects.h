@@ -38,7 +38,7 @@ public:
 
     Ref<Object> endPosition;
     /// The picture on the flying card.
-    Ref<ui::Image> IconHero;
+    Ref<ui::Image> iconHero;
     float moveTime = 0.5f;
     /// Makes a copy of the card.
     Template card;

@@ -30,66 +30,66 @@ constexpr float kTiltSeconds = 0.15f;
 }  // namespace
 
 void GameManager::onFirstFrame() {
-    SwitchGameState(GameState::MENU);
+    switchGameState(GameState::MENU);
     dataManager->loadData();
     uiManager->initialize();
     crowdController->initialize();
-    BackToMainGame();
+    backToMainGame();
     if (GameResources::getLevel(LevelType::Normal) % kSupplyEvery == 0) keys::countShowSupply.set(kSupplyShows);
 }
 
-void GameManager::BackToMainGame() {
+void GameManager::backToMainGame() {
     mainGame->setActive(true);
-    CreateLevel();
+    createLevel();
 }
 
-void GameManager::PlayMiniGame() {
+void GameManager::playMiniGame() {
     mainGame->setActive(false);
 }
 
 int GameManager::mapOf(int level) {
-    return level > kLastMapInOrder ? keys::levelCache() : level;
+    return level > kLastMapInOrder ? keys::cachedMap() : level;
 }
 
-void GameManager::CreateLevel() {
+void GameManager::createLevel() {
     ShellUi::Instance->homeBtn->object().setActive(true);
-    SetGameMode(normalRoads ? GAMEMODE::NORMAL : GAMEMODE::BACKWARD);
+    setGameMode(normalRoads ? GAMEMODE::NORMAL : GAMEMODE::BACKWARD);
     const int level = mapOf(GameHost::Instance->curGameLevel);
 
-    uiManager->ShowScreen(ScreenName::MENU);
-    uiManager->coinDisplay->UpdateDisplay();
-    uiManager->GemDisplay->Add->setActive(false);
+    uiManager->showScreen(ScreenName::MENU);
+    uiManager->coinDisplay->updateDisplay();
+    uiManager->gemDisplay->addBadge->setActive(false);
     uiManager->isShop = false;
 
-    levelController->LoadMap(level);
+    levelController->loadMap(level);
     // A normal road's battle is built with the road, and set up for it once the saves are read.
     if (gameMode == GAMEMODE::NORMAL && levelController->currentBattleController) {
         levelController->currentBattleController->initialize();
     }
-    crowdController->PrepareLevel();
-    CameraController::Instance->ResetCamera();
+    crowdController->prepareLevel();
+    CameraController::Instance->resetCamera();
     AudioManager::Instance->play("BG", true);
 }
 
-void GameManager::StartLevel() {
+void GameManager::startLevel() {
     if (Launcher::Instance && !Launcher::Instance->checkConnection("", "")) return;
     LevelLife::Instance->start();
     FirebaseHelper::logEvent(fmt::format("level_{:03}_play", GameResources::getLevel(LevelType::Normal)));
-    uiManager->ShowScreen(ScreenName::INGAME);
-    SwitchGameState(GameState::INGAME);
-    SwitchBattleState(BattleState::NONE);
-    CameraController::Instance->Rotate(CameraController::Instance->runTilt(), kTiltSeconds);
-    crowdController->ActiveDefaultCharacterWeapons();
+    uiManager->showScreen(ScreenName::INGAME);
+    switchGameState(GameState::INGAME);
+    switchBattleState(BattleState::NONE);
+    CameraController::Instance->rotate(CameraController::Instance->runTilt(), kTiltSeconds);
+    crowdController->activeDefaultCharacterWeapons();
 }
 
-void GameManager::StartBattle() {
+void GameManager::startBattle() {
     if (!onBattleStart.hasListeners()) return;
     onBattleStart();
-    uiManager->GemDisplay->bntOnShop->interactable = false;
-    uiManager->GemDisplay->Add->setActive(false);
+    uiManager->gemDisplay->bntOnShop->interactable = false;
+    uiManager->gemDisplay->addBadge->setActive(false);
 }
 
-std::array<int, 3> GameManager::ArrConfigNum() {
+std::array<int, 3> GameManager::arrConfigNum() {
     std::array<int, 3> numbers{};
     const std::vector<std::string> parts = strings::split(keys::configFirstMode.get(), ",");
     for (std::size_t i = 0; i < numbers.size() && i < parts.size(); ++i) {
@@ -101,11 +101,11 @@ std::array<int, 3> GameManager::ArrConfigNum() {
 void BattleTrigger::onTriggerEnter(Collider& other) {
     if (!other.object().getInParents<AllyRunner>()) return;
     if (AdsHelper::Instance) AdsHelper::Instance->hideBanner(0);
-    const auto& gems = UIManager::Instance->GemDisplay;
+    const auto& gems = UIManager::Instance->gemDisplay;
     gems->bntOnShop->interactable = true;
-    gems->Add->setActive(true);
-    if (battleController && GameManager::gameMode == GAMEMODE::NORMAL) battleController->PrepareBattle();
-    if (endingDefend) endingDefend->StartDefend();
+    gems->addBadge->setActive(true);
+    if (battleController && GameManager::gameMode == GAMEMODE::NORMAL) battleController->prepareBattle();
+    if (endingDefend) endingDefend->startDefend();
     object().setActive(false);
 }
 

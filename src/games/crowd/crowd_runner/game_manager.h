@@ -41,19 +41,19 @@ public:
     /// The road, the crowd and the camera rig.
     Ref<Object> mainGame;
 
-    static void SwitchGameState(GameState state) { gameState = state; }
-    static void SwitchBattleState(BattleState state) { battleState = state; }
-    static void SetGameMode(GAMEMODE mode) { gameMode = mode; }
+    static void switchGameState(GameState state) { gameState = state; }
+    static void switchBattleState(BattleState state) { battleState = state; }
+    static void setGameMode(GAMEMODE mode) { gameMode = mode; }
 
-    void BackToMainGame();
-    void PlayMiniGame();
+    void backToMainGame();
+    void playMiniGame();
     /// Builds the level of the shell's level number, with the crowd waiting at its start under the menu.
-    void CreateLevel();
+    void createLevel();
     /// The press on the start area.
-    void StartLevel();
-    void StartBattle();
+    void startLevel();
+    void startBattle();
     /// The three numbers of "cf_gameplay_mode"; missing ones are 0.
-    static std::array<int, 3> ArrConfigNum();
+    static std::array<int, 3> arrConfigNum();
 
     /// The map that the level number plays.
     static int mapOf(int level);

@@ -12,7 +12,7 @@ namespace funfair::crowd_runner {
 /// A hazard that a floor button sets off.
 class Obstacle_Trigger_Interface : public Component {
 public:
-    virtual void ChangeTrapStatus() {}
+    virtual void changeTrapStatus() {}
 };
 
 /// A hazard that moves in a loop of steps from its first frame for as long as it exists: each step starts where the
@@ -83,8 +83,8 @@ class Obstacle12_StabbingSpikes_Stab : public Obstacle_Trigger_Interface {
 public:
     bool stabbing = true;
 
-    void ChangeTrapStatus() override { Stab(); }
-    void Stab();
+    void changeTrapStatus() override { stab(); }
+    void stab();
 
 private:
     void onFirstFrame() override;
@@ -97,7 +97,7 @@ public:
     bool usingScript = true;
     bool buttonEnabled = true;
 
-    void OnButtonTriggered();
+    void onButtonTriggered();
 };
 
 /// What presses a floor button: the first runner that steps on it, and the button sinks.
@@ -114,11 +114,11 @@ private:
 class TrapTNT : public Component {
 public:
     Ref<Object> colliderAttack[2];
-    Ref<MeshRenderer> BntUpBridge;
+    Ref<MeshRenderer> upBridgeButton;
     Ref<ParticleSystem> fx[2];
 
     /// Each call starts the whole drop again.
-    void StartTNT();
+    void startTNT();
 
 private:
     void onFirstFrame() override;

@@ -20,13 +20,13 @@ constexpr const char* kEndingDefend = "crowd_runner/EndingDefend";
 
 }  // namespace
 
-void LevelController::LoadMap(int level) {
+void LevelController::loadMap(int level) {
     AdCanvasHelper::freeAll();
     advanceTheme();
     currentLevel.clear();
     if (GameManager::gameMode == GAMEMODE::NORMAL) {
         pickNormalMap(level);
-        return GenerateLevel();
+        return generateLevel();
     }
     const int count = static_cast<int>(backwardLevels.size());
     if (count == 0) return;
@@ -35,7 +35,7 @@ void LevelController::LoadMap(int level) {
     } else {
         currentLevel.push_back(backwardLevels[Random::inclusive(count / 2, count - 1)]);
     }
-    GenerateLevel();
+    generateLevel();
 }
 
 void LevelController::pickNormalMap(int level) {
@@ -61,7 +61,7 @@ void LevelController::advanceTheme() {
     keys::countTheme.set(old <= 3 ? old + 1 : 3);
 }
 
-void LevelController::GenerateLevel() {
+void LevelController::generateLevel() {
     mapLength = 0;
     if (road) road->destroy();
     road = object().addChild("Road");
@@ -107,7 +107,7 @@ void LevelController::GenerateLevel() {
         }
         mapLength += built.length;
     }
-    LoadSplinePath();
+    loadSplinePath();
     currentBattleController = road->getInChildren<BattleController>();
     if (normal) return;
     instantiate(kEndingDefend, road, {.position = object().toWorld(at), .rotation = maths::euler(0, heading, 0)});
@@ -126,19 +126,19 @@ void LevelController::placeBillboards(const ItemMapModel& module) {
     AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 
-void LevelController::LoadSplinePath() {
+void LevelController::loadSplinePath() {
     splineComputers.clear();
     triggerChanges.clear();
     const Ref<BackwardLevel> level =
         GameManager::gameMode == GAMEMODE::BACKWARD ? road->getInChildren<BackwardLevel>() : Ref<BackwardLevel>{};
     if (level) {
         triggerChanges = level->object().getAllInChildren<TriggerChangeDirection>();
-        EnemyFactory::Instance->PrepareLevel(triggerChanges, level->waves, level->CountEnemyEnd);
+        EnemyFactory::Instance->prepareLevel(triggerChanges, level->waves, level->countEnemyEnd);
     }
     splineComputers = road->getAllInChildren<SplinePath>();
 }
 
-std::optional<RoadProjection> LevelController::GetProject(Vec3 position) const {
+std::optional<RoadProjection> LevelController::getProject(Vec3 position) const {
     std::optional<RoadProjection> best;
     float nearest = kFarthestOrigin;
     for (const auto& spline : splineComputers) {

@@ -56,7 +56,7 @@ struct Wave {
 class BackwardLevel : public Component {
 public:
     std::vector<Wave> waves;
-    int CountEnemyEnd = 0;
+    int countEnemyEnd = 0;
 };
 
 /// Where a position runs on the road, and the path it runs on.
@@ -89,11 +89,11 @@ public:
     std::vector<Ref<TriggerChangeDirection>> triggerChanges;
     float mapLength = 0;
 
-    void LoadMap(int level);
-    void GenerateLevel();
-    void LoadSplinePath();
+    void loadMap(int level);
+    void generateLevel();
+    void loadSplinePath();
     /// The spline under a position, of those it falls within, whose origin is nearest.
-    std::optional<RoadProjection> GetProject(Vec3 position) const;
+    std::optional<RoadProjection> getProject(Vec3 position) const;
 
 private:
     void placeBillboards(const ItemMapModel& module);

@@ -30,7 +30,7 @@ public:
     Ref<ui::Image> icon;
     Ref<ui::Label> text;
 
-    void UpdateDisplay(const WheelPiece& piece);
+    void updateDisplay(const WheelPiece& piece);
 };
 
 /// The game's own wheel: free once in five minutes, or for an advertisement while the free turn waits. It pays coins
@@ -59,12 +59,12 @@ public:
     void activate();
     void deactivate();
     /// Refused during a turn.
-    void Close();
-    void FreeSpin();
+    void closePanel();
+    void freeSpin();
     void onSpinWithAd();
-    void Spin();
-    void CompleteSpin(int piece);
-    void UpdateRewardWheel();
+    void spin();
+    void completeSpin(int piece);
+    void updateRewardWheel();
 
 private:
     void onCreate() override { Instance.set(*this); }

@@ -15,15 +15,15 @@
 namespace funfair::crowd_runner {
 
 void SettingCtrl::onFirstFrame() {
-    audioButton->onClick.add(this, &SettingCtrl::SettingMusic);
-    vibrationButton->onClick.add(this, &SettingCtrl::SettingVibration);
-    closeButton->onClick.add(this, &SettingCtrl::CloseOnClick);
-    rattingButton->onClick.add(this, &SettingCtrl::Ratting);
+    audioButton->onClick.add(this, &SettingCtrl::settingMusic);
+    vibrationButton->onClick.add(this, &SettingCtrl::settingVibration);
+    closeButton->onClick.add(this, &SettingCtrl::closeOnClick);
+    rattingButton->onClick.add(this, &SettingCtrl::rating);
 }
 
 void SettingCtrl::onEnable() {
     isTurnMusicOn = keys::musicSetting.get() == 1;
-    isTurnVibrationOn = keys::VibrationSetting.get() == 1;
+    isTurnVibrationOn = keys::vibrationSetting.get() == 1;
     show();
 }
 
@@ -32,7 +32,7 @@ void SettingCtrl::show() {
     vibrationState->text = isTurnVibrationOn ? "ON" : "OFF";
 }
 
-void SettingCtrl::SettingMusic() {
+void SettingCtrl::settingMusic() {
     isTurnMusicOn = !isTurnMusicOn;
     keys::musicSetting.set(isTurnMusicOn ? 1 : 0);
     AudioManager& audio = *AudioManager::Instance;
@@ -41,19 +41,19 @@ void SettingCtrl::SettingMusic() {
     isTurnMusicOn ? audio.play("BG1", true) : audio.stop();
 }
 
-void SettingCtrl::SettingVibration() {
+void SettingCtrl::settingVibration() {
     AudioManager::Instance->playOneShot("button_click", 1, 0);
     isTurnVibrationOn = !isTurnVibrationOn;
-    keys::VibrationSetting.set(isTurnVibrationOn ? 1 : 0);
+    keys::vibrationSetting.set(isTurnVibrationOn ? 1 : 0);
     show();
 }
 
-void SettingCtrl::CloseOnClick() {
+void SettingCtrl::closeOnClick() {
     AudioManager::Instance->playOneShot("button_click", 1, 0);
     object().parent()->setActive(false);
 }
 
-void SettingCtrl::Ratting() {
+void SettingCtrl::rating() {
     object().parent()->setActive(false);
     if (Launcher::Instance) Launcher::Instance->showRate();
 }
@@ -61,54 +61,54 @@ void SettingCtrl::Ratting() {
 void MainMenu::initialize(UIManager& manager) {
     ScreenUI::initialize(manager);
     screenName = ScreenName::MENU;
-    startButton->pressed.add(this, [this](const ui::Pointer&) { OnClickPlay(); });
-    settingButton->onClick.add(this, &MainMenu::SettingOnClick);
+    startButton->pressed.add(this, [this](const ui::Pointer&) { onClickPlay(); });
+    settingButton->onClick.add(this, &MainMenu::settingOnClick);
     settingPanel->setActive(false);
-    bntShop->onClick.add(this, &MainMenu::OnShop);
-    removeAdsBtn->onClick.add(this, &MainMenu::RemoveAds);
-    restoreBtn->onClick.add(this, &MainMenu::Restore);
-    openLuckySpinBtn->onClick.add(this, &MainMenu::OpenSpin);
+    bntShop->onClick.add(this, &MainMenu::onShop);
+    removeAdsBtn->onClick.add(this, &MainMenu::removeAds);
+    restoreBtn->onClick.add(this, &MainMenu::restore);
+    openLuckySpinBtn->onClick.add(this, &MainMenu::openSpin);
     gameOption->object().setActive(false);
-    for (const auto& button : minigameBtn) button->onClick.add(this, &MainMenu::PlayMiniGame);
+    for (const auto& button : minigameBtn) button->onClick.add(this, &MainMenu::playMiniGame);
 }
 
-void MainMenu::ActiveScreen() {
-    ScreenUI::ActiveScreen();
+void MainMenu::activeScreen() {
+    ScreenUI::activeScreen();
     if (title) title->text = titles[GameManager::gameMode == GAMEMODE::NORMAL ? 1 : 0];
-    NextOption();
+    nextOption();
     // The hours away are counted once the game has first built its level.
-    if (!std::exchange(offlineChecked_, true) && offlineEarning) offlineEarning->Check();
+    if (!std::exchange(offlineChecked_, true) && offlineEarning) offlineEarning->check();
 }
 
-void MainMenu::NextOption() {
+void MainMenu::nextOption() {
     if (GameResources::getLevel(LevelType::Backward) <= 1) return;
     gameOption->object().setActive(true);
     // The options take the place of the first level's lesson in steering.
     tutorialDrag->setActive(false);
-    gameOption->OnShowOption();
+    gameOption->onShowOption();
 }
 
 void MainMenu::onFrame() {
     if (GameManager::gameState != GameState::MENU) return;
     if (Input::wasKeyPressed("b")) {
         GameManager::normalRoads = !GameManager::normalRoads;
-        GameManager::Instance->CreateLevel();
+        GameManager::Instance->createLevel();
     } else if (Input::wasKeyPressed("t") && testPanel) {
         testPanel->setActive(true);
     }
 }
 
-void MainMenu::OnClickPlay() {
+void MainMenu::onClickPlay() {
     if (GameManager::gameState != GameState::MENU) return;
-    GameManager::Instance->StartLevel();
+    GameManager::Instance->startLevel();
     ShellUi::Instance->ingameUI->closeText();
 }
 
-void MainMenu::PlayMiniGame() {
-    GameManager::Instance->PlayMiniGame();
+void MainMenu::playMiniGame() {
+    GameManager::Instance->playMiniGame();
 }
 
-void MainMenu::SettingOnClick() {
+void MainMenu::settingOnClick() {
     AudioManager::Instance->playOneShot("button_click", 1, 0);
     settingPanel->setActive(true);
 }
@@ -117,15 +117,15 @@ void MainMenu::SettingOnClick() {
 
 namespace funfair::crowd_runner {
 
-void MainMenu::OpenSpin() {
+void MainMenu::openSpin() {
     luckySpin->activate();
 }
 
-void MainMenu::OnShop() {
-    ShopPanel->Open();
+void MainMenu::onShop() {
+    ShopPanel->open();
 }
 
-void MainMenu::RemoveAds() {
+void MainMenu::removeAds() {
     if (!InappHelper::Instance) return;
     InappHelper::Instance->buyPackage("removeads", "main_screen", {this, [this](const PurchaseCallback& result) {
                                                                        if (result.status != PurchaseCallback::kBought)
@@ -134,7 +134,7 @@ void MainMenu::RemoveAds() {
                                                                    }});
 }
 
-void MainMenu::Restore() {
+void MainMenu::restore() {
     if (InappHelper::Instance) InappHelper::Instance->restorePurchases();
 }
 

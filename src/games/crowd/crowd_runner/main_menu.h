@@ -20,10 +20,10 @@ public:
     bool isTurnMusicOn = true;
     bool isTurnVibrationOn = true;
 
-    void SettingMusic();
-    void SettingVibration();
-    void CloseOnClick();
-    void Ratting();
+    void settingMusic();
+    void settingVibration();
+    void closeOnClick();
+    void rating();
 
 private:
     void onFirstFrame() override;
@@ -54,17 +54,17 @@ public:
     std::array<std::string, 2> titles;
 
     void initialize(UIManager& manager) override;
-    void ActiveScreen() override;
+    void activeScreen() override;
     /// From the second level of the run on, shows the run options, a page further.
-    void NextOption();
-    void OnClickPlay();
-    void SettingOnClick();
-    void OpenSpin();
-    void OnShop();
-    void RemoveAds();
-    void Restore();
+    void nextOption();
+    void onClickPlay();
+    void settingOnClick();
+    void openSpin();
+    void onShop();
+    void removeAds();
+    void restore();
     /// Puts the run away for the tower mode.
-    void PlayMiniGame();
+    void playMiniGame();
 
 private:
     bool offlineChecked_ = false;

@@ -92,7 +92,7 @@ Tween Obstacle5_Saw_Horizontal_Movement::step(int index) {
     return tween::moveLocalX(object(), x, kSawSeconds).ease(Ease::InOutQuad).delay(kSawStall);
 }
 
-void Obstacle5_Saw_ManualTrigger::ChangeTrapStatus() {
+void Obstacle5_Saw_ManualTrigger::changeTrapStatus() {
     Object& saw = object();
     tween::moveY(saw, saw.position().y + kSawRise, 0.25f)
         .ownedBy(this)
@@ -117,7 +117,7 @@ Tween Obstacle11_SpikeWall_Stab::step(int index) {
     return tween::moveLocalX(object(), x + movementRange, kWallStabSeconds).ease(Ease::OutBounce).delay(kWallStall);
 }
 
-void Obstacle15_SpikeBarrier_Open::ChangeTrapStatus() {
+void Obstacle15_SpikeBarrier_Open::changeTrapStatus() {
     const float sign = startRotateCloclwise ? -1.0f : 1.0f;
     turnZ(object(), sign * kBarrierShut, 2.0f / 3)
         .ease(Ease::InSine)
@@ -157,7 +157,7 @@ Tween Obstacle19_DualRotatingPendulums::step(int index) {
         .ease(lifting ? Ease::OutCubic : Ease::InCubic);
 }
 
-void Obstacle22::ChangeTrapStatus() {
+void Obstacle22::changeTrapStatus() {
     if (anim) anim->play("Obstacle22");
     after(kTrapSoundAfter, [] { playShared("TrapSound"); });
 }
@@ -167,7 +167,7 @@ void Obstacle31_BearTrap::onTriggerEnter(Collider& /*other*/) {
     if (const Ref<Collider> volume = object().get<Collider>()) volume->setEnabled(false);
 }
 
-void Obstacle_Boxing::ChangeTrapStatus() {
+void Obstacle_Boxing::changeTrapStatus() {
     if (const Ref<Animator> glove = object().get<Animator>()) glove->play("Obs_BoxingHit");
 }
 
@@ -187,12 +187,12 @@ void Obs_Cannon::onFirstFrame() {
 Routine Obs_Cannon::fire() {
     co_await seconds(kFirstShot);
     for (;;) {
-        Shoot();
+        shoot();
         co_await seconds(repeatTime);
     }
 }
 
-void Obs_Cannon::Shoot() {
+void Obs_Cannon::shoot() {
     bulletShoot = bulletCurr;
     isActive = true;
 }

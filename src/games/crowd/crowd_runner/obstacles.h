@@ -77,7 +77,7 @@ private:
 /// A saw that a floor button raises out of its slot, sends across the road once and sinks again.
 class Obstacle5_Saw_ManualTrigger : public Obstacle_Trigger_Interface {
 public:
-    void ChangeTrapStatus() override;
+    void changeTrapStatus() override;
 };
 
 /// A wall of spikes at the road's side that stabs across and draws back.
@@ -97,7 +97,7 @@ class Obstacle15_SpikeBarrier_Open : public Obstacle_Trigger_Interface {
 public:
     bool startRotateCloclwise = true;
 
-    void ChangeTrapStatus() override;
+    void changeTrapStatus() override;
 };
 
 /// A spiked barrier that swings half a turn one way, settles, and swings back.
@@ -135,7 +135,7 @@ class Obstacle22 : public Obstacle_Trigger_Interface {
 public:
     Ref<Animator> anim;
 
-    void ChangeTrapStatus() override;
+    void changeTrapStatus() override;
 };
 
 /// Boxing gloves on display, which do nothing.
@@ -153,7 +153,7 @@ private:
 /// A boxing glove on a spring that a floor button fires across the road.
 class Obstacle_Boxing : public Obstacle_Trigger_Interface {
 public:
-    void ChangeTrapStatus() override;
+    void changeTrapStatus() override;
 };
 
 /// A one-off animation, such as a falling tree, that starts when a body enters its volume.
@@ -179,7 +179,7 @@ public:
     bool isActive = false;
     float countTime = 0;
 
-    void Shoot();
+    void shoot();
 
 private:
     void onFirstFrame() override;

@@ -18,7 +18,7 @@ constexpr float kSinkSeconds = 2;
 void GateItem::onFirstFrame() {
     meshRenderer->tint = mats[typeGate == MathType::Sub ? 1 : 0];
     switch (typeGate) {
-        case MathType::Add: textMesh->text = fmt::format("+{}", amount); break;
+        case MathType::addBadge: textMesh->text = fmt::format("+{}", amount); break;
         case MathType::Mul: textMesh->text = fmt::format("X{}", amount); break;
         case MathType::Sub: textMesh->text = fmt::format("-{}", amount); break;
     }
@@ -28,25 +28,25 @@ void GateItem::onTriggerEnter(Collider& other) {
     if (disableGate || !other.object().getInParents<AllyRunner>()) return;
     deactivate();
     if (otherGate) otherGate->deactivate();
-    Spawn(*CrowdController::Instance);
+    spawn(*CrowdController::Instance);
 }
 
-void GateItem::Spawn(CrowdController& crowd) {
+void GateItem::spawn(CrowdController& crowd) {
     const int count = static_cast<int>(crowd.crowd.size());
     AudioManager& audio = *AudioManager::Instance;
     if (typeGate == MathType::Sub) {
         audio.playOneShot("death", 1, 0);
         for (int i = std::min(count, amount) - 1; i >= 0; --i) {
-            if (crowd.crowd[i]) crowd.crowd[i]->Die(0);
+            if (crowd.crowd[i]) crowd.crowd[i]->die(0);
         }
     } else {
         audio.playOneShot("Addmany", 1, 0);
-        const int wanted = typeGate == MathType::Add ? amount : count * (amount - 1);
+        const int wanted = typeGate == MathType::addBadge ? amount : count * (amount - 1);
         const int added = std::clamp(wanted, 0, std::max(CrowdController::kMostRunners - count, 0));
-        for (int i = 0; i < added; ++i) crowd.AddMember(Random::pick(allyObj), object().rotation());
+        for (int i = 0; i < added; ++i) crowd.addMember(Random::pick(allyObj), object().rotation());
         crowd.isItem = true;
     }
-    crowd.UpdateFormation();
+    crowd.updateFormation();
     const Ref<Object> pair = object().parent();
     if (pair) tween::moveY(*pair, pair->position().y - kSink, kSinkSeconds).ease(Ease::Linear);
 }

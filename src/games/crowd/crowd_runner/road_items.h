@@ -10,12 +10,12 @@ namespace funfair::crowd_runner {
 
 class CrowdController;
 
-enum class MathType { Add, Sub, Mul };
+enum class MathType { addBadge, Sub, Mul };
 
 /// One of a pair of number gates: the first runner through either adds, takes away or multiplies the crowd.
 class GateItem : public Component {
 public:
-    MathType typeGate = MathType::Add;
+    MathType typeGate = MathType::addBadge;
     int amount = 1;
     Ref<ui::Label> textMesh;
     std::vector<Template> allyObj;
@@ -26,7 +26,7 @@ public:
     bool disableGate = false;
 
     void deactivate() { disableGate = true; }
-    void Spawn(CrowdController& crowd);
+    void spawn(CrowdController& crowd);
 
 private:
     void onFirstFrame() override;

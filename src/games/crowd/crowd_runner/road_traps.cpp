@@ -52,7 +52,7 @@ void TrapLava::offTrap() {
 
 void Lava::onTriggerEnter(Collider& other) {
     if (const Ref<ChaserCollider> body = other.object().get<ChaserCollider>(); body && body->enemyChaser) {
-        body->enemyChaser->DeadTrap();
+        body->enemyChaser->deadTrap();
     }
 }
 
@@ -73,8 +73,8 @@ void TriggerSideOn::onTriggerEnter(Collider& other) {
     if (isTrigged || !other.object().getInParents<AllyRunner>()) return;
     isTrigged = true;
     if (::funfair::AudioManager::Instance) ::funfair::AudioManager::Instance->playOneShot("jump", kRampVolume);
-    CrowdController::Instance->CrowdSwitchLane(!isEndJump);
-    if (isEndJump && ObjSideOn) ObjSideOn->setActive(false);
+    CrowdController::Instance->crowdSwitchLane(!isEndJump);
+    if (isEndJump && objectSideOn) objectSideOn->setActive(false);
 }
 
 }  // namespace funfair::crowd_runner

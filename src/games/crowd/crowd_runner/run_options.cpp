@@ -50,17 +50,17 @@ void OptionSelect::setPricevalue(int value) {
 }
 
 void OptionSelect::onFirstFrame() {
-    button->onClick.add(this, &OptionSelect::OnSelectOption);
+    button->onClick.add(this, &OptionSelect::onSelectOption);
 }
 
-void OptionSelect::UpdateOptionData() {
+void OptionSelect::updateOptionData() {
     switch (optionType) {
         case OptionType::MainPower:
         case OptionType::Currency: {
             const bool power = optionType == OptionType::MainPower;
-            const int level = power ? keys::mainPowerLevel() : keys::incomLevel();
+            const int level = power ? keys::startingRunners() : keys::heldIncomeLevel();
             if (power) {
-                indexSkill = keys::mainPowerIndex();
+                indexSkill = keys::runnerKind();
                 icon->sprite = sprites::find(skillSprite(indexSkill));
             }
             levelText->text = fmt::format("Lv. {}", level);
@@ -72,7 +72,7 @@ void OptionSelect::UpdateOptionData() {
         case OptionType::Skill: {
             levelText->object().setActive(false);
             showPrice(priceText, false);
-            indexSkill = GetSkillIndex();
+            indexSkill = getSkillIndex();
             icon->sprite = percent->sprite = sprites::find(skillSprite(indexSkill));
             percent->object().setActive(isRewardOption);
             // Of a level that may be stored as anything.
@@ -90,24 +90,24 @@ void OptionSelect::UpdateOptionData() {
             break;
         }
         case OptionType::Shop:
-            indexSkill = keys::mainPowerIndex();
+            indexSkill = keys::runnerKind();
             icon->sprite = sprites::find(skillSprite(indexSkill));
             break;
     }
 }
 
-int OptionSelect::GetSkillIndex() const {
-    if (isMainOption) return keys::mainPowerIndex();
-    if (isRewardOption) return keys::skillPowerIndex();
+int OptionSelect::getSkillIndex() const {
+    if (isMainOption) return keys::runnerKind();
+    if (isRewardOption) return keys::offeredSkill();
     std::vector<int> others;
     const int kinds = static_cast<int>(CrowdController::Instance->allyObj.size());
     for (int i = 0; i < kinds; ++i) {
-        if (i != keys::mainPowerIndex() && i != keys::skillPowerIndex()) others.push_back(i);
+        if (i != keys::runnerKind() && i != keys::offeredSkill()) others.push_back(i);
     }
-    return others.empty() ? keys::mainPowerIndex() : Random::pick(others);
+    return others.empty() ? keys::runnerKind() : Random::pick(others);
 }
 
-void OptionSelect::OnSelectOption() {
+void OptionSelect::onSelectOption() {
     if (isRewardOption && percentSkillReward > 0) return;
     if (GameOption::Instance && GameOption::Instance->optionTutorial) {
         GameOption::Instance->optionTutorial->setActive(false);
@@ -117,57 +117,57 @@ void OptionSelect::OnSelectOption() {
         AdsHelper::Instance->showGift("Option", 99, {this, [this](AdState state) {
                                                          if (state != AdState::AD_REWARD_OK) return;
                                                          isBought = true;
-                                                         OnExcuteSelect();
+                                                         onExecuteSelect();
                                                      }});
         return;
     }
-    DataManager::AddCoin(-pricevalue_, 0, "Choose Option");
-    OnExcuteSelect();
+    DataManager::addCoin(-pricevalue_, 0, "Choose Option");
+    onExecuteSelect();
 }
 
-void OptionSelect::OnExcuteSelect() {
+void OptionSelect::onExecuteSelect() {
     UIManager& screens = *UIManager::Instance;
-    if (MainMenu* menu = screens.GetScreen<MainMenu>(ScreenName::MENU)) menu->NextOption();
+    if (MainMenu* menu = screens.getScreen<MainMenu>(ScreenName::MENU)) menu->nextOption();
     CrowdController& crowd = *CrowdController::Instance;
     switch (optionType) {
         case OptionType::MainPower:
             AudioManager::Instance->playOneShot("Addmany", 1, 0);
-            if (!crowd.isFull()) crowd.AddNewCrowd(crowd.GetSkillByIndex(indexSkill));
-            keys::MainPowerLevel.set(std::min(keys::mainPowerLevel() + 1, keys::kMostStartingRunners));
+            if (!crowd.isFull()) crowd.addNewCrowd(crowd.getSkillByIndex(indexSkill));
+            keys::mainPowerLevel.set(std::min(keys::startingRunners() + 1, keys::kMostStartingRunners));
             break;
         case OptionType::Skill:
-            keys::MainPowerIndex.set(indexSkill);
-            crowd.ChangeSkill(crowd.GetSkillByIndex(keys::mainPowerIndex()));
+            keys::mainPowerIndex.set(indexSkill);
+            crowd.changeSkill(crowd.getSkillByIndex(keys::runnerKind()));
             break;
         case OptionType::Currency:
-            keys::IncomLevel.set(std::min(keys::incomLevel() + 1, keys::kMostIncomeLevel));
+            keys::incomeLevel.set(std::min(keys::heldIncomeLevel() + 1, keys::kMostIncomeLevel));
             break;
-        case OptionType::Shop: screens.shop->Open(); return;
+        case OptionType::Shop: screens.shop->open(); return;
     }
-    if (GameOption::Instance) GameOption::Instance->LoadAllOption();
+    if (GameOption::Instance) GameOption::Instance->loadAllOption();
 }
 
-void GameOption::OnShowOption() {
+void GameOption::onShowOption() {
     if (optionTutorial) {
-        optionTutorial->setActive(keys::IsShowedOptionTutorial.get() != 1);
-        keys::IsShowedOptionTutorial.set(1);
+        optionTutorial->setActive(keys::isShowedOptionTutorial.get() != 1);
+        keys::isShowedOptionTutorial.set(1);
     }
     if (currentOption >= std::ssize(options)) return;
     for (int i = 0; i < std::ssize(options); ++i) options[i]->setActive(i == currentOption);
-    LoadAllOption();
+    loadAllOption();
     ++currentOption;
 }
 
-void GameOption::LoadAllOption() {
-    for (const auto& option : optionSelects) option->UpdateOptionData();
+void GameOption::loadAllOption() {
+    for (const auto& option : optionSelects) option->updateOptionData();
 }
 
 void OfflineEarning::onCreate() {
-    claimBtn->onClick.add(this, &OfflineEarning::Claim);
-    claimDoubleBtn->onClick.add(this, &OfflineEarning::DoubleReward);
+    claimBtn->onClick.add(this, &OfflineEarning::claim);
+    claimDoubleBtn->onClick.add(this, &OfflineEarning::doubleReward);
 }
 
-void OfflineEarning::Check() {
+void OfflineEarning::check() {
     const std::int64_t now = Time::unixMillis();
     const std::optional<std::int64_t> last = parseLocalTime(keys::lastTimePref.get());
     keys::lastTimePref.set(localTimeText(now));
@@ -187,14 +187,14 @@ void OfflineEarning::Check() {
 void OfflineEarning::pay(int amount) {
     popup->parent()->setActive(false);
     AudioManager::Instance->playOneShot("collect_coin", 1, 0);
-    DataManager::AddCoin(amount, kPaySeconds, "offline_reward");
+    DataManager::addCoin(amount, kPaySeconds, "offline_reward");
 }
 
-void OfflineEarning::Claim() {
+void OfflineEarning::claim() {
     pay(rewardCoin);
 }
 
-void OfflineEarning::DoubleReward() {
+void OfflineEarning::doubleReward() {
     if (!AdsHelper::Instance) return;
     AdsHelper::Instance->showGift("rewardcoin", GameResources::getLevel(LevelType::Common),
                                   {this, [this](AdState state) {

@@ -39,10 +39,10 @@ public:
     int pricevalue() const { return pricevalue_; }
     void setPricevalue(int value);
 
-    void UpdateOptionData();
-    void OnSelectOption();
-    void OnExcuteSelect();
-    int GetSkillIndex() const;
+    void updateOptionData();
+    void onSelectOption();
+    void onExecuteSelect();
+    int getSkillIndex() const;
 
 private:
     void onFirstFrame() override;
@@ -63,8 +63,8 @@ public:
     /// The page that shows next. The first page never shows.
     int currentOption = 1;
 
-    void OnShowOption();
-    void LoadAllOption();
+    void onShowOption();
+    void loadAllOption();
 
 private:
     void onCreate() override { Instance.set(*this); }
@@ -81,9 +81,9 @@ public:
     Ref<Object> popup;
 
     /// Stores the time, and offers the coins of the whole hours since the last time stored.
-    void Check();
-    void Claim();
-    void DoubleReward();
+    void check();
+    void claim();
+    void doubleReward();
 
 private:
     void onCreate() override;

@@ -62,21 +62,21 @@ Vec3 at(const Ref<Object>& place) {
 
 void BuyHero::initialize(ShopControler& shop) {
     shopControler = shop;
-    bntBuy->onClick.add(this, &BuyHero::BuyCharacter);
-    if (bntUse) bntUse->onClick.add(this, &BuyHero::UseCharacter);
-    if (btnAds) btnAds->onClick.add(this, &BuyHero::BuyCharacterWithAds);
+    bntBuy->onClick.add(this, &BuyHero::buyCharacter);
+    if (bntUse) bntUse->onClick.add(this, &BuyHero::useCharacter);
+    if (btnAds) btnAds->onClick.add(this, &BuyHero::buyCharacterWithAds);
     unlockTxt->text = fmt::format("Unlock Lv{}", startLevelPercent + 4);
 }
 
-void BuyHero::UpdateDisplay(bool unlock, const ChessInfo& info) {
+void BuyHero::updateDisplay(bool unlock, const ChessInfo& info) {
     chessInfo = info;
-    txtGem->text = std::to_string(CountGem);
+    txtGem->text = std::to_string(countGem);
     if (unlock) {
         const Sprite face = sprites::find(fmt::format("crowd_runner/PlayerSkill/{}", nameHero));
         Icon->sprite = percent->sprite = face;
         Level->text = fmt::format("Level {}", info.level);
     } else {
-        Icon->sprite = IconLock;
+        Icon->sprite = iconLock;
         Level->text = "LOCKED";
     }
     Level->object().setActive(false);
@@ -89,7 +89,7 @@ void BuyHero::UpdateDisplay(bool unlock, const ChessInfo& info) {
     if (s < g) percent->fillAmount = std::max(0.0f, 1 - static_cast<float>(g - s) / kUnlockLevels);
 }
 
-void BuyHero::CheckUse() {
+void BuyHero::checkUse() {
     bntUse->object().setActive(false);
     bntBuy->object().setActive(false);
     btnAds->object().setActive(false);
@@ -97,50 +97,50 @@ void BuyHero::CheckUse() {
     activeImg->object().setActive(false);
     if (std::ranges::count(shopControler->shopHeroInfo.listHeroBought, nameHero) > 0) {
         unlockObj->setActive(false);
-        (nameHero == keys::mainPowerIndex() ? activeImg->object() : bntUse->object()).setActive(true);
+        (nameHero == keys::runnerKind() ? activeImg->object() : bntUse->object()).setActive(true);
         return;
     }
-    CheckGem(money());
+    checkGem(money());
 }
 
-void BuyHero::CheckGem(int coins) {
+void BuyHero::checkGem(int coins) {
     const int s = startLevelPercent;
     const int g = shellLevel();
-    bntBuy->object().setActive(coins >= CountGem);
-    btnAds->object().setActive(coins < CountGem);
-    if (coins < CountGem && s > 0) btnAds->interactable = s + 4 < g;
+    bntBuy->object().setActive(coins >= countGem);
+    btnAds->object().setActive(coins < countGem);
+    if (coins < countGem && s > 0) btnAds->interactable = s + 4 < g;
     unlockObj->setActive(s > 0 && s + 4 >= g);
 }
 
-void BuyHero::BuyCharacter() {
-    if (startLevelPercent >= shellLevel() || money() < CountGem) return;
-    DataManager::AddCoin(-CountGem, 0, "reward");
+void BuyHero::buyCharacter() {
+    if (startLevelPercent >= shellLevel() || money() < countGem) return;
+    DataManager::addCoin(-countGem, 0, "reward");
     ShopControler& shop = *shopControler;
     shop.shopHeroInfo.listHeroBought.push_back(nameHero);
-    DataManager::SaveShopHeroInfo(shop.shopHeroInfo);
-    UseCharacter();
+    DataManager::saveShopHeroInfo(shop.shopHeroInfo);
+    useCharacter();
 }
 
-void BuyHero::BuyCharacterWithAds() {
+void BuyHero::buyCharacterWithAds() {
     const int s = startLevelPercent;
     if (s > 0 && s + 4 >= shellLevel()) return;
     showOptionAd(*this, [this] {
         ShopControler& shop = *shopControler;
         shop.shopHeroInfo.listHeroBought.push_back(nameHero);
-        DataManager::SaveShopHeroInfo(shop.shopHeroInfo);
-        UseCharacter();
+        DataManager::saveShopHeroInfo(shop.shopHeroInfo);
+        useCharacter();
     });
 }
 
-void BuyHero::UseCharacter() {
-    keys::MainPowerIndex.set(nameHero);
+void BuyHero::useCharacter() {
+    keys::mainPowerIndex.set(nameHero);
     // During the last fight the crowd keeps its members; the next level is built of the new kind.
     if (GameManager::gameState == GameState::MENU) {
         CrowdController& crowd = *CrowdController::Instance;
-        crowd.ChangeSkill(crowd.GetSkillByIndex(keys::mainPowerIndex()));
+        crowd.changeSkill(crowd.getSkillByIndex(keys::runnerKind()));
     }
     shopControler->checkAllUse();
-    if (GameOption::Instance) GameOption::Instance->LoadAllOption();
+    if (GameOption::Instance) GameOption::Instance->loadAllOption();
 }
 
 void BntBuyGold::onCreate() {
@@ -148,8 +148,8 @@ void BntBuyGold::onCreate() {
 }
 
 void BntBuyGold::onEnable() {
-    if (keys::FirstPurchase.get() == 1) {
-        FirstPurchase->setActive(false);
+    if (keys::firstPurchase.get() == 1) {
+        firstPurchase->setActive(false);
         txtGold->text = std::to_string(gold);
     } else {
         if (InappHelper::Instance) {
@@ -157,7 +157,7 @@ void BntBuyGold::onEnable() {
                 gold = grant->getMoney("gold");
             }
         }
-        FirstPurchase->setActive(true);
+        firstPurchase->setActive(true);
         txtGold->text = fmt::format("{}\n +{}", gold, gold);
     }
     txtPrice->text = priceText(packName);
@@ -166,12 +166,12 @@ void BntBuyGold::onEnable() {
 void BntBuyGold::buyInApp() {
     buy(packName, "shop_in_app", *this, [this] {
         int amount = gold;
-        if (keys::FirstPurchase.get() == 0) {
+        if (keys::firstPurchase.get() == 0) {
             amount *= 2;
-            keys::FirstPurchase.set(1);
+            keys::firstPurchase.set(1);
             if (shop) shop->checkFirstPurchase();
         }
-        DataManager::AddGem(amount, kGrantDelay, packName + " InApp");
+        DataManager::addGem(amount, kGrantDelay, packName + " InApp");
         flyGems(at(posFx));
     });
 }
@@ -191,30 +191,30 @@ void BntPack::buyInApp() {
 }
 
 void BntPack::buyPack() {
-    DataManager::AddGem(gem, kGrantDelay, packName + " InApp");
+    DataManager::addGem(gem, kGrantDelay, packName + " InApp");
     flyGems(at(posFxGem));
-    DataManager::AddCoin(gold, kGrantDelay, packName + "Gold_InApp");
+    DataManager::addCoin(gold, kGrantDelay, packName + "Gold_InApp");
     flyCoins(at(posFxGold));
-    const ChessType type = TypeBuy == TYPEBUY::Melee ? ChessType::MELEE : ChessType::RANGER;
-    flyCard(at(IconHero), nameHero);
+    const ChessType type = typeBuy == TYPEBUY::Melee ? ChessType::MELEE : ChessType::RANGER;
+    flyCard(at(iconHero), nameHero);
     ShopBattle* battle = shop ? shop->battleController() : nullptr;
     if (battle && battle->underWay()) {
-        battle->army().reinforcement.push_back({type, LevelHero, 0});
-        battle->SaveInfoChess();
-        shop->OnBuyAlly(battle->army());
+        battle->army().reinforcement.push_back({type, levelHero, 0});
+        battle->saveInfoChess();
+        shop->onBuyAlly(battle->army());
     } else {
-        DataManager::AddReinforcement(type, LevelHero, 1);
+        DataManager::addReinforcement(type, levelHero, 1);
     }
 }
 
 void BntRemoveAds::onCreate() {
     txtPrice->text = priceText("removeads");
-    BntRemove->onClick.add(this, &BntRemoveAds::RemoveAds);
+    removeButton->onClick.add(this, &BntRemoveAds::removeAds);
 }
 
-void BntRemoveAds::RemoveAds() {
+void BntRemoveAds::removeAds() {
     buy("removeads", "Shop", *this, [this] {
-        if (MainMenu* menu = UIManager::Instance->GetScreen<MainMenu>(ScreenName::MENU)) {
+        if (MainMenu* menu = UIManager::Instance->getScreen<MainMenu>(ScreenName::MENU)) {
             menu->removeAdsBtn->object().setActive(false);
         }
         object().setActive(false);
@@ -226,24 +226,24 @@ void BntSkin::onCreate() {
 }
 
 void BntSkin::onEnable() {
-    if (id == 0) keys::BuySkin[0].set(1);
+    if (id == 0) keys::buySkin[0].set(1);
     imageRandom->setActive(false);
-    CheckUnlockItem();
+    checkUnlockItem();
 }
 
-bool BntSkin::BuySkin() const {
-    return id == 0 || (id >= 0 && id < std::ssize(keys::BuySkin) && keys::BuySkin[id].get() == 1);
+bool BntSkin::buySkin() const {
+    return id == 0 || (id >= 0 && id < std::ssize(keys::buySkin) && keys::buySkin[id].get() == 1);
 }
 
-void BntSkin::CheckUnlockItem() {
-    const bool owned = BuySkin();
-    IconHero->object().setActive(owned);
-    IconLock->object().setActive(!owned);
+void BntSkin::checkUnlockItem() {
+    const bool owned = buySkin();
+    iconHero->object().setActive(owned);
+    iconLock->object().setActive(!owned);
 }
 
 void BntSkin::selectItem() {
     // Owning a skin is all that a card knows: there is nothing to wear yet.
-    (void)BuySkin();
+    (void)buySkin();
 }
 
 float ShopPanel::width() {
@@ -257,8 +257,8 @@ void ShopPanel::onFirstFrame() {
         const Vec3 at = pages[i]->localPosition();
         pages[i]->setLocalPosition({i * width(), at.y, at.z});
     }
-    if (nextBnt) nextBnt->onClick.add(this, &ShopPanel::NextPage);
-    if (backBnt) backBnt->onClick.add(this, &ShopPanel::PrePage);
+    if (nextBnt) nextBnt->onClick.add(this, &ShopPanel::nextPage);
+    if (backBnt) backBnt->onClick.add(this, &ShopPanel::prePage);
 }
 
 void ShopPanel::onDrag(const ui::Pointer& pointer) {
@@ -285,26 +285,26 @@ void ShopPanel::onDragEnd(const ui::Pointer& pointer) {
     slideTo(target, easing);
 }
 
-void ShopPanel::NextPage() {
+void ShopPanel::nextPage() {
     if (currentPage >= totalPages) return;
     ++currentPage;
     slideTo(panelLocation - Vec3(width(), 0, 0), easing);
 }
 
-void ShopPanel::PrePage() {
+void ShopPanel::prePage() {
     if (currentPage <= 1) return;
     --currentPage;
     slideTo(panelLocation + Vec3(width(), 0, 0), easing);
 }
 
-void ShopPanel::Next() {
+void ShopPanel::next() {
     if (currentPage > 2) return;
     const Vec3 at = object().localPosition();
     slideTo({-width() * currentPage, at.y, at.z}, 0.5f);
     ++currentPage;
 }
 
-void ShopPanel::Back() {
+void ShopPanel::back() {
     if (currentPage < 2) return;
     slideTo(panelLocation + Vec3(width(), 0, 0), 0.5f);
     --currentPage;
@@ -326,27 +326,27 @@ Routine ShopPanel::smoothMove(Vec3 from, Vec3 to, float seconds) {
 
 void ShopControler::onCreate() {
     Instance.set(*this);
-    for (int i = 0; i < std::ssize(leftBtn); ++i) leftBtn[i]->onClick.add(this, [this, i] { OnClickBtn(i); });
+    for (int i = 0; i < std::ssize(leftBtn); ++i) leftBtn[i]->onClick.add(this, [this, i] { onClickButton(i); });
     closeButton->onClick.add(this, &ShopControler::offShop);
     // The cards need their shop and the record before any of them looks at what is owned.
-    shopHeroInfo = DataManager::LoadShopHeroInfo();
+    shopHeroInfo = DataManager::loadShopHeroInfo();
     for (const auto& hero : buyHeroes) hero->initialize(*this);
-    OnClickBtn(0);
+    onClickButton(0);
 }
 
 void ShopControler::onEnable() {
-    GetShopHeroInfo();
+    getShopHeroInfo();
     checkAllUse();
     checkFirstPurchase();
-    UpdateInfoChess();
-    OnClickBtn(0);
+    updateInfoChess();
+    onClickButton(0);
 }
 
 void ShopControler::onDisable() {
     if (coinTop) coinTop->setActive(true);
 }
 
-void ShopControler::OnClickBtn(int index) {
+void ShopControler::onClickButton(int index) {
     for (int i = 0; i < std::ssize(leftBtn); ++i) leftBtn[i]->image->colour = btnColour[i == index ? 0 : 1];
     for (int i = 0; i < std::ssize(rightPanel); ++i) rightPanel[i]->setActive(i == index);
     checkAllUse();
@@ -354,34 +354,34 @@ void ShopControler::OnClickBtn(int index) {
 
 void ShopControler::checkAllUse() {
     for (const auto& hero : buyHeroes) {
-        if (hero->object().isActiveInTree()) hero->CheckUse();
+        if (hero->object().isActiveInTree()) hero->checkUse();
     }
 }
 
 void ShopControler::checkFirstPurchase() {
-    const bool doubled = keys::FirstPurchase.get() != 1;
-    for (const auto& pack : bntBuyGolds) pack->FirstPurchase->setActive(doubled);
+    const bool doubled = keys::firstPurchase.get() != 1;
+    for (const auto& pack : bntBuyGolds) pack->firstPurchase->setActive(doubled);
 }
 
-void ShopControler::GetShopHeroInfo() {
-    shopHeroInfo = DataManager::LoadShopHeroInfo();
+void ShopControler::getShopHeroInfo() {
+    shopHeroInfo = DataManager::loadShopHeroInfo();
 }
 
-void ShopControler::UpdateInfoChess() {
+void ShopControler::updateInfoChess() {
     const int best = keys::highestMeleeLevel.get();
     const int limit = best > kGradesBeforeTop ? kTopGrade : best + 1;
     for (int i = 0; i < std::ssize(buyHeroes) && i < std::ssize(allyContainer.container); ++i) {
         ChessInfo info = allyContainer.container[i];
         info.type = ChessType::MELEE;
-        buyHeroes[i]->UpdateDisplay(limit >= info.level, info);
+        buyHeroes[i]->updateDisplay(limit >= info.level, info);
     }
 }
 
-void ShopControler::OnBuyAlly(ChessManager& /*chessManager*/) {
+void ShopControler::onBuyAlly(ChessManager& /*chessManager*/) {
     if (battle_) battle_->refresh();
 }
 
-void ShopControler::Open() {
+void ShopControler::open() {
     object().setActive(true);
     ShellUi::Instance->hideHome();
 }
@@ -390,7 +390,7 @@ void ShopControler::offShop() {
     object().setActive(false);
     UIManager::Instance->isShop = false;
     ShellUi::Instance->homeBtn->object().setActive(true);
-    UIManager::Instance->coinDisplay->UpdateDisplay();
+    UIManager::Instance->coinDisplay->updateDisplay();
 }
 
 }  // namespace funfair::crowd_runner

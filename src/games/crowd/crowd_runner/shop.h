@@ -22,7 +22,7 @@ public:
     virtual bool underWay() const = 0;
     virtual ChessManager& army() = 0;
     /// Stores its army.
-    virtual void SaveInfoChess() = 0;
+    virtual void saveInfoChess() = 0;
     /// Refreshes its summon buttons.
     virtual void refresh() = 0;
 };
@@ -34,7 +34,7 @@ public:
     Ref<ui::Button> bntBuy, bntUse, btnAds;
     Ref<ui::Label> txtGem, Level, unlockTxt;
     Ref<ui::Image> Icon, percent, activeImg;
-    Sprite IconLock;
+    Sprite iconLock;
     /// The runner kind that it sells.
     int nameHero = 0;
     /// The shell level from which it starts to unlock; 0 for none.
@@ -42,16 +42,16 @@ public:
     Ref<Object> unlockObj;
     ChessInfo chessInfo;
     /// Its price, in coins.
-    int CountGem = 0;
+    int countGem = 0;
     Ref<ShopControler> shopControler;
 
     void initialize(ShopControler& shop);
-    void UpdateDisplay(bool unlock, const ChessInfo& info);
-    void CheckUse();
-    void CheckGem(int money);
-    void BuyCharacter();
-    void BuyCharacterWithAds();
-    void UseCharacter();
+    void updateDisplay(bool unlock, const ChessInfo& info);
+    void checkUse();
+    void checkGem(int money);
+    void buyCharacter();
+    void buyCharacterWithAds();
+    void useCharacter();
 };
 
 /// A pack of gems sold for money. The first purchase doubles it.
@@ -62,7 +62,7 @@ public:
     /// Gems.
     int gold = 0;
     Ref<ui::Label> txtGold, txtPrice;
-    Ref<Object> FirstPurchase;
+    Ref<Object> firstPurchase;
     Ref<ui::Button> bntPrice;
     /// Where the gems fly from.
     Ref<Object> posFx;
@@ -88,12 +88,12 @@ public:
     Ref<ui::Button> bntPrice;
     Ref<Object> posFxGold, posFxGem;
     /// The fighter's picture, where its card flies from.
-    Ref<Object> IconHero;
+    Ref<Object> iconHero;
     Ref<ShopControler> shop;
     /// The fighter's card.
     std::string nameHero;
-    TYPEBUY TypeBuy = TYPEBUY::Melee;
-    int LevelHero = 1;
+    TYPEBUY typeBuy = TYPEBUY::Melee;
+    int levelHero = 1;
 
     void buyInApp();
     void buyPack();
@@ -106,10 +106,10 @@ private:
 /// The offer to take advertisements away.
 class BntRemoveAds : public Component {
 public:
-    Ref<ui::Button> BntRemove;
+    Ref<ui::Button> removeButton;
     Ref<ui::Label> txtPrice;
 
-    void RemoveAds();
+    void removeAds();
 
 private:
     void onCreate() override;
@@ -120,11 +120,11 @@ class BntSkin : public Component {
 public:
     int id = 0;
     Ref<ui::Button> Button;
-    Ref<ui::Image> IconLock, IconHero;
+    Ref<ui::Image> iconLock, iconHero;
     Ref<Object> imageRandom;
 
-    bool BuySkin() const;
-    void CheckUnlockItem();
+    bool buySkin() const;
+    void checkUnlockItem();
     void selectItem();
 
 private:
@@ -147,10 +147,10 @@ public:
     int currentPage = 1;
     bool canDrag = true;
 
-    void Next();
-    void Back();
-    void NextPage();
-    void PrePage();
+    void next();
+    void back();
+    void nextPage();
+    void prePage();
 
 private:
     void onFirstFrame() override;
@@ -186,17 +186,17 @@ public:
 
     ShopBattle* battleController() const { return battle_.get(); }
     /// The battle whose preparation starts, or none.
-    void SetBattle(ShopBattle* controller) { battle_ = controller; }
+    void setBattle(ShopBattle* controller) { battle_ = controller; }
     /// A fighter was bought for the battle's army.
-    void OnBuyAlly(ChessManager& chessManager);
+    void onBuyAlly(ChessManager& chessManager);
 
-    void OnClickBtn(int index);
+    void onClickButton(int index);
     void checkAllUse();
     void checkFirstPurchase();
-    void GetShopHeroInfo();
-    void UpdateInfoChess();
+    void getShopHeroInfo();
+    void updateInfoChess();
     /// Shows the shop over the menu, in place of the shell's home button.
-    void Open();
+    void open();
     void offShop();
 
 private:

@@ -7,9 +7,9 @@ namespace funfair::crowd_runner {
 
 void UIBonus::initialized(EndGame& end) {
     endGame = end;
-    moneyBonusText->text = SdkHelpers::convertMoneyToString(end.RewardCoin());
+    moneyBonusText->text = SdkHelpers::convertMoneyToString(end.coinReward());
     button->onClick.add(this, [this] {
-        if (endGame) endGame->GetCoin();
+        if (endGame) endGame->getCoin();
     });
     activate(true);
 }
@@ -30,7 +30,7 @@ void UIBonus::onFrame() {
     if (!active) return;
     needle.step(Time::delta(), txt_countUp);
     if (arrow) arrow->setLocalEuler({0, 0, needle.angle});
-    currentCoin = endGame ? endGame->RewardCoin() * needle.multiplier : 0;
+    currentCoin = endGame ? endGame->coinReward() * needle.multiplier : 0;
     moneyBonusText->text = "+ " + SdkHelpers::convertMoneyToString(currentCoin);
     poinBonusText->text = fmt::format("x{}", needle.multiplier);
 }

@@ -35,12 +35,12 @@ void CounterChange::show(int change, float delay) {
                  .onComplete({this, [this] { object().setActive(false); }});
 }
 
-void CoinDisplay::UpdateDisplay() {
+void CoinDisplay::updateDisplay() {
     show(ShellSettings::Money.get());
 }
 
 void CoinDisplay::showPaid(int value) {
-    UpdateDisplay();
+    updateDisplay();
     if (change) change->show(value, 0);
 }
 
@@ -48,8 +48,8 @@ void DiamondDisplay::initialize() {
     // The gems are the level store's gold, which every coin paid or spent changes too: the counter starts at the
     // balance and follows both, or it reads 0 beside gems that the battle spends.
     show(GameResources::getResource(ResourceType::GOLD));
-    DataManager::OnAddGem.add(this, &DiamondDisplay::follow);
-    DataManager::OnAddCoin.add(this, &DiamondDisplay::follow);
+    DataManager::onAddGem.add(this, &DiamondDisplay::follow);
+    DataManager::onAddCoin.add(this, &DiamondDisplay::follow);
 }
 
 void DiamondDisplay::follow(int from, int to, float delay) {
@@ -58,31 +58,31 @@ void DiamondDisplay::follow(int from, int to, float delay) {
 }
 
 void DiamondDisplay::onCreate() {
-    if (bntOnShop) bntOnShop->onClick.add(this, &DiamondDisplay::OnShop);
+    if (bntOnShop) bntOnShop->onClick.add(this, &DiamondDisplay::onShop);
 }
 
-void DiamondDisplay::OnShop() {
+void DiamondDisplay::onShop() {
     if (GameManager::gameState != GameState::ENDGAME) return;
     UIManager& screens = *UIManager::Instance;
-    screens.shop->Open();
+    screens.shop->open();
     screens.isShop = true;
 }
 
 void UIManager::initialize() {
     for (const auto& screen : screens) screen->initialize(*this);
     coinDisplay->initialize();
-    GemDisplay->initialize();
+    gemDisplay->initialize();
     if (recAdAudio) AdAudioHelper::show(canvas, recAdAudio);
     if (btnHome) btnHome->onClick.add(this, [] { ShellUi::Instance->backToMenu(); });
 }
 
-ScreenUI* UIManager::ShowScreen(ScreenName name) {
+ScreenUI* UIManager::showScreen(ScreenName name) {
     ScreenUI* shown = nullptr;
     for (const auto& screen : screens) {
-        screen->DeactiveScreen();
+        screen->deactivateScreen();
         if (screen->screenName == name) shown = screen.get();
     }
-    if (shown) shown->ActiveScreen();
+    if (shown) shown->activeScreen();
     return shown;
 }
 

@@ -24,8 +24,8 @@ public:
     ScreenName screenName = ScreenName::MENU;
 
     virtual void initialize(UIManager& manager) { uiManager = manager; }
-    virtual void ActiveScreen() { object().setActive(true); }
-    virtual void DeactiveScreen() { object().setActive(false); }
+    virtual void activeScreen() { object().setActive(true); }
+    virtual void deactivateScreen() { object().setActive(false); }
 
 protected:
     Ref<UIManager> uiManager;
@@ -61,8 +61,8 @@ class CoinDisplay : public funfair::CoinDisplay {
 public:
     Ref<CounterChange> change;
 
-    void initialize() { UpdateDisplay(); }
-    void UpdateDisplay();
+    void initialize() { updateDisplay(); }
+    void updateDisplay();
     /// Shows the money after a payment of `value`, and the sum under the counter.
     void showPaid(int value);
 };
@@ -71,13 +71,13 @@ public:
 class DiamondDisplay : public funfair::CoinDisplay {
 public:
     Ref<ui::Button> bntOnShop;
-    Ref<Object> Add;
+    Ref<Object> addBadge;
     Ref<CounterChange> change;
 
     /// Shows the gems held, and follows every change of them, coins' included.
     void initialize();
     /// Opens the shop, but only at the end of the road, during the last fight.
-    void OnShop();
+    void onShop();
 
 private:
     void onCreate() override;
@@ -93,7 +93,7 @@ public:
 
     Ref<ui::Box> recAdAudio;
     Ref<CoinDisplay> coinDisplay;
-    Ref<DiamondDisplay> GemDisplay;
+    Ref<DiamondDisplay> gemDisplay;
     Ref<GiftUI> giftUI;
     std::vector<Ref<ScreenUI>> screens;
     Ref<ui::Canvas> canvas;
@@ -103,14 +103,14 @@ public:
 
     void initialize();
     /// Hides every screen, then shows the last of that name again, so its showing steps rerun.
-    ScreenUI* ShowScreen(ScreenName name);
+    ScreenUI* showScreen(ScreenName name);
     template <class T>
-    T* ShowScreen(ScreenName name) {
-        ScreenUI* shown = ShowScreen(name);
+    T* showScreen(ScreenName name) {
+        ScreenUI* shown = showScreen(name);
         return shown ? shown->object().get<T>().get() : nullptr;
     }
     template <class T>
-    T* GetScreen(ScreenName name) {
+    T* getScreen(ScreenName name) {
         ScreenUI* found = nullptr;
         for (const auto& screen : screens) {
             if (screen->screenName == name) found = screen.get();

@@ -25,7 +25,7 @@ void WeaponItem::activate(Object& owner) {
     timer_ = Random::range(0.0f, 1.0f);
 }
 
-void WeaponItem::UpdateLogic() {
+void WeaponItem::updateLogic() {
     timer_ -= Time::delta();
     if (timer_ > 0) return;
     fire();
@@ -58,7 +58,7 @@ void GroundWeapon::onFrame() {
 
 void GroundWeapon::onTriggerEnter(Collider& other) {
     if (!other.object().getInParents<AllyRunner>()) return;
-    CrowdController::Instance->ChangeWeapon(weaponItem);
+    CrowdController::Instance->changeWeapon(weaponItem);
     object().setActive(false);
 }
 
@@ -100,10 +100,10 @@ void Arrow::initialize(Vec3 towards, DamageInfo info) {
     deactivate(kDartSeconds);
 }
 
-void Arrow::OnCollision(Collider& other) {
+void Arrow::onCollision(Collider& other) {
     const Ref<ChaserCollider> hit = other.object().get<ChaserCollider>();
     if (!hit || !isActive || !hit->enemyChaser) return;
-    hit->enemyChaser->TakeDamage(damageInfo);
+    hit->enemyChaser->takeDamage(damageInfo);
     if (impact) impact->setActive(true);
     if (display) display->setActive(false);
     isActive = false;

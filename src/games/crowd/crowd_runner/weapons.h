@@ -27,7 +27,7 @@ public:
     PoolKind projectile;
 
     virtual void activate(Object& owner);
-    virtual void UpdateLogic();
+    virtual void updateLogic();
 
 protected:
     /// Seconds between firings.
@@ -83,11 +83,11 @@ public:
     void deactivate(float time);
 
 protected:
-    virtual void OnCollision(Collider& other) = 0;
+    virtual void onCollision(Collider& other) = 0;
 
 private:
     void onFrame() override;
-    void onTriggerEnter(Collider& other) override { OnCollision(other); }
+    void onTriggerEnter(Collider& other) override { onCollision(other); }
     void putAway();
 };
 
@@ -97,7 +97,7 @@ public:
     void initialize(Vec3 towards, DamageInfo info) override;
 
 private:
-    void OnCollision(Collider& other) override;
+    void onCollision(Collider& other) override;
 };
 
 /// Where the game keeps its pools.

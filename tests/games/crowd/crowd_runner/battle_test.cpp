@@ -72,15 +72,15 @@ TEST_F(GridBattle, ABuyThatTheMoneyCannotCoverIsRefused) {
     play("set first_time int 1; set my_money int 150");
     reachBattle();
     BattleController& grid = battle();
-    ASSERT_TRUE(grid.GetEmptySlot());
+    ASSERT_TRUE(grid.getEmptySlot());
     const std::size_t before = grid.allyCrowd.size();
-    grid.BuyAlly(ChessType::MELEE, false);
+    grid.buyAlly(ChessType::MELEE, false);
     EXPECT_EQ(grid.allyCrowd.size(), before) << "no gems are held";
-    grid.BuyAlly(ChessType::MELEE, true);
+    grid.buyAlly(ChessType::MELEE, true);
     ASSERT_EQ(grid.allyCrowd.size(), before + 1);
     EXPECT_EQ(setting("my_money").asInt(), 50);
-    if (!grid.GetEmptySlot()) return;
-    grid.BuyAlly(ChessType::MELEE, true);
+    if (!grid.getEmptySlot()) return;
+    grid.buyAlly(ChessType::MELEE, true);
     EXPECT_EQ(grid.allyCrowd.size(), before + 1) << "the second costs 402";
     EXPECT_EQ(setting("my_money").asInt(), 50);
 }
@@ -88,7 +88,7 @@ TEST_F(GridBattle, ABuyThatTheMoneyCannotCoverIsRefused) {
 TEST_F(GridBattle, AFullGridShowsNoTutorialAndLeavesTheControlsInReach) {
     play("set MainPowerLevel int 30");
     reachBattle();
-    ASSERT_FALSE(battle().GetEmptySlot());
+    ASSERT_FALSE(battle().getEmptySlot());
     EXPECT_FALSE(battle().BattlePanel()->isShowTutorial);
     EXPECT_THAT(controls(), testing::Contains("start_battle"));
     EXPECT_EQ(setting("first_time").asInt(), 0) << "the lesson waits for a grid with room";
@@ -137,14 +137,14 @@ TEST_F(GridBattle, TwoReservesOfAGradeShareAButtonThatHidesWhenBothAreSummoned) 
     play(fmt::format("set first_time int 1; set chess_info text {}", toJson(army).dump()));
     reachBattle();
     BattleController& grid = battle();
-    ASSERT_TRUE(grid.GetEmptySlot());
+    ASSERT_TRUE(grid.getEmptySlot());
     ASSERT_EQ(std::ranges::count(controls(), "summon"), 1);
     const std::size_t before = grid.allyCrowd.size();
     play("tap summon; wait 0.3");
     ASSERT_EQ(grid.allyCrowd.size(), before + 1);
     EXPECT_EQ(grid.allyCrowd.back()->level, 2);
     EXPECT_EQ(grid.allyCrowd.back()->chessType, ChessType::RANGER);
-    if (!grid.GetEmptySlot()) return;
+    if (!grid.getEmptySlot()) return;
     play("tap summon; wait 0.3");
     EXPECT_EQ(grid.allyCrowd.size(), before + 2);
     EXPECT_EQ(std::ranges::count(controls(), "summon"), 0);
@@ -250,7 +250,7 @@ TEST_F(GridBattle, TheAuthoredLineUpsClimbFromHalfAFirstArmyTowardsTheDrawnOnes)
     };
     int fewestDrawn = std::numeric_limits<int>::max();
     for (int draw = 0; draw < 30; ++draw) {
-        fewestDrawn = std::min(fewestDrawn, grades(GenerateLineUp(army, draw % 3).chessPieces));
+        fewestDrawn = std::min(fewestDrawn, grades(generateLineUp(army, draw % 3).chessPieces));
     }
     const std::vector<LevelData>& authored = battle().levelData->levels;
     ASSERT_EQ(authored.size(), 3u);
@@ -282,7 +282,7 @@ TEST_F(GridBattle, AStoredLineUpWithOneDamagedFighterKeepsTheOthersAndItsTextIsK
     const std::string grade = R"("level":12)";
     damaged.replace(damaged.find(grade), grade.size(), R"("level":"zz")");
     play(fmt::format("set chess_enemy_pref text {}; boot", damaged));
-    const ChessManager lineUp = LoadOrGenerateLineUp(ChessManager{});
+    const ChessManager lineUp = loadOrGenerateLineUp(ChessManager{});
     ASSERT_EQ(lineUp.chessPieces.size(), 10u);
     EXPECT_EQ(lineUp.chessPieces.front().level, ChessStats{}.level);
     for (std::size_t slot = 1; slot < lineUp.chessPieces.size(); ++slot) {
@@ -295,7 +295,7 @@ TEST_F(GridBattle, AStoredLineUpWithOneDamagedFighterKeepsTheOthersAndItsTextIsK
 TEST_F(GridBattle, TheCrowdWalksOntoTheGridAndADragMovesAFighterOnlyToAnEmptyTile) {
     reachBattle();
     BattleController& grid = battle();
-    Tiled* empty = grid.GetEmptySlot();
+    Tiled* empty = grid.getEmptySlot();
     ASSERT_TRUE(empty);
     Tiled& full = *grid.gridAlly.front();
     ASSERT_TRUE(full.character);
@@ -313,7 +313,7 @@ namespace {
 
 TEST(LineUp, FromNothingGivesAtLeastOneFighterOfEachKindAtTheFirstGrade) {
     for (int pattern = 0; pattern < 3; ++pattern) {
-        const ChessManager lineUp = GenerateLineUp({}, pattern);
+        const ChessManager lineUp = generateLineUp({}, pattern);
         const auto kinds = [&](ChessType type) {
             return std::ranges::count_if(lineUp.chessPieces, [&](const ChessStats& p) { return p.type == type; });
         };
@@ -331,7 +331,7 @@ TEST(LineUp, MirrorsThePlayersBestFightersFirstInTheFixedOrder) {
     ChessManager army;
     army.highestMeleeLevel = 3;
     army.chessPieces = {{ChessType::MELEE, 3, 0}, {ChessType::MELEE, 3, 1}, {ChessType::MELEE, 1, 2}};
-    const ChessManager lineUp = GenerateLineUp(army, 0);
+    const ChessManager lineUp = generateLineUp(army, 0);
     std::vector<ChessStats> melee;
     for (const ChessStats& piece : lineUp.chessPieces) {
         if (piece.type == ChessType::MELEE) melee.push_back(piece);
@@ -359,12 +359,12 @@ TEST_F(Grid, NumbersItsTilesRowByRowAwayFromTheAnchorWithTheMiddleColumnOnItsAxi
         auto& t = tile.add<Tiled>();
         t.coll = tile.add<BoxCollider>();
     };
-    const std::vector<Ref<Tiled>> tiles = grids.CreateGrid(anchor, Vec3(0), true, false);
+    const std::vector<Ref<Tiled>> tiles = grids.createGrid(anchor, Vec3(0), true, false);
     ASSERT_EQ(tiles.size(), 20u);
     EXPECT_EQ(tiles[7]->index, 7);
     EXPECT_EQ(tiles[7]->object().localPosition(), Vec3(0, 0, 2));
     EXPECT_EQ(tiles[0]->object().localPosition(), Vec3(-4, 0, 0));
-    grids.CreateGrid(anchor, Vec3(0), false, false);
+    grids.createGrid(anchor, Vec3(0), false, false);
     EXPECT_EQ(grids.gridAll.size(), 40u);
 }
 
@@ -380,7 +380,7 @@ TEST(MainFighter, SnapsASwipeToOneOfFourWaysAndADiagonalToNone) {
     };
     for (const Case& c : {Case{{3, 1}, {1, 0}}, Case{{-3, 1}, {-1, 0}}, Case{{1, 3}, {0, 1}}, Case{{1, -3}, {0, -1}},
                           Case{{2, 2}, {0, 0}}, Case{{-2, 2}, {0, 0}}}) {
-        EXPECT_EQ(MainCharacter::ClaimDirection(c.swipe), c.way) << c.swipe.x << "," << c.swipe.y;
+        EXPECT_EQ(MainCharacter::claimDirection(c.swipe), c.way) << c.swipe.x << "," << c.swipe.y;
     }
 }
 
@@ -392,7 +392,7 @@ protected:
 
 TEST_F(EndRewards, TheNeedlePaysTheMultiplierOfItsZoneAndKeepsItAtABoundary) {
     openGame();
-    EndGame& screen = *UIManager::Instance->ShowScreen<EndGame>(ScreenName::ENDGAME);
+    EndGame& screen = *UIManager::Instance->showScreen<EndGame>(ScreenName::ENDGAME);
     screen.rewardCoin = 150;
     UIBonus& bonus = *screen.bonus;
     bonus.object().setActive(true);
@@ -463,13 +463,13 @@ TEST_F(Fighters, AnAreaOfTheScreenTellsASwipeFromATapAndHandsEachOutOnce) {
         runFrames();
     };
     stroke({540, 960}, {540 + 50, 960});
-    EXPECT_FALSE(reader.GetSwipeInput()) << "exactly 50 pixels is a tap";
-    EXPECT_TRUE(reader.GetComboInput());
-    EXPECT_FALSE(reader.GetComboInput()) << "a tap is taken once";
+    EXPECT_FALSE(reader.getSwipeInput()) << "exactly 50 pixels is a tap";
+    EXPECT_TRUE(reader.getComboInput());
+    EXPECT_FALSE(reader.getComboInput()) << "a tap is taken once";
     stroke({540, 960}, {540, 960 - 200});
-    EXPECT_FALSE(reader.GetComboInput());
-    EXPECT_TRUE(reader.GetSwipeInput());
-    EXPECT_FALSE(reader.GetSwipeInput()) << "a swipe is taken once";
+    EXPECT_FALSE(reader.getComboInput());
+    EXPECT_TRUE(reader.getSwipeInput());
+    EXPECT_FALSE(reader.getSwipeInput()) << "a swipe is taken once";
     EXPECT_NEAR(reader.direction.y, -1, 1e-5f);
 }
 
@@ -482,15 +482,15 @@ TEST_F(Fighters, TheNearestTargetIsTheEarlierOfTwoAsNearAndNeverOneAHundredAway)
     };
     AICharacter& far = enemyAt("Far", {0, 0, 100});
     battle.enemyCrowd = {far};
-    EXPECT_EQ(ally.GetClosestTarget(), nullptr) << "exactly 100 away";
+    EXPECT_EQ(ally.getClosestTarget(), nullptr) << "exactly 100 away";
     AICharacter& left = enemyAt("Left", {-5, 0, 0});
     AICharacter& right = enemyAt("Right", {5, 0, 0});
     battle.enemyCrowd = {far, left, right};
-    EXPECT_EQ(ally.GetClosestTarget(), &left);
+    EXPECT_EQ(ally.getClosestTarget(), &left);
     battle.enemyCrowd = {far, right, left};
-    EXPECT_EQ(ally.GetClosestTarget(), &right);
+    EXPECT_EQ(ally.getClosestTarget(), &right);
     battle.enemyCrowd.clear();
-    EXPECT_EQ(ally.GetClosestTarget(), nullptr);
+    EXPECT_EQ(ally.getClosestTarget(), nullptr);
 }
 
 }  // namespace

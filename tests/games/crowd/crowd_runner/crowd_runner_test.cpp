@@ -94,10 +94,10 @@ TEST_F(CrowdRunner, AGateMultipliesTheCrowdButNoWiderThanTheRoad) {
     gate.typeGate = MathType::Mul;
     gate.amount = 3;
     const int before = static_cast<int>(crowd().crowd.size());
-    gate.Spawn(crowd());
+    gate.spawn(crowd());
     EXPECT_EQ(static_cast<int>(crowd().crowd.size()), before * 3);
     gate.amount = 100;
-    gate.Spawn(crowd());
+    gate.spawn(crowd());
     EXPECT_EQ(static_cast<int>(crowd().crowd.size()), 61);
 }
 
@@ -108,7 +108,7 @@ TEST_F(CrowdRunner, AChaserFromThePoolStartsAtItsOwnSpeed) {
     ASSERT_FALSE(factory().chasers.empty());
     EnemyChaser& chaser = *factory().chasers.front();
     ASSERT_NE(chaser.speed, chaser.templateSpeed) << "it has slowed to the crowd's pace";
-    chaser.Die();
+    chaser.die();
     for (int i = 0; i < 20 && !chaser.isActive; ++i) play("wait 0.25");
     ASSERT_TRUE(chaser.isActive) << "the pool gave it out again";
     EXPECT_EQ(chaser.speed, chaser.templateSpeed);
@@ -120,7 +120,7 @@ TEST_F(CrowdRunner, ADeadChaserTakesNobodyWithIt) {
     play("wait 9");
     ASSERT_FALSE(factory().chasers.empty());
     EnemyChaser& chaser = *factory().chasers.front();
-    chaser.TakeDamage({.damage = 100});
+    chaser.takeDamage({.damage = 100});
     ASSERT_FALSE(chaser.isActive);
     const int before = static_cast<int>(crowd().crowd.size());
     AllyRunner& member = *crowd().crowd.front();
@@ -134,7 +134,7 @@ TEST_F(CrowdRunner, ADyingRunnerStaysInTheGameUntilItIsGone) {
     open();
     run();
     AllyRunner& member = *crowd().crowd.front();
-    member.Die(0);
+    member.die(0);
     EXPECT_TRUE(member.object().isWithin(GameManager::Instance->object()));
 }
 
@@ -142,7 +142,7 @@ TEST_F(CrowdRunner, ADragAfterTheLastDeathLeavesTheCrowdWhereItIs) {
     open();
     run();
     // Enemies kill with a delayed loss, so the game runs on for a second with nobody at the edges.
-    for (const auto& member : std::vector(crowd().crowd)) member->Die(1);
+    for (const auto& member : std::vector(crowd().crowd)) member->die(1);
     const float before = crowd().holder->position().x;
     play("press 0 540 1200; move 0 900 1200; wait 0.1; move 0 1000 1200; wait 0.1; release 0");
     EXPECT_FLOAT_EQ(crowd().holder->position().x, before);
@@ -167,9 +167,9 @@ TEST_F(CrowdRunner, ARunnerThrownOffTheRoadFallsWithinTheGameAndDiesWhereItLands
         zone.setParent(root);
         zone.add<BoxCollider>({.size = {0.2f, 4, 0.2f}, .centre = {0, 2, 0}, .trigger = true});
         if (gap)
-            zone.add<TriggerDeath>().PosEnd = end;
+            zone.add<TriggerDeath>().endPosition = end;
         else
-            zone.add<TriggerEdge>().PosEnd = end;
+            zone.add<TriggerEdge>().endPosition = end;
         play("wait 0.1");
         const Ref<AllyRunner> faller = member;
         ASSERT_LT(static_cast<int>(crowd().crowd.size()), before) << (gap ? "gap" : "edge");
@@ -218,12 +218,12 @@ TEST_F(CrowdRunner, ACreeperLobsItsBombOntoItsTargetWithinTheGame) {
     const Ref<EnemyRoadAnimEvent> moments = creeper->object().getInChildren<EnemyRoadAnimEvent>();
     ASSERT_TRUE(moments && moments->bomb);
     const Ref<Object> bomb = moments->bomb;
-    moments->ThrowBomb();
+    moments->throwBomb();
     EXPECT_TRUE(bomb->isWithin(creeper->object())) << "with nobody to aim at it stays in the hand";
 
     const Ref<AllyRunner> target = crowd().crowd.front();
     creeper->target = target;
-    moments->ThrowBomb();
+    moments->throwBomb();
     ASSERT_TRUE(bomb);
     EXPECT_FALSE(bomb->isWithin(creeper->object()));
     EXPECT_TRUE(bomb->isWithin(GameManager::Instance->root())) << "a game left during the throw takes it along";
@@ -251,7 +251,7 @@ TEST_F(CrowdRunner, TheFirstRunnerOnAFloorButtonSetsOffItsSpikesOnce) {
     EXPECT_NEAR(spikes.position().y, down + 2.4f, 0.2f) << "up out of the floor";
     play("wait 1.1");
     EXPECT_NEAR(spikes.position().y, down, 0.2f);
-    button->OnButtonTriggered();
+    button->onButtonTriggered();
     play("wait 0.5");
     EXPECT_NEAR(spikes.position().y, down, 0.2f) << "a spent button sets off nothing";
     play("wait 1.5");
@@ -321,7 +321,7 @@ TEST_F(CrowdRunner, ASideRampLiftsTheWholeCrowdOnceAndTheEndRampBringsItDownAndT
     play("wait 1.5");
     EXPECT_FLOAT_EQ(crowd().yPosCrowd, 0);
     for (const auto& member : crowd().crowd) EXPECT_NEAR(member->object().localPosition().y, 0, 0.01f);
-    EXPECT_FALSE(down.ObjSideOn->isActive()) << "the lane is gone";
+    EXPECT_FALSE(down.objectSideOn->isActive()) << "the lane is gone";
     // Running back over the first ramp lifts nobody again.
     ramps[0]->object().setPosition({0, 0, crowd().object().position().z - 3});
     play("wait 1");
@@ -376,7 +376,7 @@ TEST_F(CrowdRunner, MapTwosSlidingBoxKeepsClearOfTheLaneOfItsDoublingGate) {
 TEST_F(CrowdRunner, NoGateStandsOverALavaPit) {
     open();
     for (int level = 1; level <= 10; ++level) {
-        LevelController::Instance->LoadMap(level);
+        LevelController::Instance->loadMap(level);
         play("wait 0.1");
         for (const Ref<TrapLava>& pit : scenes::findAll<TrapLava>()) {
             const Bounds lava = pit->colliderTrap->get<Collider>()->bounds();
@@ -505,8 +505,8 @@ TEST_F(RoadHazard, AButtonSendsItsSawAcrossAndItsBarrierDownOnce) {
     button.trapElements = {saw, barrier};
     play("wait 1");
     EXPECT_EQ(saw.object().position(), Vec3(40, 0, 0)) << "they wait for the button";
-    button.OnButtonTriggered();
-    button.OnButtonTriggered();
+    button.onButtonTriggered();
+    button.onButtonTriggered();
     play("wait 2");
     EXPECT_NEAR(saw.object().position().x, 40 - 11, 0.01f);
     EXPECT_NEAR(saw.object().position().y, 0, 0.01f) << "up, across and down, once";
@@ -579,7 +579,7 @@ TEST_F(CrowdRunner, TheLastStandHearsOfEveryDeath) {
     EndingDefend& stand = *scenes::find<EndingDefend>();
     stand.win = true;
     ASSERT_FALSE(factory().chasers.empty()) << "the stand brought its own chasers";
-    for (const auto& defender : std::vector(crowd().crowd)) defender->Die(0);
+    for (const auto& defender : std::vector(crowd().crowd)) defender->die(0);
     EXPECT_TRUE(factory().chasers.empty()) << "the last defender's death reached the stand";
     EXPECT_FALSE(stand.win);
 }
@@ -598,9 +598,9 @@ TEST_F(CrowdRunner, EveryFifthLevelOffersANewKindForAnAdvertisementAndReportsThe
     play("start");
     for (int i = 0; i < 200 && !showsText("GET IT"); ++i) play("pilot 0.5");
     play("wait 5");
-    EXPECT_EQ(keys::skillPowerIndex(), 4);
+    EXPECT_EQ(keys::offeredSkill(), 4);
     play("tap get_it; wait 6");
-    EXPECT_EQ(keys::mainPowerIndex(), 4) << "the crowd is of the new kind from now on";
+    EXPECT_EQ(keys::runnerKind(), 4) << "the crowd is of the new kind from now on";
     EXPECT_THAT(setting("shop_hero_info").asText(), testing::HasSubstr("4"));
     play("wait 4");
     EXPECT_EQ(reports(27), std::vector<std::string>{"win"});
@@ -643,13 +643,13 @@ TEST_F(CrowdRunner, TheGemCounterShowsTheStoredGemsAfterASpendBeyondThem) {
     open();
     ShellUi::Instance->addMoney(500);
     GameResources::addResource(ResourceType::GOLD, -GameResources::getResource(ResourceType::GOLD), "test", false, 0);
-    DataManager::AddCoin(-130, 0, "test");
+    DataManager::addCoin(-130, 0, "test");
     play("wait 1");
     ASSERT_EQ(GameResources::getResource(ResourceType::GOLD), 0);
-    EXPECT_EQ(UIManager::Instance->GemDisplay->coinText->text, "0");
-    DataManager::AddGem(40, 0, "test");
+    EXPECT_EQ(UIManager::Instance->gemDisplay->coinText->text, "0");
+    DataManager::addGem(40, 0, "test");
     play("wait 1");
-    EXPECT_EQ(UIManager::Instance->GemDisplay->coinText->text, "40");
+    EXPECT_EQ(UIManager::Instance->gemDisplay->coinText->text, "40");
 }
 
 TEST_F(CrowdRunner, APaymentShowsItsSumUnderEveryCounterThatItReaches) {
@@ -661,20 +661,20 @@ TEST_F(CrowdRunner, APaymentShowsItsSumUnderEveryCounterThatItReaches) {
         const auto shown = [](const Ref<CounterChange>& change) {
             return change->object().isActive() ? change->label->text : std::string("none");
         };
-        return Sums(shown(screens.coinDisplay->change), shown(screens.GemDisplay->change));
+        return Sums(shown(screens.coinDisplay->change), shown(screens.gemDisplay->change));
     };
     play("wait 2");
     // Coins are paid into the gems too; gems alone leave the coins be; a spend shows as one.
-    DataManager::AddCoin(812, 0.5f, "test");
+    DataManager::addCoin(812, 0.5f, "test");
     play("wait 0.7");
     EXPECT_EQ(sums(), Sums("+812", "+812"));
     play("wait 2");
     EXPECT_EQ(sums(), Sums("none", "none"));
-    DataManager::AddGem(40, 0, "test");
+    DataManager::addGem(40, 0, "test");
     play("wait 0.2");
     EXPECT_EQ(sums(), Sums("none", "+40"));
     play("wait 2");
-    DataManager::AddCoin(-50, 0, "test");
+    DataManager::addCoin(-50, 0, "test");
     play("wait 0.2");
     EXPECT_EQ(sums(), Sums("-50", "-50"));
 }
@@ -701,12 +701,12 @@ TEST_F(CrowdRunner, AfterATurnTheChasersComeFromTheNewBehind) {
 TEST_F(CrowdRunner, GridUnitsCostMoreForEachOneBoughtAndTheCountIsKept) {
     open();
     DataManager& data = *DataManager::Instance;
-    EXPECT_EQ(data.GetPriceChess(ChessType::MELEE), 100);
-    data.UpgradePriceChess(ChessType::MELEE, 1);
-    EXPECT_EQ(data.GetPriceChess(ChessType::MELEE), 402);
-    data.UpgradePriceChess(ChessType::MELEE, 2);
-    EXPECT_EQ(data.GetPriceChess(ChessType::MELEE), 1007);
-    EXPECT_EQ(data.GetPriceChess(ChessType::RANGER), 100);
+    EXPECT_EQ(data.getPriceChess(ChessType::MELEE), 100);
+    data.upgradePriceChess(ChessType::MELEE, 1);
+    EXPECT_EQ(data.getPriceChess(ChessType::MELEE), 402);
+    data.upgradePriceChess(ChessType::MELEE, 2);
+    EXPECT_EQ(data.getPriceChess(ChessType::MELEE), 1007);
+    EXPECT_EQ(data.getPriceChess(ChessType::RANGER), 100);
     EXPECT_THAT(setting("mcr_user_data").asText(), testing::HasSubstr(R"("meleeBought":3)"));
 }
 

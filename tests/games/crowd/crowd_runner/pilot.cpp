@@ -37,7 +37,7 @@ constexpr Vec3 kTileTop{0, 0.5f, 0};
 
 int after(const GateItem& gate, int count) {
     switch (gate.typeGate) {
-        case MathType::Add: return std::min(count + gate.amount, 61);
+        case MathType::addBadge: return std::min(count + gate.amount, 61);
         case MathType::Mul: return std::min(count * gate.amount, 61);
         case MathType::Sub: return count - gate.amount;
     }
@@ -87,7 +87,7 @@ private:
 
     static float halfWidthOf(const CrowdController& crowd) {
         return crowd.leftChar && crowd.rightChar
-                   ? (crowd.rightChar->GetWorldPos().x - crowd.leftChar->GetWorldPos().x) / 2
+                   ? (crowd.rightChar->getWorldPos().x - crowd.leftChar->getWorldPos().x) / 2
                    : 0;
     }
 
@@ -162,7 +162,7 @@ private:
             hands.tap("start_battle");
             return;
         }
-        const Tiled* empty = battle->GetEmptySlot();
+        const Tiled* empty = battle->getEmptySlot();
         AICharacter* fighter = nullptr;
         for (const Ref<Tiled>& tile : battle->gridAlly) {
             if (tile->character) fighter = tile->character.get();
@@ -197,7 +197,7 @@ private:
         const float z = crowd.object().position().z;
         const int count = static_cast<int>(crowd.crowd.size());
         const float halfWidth = crowd.leftChar && crowd.rightChar
-                                    ? (crowd.rightChar->GetWorldPos().x - crowd.leftChar->GetWorldPos().x) / 2
+                                    ? (crowd.rightChar->getWorldPos().x - crowd.leftChar->getWorldPos().x) / 2
                                     : 0;
         Ref<GateItem> best;
         float nearest = kGateSight;
@@ -237,7 +237,7 @@ private:
     }
 
     static void steer(Hands& hands, const CrowdController& crowd, float targetX) {
-        const float pending = crowd.crowdMovement->XAxisInput;
+        const float pending = crowd.crowdMovement->xAxisInput;
         const float error = targetX - crowd.holder->position().x - pending;
         if (!hands.isDown()) {
             finger = 540;

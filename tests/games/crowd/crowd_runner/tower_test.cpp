@@ -46,8 +46,8 @@ protected:
     }
     /// Drops the hero into this room, as a finished drag does.
     static void dropInto(CastleRoom& room) {
-        hero().MoveToRoom(&room);
-        room.HeroEnterRoom(hero());
+        hero().moveToRoom(&room);
+        room.heroEnterRoom(hero());
     }
     int coins() { return setting("my_money").asInt(0); }
     std::map<std::string, int> census() {
@@ -154,7 +154,7 @@ TEST_F(TowerMode, AGuardianOfTheSameNumberWinsAndTheHeroFightsOnAfterABiggerOne)
     play("wait 2.5");
     EXPECT_EQ(hero().healthPoint(), 8);
     EXPECT_FALSE(hero().isInteracting) << "the stance after the attack lets the hero be dragged again";
-    hero().SetHealth(6);
+    hero().setHealth(6);
     dropInto(*tower.castleRooms[1]);
     play("wait 3");
     EXPECT_EQ(hero().healthPoint(), 0);
@@ -227,10 +227,10 @@ TEST_F(TowerMode, TheTutorialHasTwoStepsAndThenStaysAway) {
     EXPECT_THAT(texts(), Contains("DRAG YOUR HERO INTO A ROOM"));
     CastleTower& tower = *board().target();
     dropInto(*tower.castleRooms[0]);
-    head().uiManager->ingameUI->SetActiveTutorial(false);
+    head().uiManager->ingameUI->setActiveTutorial(false);
     play("wait 1");
     EXPECT_THAT(texts(), Contains("BEAT SMALLER NUMBERS TO GROW"));
-    head().uiManager->ingameUI->SetActiveTutorial(false);
+    head().uiManager->ingameUI->setActiveTutorial(false);
     play("wait 1");
     EXPECT_THAT(texts(), Not(Contains("BEAT SMALLER NUMBERS TO GROW")));
     EXPECT_EQ(setting("tfthm").asInt(), 2);

@@ -27,11 +27,11 @@ public:
     Ref<BattleController> battleController;
     bool isActive = false;
 
-    void Partrol(AICharacter& fighter, BattleController& battle);
-    void SendSupport(Vec3 position);
+    void patrol(AICharacter& fighter, BattleController& battle);
+    void sendSupport(Vec3 position);
     /// Finishes a drop at once.
-    void Complete();
-    void MoveOut();
+    void completeSupport();
+    void moveOut();
 
 private:
     void onPress() override;

@@ -58,37 +58,37 @@ public:
     /// Builds both grids and both armies; once for each normal road, once the saves are read.
     void initialize();
     /// The crowd has reached the arena.
-    void PrepareBattle();
-    void StartBattle();
+    void prepareBattle();
+    void startBattle();
     /// A level-1 fighter of that kind, for coins or gems; refused without room or without the money.
-    void BuyAlly(ChessType type, bool isGold);
+    void buyAlly(ChessType type, bool isGold);
     /// The same for an advertisement.
-    void TakeAllyFromReward(ChessType type);
+    void takeAllyFromReward(ChessType type);
     /// A fighter of the army's reserve.
-    void SummonAlly(ChessStats record);
-    void CallSupply();
-    void ReinforcementPatrol();
-    void CallSuport();
-    void AcceptSupport();
-    void OnAllyTakeDamage(DamageInfo info);
-    void OnEnemyTakeDamage(DamageInfo info);
-    void OnAllyDie(AICharacter& fighter);
-    void RemoveEnemy(AICharacter& fighter);
-    void AddAlly(Tiled& tile, AICharacter& fighter);
-    void RemoveAlly(AICharacter& fighter);
-    Tiled* GetEmptySlot() const;
-    bool IsFullChess() const { return allyCrowd.size() >= gridAlly.size(); }
+    void summonAlly(ChessStats record);
+    void callSupply();
+    void reinforcementPatrol();
+    void callSupport();
+    void acceptSupport();
+    void onAllyTakeDamage(DamageInfo info);
+    void onEnemyTakeDamage(DamageInfo info);
+    void onAllyDie(AICharacter& fighter);
+    void removeEnemy(AICharacter& fighter);
+    void addAlly(Tiled& tile, AICharacter& fighter);
+    void removeAlly(AICharacter& fighter);
+    Tiled* getEmptySlot() const;
+    bool isFullChess() const { return allyCrowd.size() >= gridAlly.size(); }
     /// Whether two fighters of one grade and kind stand on the grid; with `turnOn`, marks them.
-    bool Check4Merge(bool turnOn);
-    void SaveInfoChess() override;
+    bool checkForMerge(bool turnOn);
+    void saveInfoChess() override;
     /// Rebuilds the summon buttons from the reserve.
     void refresh(const ChessManager& army);
     void refresh() override { refresh(chessManager); }
     bool underWay() const override;
     ChessManager& army() override { return chessManager; }
-    void FinishBattle(bool isWin);
-    void OffWall();
-    void CheckUnlockChess(AICharacter& fighter);
+    void finishBattle(bool isWin);
+    void offWall();
+    void checkUnlockChess(AICharacter& fighter);
     crowd_runner::BattlePanel* BattlePanel() const { return battlePanel.get(); }
     /// The fighter that the player is dragging, if any.
     AICharacter* dragged() const;

@@ -34,10 +34,10 @@ public:
     int price = 0;
 
     void initialize(BattlePanel& panel, ChessType type);
-    void InitBattle(BattleController& controller);
-    void UpdateDisplay();
-    void BuyChessOnClick();
-    void WatchAdsOnClick();
+    void initBattle(BattleController& controller);
+    void updateDisplay();
+    void buyChessOnClick();
+    void watchAdsOnClick();
 };
 
 /// Buys a level-1 fighter of its kind for gems.
@@ -52,9 +52,9 @@ public:
     ChessType chessType = ChessType::MELEE;
 
     void initialize(BattlePanel& panel, ChessType type);
-    void InitBattle(BattleController& controller);
-    void UpdateDisplay();
-    void BuyChessOnClick();
+    void initBattle(BattleController& controller);
+    void updateDisplay();
+    void buyChessOnClick();
 };
 
 class AllyInventory;
@@ -72,7 +72,7 @@ public:
     void initialize(AllyInventory& owner, ChessStats record);
     void refresh();
     void updateInfo();
-    void Summon();
+    void summon();
 };
 
 /// The row of summon buttons.
@@ -86,8 +86,8 @@ public:
     void initialize(BattlePanel& panel) { battlePanel = panel; }
     /// Every button at nought, hidden.
     void refresh();
-    void UpdateDisplay(const ChessManager& army);
-    void Summon(ChessStats record);
+    void updateDisplay(const ChessManager& army);
+    void summon(ChessStats record);
 };
 
 /// The offer of the support fighter that the plane carries, for an advertisement.
@@ -101,8 +101,8 @@ public:
 
     void initialize();
     void activate(BattleController& battle, int level);
-    void Close() { object().setActive(false); }
-    void WatchAd();
+    void closePanel() { object().setActive(false); }
+    void watchAd();
 };
 
 /// A coin that flies to and fro over the arena while the army is arranged; a tap opens the supply offer.
@@ -118,9 +118,9 @@ public:
     float reach = 20;
 
     void activate(BattleController& battle);
-    void Move();
-    void Back();
-    void MoveOut();
+    void move();
+    void back();
+    void moveOut();
     void deactivate();
 
 private:
@@ -137,15 +137,15 @@ public:
     bool isSwiping = false;
     bool isComboing = false;
 
-    void PointerDown(Vec2 position);
-    void PointerUp(Vec2 position);
+    void pointerDown(Vec2 position);
+    void pointerUp(Vec2 position);
     void activate();
-    bool GetSwipeInput() { return std::exchange(isSwiping, false); }
-    bool GetComboInput() { return std::exchange(isComboing, false); }
+    bool getSwipeInput() { return std::exchange(isSwiping, false); }
+    bool getComboInput() { return std::exchange(isComboing, false); }
 
 private:
-    void onPointerDown(const ui::Pointer& pointer) override { PointerDown(pointer.position); }
-    void onPointerUp(const ui::Pointer& pointer) override { PointerUp(pointer.position); }
+    void onPointerDown(const ui::Pointer& pointer) override { pointerDown(pointer.position); }
+    void onPointerUp(const ui::Pointer& pointer) override { pointerUp(pointer.position); }
     /// A gesture over the arena does not keep the finger from the game behind it.
     bool sharesTouches() const override { return true; }
 };
@@ -179,20 +179,20 @@ public:
     Ref<ui::Button> collectSupplyBtn, closeSupplyBtn;
 
     void initialize(UIManager& manager) override;
-    void ActiveScreen() override;
-    void StartBattle();
-    void OpenChessInfo();
-    void UpdateDisplay();
+    void activeScreen() override;
+    void startBattle();
+    void openChessInfo();
+    void updateDisplay();
     /// `ready`: no two fighters could pair up, so the start button beckons; else the buy buttons do.
-    void ShowButtonAnim(bool ready);
-    void OpenSupply();
-    void CollectSupply();
-    void CloseSupply();
-    void OnTutorial(Vec3 from, Vec3 to);
-    void OffTutorial();
-    void UnlockNewChess(AICharacter& fighter);
-    void HideUnlockCard();
-    void InitBattle(BattleController&) {}
+    void showButtonAnimation(bool ready);
+    void openSupply();
+    void collectSupply();
+    void closeSupply();
+    void onTutorial(Vec3 from, Vec3 to);
+    void offTutorial();
+    void unlockNewChess(AICharacter& fighter);
+    void hideUnlockCard();
+    void initBattle(BattleController&) {}
 
 private:
     Routine showUnlock(ChessType type, int level, float health, float damage);

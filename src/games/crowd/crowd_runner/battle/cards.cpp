@@ -38,7 +38,7 @@ std::string shortNumber(float value) {
     return fmt::format("{}", value);
 }
 
-void Card::UpdateDisplay(bool unlock, int level, float health, float damage) {
+void Card::updateDisplay(bool unlock, int level, float health, float damage) {
     if (unlockDisplay) unlockDisplay->setActive(unlock);
     Object& self = object();
     if (!unlock) {
@@ -74,7 +74,7 @@ void ChessInfoCtrl::showPage(bool melee) {
         label->colour = melee ? kOther : kChosen;
 }
 
-void ChessInfoCtrl::UpdateInfoChess() {
+void ChessInfoCtrl::updateInfoChess() {
     if (!allyContainer || !battlePanel || !battlePanel->battleController) return;
     const ChessManager& army = battlePanel->battleController->chessManager;
     const int half = static_cast<int>(allyContainer->container.size()) / 2;
@@ -82,17 +82,17 @@ void ChessInfoCtrl::UpdateInfoChess() {
         const bool melee = i < half;
         const int level = allyContainer->container[i].level;
         const ChessType type = melee ? ChessType::MELEE : ChessType::RANGER;
-        const CharacterStats& stats = allyContainer->GetInfo(level, type).stats;
+        const CharacterStats& stats = allyContainer->getInfo(level, type).stats;
         const int highest = melee ? army.highestMeleeLevel : army.highestRangerLevel;
-        cards[i]->UpdateDisplay(highest >= level, level, stats.health, stats.damage);
+        cards[i]->updateDisplay(highest >= level, level, stats.health, stats.damage);
     }
 }
 
-void ChessInfoCtrl::UnlockChess(ChessType type, int level, float health, float damage) {
+void ChessInfoCtrl::unlockChess(ChessType type, int level, float health, float damage) {
     if (!allyContainer) return;
     const int half = static_cast<int>(allyContainer->container.size()) / 2;
     const int at = type == ChessType::MELEE ? level - 1 : half + level - 1;
-    if (at >= 0 && at < std::ssize(cards)) cards[at]->UpdateDisplay(true, level, health, damage);
+    if (at >= 0 && at < std::ssize(cards)) cards[at]->updateDisplay(true, level, health, damage);
 }
 
 void ChessInfoCtrl::close() {
@@ -104,13 +104,13 @@ void ChessInfoCtrl::close() {
 void UnlockCard::initialize(crowd_runner::BattlePanel& panel) {
     battlePanel = panel;
     isOpen = false;
-    closeButton->onClick.add(this, &UnlockCard::Close);
-    collectButton->onClick.add(this, &UnlockCard::Close);
+    closeButton->onClick.add(this, &UnlockCard::closePanel);
+    collectButton->onClick.add(this, &UnlockCard::closePanel);
     hidePanel->setActive(false);
     baseSize_ = healthTxt->style.size;
 }
 
-void UnlockCard::UpdateDisplay(ChessType type, int level, float health, float damage) {
+void UnlockCard::updateDisplay(ChessType type, int level, float health, float damage) {
     isOpen = false;
     object().setLocalScale(Vec3(0));
     tween::scale(object(), Vec3(kPopScale), kPopSeconds).ease(Ease::OutCubic).onComplete({this, [this] {
@@ -128,7 +128,7 @@ void UnlockCard::UpdateDisplay(ChessType type, int level, float health, float da
     sizeFor(*damageTxt, damage, baseSize_);
 }
 
-void UnlockCard::Close() {
+void UnlockCard::closePanel() {
     if (!isOpen) return;
     isOpen = false;
     buttonClick();
@@ -147,7 +147,7 @@ void UnlockCard::Close() {
                                                                 }});
 }
 
-void KeyDisplay::UpdateKeyDisplay(int key) {
+void KeyDisplay::updateKeyDisplay(int key) {
     int i = 0;
     for (Object* icon : object().childView()) {
         if (const Ref<ui::Image> image = icon->get<ui::Image>()) image->colour = i < key ? keySprite : hideKey;

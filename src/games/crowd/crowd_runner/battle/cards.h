@@ -24,7 +24,7 @@ public:
     /// The fighter's picture, as "CardAtlas/" names it.
     std::string cardName;
 
-    void UpdateDisplay(bool unlock, int level, float health, float damage);
+    void updateDisplay(bool unlock, int level, float health, float damage);
 };
 
 /// The cards of every grade of both kinds, on two pages.
@@ -38,8 +38,8 @@ public:
     Ref<crowd_runner::BattlePanel> battlePanel;
 
     void initialize(crowd_runner::BattlePanel& panel);
-    void UpdateInfoChess();
-    void UnlockChess(ChessType type, int level, float health, float damage);
+    void updateInfoChess();
+    void unlockChess(ChessType type, int level, float health, float damage);
 
 private:
     void onEnable() override { showPage(true); }
@@ -62,8 +62,8 @@ public:
     bool isOpen = false;
 
     void initialize(crowd_runner::BattlePanel& panel);
-    void UpdateDisplay(ChessType type, int level, float health, float damage);
-    void Close();
+    void updateDisplay(ChessType type, int level, float health, float damage);
+    void closePanel();
 
 private:
     float baseSize_ = 0;
@@ -75,7 +75,7 @@ public:
     Colour keySprite{1, 1, 1, 1};
     Colour hideKey{1, 1, 1, 0.25f};
 
-    void UpdateKeyDisplay(int key);
+    void updateKeyDisplay(int key);
 };
 
 /// The shortest decimal form of a number: 12.5, 30.

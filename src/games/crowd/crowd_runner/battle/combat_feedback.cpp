@@ -54,7 +54,7 @@ DamageDisplay& DamageDisplayManager::make() {
     return number;
 }
 
-DamageDisplay& DamageDisplayManager::Add(std::string content, Colour colour, Vec3 position) {
+DamageDisplay& DamageDisplayManager::addBadge(std::string content, Colour colour, Vec3 position) {
     for (const Ref<DamageDisplay>& number : container) {
         if (number && !number->isActive) {
             number->show(std::move(content), colour, position, cameraTarget);
@@ -66,7 +66,7 @@ DamageDisplay& DamageDisplayManager::Add(std::string content, Colour colour, Vec
     return number;
 }
 
-void FillBar::InitializeBar(bool doAnimation) {
+void FillBar::initializeBar(bool doAnimation) {
     shrinkTimer = 0;
     if (!doAnimation) {
         fillbar->fillAmount = 1;
@@ -105,10 +105,10 @@ void SpeedSpeedSpeed::onFirstFrame() {
     speed = 1;
     display->text = "1";
     if (const Ref<ui::Button> button = object().get<ui::Button>())
-        button->onClick.add(this, &SpeedSpeedSpeed::ChangeSpeed);
+        button->onClick.add(this, &SpeedSpeedSpeed::cycleSpeed);
 }
 
-void SpeedSpeedSpeed::ChangeSpeed() {
+void SpeedSpeedSpeed::cycleSpeed() {
     speed = speed == 1 ? 2 : 1;
     display->text = std::to_string(speed);
     Time::setScale(static_cast<float>(speed));

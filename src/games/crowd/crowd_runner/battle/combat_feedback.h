@@ -39,7 +39,7 @@ public:
     Template damageDisplay;
     std::vector<Ref<DamageDisplay>> container;
 
-    DamageDisplay& Add(std::string content, Colour colour, Vec3 position);
+    DamageDisplay& addBadge(std::string content, Colour colour, Vec3 position);
 
 private:
     void onFirstFrame() override;
@@ -52,8 +52,8 @@ public:
     Ref<ui::Image> fillbar;
     float shrinkTimer = 0;
 
-    void InitializeBar(bool doAnimation);
-    void UpdateFillBar(float normalizeAmount) { fillbar->fillAmount = normalizeAmount; }
+    void initializeBar(bool doAnimation);
+    void updateFillBar(float normalizeAmount) { fillbar->fillAmount = normalizeAmount; }
     void deactivate() { object().setActive(false); }
 };
 
@@ -90,7 +90,7 @@ public:
     Ref<ui::Label> display;
     int speed = 1;
 
-    void ChangeSpeed();
+    void cycleSpeed();
 
 private:
     void onFirstFrame() override;

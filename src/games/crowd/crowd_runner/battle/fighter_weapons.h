@@ -27,7 +27,7 @@ public:
     float attackRange = 2;
     std::vector<MoveSetInfo> moveSets;
 
-    virtual void TriggerSkill(Controller& attacker, Controller* target) = 0;
+    virtual void triggerSkill(Controller& attacker, Controller* target) = 0;
 };
 
 /// Hits at once, spreading the fighter's damage over its combo of slashes.
@@ -38,7 +38,7 @@ public:
     std::vector<Ref<Object>> tfSpawns;
     int indexCombo = 0;
 
-    void TriggerSkill(Controller& attacker, Controller* target) override;
+    void triggerSkill(Controller& attacker, Controller* target) override;
 };
 
 /// Launches a homing shot that hits when it arrives.
@@ -49,7 +49,7 @@ public:
     bool isGun = false;
     Ref<ParticleSystem> Gun;
 
-    void TriggerSkill(Controller& attacker, Controller* target) override;
+    void triggerSkill(Controller& attacker, Controller* target) override;
 };
 
 /// A homing shot that keeps its height; it goes when the fight ends.
@@ -65,8 +65,8 @@ public:
     float lifeTime = 5;
 
     virtual void activate(Controller* aim, DamageInfo info, std::string sound);
-    virtual void Collision();
-    virtual void AutoDestroy() { object().destroy(); }
+    virtual void collision();
+    virtual void autoDestroy() { object().destroy(); }
 
 private:
     void onFrame() override;
@@ -87,7 +87,7 @@ public:
     Ref<ParticleSystem> fxSkill;
     float timeLife = 1;
 
-    void TriggerSkill(Controller& attacker, Controller* target) override;
+    void triggerSkill(Controller& attacker, Controller* target) override;
 };
 
 /// Where the game puts what is made without a parent, so that it goes with the game.

@@ -25,15 +25,15 @@ public:
     std::vector<Ref<MeshRenderer>> borders;
     Colour colorNomal{1, 1, 1, 1};
 
-    void SetSize(float size);
-    void SetVisible(bool on);
-    void Hover();
-    void StopHover();
-    void SetCharacter(AICharacter* fighter);
-    void RemoveCharacter() { character = {}; }
-    void ResetCharPosition();
+    void setSize(float size);
+    void setVisible(bool on);
+    void hover();
+    void stopHover();
+    void setCharacter(AICharacter* fighter);
+    void removeCharacter() { character = {}; }
+    void resetCharPosition();
     /// Takes the fighter only when the tile is empty.
-    bool Merge(AICharacter& fighter, BattleController& battle);
+    bool merge(AICharacter& fighter, BattleController& battle);
 };
 
 /// Builds the grids of tiles, row by row away from their anchor.
@@ -45,8 +45,8 @@ public:
     Template tiled;
     std::vector<Ref<Tiled>> gridAll;
 
-    std::vector<Ref<Tiled>> CreateGrid(Object& anchor, Vec3 direction, bool clearOld, bool visible);
-    void DeactiveGrid();
+    std::vector<Ref<Tiled>> createGrid(Object& anchor, Vec3 direction, bool clearOld, bool visible);
+    void deactivateGrid();
 };
 
 /// One enemy of an authored line-up.
@@ -66,7 +66,7 @@ struct LevelDataSO {
     std::vector<LevelData> levels;
 
     /// Replaces the line-ups of the same level, or appends it.
-    void AddLevel(const LevelData& levelData);
+    void addLevel(const LevelData& levelData);
 };
 
 }  // namespace funfair::crowd_runner

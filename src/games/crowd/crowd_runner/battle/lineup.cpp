@@ -52,7 +52,7 @@ void addFighters(ChessManager& lineUp, ChessType type, int budget, int highest, 
 
 }  // namespace
 
-ChessManager GenerateLineUp(const ChessManager& army, int pattern) {
+ChessManager generateLineUp(const ChessManager& army, int pattern) {
     const int topMelee = army.highestMeleeLevel;
     const int topRanged = army.highestRangerLevel;
     int sum = 0;
@@ -88,13 +88,13 @@ ChessManager GenerateLineUp(const ChessManager& army, int pattern) {
     return lineUp;
 }
 
-ChessManager LoadOrGenerateLineUp(const ChessManager& army) {
+ChessManager loadOrGenerateLineUp(const ChessManager& army) {
     // Read member by member, as every record is: a damaged fighter keeps what could be read of it.
     if (auto stored = loadRecord<ChessManager>(keys::chessEnemyPref.key); stored && !stored->chessPieces.empty()) {
         return *stored;
     }
     const int pattern = std::clamp(keys::countTypeLevelEnemy.get(), 0, kPatterns - 1);
-    ChessManager lineUp = GenerateLineUp(army, pattern);
+    ChessManager lineUp = generateLineUp(army, pattern);
     keys::countTypeLevelEnemy.set(pattern + 1 >= kPatterns ? 0 : pattern + 1);
     keys::chessEnemyPref.set(toJson(lineUp).dump());
     return lineUp;

@@ -12,10 +12,10 @@ public:
     std::vector<Ref<Object>> hand;
     std::string activeSound;
 
-    void PlayAttackAnimation() override;
+    void playAttackAnimation() override;
     /// The arms come back; the target takes the blow.
-    void ScaleBack();
-    void DeactiveCharacter() override;
+    void scaleBack();
+    void deactivateCharacter() override;
 };
 
 }  // namespace funfair::crowd_runner

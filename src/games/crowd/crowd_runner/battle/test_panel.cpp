@@ -14,22 +14,22 @@ constexpr int kNormalsPerMode = 3;
 }  // namespace
 
 void TestPanel::onFirstFrame() {
-    changeSpeed->onClick.add(this, &TestPanel::ChangeSpeed);
-    nextBtn->onClick.add(this, &TestPanel::Next);
-    backBtn->onClick.add(this, &TestPanel::Back);
-    addBtn->onClick.add(this, &TestPanel::Add);
+    changeSpeed->onClick.add(this, &TestPanel::cycleSpeed);
+    nextBtn->onClick.add(this, &TestPanel::next);
+    backBtn->onClick.add(this, &TestPanel::back);
+    addBtn->onClick.add(this, &TestPanel::addBadge);
     if (closeBtn) closeBtn->onClick.add(this, [this] { object().setActive(false); });
     timeScale = 1;
     speedTxt->text = std::to_string(timeScale);
 }
 
-void TestPanel::ChangeSpeed() {
+void TestPanel::cycleSpeed() {
     timeScale = timeScale == 1 ? 2 : 1;
     Time::setScale(static_cast<float>(timeScale));
     speedTxt->text = std::to_string(timeScale);
 }
 
-void TestPanel::Next() {
+void TestPanel::next() {
     if (GameManager::gameMode == GAMEMODE::BACKWARD) {
         keys::currentModeGame.set(0);
     } else {
@@ -40,21 +40,21 @@ void TestPanel::Next() {
         }
     }
     GameResources::increaseLevel(LevelType::Normal);
-    GameManager::Instance->CreateLevel();
+    GameManager::Instance->createLevel();
 }
 
-void TestPanel::Back() {
+void TestPanel::back() {
     GameResources::setLevel(LevelType::Normal, std::max(1, GameResources::getLevel(LevelType::Normal) - 1));
-    GameManager::Instance->CreateLevel();
+    GameManager::Instance->createLevel();
 }
 
-void TestPanel::Add() {
-    ChessManager army = DataManager::LoadChessInfo().value_or(ChessManager{});
+void TestPanel::addBadge() {
+    ChessManager army = DataManager::loadChessInfo().value_or(ChessManager{});
     for (int level = 1; level <= kGradesAdded; ++level) {
         army.reinforcement.push_back({ChessType::MELEE, level, 0});
         army.reinforcement.push_back({ChessType::RANGER, level, 0});
     }
-    DataManager::SaveChessInfo(army);
+    DataManager::saveChessInfo(army);
 }
 
 }  // namespace funfair::crowd_runner

@@ -13,11 +13,11 @@ public:
     Ref<ui::Label> speedTxt;
     int timeScale = 1;
 
-    void ChangeSpeed();
-    void Next();
-    void Back();
+    void cycleSpeed();
+    void next();
+    void back();
     /// One melee and one ranged fighter of every grade from 1 to 11, into the stored reserve.
-    void Add();
+    void addBadge();
 
 private:
     void onFirstFrame() override;

@@ -14,7 +14,7 @@ constexpr float kBobSeconds = 0.5f;
 
 }  // namespace
 
-Vec2 BattleTutorial::WorldToScreenSpace(Vec3 worldPos, const Camera& cam, const ui::Box& area) {
+Vec2 BattleTutorial::worldToScreenSpace(Vec3 worldPos, const Camera& cam, const ui::Box& area) {
     const Vec2 screen(cam.worldToScreen(worldPos));
     return area.fromScreen(screen).value_or(screen);
 }
@@ -23,8 +23,8 @@ void BattleTutorial::show(int step, Vec3 from, Vec3 to) {
     tween.kill();
     if (step != 1 && step != 2) return;
     if (!mainCamera) mainCamera = CameraController::Instance->mainCamera;
-    const Vec2 a = WorldToScreenSpace(from, *mainCamera, *area);
-    const Vec2 b = WorldToScreenSpace(to, *mainCamera, *area);
+    const Vec2 a = worldToScreenSpace(from, *mainCamera, *area);
+    const Vec2 b = worldToScreenSpace(to, *mainCamera, *area);
     const Vec2 middle = (a + b) / 2.0f;
     arrowT->object().setActive(step == 2);
     arrowR->object().setActive(step == 1);
@@ -33,25 +33,25 @@ void BattleTutorial::show(int step, Vec3 from, Vec3 to) {
         pos2 = b + offsetHand;
         arrowR->setAnchoredPosition(middle - offsetHand);
         hand->setAnchoredPosition(pos2);
-        HandMovePos1();
+        moveHandToFirst();
     } else {
         pos1 = a;
         pos2 = b;
         arrowT->setAnchoredPosition(middle);
         hand->setAnchoredPosition(pos1);
-        HandMovePos2();
+        moveHandToSecond();
     }
 }
 
-void BattleTutorial::HandMovePos1() {
-    tween = tween::anchoredPosition(*hand, pos1, kToFirstSeconds).onComplete({this, [this] { HandMovePos2(); }});
+void BattleTutorial::moveHandToFirst() {
+    tween = tween::anchoredPosition(*hand, pos1, kToFirstSeconds).onComplete({this, [this] { moveHandToSecond(); }});
 }
 
-void BattleTutorial::HandMovePos2() {
-    tween = tween::anchoredPosition(*hand, pos2, kToSecondSeconds).onComplete({this, [this] { HandMovePos1(); }});
+void BattleTutorial::moveHandToSecond() {
+    tween = tween::anchoredPosition(*hand, pos2, kToSecondSeconds).onComplete({this, [this] { moveHandToFirst(); }});
 }
 
-void BuyAllyTutorial::ShowTutorial() {
+void BuyAllyTutorial::showTutorial() {
     object().setActive(true);
     bobbing.kill();
     bobbing = tween::moveLocalY(*hand, hand->localPosition().y - kBobDepth, kBobSeconds)

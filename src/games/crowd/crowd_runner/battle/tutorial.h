@@ -20,11 +20,11 @@ public:
     /// Step 1 drags from `from` to `to`; step 2 shows the way there; any other step only stops the hand.
     void show(int step, Vec3 from, Vec3 to);
     /// A world point as a point of `area`.
-    static Vec2 WorldToScreenSpace(Vec3 worldPos, const Camera& cam, const ui::Box& area);
+    static Vec2 worldToScreenSpace(Vec3 worldPos, const Camera& cam, const ui::Box& area);
 
 private:
-    void HandMovePos1();
-    void HandMovePos2();
+    void moveHandToFirst();
+    void moveHandToSecond();
 };
 
 /// A hand that bobs over the buy button.
@@ -32,7 +32,7 @@ class BuyAllyTutorial : public Component {
 public:
     Ref<Object> hand;
 
-    void ShowTutorial();
+    void showTutorial();
 
 private:
     Tween bobbing;

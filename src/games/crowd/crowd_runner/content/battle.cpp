@@ -90,7 +90,7 @@ void addBar(Object& parent, AICharacter& fighter, Colour fill) {
     bar.addChild("Back").add<MeshRenderer>({.mesh = barMesh(), .tint = palette::ink, .castsShadow = false});
     sprite.fillbar = bar.addChild("Fill", {.at = {0, 0, -0.01f}});
     sprite.fillbar->add<MeshRenderer>({.mesh = barMesh(), .tint = fill, .castsShadow = false});
-    sprite.RosBar = bar.addChild("Tilt");
+    sprite.barTilt = bar.addChild("Tilt");
     fighter.spriteBar = sprite;
     bar.setActive(false);
 }
@@ -169,7 +169,7 @@ void dressFighter(Object& root, AICharacter& fighter, kit::Figure& figure, Chess
     fighter.animatorHandle = handle;
     Weapon& weapon = addWeapon(root, figure, type);
     handle.currentWeapon = weapon;
-    const Callback<> strike{&handle, &AIAnimator::TriggerSkill};
+    const Callback<> strike{&handle, &AIAnimator::triggerSkill};
     animator.addState("Strike1", clips::slash()).onUpperLayer().on("impact", strike).thenReturn();
     animator.addState("Strike2", clips::punch(1)).onUpperLayer().on("impact", strike).thenReturn();
     animator.addState("Shoot", clips::shoot()).onUpperLayer().on("impact", strike).thenReturn();

@@ -183,14 +183,14 @@ BattlePanel& addBattlePanel(ui::Parent canvas) {
     for (const auto& [name, x, buy] : {std::tuple{"melee_free", -135.0f, panel.buyMeleeBtn.front()},
                                        std::tuple{"ranged_free", 405.0f, panel.buyRangerBtn}}) {
         ui::Button& free = kit::button(controls, name, "FREE", ui::bottom({x, kRowMore}, {250, 130}), kit::Role::Ad);
-        free.onClick.add(buy.get(), &BuyAllyButton::WatchAdsOnClick);
+        free.onClick.add(buy.get(), &BuyAllyButton::watchAdsOnClick);
         buy->adsDisplay = free.object();
     }
     for (const Ref<BuyAllyButton>& buy : {panel.buyMeleeBtn.front(), panel.buyRangerBtn}) {
-        buy->button->onClick.add(buy.get(), &BuyAllyButton::BuyChessOnClick);
+        buy->button->onClick.add(buy.get(), &BuyAllyButton::buyChessOnClick);
     }
     for (const Ref<BuyAllyButtonGem>& buy : {panel.buyMeleeGemBtn, panel.buyRangerGemBtn}) {
-        buy->button->onClick.add(buy.get(), &BuyAllyButtonGem::BuyChessOnClick);
+        buy->button->onClick.add(buy.get(), &BuyAllyButtonGem::buyChessOnClick);
     }
 
     ui::Box& reserve = ui::box(controls, "Reserve", ui::bottom({0, kRowReserve}, {1000, 160}));
@@ -277,12 +277,12 @@ void addEndExtras(EndGame& end) {
         chest.coinRewardText = kit::inkText(prize, "0", ui::bottom({0, 30}, {210, 60}), 44);
         prize.setActive(false);
         chest.coinItem = slot.object();
-        chest.OpenEffect = kit::effect(slot.object(), kit::effects::coinBurst, {});
+        chest.openEffect = kit::effect(slot.object(), kit::effects::coinBurst, {});
         kit::blankButton(slot, fmt::format("chest_{}", i), ui::fill()).onClick.add(&chest, [&chest] {
             if (!chest.canOpen) return;
-            chest.OnPointerClick();
+            chest.onTapped();
             // The prize shows as the chest springs open, when a key opened it.
-            if (!chest.canOpen) chest.OpenReward();
+            if (!chest.canOpen) chest.openReward();
         });
     }
     chests.getMoreKeysButton =

@@ -101,7 +101,7 @@ void buildChaser(Object& root, const ChaserGrade& grade) {
                       {"Falling1", clips::fall()},
                       {"Falling2", clips::fall()}});
     chaser.animator = figure.animator();
-    chaser.Skin = figure.renderer();
+    chaser.skin = figure.renderer();
     chaser.matStart = grade.look.colour;
 
     Object& kill = model.addChild("Kill");

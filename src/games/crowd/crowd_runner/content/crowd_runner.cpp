@@ -147,7 +147,7 @@ void build(Object& root) {
     // The tower mode opens from the menu's tower button, beside the menu's own handling of it.
     tower::TreasureAdventure& mode = tower::addTowerMode(root);
     for (const auto& button : root.getInChildren<MainMenu>(Search::IncludeInactive)->minigameBtn) {
-        button->onClick.add(&mode, &tower::TreasureAdventure::Enter);
+        button->onClick.add(&mode, &tower::TreasureAdventure::enter);
     }
     auto& numbers = root.addChild("DamageNumbers").add<DamageDisplayManager>();
     numbers.cameraTarget = camera.mainCamera->object();

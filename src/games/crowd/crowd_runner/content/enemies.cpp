@@ -67,7 +67,7 @@ void buildCreeper(Object& root) {
     kit::effect(bomb, effects::fire, {.at = {0, 0.3f, 0}, .scale = 0.2f});
     kit::prop(bomb, kit::props::bomb, {.scale = 0.35f, .castsShadow = false});
     moments.bomb = bomb;
-    figure.animator().addState("Attack", clips::roar()).on("impact", {&moments, &EnemyRoadAnimEvent::ThrowBomb});
+    figure.animator().addState("Attack", clips::roar()).on("impact", {&moments, &EnemyRoadAnimEvent::throwBomb});
     creeper.animator = figure.animator();
     creeper.render = figure.renderer();
 }
@@ -107,7 +107,7 @@ void addJumpers(Object& module, const JumperRow& plan) {
     auto& swap = row.add<EnemyJumpSwap>();
     swap.countSwap = plan.count;
     swap.enemyJump = buildJumper;
-    swap.PosEnd = row.addChild("PosEnd", {.at = {0, 0, kJumpLength}});
+    swap.endPosition = row.addChild("PosEnd", {.at = {0, 0, kJumpLength}});
     row.add<BoxCollider>({.size = {kRoadWidth, 4, 1}, .centre = {0, 2, kJumpLength + kJumpLead}, .trigger = true});
 }
 

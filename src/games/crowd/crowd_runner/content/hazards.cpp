@@ -183,7 +183,7 @@ void addBridge(Object& module, const HazardPlan& plan) {
     Object& death = site.addChild("TriggerDeath");
     death.setLayer(kRoadLayer);
     death.add<BoxCollider>({.size = {kRoadWidth, 3, kGap - 0.6f}, .centre = {0, 1.5f, 0}, .trigger = true});
-    death.add<TriggerDeath>().PosEnd = site.addChild("PosEnd", {.at = {0, -12, 0}});
+    death.add<TriggerDeath>().endPosition = site.addChild("PosEnd", {.at = {0, -12, 0}});
 
     Object& volume = site.addChild("Lowers", {.at = {0, 0, kAhead}});
     volume.setLayer(kRoadLayer);
@@ -198,7 +198,7 @@ void addBridge(Object& module, const HazardPlan& plan) {
                                 }));
     kit::place(post, "Base",
                kit::model("crowd_runner/bridgebase", [](kit::Model& m) { m.cylinder(1.2f, 0.2f, kFrame); }));
-    bridge.BntUpBridge = button.get<MeshRenderer>();
+    bridge.upBridgeButton = button.get<MeshRenderer>();
 }
 
 void addTnt(Object& module, const HazardPlan& plan) {
@@ -211,7 +211,7 @@ void addTnt(Object& module, const HazardPlan& plan) {
     Object& button = kit::place(pad, "Button", kit::model("crowd_runner/tntpad", [kPad](kit::Model& m) {
                                     m.box({kPad, 0.2f, kPad}, palette::white).at(0, 0.1f, 0);
                                 }));
-    trap.BntUpBridge = button.get<MeshRenderer>();
+    trap.upBridgeButton = button.get<MeshRenderer>();
     const MeshPtr crate = kit::model("crowd_runner/tnt", [](kit::Model& m) {
         m.box({1.6f, 1.2f, 1.6f}, kHurtRed);
         m.box({1.7f, 0.3f, 1.7f}, kHurtWhite);

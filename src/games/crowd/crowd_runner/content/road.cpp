@@ -92,7 +92,7 @@ void buildModule(Object& root, const MapPlan& plan, int number, const std::vecto
         .length = plan.length, .width = kRoadWidth, .pathRes = fmt::format("{}{}", kModulePath, number)};
     auto& level = root.add<BackwardLevel>();
     level.waves = plan.waves;
-    level.CountEnemyEnd = plan.lastFight;
+    level.countEnemyEnd = plan.lastFight;
     root.addChild("Path").add<SplinePath>().points = {{0, 0, kPathLead}, {0, 0, 0}, {0, 0, -plan.length - kPathTail}};
 
     const float far = kPathLead + 30;

@@ -90,8 +90,8 @@ GiftUI& addKeyBanner(ui::Parent canvas) {
         if (i < 3) kit::icon(*gift.keyBanner, "🔒", at).colour = Colour(1, 1, 1, 0.35f);
         gift.endPosition.emplace_back(kit::icon(*gift.keyBanner, "🔑", at).object());
     }
-    gift.PosObj = ui::box(*gift.keyBanner, "Keys");
-    kit::icon(*gift.PosObj, "🔑", ui::left({-350, -330}, {90, 90}));
+    gift.keyHolder = ui::box(*gift.keyBanner, "Keys");
+    kit::icon(*gift.keyHolder, "🔑", ui::left({-350, -330}, {90, 90}));
     return gift;
 }
 
@@ -135,9 +135,9 @@ void addFlights(ui::Parent canvas, ui::Label& coinCount, ui::Label& gemCount) {
         ui::place(flying, ui::centre({}, {200, 200}));
         kit::panel(flying, ui::fill(), palette::cream);
         ui::Image& picture = ui::picture(flying, Sprite(), ui::fill(12));
-        if (shop && shop->IconHero) picture.sprite = shop->IconHero->sprite;
+        if (shop && shop->iconHero) picture.sprite = shop->iconHero->sprite;
     };
-    card.IconHero = ui::picture(card, Sprite(), ui::centre({}, {0, 0}));
+    card.iconHero = ui::picture(card, Sprite(), ui::centre({}, {0, 0}));
 }
 
 }  // namespace
@@ -165,8 +165,8 @@ void addScreens(GameManager& game, Object& root) {
     gems.coinText = kit::pill(gems, "💎", "0", ui::topRight({-420, -215}, {220, 84}));
     gems.change = addChange(gems, ui::topRight({-420, -300}, {220, 60}));
     gems.bntOnShop = kit::blankButton(gems, "gems", ui::topRight({-420, -215}, {220, 84}));
-    gems.Add = gems.object().addChild("Add");
-    screens.GemDisplay = gems;
+    gems.addBadge = gems.object().addChild("Add");
+    screens.gemDisplay = gems;
 
     screens.giftUI = addKeyBanner(canvas);
     screens.shop = addShop(canvas.object());

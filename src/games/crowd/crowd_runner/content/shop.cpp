@@ -60,7 +60,7 @@ BuyHero& addHeroCard(ui::Parent page, int index, Vec2 at) {
     auto& hero = card.add<BuyHero>();
     hero.nameHero = index;
     hero.startLevelPercent = plan.startLevelPercent;
-    hero.CountGem = plan.price;
+    hero.countGem = plan.price;
     // As large as the card leaves between its name and its button: the portrait's margins overlap both, and the name
     // is drawn over it.
     const ui::Place figure = ui::top({0, -146}, {250, 250});
@@ -70,7 +70,7 @@ BuyHero& addHeroCard(ui::Parent page, int index, Vec2 at) {
     hero.percent->colour = Colour(0.17f, 0.14f, 0.31f, 0.92f);
     hero.percent->fill = ui::Fill::FromTop;
     hero.percent->fillAmount = 0;
-    hero.IconLock = sprites::find("emoji/🔒");
+    hero.iconLock = sprites::find("emoji/🔒");
     hero.Level = kit::inkText(panel, "", ui::top({0, -240}, {300, 40}), 36);
     hero.txtGem = kit::text(panel, "", ui::bottom({30, 65}, {200, 70}), 48);
 
@@ -101,7 +101,7 @@ BntBuyGold& addGemPack(ui::Parent page, const GemPack& plan, Vec2 at, ShopContro
     pack.posFx = ui::box(panel, "GemsFrom", ui::top({-120, -80}, {10, 10})).object();
     pack.bntPrice = kit::button(panel, fmt::format("pack_{}", plan.product), "", ui::bottom({0, 65}, {340, 116}));
     pack.txtPrice = pack.bntPrice->object().getInChildren<ui::Label>();
-    pack.FirstPurchase = kit::badge(panel, "x2", ui::topRight({-20, 10}, {110, 70})).object().parent();
+    pack.firstPurchase = kit::badge(panel, "x2", ui::topRight({-20, 10}, {110, 70})).object().parent();
     return pack;
 }
 
@@ -111,13 +111,13 @@ BntPack& addBundle(ui::Parent page, const Bundle& plan, Vec2 at, ShopControler& 
     pack.packName = plan.product;
     pack.gold = plan.coins;
     pack.gem = plan.gems;
-    pack.TypeBuy = plan.fighter;
-    pack.LevelHero = plan.level;
+    pack.typeBuy = plan.fighter;
+    pack.levelHero = plan.level;
     pack.shop = shop;
     const ChessType type = plan.fighter == BntPack::TYPEBUY::Melee ? ChessType::MELEE : ChessType::RANGER;
     pack.nameHero = cardName(type, plan.level);
     kit::ribbon(panel, plan.title, ui::top({0, 0}, {400, 100}), palette::violet);
-    pack.IconHero =
+    pack.iconHero =
         ui::picture(panel, "crowd_runner/CardAtlas/" + pack.nameHero, ui::top({-120, -170}, {170, 170})).object();
     kit::icon(panel, "🪙", ui::top({20, -130}, {60, 60}));
     pack.txtGold = kit::inkText(panel, "", ui::top({130, -130}, {150, 56}), 44);
@@ -135,8 +135,8 @@ void addRemoveAds(ui::Parent page, ShopControler& shop) {
     auto& offer = panel.object().add<BntRemoveAds>();
     kit::icon(panel, "🚫", ui::left({130, 0}, {170, 170}));
     kit::inkText(panel, "NO MORE ADS", ui::top({110, -80}, {560, 70}), 56);
-    offer.BntRemove = kit::button(panel, "shop_remove_ads", "", ui::bottom({110, 80}, {380, 120}));
-    offer.txtPrice = offer.BntRemove->object().getInChildren<ui::Label>();
+    offer.removeButton = kit::button(panel, "shop_remove_ads", "", ui::bottom({110, 80}, {380, 120}));
+    offer.txtPrice = offer.removeButton->object().getInChildren<ui::Label>();
     shop.removeAdsCard = panel.object();
 }
 
@@ -147,8 +147,8 @@ void addSkins(ui::Parent page) {
         auto& skin = panel.object().add<BntSkin>();
         skin.id = i;
         skin.Button = kit::blankButton(panel, fmt::format("skin_{}", i), ui::fill());
-        skin.IconHero = kit::icon(panel, kSkins[i], ui::centre({0, 20}, {170, 170}));
-        skin.IconLock = kit::icon(panel, "🔒", ui::centre({0, 20}, {150, 150}));
+        skin.iconHero = kit::icon(panel, kSkins[i], ui::centre({0, 20}, {170, 170}));
+        skin.iconLock = kit::icon(panel, "🔒", ui::centre({0, 20}, {150, 150}));
         skin.imageRandom = kit::icon(panel, "❓", ui::centre({0, 20}, {150, 150})).object();
         kit::inkText(panel, i == 0 ? "YOURS" : "SOON", ui::bottom({0, 45}, {240, 50}), 40);
     }

@@ -73,7 +73,7 @@ void addRamps(Object& module, const HazardPlan& plan) {
         kerb(lane, side * (kLaneHalfWidth - 0.25f), 0.2f, kLaneLength);
         // Runners that stray over the side fall to the road below.
         Object& edge = volume(lane, "Edge", {side * (kLaneHalfWidth + 1.5f), -1, 0}, {2.4f, 4, kLaneLength});
-        edge.add<TriggerEdge>().PosEnd = lane.addChild("PosEnd", {.at = {side * 12, -kLaneHeight, 0}});
+        edge.add<TriggerEdge>().endPosition = lane.addChild("PosEnd", {.at = {side * 12, -kLaneHeight, 0}});
     }
     // A bar at each side that slides in and out: a crowd kept to the middle loses only its edges.
     for (int i = 0; i < 2; ++i) {
@@ -91,7 +91,7 @@ void addRamps(Object& module, const HazardPlan& plan) {
     Object& down = volume(site, "RampDown", {0, kLaneHeight, -kRampRun - kLaneLength + 1}, {kRoadWidth, 3, 1});
     auto& end = down.add<TriggerSideOn>();
     end.isEndJump = true;
-    end.ObjSideOn = lane;
+    end.objectSideOn = lane;
 }
 
 void addLava(Object& module, const HazardPlan& plan) {
@@ -200,7 +200,7 @@ void addLeap(Object& module, const HazardPlan& plan) {
                        m.cone(0.45f, 0.3f, palette::leaf).at(x, 0.25f, 0).turned(-90, 0, 0);
                }));
     Object& gap = volume(site, "TriggerDeath", {0, 0, -kGapStart - kGap / 2}, {kRoadWidth, 3, kGap - 0.6f});
-    gap.add<TriggerDeath>().PosEnd = site.addChild("PosEnd", {.at = {0, -12, -kGapStart - kGap / 2}});
+    gap.add<TriggerDeath>().endPosition = site.addChild("PosEnd", {.at = {0, -12, -kGapStart - kGap / 2}});
     Object& jump = volume(site, "PathJump", {0, 0, 0}, {kRoadWidth, 3, 1});
     auto& leap = jump.add<PathJump>();
     leap.posJump = site.addChild("PosJump", {.at = {0, 0, -kLanding}});

@@ -37,16 +37,16 @@ public:
 
     void initialize(TreasureAdventure& manager, CastleTower& tower);
     /// Open and active, with an object still to be met.
-    bool IsValid() const;
+    bool isValid() const;
     /// Done or never filled, open, and without the hero.
-    bool IsEmptyRoom() const;
-    void Hover();
-    void HighLight();
-    void RoomSelected();
-    void HeroEnterRoom(Raida& raida);
-    void CheckQueue(Raida& raida);
-    void UnlockRoom(KeyItem& keyItem);
-    void OnClearRoom();
+    bool isEmptyRoom() const;
+    void hover();
+    void highLight();
+    void roomSelected();
+    void heroEnterRoom(Raida& raida);
+    void checkQueue(Raida& raida);
+    void unlockRoom(KeyItem& keyItem);
+    void onClearRoom();
 
 private:
     void onDisable() override;
@@ -70,13 +70,13 @@ public:
 
     void initialize(TreasureAdventure& manager, CastleLevel& level);
     /// Drops the empty rooms and takes the captured colour.
-    void ClearTower();
+    void clearTower();
     /// One more room at the bottom, which only shows the gain.
-    void AddNewRoom();
+    void addNewRoom();
     /// Settles the tower, and tells the level when no room of it is left to play: once.
-    void CheckRooms();
-    void SortIncrease();
-    void SortDecrease();
+    void checkRooms();
+    void sortIncrease();
+    void sortDecrease();
 
 private:
     void paint(Colour colour);
@@ -98,8 +98,8 @@ public:
     int indexTower() const { return indexTower_; }
 
     void initialize(TreasureAdventure& manager);
-    void CheckObjectRequire(RequireObject& obj);
-    void OnCaptureTower();
+    void checkObjectRequire(RequireObject& obj);
+    void onCaptureTower();
 
 private:
     Routine preview(float far, float home);

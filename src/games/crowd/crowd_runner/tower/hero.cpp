@@ -16,7 +16,7 @@ void CharacterAnimator::initialize() {
     animator_ = object().getInChildren<Animator>();
 }
 
-void CharacterAnimator::PlayAnimation(const std::string& stateName, float normalizeTime, int /*layer*/,
+void CharacterAnimator::playAnimation(const std::string& stateName, float normalizeTime, int /*layer*/,
                                       bool isInteracting, float delay) {
     animator_->setBool("IsInteracting", isInteracting);
     if (delay <= 0) {
@@ -32,25 +32,25 @@ Routine CharacterAnimator::fadeLater(std::string stateName, float normalizeTime,
     animator_->crossFadeNormalised(stateName, normalizeTime);
 }
 
-void CharacterAnimator::Attack(Ref<CharacterAnimator> victim) {
+void CharacterAnimator::attack(Ref<CharacterAnimator> victim) {
     target = victim;
     AudioManager::Instance->playOneShot("swordslash", 1);
-    PlayAnimation("Attack", 0, 0, true, 0);
-    if (victim) victim->PlayAnimation("Attack", 0, 0, true, 0.3f);
+    playAnimation("Attack", 0, 0, true, 0);
+    if (victim) victim->playAnimation("Attack", 0, 0, true, 0.3f);
 }
 
-void CharacterAnimator::TriggerSkill() {
-    if (const Ref<CharacterAnimator> victim = std::exchange(target, {})) victim->TakeDamage();
+void CharacterAnimator::triggerSkill() {
+    if (const Ref<CharacterAnimator> victim = std::exchange(target, {})) victim->takeDamage();
 }
 
-void CharacterAnimator::TakeDamage() {
-    PlayAnimation("Death", 0, 0, false, 0);
+void CharacterAnimator::takeDamage() {
+    playAnimation("Death", 0, 0, false, 0);
     AudioManager::Instance->playOneShot("SwordImpact", 1);
     AudioManager::Instance->playOneShot(fmt::format("Pain{}", Random::inclusive(1, 3)), 1);
     if (hitFX) hitFX->play();
 }
 
-void NumberCounter::Count(Component& owner, Ref<ui::Label> text, int from, int to, bool blankAtZero) {
+void NumberCounter::count(Component& owner, Ref<ui::Label> text, int from, int to, bool blankAtZero) {
     counting.kill();
     const auto show = [text, blankAtZero](int value) {
         if (text) text->text = blankAtZero && value <= 0 ? "" : std::to_string(value);
@@ -75,7 +75,7 @@ void Raida::putModel(const Template& model) {
     characterAnimator_->initialize();
 }
 
-void Raida::OnStartLevel(int healthStart) {
+void Raida::onStartLevel(int healthStart) {
     counter.stop();
     level = 0;
     putModel(levelChars.front());
@@ -85,7 +85,7 @@ void Raida::OnStartLevel(int healthStart) {
     isInteracting = false;
 }
 
-void Raida::MoveToRoom(CastleRoom* room) {
+void Raida::moveToRoom(CastleRoom* room) {
     if (room) currentRoom_ = *room;
     if (!currentRoom_) return;
     Object& home = currentRoom_->object();
@@ -95,20 +95,20 @@ void Raida::MoveToRoom(CastleRoom* room) {
     object().setPosition({at.x + kStandX, at.y - kFloor, z});
 }
 
-void Raida::SetHealth(int health) {
+void Raida::setHealth(int health) {
     const int old = healthPoint_;
     healthPoint_ = std::max(health, 0);
-    counter.Count(*this, hpText, old, healthPoint_, false);
-    if (healthPoint_ == 0) manager->Defeat();
+    counter.count(*this, hpText, old, healthPoint_, false);
+    if (healthPoint_ == 0) manager->loseLevel();
 }
 
-void Raida::LevelUp() {
+void Raida::levelUp() {
     if (healthPoint_ == 0) return;
     ++level;
     if (level >= static_cast<int>(levelChars.size())) return;
     if (levelUpFX) levelUpFX->play();
     putModel(levelChars[level]);
-    characterAnimator_->PlayAnimation("Cheer", 0, 0, true, 0);
+    characterAnimator_->playAnimation("Cheer", 0, 0, true, 0);
     AudioManager::Instance->playOneShot("LevelUp", 1);
 }
 

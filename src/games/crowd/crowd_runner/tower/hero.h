@@ -23,11 +23,11 @@ public:
     void initialize();
     Animator& animator() const { return *animator_; }
     /// Cross-fades to the state, at once or after `delay` seconds, and sets "IsInteracting" at once.
-    void PlayAnimation(const std::string& stateName, float normalizeTime, int layer, bool isInteracting, float delay);
-    void Attack(Ref<CharacterAnimator> target);
+    void playAnimation(const std::string& stateName, float normalizeTime, int layer, bool isInteracting, float delay);
+    void attack(Ref<CharacterAnimator> target);
     /// The attack's blow lands: the animation's "impact" mark.
-    void TriggerSkill();
-    void TakeDamage();
+    void triggerSkill();
+    void takeDamage();
 
 private:
     Routine fadeLater(std::string stateName, float normalizeTime, float delay);
@@ -39,7 +39,7 @@ private:
 /// Counts a number's text from an old value to a new one over half a second.
 class NumberCounter {
 public:
-    void Count(Component& owner, Ref<ui::Label> text, int from, int to, bool blankAtZero);
+    void count(Component& owner, Ref<ui::Label> text, int from, int to, bool blankAtZero);
     void stop() { counting.kill(); }
 
 private:
@@ -63,13 +63,13 @@ public:
     int healthPoint() const { return healthPoint_; }
     CharacterAnimator& characterAnimator() const { return *characterAnimator_; }
 
-    void OnStartLevel(int healthStart);
+    void onStartLevel(int healthStart);
     /// Into this room, or back into its own with none.
-    void MoveToRoom(CastleRoom* room);
+    void moveToRoom(CastleRoom* room);
     /// Never below 0; at 0 the level is lost.
-    void SetHealth(int health);
-    void LevelUp();
-    bool CheckCurrentRoom(const CastleRoom& room) const { return currentRoom_.get() == &room; }
+    void setHealth(int health);
+    void levelUp();
+    bool checkCurrentRoom(const CastleRoom& room) const { return currentRoom_.get() == &room; }
 
     /// Where the hero stands in a room, beside the objects that it meets.
     static constexpr float kStandX = -0.62f;

@@ -35,25 +35,25 @@ void TowerGuardian::initialize(TreasureAdventure& /*manager*/) {
     hpText->text = healthPoint > 0 ? std::to_string(healthPoint) : "";
 }
 
-void TowerGuardian::SetHealth(int health) {
+void TowerGuardian::setHealth(int health) {
     const int old = healthPoint;
     healthPoint = health;
-    counter.Count(*this, hpText, old, health, true);
+    counter.count(*this, hpText, old, health, true);
 }
 
-void TowerGuardian::Interact(Raida& raida, Callback<> onComplete) {
+void TowerGuardian::interact(Raida& raida, Callback<> onComplete) {
     isActive = false;
     raida.object().setLocalPosition(object().localPosition() - kBesideGuardian);
     const int hero = raida.healthPoint();
     if (hero > healthPoint) {
-        raida.characterAnimator().Attack(*characterAnimator);
-        raida.SetHealth(hero + healthPoint);
-        SetHealth(0);
+        raida.characterAnimator().attack(*characterAnimator);
+        raida.setHealth(hero + healthPoint);
+        setHealth(0);
         after(kWonSeconds, [onComplete] { onComplete(); });
     } else {
-        characterAnimator->Attack(raida.characterAnimator());
+        characterAnimator->attack(raida.characterAnimator());
         after(kLostSeconds, [onComplete] { onComplete(); });
-        raida.SetHealth(0);
+        raida.setHealth(0);
     }
 }
 
@@ -62,23 +62,23 @@ void BuffItem::initialize(TreasureAdventure& /*manager*/) {
     text->text = fmt::format("{}{}", buffType == BuffType::ADD ? "+" : "X", value);
 }
 
-void BuffItem::Interact(Raida& raida, Callback<> onComplete) {
+void BuffItem::interact(Raida& raida, Callback<> onComplete) {
     isActive = false;
     const int health = raida.healthPoint();
-    raida.SetHealth(buffType == BuffType::MUL ? health * value : health + value);
+    raida.setHealth(buffType == BuffType::MUL ? health * value : health + value);
     object().setActive(false);
     AudioManager::Instance->playOneShot("Buff", 0.7f);
     AudioManager::Instance->playOneShot(fmt::format("Laugh{}", Random::inclusive(1, 2)), 0.7f);
-    raida.characterAnimator().PlayAnimation("Cheer", 0, 0, true, 0);
+    raida.characterAnimator().playAnimation("Cheer", 0, 0, true, 0);
     onComplete();
 }
 
-void TSBearTrap::Action() {
+void TSBearTrap::action() {
     if (jaw) tween::rotateLocal(*jaw, {0, 0, 0}, 0.12f).ease(Ease::InBack);
     if (fx) fx->play();
 }
 
-void TSObjBomb::Action() {
+void TSObjBomb::action() {
     if (explosion) explosion->play();
     if (mesh) mesh->setActive(false);
 }
@@ -101,19 +101,19 @@ void DebuffItem::initialize(TreasureAdventure& /*manager*/) {
     currentObj->setActive(true);
 }
 
-void DebuffItem::Interact(Raida& raida, Callback<> onComplete) {
+void DebuffItem::interact(Raida& raida, Callback<> onComplete) {
     isActive = false;
     const int left = remaining(type, value, raida.healthPoint());
-    raida.SetHealth(left);
+    raida.setHealth(left);
     if (left > 0) {
-        raida.characterAnimator().PlayAnimation("Impact", 0, 0, true, 0);
+        raida.characterAnimator().playAnimation("Impact", 0, 0, true, 0);
     } else {
-        raida.characterAnimator().TakeDamage();
+        raida.characterAnimator().takeDamage();
     }
     playPain();
     text->text = "";
     if (text->object().childCount() > 0) text->object().child(0).setActive(false);
-    currentObj->Action();
+    currentObj->action();
     after(kTrapSeconds, [onComplete] { onComplete(); });
 }
 
@@ -121,9 +121,9 @@ void KeyItem::initialize(TreasureAdventure& /*manager*/) {
     isActive = true;
 }
 
-void KeyItem::Interact(Raida& /*raida*/, Callback<> onComplete) {
+void KeyItem::interact(Raida& /*raida*/, Callback<> onComplete) {
     isActive = false;
-    roomOwner->UnlockRoom(*this);
+    roomOwner->unlockRoom(*this);
     onComplete();
     AudioManager::Instance->playOneShot("Key", 1);
 }
@@ -134,7 +134,7 @@ void RequireObject::initialize(TreasureAdventure& head) {
     castleLevel = head.currentLevel();
 }
 
-void RequireObject::Interact(Raida& raida, Callback<> onComplete) {
+void RequireObject::interact(Raida& raida, Callback<> onComplete) {
     if (raida.healthPoint() <= 0) return;
     isActive = false;
     run(open(raida, std::move(onComplete)));
@@ -147,9 +147,9 @@ Routine RequireObject::open(Ref<Raida> raida, Callback<> onComplete) {
     co_await tween::moveLocal(raida->object(), object().localPosition() - kBesideChest, kWalkSeconds)
         .ease(Ease::Linear);
     if (!raida) co_return;
-    raida->characterAnimator().Attack({});
+    raida->characterAnimator().attack({});
     const Ref<Animator> animator = raida->characterAnimator().animator();
-    if (castleLevel) castleLevel->CheckObjectRequire(*this);
+    if (castleLevel) castleLevel->checkObjectRequire(*this);
     bool opened = false;
     for (float waited = 0; waited < kChestSeconds; waited += Time::delta()) {
         if (animator) animator->setBool("IsInteracting", true);

@@ -20,7 +20,7 @@ public:
     /// Met without a new drop when the one before it in the room is done.
     bool autoGrap = false;
 
-    virtual void Interact(Raida& raida, Callback<> onComplete) = 0;
+    virtual void interact(Raida& raida, Callback<> onComplete) = 0;
     virtual void initialize(TreasureAdventure& manager) = 0;
 };
 
@@ -32,9 +32,9 @@ public:
     Ref<CharacterAnimator> characterAnimator;
     Ref<Object> rootHolder;
 
-    void Interact(Raida& raida, Callback<> onComplete) override;
+    void interact(Raida& raida, Callback<> onComplete) override;
     void initialize(TreasureAdventure& manager) override;
-    void SetHealth(int health);
+    void setHealth(int health);
 
 private:
     NumberCounter counter;
@@ -48,14 +48,14 @@ public:
     BuffType buffType = BuffType::ADD;
     int value = 1;
 
-    void Interact(Raida& raida, Callback<> onComplete) override;
+    void interact(Raida& raida, Callback<> onComplete) override;
     void initialize(TreasureAdventure& manager) override;
 };
 
 /// How a trap shows that it went off.
 class ObjAction : public Component {
 public:
-    virtual void Action() = 0;
+    virtual void action() = 0;
     void setActive(bool status) { object().setActive(status); }
 };
 
@@ -64,7 +64,7 @@ class TSBearTrap : public ObjAction {
 public:
     Ref<Object> jaw;
     Ref<ParticleSystem> fx;
-    void Action() override;
+    void action() override;
 };
 
 /// Goes off and is gone.
@@ -72,7 +72,7 @@ class TSObjBomb : public ObjAction {
 public:
     Ref<ParticleSystem> explosion;
     Ref<Object> mesh;
-    void Action() override;
+    void action() override;
 };
 
 /// Takes from the hero's number, or divides it.
@@ -86,7 +86,7 @@ public:
     DebuffType type = DebuffType::SUB;
     int value = 1;
 
-    void Interact(Raida& raida, Callback<> onComplete) override;
+    void interact(Raida& raida, Callback<> onComplete) override;
     void initialize(TreasureAdventure& manager) override;
 
     /// What a trap leaves of `health`: a division by 0 leaves nothing.
@@ -98,7 +98,7 @@ class KeyItem : public InteractObject {
 public:
     Ref<CastleRoom> roomOwner;
 
-    void Interact(Raida& raida, Callback<> onComplete) override;
+    void interact(Raida& raida, Callback<> onComplete) override;
     void initialize(TreasureAdventure& manager) override;
 };
 
@@ -110,7 +110,7 @@ public:
     Ref<Object> cover;
     Ref<TreasureAdventure> manager;
 
-    void Interact(Raida& raida, Callback<> onComplete) override;
+    void interact(Raida& raida, Callback<> onComplete) override;
     void initialize(TreasureAdventure& manager) override;
 
 private:

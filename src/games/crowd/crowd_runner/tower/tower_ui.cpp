@@ -21,12 +21,12 @@ constexpr int kBonusEvery = 10;
 
 /// Wins counted toward the hint back to the run.
 int winsBeforeHint() {
-    return crowd_runner::GameManager::ArrConfigNum()[1];
+    return crowd_runner::GameManager::arrConfigNum()[1];
 }
 
 }  // namespace
 
-void CoinUIFX::PlayFX(Vec2 startPos, Vec2 endPosition) {
+void CoinUIFX::playFx(Vec2 startPos, Vec2 endPosition) {
     if (fx.empty()) {
         for (int i = 0; i < amount; ++i) fx.push_back(instantiate(sampleObj, object()).get<ui::Box>());
     }
@@ -76,7 +76,7 @@ void XTIngameUI::onFrame() {
     if (tutorial->childCount() > 0) tutorial->child(0).setActive(true);
 }
 
-void XTIngameUI::SetActiveTutorial(bool /*status*/) {
+void XTIngameUI::setActiveTutorial(bool /*status*/) {
     const int step = crowd_runner::keys::towerTutorial.get();
     if (step > kLastTutorialStep || step < 0) return;
     crowd_runner::keys::towerTutorial.set(step + 1);
@@ -86,8 +86,8 @@ void XTIngameUI::SetActiveTutorial(bool /*status*/) {
 
 void XTWinUI::initialize(TreasureAdventure& head) {
     manager = head;
-    adsButton->onClick.add(this, &XTWinUI::GetReward);
-    skipButton->onClick.add(this, &XTWinUI::Skip);
+    adsButton->onClick.add(this, &XTWinUI::getReward);
+    skipButton->onClick.add(this, &XTWinUI::skip);
 }
 
 int XTWinUI::baseReward(int normalLevel) {
@@ -112,7 +112,7 @@ void XTWinUI::show() {
     canvasGroup->alpha = 0;
     confettiFX->setActive(false);
     fading = tween::alpha(*canvasGroup, 1, kFadeSeconds).onComplete({this, [this] { confettiFX->setActive(true); }});
-    fxCoin->PlayFX(placeOf(*rewardTxt), posCoinEnd->anchoredPosition());
+    fxCoin->playFx(placeOf(*rewardTxt), posCoinEnd->anchoredPosition());
     isActive = true;
 
     coinReward = baseReward(GameResources::getLevel(LevelType::Normal));
@@ -121,7 +121,7 @@ void XTWinUI::show() {
         crowd_runner::keys::towerBonusLevel.set(bonusLevel + kBonusEvery);
         coinReward += static_cast<int>(Random::range(1.1f, 2) * static_cast<float>(coinReward / 3));
     }
-    crowd_runner::DataManager::AddCoin(coinReward, 1, "win_tower");
+    crowd_runner::DataManager::addCoin(coinReward, 1, "win_tower");
     rewardTxt->text = fmt::format("+{}", coinReward);
 }
 
@@ -132,7 +132,7 @@ void XTWinUI::onFrame() {
     bonusRewardTxt->text = fmt::format("+ {}", SdkHelpers::convertMoneyToString(needle.multiplier * coinReward));
 }
 
-void XTWinUI::GetReward() {
+void XTWinUI::getReward() {
     if (settled || rewardAsked) return;
     const int result = AdsHelper::Instance->showGift("rewardcoin", GameResources::levelCommon(),
                                                      {this,
@@ -153,20 +153,20 @@ void XTWinUI::GetReward() {
 
 void XTWinUI::rewarded() {
     if (std::exchange(settled, true)) return;
-    crowd_runner::DataManager::AddCoin(needle.multiplier * coinReward, 1, "win_tower");
-    fxCoin->PlayFX(placeOf(*bonusRewardTxt), posCoinEnd->anchoredPosition());
-    after(kNextLevelSeconds, [this] { manager->LoadLevel(); });
+    crowd_runner::DataManager::addCoin(needle.multiplier * coinReward, 1, "win_tower");
+    fxCoin->playFx(placeOf(*bonusRewardTxt), posCoinEnd->anchoredPosition());
+    after(kNextLevelSeconds, [this] { manager->loadLevel(); });
 }
 
-void XTWinUI::Skip() {
+void XTWinUI::skip() {
     if (std::exchange(settled, true)) return;
     isActive = false;
-    manager->LoadLevel();
+    manager->loadLevel();
 }
 
 void XTLoseUI::initialize(TreasureAdventure& head) {
     manager = head;
-    retryBtn->onClick.add(this, &XTLoseUI::Retry);
+    retryBtn->onClick.add(this, &XTLoseUI::retry);
 }
 
 void XTLoseUI::show() {
@@ -176,15 +176,15 @@ void XTLoseUI::show() {
     crowd_runner::AudioManager::Instance->playOneShot("Fail", 1, 0);
 }
 
-void XTLoseUI::Retry() {
+void XTLoseUI::retry() {
     if (!object().isActiveInTree()) return;
     hide();
-    manager->LoadLevel();
+    manager->loadLevel();
 }
 
 void XTUIManager::initialize(TreasureAdventure& head) {
     manager = head;
-    backBtn->onClick.add(this, &XTUIManager::BackToMainGame);
+    backBtn->onClick.add(this, &XTUIManager::backToMainGame);
     ingameUI->initialize(head);
     winUI->initialize(head);
     loseUI->initialize(head);
@@ -199,24 +199,24 @@ void XTUIManager::onStart() {
     loseUI->hide();
 }
 
-void XTUIManager::OnWin() {
+void XTUIManager::onWin() {
     topUI->setActive(true);
     winUI->show();
-    coinDisplay->UpdateDisplay();
+    coinDisplay->updateDisplay();
     ingameUI->hide();
     loseUI->hide();
 }
 
-void XTUIManager::OnLose() {
+void XTUIManager::onLose() {
     topUI->setActive(true);
-    coinDisplay->UpdateDisplay();
+    coinDisplay->updateDisplay();
     loseUI->show();
     ingameUI->hide();
     winUI->hide();
 }
 
-void XTUIManager::BackToMainGame() {
-    manager->BackToMainGame();
+void XTUIManager::backToMainGame() {
+    manager->backToMainGame();
 }
 
 }  // namespace funfair::crowd_runner::tower

@@ -32,7 +32,7 @@ public:
     float moveUpDelayTime = 1;
 
     /// Between places of the effect's own parent.
-    void PlayFX(Vec2 startPos, Vec2 endPosition);
+    void playFx(Vec2 startPos, Vec2 endPosition);
 
 private:
     std::vector<Ref<ui::Box>> fx;
@@ -51,7 +51,7 @@ public:
     void show();
     void hide() { object().setActive(false); }
     /// After each drop into a room: the next step.
-    void SetActiveTutorial(bool status);
+    void setActiveTutorial(bool status);
 
 private:
     void onFrame() override;
@@ -82,8 +82,8 @@ public:
     void initialize(TreasureAdventure& manager);
     void show();
     void hide() { object().setActive(false); }
-    void GetReward();
-    void Skip();
+    void getReward();
+    void skip();
 
     /// The base reward of a win at this normal level.
     static int baseReward(int normalLevel);
@@ -108,7 +108,7 @@ public:
     void initialize(TreasureAdventure& manager);
     void show();
     void hide() { object().setActive(false); }
-    void Retry();
+    void retry();
 
 private:
     Tween fading;
@@ -128,9 +128,9 @@ public:
 
     void initialize(TreasureAdventure& manager);
     void onStart();
-    void OnWin();
-    void OnLose();
-    void BackToMainGame();
+    void onWin();
+    void onLose();
+    void backToMainGame();
 };
 
 }  // namespace funfair::crowd_runner::tower

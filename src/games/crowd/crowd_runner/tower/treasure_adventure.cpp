@@ -34,17 +34,17 @@ constexpr float kLoseScreenSeconds = 2;
 void TowerCamera::initialize() {
     if (std::exchange(initialized, true)) return;
     const float size = mainCamera->orthographicSize;
-    SetOrthoCameraSize(2 * size * kDesignWidth / kDesignHeight, 2 * size, 0);
+    setOrthoCameraSize(2 * size * kDesignWidth / kDesignHeight, 2 * size, 0);
     offset.y = mainCamera->orthographicSize - 1;
 }
 
-void TowerCamera::SetOrthoCameraSize(float width, float height, float duration) {
+void TowerCamera::setOrthoCameraSize(float width, float height, float duration) {
     const float aspect = mainCamera->aspect();
     const float design = width / height;
-    SetOrthoSize(aspect >= design ? height / 2 : height / 2 * design / aspect, duration);
+    setOrthoSize(aspect >= design ? height / 2 : height / 2 * design / aspect, duration);
 }
 
-void TowerCamera::SetOrthoSize(float size, float duration) {
+void TowerCamera::setOrthoSize(float size, float duration) {
     orthoTween.kill();
     if (duration <= 0) {
         mainCamera->orthographicSize = size;
@@ -53,12 +53,12 @@ void TowerCamera::SetOrthoSize(float size, float duration) {
     orthoTween = tween::orthographicSize(*mainCamera, size, duration);
 }
 
-void TowerCamera::ResetCamera() {
+void TowerCamera::resetCamera() {
     moving.kill();
     object().setPosition(offset);
 }
 
-void TowerCamera::MoveToX(float x, float time, Callback<> onComplete) {
+void TowerCamera::moveToX(float x, float time, Callback<> onComplete) {
     moving = tween::move(object(), {offset.x + x, offset.y, offset.z}, time).ease(Ease::Linear).onComplete(onComplete);
 }
 
@@ -84,25 +84,25 @@ void TreasureAdventure::initialize() {
     uiManager->initialize(*this);
 }
 
-void TreasureAdventure::Enter() {
+void TreasureAdventure::enter() {
     crowd_runner::UIManager::Instance->canvas->object().setActive(false);
     ShellUi::Instance->ingameUI->closeText();
     showMode(true);
-    LoadLevel();
+    loadLevel();
 }
 
 void TreasureAdventure::showMode(bool shown) {
     object().setActive(shown);
 }
 
-void TreasureAdventure::LoadLevel() {
+void TreasureAdventure::loadLevel() {
     crowd_runner::AudioManager::Instance->play("MedievalBGM", true);
     initialize();
     isActive = true;
     isDragging_ = false;
     roomSelect_ = {};
-    cameraHandle->ResetCamera();
-    GenerateEnviroment();
+    cameraHandle->resetCamera();
+    generateEnvironment();
 
     // The hero lives on from level to level: it is taken out of the old level's room before that goes.
     raida->object().setParent(object());
@@ -115,7 +115,7 @@ void TreasureAdventure::LoadLevel() {
     FirebaseHelper::logEvent(fmt::format("tower_level_{:03}_play", level()));
 }
 
-void TreasureAdventure::GenerateEnviroment() {
+void TreasureAdventure::generateEnvironment() {
     const int count = static_cast<int>(themes.size());
     const int stored = crowd_runner::keys::treasureThemeId.get();
     if (stored >= count || stored < 0) crowd_runner::keys::treasureThemeId.set(0);
@@ -127,10 +127,10 @@ void TreasureAdventure::GenerateEnviroment() {
 }
 
 void TreasureAdventure::onFrame() {
-    if (gameState_ == GameState::PLAYING && isActive) HandleControl();
+    if (gameState_ == GameState::PLAYING && isActive) handleControl();
 }
 
-void TreasureAdventure::HandleControl() {
+void TreasureAdventure::handleControl() {
     const Camera& camera = *cameraHandle->mainCamera;
     const Vec2 pointer = Input::position();
     if (Input::wasPressed()) {
@@ -143,12 +143,12 @@ void TreasureAdventure::HandleControl() {
         onRoomSelected();
         // A drop where no room was ever under the finger sends the hero back too, rather than leaving it in the air.
         CastleRoom* room = roomSelect_.get();
-        if (room && room->IsValid()) {
-            raida->MoveToRoom(room);
-            room->HeroEnterRoom(*raida);
-            uiManager->ingameUI->SetActiveTutorial(false);
+        if (room && room->isValid()) {
+            raida->moveToRoom(room);
+            room->heroEnterRoom(*raida);
+            uiManager->ingameUI->setActiveTutorial(false);
         } else {
-            raida->MoveToRoom(nullptr);
+            raida->moveToRoom(nullptr);
             funfair::AudioManager::Instance->playOneShot("HeroBack", 1);
         }
         roomSelect_ = {};
@@ -158,7 +158,7 @@ void TreasureAdventure::HandleControl() {
     const Ray ray = camera.screenPointToRay(pointer);
     if (const auto hit = physics::raycast(ray, kRayLength, layerContact)) {
         roomSelect_ = hit->object().getInParents<CastleRoom>();
-        if (roomSelect_ && roomSelect_->IsValid()) roomSelect_->Hover();
+        if (roomSelect_ && roomSelect_->isValid()) roomSelect_->hover();
     }
     // Where the finger points on the plane in which the hero stands.
     const float along = ray.direction.z != 0 ? (kHeldZ - ray.origin.z) / ray.direction.z : 0;
@@ -166,9 +166,9 @@ void TreasureAdventure::HandleControl() {
     raida->object().setPosition({point.x, point.y - kHeldBelow, kHeldZ});
 }
 
-void TreasureAdventure::Victory() {
+void TreasureAdventure::winLevel() {
     if (gameState_ == GameState::READY) return;
-    SwitchGameState(GameState::READY);
+    switchGameState(GameState::READY);
     isDragging_ = false;
     const int won = level();
     FirebaseHelper::logEvent(fmt::format("tower_level_{:03}_win", won));
@@ -186,12 +186,12 @@ Routine TreasureAdventure::victory() {
     co_await seconds(kWinScreenSeconds - 2 * kTurnSeconds);
     funfair::AudioManager::Instance->playOneShot("level_completed", 1);
     hero->object().setParent(object());
-    uiManager->OnWin();
+    uiManager->onWin();
 }
 
-void TreasureAdventure::Defeat() {
+void TreasureAdventure::loseLevel() {
     if (gameState_ == GameState::READY) return;
-    SwitchGameState(GameState::READY);
+    switchGameState(GameState::READY);
     isDragging_ = false;
     FirebaseHelper::logEvent(fmt::format("tower_level_{:03}_lose", level()));
     run(defeat());
@@ -200,18 +200,18 @@ void TreasureAdventure::Defeat() {
 Routine TreasureAdventure::defeat() {
     co_await seconds(kLoseScreenSeconds);
     raida->object().setParent(object());
-    uiManager->OnLose();
+    uiManager->onLose();
 }
 
-void TreasureAdventure::BackToMainGame() {
-    SwitchGameState(GameState::READY);
+void TreasureAdventure::backToMainGame() {
+    switchGameState(GameState::READY);
     isDragging_ = false;
     raida->object().setParent(object());
     showMode(false);
     crowd_runner::UIManager::Instance->canvas->object().setActive(true);
     // The run's menu shows the shell's level number until its run starts, as it did before the tower was opened.
     ShellUi::Instance->ingameUI->levelText->setActive(true);
-    crowd_runner::GameManager::Instance->BackToMainGame();
+    crowd_runner::GameManager::Instance->backToMainGame();
     crowd_runner::AudioManager::Instance->play("BG1", true);
 }
 

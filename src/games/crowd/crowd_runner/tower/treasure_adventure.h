@@ -26,11 +26,11 @@ public:
     Vec3 offset{0, 4, -10};
 
     void initialize();
-    void MoveToX(float x, float time, Callback<> onComplete = {});
-    void ResetCamera();
+    void moveToX(float x, float time, Callback<> onComplete = {});
+    void resetCamera();
     /// Fits a design area of this width and height: its height where the screen is wider, else its width.
-    void SetOrthoCameraSize(float width, float height, float duration);
-    void SetOrthoSize(float size, float duration);
+    void setOrthoCameraSize(float width, float height, float duration);
+    void setOrthoSize(float size, float duration);
 
 private:
     Tween orthoTween;
@@ -71,7 +71,7 @@ public:
     Ref<Raida> raida;
 
     static GameState gameState() { return gameState_; }
-    static void SwitchGameState(GameState newState) { gameState_ = newState; }
+    static void switchGameState(GameState newState) { gameState_ = newState; }
 
     /// The tower level: the level store's common level, never below 1.
     static int level();
@@ -81,12 +81,12 @@ public:
     CastleLevel* currentLevel() const { return currentLevel_.get(); }
 
     /// Opens the mode from the crowd runner's menu: hides the run's screens, shows the mode's own and loads a level.
-    void Enter();
-    void LoadLevel();
-    void Victory();
-    void Defeat();
+    void enter();
+    void loadLevel();
+    void winLevel();
+    void loseLevel();
     /// Back to the crowd runner's run.
-    void BackToMainGame();
+    void backToMainGame();
 
     /// The index of the template that tower level `level` plays out of `count`; one of the first `count - 2` at random
     /// once the authored ones have been played.
@@ -95,8 +95,8 @@ public:
 private:
     void onFrame() override;
     void initialize();
-    void GenerateEnviroment();
-    void HandleControl();
+    void generateEnvironment();
+    void handleControl();
     void showMode(bool shown);
     Routine defeat();
     Routine victory();

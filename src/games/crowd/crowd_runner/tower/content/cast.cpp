@@ -20,7 +20,7 @@ constexpr float kGuardianScale = 0.16f;
 /// nothing else does after an attack or a hit.
 void addFightingStates(kit::Figure& figure, CharacterAnimator& character) {
     figure.movesBy("MoveAmount").setsOnEnter("IsInteracting", false);
-    figure.addAction("Attack", clips::slash()).on("impact", {&character, &CharacterAnimator::TriggerSkill});
+    figure.addAction("Attack", clips::slash()).on("impact", {&character, &CharacterAnimator::triggerSkill});
     figure.addAction("Impact", clips::hit());
     figure.addAction("Cheer", clips::cheer());
     figure.addStates({{"Death", clips::death()}, {"Victory", clips::dance(1)}});
