@@ -65,7 +65,7 @@ void AllyGatherer::onTriggerEnter(Collider& other) {
 }
 
 void AllyRunner::initialize() {
-    if (!std::exchange(hasInit, true)) {
+    if (!std::exchange(isInitialized, true)) {
         gatherer->initialize(*this);
         animatorHandle->initialize(*fighter);
         allyShooter->allyRunner = this;
@@ -131,7 +131,7 @@ void AllyRunner::jump() {
 void AllyRunner::switchLane(bool jumpUp) {
     animatorHandle->playAnimation("Jump", 0.1f);
     const Vec3 at = object().localPosition();
-    tween::jumpLocal(object(), {at.x, CrowdController::Instance->yPosCrowd, at.z}, kLaneSeconds,
+    tween::jumpLocal(object(), {at.x, CrowdController::Instance->yPositionCrowd, at.z}, kLaneSeconds,
                      {.height = kLaneJumpHeight})
         .ease(jumpUp ? Ease::Linear : Ease::InCubic)
         .ownedBy(this);
@@ -168,16 +168,17 @@ void AllyRunner::onTriggerEnter(Collider& other) {
     } else if (const Ref<TriggerEdge> edge = zone.get<TriggerEdge>(); edge && edge->endPosition) {
         const Vec3 end = edge->endPosition->position();
         fallTo({end.x, end.y, object().position().z});
-    } else if (const Ref<PathJump> leap = zone.get<PathJump>(); leap && leap->posJump && !zone.get<BattleTrigger>()) {
+    } else if (const Ref<PathJump> leap = zone.get<PathJump>();
+               leap && leap->positionJump && !zone.get<BattleTrigger>()) {
         if (leap->collider) leap->collider->setEnabled(false);
         AudioManager::Instance->playOneShot("Jump", 1, 0);
-        tween::jump(CrowdController::Instance->object(), leap->posJump->position(), kPathJumpSeconds,
+        tween::jump(CrowdController::Instance->object(), leap->positionJump->position(), kPathJumpSeconds,
                     {.height = kPathJumpHeight})
             .ownedBy(&*CrowdController::Instance);
     }
 }
 
-Vec3 AllyRunner::getWorldPos() const {
+Vec3 AllyRunner::getWorldPosition() const {
     const Vec3 own = object().localPosition();
     const Ref<Object> parent = object().parent();
     return parent ? own + parent->localPosition() : own;
@@ -215,11 +216,11 @@ void AllyRunner::onFrame() {
 
 void AllyRunner::followSlot() {
     CrowdController& crowd = *CrowdController::Instance;
-    float x = getWorldPos().x;
+    float x = getWorldPosition().x;
     if (x >= -kRoadEdge && x <= kRoadEdge) {
-        slot.y = crowd.yPosCrowd;
+        slot.y = crowd.yPositionCrowd;
         object().setLocalPosition(maths::moveTowards(object().localPosition(), slot, formationSpeed * Time::delta()));
-        x = getWorldPos().x;
+        x = getWorldPosition().x;
     }
     if (x > kRoadEdge) crowd.positionMax = std::max(crowd.positionMax, x - kRoadEdge);
     if (x < -kRoadEdge) crowd.positionMax = std::min(crowd.positionMax, x + kRoadEdge);

@@ -45,7 +45,7 @@ public:
     Ref<AllyShooter> allyShooter;
     /// Set while the last fight has it.
     Ref<EndingDefend> endingDefend;
-    bool hasInit = false;
+    bool isInitialized = false;
     bool isDead = false;
     bool collected = false;
     int endState = 0;
@@ -68,7 +68,7 @@ public:
     /// Jumps with the crowd to its new lane height.
     void switchLane(bool jumpUp);
     /// Across the road: its own place plus its parent's.
-    Vec3 getWorldPos() const;
+    Vec3 getWorldPosition() const;
     /// Leaves the crowd and jumps to `to`, dying where it lands.
     void fallTo(Vec3 to);
 

@@ -30,24 +30,24 @@ void AudioManager::stopAudio() {
 
 void AudioManager::playOneShot(std::string_view clipName, float volume, float delay) {
     if (!isOn()) return;
-    const AudioClipPtr clip = soundsFX.find(clipName);
+    const AudioClipPtr clip = soundEffects.find(clipName);
     if (!clip) return;
     if (delay <= 0) return soundSource->playOneShot(clip, volume);
     after(delay, [this, clip, volume] { soundSource->playOneShot(clip, volume); });
 }
 
-void AudioManager::playFxBeHit(int limitPlay, float volume) {
-    if (!isOn() || countPlayFxBehit > limitPlay) return;
-    if (const AudioClipPtr clip = soundsFX.find(fmt::format("eff_be_hit{}", countPlayFxBehit % kHitClips))) {
-        playCounted(clip, volume, countPlayFxBehit);
+void AudioManager::playHitEffect(int limitPlay, float volume) {
+    if (!isOn() || hitEffectsPlaying > limitPlay) return;
+    if (const AudioClipPtr clip = soundEffects.find(fmt::format("eff_be_hit{}", hitEffectsPlaying % kHitClips))) {
+        playCounted(clip, volume, hitEffectsPlaying);
     }
 }
 
-void AudioManager::playFxZombieDie(int limitPlay, float volume) {
-    if (!isOn() || countPlayFxDie > limitPlay) return;
-    const int index = limitPlay == 0 ? countPlayFxDie : limitPlay == -1 ? 0 : countPlayFxDie % limitPlay;
-    if (const AudioClipPtr clip = soundsFX.find(fmt::format("eff_zombie_die{}", index))) {
-        playCounted(clip, volume, countPlayFxDie);
+void AudioManager::playDeathEffect(int limitPlay, float volume) {
+    if (!isOn() || deathEffectsPlaying > limitPlay) return;
+    const int index = limitPlay == 0 ? deathEffectsPlaying : limitPlay == -1 ? 0 : deathEffectsPlaying % limitPlay;
+    if (const AudioClipPtr clip = soundEffects.find(fmt::format("eff_zombie_die{}", index))) {
+        playCounted(clip, volume, deathEffectsPlaying);
     }
 }
 

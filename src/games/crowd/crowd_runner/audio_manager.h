@@ -14,7 +14,7 @@ class AudioManager : public Component {
 public:
     static inline SoleInstance<AudioManager> Instance;
 
-    AudioContainerSO soundsFX;
+    AudioContainerSO soundEffects;
     AudioContainerSO musics;
     Ref<AudioSource> musicSource, soundSource;
 
@@ -23,16 +23,16 @@ public:
     void stopAudio();
     /// At once when `delay` is 0.
     void playOneShot(std::string_view clipName, float volume, float delay);
-    void playFxBeHit(int limitPlay, float volume);
-    void playFxZombieDie(int limitPlay, float volume);
+    void playHitEffect(int limitPlay, float volume);
+    void playDeathEffect(int limitPlay, float volume);
 
 private:
     static bool isOn();
     /// Plays it and counts it in `count` until it ends.
     void playCounted(const AudioClipPtr& clip, float volume, int& count);
 
-    int countPlayFxDie = 0;
-    int countPlayFxBehit = 0;
+    int deathEffectsPlaying = 0;
+    int hitEffectsPlaying = 0;
 };
 
 }  // namespace funfair::crowd_runner

@@ -45,7 +45,7 @@ void CameraController::rotate(Vec3 euler, float time) {
     tween::rotateLocal(*pivot, euler, time);
 }
 
-void CameraController::shakeCamera(float dur, float stre, int vib, float /*randness*/, bool smooth) {
+void CameraController::shakeCamera(float dur, float stre, int vib, float /*randomness*/, bool smooth) {
     Object& eye = mainCamera->object();
     if (shake.isRunning()) {
         shake.kill();

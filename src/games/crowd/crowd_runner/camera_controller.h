@@ -29,7 +29,7 @@ public:
     void handleFollow(Vec3 position, Vec3 direction);
     void moveTo(Vec3 position, float time);
     void rotate(Vec3 euler, float time);
-    void shakeCamera(float dur, float stre, int vib, float randness, bool smooth);
+    void shakeCamera(float dur, float stre, int vib, float randomness, bool smooth);
 
 private:
     /// Slower across the road than along it.

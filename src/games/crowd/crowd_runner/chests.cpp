@@ -88,7 +88,7 @@ void ChestRewardPanel::activate() {
     } else {
         highestPrize = normalLevel() * Random::inclusive(99, 109) * 10;
     }
-    highestPrizeTxt->text = SdkHelpers::convertMoneyToString(highestPrize);
+    highestPrizeText->text = SdkHelpers::convertMoneyToString(highestPrize);
     for (Object* chest : chestHolder->childView()) chest->setActive(false);
     keysDisplay->object().setActive(true);
     getMoreKeysButton->object().setActive(false);
@@ -182,8 +182,8 @@ Routine LoseUI::countUp() {
     const double start = Time::sinceStart();
     while (true) {
         const float share = std::min(static_cast<float>(Time::sinceStart() - start) / kCountSeconds, 1.0f);
-        havestCoin = static_cast<int>(share * static_cast<float>(totalCoins));
-        totalCoinsText->text = fmt::format("+{}", havestCoin);
+        shownCoins = static_cast<int>(share * static_cast<float>(totalCoins));
+        totalCoinsText->text = fmt::format("+{}", shownCoins);
         if (share >= 1) co_return;
         co_await nextFrame();
     }

@@ -41,7 +41,7 @@ public:
     Ref<KeyDisplay> keysDisplay;
     Ref<ui::Button> getMoreKeysButton, continueButton;
     Ref<Object> chestHolder;
-    Ref<ui::Label> highestPrizeTxt;
+    Ref<ui::Label> highestPrizeText;
     bool end = false;
     int currentkey = 0;
     int currentChest = 0;
@@ -66,7 +66,7 @@ public:
     Ref<ui::Group> canvasGroup;
     Ref<ui::Button> continueButton;
     Ref<ui::Label> totalCoinsText;
-    int havestCoin = 0;
+    int shownCoins = 0;
     int totalCoins = 0;
 
     void initialize(UIManager& manager) override;

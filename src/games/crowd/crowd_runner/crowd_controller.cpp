@@ -73,20 +73,20 @@ void CrowdController::prepareLevel() {
     holder->setLocalPosition(Vec3(0));
     const Template& kind = getSkillByIndex(keys::runnerKind());
     for (int i = 0; i < keys::startingRunners(); ++i) addNewCrowd(kind);
-    yPosCrowd = 0;
+    yPositionCrowd = 0;
     displayAmount->deactivate();
-    leftChar = rightChar = centerChar = topChar = {};
+    leftCharacter = rightCharacter = centerCharacter = topCharacter = {};
     updateCrowd();
     isLose = false;
     holder->setLocalEuler({0, 180, 0});
 }
 
 const Template& CrowdController::getSkillByIndex(int index) const {
-    return index >= 0 && index < static_cast<int>(allyObj.size()) ? allyObj[index] : allyObj.front();
+    return index >= 0 && index < static_cast<int>(allyObject.size()) ? allyObject[index] : allyObject.front();
 }
 
 AllyRunner& CrowdController::addMember(const Template& kind, Quat turn) {
-    const Vec3 at = centerChar ? centerChar->object().localPosition() : Vec3(0);
+    const Vec3 at = centerCharacter ? centerCharacter->object().localPosition() : Vec3(0);
     Object& made = instantiate(kind, holder);
     made.setLocalPosition(at);
     made.setRotation(turn);
@@ -133,8 +133,8 @@ void CrowdController::removeAlly(AllyRunner& runner, float delay) {
         after(delay, [this] { checkLose(); });
     }
     updateCrowd();
-    if (GameManager::gameState == GameState::INGAME && !crowd.empty() && centerChar) {
-        Object& centre = centerChar->object();
+    if (GameManager::gameState == GameState::INGAME && !crowd.empty() && centerCharacter) {
+        Object& centre = centerCharacter->object();
         centre.setLocalPosition({0, centre.localPosition().y, 0});
     }
 }
@@ -155,7 +155,7 @@ void CrowdController::changeWeapon(const std::string& weapon) {
 }
 
 void CrowdController::changeSkill(const Template& kind) {
-    if (keys::mainPowerLevel.get() == 5) current = shitWeapon;
+    if (keys::mainPowerLevel.get() == 5) current = fiveRunnersWeapon;
     const int count = static_cast<int>(crowd.size());
     for (auto member = crowd.rbegin(); member != crowd.rend();) {
         const Ref<AllyRunner> runner = *member++;
@@ -165,7 +165,7 @@ void CrowdController::changeSkill(const Template& kind) {
 }
 
 void CrowdController::crowdSwitchLane(bool jumpUp) {
-    yPosCrowd += jumpUp ? kLaneRise : -kLaneRise;
+    yPositionCrowd += jumpUp ? kLaneRise : -kLaneRise;
     for (const auto& member : crowd) member->switchLane(jumpUp);
 }
 
@@ -181,23 +181,23 @@ void CrowdController::onFrame() {
 void CrowdController::updateCrowd() {
     if (GameManager::gameState != GameState::INGAME || crowd.empty()) return;
     updateCrowdAnchors();
-    if (!centerChar) return;
-    const Vec3 target = holder->position() + Vec3(0, kCountHeight + yPosCrowd, 0);
+    if (!centerCharacter) return;
+    const Vec3 target = holder->position() + Vec3(0, kCountHeight + yPositionCrowd, 0);
     const Vec3 at = displayAmount->object().position();
     displayAmount->object().setPosition(at + (target - at) * std::clamp(kCountFollow * Time::delta(), 0.0f, 1.0f));
 }
 
 void CrowdController::updateCrowdAnchors() {
-    leftChar = rightChar = centerChar = topChar = crowd.front();
+    leftCharacter = rightCharacter = centerCharacter = topCharacter = crowd.front();
     float nearest = glm::length(crowd.front()->object().localPosition());
     for (const auto& member : crowd) {
         const Vec3 at = member->object().localPosition();
-        if (at.x < leftChar->object().localPosition().x) leftChar = member;
-        if (at.x > rightChar->object().localPosition().x) rightChar = member;
-        if (at.z > topChar->object().localPosition().z) topChar = member;
+        if (at.x < leftCharacter->object().localPosition().x) leftCharacter = member;
+        if (at.x > rightCharacter->object().localPosition().x) rightCharacter = member;
+        if (at.z > topCharacter->object().localPosition().z) topCharacter = member;
         if (glm::length(at) < nearest) {
             nearest = glm::length(at);
-            centerChar = member;
+            centerCharacter = member;
         }
     }
 }
@@ -213,7 +213,7 @@ void CrowdController::updateFormation() {
 }
 
 void CrowdController::updateFormationWhenChangeSkill() {
-    const Vec3 centre = centerChar ? centerChar->object().localPosition() : Vec3(0);
+    const Vec3 centre = centerCharacter ? centerCharacter->object().localPosition() : Vec3(0);
     const std::vector<Vec3> slots = formationSlots(static_cast<int>(crowd.size()), centre);
     for (std::size_t i = 0; i < crowd.size(); ++i) {
         crowd[i]->slot = slots[i];
@@ -221,7 +221,7 @@ void CrowdController::updateFormationWhenChangeSkill() {
         tween::moveLocal(crowd[i]->object(), slots[i], kChangeSeconds);
     }
     updateCrowd();
-    displayAmount->object().setPosition(holder->position() + Vec3(0, kCountHeight + yPosCrowd, 0));
+    displayAmount->object().setPosition(holder->position() + Vec3(0, kCountHeight + yPositionCrowd, 0));
 }
 
 }  // namespace funfair::crowd_runner

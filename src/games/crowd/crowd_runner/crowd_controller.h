@@ -14,12 +14,12 @@ class CrowdMovement;
 /// The count over the crowd, which reads from the camera.
 class CrowdDisplayAmount : public Component {
 public:
-    Ref<ui::Label> txtDisplay;
+    Ref<ui::Label> countText;
     Ref<Object> targetCamera;
 
     void activate() { object().setActive(true); }
     void deactivate() { object().setActive(false); }
-    void updateDisplay(const std::string& text) { txtDisplay->text = text; }
+    void updateDisplay(const std::string& text) { countText->text = text; }
 
 private:
     void onLateFrame() override;
@@ -35,14 +35,14 @@ public:
     std::vector<Ref<AllyRunner>> crowd;
     Ref<CrowdDisplayAmount> displayAmount;
     Ref<CrowdMovement> crowdMovement;
-    Ref<AllyRunner> leftChar, rightChar, centerChar, topChar;
+    Ref<AllyRunner> leftCharacter, rightCharacter, centerCharacter, topCharacter;
     /// What the members stand on; it shifts across the road.
     Ref<Object> holder;
     /// Guns, by template path.
-    std::string defaultWeapon, shitWeapon, current;
+    std::string defaultWeapon, fiveRunnersWeapon, current;
     /// The runner kinds.
-    std::vector<Template> allyObj;
-    float yPosCrowd = 0;
+    std::vector<Template> allyObject;
+    float yPositionCrowd = 0;
     float timeRegen = 0;
     /// How far a member stands beyond the road's edge, and the holder's x that would bring it back.
     float positionMax = 0;

@@ -25,13 +25,13 @@ void CrowdMovement::readTouch() {
     if (down) touchX = Input::position().x;
     if (down && !held) {
         isLoopAudio = false;
-        prePos = touchX;
+        previousTouchX = touchX;
         xAxisInput = 0;
-        speedmoveHozi = 0;
+        horizontalSpeed = 0;
     } else if (!down && held) {
         xAxisInput = 0;
-        speedmoveHozi = 0;
-        prePos = touchX;
+        horizontalSpeed = 0;
+        previousTouchX = touchX;
     }
     held = down;
 }
@@ -46,14 +46,14 @@ void CrowdMovement::updateLogic() {
     projection = LevelController::Instance->getProject(object().position());
     const float dt = Time::delta();
 
-    if (crowd.centerChar && projection) {
+    if (crowd.centerCharacter && projection) {
         const Vec3 ahead = projection->sample.forward;
         if (backward) {
             // Up onto a raised lane and down again with the crowd.
-            const Vec3 lane(0, crowd.centerChar->object().localPosition().y, 0);
+            const Vec3 lane(0, crowd.centerCharacter->object().localPosition().y, 0);
             CameraController::Instance->handleFollow(object().position() + lane, -ahead);
         } else {
-            CameraController::Instance->handleFollow(crowd.centerChar->object().position(), ahead);
+            CameraController::Instance->handleFollow(crowd.centerCharacter->object().position(), ahead);
         }
     }
     readTouch();
@@ -81,18 +81,18 @@ void CrowdMovement::updateLogic() {
 
 void CrowdMovement::moveHorizontal(float x) {
     const bool backward = GameManager::gameMode == GAMEMODE::BACKWARD;
-    if (xAxisInput < -kcheckzero && x - prePos > kcheckpx) {
+    if (xAxisInput < -kcheckzero && x - previousTouchX > kcheckpx) {
         xAxisInput = 0;
-        currRotaionY = -2;
-    } else if (xAxisInput > kcheckzero && prePos - x > kcheckpx) {
+        currentYaw = -2;
+    } else if (xAxisInput > kcheckzero && previousTouchX - x > kcheckpx) {
         xAxisInput = 0;
-        currRotaionY = 2;
+        currentYaw = 2;
     }
-    xAxisInput += (x - prePos) / kConvertPxtoWorldUnit;
-    prePos = x;
+    xAxisInput += (x - previousTouchX) / kConvertPxtoWorldUnit;
+    previousTouchX = x;
     if (std::abs(xAxisInput) > kcheckzero) {
         moveHorizontally();
-    } else if (++count4DesreaseRot > 0) {
+    } else if (++framesSinceTurn > 0) {
         decreaseRotation();
     }
     moveAmount = backward ? -1 : 1;
@@ -107,18 +107,18 @@ void CrowdMovement::moveHorizontally() {
     const Vec3 right = backward ? -projection->sample.right : projection->sample.right;
     if (std::abs(xAxisInput) <= kcheckzero) return;
 
-    count4DesreaseRot = 0;
+    framesSinceTurn = 0;
     increaseSpeed();
     calculateRotation();
-    const float step = keys::isMoveFollowATouch.get() == 1 ? maxMoveWhen1 : speedmoveHozi * Time::delta();
+    const float step = keys::isMoveFollowATouch.get() == 1 ? maxMoveWhen1 : horizontalSpeed * Time::delta();
     float move = std::clamp(xAxisInput, -step, step);
     xAxisInput -= move;
 
-    const bool atLeft = move < 0 && crowd.leftChar && crowd.leftChar->getWorldPos().x <= -edgeCheck;
-    const bool atRight = move > 0 && crowd.rightChar && crowd.rightChar->getWorldPos().x >= edgeCheck;
+    const bool atLeft = move < 0 && crowd.leftCharacter && crowd.leftCharacter->getWorldPosition().x <= -edgeCheck;
+    const bool atRight = move > 0 && crowd.rightCharacter && crowd.rightCharacter->getWorldPosition().x >= edgeCheck;
     if (atLeft || atRight) {
         xAxisInput = 0;
-        currRotaionY /= 2;
+        currentYaw /= 2;
         move = 0;
     }
     if (std::abs(xAxisInput) < kcheckzero) xAxisInput = 0;
@@ -131,31 +131,31 @@ void CrowdMovement::increaseSpeed() {
     const float t = maths::inverseLerp(mindxin, maxndxin, s);
     maxSpeedHori = maths::lerp(minsh, maxsh, t);
     kIncreaseSpeedHori = maths::lerp(minksh, maxksh, t);
-    const float top = kSpeedCurr * maxSpeedHori;
-    if (speedmoveHozi >= top) return;
-    const bool slow = speedmoveHozi < top / 4 && kIncreaseSpeedHori >= 1;
-    speedmoveHozi = std::min(speedmoveHozi + (slow ? 0.8f : 1.0f) * kIncreaseSpeedHori, top);
+    const float top = kCurrentSpeed * maxSpeedHori;
+    if (horizontalSpeed >= top) return;
+    const bool slow = horizontalSpeed < top / 4 && kIncreaseSpeedHori >= 1;
+    horizontalSpeed = std::min(horizontalSpeed + (slow ? 0.8f : 1.0f) * kIncreaseSpeedHori, top);
 }
 
 void CrowdMovement::calculateRotation() {
     if (std::abs(xAxisInput) <= kcheckzero) {
-        currentRotationY = 0;
+        targetYaw = 0;
         return;
     }
     const float yaw = std::clamp(60 * xAxisInput, -70.0f, 70.0f);
-    currentRotationY = xAxisInput > 0 ? std::max(yaw, 25.0f) : std::min(yaw, -25.0f);
+    targetYaw = xAxisInput > 0 ? std::max(yaw, 25.0f) : std::min(yaw, -25.0f);
 }
 
 void CrowdMovement::applyRotation() {
-    const bool crosses = (currRotaionY > 0 && currentRotationY < 0) || (currRotaionY < 0 && currentRotationY > 0);
-    currRotaionY = maths::moveTowards(currRotaionY, currentRotationY, (crosses ? 360 : 120) * Time::delta());
-    for (const auto& member : crowdController->crowd) member->object().setLocalEuler({0, currRotaionY, 0});
+    const bool crosses = (currentYaw > 0 && targetYaw < 0) || (currentYaw < 0 && targetYaw > 0);
+    currentYaw = maths::moveTowards(currentYaw, targetYaw, (crosses ? 360 : 120) * Time::delta());
+    for (const auto& member : crowdController->crowd) member->object().setLocalEuler({0, currentYaw, 0});
 }
 
 void CrowdMovement::decreaseRotation() {
     if (GameManager::gameMode == GAMEMODE::BACKWARD) return;
-    currRotaionY = maths::moveTowards(currRotaionY, 0, kDecreaseRate * Time::delta());
-    for (const auto& member : crowdController->crowd) member->object().setLocalEuler({0, currRotaionY, 0});
+    currentYaw = maths::moveTowards(currentYaw, 0, kDecreaseRate * Time::delta());
+    for (const auto& member : crowdController->crowd) member->object().setLocalEuler({0, currentYaw, 0});
 }
 
 }  // namespace funfair::crowd_runner

@@ -10,19 +10,19 @@ class CrowdController;
 class CrowdMovement : public Component {
 public:
     Ref<CrowdController> crowdController;
-    float speedmoveHozi = 0;
+    float horizontalSpeed = 0;
     float maxSpeedHori = 12.5f;
     float kIncreaseSpeedHori = 1;
     float kConvertPxtoWorldUnit = 45;
     float kcheckzero = 0.005f;
     float kcheckpx = 2;
-    float kSpeedCurr = 1;
+    float kCurrentSpeed = 1;
     /// Sideways distance still to go.
     float xAxisInput = 0;
-    float prePos = -10000;
-    float currRotaionY = 0;
-    float currentRotationY = 0;
-    int count4DesreaseRot = 0;
+    float previousTouchX = -10000;
+    float currentYaw = 0;
+    float targetYaw = 0;
+    int framesSinceTurn = 0;
     float moveAmount = 0;
     float edgeCheck = 6.5f;
     bool isLoopAudio = true;

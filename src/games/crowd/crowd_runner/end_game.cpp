@@ -41,13 +41,13 @@ std::string skillSprite(int index) {
 
 }  // namespace
 
-void FXGetNewCharacter::resetFx() {
-    percentTxt->setActive(true);
+void FxGetNewCharacter::resetFx() {
+    percentText->setActive(true);
     fx->setLocalEuler(Vec3(0));
     object().setLocalScale(Vec3(1.5f));
 }
 
-void FXGetNewCharacter::getNewCharacter(Callback<> done) {
+void FxGetNewCharacter::getNewCharacter(Callback<> done) {
     AudioManager::Instance->playOneShot("Win", 1, 0);
     growing.kill();
     turning.kill();
@@ -55,7 +55,7 @@ void FXGetNewCharacter::getNewCharacter(Callback<> done) {
     turning = tween::rotateLocal(*fx, {0, 0, 360}, 5, tween::Turn::Relative)
                   .ease(Ease::Linear)
                   .loops(Tween::kForever, Loop::Incremental);
-    percentTxt->setActive(false);
+    percentText->setActive(false);
     after(3, [done] { done(); });
 }
 
@@ -66,17 +66,17 @@ void EndGame::initialize(UIManager& manager) {
         chestRewardPanel->object().setActive(false);
     }
     screenName = ScreenName::ENDGAME;
-    skipBtn->onClick.add(this, &EndGame::skip);
-    continueBtn->onClick.add(this, &EndGame::skip);
-    getItBtn->onClick.add(this, &EndGame::getCharacter);
+    skipButton->onClick.add(this, &EndGame::skip);
+    continueButton->onClick.add(this, &EndGame::skip);
+    getItButton->onClick.add(this, &EndGame::getCharacter);
 }
 
 void EndGame::activeScreen() {
     ScreenUI::activeScreen();
     if (chestRewardPanel) chestRewardPanel->object().setActive(false);
-    skipBtn->object().setActive(false);
-    continueBtn->object().setActive(false);
-    getItBtn->object().setActive(false);
+    skipButton->object().setActive(false);
+    continueButton->object().setActive(false);
+    getItButton->object().setActive(false);
     canvasGroup->alpha = 0;
     tween::alpha(*canvasGroup, 1, kFadeSeconds);
     isWatchAd = false;
@@ -107,14 +107,14 @@ Routine EndGame::fillGauge() {
         co_await seconds(kFillSeconds);
     }
     const bool complete = target <= 0;
-    getItBtn->object().setActive(complete);
+    getItButton->object().setActive(complete);
     setThanks(complete);
     co_await seconds(kShowSeconds);
-    skipBtn->object().setActive(true);
+    skipButton->object().setActive(true);
 }
 
 void EndGame::setThanks(bool state) {
-    skipBtn->object().get<ui::Box>()->setAnchoredPosition({state ? kSkipAside : 0, kSkipY});
+    skipButton->object().get<ui::Box>()->setAnchoredPosition({state ? kSkipAside : 0, kSkipY});
 }
 
 void EndGame::displayResult(bool win, int /*healthLeft*/, bool /*deathOnRoad*/) {
@@ -136,8 +136,8 @@ void EndGame::displayResult(bool win, int /*healthLeft*/, bool /*deathOnRoad*/) 
 }
 
 void EndGame::skip() {
-    skipBtn->object().setActive(false);
-    continueBtn->object().setActive(false);
+    skipButton->object().setActive(false);
+    continueButton->object().setActive(false);
     if (LevelLife::Instance->isReported()) return;
     uiManager->showScreen(ScreenName::INGAME);
     // A lost grid battle is a lost level.
@@ -154,12 +154,12 @@ void EndGame::getCoin() {
         "GetCoin", GameResources::levelCommon(), {this, [this] {
                                                       isWatchAd = true;
                                                       const int multiplied = bonus ? bonus->currentCoin : rewardCoin;
-                                                      if (totalCoinTxt)
-                                                          setCoinText(*totalCoinTxt, rewardCoin, multiplied, 0);
+                                                      if (totalCoinText)
+                                                          setCoinText(*totalCoinText, rewardCoin, multiplied, 0);
                                                       AudioManager::Instance->playOneShot("collect_coin", 1, 0);
                                                       rewardCoin = multiplied;
-                                                      continueBtn->object().setActive(true);
-                                                      skipBtn->object().setActive(false);
+                                                      continueButton->object().setActive(true);
+                                                      skipButton->object().setActive(false);
                                                   }});
     if (result != 0) GameHost::Instance->showNoAds();
 }
@@ -189,7 +189,7 @@ Routine EndGame::continuing() {
         DataManager::addCoin(rewardCoin, kPaySeconds, "reward");
         co_await seconds(kPayWait);
     }
-    continueBtn->object().setActive(false);
+    continueButton->object().setActive(false);
     if (checkOpenChest()) co_return;
     if (rewardCoin > 0 && iconCoin) flyCoins(iconCoin->position());
     playAgainAfter(kPayWait);
@@ -223,11 +223,11 @@ void EndGame::grantCharacter() {
     CrowdController& crowd = *CrowdController::Instance;
     crowd.changeSkill(crowd.getSkillByIndex(keys::runnerKind()));
 
-    skipBtn->object().setActive(false);
+    skipButton->object().setActive(false);
     endPanel->setActive(false);
-    getItBtn->object().setActive(false);
+    getItButton->object().setActive(false);
     setThanks(false);
-    fxGetNewCharacter->getNewCharacter({this, [this] { continueBtn->object().setActive(true); }});
+    fxGetNewCharacter->getNewCharacter({this, [this] { continueButton->object().setActive(true); }});
     ShellUi::Instance->fxFireWork->setActive(true);
     skip();
 }

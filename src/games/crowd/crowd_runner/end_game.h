@@ -9,10 +9,10 @@
 namespace funfair::crowd_runner {
 
 /// The burst that greets a new runner kind.
-class FXGetNewCharacter : public Component {
+class FxGetNewCharacter : public Component {
 public:
     Ref<Object> fx;
-    Ref<Object> percentTxt;
+    Ref<Object> percentText;
 
     void resetFx();
     void getNewCharacter(Callback<> done);
@@ -32,17 +32,17 @@ public:
     Ref<Object> iconCoin;
     /// The coin multiplier, which nothing shows.
     Ref<UIBonus> bonus;
-    Ref<ui::Label> totalCoinTxt;
+    Ref<ui::Label> totalCoinText;
     /// The coins of the screen: its configured amount, or the multiplied one after an advertisement.
     int rewardCoin = 0;
     Ref<Object> levelText;
     Ref<ui::Label> endGameText;
     Ref<ui::Label> percent;
-    Ref<ui::Button> skipBtn, continueBtn, getItBtn;
+    Ref<ui::Button> skipButton, continueButton, getItButton;
     Ref<ui::Image> newCharacter, shadowCharacter;
     Ref<ui::Group> canvasGroup;
     Ref<Object> endPanel;
-    Ref<FXGetNewCharacter> fxGetNewCharacter;
+    Ref<FxGetNewCharacter> fxGetNewCharacter;
     bool isWatchAd = false;
     bool isWin = false;
 
@@ -87,9 +87,9 @@ public:
     /// Holds the flying key images, over the banner.
     Ref<ui::Box> keyHolder;
     /// Where a key that is picked up starts, in the banner's space while it is in sight.
-    Vec2 posStart{-350, -330};
+    Vec2 positionStart{-350, -330};
 
-    void addKey() { playFx1(posStart); }
+    void addKey() { playFx1(positionStart); }
     void playFx1(Vec2 position);
     void resetFx();
     void checkKey();

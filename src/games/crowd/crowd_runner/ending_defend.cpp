@@ -48,8 +48,8 @@ void EndingDefend::startDefend() {
     battleState = 1;
     finishState = 0;
 
-    float a = originPos->localPosition().x;
-    float b = originPos->localPosition().z;
+    float a = originPosition->localPosition().x;
+    float b = originPosition->localPosition().z;
     float side = 1;
     for (const auto& defender : crowd().crowd) {
         defender->slot = {side * a, 0, b};

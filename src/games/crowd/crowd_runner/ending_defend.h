@@ -13,7 +13,7 @@ class EnemyChaser;
 class EndingDefend : public Component {
 public:
     Ref<Object> firstPoint;
-    Ref<Object> originPos;
+    Ref<Object> originPosition;
     Ref<Object> cameraPosition;
 
     /// 0 idle, 1 fighting, 2 lost, 3 won.

@@ -36,7 +36,7 @@ void TriggerKill::onTriggerEnter(Collider& other) {
     if (CrowdController* crowd = CrowdController::Instance.get()) crowd->updateCrowd();
 }
 
-void EnemyChaser::initialize(EnemyFactory& owner, CrowdController& crowd, bool genEnemy) {
+void EnemyChaser::initialize(EnemyFactory& owner, CrowdController& crowd, bool generateEnemy) {
     factory = owner;
     crowdController = crowd;
     triggerKill->chaser = this;
@@ -59,14 +59,14 @@ void EnemyChaser::initialize(EnemyFactory& owner, CrowdController& crowd, bool g
     turnAngle = object().euler().y;
     turningTimer = 0;
     skin->tint = matStart;
-    timeDelayGen = 0;
-    isGenEnemy = genEnemy || owner.isStart;
+    generationTime = 0;
+    isGeneratingEnemies = generateEnemy || owner.isStart;
     isZero = true;
 }
 
 void EnemyChaser::onEnable() {
     setRoot();
-    timeDelayGen = 0;
+    generationTime = 0;
     isZero = true;
 }
 
@@ -103,16 +103,16 @@ void EnemyChaser::handleChasing() {
         }
     }
 
-    const Ref<AllyRunner> centre = crowdController->centerChar;
+    const Ref<AllyRunner> centre = crowdController->centerCharacter;
     Vec3 direction = object().forward();
     if (state == 2 && turningTimer <= 0 && centre) {
         direction = maths::normalised(maths::flat(centre->object().position() - object().position()));
     }
 
-    if (isGenEnemy) {
+    if (isGeneratingEnemies) {
         object().translate(maths::normalised(direction) * speed * dt);
-        timeDelayGen += dt;
-        if (timeDelayGen >= kStraightSeconds) isGenEnemy = false;
+        generationTime += dt;
+        if (generationTime >= kStraightSeconds) isGeneratingEnemies = false;
     } else if (!isEndDing && projection) {
         object().translate(projection->sample.forward * speed * dt);
         if (centre && glm::distance(centre->object().position(), Root->position()) < kLeanReach) {
@@ -163,11 +163,11 @@ void EnemyChaser::takeDamage(DamageInfo damageInfo) {
     }
     AudioManager* audio = AudioManager::Instance.get();
     if (currentHealthPoint > 0) {
-        audio->playFxBeHit(6, 0.5f);
+        audio->playHitEffect(6, 0.5f);
         return;
     }
     isActive = false;
-    audio->playFxZombieDie(3, 0.5f);
+    audio->playDeathEffect(3, 0.5f);
     audio->playOneShot("impact", 0.5f, 0);
     animator->crossFade(fmt::format("Dead{}", Random::inclusive(1, 3)), 0.1f);
     dieAndReturn(kDeadSeconds);

@@ -56,7 +56,7 @@ public:
     bool invincible = false;
     Ref<EndingDefend> endingDefend;
 
-    void initialize(EnemyFactory& factory, CrowdController& crowd, bool genEnemy);
+    void initialize(EnemyFactory& factory, CrowdController& crowd, bool generateEnemy);
     void takeDamage(DamageInfo damageInfo);
     void deadTrap();
     void die();
@@ -76,8 +76,8 @@ private:
     float timer = 0;
     float turningTimer = 0;
     float turnAngle = 0;
-    float timeDelayGen = 0;
-    bool isGenEnemy = false;
+    float generationTime = 0;
+    bool isGeneratingEnemies = false;
 };
 
 }  // namespace funfair::crowd_runner

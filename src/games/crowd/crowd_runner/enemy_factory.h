@@ -13,7 +13,7 @@ class EnemyChaser;
 /// The names of the game's pools.
 namespace pools {
 inline constexpr const char* kCharacter = "Character";
-inline constexpr const char* kFX = "FX";
+inline constexpr const char* kFx = "FX";
 inline constexpr const char* kProjectile = "Projectile";
 }  // namespace pools
 

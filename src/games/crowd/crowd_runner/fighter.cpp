@@ -134,7 +134,7 @@ void SpriteBar::updateBar(float normalizeAmount) {
 }
 
 void AICharacter::initialize() {
-    if (!std::exchange(hasInit, true)) {
+    if (!std::exchange(isInitialized, true)) {
         animatorHandle->initialize(*this);
         core->initialize(*this);
     }
@@ -229,7 +229,7 @@ void AICharacter::onTakeDamage(DamageInfo info) {
     stats.modifyHealth(info.damage);
     if (spriteBar) spriteBar->updateBar(stats.getNormalisedHealth());
     if (stats.currentHealth > 0) return;
-    CameraController::Instance->shakeCamera(durShake, strengthShake, 10, 90, true);
+    CameraController::Instance->shakeCamera(shakeDuration, strengthShake, 10, 90, true);
     if (spriteBar) spriteBar->deactivate();
     die(true);
 }

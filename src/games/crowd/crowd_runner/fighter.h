@@ -181,9 +181,9 @@ public:
     /// The burst of its death, from the pool "FX".
     std::optional<PoolKind> deadFx;
     Ref<AIAnimator> aiAnimator;
-    float durShake = 0.1f;
+    float shakeDuration = 0.1f;
     float strengthShake = 0.1f;
-    bool hasInit = false;
+    bool isInitialized = false;
     /// Its object stays after its death.
     bool doNotPool = false;
 

@@ -32,9 +32,9 @@ private:
 };
 
 /// A fighter's card that flies from the shop into the gem counter and shrinks away.
-class FxConectionShop : public Component {
+class FxConnectionShop : public Component {
 public:
-    static inline SoleInstance<FxConectionShop> Instance;
+    static inline SoleInstance<FxConnectionShop> Instance;
 
     Ref<Object> endPosition;
     /// The picture on the flying card.
@@ -43,8 +43,8 @@ public:
     /// Makes a copy of the card.
     Template card;
 
-    /// `txtIcon` names the card's picture. The callback is not called.
-    void playFx3(Vec3 pos, const std::string& txtIcon, std::function<void()> cb = {});
+    /// `iconText` names the card's picture. The callback is not called.
+    void playFx3(Vec3 pos, const std::string& iconText, std::function<void()> cb = {});
 
 private:
     void onCreate() override { Instance.set(*this); }

@@ -85,11 +85,11 @@ void GameManager::startLevel() {
 void GameManager::startBattle() {
     if (!onBattleStart.hasListeners()) return;
     onBattleStart();
-    uiManager->gemDisplay->bntOnShop->interactable = false;
+    uiManager->gemDisplay->shopButton->interactable = false;
     uiManager->gemDisplay->addBadge->setActive(false);
 }
 
-std::array<int, 3> GameManager::arrConfigNum() {
+std::array<int, 3> GameManager::configuredNumbers() {
     std::array<int, 3> numbers{};
     const std::vector<std::string> parts = strings::split(keys::configFirstMode.get(), ",");
     for (std::size_t i = 0; i < numbers.size() && i < parts.size(); ++i) {
@@ -102,7 +102,7 @@ void BattleTrigger::onTriggerEnter(Collider& other) {
     if (!other.object().getInParents<AllyRunner>()) return;
     if (AdsHelper::Instance) AdsHelper::Instance->hideBanner(0);
     const auto& gems = UIManager::Instance->gemDisplay;
-    gems->bntOnShop->interactable = true;
+    gems->shopButton->interactable = true;
     gems->addBadge->setActive(true);
     if (battleController && GameManager::gameMode == GAMEMODE::NORMAL) battleController->prepareBattle();
     if (endingDefend) endingDefend->startDefend();

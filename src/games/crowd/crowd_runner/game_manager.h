@@ -53,7 +53,7 @@ public:
     void startLevel();
     void startBattle();
     /// The three numbers of "cf_gameplay_mode"; missing ones are 0.
-    static std::array<int, 3> arrConfigNum();
+    static std::array<int, 3> configuredNumbers();
 
     /// The map that the level number plays.
     static int mapOf(int level);

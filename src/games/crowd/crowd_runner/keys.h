@@ -15,7 +15,7 @@ inline constexpr StoredText shopHeroInfo{"shop_hero_info", ""};
 inline constexpr StoredText configFirstMode{"cf_gameplay_mode", "0,3,3"};
 inline constexpr StoredText chessInfo{"chess_info", ""};
 /// When the menu last showed, and from when the wheel turns free again, as the device's local date and time.
-inline constexpr StoredText lastTimePref{"time_logged", ""};
+inline constexpr StoredText lastTimeStored{"time_logged", ""};
 inline constexpr StoredText nextTimeSpin{"next_time_spin", ""};
 
 inline constexpr StoredInt keyGift{"KeyGift", 0};
@@ -46,7 +46,7 @@ inline constexpr StoredInt towerTutorial{"tfthm", 0};
 inline constexpr StoredInt towerBonusLevel{"bnlvcount", 6};
 
 // The grid battle's.
-inline constexpr StoredText chessEnemyPref{"chess_enemy_pref", ""};
+inline constexpr StoredText chessEnemyTemplate{"chess_enemy_pref", ""};
 inline constexpr StoredInt countTypeLevelEnemy{"mcr_ctlve", 0};
 inline constexpr StoredInt firstTime{"first_time", 0};
 inline constexpr StoredInt countShowTutorial{"count_show_tutorial", 0};
@@ -73,7 +73,7 @@ inline constexpr std::array kStoredKeys{userData.key,
                                         skillPowerIndex.key,
                                         levelCache.key,
                                         chessInfo.key,
-                                        lastTimePref.key,
+                                        lastTimeStored.key,
                                         nextTimeSpin.key,
                                         firstPurchase.key,
                                         highestMeleeLevel.key,
@@ -87,7 +87,7 @@ inline constexpr std::array kStoredKeys{userData.key,
                                         countWinTowerMode.key,
                                         towerTutorial.key,
                                         towerBonusLevel.key,
-                                        chessEnemyPref.key,
+                                        chessEnemyTemplate.key,
                                         countTypeLevelEnemy.key,
                                         firstTime.key,
                                         countShowTutorial.key,

@@ -48,10 +48,10 @@ void LevelController::pickNormalMap(int level) {
     constexpr int kFirstDrawn = 2;
     for (int i = 0; i < kTries && count > kFirstDrawn; ++i) {
         const int drawn = Random::below(kFirstDrawn, count);
-        if (std::ranges::find(mapHasGen, drawn) != mapHasGen.end()) continue;
+        if (std::ranges::find(isMapGenerated, drawn) != isMapGenerated.end()) continue;
         currentLevel.push_back(mapStart[drawn]);
-        mapHasGen.push_back(drawn);
-        if (std::ssize(mapHasGen) > count / 2) mapHasGen.erase(mapHasGen.begin());
+        isMapGenerated.push_back(drawn);
+        if (std::ssize(isMapGenerated) > count / 2) isMapGenerated.erase(isMapGenerated.begin());
         return;
     }
 }

@@ -103,7 +103,7 @@ private:
 
     bool isFirstOpen = true;
     /// Normal maps drawn lately, which the next draws avoid.
-    std::vector<int> mapHasGen;
+    std::vector<int> isMapGenerated;
     Ref<Object> road;
 };
 

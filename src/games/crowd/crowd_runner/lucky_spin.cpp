@@ -91,7 +91,7 @@ void LuckySpin::closePanel() {
 }
 
 void LuckySpin::onEnable() {
-    if (PosCard) PosCard->setLocalPosition(kCardDeck);
+    if (PositionCard) PositionCard->setLocalPosition(kCardDeck);
 }
 
 void LuckySpin::updateRewardWheel() {
@@ -188,7 +188,7 @@ void LuckySpin::completeSpin(int index) {
         showCard(piece);
     } else {
         DataManager::addCoin(piece.amount, kCoinDelay, "LuckySpin");
-        flyCoins(posStart ? posStart->position() : Vec3(0));
+        flyCoins(positionStart ? positionStart->position() : Vec3(0));
     }
     after(kRefreshSeconds, [this] { updateRewardWheel(); });
 }
@@ -200,11 +200,12 @@ void LuckySpin::showCard(const WheelPiece& piece) {
     card.setLocalScale(1);
     card.child(0).getInChildren<ui::Image>()->sprite = sprites::find(cardSprite(piece.chessType, piece.level));
     card.child(1).getInChildren<ui::Label>()->text = fmt::format("X{}", piece.amount);
-    tween::moveLocal(*PosCard, kCardDeckOut, 0.5f);
+    tween::moveLocal(*PositionCard, kCardDeckOut, 0.5f);
     // The card and the deck share a parent.
     tween::moveLocal(card, kCardDeckOut, 1).delay(0.5f).onComplete({&card, [this, &card] {
                                                                         card.setActive(false);
-                                                                        tween::moveLocal(*PosCard, kCardDeck, 0.5f);
+                                                                        tween::moveLocal(*PositionCard, kCardDeck,
+                                                                                         0.5f);
                                                                     }});
     tween::scale(card, 0, 1).delay(1);
 }

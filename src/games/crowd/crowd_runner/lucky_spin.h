@@ -52,7 +52,7 @@ public:
     /// The card shown after a fighter prize; its first child's image shows the card, its second child's text the count.
     Ref<Object> reward;
     /// Where the card flies to, and where the coins fly from.
-    Ref<Object> PosCard, posStart;
+    Ref<Object> PositionCard, positionStart;
 
     /// Builds the wheel. It runs once, before the wheel first shows.
     void initialize();

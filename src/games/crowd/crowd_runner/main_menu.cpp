@@ -14,25 +14,25 @@
 
 namespace funfair::crowd_runner {
 
-void SettingCtrl::onFirstFrame() {
-    audioButton->onClick.add(this, &SettingCtrl::settingMusic);
-    vibrationButton->onClick.add(this, &SettingCtrl::settingVibration);
-    closeButton->onClick.add(this, &SettingCtrl::closeOnClick);
-    rattingButton->onClick.add(this, &SettingCtrl::rating);
+void SettingController::onFirstFrame() {
+    audioButton->onClick.add(this, &SettingController::settingMusic);
+    vibrationButton->onClick.add(this, &SettingController::settingVibration);
+    closeButton->onClick.add(this, &SettingController::closeOnClick);
+    rattingButton->onClick.add(this, &SettingController::rating);
 }
 
-void SettingCtrl::onEnable() {
+void SettingController::onEnable() {
     isTurnMusicOn = keys::musicSetting.get() == 1;
     isTurnVibrationOn = keys::vibrationSetting.get() == 1;
     show();
 }
 
-void SettingCtrl::show() {
+void SettingController::show() {
     audioState->text = isTurnMusicOn ? "ON" : "OFF";
     vibrationState->text = isTurnVibrationOn ? "ON" : "OFF";
 }
 
-void SettingCtrl::settingMusic() {
+void SettingController::settingMusic() {
     isTurnMusicOn = !isTurnMusicOn;
     keys::musicSetting.set(isTurnMusicOn ? 1 : 0);
     AudioManager& audio = *AudioManager::Instance;
@@ -41,19 +41,19 @@ void SettingCtrl::settingMusic() {
     isTurnMusicOn ? audio.play("BG1", true) : audio.stop();
 }
 
-void SettingCtrl::settingVibration() {
+void SettingController::settingVibration() {
     AudioManager::Instance->playOneShot("button_click", 1, 0);
     isTurnVibrationOn = !isTurnVibrationOn;
     keys::vibrationSetting.set(isTurnVibrationOn ? 1 : 0);
     show();
 }
 
-void SettingCtrl::closeOnClick() {
+void SettingController::closeOnClick() {
     AudioManager::Instance->playOneShot("button_click", 1, 0);
     object().parent()->setActive(false);
 }
 
-void SettingCtrl::rating() {
+void SettingController::rating() {
     object().parent()->setActive(false);
     if (Launcher::Instance) Launcher::Instance->showRate();
 }
@@ -64,12 +64,12 @@ void MainMenu::initialize(UIManager& manager) {
     startButton->pressed.add(this, [this](const ui::Pointer&) { onClickPlay(); });
     settingButton->onClick.add(this, &MainMenu::settingOnClick);
     settingPanel->setActive(false);
-    bntShop->onClick.add(this, &MainMenu::onShop);
-    removeAdsBtn->onClick.add(this, &MainMenu::removeAds);
-    restoreBtn->onClick.add(this, &MainMenu::restore);
-    openLuckySpinBtn->onClick.add(this, &MainMenu::openSpin);
+    shopOpenButton->onClick.add(this, &MainMenu::onShop);
+    removeAdsButton->onClick.add(this, &MainMenu::removeAds);
+    restoreButton->onClick.add(this, &MainMenu::restore);
+    openLuckySpinButton->onClick.add(this, &MainMenu::openSpin);
     gameOption->object().setActive(false);
-    for (const auto& button : minigameBtn) button->onClick.add(this, &MainMenu::playMiniGame);
+    for (const auto& button : minigameButton) button->onClick.add(this, &MainMenu::playMiniGame);
 }
 
 void MainMenu::activeScreen() {
@@ -130,7 +130,7 @@ void MainMenu::removeAds() {
     InappHelper::Instance->buyPackage("removeads", "main_screen", {this, [this](const PurchaseCallback& result) {
                                                                        if (result.status != PurchaseCallback::kBought)
                                                                            return;
-                                                                       removeAdsBtn->object().setActive(false);
+                                                                       removeAdsButton->object().setActive(false);
                                                                    }});
 }
 

@@ -7,13 +7,13 @@
 
 namespace funfair::crowd_runner {
 
-class ShopControler;
+class ShopController;
 class GameOption;
 class OfflineEarning;
 class LuckySpin;
 
 /// The settings panel: music and vibration switches, a rating, and a close button.
-class SettingCtrl : public Component {
+class SettingController : public Component {
 public:
     Ref<ui::Button> audioButton, vibrationButton, rattingButton, closeButton;
     Ref<ui::Label> audioState, vibrationState;
@@ -35,9 +35,9 @@ private:
 class MainMenu : public ScreenUI {
 public:
     Ref<ui::TouchArea> startButton;
-    Ref<ui::Button> settingButton, removeAdsBtn, restoreBtn, bntShop;
-    Ref<ShopControler> ShopPanel;
-    Ref<ui::Button> openLuckySpinBtn;
+    Ref<ui::Button> settingButton, removeAdsButton, restoreButton, shopOpenButton;
+    Ref<ShopController> ShopPanel;
+    Ref<ui::Button> openLuckySpinButton;
     Ref<LuckySpin> luckySpin;
     Ref<GameOption> gameOption;
     Ref<OfflineEarning> offlineEarning;
@@ -45,7 +45,7 @@ public:
     Ref<Object> settingPanel;
     Ref<Object> tutorialDrag;
     /// The buttons that open the tower mode.
-    std::vector<Ref<ui::Button>> minigameBtn;
+    std::vector<Ref<ui::Button>> minigameButton;
 
     /// The developer's panel, which only the key "t" opens.
     Ref<Object> testPanel;

@@ -35,7 +35,7 @@ constexpr float kBarrierStall = 0.5f;
 constexpr float kPendulumLift = 60;
 constexpr float kPendulumSeconds = 1.2f;
 constexpr float kTrapSoundAfter = 1.1f;
-constexpr float kAnimFade = 0.1f;
+constexpr float kAnimationFade = 0.1f;
 constexpr float kFirstShot = 0.01f;
 constexpr float kReload = 0.1f;
 constexpr float kGunStep = 0.1f;
@@ -171,20 +171,20 @@ void Obstacle_Boxing::changeTrapStatus() {
     if (const Ref<Animator> glove = object().get<Animator>()) glove->play("Obs_BoxingHit");
 }
 
-void Obs_Anim::onTriggerEnter(Collider& /*other*/) {
+void ObstacleAnimation::onTriggerEnter(Collider& /*other*/) {
     if (const Ref<Collider> volume = object().get<Collider>()) volume->setEnabled(false);
-    if (anim) anim->crossFade(name, kAnimFade);
+    if (anim) anim->crossFade(name, kAnimationFade);
 }
 
-void Obs_Cannon::onFirstFrame() {
-    posSpawn = bulletRef->position();
-    bulletCurr = bulletRef;
+void ObstacleCannon::onFirstFrame() {
+    positionSpawn = bulletRef->position();
+    currentBullet = bulletRef;
     countTime = 0;
     isActive = false;
     firing_ = run(fire());
 }
 
-Routine Obs_Cannon::fire() {
+Routine ObstacleCannon::fire() {
     co_await seconds(kFirstShot);
     for (;;) {
         shoot();
@@ -192,12 +192,12 @@ Routine Obs_Cannon::fire() {
     }
 }
 
-void Obs_Cannon::shoot() {
-    bulletShoot = bulletCurr;
+void ObstacleCannon::shoot() {
+    bulletShoot = currentBullet;
     isActive = true;
 }
 
-void Obs_Cannon::onFrame() {
+void ObstacleCannon::onFrame() {
     if (!isActive || !bulletShoot) return;
     bulletShoot->translate(-object().forward() * speedBullet * Time::delta());
     countTime += Time::delta();
@@ -205,18 +205,18 @@ void Obs_Cannon::onFrame() {
     isActive = false;
     // A fresh ball waits in the barrel, and the flown one goes.
     Object& next =
-        instantiate(bullet, bulletShoot->parent(), {.position = posSpawn, .rotation = bulletShoot->rotation()});
+        instantiate(bullet, bulletShoot->parent(), {.position = positionSpawn, .rotation = bulletShoot->rotation()});
     bulletShoot->destroy();
-    bulletCurr = next;
+    currentBullet = next;
     countTime = 0;
 }
 
-Tween Obs_Moving::step(int index) {
+Tween ObstacleMoving::step(int index) {
     const float x = object().localPosition().x + (index == 0 ? offset : -offset);
     return tween::moveLocalX(object(), x, duration).ease(Ease::Linear).delay(delay);
 }
 
-void Obs_Pendulum::onFirstFrame() {
+void ObstaclePendulum::onFirstFrame() {
     const float first = isRight ? leftAngleLimit : rightAngleLimit;
     tween::rotateLocal(object(), {0, 0, first}, speed / 2)
         .ease(Ease::Linear)
@@ -225,7 +225,7 @@ void Obs_Pendulum::onFirstFrame() {
         .onComplete({this, [this] { swing(isRight); }});
 }
 
-void Obs_Pendulum::swing(bool right) {
+void ObstaclePendulum::swing(bool right) {
     tween::rotateLocal(object(), {0, 0, right ? rightAngleLimit : leftAngleLimit}, speed)
         .ease(Ease::Linear)
         .delay(delay)
@@ -233,7 +233,7 @@ void Obs_Pendulum::swing(bool right) {
         .onComplete({this, [this, right] { swing(!right); }});
 }
 
-void Obs_Rolling::onFrame() {
+void ObstacleRolling::onFrame() {
     object().rotate({0, Time::delta() * speed * static_cast<float>(direction) * 10, 0});
 }
 

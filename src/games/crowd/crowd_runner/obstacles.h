@@ -38,11 +38,11 @@ private:
 /// A ball that leaps up, falls, squashes on landing and leaps again.
 class Obstacle2_MobileSphere : public LoopingObstacle {
 public:
-    bool initOnAir = false;
+    bool initializeInAir = false;
 
 private:
     int steps() const override { return 3; }
-    int firstStep() const override { return initOnAir ? 1 : 0; }
+    int firstStep() const override { return initializeInAir ? 1 : 0; }
     Tween step(int index) override;
 };
 
@@ -157,7 +157,7 @@ public:
 };
 
 /// A one-off animation, such as a falling tree, that starts when a body enters its volume.
-class Obs_Anim : public Component {
+class ObstacleAnimation : public Component {
 public:
     Ref<ClipPlayer> anim;
     std::string name;
@@ -167,15 +167,15 @@ private:
 };
 
 /// A cannon that fires a ball along the road, against its own facing, every `repeatTime` seconds.
-class Obs_Cannon : public Component {
+class ObstacleCannon : public Component {
 public:
     /// The ball that waits in the barrel; each shot leaves a copy of it there.
     Ref<Object> bulletRef;
     Template bullet;
     float repeatTime = 3;
     float speedBullet = 20;
-    Ref<Object> bulletCurr, bulletShoot;
-    Vec3 posSpawn{0};
+    Ref<Object> currentBullet, bulletShoot;
+    Vec3 positionSpawn{0};
     bool isActive = false;
     float countTime = 0;
 
@@ -189,7 +189,7 @@ private:
 };
 
 /// Something that slides from side to side at an even pace.
-class Obs_Moving : public LoopingObstacle {
+class ObstacleMoving : public LoopingObstacle {
 public:
     float offset = 4;
     float delay = 0;
@@ -203,7 +203,7 @@ private:
 };
 
 /// A pendulum that swings between two angles at an even pace.
-class Obs_Pendulum : public Component {
+class ObstaclePendulum : public Component {
 public:
     float leftAngleLimit = -60;
     float rightAngleLimit = 60;
@@ -217,7 +217,7 @@ private:
 };
 
 /// Turns for ever about the vertical.
-class Obs_Rolling : public Component {
+class ObstacleRolling : public Component {
 public:
     float speed = 10;
     int direction = 1;

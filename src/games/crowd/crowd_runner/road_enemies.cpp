@@ -141,7 +141,7 @@ void Creeper::die() {
     burst();
 }
 
-void EnemyRoadAnimEvent::throwBomb() {
+void EnemyRoadAnimationEvent::throwBomb() {
     if (!bomb || !enemyRoad || !enemyRoad->target) return;
     Object& thrown = *bomb;
     bomb = {};

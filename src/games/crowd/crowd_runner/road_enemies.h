@@ -71,7 +71,7 @@ private:
 };
 
 /// On a road enemy's model, for the moments of its clips: the bomb it holds leaves its hand and lands on its target.
-class EnemyRoadAnimEvent : public Component {
+class EnemyRoadAnimationEvent : public Component {
 public:
     Ref<EnemyRoad> enemyRoad;
     /// Its first child is the fuse's effect, lit as it flies.

@@ -43,7 +43,7 @@ void GateItem::spawn(CrowdController& crowd) {
         audio.playOneShot("Addmany", 1, 0);
         const int wanted = typeGate == MathType::addBadge ? amount : count * (amount - 1);
         const int added = std::clamp(wanted, 0, std::max(CrowdController::kMostRunners - count, 0));
-        for (int i = 0; i < added; ++i) crowd.addMember(Random::pick(allyObj), object().rotation());
+        for (int i = 0; i < added; ++i) crowd.addMember(Random::pick(allyObject), object().rotation());
         crowd.isItem = true;
     }
     crowd.updateFormation();
@@ -51,7 +51,7 @@ void GateItem::spawn(CrowdController& crowd) {
     if (pair) tween::moveY(*pair, pair->position().y - kSink, kSinkSeconds).ease(Ease::Linear);
 }
 
-void GateCtrl::onEnable() {
+void GateController::onEnable() {
     const int theme = keys::theme();
     for (int i = 0; i < static_cast<int>(gates.size()); ++i) gates[i]->setActive(i == theme);
 }

@@ -18,7 +18,7 @@ public:
     MathType typeGate = MathType::addBadge;
     int amount = 1;
     Ref<ui::Label> textMesh;
-    std::vector<Template> allyObj;
+    std::vector<Template> allyObject;
     Ref<MeshRenderer> meshRenderer;
     /// For adding and multiplying, then for taking away.
     Colour mats[2] = {{0.3f, 0.7f, 1, 0.55f}, {1, 0.35f, 0.35f, 0.55f}};
@@ -34,7 +34,7 @@ private:
 };
 
 /// Shows the gates of the level's theme.
-class GateCtrl : public Component {
+class GateController : public Component {
 public:
     std::vector<Ref<Object>> gates;
 

@@ -48,10 +48,10 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-/// A leap over a gap: the first runner in its volume throws the whole crowd to `posJump`.
+/// A leap over a gap: the first runner in its volume throws the whole crowd to `positionJump`.
 class PathJump : public Component {
 public:
-    Ref<Object> posJump;
+    Ref<Object> positionJump;
     Ref<Collider> collider;
 };
 

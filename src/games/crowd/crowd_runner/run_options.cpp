@@ -41,7 +41,7 @@ std::string skillSprite(int index) {
 void OptionSelect::setPriceType(PriceType type) {
     priceType_ = type;
     showPrice(priceText, type == PriceType::Currency);
-    if (adsImg) adsImg->setActive(type == PriceType::Ads);
+    if (adsImage) adsImage->setActive(type == PriceType::Ads);
 }
 
 void OptionSelect::setPricevalue(int value) {
@@ -64,7 +64,7 @@ void OptionSelect::updateOptionData() {
                 icon->sprite = sprites::find(skillSprite(indexSkill));
             }
             levelText->text = fmt::format("Lv. {}", level);
-            const int price = level * (power ? pricePerLevelmainPower : pricePerLevelIncom);
+            const int price = level * (power ? pricePerLevelmainPower : pricePerIncomeLevel);
             setPricevalue(price);
             setPriceType(isRewardOption || price < money() ? PriceType::Currency : PriceType::Ads);
             break;
@@ -85,7 +85,7 @@ void OptionSelect::updateOptionData() {
             }
             percentSkillReward = static_cast<float>(kRewardEvery - a) / kRewardEvery;
             percent->fillAmount = percentSkillReward;
-            percentTxt->text = fmt::format("{}%", static_cast<int>(std::lround(100 - 100 * percentSkillReward)));
+            percentText->text = fmt::format("{}%", static_cast<int>(std::lround(100 - 100 * percentSkillReward)));
             setPriceType(isMainOption ? PriceType::None : PriceType::Ads);
             break;
         }
@@ -100,7 +100,7 @@ int OptionSelect::getSkillIndex() const {
     if (isMainOption) return keys::runnerKind();
     if (isRewardOption) return keys::offeredSkill();
     std::vector<int> others;
-    const int kinds = static_cast<int>(CrowdController::Instance->allyObj.size());
+    const int kinds = static_cast<int>(CrowdController::Instance->allyObject.size());
     for (int i = 0; i < kinds; ++i) {
         if (i != keys::runnerKind() && i != keys::offeredSkill()) others.push_back(i);
     }
@@ -163,14 +163,14 @@ void GameOption::loadAllOption() {
 }
 
 void OfflineEarning::onCreate() {
-    claimBtn->onClick.add(this, &OfflineEarning::claim);
-    claimDoubleBtn->onClick.add(this, &OfflineEarning::doubleReward);
+    claimButton->onClick.add(this, &OfflineEarning::claim);
+    claimDoubleButton->onClick.add(this, &OfflineEarning::doubleReward);
 }
 
 void OfflineEarning::check() {
     const std::int64_t now = Time::unixMillis();
-    const std::optional<std::int64_t> last = parseLocalTime(keys::lastTimePref.get());
-    keys::lastTimePref.set(localTimeText(now));
+    const std::optional<std::int64_t> last = parseLocalTime(keys::lastTimeStored.get());
+    keys::lastTimeStored.set(localTimeText(now));
     if (!last) return;
     const std::int64_t hours = (now - *last) / (60 * 60 * 1000);
     if (hours <= 0) return;
@@ -181,7 +181,7 @@ void OfflineEarning::check() {
     const std::int64_t coins = std::min<std::int64_t>(hours, kMostOfflineHours) * level * kCoinsAnHour;
     // Doubled, it must still be a number of coins.
     rewardCoin = static_cast<int>(std::min<std::int64_t>(coins, std::numeric_limits<int>::max() / 2));
-    txtCoin->text = SdkHelpers::convertMoneyToString(rewardCoin);
+    coinsText->text = SdkHelpers::convertMoneyToString(rewardCoin);
 }
 
 void OfflineEarning::pay(int amount) {

@@ -19,9 +19,9 @@ class OptionSelect : public Component {
 public:
     Ref<ui::Button> button;
     OptionType optionType = OptionType::MainPower;
-    Ref<ui::Label> levelText, percentTxt, priceText;
+    Ref<ui::Label> levelText, percentText, priceText;
     Ref<ui::Image> icon;
-    Ref<Object> adsImg;
+    Ref<Object> adsImage;
     /// The shadow over a reward that fills up over five levels.
     Ref<ui::Image> percent;
     int id = 0;
@@ -29,7 +29,7 @@ public:
     bool isRewardOption = false;
     bool isMainOption = false;
     int pricePerLevelmainPower = 50;
-    int pricePerLevelIncom = 50;
+    int pricePerIncomeLevel = 50;
     int indexSkill = 0;
     float percentSkillReward = 0;
     bool isBought = false;
@@ -74,8 +74,8 @@ private:
 /// What the menu offers for the hours away: a popup with a claim and a doubled claim for an advertisement.
 class OfflineEarning : public Component {
 public:
-    Ref<ui::Button> claimBtn, claimDoubleBtn;
-    Ref<ui::Label> txtCoin;
+    Ref<ui::Button> claimButton, claimDoubleButton;
+    Ref<ui::Label> coinsText;
     int rewardCoin = 0;
     /// The panel, which scales in; its parent is shown and hidden with it.
     Ref<Object> popup;

@@ -60,17 +60,17 @@ Vec3 at(const Ref<Object>& place) {
 
 }  // namespace
 
-void BuyHero::initialize(ShopControler& shop) {
-    shopControler = shop;
-    bntBuy->onClick.add(this, &BuyHero::buyCharacter);
-    if (bntUse) bntUse->onClick.add(this, &BuyHero::useCharacter);
-    if (btnAds) btnAds->onClick.add(this, &BuyHero::buyCharacterWithAds);
-    unlockTxt->text = fmt::format("Unlock Lv{}", startLevelPercent + 4);
+void BuyHero::initialize(ShopController& shop) {
+    shopController = shop;
+    buyButton->onClick.add(this, &BuyHero::buyCharacter);
+    if (useButton) useButton->onClick.add(this, &BuyHero::useCharacter);
+    if (adsButton) adsButton->onClick.add(this, &BuyHero::buyCharacterWithAds);
+    unlockText->text = fmt::format("Unlock Lv{}", startLevelPercent + 4);
 }
 
 void BuyHero::updateDisplay(bool unlock, const ChessInfo& info) {
     chessInfo = info;
-    txtGem->text = std::to_string(countGem);
+    gemText->text = std::to_string(countGem);
     if (unlock) {
         const Sprite face = sprites::find(fmt::format("crowd_runner/PlayerSkill/{}", nameHero));
         Icon->sprite = percent->sprite = face;
@@ -90,14 +90,14 @@ void BuyHero::updateDisplay(bool unlock, const ChessInfo& info) {
 }
 
 void BuyHero::checkUse() {
-    bntUse->object().setActive(false);
-    bntBuy->object().setActive(false);
-    btnAds->object().setActive(false);
+    useButton->object().setActive(false);
+    buyButton->object().setActive(false);
+    adsButton->object().setActive(false);
     // A former hero would otherwise stay marked beside the new one.
-    activeImg->object().setActive(false);
-    if (std::ranges::count(shopControler->shopHeroInfo.listHeroBought, nameHero) > 0) {
-        unlockObj->setActive(false);
-        (nameHero == keys::runnerKind() ? activeImg->object() : bntUse->object()).setActive(true);
+    activeImage->object().setActive(false);
+    if (std::ranges::count(shopController->shopHeroInfo.listHeroBought, nameHero) > 0) {
+        unlockObject->setActive(false);
+        (nameHero == keys::runnerKind() ? activeImage->object() : useButton->object()).setActive(true);
         return;
     }
     checkGem(money());
@@ -106,16 +106,16 @@ void BuyHero::checkUse() {
 void BuyHero::checkGem(int coins) {
     const int s = startLevelPercent;
     const int g = shellLevel();
-    bntBuy->object().setActive(coins >= countGem);
-    btnAds->object().setActive(coins < countGem);
-    if (coins < countGem && s > 0) btnAds->interactable = s + 4 < g;
-    unlockObj->setActive(s > 0 && s + 4 >= g);
+    buyButton->object().setActive(coins >= countGem);
+    adsButton->object().setActive(coins < countGem);
+    if (coins < countGem && s > 0) adsButton->interactable = s + 4 < g;
+    unlockObject->setActive(s > 0 && s + 4 >= g);
 }
 
 void BuyHero::buyCharacter() {
     if (startLevelPercent >= shellLevel() || money() < countGem) return;
     DataManager::addCoin(-countGem, 0, "reward");
-    ShopControler& shop = *shopControler;
+    ShopController& shop = *shopController;
     shop.shopHeroInfo.listHeroBought.push_back(nameHero);
     DataManager::saveShopHeroInfo(shop.shopHeroInfo);
     useCharacter();
@@ -125,7 +125,7 @@ void BuyHero::buyCharacterWithAds() {
     const int s = startLevelPercent;
     if (s > 0 && s + 4 >= shellLevel()) return;
     showOptionAd(*this, [this] {
-        ShopControler& shop = *shopControler;
+        ShopController& shop = *shopController;
         shop.shopHeroInfo.listHeroBought.push_back(nameHero);
         DataManager::saveShopHeroInfo(shop.shopHeroInfo);
         useCharacter();
@@ -139,18 +139,18 @@ void BuyHero::useCharacter() {
         CrowdController& crowd = *CrowdController::Instance;
         crowd.changeSkill(crowd.getSkillByIndex(keys::runnerKind()));
     }
-    shopControler->checkAllUse();
+    shopController->checkAllUse();
     if (GameOption::Instance) GameOption::Instance->loadAllOption();
 }
 
-void BntBuyGold::onCreate() {
-    bntPrice->onClick.add(this, &BntBuyGold::buyInApp);
+void BuyGoldButton::onCreate() {
+    priceButton->onClick.add(this, &BuyGoldButton::buyInApp);
 }
 
-void BntBuyGold::onEnable() {
+void BuyGoldButton::onEnable() {
     if (keys::firstPurchase.get() == 1) {
         firstPurchase->setActive(false);
-        txtGold->text = std::to_string(gold);
+        goldText->text = std::to_string(gold);
     } else {
         if (InappHelper::Instance) {
             if (const InappReceiveObject* grant = InappHelper::Instance->getReceiver(packName)) {
@@ -158,12 +158,12 @@ void BntBuyGold::onEnable() {
             }
         }
         firstPurchase->setActive(true);
-        txtGold->text = fmt::format("{}\n +{}", gold, gold);
+        goldText->text = fmt::format("{}\n +{}", gold, gold);
     }
-    txtPrice->text = priceText(packName);
+    priceLabel->text = priceText(packName);
 }
 
-void BntBuyGold::buyInApp() {
+void BuyGoldButton::buyInApp() {
     buy(packName, "shop_in_app", *this, [this] {
         int amount = gold;
         if (keys::firstPurchase.get() == 0) {
@@ -172,29 +172,29 @@ void BntBuyGold::buyInApp() {
             if (shop) shop->checkFirstPurchase();
         }
         DataManager::addGem(amount, kGrantDelay, packName + " InApp");
-        flyGems(at(posFx));
+        flyGems(at(positionFx));
     });
 }
 
-void BntPack::onCreate() {
-    bntPrice->onClick.add(this, &BntPack::buyInApp);
+void PackButton::onCreate() {
+    priceButton->onClick.add(this, &PackButton::buyInApp);
 }
 
-void BntPack::onEnable() {
-    txtGold->text = SdkHelpers::convertMoneyToString(gold);
-    txtGem->text = std::to_string(gem);
-    txtPrice->text = priceText(packName);
+void PackButton::onEnable() {
+    goldText->text = SdkHelpers::convertMoneyToString(gold);
+    gemText->text = std::to_string(gem);
+    priceLabel->text = priceText(packName);
 }
 
-void BntPack::buyInApp() {
+void PackButton::buyInApp() {
     buy(packName, "shop_in_app", *this, [this] { buyPack(); });
 }
 
-void BntPack::buyPack() {
+void PackButton::buyPack() {
     DataManager::addGem(gem, kGrantDelay, packName + " InApp");
-    flyGems(at(posFxGem));
+    flyGems(at(positionFxGem));
     DataManager::addCoin(gold, kGrantDelay, packName + "Gold_InApp");
-    flyCoins(at(posFxGold));
+    flyCoins(at(positionFxGold));
     const ChessType type = typeBuy == TYPEBUY::Melee ? ChessType::MELEE : ChessType::RANGER;
     flyCard(at(iconHero), nameHero);
     ShopBattle* battle = shop ? shop->battleController() : nullptr;
@@ -207,41 +207,41 @@ void BntPack::buyPack() {
     }
 }
 
-void BntRemoveAds::onCreate() {
-    txtPrice->text = priceText("removeads");
-    removeButton->onClick.add(this, &BntRemoveAds::removeAds);
+void RemoveAdsButton::onCreate() {
+    priceLabel->text = priceText("removeads");
+    removeButton->onClick.add(this, &RemoveAdsButton::removeAds);
 }
 
-void BntRemoveAds::removeAds() {
+void RemoveAdsButton::removeAds() {
     buy("removeads", "Shop", *this, [this] {
         if (MainMenu* menu = UIManager::Instance->getScreen<MainMenu>(ScreenName::MENU)) {
-            menu->removeAdsBtn->object().setActive(false);
+            menu->removeAdsButton->object().setActive(false);
         }
         object().setActive(false);
     });
 }
 
-void BntSkin::onCreate() {
-    Button->onClick.add(this, &BntSkin::selectItem);
+void SkinButton::onCreate() {
+    Button->onClick.add(this, &SkinButton::selectItem);
 }
 
-void BntSkin::onEnable() {
+void SkinButton::onEnable() {
     if (id == 0) keys::buySkin[0].set(1);
     imageRandom->setActive(false);
     checkUnlockItem();
 }
 
-bool BntSkin::buySkin() const {
+bool SkinButton::buySkin() const {
     return id == 0 || (id >= 0 && id < std::ssize(keys::buySkin) && keys::buySkin[id].get() == 1);
 }
 
-void BntSkin::checkUnlockItem() {
+void SkinButton::checkUnlockItem() {
     const bool owned = buySkin();
     iconHero->object().setActive(owned);
     iconLock->object().setActive(!owned);
 }
 
-void BntSkin::selectItem() {
+void SkinButton::selectItem() {
     // Owning a skin is all that a card knows: there is nothing to wear yet.
     (void)buySkin();
 }
@@ -324,17 +324,17 @@ Routine ShopPanel::smoothMove(Vec3 from, Vec3 to, float seconds) {
     }
 }
 
-void ShopControler::onCreate() {
+void ShopController::onCreate() {
     Instance.set(*this);
-    for (int i = 0; i < std::ssize(leftBtn); ++i) leftBtn[i]->onClick.add(this, [this, i] { onClickButton(i); });
-    closeButton->onClick.add(this, &ShopControler::offShop);
+    for (int i = 0; i < std::ssize(leftButton); ++i) leftButton[i]->onClick.add(this, [this, i] { onClickButton(i); });
+    closeButton->onClick.add(this, &ShopController::offShop);
     // The cards need their shop and the record before any of them looks at what is owned.
     shopHeroInfo = DataManager::loadShopHeroInfo();
     for (const auto& hero : buyHeroes) hero->initialize(*this);
     onClickButton(0);
 }
 
-void ShopControler::onEnable() {
+void ShopController::onEnable() {
     getShopHeroInfo();
     checkAllUse();
     checkFirstPurchase();
@@ -342,32 +342,32 @@ void ShopControler::onEnable() {
     onClickButton(0);
 }
 
-void ShopControler::onDisable() {
+void ShopController::onDisable() {
     if (coinTop) coinTop->setActive(true);
 }
 
-void ShopControler::onClickButton(int index) {
-    for (int i = 0; i < std::ssize(leftBtn); ++i) leftBtn[i]->image->colour = btnColour[i == index ? 0 : 1];
+void ShopController::onClickButton(int index) {
+    for (int i = 0; i < std::ssize(leftButton); ++i) leftButton[i]->image->colour = buttonColour[i == index ? 0 : 1];
     for (int i = 0; i < std::ssize(rightPanel); ++i) rightPanel[i]->setActive(i == index);
     checkAllUse();
 }
 
-void ShopControler::checkAllUse() {
+void ShopController::checkAllUse() {
     for (const auto& hero : buyHeroes) {
         if (hero->object().isActiveInTree()) hero->checkUse();
     }
 }
 
-void ShopControler::checkFirstPurchase() {
+void ShopController::checkFirstPurchase() {
     const bool doubled = keys::firstPurchase.get() != 1;
-    for (const auto& pack : bntBuyGolds) pack->firstPurchase->setActive(doubled);
+    for (const auto& pack : buyGoldButtons) pack->firstPurchase->setActive(doubled);
 }
 
-void ShopControler::getShopHeroInfo() {
+void ShopController::getShopHeroInfo() {
     shopHeroInfo = DataManager::loadShopHeroInfo();
 }
 
-void ShopControler::updateInfoChess() {
+void ShopController::updateInfoChess() {
     const int best = keys::highestMeleeLevel.get();
     const int limit = best > kGradesBeforeTop ? kTopGrade : best + 1;
     for (int i = 0; i < std::ssize(buyHeroes) && i < std::ssize(allyContainer.container); ++i) {
@@ -377,16 +377,16 @@ void ShopControler::updateInfoChess() {
     }
 }
 
-void ShopControler::onBuyAlly(ChessManager& /*chessManager*/) {
+void ShopController::onBuyAlly(ChessManager& /*chessManager*/) {
     if (battle_) battle_->refresh();
 }
 
-void ShopControler::open() {
+void ShopController::open() {
     object().setActive(true);
     ShellUi::Instance->hideHome();
 }
 
-void ShopControler::offShop() {
+void ShopController::offShop() {
     object().setActive(false);
     UIManager::Instance->isShop = false;
     ShellUi::Instance->homeBtn->object().setActive(true);

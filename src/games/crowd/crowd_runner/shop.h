@@ -12,7 +12,7 @@
 
 namespace funfair::crowd_runner {
 
-class ShopControler;
+class ShopController;
 
 /// A grid battle as the shop sees it. The battle's controller derives from this, so that a fighter bought in the shop
 /// joins the army of a battle under way, and the battle's summon buttons show it.
@@ -31,21 +31,21 @@ public:
 /// shell's level unlocks it.
 class BuyHero : public Component {
 public:
-    Ref<ui::Button> bntBuy, bntUse, btnAds;
-    Ref<ui::Label> txtGem, Level, unlockTxt;
-    Ref<ui::Image> Icon, percent, activeImg;
+    Ref<ui::Button> buyButton, useButton, adsButton;
+    Ref<ui::Label> gemText, Level, unlockText;
+    Ref<ui::Image> Icon, percent, activeImage;
     Sprite iconLock;
     /// The runner kind that it sells.
     int nameHero = 0;
     /// The shell level from which it starts to unlock; 0 for none.
     int startLevelPercent = 0;
-    Ref<Object> unlockObj;
+    Ref<Object> unlockObject;
     ChessInfo chessInfo;
     /// Its price, in coins.
     int countGem = 0;
-    Ref<ShopControler> shopControler;
+    Ref<ShopController> shopController;
 
-    void initialize(ShopControler& shop);
+    void initialize(ShopController& shop);
     void updateDisplay(bool unlock, const ChessInfo& info);
     void checkUse();
     void checkGem(int money);
@@ -55,18 +55,18 @@ public:
 };
 
 /// A pack of gems sold for money. The first purchase doubles it.
-class BntBuyGold : public Component {
+class BuyGoldButton : public Component {
 public:
     /// The product.
     std::string packName;
     /// Gems.
     int gold = 0;
-    Ref<ui::Label> txtGold, txtPrice;
+    Ref<ui::Label> goldText, priceLabel;
     Ref<Object> firstPurchase;
-    Ref<ui::Button> bntPrice;
+    Ref<ui::Button> priceButton;
     /// Where the gems fly from.
-    Ref<Object> posFx;
-    Ref<ShopControler> shop;
+    Ref<Object> positionFx;
+    Ref<ShopController> shop;
 
     void buyInApp();
 
@@ -76,7 +76,7 @@ private:
 };
 
 /// A bundle of coins, gems and a fighter, sold for money.
-class BntPack : public Component {
+class PackButton : public Component {
 public:
     enum class TYPEBUY { Ranger, Melee };
 
@@ -84,12 +84,12 @@ public:
     /// Coins and gems.
     int gold = 0;
     int gem = 0;
-    Ref<ui::Label> txtGold, txtGem, txtPrice;
-    Ref<ui::Button> bntPrice;
-    Ref<Object> posFxGold, posFxGem;
+    Ref<ui::Label> goldText, gemText, priceLabel;
+    Ref<ui::Button> priceButton;
+    Ref<Object> positionFxGold, positionFxGem;
     /// The fighter's picture, where its card flies from.
     Ref<Object> iconHero;
-    Ref<ShopControler> shop;
+    Ref<ShopController> shop;
     /// The fighter's card.
     std::string nameHero;
     TYPEBUY typeBuy = TYPEBUY::Melee;
@@ -104,10 +104,10 @@ private:
 };
 
 /// The offer to take advertisements away.
-class BntRemoveAds : public Component {
+class RemoveAdsButton : public Component {
 public:
     Ref<ui::Button> removeButton;
-    Ref<ui::Label> txtPrice;
+    Ref<ui::Label> priceLabel;
 
     void removeAds();
 
@@ -116,7 +116,7 @@ private:
 };
 
 /// A skin card, which shows whether the skin is owned. The first is.
-class BntSkin : public Component {
+class SkinButton : public Component {
 public:
     int id = 0;
     Ref<ui::Button> Button;
@@ -165,19 +165,19 @@ private:
 
 /// The game's shop: hero cards, gem packs and bundles, and the offer to take advertisements away, on three tabs. It
 /// opens from the menu, from a run option, and at the end of the road from the gem counter.
-class ShopControler : public Component {
+class ShopController : public Component {
 public:
-    static inline SoleInstance<ShopControler> Instance;
+    static inline SoleInstance<ShopController> Instance;
 
-    std::vector<Ref<BntBuyGold>> bntBuyGolds;
+    std::vector<Ref<BuyGoldButton>> buyGoldButtons;
     /// The grades that the hero cards show, one for each card.
     ChessContainerSO allyContainer;
     std::vector<Ref<BuyHero>> buyHeroes;
     /// The tab buttons and their pages.
-    std::vector<Ref<ui::Button>> leftBtn;
+    std::vector<Ref<ui::Button>> leftButton;
     std::vector<Ref<Object>> rightPanel;
     /// The colours of the chosen tab and of the others.
-    Colour btnColour[2];
+    Colour buttonColour[2];
     Ref<Object> coinTop;
     Ref<ui::Button> closeButton;
     /// The remove-ads cards of the shop and of the menu.

@@ -28,7 +28,7 @@ void UIBonus::activate(bool on) {
 
 void UIBonus::onFrame() {
     if (!active) return;
-    needle.step(Time::delta(), txt_countUp);
+    needle.step(Time::delta(), zoneLabels);
     if (arrow) arrow->setLocalEuler({0, 0, needle.angle});
     currentCoin = endGame ? endGame->coinReward() * needle.multiplier : 0;
     moneyBonusText->text = "+ " + SdkHelpers::convertMoneyToString(currentCoin);

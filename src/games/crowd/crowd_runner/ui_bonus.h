@@ -25,7 +25,7 @@ public:
     Ref<Object> arrow;
     MultiplierNeedle needle;
     /// The zones' labels; from left to right they are 6, 4, 2, 0, 1, 3, 5.
-    std::vector<Ref<ui::Label>> txt_countUp;
+    std::vector<Ref<ui::Label>> zoneLabels;
     Ref<ui::Image> coinImage, pointImage, AdsImage;
     Colour activeColor{1, 1, 1, 1};
     Colour inactiveColor{1, 1, 1, 0.5f};

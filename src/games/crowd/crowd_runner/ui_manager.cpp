@@ -58,7 +58,7 @@ void DiamondDisplay::follow(int from, int to, float delay) {
 }
 
 void DiamondDisplay::onCreate() {
-    if (bntOnShop) bntOnShop->onClick.add(this, &DiamondDisplay::onShop);
+    if (shopButton) shopButton->onClick.add(this, &DiamondDisplay::onShop);
 }
 
 void DiamondDisplay::onShop() {
@@ -73,7 +73,7 @@ void UIManager::initialize() {
     coinDisplay->initialize();
     gemDisplay->initialize();
     if (recAdAudio) AdAudioHelper::show(canvas, recAdAudio);
-    if (btnHome) btnHome->onClick.add(this, [] { ShellUi::Instance->backToMenu(); });
+    if (homeButtonOfCanvas) homeButtonOfCanvas->onClick.add(this, [] { ShellUi::Instance->backToMenu(); });
 }
 
 ScreenUI* UIManager::showScreen(ScreenName name) {

@@ -16,7 +16,7 @@ enum class ScreenName { MENU, INGAME, BATTLE, ENDGAME, SLIMEGAME, GAMEOPTION, NE
 
 class UIManager;
 class GiftUI;
-class ShopControler;
+class ShopController;
 
 /// A screen of the game's canvas. One is shown at a time.
 class ScreenUI : public Component {
@@ -70,7 +70,7 @@ public:
 /// The gems, with the shop's button and its plus badge.
 class DiamondDisplay : public funfair::CoinDisplay {
 public:
-    Ref<ui::Button> bntOnShop;
+    Ref<ui::Button> shopButton;
     Ref<Object> addBadge;
     Ref<CounterChange> change;
 
@@ -98,8 +98,8 @@ public:
     std::vector<Ref<ScreenUI>> screens;
     Ref<ui::Canvas> canvas;
     bool isShop = false;
-    Ref<ui::Button> btnHome;
-    Ref<ShopControler> shop;
+    Ref<ui::Button> homeButtonOfCanvas;
+    Ref<ShopController> shop;
 
     void initialize();
     /// Hides every screen, then shows the last of that name again, so its showing steps rerun.

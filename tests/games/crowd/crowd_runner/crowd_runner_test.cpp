@@ -215,7 +215,7 @@ TEST_F(CrowdRunner, ACreeperLobsItsBombOntoItsTargetWithinTheGame) {
     run();
     const Ref<Creeper> creeper = scenes::find<Creeper>();
     ASSERT_TRUE(creeper);
-    const Ref<EnemyRoadAnimEvent> moments = creeper->object().getInChildren<EnemyRoadAnimEvent>();
+    const Ref<EnemyRoadAnimationEvent> moments = creeper->object().getInChildren<EnemyRoadAnimationEvent>();
     ASSERT_TRUE(moments && moments->bomb);
     const Ref<Object> bomb = moments->bomb;
     moments->throwBomb();
@@ -314,18 +314,18 @@ TEST_F(CrowdRunner, ASideRampLiftsTheWholeCrowdOnceAndTheEndRampBringsItDownAndT
     site.setPosition({0, 0, crowd().object().position().z - 3});
     play("wait 1.5");
     EXPECT_TRUE(ramps[0]->isTrigged);
-    EXPECT_FLOAT_EQ(crowd().yPosCrowd, 20.5f);
+    EXPECT_FLOAT_EQ(crowd().yPositionCrowd, 20.5f);
     for (const auto& member : crowd().crowd) EXPECT_NEAR(member->object().localPosition().y, 20.5f, 0.01f);
     // The end ramp stands further along the lane; bring it near, as it is, high up.
     down.object().setPosition({0, 20.5f, crowd().object().position().z - 3});
     play("wait 1.5");
-    EXPECT_FLOAT_EQ(crowd().yPosCrowd, 0);
+    EXPECT_FLOAT_EQ(crowd().yPositionCrowd, 0);
     for (const auto& member : crowd().crowd) EXPECT_NEAR(member->object().localPosition().y, 0, 0.01f);
     EXPECT_FALSE(down.objectSideOn->isActive()) << "the lane is gone";
     // Running back over the first ramp lifts nobody again.
     ramps[0]->object().setPosition({0, 0, crowd().object().position().z - 3});
     play("wait 1");
-    EXPECT_FLOAT_EQ(crowd().yPosCrowd, 0);
+    EXPECT_FLOAT_EQ(crowd().yPositionCrowd, 0);
 }
 
 TEST_F(CrowdRunner, ALavaPitOpensForTheFirstRunnerOnItsPadBurnsThoseOnItAndShutsAgain) {
@@ -490,7 +490,7 @@ TEST_F(RoadHazard, LoopingHazardsSwingBetweenTheirEnds) {
     }
     // A ball placed in the air falls first and squashes before its first leap.
     auto& ball = hazard<Obstacle2_MobileSphere>({40, 12, 0});
-    ball.initOnAir = true;
+    ball.initializeInAir = true;
     play("wait 0.75");
     EXPECT_NEAR(ball.object().position().y, 0, 0.01f);
     EXPECT_LT(ball.object().localScale().y, 0.9f) << "squashed on landing";
@@ -532,7 +532,7 @@ TEST_F(CrowdRunner, ABearTrapTakesOnlyTheFirstRunnerIntoIt) {
 }
 
 TEST_F(RoadHazard, ACannonLeavesAFreshBallInItsBarrelForEachShot) {
-    auto& cannon = hazard<Obs_Cannon>();
+    auto& cannon = hazard<ObstacleCannon>();
     cannon.repeatTime = 1;
     cannon.speedBullet = 10;
     cannon.bullet = [](Object& root) { root.name = "Ball"; };
@@ -543,8 +543,8 @@ TEST_F(RoadHazard, ACannonLeavesAFreshBallInItsBarrelForEachShot) {
     EXPECT_NEAR(glm::distance(first->position(), Vec3(40, 1, 0)), 5, 0.5f) << "it flies against the cannon's look";
     play("wait 0.5");
     EXPECT_FALSE(first) << "the flown ball goes";
-    ASSERT_TRUE(cannon.bulletCurr);
-    EXPECT_EQ(cannon.bulletCurr->position(), Vec3(40, 1, 0));
+    ASSERT_TRUE(cannon.currentBullet);
+    EXPECT_EQ(cannon.currentBullet->position(), Vec3(40, 1, 0));
 }
 
 TEST_F(CrowdRunner, TheMachineGunOnlyWatchesTheRunnersInItsVolume) {
@@ -565,7 +565,7 @@ TEST_F(CrowdRunner, ShowsTheGatesOfOneThemeWhateverIsStored) {
     play("boot");
     for (const int stored : {-5, 3, 99}) {
         play(fmt::format("set count_theme int {}; open crowd_runner", stored));
-        for (const auto& pair : scenes::findAll<GateCtrl>()) {
+        for (const auto& pair : scenes::findAll<GateController>()) {
             EXPECT_EQ(std::ranges::count_if(pair->gates, [](const auto& frame) { return frame->isActive(); }), 1);
         }
     }
@@ -634,9 +634,9 @@ TEST_F(CrowdRunner, TheEndScreensSkipComesFourAndAHalfSecondsAfterTheWin) {
     ASSERT_TRUE(shown()) << "map 1 is won by a crowd that is never steered";
     const EndGame& end = *scenes::find<EndGame>();
     play("wait 4.3");
-    EXPECT_FALSE(end.skipBtn->object().isActive()) << "two seconds shown, the fill and its wait together, two more";
+    EXPECT_FALSE(end.skipButton->object().isActive()) << "two seconds shown, the fill and its wait together, two more";
     play("wait 0.4");
-    EXPECT_TRUE(end.skipBtn->object().isActive());
+    EXPECT_TRUE(end.skipButton->object().isActive());
 }
 
 TEST_F(CrowdRunner, TheGemCounterShowsTheStoredGemsAfterASpendBeyondThem) {

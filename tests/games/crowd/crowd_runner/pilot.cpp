@@ -67,7 +67,7 @@ public:
 
 private:
     void act(Hands& hands, bool toWin) {
-        if (const Ref<EndGame> end = scenes::find<EndGame>(); end && end->skipBtn->object().isActiveInTree()) {
+        if (const Ref<EndGame> end = scenes::find<EndGame>(); end && end->skipButton->object().isActiveInTree()) {
             hands.letGo();
             hands.tap("next");
             return;
@@ -86,15 +86,15 @@ private:
     static float way() { return GameManager::gameMode == GAMEMODE::BACKWARD ? 1.0f : -1.0f; }
 
     static float halfWidthOf(const CrowdController& crowd) {
-        return crowd.leftChar && crowd.rightChar
-                   ? (crowd.rightChar->getWorldPos().x - crowd.leftChar->getWorldPos().x) / 2
+        return crowd.leftCharacter && crowd.rightCharacter
+                   ? (crowd.rightCharacter->getWorldPosition().x - crowd.leftCharacter->getWorldPosition().x) / 2
                    : 0;
     }
 
     /// What stands in the way ahead at the crowd's height, as stretches across the road.
     static std::vector<Vec2> hazardsAhead(const CrowdController& crowd) {
         const float z = crowd.object().position().z;
-        const float y = crowd.yPosCrowd;
+        const float y = crowd.yPositionCrowd;
         std::vector<Vec2> across;
         const auto consider = [&](const Collider& volume) {
             if (!volume.isEnabled() || !volume.object().isActiveInTree()) return;
@@ -193,12 +193,13 @@ private:
 
     static float target(const CrowdController& crowd, bool toWin) {
         // On a raised lane, the middle is the only safe place.
-        if (crowd.yPosCrowd > 0) return 0;
+        if (crowd.yPositionCrowd > 0) return 0;
         const float z = crowd.object().position().z;
         const int count = static_cast<int>(crowd.crowd.size());
-        const float halfWidth = crowd.leftChar && crowd.rightChar
-                                    ? (crowd.rightChar->getWorldPos().x - crowd.leftChar->getWorldPos().x) / 2
-                                    : 0;
+        const float halfWidth =
+            crowd.leftCharacter && crowd.rightCharacter
+                ? (crowd.rightCharacter->getWorldPosition().x - crowd.leftCharacter->getWorldPosition().x) / 2
+                : 0;
         Ref<GateItem> best;
         float nearest = kGateSight;
         for (const auto& gate : scenes::findAll<GateItem>()) {

@@ -55,7 +55,7 @@ TEST_F(MenuExtras, TheOptionsShowFromTheSecondLevelAndStepAPageForEachChoiceUpTo
     EXPECT_EQ(shownPage(), 2);
     play("tap option_1; wait 0.5");
     EXPECT_EQ(shownPage(), 2) << "the last page stays";
-    EXPECT_TRUE(scenes::find<ShopControler>()) << "the last page's second card opens the shop";
+    EXPECT_TRUE(scenes::find<ShopController>()) << "the last page's second card opens the shop";
 
     // Back on the menu, the options begin again, without their lesson.
     play("tap close; wait 0.3");
@@ -92,7 +92,7 @@ TEST_F(MenuExtras, TheRewardKindFillsUpOverFiveLevels) {
     play("set SkillPowerIndex int 5");
     open(4, 2);
     OptionSelect& reward = shown(OptionType::Skill, true);
-    EXPECT_EQ(reward.percentTxt->text, "60%");
+    EXPECT_EQ(reward.percentText->text, "60%");
     play("tap option_1; wait 6");
     EXPECT_EQ(keys::mainPowerIndex.get(), 0) << "not yet full";
 }
@@ -101,7 +101,7 @@ TEST_F(MenuExtras, TheRewardKindComesOnceInFiveLevelsForAnAdvertisement) {
     play("set SkillPowerIndex int 5");
     open(6, 2);
     OptionSelect& full = shown(OptionType::Skill, true);
-    EXPECT_EQ(full.percentTxt->text, "100%");
+    EXPECT_EQ(full.percentText->text, "100%");
     play("tap option_1; wait 6");
     EXPECT_EQ(keys::mainPowerIndex.get(), 5);
     EXPECT_TRUE(full.isBought);
@@ -114,7 +114,7 @@ TEST_F(MenuExtras, OfflineHoursPayUpToTwoDaysOfCoinsAndDoubleForAnAdvertisement)
     open(2, 1);
     ASSERT_TRUE(offline().popup->isActiveInTree());
     EXPECT_EQ(offline().rewardCoin, 48 * 2 * 180);
-    EXPECT_THAT(keys::lastTimePref.get(), testing::StartsWith("03/02/2026 12:00:"));
+    EXPECT_THAT(keys::lastTimeStored.get(), testing::StartsWith("03/02/2026 12:00:"));
     play("tap offline_double; wait 6");
     EXPECT_EQ(ShellSettings::Money.get(), 2 * 17280);
     EXPECT_FALSE(offline().popup->isActiveInTree());
@@ -128,7 +128,7 @@ TEST_P(OfflineStart, OffersNothingAndStartsTheCount) {
     play(fmt::format("set time_logged text {}", GetParam()));
     open(2, 1);
     EXPECT_FALSE(offline().popup->isActiveInTree());
-    EXPECT_THAT(keys::lastTimePref.get(), testing::StartsWith("03/02/2026 12:00:"));
+    EXPECT_THAT(keys::lastTimeStored.get(), testing::StartsWith("03/02/2026 12:00:"));
 }
 
 // A first visit, 59 minutes away, and times that the game never writes.

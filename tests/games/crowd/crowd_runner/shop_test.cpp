@@ -32,7 +32,7 @@ class CrowdShop : public Journey {
 protected:
     void open(int level = 1) { play(fmt::format("level crowd_runner {}; boot; open crowd_runner", level)); }
     static CrowdController& crowd() { return *scenes::find<CrowdController>(); }
-    static ShopControler& shop() { return *scenes::find<ShopControler>(Search::IncludeInactive); }
+    static ShopController& shop() { return *scenes::find<ShopController>(Search::IncludeInactive); }
     static BuyHero& hero(int index) { return *shop().buyHeroes[index]; }
 };
 
@@ -51,14 +51,14 @@ TEST_F(CrowdShop, AHeroTakenOnTheMenuRemakesTheCrowdAndMovesTheMark) {
     play(R"(set shop_hero_info text {"listHeroBought":[0,2]})");
     open();
     play("tap shop; wait 0.5");
-    EXPECT_TRUE(hero(0).activeImg->object().isActiveInTree());
+    EXPECT_TRUE(hero(0).activeImage->object().isActiveInTree());
     const Ref<AllyRunner> first = crowd().crowd.front();
     play("tap hero_use_2; wait 0.5");
     EXPECT_EQ(keys::mainPowerIndex.get(), 2);
     EXPECT_FALSE(first) << "the crowd is made again of the new kind";
-    EXPECT_TRUE(hero(2).activeImg->object().isActiveInTree());
-    EXPECT_FALSE(hero(0).activeImg->object().isActiveInTree()) << "only the hero in use is marked";
-    EXPECT_TRUE(hero(0).bntUse->object().isActiveInTree());
+    EXPECT_TRUE(hero(2).activeImage->object().isActiveInTree());
+    EXPECT_FALSE(hero(0).activeImage->object().isActiveInTree()) << "only the hero in use is marked";
+    EXPECT_TRUE(hero(0).useButton->object().isActiveInTree());
 }
 
 TEST_F(CrowdShop, AHeroTakenDuringTheLastFightWaitsForTheNextLevel) {
@@ -85,13 +85,13 @@ TEST_F(CrowdShop, ABoughtHeroIsPaidForOnceAndOnlyWhenUnlocked) {
     play("tap hero_buy_2");
     EXPECT_EQ(ShellSettings::Money.get(), 400);
     EXPECT_EQ(DataManager::loadShopHeroInfo().listHeroBought, (std::vector<int>{0, 2}));
-    EXPECT_TRUE(hero(2).activeImg->object().isActiveInTree());
-    EXPECT_FALSE(hero(2).bntBuy->object().isActiveInTree());
+    EXPECT_TRUE(hero(2).activeImage->object().isActiveInTree());
+    EXPECT_FALSE(hero(2).buyButton->object().isActiveInTree());
 }
 
 TEST_F(CrowdShop, ABundleJoinsTheArmyOfABattleUnderWayOrTheStoredOne) {
     open();
-    BntPack& bundle = *scenes::find<BntPack>(Search::IncludeInactive);
+    PackButton& bundle = *scenes::find<PackButton>(Search::IncludeInactive);
     bundle.buyPack();
     FxConnection& coins = *FxConnection::Instance;
     EXPECT_EQ(coins.object().children().size(), 3u) << "a burst of coins on its way";

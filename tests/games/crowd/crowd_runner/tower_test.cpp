@@ -24,7 +24,7 @@ protected:
     static TreasureAdventure& head() {
         return *crowd_runner::GameManager::Instance->object().getInChildren<TreasureAdventure>(Search::IncludeInactive);
     }
-    static XTUIManager& screens() { return *scenes::find<XTUIManager>(); }
+    static TowerUiManager& screens() { return *scenes::find<TowerUiManager>(); }
     static Raida& hero() { return *scenes::find<Raida>(); }
     static CastleLevel& board() { return *head().currentLevel(); }
     static bool shows(const Ref<Component>& screen) { return screen && screen->object().isActiveInTree(); }
@@ -128,7 +128,7 @@ TEST(TowerRules, TrapsAndTheWinGauge) {
     EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::DIVIDE, 8, 7), 0);
     EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::DIVIDE, 0, 7), 0);
     EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::SUB, 7, 7), 0);
-    EXPECT_EQ(XTWinUI::baseReward(4), 900);
+    EXPECT_EQ(TowerWinUi::baseReward(4), 900);
     struct Case {
         float angle;
         std::optional<int> multiplier;
@@ -185,7 +185,7 @@ TEST_F(TowerMode, AWinIsClaimedAndLeftOnceWhateverIsTapped) {
     ASSERT_EQ(fly(true), "win");
     play("wait 1");
     const int before = coins();
-    const XTWinUI& win = *screens().winUI;
+    const TowerWinUi& win = *screens().winUI;
     forgetJournal();
     play("tap claim");
     const int reward = win.coinReward * win.needle.multiplier;

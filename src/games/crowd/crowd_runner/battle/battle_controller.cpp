@@ -78,7 +78,7 @@ void BattleController::initialize() {
     spawnAllies();
     const int theme = keys::theme();
     if (Mesh && theme < std::ssize(listmat)) Mesh->tint = listmat[theme];
-    if (matBG1 && theme < std::ssize(listmat1)) matBG1->tint = listmat1[theme];
+    if (backgroundMaterial && theme < std::ssize(listmat1)) backgroundMaterial->tint = listmat1[theme];
 }
 
 void BattleController::onDestroy() {
@@ -175,7 +175,7 @@ void BattleController::prepareBattle() {
     }
     GameManager::switchGameState(GameState::ENDGAME);
     CameraController& camera = *CameraController::Instance;
-    camera.moveTo(cameraPos->position(), kCameraSeconds);
+    camera.moveTo(cameraPosition->position(), kCameraSeconds);
     camera.rotate(kPrepareTilt, kCameraSeconds);
     after(kCameraSeconds, [this] { offWall(); });
     for (const Ref<Tiled>& tile : gridAlly) tile->setVisible(true);
@@ -233,7 +233,7 @@ Routine BattleController::prepareWait() {
     screens.showScreen(ScreenName::BATTLE);
     battlePanel->healthBarAlly->initializeBar(false);
     battlePanel->healthBarEnemy->initializeBar(false);
-    battlePanel->chessInfoCtrl->updateInfoChess();
+    battlePanel->chessInfoController->updateInfoChess();
     refresh(chessManager);
     battlePanel->updateDisplay();
     const int level = normalLevel();
@@ -350,7 +350,7 @@ void BattleController::drop() {
         const Ref<Tiled> onto = hit ? hit->object().get<Tiled>() : Ref<Tiled>{};
         const bool ours = onto && std::ranges::find(gridAlly, onto) != gridAlly.end();
         if (!ours) {
-            from.resetCharPosition();
+            from.resetCharacterPosition();
             from.hover();
         } else if (onto.get() != &from) {
             onto->stopHover();
@@ -359,10 +359,10 @@ void BattleController::drop() {
                 remember(*fighter);
                 AudioManager::Instance->playOneShot("drop_chess", 1, 0);
             } else {
-                from.resetCharPosition();
+                from.resetCharacterPosition();
             }
         } else {
-            from.resetCharPosition();
+            from.resetCharacterPosition();
         }
     }
     currentTileSelect = {};
@@ -380,7 +380,7 @@ void BattleController::bringFighter(ChessType type, int level, bool arrivalEffec
         if (auto* ally = dynamic_cast<AllyCharacter*>(&fighter)) ally->playMergeEffect(2);
     }
     addAlly(*tile, fighter);
-    tile->resetCharPosition();
+    tile->resetCharacterPosition();
     refreshButtons();
 }
 
@@ -456,7 +456,7 @@ void BattleController::startBattle() {
     if (supplyCoin) supplyCoin->moveOut();
     if (airSupport) airSupport->moveOut();
     CameraController& camera = *CameraController::Instance;
-    camera.moveTo(cameraPos2->position(), kFightCameraSeconds);
+    camera.moveTo(secondCameraPosition->position(), kFightCameraSeconds);
     camera.rotate(kFightTilt, kFightCameraSeconds);
     GameManager::switchBattleState(BattleState::FIGHT);
     AudioManager::Instance->stop();
@@ -517,7 +517,7 @@ void BattleController::removeEnemy(AICharacter& fighter) {
 }
 
 void BattleController::faceAndCelebrate(const std::vector<Ref<AICharacter>>& side) {
-    const Vec3 look = cameraPos2->position();
+    const Vec3 look = secondCameraPosition->position();
     for (const Ref<AICharacter>& fighter : side) {
         if (!fighter) continue;
         Object& body = fighter->object();
@@ -551,9 +551,9 @@ void BattleController::finishBattle(bool isWin) {
                            false);
     }
     if (characterSupport) {
-        if (respawnFX) {
-            respawnFX->object().setPosition(characterSupport->object().position());
-            respawnFX->play();
+        if (respawnFx) {
+            respawnFx->object().setPosition(characterSupport->object().position());
+            respawnFx->play();
         }
         removeAlly(*characterSupport);
         std::erase(allyFighter, characterSupport);
@@ -563,7 +563,7 @@ void BattleController::finishBattle(bool isWin) {
     const int level = normalLevel();
     if (isWin) {
         keys::countLose.set(0);
-        keys::chessEnemyPref.set("");
+        keys::chessEnemyTemplate.set("");
         FirebaseHelper::logEvent(fmt::format("level_{:03}_win", level));
     } else {
         keys::countLose.set(keys::countLose.get() + 1);

@@ -32,12 +32,12 @@ public:
     Ref<Object> adsMixGroup;
     Ref<GridManager> gridManager;
     /// Where the camera looks from while the army is arranged, and during the fight.
-    Ref<Object> cameraPos, cameraPos2;
+    Ref<Object> cameraPosition, secondCameraPosition;
     Ref<Object> allyAnchor, enemyAnchor;
     Ref<SupplyCoin> supplyCoin;
     Ref<AirSupport> airSupport;
     Ref<AICharacter> characterSupport;
-    Ref<ParticleSystem> respawnFX;
+    Ref<ParticleSystem> respawnFx;
     const LevelDataSO* levelData = nullptr;
     const ChessContainerSO* allyContainer = nullptr;
     const ChessContainerSO* enemyContainer = nullptr;
@@ -49,7 +49,7 @@ public:
     bool hasCallSupport = false;
     /// The ground of the arena, in the colours of each theme.
     std::vector<Colour> listmat, listmat1;
-    Ref<MeshRenderer> Mesh, matBG1;
+    Ref<MeshRenderer> Mesh, backgroundMaterial;
     /// Closes the arena until the army is arranged.
     Ref<Object> wall;
     Ref<Tiled> currentTileSelect;

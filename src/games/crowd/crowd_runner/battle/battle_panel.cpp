@@ -47,18 +47,18 @@ void BuyAllyButton::initialize(BattlePanel& panel, ChessType type) {
     chessType = type;
 }
 
-void BuyAllyButton::initBattle(BattleController& controller) {
-    battleCtrl = controller;
+void BuyAllyButton::initializeBattle(BattleController& controller) {
+    battleController = controller;
 }
 
-void BuyAllyButtonGem::initBattle(BattleController& controller) {
-    battleCtrl = controller;
+void BuyAllyButtonGem::initializeBattle(BattleController& controller) {
+    battleController = controller;
 }
 
 void BuyAllyButton::updateDisplay() {
-    if (!battleCtrl) return;
+    if (!battleController) return;
     price = priceOf(chessType);
-    const bool full = battleCtrl->isFullChess() || !battleCtrl->getEmptySlot();
+    const bool full = battleController->isFullChess() || !battleController->getEmptySlot();
     const bool affordable = ShellSettings::Money.get() >= price;
     if (buyDisplay) buyDisplay->alpha = full || !affordable ? kFaded : 1;
     button->interactable = !full && affordable;
@@ -67,18 +67,18 @@ void BuyAllyButton::updateDisplay() {
 }
 
 void BuyAllyButton::buyChessOnClick() {
-    if (battlePanel->isOpenChessInfo || !battleCtrl) return;
+    if (battlePanel->isOpenChessInfo || !battleController) return;
     click();
     if (keys::countShowTutorial.get() == 0) keys::countShowTutorial.set(99);
-    battleCtrl->buyAlly(chessType, true);
+    battleController->buyAlly(chessType, true);
     battlePanel->updateDisplay();
     keys::checkBuyHero.set(1);
 }
 
 void BuyAllyButton::watchAdsOnClick() {
-    if (battlePanel->isOpenChessInfo || !battleCtrl) return;
+    if (battlePanel->isOpenChessInfo || !battleController) return;
     click();
-    battleCtrl->takeAllyFromReward(chessType);
+    battleController->takeAllyFromReward(chessType);
     battlePanel->updateDisplay();
     keys::checkBuyHero.set(1);
 }
@@ -89,8 +89,8 @@ void BuyAllyButtonGem::initialize(BattlePanel& panel, ChessType type) {
 }
 
 void BuyAllyButtonGem::updateDisplay() {
-    if (!battleCtrl) return;
-    const bool full = battleCtrl->isFullChess() || !battleCtrl->getEmptySlot();
+    if (!battleController) return;
+    const bool full = battleController->isFullChess() || !battleController->getEmptySlot();
     const bool affordable = GameResources::getResource(ResourceType::GOLD) >= kGemPrice;
     if (buyDisplay) buyDisplay->alpha = full || !affordable ? kFaded : 1;
     button->interactable = !full && affordable;
@@ -99,10 +99,10 @@ void BuyAllyButtonGem::updateDisplay() {
 }
 
 void BuyAllyButtonGem::buyChessOnClick() {
-    if (battlePanel->isOpenChessInfo || !battleCtrl) return;
+    if (battlePanel->isOpenChessInfo || !battleController) return;
     click();
     if (keys::countShowTutorial.get() == 0) keys::countShowTutorial.set(99);
-    battleCtrl->buyAlly(chessType, false);
+    battleController->buyAlly(chessType, false);
     battlePanel->updateDisplay();
     keys::checkBuyHero.set(1);
 }
@@ -165,7 +165,7 @@ void AllyInventory::summon(ChessStats record) {
 }
 
 void Reinforcements::initialize() {
-    closeBtn->onClick.add(this, &Reinforcements::closePanel);
+    closeButton->onClick.add(this, &Reinforcements::closePanel);
     callHelp->onClick.add(this, &Reinforcements::watchAd);
 }
 
@@ -250,15 +250,15 @@ void BattlePanel::initialize(UIManager& manager) {
     screenName = ScreenName::BATTLE;
     startButton->onClick.add(this, &BattlePanel::startBattle);
     cardInfoButton->onClick.add(this, &BattlePanel::openChessInfo);
-    collectSupplyBtn->onClick.add(this, &BattlePanel::collectSupply);
-    if (closeSupplyBtn) closeSupplyBtn->onClick.add(this, &BattlePanel::closeSupply);
+    collectSupplyButton->onClick.add(this, &BattlePanel::collectSupply);
+    if (closeSupplyButton) closeSupplyButton->onClick.add(this, &BattlePanel::closeSupply);
     reinforcements->initialize();
-    for (const Ref<BuyAllyButton>& button : buyMeleeBtn) button->initialize(*this, ChessType::MELEE);
-    buyRangerBtn->initialize(*this, ChessType::RANGER);
-    buyMeleeGemBtn->initialize(*this, ChessType::MELEE);
-    buyRangerGemBtn->initialize(*this, ChessType::RANGER);
-    chessInfoCtrl->initialize(*this);
-    chessInfoCtrl->object().setActive(false);
+    for (const Ref<BuyAllyButton>& button : buyMeleeButton) button->initialize(*this, ChessType::MELEE);
+    buyRangerButton->initialize(*this, ChessType::RANGER);
+    buyMeleeGemButton->initialize(*this, ChessType::MELEE);
+    buyRangerGemButton->initialize(*this, ChessType::RANGER);
+    chessInfoController->initialize(*this);
+    chessInfoController->object().setActive(false);
     cardInfoButton->object().setActive(true);
     battleTutorial->object().setActive(false);
     allyInventory->initialize(*this);
@@ -274,10 +274,10 @@ void BattlePanel::activeScreen() {
     reinforcements->closePanel();
     supplyPanel->setActive(false);
     // The buttons act for the battle of the road that is built now.
-    for (const Ref<BuyAllyButton>& button : buyMeleeBtn) button->initBattle(*battleController);
-    buyRangerBtn->initBattle(*battleController);
-    buyMeleeGemBtn->initBattle(*battleController);
-    buyRangerGemBtn->initBattle(*battleController);
+    for (const Ref<BuyAllyButton>& button : buyMeleeButton) button->initializeBattle(*battleController);
+    buyRangerButton->initializeBattle(*battleController);
+    buyMeleeGemButton->initializeBattle(*battleController);
+    buyRangerGemButton->initializeBattle(*battleController);
 }
 
 void BattlePanel::startBattle() {
@@ -291,15 +291,15 @@ void BattlePanel::startBattle() {
 void BattlePanel::openChessInfo() {
     if (GameManager::battleState == BattleState::FIGHT || unlockCard->object().isActiveInTree()) return;
     click();
-    chessInfoCtrl->object().setActive(true);
+    chessInfoController->object().setActive(true);
     isOpenChessInfo = true;
 }
 
 void BattlePanel::updateDisplay() {
-    for (const Ref<BuyAllyButton>& button : buyMeleeBtn) button->updateDisplay();
-    buyRangerBtn->updateDisplay();
-    buyMeleeGemBtn->updateDisplay();
-    buyRangerGemBtn->updateDisplay();
+    for (const Ref<BuyAllyButton>& button : buyMeleeButton) button->updateDisplay();
+    buyRangerButton->updateDisplay();
+    buyMeleeGemButton->updateDisplay();
+    buyRangerGemButton->updateDisplay();
 }
 
 void BattlePanel::beckon(Ref<Object> control, bool on) {
@@ -321,8 +321,8 @@ void BattlePanel::beckon(Ref<Object> control, bool on) {
 void BattlePanel::showButtonAnimation(bool ready) {
     beckon(startButton->object(), ready);
     const bool room = battleController && !battleController->isFullChess();
-    for (const Ref<BuyAllyButton>& button : buyMeleeBtn) beckon(button->object(), room && !ready);
-    beckon(buyRangerBtn->object(), room && !ready);
+    for (const Ref<BuyAllyButton>& button : buyMeleeButton) beckon(button->object(), room && !ready);
+    beckon(buyRangerButton->object(), room && !ready);
 }
 
 void BattlePanel::openSupply() {
@@ -330,7 +330,7 @@ void BattlePanel::openSupply() {
     const int base = std::max(priceOf(ChessType::MELEE), priceOf(ChessType::RANGER));
     rewardSupplyCoin = base + static_cast<int>(Random::range(1.0f, 3.0f) * static_cast<float>(base));
     if (GameResources::levelCommon() > kBoostFromLevel) rewardSupplyCoin = static_cast<int>(rewardSupplyCoin * 2.0f);
-    coinSupplyTxt->text = SdkHelpers::convertMoneyToString(rewardSupplyCoin);
+    coinSupplyText->text = SdkHelpers::convertMoneyToString(rewardSupplyCoin);
 }
 
 void BattlePanel::collectSupply() {
@@ -379,7 +379,7 @@ Routine BattlePanel::showUnlock(ChessType type, int level, float health, float d
     unlockCard->object().setActive(true);
     AudioManager::Instance->playOneShot("unlock_new_chess", 1, 0);
     unlockCard->updateDisplay(type, level, health, damage);
-    chessInfoCtrl->unlockChess(type, level, health, damage);
+    chessInfoController->unlockChess(type, level, health, damage);
 }
 
 void BattlePanel::hideUnlockCard() {

@@ -18,7 +18,7 @@ class BattleController;
 class BattlePanel;
 class BattleTutorial;
 class BuyAllyTutorial;
-class ChessInfoCtrl;
+class ChessInfoController;
 class UnlockCard;
 
 /// Buys a level-1 fighter of its kind for coins, or for an advertisement.
@@ -28,13 +28,13 @@ public:
     Ref<ui::Label> textPrice;
     Ref<ui::Group> buyDisplay;
     Ref<Object> summonDisplay, adsDisplay;
-    Ref<BattleController> battleCtrl;
+    Ref<BattleController> battleController;
     Ref<BattlePanel> battlePanel;
     ChessType chessType = ChessType::MELEE;
     int price = 0;
 
     void initialize(BattlePanel& panel, ChessType type);
-    void initBattle(BattleController& controller);
+    void initializeBattle(BattleController& controller);
     void updateDisplay();
     void buyChessOnClick();
     void watchAdsOnClick();
@@ -47,12 +47,12 @@ public:
     Ref<ui::Label> textPrice;
     Ref<ui::Group> buyDisplay;
     Ref<Object> summonDisplay;
-    Ref<BattleController> battleCtrl;
+    Ref<BattleController> battleController;
     Ref<BattlePanel> battlePanel;
     ChessType chessType = ChessType::MELEE;
 
     void initialize(BattlePanel& panel, ChessType type);
-    void initBattle(BattleController& controller);
+    void initializeBattle(BattleController& controller);
     void updateDisplay();
     void buyChessOnClick();
 };
@@ -93,7 +93,7 @@ public:
 /// The offer of the support fighter that the plane carries, for an advertisement.
 class Reinforcements : public Component {
 public:
-    Ref<ui::Button> callHelp, closeBtn;
+    Ref<ui::Button> callHelp, closeButton;
     Ref<BattleController> battleController;
     Ref<ui::Image> icon;
     /// One for each grade of support fighter.
@@ -155,16 +155,16 @@ private:
 class BattlePanel : public ScreenUI {
 public:
     Ref<BattleController> battleController;
-    Ref<ChessInfoCtrl> chessInfoCtrl;
+    Ref<ChessInfoController> chessInfoController;
     Ref<UnlockCard> unlockCard;
     Ref<crowd_runner::Reinforcements> reinforcements;
     Ref<AllyInventory> allyInventory;
     Ref<Object> levelText;
     Ref<ui::Button> startButton;
     Ref<FillBar> healthBarEnemy, healthBarAlly;
-    std::vector<Ref<BuyAllyButton>> buyMeleeBtn;
-    Ref<BuyAllyButton> buyRangerBtn;
-    Ref<BuyAllyButtonGem> buyMeleeGemBtn, buyRangerGemBtn;
+    std::vector<Ref<BuyAllyButton>> buyMeleeButton;
+    Ref<BuyAllyButton> buyRangerButton;
+    Ref<BuyAllyButtonGem> buyMeleeGemButton, buyRangerGemButton;
     /// Holds the preparation's controls.
     Ref<Object> controlPanel;
     Ref<ui::Button> cardInfoButton;
@@ -175,8 +175,8 @@ public:
     int stepTutorial = 0;
     int rewardSupplyCoin = 0;
     Ref<Object> supplyPanel;
-    Ref<ui::Label> coinSupplyTxt;
-    Ref<ui::Button> collectSupplyBtn, closeSupplyBtn;
+    Ref<ui::Label> coinSupplyText;
+    Ref<ui::Button> collectSupplyButton, closeSupplyButton;
 
     void initialize(UIManager& manager) override;
     void activeScreen() override;
@@ -192,7 +192,7 @@ public:
     void offTutorial();
     void unlockNewChess(AICharacter& fighter);
     void hideUnlockCard();
-    void initBattle(BattleController&) {}
+    void initializeBattle(BattleController&) {}
 
 private:
     Routine showUnlock(ChessType type, int level, float health, float damage);

@@ -42,30 +42,30 @@ void Card::updateDisplay(bool unlock, int level, float health, float damage) {
     if (unlockDisplay) unlockDisplay->setActive(unlock);
     Object& self = object();
     if (!unlock) {
-        if (boards.size() > 1) cardImg->sprite = boards[1];
+        if (boards.size() > 1) cardImage->sprite = boards[1];
         if (const Sprite face = sprites::find(atlas(cardName + "_Locked"))) iconImage->sprite = face;
-        statusTxt->text = "LOCKED";
+        statusText->text = "LOCKED";
         cardLock->setActive(true);
         for (int i = 0; i < std::min(2, self.childCount()); ++i) self.child(i).setActive(false);
         return;
     }
-    if (!boards.empty()) cardImg->sprite = boards[0];
+    if (!boards.empty()) cardImage->sprite = boards[0];
     if (const Sprite face = sprites::find(atlas(cardName))) iconImage->sprite = face;
-    statusTxt->text = fmt::format("Level {}", level);
-    healthTxt->text = shortNumber(health);
-    damageTxt->text = shortNumber(damage);
+    statusText->text = fmt::format("Level {}", level);
+    healthText->text = shortNumber(health);
+    damageText->text = shortNumber(damage);
     cardLock->setActive(false);
     for (int i = 0; i < std::min(2, self.childCount()); ++i) self.child(i).setActive(true);
 }
 
-void ChessInfoCtrl::initialize(crowd_runner::BattlePanel& panel) {
+void ChessInfoController::initialize(crowd_runner::BattlePanel& panel) {
     battlePanel = panel;
-    closeButton->onClick.add(this, &ChessInfoCtrl::close);
+    closeButton->onClick.add(this, &ChessInfoController::close);
     meleeButton->onClick.add(this, [this] { showPage(true); });
     rangerButton->onClick.add(this, [this] { showPage(false); });
 }
 
-void ChessInfoCtrl::showPage(bool melee) {
+void ChessInfoController::showPage(bool melee) {
     meleeDisplay->setActive(melee);
     rangerDisplay->setActive(!melee);
     if (const Ref<ui::Label> label = meleeButton->object().getInChildren<ui::Label>())
@@ -74,7 +74,7 @@ void ChessInfoCtrl::showPage(bool melee) {
         label->colour = melee ? kOther : kChosen;
 }
 
-void ChessInfoCtrl::updateInfoChess() {
+void ChessInfoController::updateInfoChess() {
     if (!allyContainer || !battlePanel || !battlePanel->battleController) return;
     const ChessManager& army = battlePanel->battleController->chessManager;
     const int half = static_cast<int>(allyContainer->container.size()) / 2;
@@ -88,14 +88,14 @@ void ChessInfoCtrl::updateInfoChess() {
     }
 }
 
-void ChessInfoCtrl::unlockChess(ChessType type, int level, float health, float damage) {
+void ChessInfoController::unlockChess(ChessType type, int level, float health, float damage) {
     if (!allyContainer) return;
     const int half = static_cast<int>(allyContainer->container.size()) / 2;
     const int at = type == ChessType::MELEE ? level - 1 : half + level - 1;
     if (at >= 0 && at < std::ssize(cards)) cards[at]->updateDisplay(true, level, health, damage);
 }
 
-void ChessInfoCtrl::close() {
+void ChessInfoController::close() {
     buttonClick();
     if (battlePanel) battlePanel->isOpenChessInfo = false;
     object().setActive(false);
@@ -107,7 +107,7 @@ void UnlockCard::initialize(crowd_runner::BattlePanel& panel) {
     closeButton->onClick.add(this, &UnlockCard::closePanel);
     collectButton->onClick.add(this, &UnlockCard::closePanel);
     hidePanel->setActive(false);
-    baseSize_ = healthTxt->style.size;
+    baseSize_ = healthText->style.size;
 }
 
 void UnlockCard::updateDisplay(ChessType type, int level, float health, float damage) {
@@ -121,11 +121,11 @@ void UnlockCard::updateDisplay(ChessType type, int level, float health, float da
     const int n = static_cast<int>(unlockSprites.size());
     const int at = type == ChessType::MELEE ? level - 1 : n / 2 + level - 1;
     if (at >= 0 && at < n) iconImage->sprite = unlockSprites[at];
-    statusTxt->text = fmt::format("Level {}", level);
-    healthTxt->text = shortNumber(health);
-    damageTxt->text = shortNumber(damage);
-    sizeFor(*healthTxt, health, baseSize_);
-    sizeFor(*damageTxt, damage, baseSize_);
+    statusText->text = fmt::format("Level {}", level);
+    healthText->text = shortNumber(health);
+    damageText->text = shortNumber(damage);
+    sizeFor(*healthText, health, baseSize_);
+    sizeFor(*damageText, damage, baseSize_);
 }
 
 void UnlockCard::closePanel() {

@@ -15,8 +15,8 @@ class BattlePanel;
 /// One card of the panel: a fighter grade, locked until the player has reached it.
 class Card : public Component {
 public:
-    Ref<ui::Image> cardImg, iconImage;
-    Ref<ui::Label> statusTxt, healthTxt, damageTxt;
+    Ref<ui::Image> cardImage, iconImage;
+    Ref<ui::Label> statusText, healthText, damageText;
     Ref<Object> unlockDisplay;
     /// [0] the board of an unlocked card, [1] of a locked one.
     std::vector<Sprite> boards;
@@ -28,7 +28,7 @@ public:
 };
 
 /// The cards of every grade of both kinds, on two pages.
-class ChessInfoCtrl : public Component {
+class ChessInfoController : public Component {
 public:
     const ChessContainerSO* allyContainer = nullptr;
     /// Melee grades first, then ranged.
@@ -55,7 +55,7 @@ public:
     Ref<ui::Box> cardButton;
     Ref<Object> hidePanel;
     Ref<ui::Image> iconImage;
-    Ref<ui::Label> statusTxt, healthTxt, damageTxt;
+    Ref<ui::Label> statusText, healthText, damageText;
     /// Melee grades 1, 2, ... then ranged grades 1, 2, ...
     std::vector<Sprite> unlockSprites;
     Ref<crowd_runner::BattlePanel> battlePanel;

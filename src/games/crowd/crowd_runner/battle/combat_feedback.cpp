@@ -78,7 +78,7 @@ void FillBar::initializeBar(bool doAnimation) {
 }
 
 void DeadBody::activate(float force, int direction) {
-    if (!std::exchange(hasInit, true)) {
+    if (!std::exchange(isInitialized, true)) {
         for (const Ref<Rigidbody>& body : object().getAllInChildren<Rigidbody>()) {
             bodyPart.push_back({body, body->object().localPosition(), body->object().localEuler()});
             body->setKinematic(true);

@@ -60,7 +60,7 @@ public:
 /// A rag doll that bursts apart from the pose it was made in.
 class DeadBody : public Component {
 public:
-    bool hasInit = false;
+    bool isInitialized = false;
 
     /// `direction` 1 flings it to the left, 2 to the right, anything else backwards.
     void activate(float force, int direction);

@@ -35,7 +35,7 @@ void Melee::triggerSkill(Controller& attacker, Controller* target) {
 
 void Range::triggerSkill(Controller& attacker, Controller* target) {
     const float damage = attacker.stats.damage;
-    const Vec3 from = spawnPos ? spawnPos->position() : object().position();
+    const Vec3 from = spawnPosition ? spawnPosition->position() : object().position();
     Object& shot = instantiate(projectile, gameRoot(), {.position = from});
     const std::string impact = moveSets.empty() ? "" : moveSets[0].impactSound;
     if (!moveSets.empty()) AudioManager::Instance->playOneShot(moveSets[0].activeSound, 1, 0);

@@ -45,7 +45,7 @@ public:
 class Range : public Weapon {
 public:
     Template projectile;
-    Ref<Object> spawnPos;
+    Ref<Object> spawnPosition;
     bool isGun = false;
     Ref<ParticleSystem> Gun;
 

@@ -45,7 +45,7 @@ void Tiled::setCharacter(AICharacter* fighter) {
     if (fighter) fighter->index = index;
 }
 
-void Tiled::resetCharPosition() {
+void Tiled::resetCharacterPosition() {
     if (!character) return;
     character->object().setPosition(object().position());
     character->object().setRotation(Quat(1, 0, 0, 0));
@@ -54,7 +54,7 @@ void Tiled::resetCharPosition() {
 bool Tiled::merge(AICharacter& fighter, BattleController& battle) {
     if (character) return false;
     setCharacter(&fighter);
-    resetCharPosition();
+    resetCharacterPosition();
     if (BattlePanel* panel = battle.BattlePanel()) {
         if (panel->isShowTutorial) panel->offTutorial();
     }

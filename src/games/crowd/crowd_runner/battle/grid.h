@@ -31,7 +31,7 @@ public:
     void stopHover();
     void setCharacter(AICharacter* fighter);
     void removeCharacter() { character = {}; }
-    void resetCharPosition();
+    void resetCharacterPosition();
     /// Takes the fighter only when the tile is empty.
     bool merge(AICharacter& fighter, BattleController& battle);
 };

@@ -90,13 +90,13 @@ ChessManager generateLineUp(const ChessManager& army, int pattern) {
 
 ChessManager loadOrGenerateLineUp(const ChessManager& army) {
     // Read member by member, as every record is: a damaged fighter keeps what could be read of it.
-    if (auto stored = loadRecord<ChessManager>(keys::chessEnemyPref.key); stored && !stored->chessPieces.empty()) {
+    if (auto stored = loadRecord<ChessManager>(keys::chessEnemyTemplate.key); stored && !stored->chessPieces.empty()) {
         return *stored;
     }
     const int pattern = std::clamp(keys::countTypeLevelEnemy.get(), 0, kPatterns - 1);
     ChessManager lineUp = generateLineUp(army, pattern);
     keys::countTypeLevelEnemy.set(pattern + 1 >= kPatterns ? 0 : pattern + 1);
-    keys::chessEnemyPref.set(toJson(lineUp).dump());
+    keys::chessEnemyTemplate.set(toJson(lineUp).dump());
     return lineUp;
 }
 

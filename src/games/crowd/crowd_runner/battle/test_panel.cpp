@@ -17,16 +17,16 @@ void TestPanel::onFirstFrame() {
     changeSpeed->onClick.add(this, &TestPanel::cycleSpeed);
     nextBtn->onClick.add(this, &TestPanel::next);
     backBtn->onClick.add(this, &TestPanel::back);
-    addBtn->onClick.add(this, &TestPanel::addBadge);
-    if (closeBtn) closeBtn->onClick.add(this, [this] { object().setActive(false); });
+    addButton->onClick.add(this, &TestPanel::addBadge);
+    if (closeButton) closeButton->onClick.add(this, [this] { object().setActive(false); });
     timeScale = 1;
-    speedTxt->text = std::to_string(timeScale);
+    speedText->text = std::to_string(timeScale);
 }
 
 void TestPanel::cycleSpeed() {
     timeScale = timeScale == 1 ? 2 : 1;
     Time::setScale(static_cast<float>(timeScale));
-    speedTxt->text = std::to_string(timeScale);
+    speedText->text = std::to_string(timeScale);
 }
 
 void TestPanel::next() {

@@ -9,8 +9,8 @@ namespace funfair::crowd_runner {
 /// A developer's panel: double speed, the next or the previous level, and a reserve of every grade.
 class TestPanel : public Component {
 public:
-    Ref<ui::Button> changeSpeed, nextBtn, backBtn, addBtn, closeBtn;
-    Ref<ui::Label> speedTxt;
+    Ref<ui::Button> changeSpeed, nextBtn, backBtn, addButton, closeButton;
+    Ref<ui::Label> speedText;
     int timeScale = 1;
 
     void cycleSpeed();

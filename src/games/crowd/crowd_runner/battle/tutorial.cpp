@@ -14,8 +14,8 @@ constexpr float kBobSeconds = 0.5f;
 
 }  // namespace
 
-Vec2 BattleTutorial::worldToScreenSpace(Vec3 worldPos, const Camera& cam, const ui::Box& area) {
-    const Vec2 screen(cam.worldToScreen(worldPos));
+Vec2 BattleTutorial::worldToScreenSpace(Vec3 worldPosition, const Camera& cam, const ui::Box& area) {
+    const Vec2 screen(cam.worldToScreen(worldPosition));
     return area.fromScreen(screen).value_or(screen);
 }
 
@@ -30,13 +30,13 @@ void BattleTutorial::show(int step, Vec3 from, Vec3 to) {
     arrowR->object().setActive(step == 1);
     if (step == 1) {
         pos1 = a + offsetHand;
-        pos2 = b + offsetHand;
+        secondPosition = b + offsetHand;
         arrowR->setAnchoredPosition(middle - offsetHand);
-        hand->setAnchoredPosition(pos2);
+        hand->setAnchoredPosition(secondPosition);
         moveHandToFirst();
     } else {
         pos1 = a;
-        pos2 = b;
+        secondPosition = b;
         arrowT->setAnchoredPosition(middle);
         hand->setAnchoredPosition(pos1);
         moveHandToSecond();
@@ -48,7 +48,9 @@ void BattleTutorial::moveHandToFirst() {
 }
 
 void BattleTutorial::moveHandToSecond() {
-    tween = tween::anchoredPosition(*hand, pos2, kToSecondSeconds).onComplete({this, [this] { moveHandToFirst(); }});
+    tween = tween::anchoredPosition(*hand, secondPosition, kToSecondSeconds).onComplete({this, [this] {
+                                                                                             moveHandToFirst();
+                                                                                         }});
 }
 
 void BuyAllyTutorial::showTutorial() {

@@ -14,13 +14,13 @@ public:
     Ref<ui::Box> area;
     Ref<ui::Box> hand, arrowR, arrowT;
     Vec2 offsetHand{0};
-    Vec2 pos1{0}, pos2{0};
+    Vec2 pos1{0}, secondPosition{0};
     Tween tween;
 
     /// Step 1 drags from `from` to `to`; step 2 shows the way there; any other step only stops the hand.
     void show(int step, Vec3 from, Vec3 to);
     /// A world point as a point of `area`.
-    static Vec2 worldToScreenSpace(Vec3 worldPos, const Camera& cam, const ui::Box& area);
+    static Vec2 worldToScreenSpace(Vec3 worldPosition, const Camera& cam, const ui::Box& area);
 
 private:
     void moveHandToFirst();

@@ -111,7 +111,7 @@ void buildBall(Object& root) {
 }
 
 const PoolKind& burstKind() {
-    static const PoolKind kind{pools::kFX, "FighterBurst",
+    static const PoolKind kind{pools::kFx, "FighterBurst",
                                [](Object& root) { kit::addEffect(root, effects::stars, {.colour = palette::pink}); }};
     return kind;
 }
@@ -152,7 +152,7 @@ Weapon& addWeapon(Object& root, kit::Figure& figure, ChessType type) {
     auto& gun = root.addChild("Weapon").add<Range>();
     gun.attackRange = kRangedFirst.attackRange;
     gun.projectile = buildBall;
-    gun.spawnPos = root.addChild("Muzzle", {.at = {0.3f, 1.2f, 0.8f}});
+    gun.spawnPosition = root.addChild("Muzzle", {.at = {0.3f, 1.2f, 0.8f}});
     gun.moveSets = {{.animationName = "Shoot", .activeSound = "Shoot2", .impactSound = "eff_be_hit2"}};
     return gun;
 }

@@ -134,8 +134,8 @@ void buildArena(Object& module, float start, const MapPlan& plan) {
     battle.enemyAnchor = addAnchor(arena, "EnemyAnchor", enemyZ, 0);
     const float middle = allyZ + kGridDepth + kGridGap / 2;
     // Low enough that both grids fill the screen above the buttons; during the fight, higher and nearer.
-    battle.cameraPos = arena.addChild("CameraPos", {.at = {0, 15.5f, allyZ - 17.2f}});
-    battle.cameraPos2 = arena.addChild("CameraPos2", {.at = {0, 18, allyZ - 6.5f}});
+    battle.cameraPosition = arena.addChild("CameraPos", {.at = {0, 15.5f, allyZ - 17.2f}});
+    battle.secondCameraPosition = arena.addChild("CameraPos2", {.at = {0, 18, allyZ - 6.5f}});
     battle.levelData = &authoredLineUps();
     battle.allyContainer = &allyFighters();
     battle.enemyContainer = &enemyFighters();
@@ -159,7 +159,7 @@ void buildArena(Object& module, float start, const MapPlan& plan) {
     Object& rim = arena.addChild("Rim");
     kit::fence(rim, {-kRoadWidth / 2 - 2, 0, middle + kGridDepth + 5},
                {kRoadWidth / 2 + 2, 0, middle + kGridDepth + 5});
-    battle.matBG1 = rim.getInChildren<MeshRenderer>();
+    battle.backgroundMaterial = rim.getInChildren<MeshRenderer>();
     for (const float x : {-kRoadWidth / 2 - 2.5f, kRoadWidth / 2 + 2.5f}) {
         kit::prop(arena, kit::props::flagPole, {.at = {x, 0, allyZ}});
         kit::prop(arena, kit::props::flagPole, {.at = {x, 0, enemyZ + kGridDepth}});
@@ -175,7 +175,7 @@ void buildArena(Object& module, float start, const MapPlan& plan) {
     battle.wall = wall;
 
     Object& burst = arena.addChild("Respawn");
-    battle.respawnFX = kit::addEffect(burst, effects::levelUp, {});
+    battle.respawnFx = kit::addEffect(burst, effects::levelUp, {});
     battle.adsMixGroup = arena.addChild("Billboards");
     battle.adsMixGroup->addChild("Left", {.at = {-kRoadWidth / 2 - 6, 0, middle + 6}, .turn = {0, 180, 0}});
     addSupplyCoin(arena, battle);

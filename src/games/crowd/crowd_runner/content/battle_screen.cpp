@@ -55,23 +55,23 @@ Card& addCard(ui::Parent page, int index, ChessType type, int level) {
     ui::Image& board = kit::panel(page, ui::centre({x, y}, {240, 210}), palette::white);
     ui::Box& face = ui::box(board, fmt::format("Card{}", index), ui::fill());
     auto& card = face.object().add<Card>();
-    card.cardImg = board;
+    card.cardImage = board;
     Object& numbers = ui::box(face, "Numbers", ui::fill()).object();
     kit::icon(numbers, "❤️", ui::bottomLeft({28, 28}, {34, 34}));
-    card.healthTxt = kit::inkText(numbers, "0", ui::bottomLeft({88, 28}, {90, 40}), 34);
+    card.healthText = kit::inkText(numbers, "0", ui::bottomLeft({88, 28}, {90, 40}), 34);
     Object& hits = ui::box(face, "Hits", ui::fill()).object();
     kit::icon(hits, "💥", ui::bottomRight({-100, 28}, {34, 34}));
-    card.damageTxt = kit::inkText(hits, "0", ui::bottomRight({-42, 28}, {80, 40}), 34);
+    card.damageText = kit::inkText(hits, "0", ui::bottomRight({-42, 28}, {80, 40}), 34);
     card.iconImage = ui::picture(face, Sprite(), ui::top({0, -62}, {116, 116}));
-    card.statusTxt = kit::inkText(face, "LOCKED", ui::top({0, -140}, {220, 40}), 34);
+    card.statusText = kit::inkText(face, "LOCKED", ui::top({0, -140}, {220, 40}), 34);
     card.cardLock = kit::icon(face, "🔒", ui::top({70, -40}, {56, 56})).object();
     card.cardName = fmt::format("{}{:02}", type == ChessType::RANGER ? "Ranger" : "Melee", level);
     return card;
 }
 
-ChessInfoCtrl& addCardPanel(ui::Parent canvas) {
+ChessInfoController& addCardPanel(ui::Parent canvas) {
     const kit::Popup popup = kit::popup(canvas, "Cards", {.title = "FIGHTERS", .size = {900, 1180}, .at = {0, 60}});
-    auto& cards = popup.root.add<ChessInfoCtrl>();
+    auto& cards = popup.root.add<ChessInfoController>();
     cards.allyContainer = &allyFighters();
     cards.meleeButton =
         kit::button(popup.panel, "melee_page", "⚔️ SWORDS", ui::top({-210, -130}, {380, 120}), kit::Role::Neutral);
@@ -97,11 +97,11 @@ UnlockCard& addUnlockCard(ui::Parent canvas, ui::Box& cardButton) {
     kit::panel(box, ui::fill(), palette::cream);
     kit::ribbon(box, "NEW FIGHTER!", ui::top({0, 40}, {480, 100}), palette::violet);
     unlock.iconImage = ui::picture(box, Sprite(), ui::top({0, -170}, {220, 220}));
-    unlock.statusTxt = kit::inkText(box, "Level 1", ui::top({0, -340}, {400, 56}), 44);
+    unlock.statusText = kit::inkText(box, "Level 1", ui::top({0, -340}, {400, 56}), 44);
     kit::icon(box, "❤️", ui::top({-150, -410}, {44, 44}));
-    unlock.healthTxt = kit::inkText(box, "0", ui::top({-70, -410}, {140, 50}), 40);
+    unlock.healthText = kit::inkText(box, "0", ui::top({-70, -410}, {140, 50}), 40);
     kit::icon(box, "💥", ui::top({40, -410}, {44, 44}));
-    unlock.damageTxt = kit::inkText(box, "0", ui::top({120, -410}, {140, 50}), 40);
+    unlock.damageText = kit::inkText(box, "0", ui::top({120, -410}, {140, 50}), 40);
     unlock.collectButton = kit::button(box, "collect_card", "GREAT!", ui::bottom({0, -60}, {320, 130}));
     unlock.closeButton = kit::closeButton(box);
     for (const ChessType type : {ChessType::MELEE, ChessType::RANGER}) {
@@ -130,10 +130,10 @@ BattleTutorial& addTutorial(ui::Parent canvas) {
 void addSupply(ui::Parent canvas, BattlePanel& panel) {
     const kit::Popup popup = kit::popup(canvas, "Supply", {.title = "SUPPLY DROP", .size = {760, 640}});
     kit::icon(popup.panel, "🪙", ui::centre({0, 110}, {220, 220}));
-    panel.coinSupplyTxt = kit::inkText(popup.panel, "0", ui::centre({0, -60}, {500, 90}), 72);
-    panel.collectSupplyBtn =
+    panel.coinSupplyText = kit::inkText(popup.panel, "0", ui::centre({0, -60}, {500, 90}), 72);
+    panel.collectSupplyButton =
         kit::button(popup.panel, "collect_supply", "COLLECT", ui::bottom({0, 110}, {440, 140}), kit::Role::Ad);
-    panel.closeSupplyBtn = kit::closeButton(popup.panel);
+    panel.closeSupplyButton = kit::closeButton(popup.panel);
     panel.supplyPanel = popup.root;
 }
 
@@ -143,7 +143,7 @@ Reinforcements& addSupportOffer(ui::Parent canvas) {
     offer.icon = ui::picture(popup.panel, Sprite(), ui::centre({0, 90}, {300, 300}));
     kit::inkText(popup.panel, "A hero drops onto a free tile", ui::centre({0, -120}, {700, 60}), 40);
     offer.callHelp = kit::button(popup.panel, "call_support", "CALL", ui::bottom({0, 110}, {400, 140}), kit::Role::Ad);
-    offer.closeBtn = kit::closeButton(popup.panel);
+    offer.closeButton = kit::closeButton(popup.panel);
     for (int level = 1; level <= 5; ++level) {
         if (const Sprite face = sprites::find(supportPicture(level))) offer.avatar.push_back(face);
     }
@@ -172,24 +172,24 @@ BattlePanel& addBattlePanel(ui::Parent canvas) {
     // The lesson's line, clear of both grids.
     kit::text(controls, "DRAG TO ARRANGE, THEN FIGHT!", ui::top({0, -430}, {1000, 70}), 44);
     panel.startButton = kit::button(controls, "start_battle", "⚔️ FIGHT!", ui::bottom({0, 250}, {460, 150}));
-    panel.buyMeleeBtn = {
+    panel.buyMeleeButton = {
         addBuy<BuyAllyButton>(controls, "buy_melee", "🗡️", "🪙", ui::bottom({-270, kRowBuy}, {420, 130}))};
-    panel.buyRangerBtn =
+    panel.buyRangerButton =
         addBuy<BuyAllyButton>(controls, "buy_ranged", "🎯", "🪙", ui::bottom({270, kRowBuy}, {420, 130}));
-    panel.buyMeleeGemBtn =
+    panel.buyMeleeGemButton =
         addBuy<BuyAllyButtonGem>(controls, "buy_melee_gem", "🗡️", "💎", ui::bottom({-405, kRowMore}, {250, 130}));
-    panel.buyRangerGemBtn =
+    panel.buyRangerGemButton =
         addBuy<BuyAllyButtonGem>(controls, "buy_ranged_gem", "🎯", "💎", ui::bottom({135, kRowMore}, {250, 130}));
-    for (const auto& [name, x, buy] : {std::tuple{"melee_free", -135.0f, panel.buyMeleeBtn.front()},
-                                       std::tuple{"ranged_free", 405.0f, panel.buyRangerBtn}}) {
+    for (const auto& [name, x, buy] : {std::tuple{"melee_free", -135.0f, panel.buyMeleeButton.front()},
+                                       std::tuple{"ranged_free", 405.0f, panel.buyRangerButton}}) {
         ui::Button& free = kit::button(controls, name, "FREE", ui::bottom({x, kRowMore}, {250, 130}), kit::Role::Ad);
         free.onClick.add(buy.get(), &BuyAllyButton::watchAdsOnClick);
         buy->adsDisplay = free.object();
     }
-    for (const Ref<BuyAllyButton>& buy : {panel.buyMeleeBtn.front(), panel.buyRangerBtn}) {
+    for (const Ref<BuyAllyButton>& buy : {panel.buyMeleeButton.front(), panel.buyRangerButton}) {
         buy->button->onClick.add(buy.get(), &BuyAllyButton::buyChessOnClick);
     }
-    for (const Ref<BuyAllyButtonGem>& buy : {panel.buyMeleeGemBtn, panel.buyRangerGemBtn}) {
+    for (const Ref<BuyAllyButtonGem>& buy : {panel.buyMeleeGemButton, panel.buyRangerGemButton}) {
         buy->button->onClick.add(buy.get(), &BuyAllyButtonGem::buyChessOnClick);
     }
 
@@ -201,7 +201,7 @@ BattlePanel& addBattlePanel(ui::Parent canvas) {
     panel.allyInventory = inventory;
 
     panel.cardInfoButton = kit::iconButton(screen, "cards", "🃏", ui::topRight({-90, -480}, {124, 124}));
-    panel.chessInfoCtrl = addCardPanel(screen);
+    panel.chessInfoController = addCardPanel(screen);
     panel.unlockCard = addUnlockCard(screen, *panel.cardInfoButton->object().get<ui::Box>());
     panel.battleTutorial = addTutorial(screen);
     panel.reinforcements = addSupportOffer(screen);
@@ -217,14 +217,14 @@ Object& addTestPanel(ui::Parent canvas) {
     auto& test = popup.root.add<TestPanel>();
     test.changeSpeed =
         kit::button(popup.panel, "test_speed", "SPEED", ui::centre({-170, 210}, {300, 130}), kit::Role::Neutral);
-    test.speedTxt = kit::inkText(popup.panel, "1", ui::centre({170, 210}, {200, 80}), 60);
+    test.speedText = kit::inkText(popup.panel, "1", ui::centre({170, 210}, {200, 80}), 60);
     test.backBtn =
         kit::button(popup.panel, "test_back", "◀ LEVEL", ui::centre({-170, 50}, {300, 130}), kit::Role::Neutral);
     test.nextBtn =
         kit::button(popup.panel, "test_next", "LEVEL ▶", ui::centre({170, 50}, {300, 130}), kit::Role::Neutral);
-    test.addBtn =
+    test.addButton =
         kit::button(popup.panel, "test_add", "ADD ARMY", ui::centre({0, -110}, {440, 130}), kit::Role::Neutral);
-    test.closeBtn = kit::button(popup.panel, "close", "CLOSE", ui::bottom({0, -70}, {380, 130}));
+    test.closeButton = kit::button(popup.panel, "close", "CLOSE", ui::bottom({0, -70}, {380, 130}));
     popup.root.setActive(false);
     return popup.root;
 }
@@ -232,8 +232,8 @@ Object& addTestPanel(ui::Parent canvas) {
 void addEndExtras(EndGame& end) {
     Object& screen = end.object();
     end.iconCoin = ui::box(screen, "CoinStart", ui::top({0, -1000}, {10, 10})).object();
-    end.totalCoinTxt = kit::pill(screen, "🪙", "0", ui::top({0, -1230}, {320, 90}));
-    end.totalCoinTxt->object().parent()->setActive(false);
+    end.totalCoinText = kit::pill(screen, "🪙", "0", ui::top({0, -1230}, {320, 90}));
+    end.totalCoinText->object().parent()->setActive(false);
 
     // The coin multiplier: a needle over seven zones.
     Object& gauge = ui::box(screen, "Bonus", ui::top({0, -1380}, {900, 300})).object();
@@ -241,10 +241,10 @@ void addEndExtras(EndGame& end) {
     kit::panel(gauge, ui::fill(), palette::cream);
     constexpr int kOrder[] = {6, 4, 2, 0, 1, 3, 5};
     constexpr const char* kTimes[] = {"x5", "x4", "x4", "x3", "x3", "x2", "x2"};
-    bonus.txt_countUp.resize(7);
+    bonus.zoneLabels.resize(7);
     for (int slot = 0; slot < 7; ++slot) {
         const int label = kOrder[slot];
-        bonus.txt_countUp[label] =
+        bonus.zoneLabels[label] =
             kit::inkText(gauge, kTimes[label], ui::top({-330.0f + 110 * slot, -40}, {100, 50}), 40);
     }
     bonus.arrow = ui::box(gauge, "Needle", ui::bottom({0, 60}, {20, 140})).object();
@@ -262,7 +262,7 @@ void addEndExtras(EndGame& end) {
     const kit::Popup popup = kit::popup(screen, "Chests", {.title = "OPEN THE CHESTS", .size = {960, 1200}});
     auto& chests = popup.root.add<ChestRewardPanel>();
     kit::inkText(popup.panel, "BEST PRIZE", ui::top({-150, -90}, {360, 60}), 44);
-    chests.highestPrizeTxt = kit::inkText(popup.panel, "999", ui::top({180, -90}, {260, 60}), 52);
+    chests.highestPrizeText = kit::inkText(popup.panel, "999", ui::top({180, -90}, {260, 60}), 52);
     Object& keyRow = ui::box(popup.panel, "Keys", ui::top({0, -190}, {400, 100})).object();
     for (int i = 0; i < 3; ++i) kit::icon(keyRow, "🔑", ui::left({60.0f + 140 * i, 0}, {90, 90}));
     chests.keysDisplay = keyRow.add<KeyDisplay>();

@@ -160,7 +160,7 @@ std::vector<PoolKind> chaserGrades() {
 }
 
 PoolKind hitEffect() {
-    return {pools::kFX, "Hit", [](Object& root) { kit::effect(root, effects::hit, {.colour = palette::sun}); }};
+    return {pools::kFx, "Hit", [](Object& root) { kit::effect(root, effects::hit, {.colour = palette::sun}); }};
 }
 
 void addCastResources() {

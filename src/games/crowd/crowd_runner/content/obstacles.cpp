@@ -265,7 +265,7 @@ void addPendulum(Object& module, const HazardPlan& plan) {
     gantry(site, kTop);
     Object& pivot = site.addChild("Pivot", {.at = {0, kTop, 0}});
     pendulumArm(pivot, 6.6f);
-    auto& swing = pivot.add<Obs_Pendulum>();
+    auto& swing = pivot.add<ObstaclePendulum>();
     swing.leftAngleLimit = -45;
     swing.rightAngleLimit = 45;
     swing.speed = 1.6f;
@@ -367,7 +367,7 @@ void addFallingTree(Object& module, const HazardPlan& plan) {
     Object& near = site.addChild("Volume", {.at = {-side * 9, 0, 14}});
     near.setLayer(kRoadLayer);
     near.add<BoxCollider>({.size = {kRoadWidth, 3, 1}, .centre = {0, 1.5f, 0}, .trigger = true});
-    auto& fall = near.add<Obs_Anim>();
+    auto& fall = near.add<ObstacleAnimation>();
     fall.anim = player;
     fall.name = "Fall";
 }
@@ -382,7 +382,7 @@ void addCannon(Object& module, const HazardPlan& plan) {
                    for (const float x : {-0.8f, 0.8f})
                        m.cylinder(0.7f, 0.3f, palette::wood).turned(0, 0, 90).at(x, 0.7f, -0.2f);
                }));
-    auto& gun = cannon.add<Obs_Cannon>();
+    auto& gun = cannon.add<ObstacleCannon>();
     gun.repeatTime = 2.6f;
     gun.speedBullet = 16;
     gun.bullet = [](Object& root) {
@@ -401,7 +401,7 @@ void addTurnstile(Object& module, const HazardPlan& plan) {
     Object& hub = module.addChild("Turnstile", {.at = {plan.x, 0, plan.z}});
     kit::place(hub, "Hub", kit::model("crowd_runner/hub", [](kit::Model& m) { m.cylinder(0.5f, 1.2f, kFrame); }));
     Object& bars = hub.addChild("Bars", {.at = {0, 0.8f, 0}});
-    auto& rolling = bars.add<Obs_Rolling>();
+    auto& rolling = bars.add<ObstacleRolling>();
     rolling.speed = 11;
     rolling.direction = plan.x < 0 ? 1 : -1;
     for (const float turn : {0.0f, 90.0f}) {

@@ -151,9 +151,9 @@ class MainMenu;
 void addMenuExtras(Object& canvas, MainMenu& menu);
 
 // shop.cpp
-class ShopControler;
+class ShopController;
 /// The shop, hidden, over the screens.
-ShopControler& addShop(Object& canvas);
+ShopController& addShop(Object& canvas);
 /// The fighters' cards, by kind and grade: "crowd_runner/CardAtlas/Melee01" to "Ranger12".
 void addCardResources();
 

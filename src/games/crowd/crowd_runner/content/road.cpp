@@ -48,8 +48,8 @@ void addGatePair(Object& module, const std::pair<Gate, Gate>& plan, const std::v
     GateItem& second = addGate(pair, plan.second);
     first.otherGate = second;
     second.otherGate = first;
-    first.allyObj = second.allyObj = {kinds[0], kinds[1]};
-    auto& themes = pair.add<GateCtrl>();
+    first.allyObject = second.allyObject = {kinds[0], kinds[1]};
+    auto& themes = pair.add<GateController>();
     for (const Colour colour : kThemeColours) {
         Object& frame = pair.addChild("Frame");
         for (const Gate* gate : {&plan.first, &plan.second}) {
@@ -135,7 +135,7 @@ void buildStart(Object& root) {
 void buildEndingDefend(Object& root) {
     auto& stand = root.add<EndingDefend>();
     stand.firstPoint = root.addChild("FirstPoint");
-    stand.originPos = root.addChild("OriginPos", {.at = {0, 0, -7}});
+    stand.originPosition = root.addChild("OriginPos", {.at = {0, 0, -7}});
     stand.cameraPosition = root.addChild("CameraPosition", {.at = {0.5f, 20, -25}});
 
     Object& trigger = root.addChild("BattleTrigger", {.at = {0, 0, 1}});

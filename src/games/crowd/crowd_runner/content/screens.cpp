@@ -26,11 +26,11 @@ MainMenu& addMenu(ui::Parent canvas) {
             .parent();
     menu.settingButton =
         kit::iconButton(screen, "settings", "⚙️", ui::topRight({-90, -340}, {124, 124}), kit::Role::Neutral);
-    menu.minigameBtn.push_back(
+    menu.minigameButton.push_back(
         kit::button(screen, "tower", "🏰 TOWER", ui::topLeft({170, -340}, {280, 124}), kit::Role::Neutral));
 
     const kit::Popup popup = kit::popup(screen, "SettingsPanel", {.title = "SETTINGS", .size = {760, 700}});
-    auto& settings = popup.panel.object().add<SettingCtrl>();
+    auto& settings = popup.panel.object().add<SettingController>();
     const auto row = [&](std::string name, std::string caption, float y, Ref<ui::Label>& state) -> ui::Button& {
         kit::inkText(popup.panel, std::move(caption), ui::centre({-140, y}, {360, 80}));
         auto& button =
@@ -43,10 +43,11 @@ MainMenu& addMenu(ui::Parent canvas) {
     settings.rattingButton =
         kit::button(popup.panel, "rate", "⭐ RATE US", ui::centre({0, -160}, {440, 130}), kit::Role::Neutral);
     settings.closeButton = kit::button(popup.panel, "close", "CLOSE", ui::bottom({0, -70}, {380, 130}));
-    menu.restoreBtn = kit::textButton(popup.panel, "restore", "Restore purchases", ui::bottom({0, 110}, {520, 120}));
+    menu.restoreButton = kit::textButton(popup.panel, "restore", "Restore purchases", ui::bottom({0, 110}, {520, 120}));
     menu.settingPanel = popup.root;
-    menu.bntShop = kit::iconButton(screen, "shop", "🛒", ui::topRight({-90, -610}, {124, 124}), kit::Role::Treat);
-    menu.removeAdsBtn =
+    menu.shopOpenButton =
+        kit::iconButton(screen, "shop", "🛒", ui::topRight({-90, -610}, {124, 124}), kit::Role::Treat);
+    menu.removeAdsButton =
         kit::iconButton(screen, "remove_ads", "🚫", ui::topLeft({90, -640}, {124, 124}), kit::Role::Neutral);
     return menu;
 }
@@ -60,22 +61,22 @@ EndGame& addEndGame(ui::Parent canvas) {
     end.endGameText = kit::ribbon(*end.endPanel, "Level Success", ui::fill(), palette::sky);
 
     ui::Box& gauge = ui::box(screen, "Gauge", ui::top({0, -640}, {340, 340}));
-    auto& fx = gauge.object().add<FXGetNewCharacter>();
+    auto& fx = gauge.object().add<FxGetNewCharacter>();
     fx.fx = kit::sunburst(gauge, ui::centre({}, {480, 480})).object();
     end.newCharacter = ui::picture(gauge, Sprite(), ui::fill());
     end.shadowCharacter = ui::picture(gauge, Sprite(), ui::fill());
     end.shadowCharacter->colour = Colour(0.17f, 0.14f, 0.31f, 0.92f);
     end.shadowCharacter->fill = ui::Fill::FromTop;
     end.percent = kit::text(screen, "0%", ui::top({300, -700}, {240, 90}), 72);
-    fx.percentTxt = end.percent->object();
+    fx.percentText = end.percent->object();
     end.fxGetNewCharacter = fx;
     kit::text(screen, "A NEW TOY AT 100%", ui::top({0, -450}, {800, 60}), 44);
 
     // It hands the level to the shell, whose panel pays the prize: the caption says that a prize comes next, so that
     // a second panel after this one is no surprise.
-    end.skipBtn = kit::button(screen, "next", "🪙 PRIZE", ui::top({0, -948}, {360, 140}));
-    end.getItBtn = kit::button(screen, "get_it", "GET IT", ui::top({190, -948}, {360, 140}), kit::Role::Ad);
-    end.continueBtn = kit::button(screen, "continue", "CONTINUE", ui::top({0, -1120}, {420, 140}));
+    end.skipButton = kit::button(screen, "next", "🪙 PRIZE", ui::top({0, -948}, {360, 140}));
+    end.getItButton = kit::button(screen, "get_it", "GET IT", ui::top({190, -948}, {360, 140}), kit::Role::Ad);
+    end.continueButton = kit::button(screen, "continue", "CONTINUE", ui::top({0, -1120}, {420, 140}));
     return end;
 }
 
@@ -130,7 +131,7 @@ void addFlights(ui::Parent canvas, ui::Label& coinCount, ui::Label& gemCount) {
     auto& gems = addFlight<FxConnectionGem>(canvas, "GemFlight", *gemCount.object().parent());
     gems.maxDistance = kScatter;
     gems.coin = [](Object& icon) { kit::icon(ui::place(icon, ui::centre({}, {80, 80})), "💎", ui::fill()); };
-    auto& card = addFlight<FxConectionShop>(canvas, "CardFlight", *gemCount.object().parent());
+    auto& card = addFlight<FxConnectionShop>(canvas, "CardFlight", *gemCount.object().parent());
     card.card = [shop = Ref(card)](Object& flying) {
         ui::place(flying, ui::centre({}, {200, 200}));
         kit::panel(flying, ui::fill(), palette::cream);
@@ -164,7 +165,7 @@ void addScreens(GameManager& game, Object& root) {
     auto& gems = ui::box(canvas, "Gems").object().add<DiamondDisplay>();
     gems.coinText = kit::pill(gems, "💎", "0", ui::topRight({-420, -215}, {220, 84}));
     gems.change = addChange(gems, ui::topRight({-420, -300}, {220, 60}));
-    gems.bntOnShop = kit::blankButton(gems, "gems", ui::topRight({-420, -215}, {220, 84}));
+    gems.shopButton = kit::blankButton(gems, "gems", ui::topRight({-420, -215}, {220, 84}));
     gems.addBadge = gems.object().addChild("Add");
     screens.gemDisplay = gems;
 

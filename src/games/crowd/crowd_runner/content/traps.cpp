@@ -80,7 +80,7 @@ void addRamps(Object& module, const HazardPlan& plan) {
         const float side = i == 0 ? -1.0f : 1.0f;
         const float z = -kLaneLength / 2 + 10 + static_cast<float>(i) * 14;
         Object& bar = deadly(lane, "Bar", {2.5f, 1.4f, 0.8f}, {.at = {side * 4.5f, 0.8f, z}});
-        auto& move = bar.add<Obs_Moving>();
+        auto& move = bar.add<ObstacleMoving>();
         move.offset = 3;
         move.duration = 1.2f;
         move.delay = 0.3f;
@@ -203,7 +203,7 @@ void addLeap(Object& module, const HazardPlan& plan) {
     gap.add<TriggerDeath>().endPosition = site.addChild("PosEnd", {.at = {0, -12, -kGapStart - kGap / 2}});
     Object& jump = volume(site, "PathJump", {0, 0, 0}, {kRoadWidth, 3, 1});
     auto& leap = jump.add<PathJump>();
-    leap.posJump = site.addChild("PosJump", {.at = {0, 0, -kLanding}});
+    leap.positionJump = site.addChild("PosJump", {.at = {0, 0, -kLanding}});
     leap.collider = jump.get<Collider>();
 }
 

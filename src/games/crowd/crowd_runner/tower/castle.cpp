@@ -104,11 +104,11 @@ void CastleRoom::checkQueue(Raida& raida) {
 void CastleRoom::unlockRoom(KeyItem& keyItem) {
     key = {};
     Object& flying = keyItem.object();
-    tween::move(flying, posLock->position(), 0.5f).onComplete({this, [this, item = Ref<Object>(flying)] {
-                                                                   lockObj->setActive(false);
-                                                                   if (item) item->setActive(false);
-                                                                   fxUnlock->play();
-                                                               }});
+    tween::move(flying, positionLock->position(), 0.5f).onComplete({this, [this, item = Ref<Object>(flying)] {
+                                                                        lockObject->setActive(false);
+                                                                        if (item) item->setActive(false);
+                                                                        fxUnlock->play();
+                                                                    }});
 }
 
 void CastleRoom::onClearRoom() {

@@ -24,9 +24,9 @@ public:
     Ref<SpriteRenderer> spriteRenderer;
     /// Opens the room; none for an open one.
     Ref<KeyItem> key;
-    Ref<Object> lockObj;
+    Ref<Object> lockObject;
     /// Where the key flies to.
-    Ref<Object> posLock;
+    Ref<Object> positionLock;
     Ref<ParticleSystem> fxUnlock;
     bool isActive = false;
     /// In meeting order.

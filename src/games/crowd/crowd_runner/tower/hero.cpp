@@ -47,7 +47,7 @@ void CharacterAnimator::takeDamage() {
     playAnimation("Death", 0, 0, false, 0);
     AudioManager::Instance->playOneShot("SwordImpact", 1);
     AudioManager::Instance->playOneShot(fmt::format("Pain{}", Random::inclusive(1, 3)), 1);
-    if (hitFX) hitFX->play();
+    if (hitFx) hitFx->play();
 }
 
 void NumberCounter::count(Component& owner, Ref<ui::Label> text, int from, int to, bool blankAtZero) {
@@ -78,9 +78,9 @@ void Raida::putModel(const Template& model) {
 void Raida::onStartLevel(int healthStart) {
     counter.stop();
     level = 0;
-    putModel(levelChars.front());
+    putModel(levelCharacters.front());
     healthPoint_ = std::max(healthStart, 0);
-    hpText->text = std::to_string(healthPoint_);
+    healthPointText->text = std::to_string(healthPoint_);
     holder->setLocalEuler(kFacingTheTowers);
     isInteracting = false;
 }
@@ -98,16 +98,16 @@ void Raida::moveToRoom(CastleRoom* room) {
 void Raida::setHealth(int health) {
     const int old = healthPoint_;
     healthPoint_ = std::max(health, 0);
-    counter.count(*this, hpText, old, healthPoint_, false);
+    counter.count(*this, healthPointText, old, healthPoint_, false);
     if (healthPoint_ == 0) manager->loseLevel();
 }
 
 void Raida::levelUp() {
     if (healthPoint_ == 0) return;
     ++level;
-    if (level >= static_cast<int>(levelChars.size())) return;
-    if (levelUpFX) levelUpFX->play();
-    putModel(levelChars[level]);
+    if (level >= static_cast<int>(levelCharacters.size())) return;
+    if (levelUpFx) levelUpFx->play();
+    putModel(levelCharacters[level]);
     characterAnimator_->playAnimation("Cheer", 0, 0, true, 0);
     AudioManager::Instance->playOneShot("LevelUp", 1);
 }

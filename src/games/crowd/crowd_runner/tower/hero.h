@@ -16,7 +16,7 @@ class CastleRoom;
 /// A thin hold on a character model's animator: its attacks, its hits and its falls.
 class CharacterAnimator : public Component {
 public:
-    Ref<ParticleSystem> hitFX;
+    Ref<ParticleSystem> hitFx;
     /// Whom this one is attacking.
     Ref<CharacterAnimator> target;
 
@@ -53,11 +53,11 @@ public:
     /// Copied from the model's animator each frame: while it is set, the hero cannot be dragged.
     bool isInteracting = false;
     int level = 0;
-    Ref<ui::Label> hpText;
+    Ref<ui::Label> healthPointText;
     Ref<Object> holder;
-    Ref<ParticleSystem> levelUpFX;
+    Ref<ParticleSystem> levelUpFx;
     /// One model for each hero level, the first at the start.
-    std::vector<Template> levelChars;
+    std::vector<Template> levelCharacters;
     Ref<TreasureAdventure> manager;
 
     int healthPoint() const { return healthPoint_; }

@@ -32,13 +32,13 @@ void TowerGuardian::initialize(TreasureAdventure& /*manager*/) {
     rootHolder->setLocalEuler(kGuardianTurn);
     characterAnimator->initialize();
     counter.stop();
-    hpText->text = healthPoint > 0 ? std::to_string(healthPoint) : "";
+    healthPointText->text = healthPoint > 0 ? std::to_string(healthPoint) : "";
 }
 
 void TowerGuardian::setHealth(int health) {
     const int old = healthPoint;
     healthPoint = health;
-    counter.count(*this, hpText, old, health, true);
+    counter.count(*this, healthPointText, old, health, true);
 }
 
 void TowerGuardian::interact(Raida& raida, Callback<> onComplete) {
@@ -73,12 +73,12 @@ void BuffItem::interact(Raida& raida, Callback<> onComplete) {
     onComplete();
 }
 
-void TSBearTrap::action() {
+void BearTrapLook::action() {
     if (jaw) tween::rotateLocal(*jaw, {0, 0, 0}, 0.12f).ease(Ease::InBack);
     if (fx) fx->play();
 }
 
-void TSObjBomb::action() {
+void BombLook::action() {
     if (explosion) explosion->play();
     if (mesh) mesh->setActive(false);
 }
@@ -90,12 +90,12 @@ int DebuffItem::remaining(DebuffType type, int value, int health) {
 
 void DebuffItem::initialize(TreasureAdventure& /*manager*/) {
     isActive = true;
-    for (const auto& look : subObjs) look->setActive(false);
-    for (const auto& look : divideObjs) look->setActive(false);
+    for (const auto& look : subObjects) look->setActive(false);
+    for (const auto& look : divideObjects) look->setActive(false);
     Object& label = text->object();
     label.setLocalPosition(label.localPosition() + Vec3(0, Random::range(-kTextJitter, kTextJitter), 0));
     const bool divides = type == DebuffType::DIVIDE;
-    currentObj = Random::pick(divides ? divideObjs : subObjs);
+    currentObj = Random::pick(divides ? divideObjects : subObjects);
     text->text = divides ? std::to_string(value) : fmt::format("-{}", value);
     if (label.childCount() > 0) label.child(0).setActive(divides);
     currentObj->setActive(true);

@@ -27,7 +27,7 @@ public:
 /// A fighter with a number: the hero beats it only with a larger one, and takes its number.
 class TowerGuardian : public InteractObject {
 public:
-    Ref<ui::Label> hpText;
+    Ref<ui::Label> healthPointText;
     int healthPoint = 1;
     Ref<CharacterAnimator> characterAnimator;
     Ref<Object> rootHolder;
@@ -53,14 +53,14 @@ public:
 };
 
 /// How a trap shows that it went off.
-class ObjAction : public Component {
+class ObjectAction : public Component {
 public:
     virtual void action() = 0;
     void setActive(bool status) { object().setActive(status); }
 };
 
 /// Snaps shut.
-class TSBearTrap : public ObjAction {
+class BearTrapLook : public ObjectAction {
 public:
     Ref<Object> jaw;
     Ref<ParticleSystem> fx;
@@ -68,7 +68,7 @@ public:
 };
 
 /// Goes off and is gone.
-class TSObjBomb : public ObjAction {
+class BombLook : public ObjectAction {
 public:
     Ref<ParticleSystem> explosion;
     Ref<Object> mesh;
@@ -79,8 +79,8 @@ public:
 class DebuffItem : public InteractObject {
 public:
     enum class DebuffType { SUB, DIVIDE };
-    std::vector<Ref<ObjAction>> subObjs, divideObjs;
-    Ref<ObjAction> currentObj;
+    std::vector<Ref<ObjectAction>> subObjects, divideObjects;
+    Ref<ObjectAction> currentObj;
     /// Its first child is the division sign.
     Ref<ui::Label> text;
     DebuffType type = DebuffType::SUB;

@@ -21,14 +21,14 @@ constexpr int kBonusEvery = 10;
 
 /// Wins counted toward the hint back to the run.
 int winsBeforeHint() {
-    return crowd_runner::GameManager::arrConfigNum()[1];
+    return crowd_runner::GameManager::configuredNumbers()[1];
 }
 
 }  // namespace
 
-void CoinUIFX::playFx(Vec2 startPos, Vec2 endPosition) {
+void CoinUiFx::playFx(Vec2 startPos, Vec2 endPosition) {
     if (fx.empty()) {
-        for (int i = 0; i < amount; ++i) fx.push_back(instantiate(sampleObj, object()).get<ui::Box>());
+        for (int i = 0; i < amount; ++i) fx.push_back(instantiate(sampleObject, object()).get<ui::Box>());
     }
     for (int i = 0; i < static_cast<int>(fx.size()); ++i) {
         ui::Box& coin = *fx[i];
@@ -47,12 +47,12 @@ void CoinUIFX::playFx(Vec2 startPos, Vec2 endPosition) {
     }
 }
 
-void XTIngameUI::initialize(TreasureAdventure& head) {
+void TowerInGameUi::initialize(TreasureAdventure& head) {
     manager = head;
     tutorial->setActive(false);
 }
 
-void XTIngameUI::show() {
+void TowerInGameUi::show() {
     object().setActive(true);
     tutorialBack->setActive(false);
     levelText->text = fmt::format("Level {}", TreasureAdventure::level());
@@ -67,7 +67,7 @@ void XTIngameUI::show() {
     }
 }
 
-void XTIngameUI::onFrame() {
+void TowerInGameUi::onFrame() {
     if (!tutorialDue_ || TreasureAdventure::gameState() != TreasureAdventure::GameState::PLAYING) return;
     tutorialDue_ = false;
     tutorial->setActive(true);
@@ -76,7 +76,7 @@ void XTIngameUI::onFrame() {
     if (tutorial->childCount() > 0) tutorial->child(0).setActive(true);
 }
 
-void XTIngameUI::setActiveTutorial(bool /*status*/) {
+void TowerInGameUi::setActiveTutorial(bool /*status*/) {
     const int step = crowd_runner::keys::towerTutorial.get();
     if (step > kLastTutorialStep || step < 0) return;
     crowd_runner::keys::towerTutorial.set(step + 1);
@@ -84,23 +84,23 @@ void XTIngameUI::setActiveTutorial(bool /*status*/) {
     if (step + 1 < tutorial->childCount()) tutorial->child(step + 1).setActive(true);
 }
 
-void XTWinUI::initialize(TreasureAdventure& head) {
+void TowerWinUi::initialize(TreasureAdventure& head) {
     manager = head;
-    adsButton->onClick.add(this, &XTWinUI::getReward);
-    skipButton->onClick.add(this, &XTWinUI::skip);
+    adsButton->onClick.add(this, &TowerWinUi::getReward);
+    skipButton->onClick.add(this, &TowerWinUi::skip);
 }
 
-int XTWinUI::baseReward(int normalLevel) {
+int TowerWinUi::baseReward(int normalLevel) {
     return normalLevel * 200 + 100;
 }
 
-Vec2 XTWinUI::placeOf(const ui::Label& label) const {
+Vec2 TowerWinUi::placeOf(const ui::Label& label) const {
     const Object& holder = label.object();
     const Object& mark = holder.childCount() > 0 ? holder.child(0) : holder;
     return mark.get<ui::Box>()->anchoredPosition() + holder.get<ui::Box>()->anchoredPosition();
 }
 
-void XTWinUI::show() {
+void TowerWinUi::show() {
     if (crowd_runner::keys::countWinTowerMode.get() < winsBeforeHint()) {
         crowd_runner::keys::countWinTowerMode.set(crowd_runner::keys::countWinTowerMode.get() + 1);
     }
@@ -110,9 +110,9 @@ void XTWinUI::show() {
     skipButton->object().setActive(true);
     object().setActive(true);
     canvasGroup->alpha = 0;
-    confettiFX->setActive(false);
-    fading = tween::alpha(*canvasGroup, 1, kFadeSeconds).onComplete({this, [this] { confettiFX->setActive(true); }});
-    fxCoin->playFx(placeOf(*rewardTxt), posCoinEnd->anchoredPosition());
+    confettiFx->setActive(false);
+    fading = tween::alpha(*canvasGroup, 1, kFadeSeconds).onComplete({this, [this] { confettiFx->setActive(true); }});
+    fxCoin->playFx(placeOf(*rewardText), positionCoinEnd->anchoredPosition());
     isActive = true;
 
     coinReward = baseReward(GameResources::getLevel(LevelType::Normal));
@@ -122,17 +122,17 @@ void XTWinUI::show() {
         coinReward += static_cast<int>(Random::range(1.1f, 2) * static_cast<float>(coinReward / 3));
     }
     crowd_runner::DataManager::addCoin(coinReward, 1, "win_tower");
-    rewardTxt->text = fmt::format("+{}", coinReward);
+    rewardText->text = fmt::format("+{}", coinReward);
 }
 
-void XTWinUI::onFrame() {
+void TowerWinUi::onFrame() {
     if (!isActive) return;
-    needle.step(Time::delta(), txt_countUp);
+    needle.step(Time::delta(), zoneLabels);
     arrow->setLocalEuler({0, 0, needle.angle});
-    bonusRewardTxt->text = fmt::format("+ {}", SdkHelpers::convertMoneyToString(needle.multiplier * coinReward));
+    bonusRewardText->text = fmt::format("+ {}", SdkHelpers::convertMoneyToString(needle.multiplier * coinReward));
 }
 
-void XTWinUI::getReward() {
+void TowerWinUi::getReward() {
     if (settled || rewardAsked) return;
     const int result = AdsHelper::Instance->showGift("rewardcoin", GameResources::levelCommon(),
                                                      {this,
@@ -151,40 +151,40 @@ void XTWinUI::getReward() {
     skipButton->object().setActive(false);
 }
 
-void XTWinUI::rewarded() {
+void TowerWinUi::rewarded() {
     if (std::exchange(settled, true)) return;
     crowd_runner::DataManager::addCoin(needle.multiplier * coinReward, 1, "win_tower");
-    fxCoin->playFx(placeOf(*bonusRewardTxt), posCoinEnd->anchoredPosition());
+    fxCoin->playFx(placeOf(*bonusRewardText), positionCoinEnd->anchoredPosition());
     after(kNextLevelSeconds, [this] { manager->loadLevel(); });
 }
 
-void XTWinUI::skip() {
+void TowerWinUi::skip() {
     if (std::exchange(settled, true)) return;
     isActive = false;
     manager->loadLevel();
 }
 
-void XTLoseUI::initialize(TreasureAdventure& head) {
+void TowerLoseUi::initialize(TreasureAdventure& head) {
     manager = head;
-    retryBtn->onClick.add(this, &XTLoseUI::retry);
+    retryButton->onClick.add(this, &TowerLoseUi::retry);
 }
 
-void XTLoseUI::show() {
+void TowerLoseUi::show() {
     canvasGroup->alpha = 0;
     fading = tween::alpha(*canvasGroup, 1, kFadeSeconds).ease(Ease::Linear);
     object().setActive(true);
     crowd_runner::AudioManager::Instance->playOneShot("Fail", 1, 0);
 }
 
-void XTLoseUI::retry() {
+void TowerLoseUi::retry() {
     if (!object().isActiveInTree()) return;
     hide();
     manager->loadLevel();
 }
 
-void XTUIManager::initialize(TreasureAdventure& head) {
+void TowerUiManager::initialize(TreasureAdventure& head) {
     manager = head;
-    backBtn->onClick.add(this, &XTUIManager::backToMainGame);
+    backBtn->onClick.add(this, &TowerUiManager::backToMainGame);
     ingameUI->initialize(head);
     winUI->initialize(head);
     loseUI->initialize(head);
@@ -192,14 +192,14 @@ void XTUIManager::initialize(TreasureAdventure& head) {
     gemDisplay->initialize();
 }
 
-void XTUIManager::onStart() {
+void TowerUiManager::onStart() {
     topUI->setActive(false);
     ingameUI->show();
     winUI->hide();
     loseUI->hide();
 }
 
-void XTUIManager::onWin() {
+void TowerUiManager::onWin() {
     topUI->setActive(true);
     winUI->show();
     coinDisplay->updateDisplay();
@@ -207,7 +207,7 @@ void XTUIManager::onWin() {
     loseUI->hide();
 }
 
-void XTUIManager::onLose() {
+void TowerUiManager::onLose() {
     topUI->setActive(true);
     coinDisplay->updateDisplay();
     loseUI->show();
@@ -215,7 +215,7 @@ void XTUIManager::onLose() {
     winUI->hide();
 }
 
-void XTUIManager::backToMainGame() {
+void TowerUiManager::backToMainGame() {
     manager->backToMainGame();
 }
 

@@ -21,11 +21,11 @@ namespace funfair::crowd_runner::tower {
 class TreasureAdventure;
 
 /// Coins that burst from one place and fly to another.
-class CoinUIFX : public Component {
+class CoinUiFx : public Component {
 public:
     int amount = 5;
     /// The coin, made `amount` times at the first use.
-    Template sampleObj;
+    Template sampleObject;
     float moveTime = 0.35f;
     /// Of the burst, in virtual pixels.
     float maxDistance = 60;
@@ -39,7 +39,7 @@ private:
 };
 
 /// Over the level: its number, the first steps of the tutorial, and once the hint that points back to the run.
-class XTIngameUI : public Component {
+class TowerInGameUi : public Component {
 public:
     Ref<ui::Label> levelText;
     Ref<TreasureAdventure> manager;
@@ -62,20 +62,20 @@ private:
 };
 
 /// Pays the win, and offers to multiply it by the gauge's number under a swinging needle for an advertisement.
-class XTWinUI : public Component {
+class TowerWinUi : public Component {
 public:
     Ref<TreasureAdventure> manager;
     Ref<ui::Button> adsButton, skipButton;
-    Ref<Object> confettiFX;
+    Ref<Object> confettiFx;
     /// The multipliers: the middle ×5, then pairs outwards, even ones on the side of negative angles.
-    std::array<Ref<ui::Label>, 7> txt_countUp;
+    std::array<Ref<ui::Label>, 7> zoneLabels;
     /// Its angle is about the screen's normal.
     crowd_runner::MultiplierNeedle needle;
     int coinReward = 0;
     Ref<Object> arrow;
-    Ref<ui::Label> rewardTxt, bonusRewardTxt;
-    Ref<CoinUIFX> fxCoin;
-    Ref<ui::Box> posCoinEnd;
+    Ref<ui::Label> rewardText, bonusRewardText;
+    Ref<CoinUiFx> fxCoin;
+    Ref<ui::Box> positionCoinEnd;
     bool isActive = false;
     Ref<ui::Group> canvasGroup;
 
@@ -99,9 +99,9 @@ private:
     Tween fading;
 };
 
-class XTLoseUI : public Component {
+class TowerLoseUi : public Component {
 public:
-    Ref<ui::Button> retryBtn;
+    Ref<ui::Button> retryButton;
     Ref<TreasureAdventure> manager;
     Ref<ui::Group> canvasGroup;
 
@@ -115,13 +115,13 @@ private:
 };
 
 /// The mode's canvas: one of its screens at a time, the counters over the win and the loss, and the way back.
-class XTUIManager : public Component {
+class TowerUiManager : public Component {
 public:
     Ref<TreasureAdventure> manager;
     Ref<ui::Button> backBtn;
-    Ref<XTIngameUI> ingameUI;
-    Ref<XTWinUI> winUI;
-    Ref<XTLoseUI> loseUI;
+    Ref<TowerInGameUi> ingameUI;
+    Ref<TowerWinUi> winUI;
+    Ref<TowerLoseUi> loseUI;
     Ref<crowd_runner::CoinDisplay> coinDisplay;
     Ref<crowd_runner::DiamondDisplay> gemDisplay;
     Ref<Object> topUI;

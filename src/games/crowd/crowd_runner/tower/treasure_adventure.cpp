@@ -78,7 +78,7 @@ int TreasureAdventure::templateFor(int level, int count) {
 
 void TreasureAdventure::initialize() {
     if (std::exchange(initialized, true)) return;
-    idxTheme = -1;
+    shownTheme = -1;
     raida->manager = *this;
     cameraHandle->initialize();
     uiManager->initialize(*this);
@@ -120,9 +120,9 @@ void TreasureAdventure::generateEnvironment() {
     const int stored = crowd_runner::keys::treasureThemeId.get();
     if (stored >= count || stored < 0) crowd_runner::keys::treasureThemeId.set(0);
     const int index = themeIndex();
-    if (index == idxTheme) return;
+    if (index == shownTheme) return;
     if (currentThemes) currentThemes->destroy();
-    idxTheme = index;
+    shownTheme = index;
     currentThemes = instantiate(themes[index], object());
 }
 

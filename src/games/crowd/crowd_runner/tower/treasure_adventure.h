@@ -12,7 +12,7 @@ namespace funfair::crowd_runner::tower {
 class CastleLevel;
 class CastleRoom;
 class Raida;
-class XTUIManager;
+class TowerUiManager;
 
 /// The side camera of the mode: orthographic, fitted to a portrait design area, and moved along the row of towers.
 class TowerCamera : public Component {
@@ -56,7 +56,7 @@ public:
     enum class GameState { READY, PLAYING, ACTION };
 
     Ref<TowerCamera> cameraHandle;
-    Ref<XTUIManager> uiManager;
+    Ref<TowerUiManager> uiManager;
     /// Every initialised room lights up while the hero is dragged, and goes dark when it is let go.
     Event<> onSelectRoom;
     Event<> onRoomSelected;
@@ -104,7 +104,7 @@ private:
     static inline GameState gameState_ = GameState::READY;
 
     bool initialized = false;
-    int idxTheme = -1;
+    int shownTheme = -1;
     Ref<Object> currentThemes;
     Ref<CastleLevel> currentLevel_;
     bool isDragging_ = false;

@@ -50,7 +50,7 @@ std::vector<Template> heroModels() {
             figure.blinks = false;
             addFightingStates(figure, character);
             kit::prop(figure.hand(), hero.weapon, {.scale = hero.weaponScale});
-            character.hitFX = kit::effect(root, effects::stars, {.at = {0, 0.35f, 0}, .scale = 0.35f});
+            character.hitFx = kit::effect(root, effects::stars, {.at = {0, 0.35f, 0}, .scale = 0.35f});
         });
     }
     return models;
@@ -67,9 +67,9 @@ void addGuardian(Object& room, int number) {
     figure.blinks = false;
     addFightingStates(figure, character);
     kit::prop(figure.hand(), kit::props::foamSword, {.scale = 2.2f});
-    character.hitFX = kit::effect(model, effects::stars, {.at = {0, 0.35f, 0}, .scale = 0.35f});
+    character.hitFx = kit::effect(model, effects::stars, {.at = {0, 0.35f, 0}, .scale = 0.35f});
     guardian.characterAnimator = character;
-    guardian.hpText = kit::worldText(
+    guardian.healthPointText = kit::worldText(
         object, "", {.at = {0, 0.7f, -0.15f}, .size = 0.27f, .colour = palette::coral, .facesCamera = false});
 }
 
@@ -82,9 +82,9 @@ Raida& addHero(Object& parent) {
     // lands in; a press beside it in the room is beyond.
     grip.add<BoxCollider>(BoxCollider::Options{.size = {0.95f, 1.25f, 0.5f}, .centre = {0, 0.32f, 0}});
     hero.holder = object.addChild("Holder");
-    hero.levelChars = heroModels();
-    hero.levelUpFX = kit::effect(object, effects::levelUp, {.at = {0, 0.1f, 0}, .scale = 0.5f});
-    hero.hpText = kit::worldText(
+    hero.levelCharacters = heroModels();
+    hero.levelUpFx = kit::effect(object, effects::levelUp, {.at = {0, 0.1f, 0}, .scale = 0.5f});
+    hero.healthPointText = kit::worldText(
         object, "0", {.at = {0, 0.82f, -0.2f}, .size = 0.34f, .colour = palette::white, .facesCamera = false});
     return hero;
 }

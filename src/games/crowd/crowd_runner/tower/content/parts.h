@@ -56,7 +56,7 @@ Raida& addHero(Object& parent);
 std::vector<Template> themes();
 
 // screens.cpp
-XTUIManager& addTowerScreens(Object& parent);
+TowerUiManager& addTowerScreens(Object& parent);
 
 }  // namespace funfair::crowd_runner::tower
 
