@@ -223,7 +223,7 @@ void AICharacter::onTakeDamage(DamageInfo info) {
     const Vec3 above = object().position() + Vec3(0, kNumberHeight, 0);
     if (DamageDisplayManager* numbers = DamageDisplayManager::Instance.get()) {
         const bool ally = static_cast<bool>(object().get<AllyCharacter>());
-        numbers->addBadge(std::to_string(static_cast<int>(info.damage)), ally ? kAllyNumber : kEnemyNumber, above);
+        numbers->show(std::to_string(static_cast<int>(info.damage)), ally ? kAllyNumber : kEnemyNumber, above);
     }
     AudioManager::Instance->playOneShot(info.impactSound, 1, 0);
     stats.modifyHealth(info.damage);

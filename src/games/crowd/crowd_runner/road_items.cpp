@@ -18,7 +18,7 @@ constexpr float kSinkSeconds = 2;
 void GateItem::onFirstFrame() {
     meshRenderer->tint = mats[typeGate == MathType::Sub ? 1 : 0];
     switch (typeGate) {
-        case MathType::addBadge: textMesh->text = fmt::format("+{}", amount); break;
+        case MathType::Add: textMesh->text = fmt::format("+{}", amount); break;
         case MathType::Mul: textMesh->text = fmt::format("X{}", amount); break;
         case MathType::Sub: textMesh->text = fmt::format("-{}", amount); break;
     }
@@ -41,7 +41,7 @@ void GateItem::spawn(CrowdController& crowd) {
         }
     } else {
         audio.playOneShot("Addmany", 1, 0);
-        const int wanted = typeGate == MathType::addBadge ? amount : count * (amount - 1);
+        const int wanted = typeGate == MathType::Add ? amount : count * (amount - 1);
         const int added = std::clamp(wanted, 0, std::max(CrowdController::kMostRunners - count, 0));
         for (int i = 0; i < added; ++i) crowd.addMember(Random::pick(allyObject), object().rotation());
         crowd.isItem = true;

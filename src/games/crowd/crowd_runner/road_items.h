@@ -10,12 +10,12 @@ namespace funfair::crowd_runner {
 
 class CrowdController;
 
-enum class MathType { addBadge, Sub, Mul };
+enum class MathType { Add, Sub, Mul };
 
 /// One of a pair of number gates: the first runner through either adds, takes away or multiplies the crowd.
 class GateItem : public Component {
 public:
-    MathType typeGate = MathType::addBadge;
+    MathType typeGate = MathType::Add;
     int amount = 1;
     Ref<ui::Label> textMesh;
     std::vector<Template> allyObject;

@@ -37,7 +37,7 @@ constexpr Vec3 kTileTop{0, 0.5f, 0};
 
 int after(const GateItem& gate, int count) {
     switch (gate.typeGate) {
-        case MathType::addBadge: return std::min(count + gate.amount, 61);
+        case MathType::Add: return std::min(count + gate.amount, 61);
         case MathType::Mul: return std::min(count * gate.amount, 61);
         case MathType::Sub: return count - gate.amount;
     }

@@ -35,7 +35,7 @@ void TowerPilot::read(const CastleLevel& level) {
             if (const auto* guard = dynamic_cast<const TowerGuardian*>(object.get())) {
                 item = {Item::Guard, guard->healthPoint, object->autoGrap};
             } else if (const auto* buff = dynamic_cast<const BuffItem*>(object.get())) {
-                item = {buff->buffType == BuffItem::BuffType::ADD ? Item::addBadge : Item::Mul, buff->value,
+                item = {buff->buffType == BuffItem::BuffType::ADD ? Item::Add : Item::Mul, buff->value,
                         object->autoGrap};
             } else if (const auto* trap = dynamic_cast<const DebuffItem*>(object.get())) {
                 item = {trap->type == DebuffItem::DebuffType::SUB ? Item::Sub : Item::Div, trap->value,
@@ -68,7 +68,7 @@ TowerPilot::Outcome TowerPilot::enter(State& state, int room) const {
         int& health = state.health;
         switch (item.kind) {
             case Item::Guard: health = health > item.value ? health + item.value : 0; break;
-            case Item::addBadge: health += item.value; break;
+            case Item::Add: health += item.value; break;
             case Item::Mul: health *= item.value; break;
             case Item::Sub: health = std::max(0, health - item.value); break;
             case Item::Div: health = DebuffItem::remaining(DebuffItem::DebuffType::DIVIDE, item.value, health); break;

@@ -24,7 +24,7 @@ public:
 
 private:
     struct Item {
-        enum Kind { Guard, addBadge, Mul, Sub, Div, Key, Chest } kind;
+        enum Kind { Guard, Add, Mul, Sub, Div, Key, Chest } kind;
         int value = 0;
         bool chained = false;
         /// A key's room, by its place in the list of rooms.

@@ -54,7 +54,7 @@ DamageDisplay& DamageDisplayManager::make() {
     return number;
 }
 
-DamageDisplay& DamageDisplayManager::addBadge(std::string content, Colour colour, Vec3 position) {
+DamageDisplay& DamageDisplayManager::show(std::string content, Colour colour, Vec3 position) {
     for (const Ref<DamageDisplay>& number : container) {
         if (number && !number->isActive) {
             number->show(std::move(content), colour, position, cameraTarget);

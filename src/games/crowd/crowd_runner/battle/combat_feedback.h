@@ -39,7 +39,7 @@ public:
     Template damageDisplay;
     std::vector<Ref<DamageDisplay>> container;
 
-    DamageDisplay& addBadge(std::string content, Colour colour, Vec3 position);
+    DamageDisplay& show(std::string content, Colour colour, Vec3 position);
 
 private:
     void onFirstFrame() override;

@@ -17,7 +17,7 @@ void TestPanel::onFirstFrame() {
     changeSpeed->onClick.add(this, &TestPanel::cycleSpeed);
     nextBtn->onClick.add(this, &TestPanel::next);
     backBtn->onClick.add(this, &TestPanel::back);
-    addButton->onClick.add(this, &TestPanel::addBadge);
+    addButton->onClick.add(this, &TestPanel::addReserves);
     if (closeButton) closeButton->onClick.add(this, [this] { object().setActive(false); });
     timeScale = 1;
     speedText->text = std::to_string(timeScale);
@@ -48,7 +48,7 @@ void TestPanel::back() {
     GameManager::Instance->createLevel();
 }
 
-void TestPanel::addBadge() {
+void TestPanel::addReserves() {
     ChessManager army = DataManager::loadChessInfo().value_or(ChessManager{});
     for (int level = 1; level <= kGradesAdded; ++level) {
         army.reinforcement.push_back({ChessType::MELEE, level, 0});

@@ -17,7 +17,7 @@ public:
     void next();
     void back();
     /// One melee and one ranged fighter of every grade from 1 to 11, into the stored reserve.
-    void addBadge();
+    void addReserves();
 
 private:
     void onFirstFrame() override;

@@ -86,7 +86,7 @@ void addBuff(Object& room, const Thing& thing) {
     auto& buff = object.add<BuffItem>();
     buff.buffType = thing.kind == Thing::Mul ? BuffItem::BuffType::MUL : BuffItem::BuffType::ADD;
     buff.value = thing.value;
-    const bool adds = thing.kind == Thing::addBadge;
+    const bool adds = thing.kind == Thing::Add;
     const MeshPtr look = kit::model(adds ? "tower_potion" : "tower_gem", [adds](kit::Model& m) {
         if (adds) {
             m.ball(0.13f, palette::grass).at(0, 0.14f, 0).glowing(0.3f);
@@ -167,7 +167,7 @@ RequireObject& addChest(Object& room) {
 InteractObject& addThing(Object& room, const Thing& thing) {
     switch (thing.kind) {
         case Thing::Guardian: addGuardian(room, thing.value); break;
-        case Thing::addBadge:
+        case Thing::Add:
         case Thing::Mul: addBuff(room, thing); break;
         case Thing::Sub:
         case Thing::Divide: addDebuff(room, thing); break;

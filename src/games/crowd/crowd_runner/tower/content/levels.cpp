@@ -7,7 +7,7 @@ Thing guard(int number, bool chained = false) {
     return {.kind = Thing::Guardian, .value = number, .chained = chained};
 }
 Thing plus(int amount, bool chained = false) {
-    return {.kind = Thing::addBadge, .value = amount, .chained = chained};
+    return {.kind = Thing::Add, .value = amount, .chained = chained};
 }
 Thing times(int amount, bool chained = false) {
     return {.kind = Thing::Mul, .value = amount, .chained = chained};

@@ -13,7 +13,7 @@ inline constexpr const char* kHeroLayer = "TowerHero";
 
 /// What a room holds, in meeting order.
 struct Thing {
-    enum Kind { Guardian, addBadge, Mul, Sub, Divide, Key, Chest };
+    enum Kind { Guardian, Add, Mul, Sub, Divide, Key, Chest };
     Kind kind;
     int value = 0;
     /// Met straight after the thing before it, without another drop.
