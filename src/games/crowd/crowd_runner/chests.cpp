@@ -56,7 +56,7 @@ void ChestOpenButton::onTapped() {
     panel->displayCurrentKey();
     if (anim) anim->crossFade("Open", 0.1f);
     if (openEffect) openEffect->play();
-    AudioManager::Instance->playOneShot("OpenChest", 0.7f, 0);
+    AudioManager::instance->playOneShot("OpenChest", 0.7f, 0);
     coinReward = panel->drawPrize();
 }
 
@@ -144,7 +144,7 @@ void ChestRewardPanel::displayCurrentKey() {
 
 void ChestRewardPanel::watchAdToGetMoreKeys() {
     FirebaseHelper::logEvent("watch_ad_to_get_key");
-    const int result = GameHost::Instance->showAdsGift("GetMoreKey", GameResources::levelCommon(),
+    const int result = GameHost::instance->showAdsGift("GetMoreKey", GameResources::levelCommon(),
                                                        {this, [this] {
                                                             end = false;
                                                             isShowReward = true;
@@ -154,13 +154,13 @@ void ChestRewardPanel::watchAdToGetMoreKeys() {
                                                             getMoreKeysButton->object().setActive(false);
                                                             updateDisplayPanelChest();
                                                         }});
-    if (result != 0) GameHost::Instance->showNoAds();
+    if (result != 0) GameHost::instance->showNoAds();
 }
 
 void ChestRewardPanel::onButtonContinue() {
     object().setActive(false);
-    GameManager::Instance->createLevel();
-    if (!isShowReward) GameHost::Instance->showAdsFull("engame", GameResources::levelCommon(), {}, 0, false);
+    GameManager::instance->createLevel();
+    if (!isShowReward) GameHost::instance->showAdsFull("engame", GameResources::levelCommon(), {}, 0, false);
 }
 
 void LoseUI::initialize(UIManager& manager) {
@@ -173,7 +173,7 @@ void LoseUI::activeScreen() {
     ScreenUI::activeScreen();
     canvasGroup->alpha = 0;
     tween::alpha(*canvasGroup, 1, kFadeSeconds);
-    totalCoins = DataManager::Instance->userData().levelCoin * 30 + normalLevel() * 50;
+    totalCoins = DataManager::instance->userData().levelCoin * 30 + normalLevel() * 50;
     DataManager::addCoin(totalCoins, 1, "lose");
     run(countUp());
 }
@@ -190,8 +190,8 @@ Routine LoseUI::countUp() {
 }
 
 void LoseUI::payAndContinue() {
-    GameHost::Instance->showAdsFull("LoseWhenRun", GameResources::levelCommon(), {}, 0, false);
-    GameManager::Instance->createLevel();
+    GameHost::instance->showAdsFull("LoseWhenRun", GameResources::levelCommon(), {}, 0, false);
+    GameManager::instance->createLevel();
 }
 
 }  // namespace funfair::crowd_runner

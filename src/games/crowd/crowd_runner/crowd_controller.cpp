@@ -64,7 +64,7 @@ void CrowdController::initialize() {
 }
 
 void CrowdController::prepareLevel() {
-    AudioManager::Instance->stop();
+    AudioManager::instance->stop();
     object().setPosition(Vec3(0));
     object().setRotation(Quat(1, 0, 0, 0));
     crowd.clear();
@@ -140,13 +140,13 @@ void CrowdController::removeAlly(AllyRunner& runner, float delay) {
 }
 
 void CrowdController::checkLose() {
-    if (!crowd.empty() || GameManager::gameState != GameState::INGAME || !LevelLife::Instance->decide()) return;
-    AudioManager::Instance->playOneShot("Fail", 1, 0);
+    if (!crowd.empty() || GameManager::gameState != GameState::INGAME || !LevelLife::instance->decide()) return;
+    AudioManager::instance->playOneShot("Fail", 1, 0);
     GameManager::switchGameState(GameState::MENU);
     FirebaseHelper::logEvent(fmt::format("level_{:03}_over", GameResources::getLevel(LevelType::Normal)));
-    AudioManager::Instance->stop();
+    AudioManager::instance->stop();
     isLose = true;
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 void CrowdController::changeWeapon(const std::string& weapon) {

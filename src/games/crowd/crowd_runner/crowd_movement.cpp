@@ -43,7 +43,7 @@ void CrowdMovement::updateLogic() {
     }
     CrowdController& crowd = *crowdController;
     const bool backward = GameManager::gameMode == GAMEMODE::BACKWARD;
-    projection = LevelController::Instance->getProject(object().position());
+    projection = LevelController::instance->getProject(object().position());
     const float dt = Time::delta();
 
     if (crowd.centerCharacter && projection) {
@@ -51,9 +51,9 @@ void CrowdMovement::updateLogic() {
         if (backward) {
             // Up onto a raised lane and down again with the crowd.
             const Vec3 lane(0, crowd.centerCharacter->object().localPosition().y, 0);
-            CameraController::Instance->handleFollow(object().position() + lane, -ahead);
+            CameraController::instance->handleFollow(object().position() + lane, -ahead);
         } else {
-            CameraController::Instance->handleFollow(crowd.centerCharacter->object().position(), ahead);
+            CameraController::instance->handleFollow(crowd.centerCharacter->object().position(), ahead);
         }
     }
     readTouch();

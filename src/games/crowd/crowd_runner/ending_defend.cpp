@@ -30,19 +30,19 @@ constexpr int kSkillEvery = 5;
 constexpr int kSkillReward = 5;
 
 CrowdController& crowd() {
-    return *CrowdController::Instance;
+    return *CrowdController::instance;
 }
 
 std::vector<Ref<EnemyChaser>>& chasers() {
-    return EnemyFactory::Instance->chasers;
+    return EnemyFactory::instance->chasers;
 }
 
 }  // namespace
 
 void EndingDefend::startDefend() {
     GameManager::switchGameState(GameState::ENDGAME);
-    CameraController::Instance->moveTo(cameraPosition->position(), kCameraSeconds);
-    win = EnemyFactory::Instance->spawnLast();
+    CameraController::instance->moveTo(cameraPosition->position(), kCameraSeconds);
+    win = EnemyFactory::instance->spawnLast();
     crowd().displayAmount->deactivate();
     timer = 0;
     battleState = 1;
@@ -175,28 +175,28 @@ void EndingDefend::onUnitDie() {
 }
 
 void EndingDefend::finish(bool isWin) {
-    if (!LevelLife::Instance->decide()) return;
-    ShellUi::Instance->hideHome();
-    AudioManager& audio = *AudioManager::Instance;
+    if (!LevelLife::instance->decide()) return;
+    ShellUi::instance->hideHome();
+    AudioManager& audio = *AudioManager::instance;
     audio.stop();
-    const int level = GameHost::Instance->curGameLevel;
+    const int level = GameHost::instance->curGameLevel;
     // The chasers leave the stand but stay in the game, so that they go with it.
     for (const auto& chaser : chasers()) {
-        if (chaser) chaser->object().setParent(GameManager::Instance->root());
+        if (chaser) chaser->object().setParent(GameManager::instance->root());
     }
     if (!isWin) {
         audio.playOneShot("Fail", 1, 0);
-        GameHost::Instance->onLoseGame(false);
+        GameHost::instance->onLoseGame(false);
         return;
     }
     audio.playOneShot("Win", 1, 0);
     if (level >= kFirstDirectWinLevel) {
-        GameHost::Instance->onCompleteGame();
+        GameHost::instance->onCompleteGame();
         keys::levelCache.set(Random::inclusive(keys::kFirstCachedMap, keys::kLastCachedMap));
         return;
     }
     if (level > 1 && (level - 1) % kSkillEvery == 0) keys::skillPowerIndex.set(kSkillReward);
-    EndGame* screen = UIManager::Instance.get()->showScreen<EndGame>(ScreenName::ENDGAME);
+    EndGame* screen = UIManager::instance.get()->showScreen<EndGame>(ScreenName::ENDGAME);
     if (screen) screen->displayResult(true, 0, false);
 }
 

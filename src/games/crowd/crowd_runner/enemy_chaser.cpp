@@ -33,7 +33,7 @@ void TriggerKill::onTriggerEnter(Collider& other) {
     if (!runner || !chaser || !chaser->isActive || runner->isDead) return;
     chaser->die();
     runner->die(0);
-    if (CrowdController* crowd = CrowdController::Instance.get()) crowd->updateCrowd();
+    if (CrowdController* crowd = CrowdController::instance.get()) crowd->updateCrowd();
 }
 
 void EnemyChaser::initialize(EnemyFactory& owner, CrowdController& crowd, bool generateEnemy) {
@@ -87,7 +87,7 @@ void EnemyChaser::onFrame() {
 
 void EnemyChaser::handleChasing() {
     if (!crowdController || crowdController->crowd.empty()) return;
-    const auto projection = LevelController::Instance->getProject(object().position());
+    const auto projection = LevelController::instance->getProject(object().position());
     const float dt = Time::delta();
 
     if (timer > 0) {
@@ -161,7 +161,7 @@ void EnemyChaser::takeDamage(DamageInfo damageInfo) {
         if (const auto burst = fx.getInChildren<ParticleSystem>()) burst->play();
         factory->pools->giveBack(fx, kHitSeconds);
     }
-    AudioManager* audio = AudioManager::Instance.get();
+    AudioManager* audio = AudioManager::instance.get();
     if (currentHealthPoint > 0) {
         audio->playHitEffect(6, 0.5f);
         return;

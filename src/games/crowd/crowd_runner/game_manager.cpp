@@ -52,9 +52,9 @@ int GameManager::mapOf(int level) {
 }
 
 void GameManager::createLevel() {
-    ShellUi::Instance->homeBtn->object().setActive(true);
+    ShellUi::instance->homeBtn->object().setActive(true);
     setGameMode(normalRoads ? GAMEMODE::NORMAL : GAMEMODE::BACKWARD);
-    const int level = mapOf(GameHost::Instance->curGameLevel);
+    const int level = mapOf(GameHost::instance->curGameLevel);
 
     uiManager->showScreen(ScreenName::MENU);
     uiManager->coinDisplay->updateDisplay();
@@ -67,18 +67,18 @@ void GameManager::createLevel() {
         levelController->currentBattleController->initialize();
     }
     crowdController->prepareLevel();
-    CameraController::Instance->resetCamera();
-    AudioManager::Instance->play("BG", true);
+    CameraController::instance->resetCamera();
+    AudioManager::instance->play("BG", true);
 }
 
 void GameManager::startLevel() {
-    if (Launcher::Instance && !Launcher::Instance->checkConnection("", "")) return;
-    LevelLife::Instance->start();
+    if (Launcher::instance && !Launcher::instance->checkConnection("", "")) return;
+    LevelLife::instance->start();
     FirebaseHelper::logEvent(fmt::format("level_{:03}_play", GameResources::getLevel(LevelType::Normal)));
     uiManager->showScreen(ScreenName::INGAME);
     switchGameState(GameState::INGAME);
     switchBattleState(BattleState::NONE);
-    CameraController::Instance->rotate(CameraController::Instance->runTilt(), kTiltSeconds);
+    CameraController::instance->rotate(CameraController::instance->runTilt(), kTiltSeconds);
     crowdController->activeDefaultCharacterWeapons();
 }
 
@@ -100,8 +100,8 @@ std::array<int, 3> GameManager::configuredNumbers() {
 
 void BattleTrigger::onTriggerEnter(Collider& other) {
     if (!other.object().getInParents<AllyRunner>()) return;
-    if (AdsHelper::Instance) AdsHelper::Instance->hideBanner(0);
-    const auto& gems = UIManager::Instance->gemDisplay;
+    if (AdsHelper::instance) AdsHelper::instance->hideBanner(0);
+    const auto& gems = UIManager::instance->gemDisplay;
     gems->shopButton->interactable = true;
     gems->addBadge->setActive(true);
     if (battleController && GameManager::gameMode == GAMEMODE::NORMAL) battleController->prepareBattle();

@@ -133,7 +133,7 @@ void LevelController::loadSplinePath() {
         GameManager::gameMode == GAMEMODE::BACKWARD ? road->getInChildren<BackwardLevel>() : Ref<BackwardLevel>{};
     if (level) {
         triggerChanges = level->object().getAllInChildren<TriggerChangeDirection>();
-        EnemyFactory::Instance->prepareLevel(triggerChanges, level->waves, level->countEnemyEnd);
+        EnemyFactory::instance->prepareLevel(triggerChanges, level->waves, level->countEnemyEnd);
     }
     splineComputers = road->getAllInChildren<SplinePath>();
 }

@@ -35,27 +35,27 @@ void SettingController::show() {
 void SettingController::settingMusic() {
     isTurnMusicOn = !isTurnMusicOn;
     keys::musicSetting.set(isTurnMusicOn ? 1 : 0);
-    AudioManager& audio = *AudioManager::Instance;
+    AudioManager& audio = *AudioManager::instance;
     audio.playOneShot("button_click", 1, 0);
     show();
     isTurnMusicOn ? audio.play("BG1", true) : audio.stop();
 }
 
 void SettingController::settingVibration() {
-    AudioManager::Instance->playOneShot("button_click", 1, 0);
+    AudioManager::instance->playOneShot("button_click", 1, 0);
     isTurnVibrationOn = !isTurnVibrationOn;
     keys::vibrationSetting.set(isTurnVibrationOn ? 1 : 0);
     show();
 }
 
 void SettingController::closeOnClick() {
-    AudioManager::Instance->playOneShot("button_click", 1, 0);
+    AudioManager::instance->playOneShot("button_click", 1, 0);
     object().parent()->setActive(false);
 }
 
 void SettingController::rating() {
     object().parent()->setActive(false);
-    if (Launcher::Instance) Launcher::Instance->showRate();
+    if (Launcher::instance) Launcher::instance->showRate();
 }
 
 void MainMenu::initialize(UIManager& manager) {
@@ -92,7 +92,7 @@ void MainMenu::onFrame() {
     if (GameManager::gameState != GameState::MENU) return;
     if (Input::wasKeyPressed("b")) {
         GameManager::normalRoads = !GameManager::normalRoads;
-        GameManager::Instance->createLevel();
+        GameManager::instance->createLevel();
     } else if (Input::wasKeyPressed("t") && testPanel) {
         testPanel->setActive(true);
     }
@@ -100,16 +100,16 @@ void MainMenu::onFrame() {
 
 void MainMenu::onClickPlay() {
     if (GameManager::gameState != GameState::MENU) return;
-    GameManager::Instance->startLevel();
-    ShellUi::Instance->ingameUI->closeText();
+    GameManager::instance->startLevel();
+    ShellUi::instance->inGameUi->closeText();
 }
 
 void MainMenu::playMiniGame() {
-    GameManager::Instance->playMiniGame();
+    GameManager::instance->playMiniGame();
 }
 
 void MainMenu::settingOnClick() {
-    AudioManager::Instance->playOneShot("button_click", 1, 0);
+    AudioManager::instance->playOneShot("button_click", 1, 0);
     settingPanel->setActive(true);
 }
 
@@ -126,8 +126,8 @@ void MainMenu::onShop() {
 }
 
 void MainMenu::removeAds() {
-    if (!InappHelper::Instance) return;
-    InappHelper::Instance->buyPackage("removeads", "main_screen", {this, [this](const PurchaseCallback& result) {
+    if (!InappHelper::instance) return;
+    InappHelper::instance->buyPackage("removeads", "main_screen", {this, [this](const PurchaseCallback& result) {
                                                                        if (result.status != PurchaseCallback::kBought)
                                                                            return;
                                                                        removeAdsButton->object().setActive(false);
@@ -135,7 +135,7 @@ void MainMenu::removeAds() {
 }
 
 void MainMenu::restore() {
-    if (InappHelper::Instance) InappHelper::Instance->restorePurchases();
+    if (InappHelper::instance) InappHelper::instance->restorePurchases();
 }
 
 }  // namespace funfair::crowd_runner

@@ -100,7 +100,7 @@ int OptionSelect::getSkillIndex() const {
     if (isMainOption) return keys::runnerKind();
     if (isRewardOption) return keys::offeredSkill();
     std::vector<int> others;
-    const int kinds = static_cast<int>(CrowdController::Instance->allyObject.size());
+    const int kinds = static_cast<int>(CrowdController::instance->allyObject.size());
     for (int i = 0; i < kinds; ++i) {
         if (i != keys::runnerKind() && i != keys::offeredSkill()) others.push_back(i);
     }
@@ -109,13 +109,13 @@ int OptionSelect::getSkillIndex() const {
 
 void OptionSelect::onSelectOption() {
     if (isRewardOption && percentSkillReward > 0) return;
-    if (GameOption::Instance && GameOption::Instance->optionTutorial) {
-        GameOption::Instance->optionTutorial->setActive(false);
+    if (GameOption::instance && GameOption::instance->optionTutorial) {
+        GameOption::instance->optionTutorial->setActive(false);
     }
     if (priceType_ == PriceType::Ads) {
-        if (!AdsHelper::Instance) return;
-        AdsHelper::Instance->showGift("Option", 99, {this, [this](AdState state) {
-                                                         if (state != AdState::AD_REWARD_OK) return;
+        if (!AdsHelper::instance) return;
+        AdsHelper::instance->showGift("Option", 99, {this, [this](AdState state) {
+                                                         if (state != AdState::AdRewardOk) return;
                                                          isBought = true;
                                                          onExecuteSelect();
                                                      }});
@@ -126,12 +126,12 @@ void OptionSelect::onSelectOption() {
 }
 
 void OptionSelect::onExecuteSelect() {
-    UIManager& screens = *UIManager::Instance;
+    UIManager& screens = *UIManager::instance;
     if (MainMenu* menu = screens.getScreen<MainMenu>(ScreenName::MENU)) menu->nextOption();
-    CrowdController& crowd = *CrowdController::Instance;
+    CrowdController& crowd = *CrowdController::instance;
     switch (optionType) {
         case OptionType::MainPower:
-            AudioManager::Instance->playOneShot("Addmany", 1, 0);
+            AudioManager::instance->playOneShot("Addmany", 1, 0);
             if (!crowd.isFull()) crowd.addNewCrowd(crowd.getSkillByIndex(indexSkill));
             keys::mainPowerLevel.set(std::min(keys::startingRunners() + 1, keys::kMostStartingRunners));
             break;
@@ -144,7 +144,7 @@ void OptionSelect::onExecuteSelect() {
             break;
         case OptionType::Shop: screens.shop->open(); return;
     }
-    if (GameOption::Instance) GameOption::Instance->loadAllOption();
+    if (GameOption::instance) GameOption::instance->loadAllOption();
 }
 
 void GameOption::onShowOption() {
@@ -186,7 +186,7 @@ void OfflineEarning::check() {
 
 void OfflineEarning::pay(int amount) {
     popup->parent()->setActive(false);
-    AudioManager::Instance->playOneShot("collect_coin", 1, 0);
+    AudioManager::instance->playOneShot("collect_coin", 1, 0);
     DataManager::addCoin(amount, kPaySeconds, "offline_reward");
 }
 
@@ -195,10 +195,10 @@ void OfflineEarning::claim() {
 }
 
 void OfflineEarning::doubleReward() {
-    if (!AdsHelper::Instance) return;
-    AdsHelper::Instance->showGift("rewardcoin", GameResources::getLevel(LevelType::Common),
+    if (!AdsHelper::instance) return;
+    AdsHelper::instance->showGift("rewardcoin", GameResources::getLevel(LevelType::Common),
                                   {this, [this](AdState state) {
-                                       if (state == AdState::AD_REWARD_OK) pay(2 * rewardCoin);
+                                       if (state == AdState::AdRewardOk) pay(2 * rewardCoin);
                                    }});
 }
 

@@ -29,18 +29,18 @@ int money() {
 }
 
 int shellLevel() {
-    return GameHost::Instance->curGameLevel;
+    return GameHost::instance->curGameLevel;
 }
 
 /// A price that no store has told reads as an offer all the same.
 std::string priceText(const std::string& product) {
-    const std::string price = InappHelper::Instance ? InappHelper::Instance->getPrice(product) : std::string();
+    const std::string price = InappHelper::instance ? InappHelper::instance->getPrice(product) : std::string();
     return price.empty() ? "BUY" : price;
 }
 
 void buy(const std::string& product, const std::string& where, Component& owner, std::function<void()> grant) {
-    if (!InappHelper::Instance) return;
-    InappHelper::Instance->buyPackage(product, where,
+    if (!InappHelper::instance) return;
+    InappHelper::instance->buyPackage(product, where,
                                       {&owner, [grant = std::move(grant)](const PurchaseCallback& result) {
                                            if (result.status == PurchaseCallback::kBought) grant();
                                        }});
@@ -48,9 +48,9 @@ void buy(const std::string& product, const std::string& where, Component& owner,
 
 /// Asks for the rewarded advertisement of a run option or a hero card.
 void showOptionAd(Component& owner, std::function<void()> reward) {
-    if (!AdsHelper::Instance) return;
-    AdsHelper::Instance->showGift("Option", 99, {&owner, [reward = std::move(reward)](AdState state) {
-                                                     if (state == AdState::AD_REWARD_OK) reward();
+    if (!AdsHelper::instance) return;
+    AdsHelper::instance->showGift("Option", 99, {&owner, [reward = std::move(reward)](AdState state) {
+                                                     if (state == AdState::AdRewardOk) reward();
                                                  }});
 }
 
@@ -136,11 +136,11 @@ void BuyHero::useCharacter() {
     keys::mainPowerIndex.set(nameHero);
     // During the last fight the crowd keeps its members; the next level is built of the new kind.
     if (GameManager::gameState == GameState::MENU) {
-        CrowdController& crowd = *CrowdController::Instance;
+        CrowdController& crowd = *CrowdController::instance;
         crowd.changeSkill(crowd.getSkillByIndex(keys::runnerKind()));
     }
     shopController->checkAllUse();
-    if (GameOption::Instance) GameOption::Instance->loadAllOption();
+    if (GameOption::instance) GameOption::instance->loadAllOption();
 }
 
 void BuyGoldButton::onCreate() {
@@ -152,8 +152,8 @@ void BuyGoldButton::onEnable() {
         firstPurchase->setActive(false);
         goldText->text = std::to_string(gold);
     } else {
-        if (InappHelper::Instance) {
-            if (const InappReceiveObject* grant = InappHelper::Instance->getReceiver(packName)) {
+        if (InappHelper::instance) {
+            if (const InappReceiveObject* grant = InappHelper::instance->getReceiver(packName)) {
                 gold = grant->getMoney("gold");
             }
         }
@@ -214,7 +214,7 @@ void RemoveAdsButton::onCreate() {
 
 void RemoveAdsButton::removeAds() {
     buy("removeads", "Shop", *this, [this] {
-        if (MainMenu* menu = UIManager::Instance->getScreen<MainMenu>(ScreenName::MENU)) {
+        if (MainMenu* menu = UIManager::instance->getScreen<MainMenu>(ScreenName::MENU)) {
             menu->removeAdsButton->object().setActive(false);
         }
         object().setActive(false);
@@ -325,7 +325,7 @@ Routine ShopPanel::smoothMove(Vec3 from, Vec3 to, float seconds) {
 }
 
 void ShopController::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     for (int i = 0; i < std::ssize(leftButton); ++i) leftButton[i]->onClick.add(this, [this, i] { onClickButton(i); });
     closeButton->onClick.add(this, &ShopController::offShop);
     // The cards need their shop and the record before any of them looks at what is owned.
@@ -383,14 +383,14 @@ void ShopController::onBuyAlly(ChessManager& /*chessManager*/) {
 
 void ShopController::open() {
     object().setActive(true);
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
 }
 
 void ShopController::offShop() {
     object().setActive(false);
-    UIManager::Instance->isShop = false;
-    ShellUi::Instance->homeBtn->object().setActive(true);
-    UIManager::Instance->coinDisplay->updateDisplay();
+    UIManager::instance->isShop = false;
+    ShellUi::instance->homeBtn->object().setActive(true);
+    UIManager::instance->coinDisplay->updateDisplay();
 }
 
 }  // namespace funfair::crowd_runner

@@ -167,7 +167,7 @@ private:
 /// opens from the menu, from a run option, and at the end of the road from the gem counter.
 class ShopController : public Component {
 public:
-    static inline SoleInstance<ShopController> Instance;
+    static inline SoleInstance<ShopController> instance;
 
     std::vector<Ref<BuyGoldButton>> buyGoldButtons;
     /// The grades that the hero cards show, one for each card.

@@ -47,7 +47,7 @@ void CoinDisplay::showPaid(int value) {
 void DiamondDisplay::initialize() {
     // The gems are the level store's gold, which every coin paid or spent changes too: the counter starts at the
     // balance and follows both, or it reads 0 beside gems that the battle spends.
-    show(GameResources::getResource(ResourceType::GOLD));
+    show(GameResources::getResource(ResourceType::Gold));
     DataManager::onAddGem.add(this, &DiamondDisplay::follow);
     DataManager::onAddCoin.add(this, &DiamondDisplay::follow);
 }
@@ -63,7 +63,7 @@ void DiamondDisplay::onCreate() {
 
 void DiamondDisplay::onShop() {
     if (GameManager::gameState != GameState::ENDGAME) return;
-    UIManager& screens = *UIManager::Instance;
+    UIManager& screens = *UIManager::instance;
     screens.shop->open();
     screens.isShop = true;
 }
@@ -73,7 +73,7 @@ void UIManager::initialize() {
     coinDisplay->initialize();
     gemDisplay->initialize();
     if (recAdAudio) AdAudioHelper::show(canvas, recAdAudio);
-    if (homeButtonOfCanvas) homeButtonOfCanvas->onClick.add(this, [] { ShellUi::Instance->backToMenu(); });
+    if (homeButtonOfCanvas) homeButtonOfCanvas->onClick.add(this, [] { ShellUi::instance->backToMenu(); });
 }
 
 ScreenUI* UIManager::showScreen(ScreenName name) {

@@ -42,11 +42,11 @@ constexpr int kSupplyFromLevel = 5;
 constexpr float kBillboardScale = 2;
 
 CrowdController& crowd() {
-    return *CrowdController::Instance;
+    return *CrowdController::instance;
 }
 
 DataManager& data() {
-    return *DataManager::Instance;
+    return *DataManager::instance;
 }
 
 std::string typeName(ChessType type) {
@@ -163,18 +163,18 @@ void BattleController::prepareBattle() {
     chessManager = DataManager::loadChessInfo().value_or(ChessManager{});
     hasCallSupport = false;
     if (adsMixGroup) {
-        const Ref<Camera> camera = CameraController::Instance->mainCamera;
+        const Ref<Camera> camera = CameraController::instance->mainCamera;
         for (Object* mark : adsMixGroup->childView()) {
             const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "BattleController", mark->position(), false,
                                                      Vec3(0), Ref<Object>(camera->object()), 2, false);
             if (board) board->object().setLocalScale(board->object().localScale() * kBillboardScale);
         }
     }
-    if (MainMenu* menu = UIManager::Instance->getScreen<MainMenu>(ScreenName::MENU); menu && menu->ShopPanel) {
+    if (MainMenu* menu = UIManager::instance->getScreen<MainMenu>(ScreenName::MENU); menu && menu->ShopPanel) {
         menu->ShopPanel->setBattle(this);
     }
     GameManager::switchGameState(GameState::ENDGAME);
-    CameraController& camera = *CameraController::Instance;
+    CameraController& camera = *CameraController::instance;
     camera.moveTo(cameraPosition->position(), kCameraSeconds);
     camera.rotate(kPrepareTilt, kCameraSeconds);
     after(kCameraSeconds, [this] { offWall(); });
@@ -223,11 +223,11 @@ void BattleController::walkRunners() {
 Routine BattleController::prepareWait() {
     co_await seconds(kPrepareSeconds);
     GameManager::switchBattleState(BattleState::PREPARE);
-    AudioManager& audio = *AudioManager::Instance;
+    AudioManager& audio = *AudioManager::instance;
     audio.stop();
     audio.playOneShot("Ready", 1, 0);
     audio.play("music_battle", true);
-    UIManager& screens = *UIManager::Instance;
+    UIManager& screens = *UIManager::instance;
     battlePanel = Ref(*screens.getScreen<crowd_runner::BattlePanel>(ScreenName::BATTLE));
     battlePanel->battleController = *this;
     screens.showScreen(ScreenName::BATTLE);
@@ -292,7 +292,7 @@ bool BattleController::checkForMerge(bool turnOn) {
 
 void BattleController::onFrame() {
     if (GameManager::gameState != GameState::ENDGAME || GameManager::battleState != BattleState::PREPARE) return;
-    if (!battlePanel || battlePanel->isOpenChessInfo || UIManager::Instance->isShop) return;
+    if (!battlePanel || battlePanel->isOpenChessInfo || UIManager::instance->isShop) return;
     if (Input::isHeld()) {
         drag();
     } else if (currentTileSelect) {
@@ -309,7 +309,7 @@ void BattleController::drag() {
         battlePanel->unlockCard->closePanel();
         return;
     }
-    const Camera& camera = *CameraController::Instance->mainCamera;
+    const Camera& camera = *CameraController::instance->mainCamera;
     const Ray ray = camera.screenPointToRay(Input::position());
     const LayerMask tiles{kTileLayer};
     if (!currentTileSelect) {
@@ -330,7 +330,7 @@ void BattleController::drag() {
     }
     AICharacter& fighter = *currentTileSelect->character;
     if (!std::exchange(isTouched, true)) {
-        AudioManager::Instance->playOneShot("collect_chess", 1, 0);
+        AudioManager::instance->playOneShot("collect_chess", 1, 0);
         fighter.animatorHandle->setBool("IsFloating", true);
         floating_ = true;
     }
@@ -357,7 +357,7 @@ void BattleController::drop() {
             if (onto->merge(*fighter, *this)) {
                 from.removeCharacter();
                 remember(*fighter);
-                AudioManager::Instance->playOneShot("drop_chess", 1, 0);
+                AudioManager::instance->playOneShot("drop_chess", 1, 0);
             } else {
                 from.resetCharacterPosition();
             }
@@ -392,17 +392,17 @@ void BattleController::buyAlly(ChessType type, bool isGold) {
         if (ShellSettings::Money.get() < price) return;
         DataManager::addCoin(-price, 0, reason);
     } else {
-        if (GameResources::getResource(ResourceType::GOLD) < kGemPrice) return;
+        if (GameResources::getResource(ResourceType::Gold) < kGemPrice) return;
         DataManager::addGem(-kGemPrice, 0, reason);
     }
     data().upgradePriceChess(type, 1);
-    AudioManager::Instance->playOneShot("upgrade_chess", 1, 0);
+    AudioManager::instance->playOneShot("upgrade_chess", 1, 0);
     bringFighter(type, 1, true);
 }
 
 void BattleController::takeAllyFromReward(ChessType type) {
     if (!getEmptySlot()) return;
-    GameHost::Instance->showAdsGift("GetChess", GameResources::levelCommon(),
+    GameHost::instance->showAdsGift("GetChess", GameResources::levelCommon(),
                                     {this, [this, type] { bringFighter(type, 1, false); }});
 }
 
@@ -413,7 +413,7 @@ void BattleController::summonAlly(ChessStats record) {
         reserve, [&](const ChessStats& r) { return r.type == record.type && r.level == record.level; });
     if (match == reserve.end()) return;
     reserve.erase(match);
-    AudioManager::Instance->playOneShot("upgrade_chess", 1, 0);
+    AudioManager::instance->playOneShot("upgrade_chess", 1, 0);
     bringFighter(record.type, record.level, true);
 }
 
@@ -455,12 +455,12 @@ void BattleController::startBattle() {
     if (GameManager::battleState != BattleState::PREPARE) return;
     if (supplyCoin) supplyCoin->moveOut();
     if (airSupport) airSupport->moveOut();
-    CameraController& camera = *CameraController::Instance;
+    CameraController& camera = *CameraController::instance;
     camera.moveTo(secondCameraPosition->position(), kFightCameraSeconds);
     camera.rotate(kFightTilt, kFightCameraSeconds);
     GameManager::switchBattleState(BattleState::FIGHT);
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Fight", 1, 0);
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Fight", 1, 0);
     checkForMerge(false);
     gridManager->deactivateGrid();
     if (currentTileSelect) drop();
@@ -540,13 +540,13 @@ void BattleController::afterWin() {
 }
 
 void BattleController::finishBattle(bool isWin) {
-    if (GameManager::battleState == BattleState::FINISH || !LevelLife::Instance->decide()) return;
+    if (GameManager::battleState == BattleState::FINISH || !LevelLife::instance->decide()) return;
     saveInfoChess();
-    AudioManager& audio = *AudioManager::Instance;
+    AudioManager& audio = *AudioManager::instance;
     audio.stopAudio();
     audio.playOneShot(isWin ? "WinBattle" : "LoseBattle", 1, 0);
     GameManager::switchBattleState(BattleState::FINISH);
-    if (EndGame* end = UIManager::Instance->showScreen<EndGame>(ScreenName::ENDGAME)) {
+    if (EndGame* end = UIManager::instance->showScreen<EndGame>(ScreenName::ENDGAME)) {
         end->displayResult(isWin, totalEnemyHealth > 0 ? static_cast<int>(currentEnemyHealth / totalEnemyHealth) : 0,
                            false);
     }

@@ -40,12 +40,12 @@ void TestPanel::next() {
         }
     }
     GameResources::increaseLevel(LevelType::Normal);
-    GameManager::Instance->createLevel();
+    GameManager::instance->createLevel();
 }
 
 void TestPanel::back() {
     GameResources::setLevel(LevelType::Normal, std::max(1, GameResources::getLevel(LevelType::Normal) - 1));
-    GameManager::Instance->createLevel();
+    GameManager::instance->createLevel();
 }
 
 void TestPanel::addReserves() {

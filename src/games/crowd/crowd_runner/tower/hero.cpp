@@ -34,7 +34,7 @@ Routine CharacterAnimator::fadeLater(std::string stateName, float normalizeTime,
 
 void CharacterAnimator::attack(Ref<CharacterAnimator> victim) {
     target = victim;
-    AudioManager::Instance->playOneShot("swordslash", 1);
+    AudioManager::instance->playOneShot("swordslash", 1);
     playAnimation("Attack", 0, 0, true, 0);
     if (victim) victim->playAnimation("Attack", 0, 0, true, 0.3f);
 }
@@ -45,8 +45,8 @@ void CharacterAnimator::triggerSkill() {
 
 void CharacterAnimator::takeDamage() {
     playAnimation("Death", 0, 0, false, 0);
-    AudioManager::Instance->playOneShot("SwordImpact", 1);
-    AudioManager::Instance->playOneShot(fmt::format("Pain{}", Random::inclusive(1, 3)), 1);
+    AudioManager::instance->playOneShot("SwordImpact", 1);
+    AudioManager::instance->playOneShot(fmt::format("Pain{}", Random::inclusive(1, 3)), 1);
     if (hitFx) hitFx->play();
 }
 
@@ -109,7 +109,7 @@ void Raida::levelUp() {
     if (levelUpFx) levelUpFx->play();
     putModel(levelCharacters[level]);
     characterAnimator_->playAnimation("Cheer", 0, 0, true, 0);
-    AudioManager::Instance->playOneShot("LevelUp", 1);
+    AudioManager::instance->playOneShot("LevelUp", 1);
 }
 
 }  // namespace funfair::crowd_runner::tower

@@ -134,10 +134,10 @@ void TowerWinUi::onFrame() {
 
 void TowerWinUi::getReward() {
     if (settled || rewardAsked) return;
-    const int result = AdsHelper::Instance->showGift("rewardcoin", GameResources::levelCommon(),
+    const int result = AdsHelper::instance->showGift("rewardcoin", GameResources::levelCommon(),
                                                      {this,
                                                       [this](AdState state) {
-                                                          if (state == AD_REWARD_OK) return rewarded();
+                                                          if (state == AdRewardOk) return rewarded();
                                                           // Closed without the reward: the player may still go on.
                                                           if (isEndingState(state) && !settled) {
                                                               skipButton->object().setActive(true);
@@ -173,7 +173,7 @@ void TowerLoseUi::show() {
     canvasGroup->alpha = 0;
     fading = tween::alpha(*canvasGroup, 1, kFadeSeconds).ease(Ease::Linear);
     object().setActive(true);
-    crowd_runner::AudioManager::Instance->playOneShot("Fail", 1, 0);
+    crowd_runner::AudioManager::instance->playOneShot("Fail", 1, 0);
 }
 
 void TowerLoseUi::retry() {
@@ -185,7 +185,7 @@ void TowerLoseUi::retry() {
 void TowerUiManager::initialize(TreasureAdventure& head) {
     manager = head;
     backBtn->onClick.add(this, &TowerUiManager::backToMainGame);
-    ingameUI->initialize(head);
+    inGameUi->initialize(head);
     winUI->initialize(head);
     loseUI->initialize(head);
     coinDisplay->initialize();
@@ -194,7 +194,7 @@ void TowerUiManager::initialize(TreasureAdventure& head) {
 
 void TowerUiManager::onStart() {
     topUI->setActive(false);
-    ingameUI->show();
+    inGameUi->show();
     winUI->hide();
     loseUI->hide();
 }
@@ -203,7 +203,7 @@ void TowerUiManager::onWin() {
     topUI->setActive(true);
     winUI->show();
     coinDisplay->updateDisplay();
-    ingameUI->hide();
+    inGameUi->hide();
     loseUI->hide();
 }
 
@@ -211,7 +211,7 @@ void TowerUiManager::onLose() {
     topUI->setActive(true);
     coinDisplay->updateDisplay();
     loseUI->show();
-    ingameUI->hide();
+    inGameUi->hide();
     winUI->hide();
 }
 

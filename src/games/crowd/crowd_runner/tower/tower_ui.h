@@ -119,7 +119,7 @@ class TowerUiManager : public Component {
 public:
     Ref<TreasureAdventure> manager;
     Ref<ui::Button> backBtn;
-    Ref<TowerInGameUi> ingameUI;
+    Ref<TowerInGameUi> inGameUi;
     Ref<TowerWinUi> winUI;
     Ref<TowerLoseUi> loseUI;
     Ref<crowd_runner::CoinDisplay> coinDisplay;

@@ -85,8 +85,8 @@ void TreasureAdventure::initialize() {
 }
 
 void TreasureAdventure::enter() {
-    crowd_runner::UIManager::Instance->canvas->object().setActive(false);
-    ShellUi::Instance->ingameUI->closeText();
+    crowd_runner::UIManager::instance->canvas->object().setActive(false);
+    ShellUi::instance->inGameUi->closeText();
     showMode(true);
     loadLevel();
 }
@@ -96,7 +96,7 @@ void TreasureAdventure::showMode(bool shown) {
 }
 
 void TreasureAdventure::loadLevel() {
-    crowd_runner::AudioManager::Instance->play("MedievalBGM", true);
+    crowd_runner::AudioManager::instance->play("MedievalBGM", true);
     initialize();
     isActive = true;
     isDragging_ = false;
@@ -136,7 +136,7 @@ void TreasureAdventure::handleControl() {
     if (Input::wasPressed()) {
         isDragging_ = physics::raycast(camera.screenPointToRay(pointer), kRayLength, layerPlayer).has_value();
         if (raida->isInteracting) isDragging_ = false;
-        if (isDragging_) funfair::AudioManager::Instance->playOneShot("HeroPick", 1);
+        if (isDragging_) funfair::AudioManager::instance->playOneShot("HeroPick", 1);
     }
     if (Input::wasReleased() && isDragging_) {
         isDragging_ = false;
@@ -146,10 +146,10 @@ void TreasureAdventure::handleControl() {
         if (room && room->isValid()) {
             raida->moveToRoom(room);
             room->heroEnterRoom(*raida);
-            uiManager->ingameUI->setActiveTutorial(false);
+            uiManager->inGameUi->setActiveTutorial(false);
         } else {
             raida->moveToRoom(nullptr);
-            funfair::AudioManager::Instance->playOneShot("HeroBack", 1);
+            funfair::AudioManager::instance->playOneShot("HeroBack", 1);
         }
         roomSelect_ = {};
     }
@@ -184,7 +184,7 @@ Routine TreasureAdventure::victory() {
     co_await tween::rotateLocal(*hero->holder, {0, 180, 0}, kTurnSeconds);
     hero->characterAnimator().animator().crossFade("Victory", 0.1f);
     co_await seconds(kWinScreenSeconds - 2 * kTurnSeconds);
-    funfair::AudioManager::Instance->playOneShot("level_completed", 1);
+    funfair::AudioManager::instance->playOneShot("level_completed", 1);
     hero->object().setParent(object());
     uiManager->onWin();
 }
@@ -208,11 +208,11 @@ void TreasureAdventure::backToMainGame() {
     isDragging_ = false;
     raida->object().setParent(object());
     showMode(false);
-    crowd_runner::UIManager::Instance->canvas->object().setActive(true);
+    crowd_runner::UIManager::instance->canvas->object().setActive(true);
     // The run's menu shows the shell's level number until its run starts, as it did before the tower was opened.
-    ShellUi::Instance->ingameUI->levelText->setActive(true);
-    crowd_runner::GameManager::Instance->backToMainGame();
-    crowd_runner::AudioManager::Instance->play("BG1", true);
+    ShellUi::instance->inGameUi->levelText->setActive(true);
+    crowd_runner::GameManager::instance->backToMainGame();
+    crowd_runner::AudioManager::instance->play("BG1", true);
 }
 
 }  // namespace funfair::crowd_runner::tower

@@ -57,7 +57,7 @@ TowerInGameUi& addIngame(ui::Box& parent, TowerUiManager& screens) {
     kit::text(back, "YOUR RUN IS WAITING!", ui::top({60, -600}, {900, 80}), 56, palette::sun);
     kit::text(back, "TAP RUN TO GO BACK", ui::top({60, -680}, {900, 70}), 44);
     ingame.tutorialBack = back.object();
-    screens.ingameUI = ingame;
+    screens.inGameUi = ingame;
     return ingame;
 }
 
