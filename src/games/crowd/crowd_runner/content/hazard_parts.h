@@ -18,6 +18,9 @@ inline const Colour kFrame = Colour::hex(0x8a8f9c);
 Object& deadly(Object& parent, std::string name, Vec3 size, const Pose& pose = {});
 /// A bar striped red and white along x.
 MeshPtr stripedBar(float length);
+/// Red and white bands on the road where a swinging part comes down, `size` across and along it, so that the place it
+/// strikes shows before it strikes.
+void strikeZone(Object& module, Vec3 centre, Vec2 size);
 MeshPtr spikeBed(Vec2 size);
 /// Two posts at the road's sides and a beam between them, `height` high, for what hangs over the road.
 void gantry(Object& site, float height);

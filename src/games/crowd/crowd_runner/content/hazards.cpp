@@ -28,6 +28,18 @@ MeshPtr stripedBar(float length) {
     });
 }
 
+void strikeZone(Object& module, Vec3 centre, Vec2 size) {
+    const MeshPtr bands = kit::model(fmt::format("crowd_runner/strike{}x{}", size.x, size.y), [size](kit::Model& m) {
+        const int count = std::max(2, static_cast<int>(size.x / 0.8f));
+        const float each = size.x / static_cast<float>(count);
+        for (int i = 0; i < count; ++i) {
+            m.box({each, 0.04f, size.y}, i % 2 == 0 ? kHurtRed : kHurtWhite)
+                .at(-size.x / 2 + each * (static_cast<float>(i) + 0.5f), 0, 0);
+        }
+    });
+    kit::place(module, "StrikeZone", bands, {.at = centre + Vec3(0, 0.03f, 0)});
+}
+
 MeshPtr spikeBed(Vec2 size) {
     return kit::model(fmt::format("crowd_runner/spikes{}x{}", size.x, size.y), [size](kit::Model& m) {
         m.box({size.x, 0.3f, size.y}, kHurtRed).at(0, 0.15f, 0);
@@ -82,6 +94,8 @@ void addAxe(Object& module, const HazardPlan& plan) {
     kit::place(pivot, "Arm",
                kit::model("crowd_runner/arm", [](kit::Model& m) { m.cylinder(0.12f, 6, kFrame).at(0, -6, 0); }));
     Object& blade = deadly(pivot, "Blade", {2.4f, 1.6f, 0.6f}, {.at = {0, -6.8f, 0}});
+    // The stretch of its swing where the blade comes down lower than a runner's head.
+    strikeZone(module, {plan.x, 0, plan.z}, {9.6f, 1.2f});
     kit::place(blade, "Look", kit::model("crowd_runner/blade", [](kit::Model& m) {
                    m.box({2.4f, 1.6f, 0.3f}, kHurtRed);
                    m.box({2.5f, 0.35f, 0.35f}, kHurtWhite).at(0, -0.7f, 0);
@@ -97,6 +111,8 @@ void addHammer(Object& module, const HazardPlan& plan) {
                    m.box({kLength, 0.35f, 0.35f}, kFrame).at(kLength / 2, 0, 0);
                }));
     Object& head = deadly(pivot, "Head", {1.6f, 1.8f, 2.2f}, {.at = {kLength, 0, 0}});
+    // Where the head lands, as the hammer lies flat.
+    strikeZone(module, {-8.2f + kLength, 0, plan.z}, {2.4f, 2.6f});
     kit::place(head, "Look", kit::model("crowd_runner/hammerhead", [](kit::Model& m) {
                    m.box({1.6f, 1.6f, 2.2f}, kHurtRed);
                    m.box({1.7f, 0.4f, 2.3f}, kHurtWhite);

@@ -204,6 +204,8 @@ void addBarrierSwing(Object& module, const HazardPlan& plan) {
     Object& pivot = module.addChild("SwingBarrier", {.at = {0, 1.1f, plan.z}, .turn = {0, 0, 88.75f}});
     barrierArm(pivot, 7.2f);
     pivot.add<Obstacle15_SpikeBarrier_Spin>();
+    // It comes down on either half in turn: the whole width.
+    strikeZone(module, {0, 0, plan.z}, {kRoadWidth - 1, 1.2f});
     kit::place(module, "Stand",
                kit::model("crowd_runner/barrierstand", [](kit::Model& m) { m.cylinder(0.5f, 1.1f, kFrame); }),
                {.at = {0, 0, plan.z}});
