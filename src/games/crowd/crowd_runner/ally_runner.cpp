@@ -47,7 +47,7 @@ void AllyShooter::equipWeapon(const std::string& weapon) {
 }
 
 void AllyShooter::updateLogic() {
-    if (isActive && currentWeapon && GameManager::gameState != GameState::MENU) currentWeapon->updateLogic();
+    if (isActive && currentWeapon && GameManager::gameState != GameState::Menu) currentWeapon->updateLogic();
 }
 
 void AllyGatherer::initialize(AllyRunner& owner) {
@@ -56,7 +56,7 @@ void AllyGatherer::initialize(AllyRunner& owner) {
 }
 
 void AllyGatherer::onTriggerEnter(Collider& other) {
-    if (!runner || runner->isDead || runner->collected || GameManager::gameState != GameState::INGAME) return;
+    if (!runner || runner->isDead || runner->collected || GameManager::gameState != GameState::InGame) return;
     const Ref<AllyRunner> member = other.object().getInParents<AllyRunner>();
     if (!member || !member->collected || CrowdController::instance->isFull()) return;
     runner->onCollect(true);
@@ -77,7 +77,7 @@ void AllyRunner::initialize() {
 void AllyRunner::resetCharacter() {
     hasSlot = false;
     endState = 0;
-    object().setLocalScale(Vec3(GameManager::gameMode == GAMEMODE::BACKWARD ? kBackwardScale : 1));
+    object().setLocalScale(Vec3(GameManager::gameMode == GameMode::Backward ? kBackwardScale : 1));
     allyShooter->deactivate();
     target = {};
     animatorHandle->resetAnimator();
@@ -90,7 +90,7 @@ void AllyRunner::resetCharacter() {
 void AllyRunner::onCollect(bool playSound) {
     collected = true;
     if (playSound) AudioManager::instance->playOneShot("ConnectAllies", 1, 0);
-    if (GameManager::gameMode == GAMEMODE::BACKWARD && GameManager::gameState == GameState::INGAME) {
+    if (GameManager::gameMode == GameMode::Backward && GameManager::gameState == GameState::InGame) {
         allyShooter->activate();
     }
     gatherer->object().setActive(false);
@@ -155,7 +155,7 @@ void AllyRunner::onTriggerEnter(Collider& other) {
     if (isDead || falling_ || !collected) return;
     Object& zone = other.object();
     if (zone.get<ObstacleCollider>()) {
-        if (GameManager::gameMode == GAMEMODE::BACKWARD) CrowdController::instance->updateCrowd();
+        if (GameManager::gameMode == GameMode::Backward) CrowdController::instance->updateCrowd();
         detachFromList(0);
         die(0);
     } else if (const Ref<TriggerBridge> bridge = zone.get<TriggerBridge>()) {
@@ -185,7 +185,7 @@ Vec3 AllyRunner::getWorldPosition() const {
 }
 
 void AllyRunner::onFrame() {
-    if (GameManager::gameState != GameState::INGAME) return;
+    if (GameManager::gameState != GameState::InGame) return;
     if (isJumping) {
         jumpingTime += Time::delta();
         const float t = jumpingTime;

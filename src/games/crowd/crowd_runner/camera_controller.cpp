@@ -11,7 +11,7 @@ constexpr float kTurnRate = 13;
 
 void CameraController::resetCamera() {
     trail.velocity = Vec3(0);
-    if (GameManager::gameMode == GAMEMODE::BACKWARD) {
+    if (GameManager::gameMode == GameMode::Backward) {
         offset = backwardOffset;
         object().setPosition({0.5f, 10, -10});
         pivot->setLocalEuler({backwardTilt, 0, 0});
@@ -24,7 +24,7 @@ void CameraController::resetCamera() {
 }
 
 Vec3 CameraController::runTilt() const {
-    return {GameManager::gameMode == GAMEMODE::BACKWARD ? backwardTilt : 45, 0, 0};
+    return {GameManager::gameMode == GameMode::Backward ? backwardTilt : 45, 0, 0};
 }
 
 void CameraController::handleFollow(Vec3 position, Vec3 direction) {

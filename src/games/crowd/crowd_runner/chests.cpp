@@ -165,7 +165,7 @@ void ChestRewardPanel::onButtonContinue() {
 
 void LoseUI::initialize(UIManager& manager) {
     ScreenUI::initialize(manager);
-    screenName = ScreenName::ENDGAME;
+    screenName = ScreenName::EndGame;
     continueButton->onClick.add(this, &LoseUI::payAndContinue);
 }
 

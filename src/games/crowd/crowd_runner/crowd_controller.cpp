@@ -120,7 +120,7 @@ void CrowdController::addAlly(AllyRunner& runner) {
     showCount();
     runner.object().setParent(holder);
     updateCrowd();
-    if (GameManager::gameMode == GAMEMODE::BACKWARD) updateFormation();
+    if (GameManager::gameMode == GameMode::Backward) updateFormation();
 }
 
 void CrowdController::removeAlly(AllyRunner& runner, float delay) {
@@ -133,16 +133,16 @@ void CrowdController::removeAlly(AllyRunner& runner, float delay) {
         after(delay, [this] { checkLose(); });
     }
     updateCrowd();
-    if (GameManager::gameState == GameState::INGAME && !crowd.empty() && centerCharacter) {
+    if (GameManager::gameState == GameState::InGame && !crowd.empty() && centerCharacter) {
         Object& centre = centerCharacter->object();
         centre.setLocalPosition({0, centre.localPosition().y, 0});
     }
 }
 
 void CrowdController::checkLose() {
-    if (!crowd.empty() || GameManager::gameState != GameState::INGAME || !LevelLife::instance->decide()) return;
+    if (!crowd.empty() || GameManager::gameState != GameState::InGame || !LevelLife::instance->decide()) return;
     AudioManager::instance->playOneShot("Fail", 1, 0);
-    GameManager::switchGameState(GameState::MENU);
+    GameManager::switchGameState(GameState::Menu);
     FirebaseHelper::logEvent(fmt::format("level_{:03}_over", GameResources::getLevel(LevelType::Normal)));
     AudioManager::instance->stop();
     isLose = true;
@@ -172,14 +172,14 @@ void CrowdController::crowdSwitchLane(bool jumpUp) {
 void CrowdController::onFrame() {
     updateCrowd();
     crowdMovement->updateLogic();
-    if (GameManager::gameMode == GAMEMODE::BACKWARD && timeRegen > 0) {
+    if (GameManager::gameMode == GameMode::Backward && timeRegen > 0) {
         timeRegen -= Time::delta();
         if (timeRegen <= 0) updateFormation();
     }
 }
 
 void CrowdController::updateCrowd() {
-    if (GameManager::gameState != GameState::INGAME || crowd.empty()) return;
+    if (GameManager::gameState != GameState::InGame || crowd.empty()) return;
     updateCrowdAnchors();
     if (!centerCharacter) return;
     const Vec3 target = holder->position() + Vec3(0, kCountHeight + yPositionCrowd, 0);
@@ -203,7 +203,7 @@ void CrowdController::updateCrowdAnchors() {
 }
 
 void CrowdController::updateFormation() {
-    if (GameManager::gameState != GameState::INGAME) return;
+    if (GameManager::gameState != GameState::InGame) return;
     const std::vector<Vec3> slots = formationSlots(static_cast<int>(crowd.size()));
     for (std::size_t i = 0; i < crowd.size(); ++i) {
         crowd[i]->slot = slots[i];

@@ -37,12 +37,12 @@ void CrowdMovement::readTouch() {
 }
 
 void CrowdMovement::updateLogic() {
-    if (GameManager::gameState != GameState::INGAME) {
+    if (GameManager::gameState != GameState::InGame) {
         held = false;
         return;
     }
     CrowdController& crowd = *crowdController;
-    const bool backward = GameManager::gameMode == GAMEMODE::BACKWARD;
+    const bool backward = GameManager::gameMode == GameMode::Backward;
     projection = LevelController::instance->getProject(object().position());
     const float dt = Time::delta();
 
@@ -80,7 +80,7 @@ void CrowdMovement::updateLogic() {
 }
 
 void CrowdMovement::moveHorizontal(float x) {
-    const bool backward = GameManager::gameMode == GAMEMODE::BACKWARD;
+    const bool backward = GameManager::gameMode == GameMode::Backward;
     if (xAxisInput < -kcheckzero && x - previousTouchX > kcheckpx) {
         xAxisInput = 0;
         currentYaw = -2;
@@ -102,7 +102,7 @@ void CrowdMovement::moveHorizontally() {
     CrowdController& crowd = *crowdController;
     // In the moment between the last member's death and the loss, the edge members are gone.
     if (!projection || crowd.crowd.empty()) return;
-    const bool backward = GameManager::gameMode == GAMEMODE::BACKWARD;
+    const bool backward = GameManager::gameMode == GameMode::Backward;
     edgeCheck = kEdgeStop;
     const Vec3 right = backward ? -projection->sample.right : projection->sample.right;
     if (std::abs(xAxisInput) <= kcheckzero) return;
@@ -153,7 +153,7 @@ void CrowdMovement::applyRotation() {
 }
 
 void CrowdMovement::decreaseRotation() {
-    if (GameManager::gameMode == GAMEMODE::BACKWARD) return;
+    if (GameManager::gameMode == GameMode::Backward) return;
     currentYaw = maths::moveTowards(currentYaw, 0, kDecreaseRate * Time::delta());
     for (const auto& member : crowdController->crowd) member->object().setLocalEuler({0, currentYaw, 0});
 }

@@ -17,12 +17,12 @@ void DataManager::saveData() const {
 }
 
 int DataManager::getPriceChess(ChessType type) const {
-    const int bought = type == ChessType::MELEE ? userData_.meleeBought : userData_.rangerBought;
+    const int bought = type == ChessType::Melee ? userData_.meleeBought : userData_.rangerBought;
     return static_cast<int>(static_cast<float>(bought) * 2.5f * 121 + 100);
 }
 
 void DataManager::upgradePriceChess(ChessType type, int amount) {
-    (type == ChessType::MELEE ? userData_.meleeBought : userData_.rangerBought) += amount;
+    (type == ChessType::Melee ? userData_.meleeBought : userData_.rangerBought) += amount;
     saveData();
 }
 

@@ -30,11 +30,11 @@ struct UserData {
 };
 
 /// The two kinds of grid unit.
-enum class ChessType { MELEE, RANGER };
+enum class ChessType { Melee, Ranger };
 
 /// One grid unit: on the grid at a cell, or waiting in reserve.
 struct ChessStats {
-    ChessType type = ChessType::MELEE;
+    ChessType type = ChessType::Melee;
     int level = 1;
     int index = 0;
 
@@ -63,7 +63,7 @@ struct ChessManager {
 /// A fighter template of a grade.
 struct ChessInfo {
     int level = 1;
-    ChessType type = ChessType::MELEE;
+    ChessType type = ChessType::Melee;
     Template chessObject;
     /// The numbers that the template gives its fighter, for the battle's cards to show.
     CharacterStats stats;

@@ -65,7 +65,7 @@ void EndGame::initialize(UIManager& manager) {
         chestRewardPanel->initialize();
         chestRewardPanel->object().setActive(false);
     }
-    screenName = ScreenName::ENDGAME;
+    screenName = ScreenName::EndGame;
     skipButton->onClick.add(this, &EndGame::skip);
     continueButton->onClick.add(this, &EndGame::skip);
     getItButton->onClick.add(this, &EndGame::getCharacter);
@@ -122,7 +122,7 @@ void EndGame::displayResult(bool win, int /*healthLeft*/, bool /*deathOnRoad*/) 
     endPanel->setActive(true);
     endGameText->text = win ? "Level Success" : "Level Failed";
     if (!win) return;
-    if (GameManager::gameMode == GAMEMODE::BACKWARD) {
+    if (GameManager::gameMode == GameMode::Backward) {
         GameResources::increaseLevel(LevelType::Backward);
         keys::currentModeGame.set(0);
     } else {
@@ -139,7 +139,7 @@ void EndGame::skip() {
     skipButton->object().setActive(false);
     continueButton->object().setActive(false);
     if (LevelLife::instance->isReported()) return;
-    uiManager->showScreen(ScreenName::INGAME);
+    uiManager->showScreen(ScreenName::InGame);
     // A lost grid battle is a lost level.
     if (isWin) {
         GameHost::instance->onCompleteGame();

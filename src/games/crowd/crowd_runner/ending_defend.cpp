@@ -40,7 +40,7 @@ std::vector<Ref<EnemyChaser>>& chasers() {
 }  // namespace
 
 void EndingDefend::startDefend() {
-    GameManager::switchGameState(GameState::ENDGAME);
+    GameManager::switchGameState(GameState::EndGame);
     CameraController::instance->moveTo(cameraPosition->position(), kCameraSeconds);
     win = EnemyFactory::instance->spawnLast();
     crowd().displayAmount->deactivate();
@@ -196,7 +196,7 @@ void EndingDefend::finish(bool isWin) {
         return;
     }
     if (level > 1 && (level - 1) % kSkillEvery == 0) keys::skillPowerIndex.set(kSkillReward);
-    EndGame* screen = UIManager::instance.get()->showScreen<EndGame>(ScreenName::ENDGAME);
+    EndGame* screen = UIManager::instance.get()->showScreen<EndGame>(ScreenName::EndGame);
     if (screen) screen->displayResult(true, 0, false);
 }
 

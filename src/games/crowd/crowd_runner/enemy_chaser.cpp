@@ -79,7 +79,7 @@ void EnemyChaser::onFrame() {
     const float grown = std::min(Root->localScale().x + kGrowth * Time::delta(), 1.0f);
     Root->setLocalScale(Vec3(grown));
     if (crowdController && crowdController->isLose) animator->setFloat("MoveAmount", 0);
-    if (isActive && GameManager::gameState == GameState::INGAME) {
+    if (isActive && GameManager::gameState == GameState::InGame) {
         handleChasing();
         handleRotate();
     }

@@ -37,7 +37,7 @@ void EnemyFactory::switchWave() {
 }
 
 void EnemyFactory::onFrame() {
-    if (GameManager::gameState != GameState::INGAME || GameManager::gameMode != GAMEMODE::BACKWARD) return;
+    if (GameManager::gameState != GameState::InGame || GameManager::gameMode != GameMode::Backward) return;
     if (waveCount > 0) spawn();
     passTurns();
 }

@@ -205,7 +205,7 @@ AICharacter* AICharacter::getClosestTarget() {
 }
 
 void AICharacter::onFrame() {
-    if (!isActive || GameManager::battleState != BattleState::FIGHT) return;
+    if (!isActive || GameManager::battleState != BattleState::Fight) return;
     updateLogic();
     if (currentState) currentState->updateLogic();
     if (!queueAction.empty()) queueAction.front()->updateLogic(Time::delta());

@@ -177,7 +177,7 @@ public:
     /// Its grade, and the tile it stands on.
     int level = 1;
     int index = 0;
-    ChessType chessType = ChessType::MELEE;
+    ChessType chessType = ChessType::Melee;
     /// The burst of its death, from the pool "FX".
     std::optional<PoolKind> deadFx;
     Ref<AIAnimator> aiAnimator;

@@ -30,7 +30,7 @@ constexpr float kTiltSeconds = 0.15f;
 }  // namespace
 
 void GameManager::onFirstFrame() {
-    switchGameState(GameState::MENU);
+    switchGameState(GameState::Menu);
     dataManager->loadData();
     uiManager->initialize();
     crowdController->initialize();
@@ -53,17 +53,17 @@ int GameManager::mapOf(int level) {
 
 void GameManager::createLevel() {
     ShellUi::instance->homeBtn->object().setActive(true);
-    setGameMode(normalRoads ? GAMEMODE::NORMAL : GAMEMODE::BACKWARD);
+    setGameMode(normalRoads ? GameMode::Normal : GameMode::Backward);
     const int level = mapOf(GameHost::instance->curGameLevel);
 
-    uiManager->showScreen(ScreenName::MENU);
+    uiManager->showScreen(ScreenName::Menu);
     uiManager->coinDisplay->updateDisplay();
     uiManager->gemDisplay->addBadge->setActive(false);
     uiManager->isShop = false;
 
     levelController->loadMap(level);
     // A normal road's battle is built with the road, and set up for it once the saves are read.
-    if (gameMode == GAMEMODE::NORMAL && levelController->currentBattleController) {
+    if (gameMode == GameMode::Normal && levelController->currentBattleController) {
         levelController->currentBattleController->initialize();
     }
     crowdController->prepareLevel();
@@ -75,9 +75,9 @@ void GameManager::startLevel() {
     if (Launcher::instance && !Launcher::instance->checkConnection("", "")) return;
     LevelLife::instance->start();
     FirebaseHelper::logEvent(fmt::format("level_{:03}_play", GameResources::getLevel(LevelType::Normal)));
-    uiManager->showScreen(ScreenName::INGAME);
-    switchGameState(GameState::INGAME);
-    switchBattleState(BattleState::NONE);
+    uiManager->showScreen(ScreenName::InGame);
+    switchGameState(GameState::InGame);
+    switchBattleState(BattleState::None);
     CameraController::instance->rotate(CameraController::instance->runTilt(), kTiltSeconds);
     crowdController->activeDefaultCharacterWeapons();
 }
@@ -104,7 +104,7 @@ void BattleTrigger::onTriggerEnter(Collider& other) {
     const auto& gems = UIManager::instance->gemDisplay;
     gems->shopButton->interactable = true;
     gems->addBadge->setActive(true);
-    if (battleController && GameManager::gameMode == GAMEMODE::NORMAL) battleController->prepareBattle();
+    if (battleController && GameManager::gameMode == GameMode::Normal) battleController->prepareBattle();
     if (endingDefend) endingDefend->startDefend();
     object().setActive(false);
 }

@@ -6,9 +6,9 @@
 
 namespace funfair::crowd_runner {
 
-enum class GameState { MENU, INGAME, ENDGAME };
-enum class BattleState { NONE, PREPARE, FIGHT, FINISH };
-enum class GAMEMODE { NORMAL, BACKWARD };
+enum class GameState { Menu, InGame, EndGame };
+enum class BattleState { None, Prepare, Fight, Finish };
+enum class GameMode { Normal, Backward };
 
 class DataManager;
 class UIManager;
@@ -25,9 +25,9 @@ class GameManager : public Component {
 public:
     static inline SoleInstance<GameManager> instance;
 
-    static inline GameState gameState = GameState::MENU;
-    static inline BattleState battleState = BattleState::NONE;
-    static inline GAMEMODE gameMode = GAMEMODE::NORMAL;
+    static inline GameState gameState = GameState::Menu;
+    static inline BattleState battleState = BattleState::None;
+    static inline GameMode gameMode = GameMode::Normal;
     /// Raised when the grid battle is to begin.
     static inline Event<> onBattleStart;
     /// A developer's switch: while it is on, every level is built as a normal road that ends in a grid battle. It lasts
@@ -43,7 +43,7 @@ public:
 
     static void switchGameState(GameState state) { gameState = state; }
     static void switchBattleState(BattleState state) { battleState = state; }
-    static void setGameMode(GAMEMODE mode) { gameMode = mode; }
+    static void setGameMode(GameMode mode) { gameMode = mode; }
 
     void backToMainGame();
     void playMiniGame();

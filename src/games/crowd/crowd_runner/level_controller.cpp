@@ -24,7 +24,7 @@ void LevelController::loadMap(int level) {
     AdCanvasHelper::freeAll();
     advanceTheme();
     currentLevel.clear();
-    if (GameManager::gameMode == GAMEMODE::NORMAL) {
+    if (GameManager::gameMode == GameMode::Normal) {
         pickNormalMap(level);
         return generateLevel();
     }
@@ -66,7 +66,7 @@ void LevelController::generateLevel() {
     if (road) road->destroy();
     road = object().addChild("Road");
 
-    const bool normal = GameManager::gameMode == GAMEMODE::NORMAL;
+    const bool normal = GameManager::gameMode == GameMode::Normal;
     // A normal road runs along +z from just behind the crowd; a backward one along -z.
     Vec3 at(0, 0, normal ? kNormalStart : 0);
     const ModuleInfo& start = normal ? moduleStart : backwardPath;
@@ -130,7 +130,7 @@ void LevelController::loadSplinePath() {
     splineComputers.clear();
     triggerChanges.clear();
     const Ref<BackwardLevel> level =
-        GameManager::gameMode == GAMEMODE::BACKWARD ? road->getInChildren<BackwardLevel>() : Ref<BackwardLevel>{};
+        GameManager::gameMode == GameMode::Backward ? road->getInChildren<BackwardLevel>() : Ref<BackwardLevel>{};
     if (level) {
         triggerChanges = level->object().getAllInChildren<TriggerChangeDirection>();
         EnemyFactory::instance->prepareLevel(triggerChanges, level->waves, level->countEnemyEnd);

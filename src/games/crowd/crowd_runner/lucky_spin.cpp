@@ -39,7 +39,7 @@ int prizeGrade(int best) {
 }  // namespace
 
 std::string cardSprite(ChessType type, int level) {
-    return fmt::format("crowd_runner/CardAtlas/{}{:02}", type == ChessType::RANGER ? "Ranger" : "Melee", level);
+    return fmt::format("crowd_runner/CardAtlas/{}{:02}", type == ChessType::Ranger ? "Ranger" : "Melee", level);
 }
 
 void Piece::updateDisplay(const WheelPiece& piece) {
@@ -113,7 +113,7 @@ void LuckySpin::updateRewardWheel() {
             ++coins;
         } else if (others++ == kFighterPiece) {
             const bool ranged = Random::inclusive(0, 99) >= 50;
-            piece.chessType = ranged ? ChessType::RANGER : ChessType::MELEE;
+            piece.chessType = ranged ? ChessType::Ranger : ChessType::Melee;
             piece.level = ranged ? ranger : melee;
             piece.amount = 1;
             piece.chanceRate = kFighterChance;

@@ -17,7 +17,7 @@ struct WheelPiece {
     Sprite icon;
     /// 0 for coins; otherwise fighter cards for the grid battle.
     int rewardType = 0;
-    ChessType chessType = ChessType::MELEE;
+    ChessType chessType = ChessType::Melee;
     int level = 1;
     int amount = 0;
     /// Its weight in the draw.

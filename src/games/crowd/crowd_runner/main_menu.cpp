@@ -60,7 +60,7 @@ void SettingController::rating() {
 
 void MainMenu::initialize(UIManager& manager) {
     ScreenUI::initialize(manager);
-    screenName = ScreenName::MENU;
+    screenName = ScreenName::Menu;
     startButton->pressed.add(this, [this](const ui::Pointer&) { onClickPlay(); });
     settingButton->onClick.add(this, &MainMenu::settingOnClick);
     settingPanel->setActive(false);
@@ -74,7 +74,7 @@ void MainMenu::initialize(UIManager& manager) {
 
 void MainMenu::activeScreen() {
     ScreenUI::activeScreen();
-    if (title) title->text = titles[GameManager::gameMode == GAMEMODE::NORMAL ? 1 : 0];
+    if (title) title->text = titles[GameManager::gameMode == GameMode::Normal ? 1 : 0];
     nextOption();
     // The hours away are counted once the game has first built its level.
     if (!std::exchange(offlineChecked_, true) && offlineEarning) offlineEarning->check();
@@ -89,7 +89,7 @@ void MainMenu::nextOption() {
 }
 
 void MainMenu::onFrame() {
-    if (GameManager::gameState != GameState::MENU) return;
+    if (GameManager::gameState != GameState::Menu) return;
     if (Input::wasKeyPressed("b")) {
         GameManager::normalRoads = !GameManager::normalRoads;
         GameManager::instance->createLevel();
@@ -99,7 +99,7 @@ void MainMenu::onFrame() {
 }
 
 void MainMenu::onClickPlay() {
-    if (GameManager::gameState != GameState::MENU) return;
+    if (GameManager::gameState != GameState::Menu) return;
     GameManager::instance->startLevel();
     ShellUi::instance->inGameUi->closeText();
 }

@@ -127,7 +127,7 @@ void OptionSelect::onSelectOption() {
 
 void OptionSelect::onExecuteSelect() {
     UIManager& screens = *UIManager::instance;
-    if (MainMenu* menu = screens.getScreen<MainMenu>(ScreenName::MENU)) menu->nextOption();
+    if (MainMenu* menu = screens.getScreen<MainMenu>(ScreenName::Menu)) menu->nextOption();
     CrowdController& crowd = *CrowdController::instance;
     switch (optionType) {
         case OptionType::MainPower:

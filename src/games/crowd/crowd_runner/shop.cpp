@@ -135,7 +135,7 @@ void BuyHero::buyCharacterWithAds() {
 void BuyHero::useCharacter() {
     keys::mainPowerIndex.set(nameHero);
     // During the last fight the crowd keeps its members; the next level is built of the new kind.
-    if (GameManager::gameState == GameState::MENU) {
+    if (GameManager::gameState == GameState::Menu) {
         CrowdController& crowd = *CrowdController::instance;
         crowd.changeSkill(crowd.getSkillByIndex(keys::runnerKind()));
     }
@@ -195,7 +195,7 @@ void PackButton::buyPack() {
     flyGems(at(positionFxGem));
     DataManager::addCoin(gold, kGrantDelay, packName + "Gold_InApp");
     flyCoins(at(positionFxGold));
-    const ChessType type = typeBuy == TYPEBUY::Melee ? ChessType::MELEE : ChessType::RANGER;
+    const ChessType type = typeBuy == BuyType::Melee ? ChessType::Melee : ChessType::Ranger;
     flyCard(at(iconHero), nameHero);
     ShopBattle* battle = shop ? shop->battleController() : nullptr;
     if (battle && battle->underWay()) {
@@ -214,7 +214,7 @@ void RemoveAdsButton::onCreate() {
 
 void RemoveAdsButton::removeAds() {
     buy("removeads", "Shop", *this, [this] {
-        if (MainMenu* menu = UIManager::instance->getScreen<MainMenu>(ScreenName::MENU)) {
+        if (MainMenu* menu = UIManager::instance->getScreen<MainMenu>(ScreenName::Menu)) {
             menu->removeAdsButton->object().setActive(false);
         }
         object().setActive(false);
@@ -372,7 +372,7 @@ void ShopController::updateInfoChess() {
     const int limit = best > kGradesBeforeTop ? kTopGrade : best + 1;
     for (int i = 0; i < std::ssize(buyHeroes) && i < std::ssize(allyContainer.container); ++i) {
         ChessInfo info = allyContainer.container[i];
-        info.type = ChessType::MELEE;
+        info.type = ChessType::Melee;
         buyHeroes[i]->updateDisplay(limit >= info.level, info);
     }
 }

@@ -78,7 +78,7 @@ private:
 /// A bundle of coins, gems and a fighter, sold for money.
 class PackButton : public Component {
 public:
-    enum class TYPEBUY { Ranger, Melee };
+    enum class BuyType { Ranger, Melee };
 
     std::string packName;
     /// Coins and gems.
@@ -92,7 +92,7 @@ public:
     Ref<ShopController> shop;
     /// The fighter's card.
     std::string nameHero;
-    TYPEBUY typeBuy = TYPEBUY::Melee;
+    BuyType typeBuy = BuyType::Melee;
     int levelHero = 1;
 
     void buyInApp();

@@ -62,7 +62,7 @@ void DiamondDisplay::onCreate() {
 }
 
 void DiamondDisplay::onShop() {
-    if (GameManager::gameState != GameState::ENDGAME) return;
+    if (GameManager::gameState != GameState::EndGame) return;
     UIManager& screens = *UIManager::instance;
     screens.shop->open();
     screens.isShop = true;

@@ -12,7 +12,7 @@
 
 namespace funfair::crowd_runner {
 
-enum class ScreenName { MENU, INGAME, BATTLE, ENDGAME, SLIMEGAME, GAMEOPTION, NEXTSKILL };
+enum class ScreenName { Menu, InGame, Battle, EndGame, SlimeGame, GameOption, NextSkill };
 
 class UIManager;
 class GiftUI;
@@ -21,7 +21,7 @@ class ShopController;
 /// A screen of the game's canvas. One is shown at a time.
 class ScreenUI : public Component {
 public:
-    ScreenName screenName = ScreenName::MENU;
+    ScreenName screenName = ScreenName::Menu;
 
     virtual void initialize(UIManager& manager) { uiManager = manager; }
     virtual void activeScreen() { object().setActive(true); }
@@ -36,7 +36,7 @@ class Ingame : public ScreenUI {
 public:
     void initialize(UIManager& manager) override {
         ScreenUI::initialize(manager);
-        screenName = ScreenName::INGAME;
+        screenName = ScreenName::InGame;
     }
 };
 

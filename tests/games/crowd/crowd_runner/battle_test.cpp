@@ -30,7 +30,7 @@ constexpr int kGameId = 27;
 /// Ten enemies of the top grade, which no first army beats.
 std::string strongLineUp() {
     ChessManager lineUp;
-    for (int slot = 0; slot < 10; ++slot) lineUp.chessPieces.push_back({ChessType::MELEE, 12, slot});
+    for (int slot = 0; slot < 10; ++slot) lineUp.chessPieces.push_back({ChessType::Melee, 12, slot});
     return toJson(lineUp).dump();
 }
 
@@ -48,10 +48,10 @@ protected:
     /// Builds a normal road of that level and runs it to its battle's preparation.
     void reachBattle(int level = 1, std::optional<int> normal = {}) {
         openNormal(level, normal);
-        ASSERT_EQ(GameManager::gameMode, GAMEMODE::NORMAL);
+        ASSERT_EQ(GameManager::gameMode, GameMode::Normal);
         play("tap 540 900");
-        for (int i = 0; i < 60 && GameManager::battleState != BattleState::PREPARE; ++i) play("wait 0.5");
-        ASSERT_EQ(GameManager::battleState, BattleState::PREPARE);
+        for (int i = 0; i < 60 && GameManager::battleState != BattleState::Prepare; ++i) play("wait 0.5");
+        ASSERT_EQ(GameManager::battleState, BattleState::Prepare);
     }
     static BattleController& battle() { return *scenes::find<BattleController>(); }
     /// Where a finger sees a point; a tile is picked at its top.
@@ -74,13 +74,13 @@ TEST_F(GridBattle, ABuyThatTheMoneyCannotCoverIsRefused) {
     BattleController& grid = battle();
     ASSERT_TRUE(grid.getEmptySlot());
     const std::size_t before = grid.allyCrowd.size();
-    grid.buyAlly(ChessType::MELEE, false);
+    grid.buyAlly(ChessType::Melee, false);
     EXPECT_EQ(grid.allyCrowd.size(), before) << "no gems are held";
-    grid.buyAlly(ChessType::MELEE, true);
+    grid.buyAlly(ChessType::Melee, true);
     ASSERT_EQ(grid.allyCrowd.size(), before + 1);
     EXPECT_EQ(setting("my_money").asInt(), 50);
     if (!grid.getEmptySlot()) return;
-    grid.buyAlly(ChessType::MELEE, true);
+    grid.buyAlly(ChessType::Melee, true);
     EXPECT_EQ(grid.allyCrowd.size(), before + 1) << "the second costs 402";
     EXPECT_EQ(setting("my_money").asInt(), 50);
 }
@@ -102,8 +102,8 @@ TEST_F(GridBattle, TheArmyThatStoodIsSavedWithThoseThatFell) {
         stood.push_back({fighter->chessType, fighter->level, fighter->index});
     }
     play("tap start_battle");
-    for (int i = 0; i < 80 && GameManager::battleState != BattleState::FINISH; ++i) play("wait 0.5");
-    ASSERT_EQ(GameManager::battleState, BattleState::FINISH);
+    for (int i = 0; i < 80 && GameManager::battleState != BattleState::Finish; ++i) play("wait 0.5");
+    ASSERT_EQ(GameManager::battleState, BattleState::Finish);
     const auto saved = parseRecord<ChessManager>(setting("chess_info").asText());
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->chessPieces.size(), stood.size());
@@ -133,7 +133,7 @@ TEST_F(GridBattle, TheSupplyOfferCanBePutAwayWithoutAnAdvertisement) {
 
 TEST_F(GridBattle, TwoReservesOfAGradeShareAButtonThatHidesWhenBothAreSummoned) {
     ChessManager army;
-    army.reinforcement = {{ChessType::RANGER, 2, 0}, {ChessType::RANGER, 2, 0}};
+    army.reinforcement = {{ChessType::Ranger, 2, 0}, {ChessType::Ranger, 2, 0}};
     play(fmt::format("set first_time int 1; set chess_info text {}", toJson(army).dump()));
     reachBattle();
     BattleController& grid = battle();
@@ -143,7 +143,7 @@ TEST_F(GridBattle, TwoReservesOfAGradeShareAButtonThatHidesWhenBothAreSummoned) 
     play("tap summon; wait 0.3");
     ASSERT_EQ(grid.allyCrowd.size(), before + 1);
     EXPECT_EQ(grid.allyCrowd.back()->level, 2);
-    EXPECT_EQ(grid.allyCrowd.back()->chessType, ChessType::RANGER);
+    EXPECT_EQ(grid.allyCrowd.back()->chessType, ChessType::Ranger);
     if (!grid.getEmptySlot()) return;
     play("tap summon; wait 0.3");
     EXPECT_EQ(grid.allyCrowd.size(), before + 2);
@@ -170,8 +170,8 @@ TEST_F(GridBattle, AfterTwoLossesAPlaneBringsAHeroWhoFightsButIsNeverSaved) {
     const Ref<AICharacter> hero = grid.characterSupport;
     play("wait 1; tap start_battle; wait 0.5");
     EXPECT_THAT(grid.allyFighter, testing::Contains(hero));
-    for (int i = 0; i < 80 && GameManager::battleState != BattleState::FINISH; ++i) play("wait 0.5");
-    ASSERT_EQ(GameManager::battleState, BattleState::FINISH);
+    for (int i = 0; i < 80 && GameManager::battleState != BattleState::Finish; ++i) play("wait 0.5");
+    ASSERT_EQ(GameManager::battleState, BattleState::Finish);
     EXPECT_FALSE(grid.characterSupport);
     const auto saved = parseRecord<ChessManager>(setting("chess_info").asText());
     ASSERT_TRUE(saved);
@@ -198,9 +198,9 @@ TEST_F(GridBattle, GoingHomeMidFightLeavesNothingOfTheBattleBehind) {
     play("wait 60");
     const auto atHome = census();
     play("open crowd_runner; wait 0.5; key b; wait 0.2; tap 540 900");
-    for (int i = 0; i < 60 && GameManager::battleState != BattleState::PREPARE; ++i) play("wait 0.5");
+    for (int i = 0; i < 60 && GameManager::battleState != BattleState::Prepare; ++i) play("wait 0.5");
     play("tap start_battle; wait 1.5");
-    ASSERT_EQ(GameManager::battleState, BattleState::FIGHT);
+    ASSERT_EQ(GameManager::battleState, BattleState::Fight);
     goHome();
     for (const auto& [kind, count] : census()) EXPECT_LE(count, atHome.at(kind)) << kind;
 }
@@ -215,14 +215,14 @@ TEST_F(GridBattle, TheDevelopersPanelOpensOnlyByItsKeyAndStocksTheReserve) {
     ASSERT_TRUE(army);
     EXPECT_EQ(army->reinforcement.size(), 22u);
     EXPECT_EQ(army->reinforcement.back().level, 11);
-    EXPECT_EQ(GameManager::gameMode, GAMEMODE::BACKWARD) << "the panel does not switch the roads";
+    EXPECT_EQ(GameManager::gameMode, GameMode::Backward) << "the panel does not switch the roads";
 }
 
 class AuthoredLineUp : public GridBattle, public testing::WithParamInterface<int> {};
 
 TEST_P(AuthoredLineUp, IsWonByTouchesAndReportedOnce) {
     openNormal(GetParam());
-    ASSERT_EQ(GameManager::gameMode, GAMEMODE::NORMAL);
+    ASSERT_EQ(GameManager::gameMode, GameMode::Normal);
     std::string result;
     for (int attempt = 0; attempt < 3 && result != "win"; ++attempt) {
         if (attempt > 0) play("tap retry; wait 3");
@@ -241,7 +241,7 @@ TEST_F(GridBattle, TheAuthoredLineUpsClimbFromHalfAFirstArmyTowardsTheDrawnOnes)
     constexpr int kFirstArmy = 20;
     ChessManager army;
     for (int tile = 0; tile < kFirstArmy; ++tile) {
-        army.chessPieces.push_back({tile % 2 ? ChessType::RANGER : ChessType::MELEE, 1, tile});
+        army.chessPieces.push_back({tile % 2 ? ChessType::Ranger : ChessType::Melee, 1, tile});
     }
     const auto grades = [](const auto& pieces) {
         int sum = 0;
@@ -268,8 +268,8 @@ TEST_F(GridBattle, ALostBattleIsReportedAsALossAndKeepsItsLineUpForTheRetry) {
     play(fmt::format("set chess_enemy_pref text {}; set first_time int 1", strongLineUp()));
     reachBattle(1, 8);
     play("tap start_battle");
-    for (int i = 0; i < 60 && GameManager::battleState != BattleState::FINISH; ++i) play("wait 0.5");
-    ASSERT_EQ(GameManager::battleState, BattleState::FINISH);
+    for (int i = 0; i < 60 && GameManager::battleState != BattleState::Finish; ++i) play("wait 0.5");
+    ASSERT_EQ(GameManager::battleState, BattleState::Finish);
     EXPECT_THAT(texts(), testing::Contains("Level Failed"));
     play("wait 5; tap next; wait 1");
     EXPECT_THAT(reports(kGameId), testing::ElementsAre("lose"));
@@ -317,12 +317,12 @@ TEST(LineUp, FromNothingGivesAtLeastOneFighterOfEachKindAtTheFirstGrade) {
         const auto kinds = [&](ChessType type) {
             return std::ranges::count_if(lineUp.chessPieces, [&](const ChessStats& p) { return p.type == type; });
         };
-        EXPECT_GE(kinds(ChessType::MELEE), 1) << "pattern " << pattern;
-        EXPECT_GE(kinds(ChessType::RANGER), 1) << "pattern " << pattern;
+        EXPECT_GE(kinds(ChessType::Melee), 1) << "pattern " << pattern;
+        EXPECT_GE(kinds(ChessType::Ranger), 1) << "pattern " << pattern;
         for (const ChessStats& piece : lineUp.chessPieces) {
             EXPECT_EQ(piece.level, 1);
             // The ranged stand at the back, on tiles 10 to 19; the melee in front.
-            EXPECT_EQ(piece.index >= 10, piece.type == ChessType::RANGER);
+            EXPECT_EQ(piece.index >= 10, piece.type == ChessType::Ranger);
         }
     }
 }
@@ -330,11 +330,11 @@ TEST(LineUp, FromNothingGivesAtLeastOneFighterOfEachKindAtTheFirstGrade) {
 TEST(LineUp, MirrorsThePlayersBestFightersFirstInTheFixedOrder) {
     ChessManager army;
     army.highestMeleeLevel = 3;
-    army.chessPieces = {{ChessType::MELEE, 3, 0}, {ChessType::MELEE, 3, 1}, {ChessType::MELEE, 1, 2}};
+    army.chessPieces = {{ChessType::Melee, 3, 0}, {ChessType::Melee, 3, 1}, {ChessType::Melee, 1, 2}};
     const ChessManager lineUp = generateLineUp(army, 0);
     std::vector<ChessStats> melee;
     for (const ChessStats& piece : lineUp.chessPieces) {
-        if (piece.type == ChessType::MELEE) melee.push_back(piece);
+        if (piece.type == ChessType::Melee) melee.push_back(piece);
     }
     ASSERT_GE(melee.size(), 2u);
     EXPECT_EQ(melee[0].level, 3);
@@ -392,7 +392,7 @@ protected:
 
 TEST_F(EndRewards, TheNeedlePaysTheMultiplierOfItsZoneAndKeepsItAtABoundary) {
     openGame();
-    EndGame& screen = *UIManager::instance->showScreen<EndGame>(ScreenName::ENDGAME);
+    EndGame& screen = *UIManager::instance->showScreen<EndGame>(ScreenName::EndGame);
     screen.rewardCoin = 150;
     UIBonus& bonus = *screen.bonus;
     bonus.object().setActive(true);

@@ -146,7 +146,7 @@ TEST_F(CrowdRunner, ADragAfterTheLastDeathLeavesTheCrowdWhereItIs) {
     const float before = crowd().holder->position().x;
     play("press 0 540 1200; move 0 900 1200; wait 0.1; move 0 1000 1200; wait 0.1; release 0");
     EXPECT_FLOAT_EQ(crowd().holder->position().x, before);
-    EXPECT_EQ(GameManager::gameState, GameState::INGAME) << "the loss is still to come";
+    EXPECT_EQ(GameManager::gameState, GameState::InGame) << "the loss is still to come";
     play("wait 1.2");
     EXPECT_EQ(reports(27), std::vector<std::string>{"lose"});
 }
@@ -207,7 +207,7 @@ TEST_F(CrowdRunner, AZombieTakesOneMemberAndACreeperTwo) {
     play("wait 0.7");
     EXPECT_FALSE(creeper);
     EXPECT_EQ(deaths(before), 2) << "its blast takes two of the packed crowd";
-    EXPECT_EQ(GameManager::gameState, GameState::INGAME);
+    EXPECT_EQ(GameManager::gameState, GameState::InGame);
 }
 
 TEST_F(CrowdRunner, ACreeperLobsItsBombOntoItsTargetWithinTheGame) {
@@ -574,8 +574,8 @@ TEST_F(CrowdRunner, ShowsTheGatesOfOneThemeWhateverIsStored) {
 TEST_F(CrowdRunner, TheLastStandHearsOfEveryDeath) {
     open();
     play("start");
-    for (int i = 0; i < 120 && GameManager::gameState != GameState::ENDGAME; ++i) play("pilot 0.5");
-    ASSERT_EQ(GameManager::gameState, GameState::ENDGAME);
+    for (int i = 0; i < 120 && GameManager::gameState != GameState::EndGame; ++i) play("pilot 0.5");
+    ASSERT_EQ(GameManager::gameState, GameState::EndGame);
     EndingDefend& stand = *scenes::find<EndingDefend>();
     stand.win = true;
     ASSERT_FALSE(factory().chasers.empty()) << "the stand brought its own chasers";
@@ -701,12 +701,12 @@ TEST_F(CrowdRunner, AfterATurnTheChasersComeFromTheNewBehind) {
 TEST_F(CrowdRunner, GridUnitsCostMoreForEachOneBoughtAndTheCountIsKept) {
     open();
     DataManager& data = *DataManager::instance;
-    EXPECT_EQ(data.getPriceChess(ChessType::MELEE), 100);
-    data.upgradePriceChess(ChessType::MELEE, 1);
-    EXPECT_EQ(data.getPriceChess(ChessType::MELEE), 402);
-    data.upgradePriceChess(ChessType::MELEE, 2);
-    EXPECT_EQ(data.getPriceChess(ChessType::MELEE), 1007);
-    EXPECT_EQ(data.getPriceChess(ChessType::RANGER), 100);
+    EXPECT_EQ(data.getPriceChess(ChessType::Melee), 100);
+    data.upgradePriceChess(ChessType::Melee, 1);
+    EXPECT_EQ(data.getPriceChess(ChessType::Melee), 402);
+    data.upgradePriceChess(ChessType::Melee, 2);
+    EXPECT_EQ(data.getPriceChess(ChessType::Melee), 1007);
+    EXPECT_EQ(data.getPriceChess(ChessType::Ranger), 100);
     EXPECT_THAT(setting("mcr_user_data").asText(), testing::HasSubstr(R"("meleeBought":3)"));
 }
 

@@ -57,7 +57,7 @@ public:
 
     bool start(Hands& hands) override {
         if (!scenes::find<GameManager>()) return false;
-        if (GameManager::gameState != GameState::MENU) return true;
+        if (GameManager::gameState != GameState::Menu) return true;
         hands.tap(Vec2(540, 900));
         return false;
     }
@@ -72,18 +72,18 @@ private:
             hands.tap("next");
             return;
         }
-        if (GameManager::gameState == GameState::ENDGAME && GameManager::gameMode == GAMEMODE::NORMAL) {
+        if (GameManager::gameState == GameState::EndGame && GameManager::gameMode == GameMode::Normal) {
             return arrange(hands);
         }
         const Ref<CrowdController> crowd = scenes::find<CrowdController>();
-        if (GameManager::gameState != GameState::INGAME || !crowd || crowd->crowd.empty()) return hands.letGo();
+        if (GameManager::gameState != GameState::InGame || !crowd || crowd->crowd.empty()) return hands.letGo();
         float x = target(*crowd, toWin);
         if (toWin && nearestGate(*crowd) > kGateFirst) x = clearOfHazards(*crowd, x);
         steer(hands, *crowd, x);
     }
 
     /// 1 on a backward road, which runs towards -z, and -1 on a normal one.
-    static float way() { return GameManager::gameMode == GAMEMODE::BACKWARD ? 1.0f : -1.0f; }
+    static float way() { return GameManager::gameMode == GameMode::Backward ? 1.0f : -1.0f; }
 
     static float halfWidthOf(const CrowdController& crowd) {
         return crowd.leftCharacter && crowd.rightCharacter
@@ -155,7 +155,7 @@ private:
     /// Before a grid battle: drags a fighter onto a free tile while the hand asks for it, then starts the fight.
     static void arrange(Hands& hands) {
         const Ref<BattleController> battle = scenes::find<BattleController>();
-        if (!battle || GameManager::battleState != BattleState::PREPARE || !battle->BattlePanel()) return hands.letGo();
+        if (!battle || GameManager::battleState != BattleState::Prepare || !battle->BattlePanel()) return hands.letGo();
         const BattlePanel& panel = *battle->BattlePanel();
         if (!panel.isShowTutorial) {
             if (hands.isDown()) return hands.lift();

@@ -65,8 +65,8 @@ TEST_F(CrowdShop, AHeroTakenDuringTheLastFightWaitsForTheNextLevel) {
     play(R"(set shop_hero_info text {"listHeroBought":[0,3]})");
     open();
     play("start");
-    for (int i = 0; i < 120 && GameManager::gameState != GameState::ENDGAME; ++i) play("pilot 0.5");
-    ASSERT_EQ(GameManager::gameState, GameState::ENDGAME);
+    for (int i = 0; i < 120 && GameManager::gameState != GameState::EndGame; ++i) play("pilot 0.5");
+    ASSERT_EQ(GameManager::gameState, GameState::EndGame);
     const std::vector<Ref<AllyRunner>> defenders = crowd().crowd;
     const std::size_t chasers = scenes::find<EnemyFactory>()->chasers.size();
     play("tap gems; wait 0.3; tap hero_use_3");

@@ -35,10 +35,10 @@ void TowerPilot::read(const CastleLevel& level) {
             if (const auto* guard = dynamic_cast<const TowerGuardian*>(object.get())) {
                 item = {Item::Guard, guard->healthPoint, object->autoGrap};
             } else if (const auto* buff = dynamic_cast<const BuffItem*>(object.get())) {
-                item = {buff->buffType == BuffItem::BuffType::ADD ? Item::Add : Item::Mul, buff->value,
+                item = {buff->buffType == BuffItem::BuffType::Add ? Item::Add : Item::Mul, buff->value,
                         object->autoGrap};
             } else if (const auto* trap = dynamic_cast<const DebuffItem*>(object.get())) {
-                item = {trap->type == DebuffItem::DebuffType::SUB ? Item::Sub : Item::Div, trap->value,
+                item = {trap->type == DebuffItem::DebuffType::Sub ? Item::Sub : Item::Div, trap->value,
                         object->autoGrap};
             } else if (const auto* key = dynamic_cast<const KeyItem*>(object.get())) {
                 const auto found = index.find(key->roomOwner.get());
@@ -71,7 +71,7 @@ TowerPilot::Outcome TowerPilot::enter(State& state, int room) const {
             case Item::Add: health += item.value; break;
             case Item::Mul: health *= item.value; break;
             case Item::Sub: health = std::max(0, health - item.value); break;
-            case Item::Div: health = DebuffItem::remaining(DebuffItem::DebuffType::DIVIDE, item.value, health); break;
+            case Item::Div: health = DebuffItem::remaining(DebuffItem::DebuffType::Divide, item.value, health); break;
             case Item::Key:
                 if (item.opens >= 0) state.locked &= ~(std::uint64_t{1} << item.opens);
                 break;
@@ -126,7 +126,7 @@ void TowerPilot::act(playtest::Hands& hands) {
     const Ref<TreasureAdventure> head = scenes::find<TreasureAdventure>();
     const Ref<Raida> hero = scenes::find<Raida>();
     if (!head || !hero || !head->currentLevel() ||
-        TreasureAdventure::gameState() != TreasureAdventure::GameState::PLAYING || !head->isActive) {
+        TreasureAdventure::gameState() != TreasureAdventure::GameState::Playing || !head->isActive) {
         finger_.reset();
         return hands.letGo();
     }

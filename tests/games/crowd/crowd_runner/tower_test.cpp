@@ -124,10 +124,10 @@ TEST(TowerLevelChoice, PlaysTheAuthoredInOrderThenOneOfTheFirstTenButNeverTheLas
 }
 
 TEST(TowerRules, TrapsAndTheWinGauge) {
-    EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::DIVIDE, 2, 7), 3);
-    EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::DIVIDE, 8, 7), 0);
-    EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::DIVIDE, 0, 7), 0);
-    EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::SUB, 7, 7), 0);
+    EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::Divide, 2, 7), 3);
+    EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::Divide, 8, 7), 0);
+    EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::Divide, 0, 7), 0);
+    EXPECT_EQ(DebuffItem::remaining(DebuffItem::DebuffType::Sub, 7, 7), 0);
     EXPECT_EQ(TowerWinUi::baseReward(4), 900);
     struct Case {
         float angle;
@@ -165,7 +165,7 @@ TEST_F(TowerMode, ARoomEndedByAChainedObjectFellsItsTowerOnce) {
     // Tower level 10's first tower has a guardian followed straight away by a buff; taken last, it ends the tower.
     openTower(10);
     play("wait 8");
-    ASSERT_EQ(TreasureAdventure::gameState(), TreasureAdventure::GameState::PLAYING);
+    ASSERT_EQ(TreasureAdventure::gameState(), TreasureAdventure::GameState::Playing);
     CastleTower& first = *board().target();
     const std::vector<Ref<CastleRoom>> rooms = first.castleRooms;
     for (const int room : {0, 3, 1, 2}) {
@@ -206,7 +206,7 @@ TEST_F(TowerMode, TheLevelAfterTheThirdWinTakesNoDragsAndPointsBackToTheRun) {
     EXPECT_EQ(hero().healthPoint(), 4) << "the drags did nothing";
     play("tap run; wait 1");
     EXPECT_FALSE(head().object().isActiveInTree());
-    EXPECT_EQ(crowd_runner::GameManager::gameState, crowd_runner::GameState::MENU);
+    EXPECT_EQ(crowd_runner::GameManager::gameState, crowd_runner::GameState::Menu);
     EXPECT_THAT(controls(), Contains("tower"));
     play("tap tower; wait 1");
     EXPECT_TRUE(head().isActive) << "the hint is shown once";
@@ -214,10 +214,10 @@ TEST_F(TowerMode, TheLevelAfterTheThirdWinTakesNoDragsAndPointsBackToTheRun) {
 
 TEST_F(TowerMode, TheTutorialWaitsForTheEndOfThePreviewWhenDragsBegin) {
     openTower(5, "set tfthm int 0; set count_play_tower_mode int 9");
-    ASSERT_EQ(TreasureAdventure::gameState(), TreasureAdventure::GameState::READY) << "three towers are previewed";
+    ASSERT_EQ(TreasureAdventure::gameState(), TreasureAdventure::GameState::Ready) << "three towers are previewed";
     EXPECT_THAT(texts(), Not(Contains("DRAG YOUR HERO INTO A ROOM")));
     simulation().stepUntil(10 * Time::kFramesPerSecond,
-                           [] { return TreasureAdventure::gameState() == TreasureAdventure::GameState::PLAYING; });
+                           [] { return TreasureAdventure::gameState() == TreasureAdventure::GameState::Playing; });
     play("wait 0.1");
     EXPECT_THAT(texts(), Contains("DRAG YOUR HERO INTO A ROOM"));
 }

@@ -50,7 +50,7 @@ DataManager& data() {
 }
 
 std::string typeName(ChessType type) {
-    return type == ChessType::MELEE ? "MELEE" : "RANGER";
+    return type == ChessType::Melee ? "MELEE" : "RANGER";
 }
 
 int normalLevel() {
@@ -170,10 +170,10 @@ void BattleController::prepareBattle() {
             if (board) board->object().setLocalScale(board->object().localScale() * kBillboardScale);
         }
     }
-    if (MainMenu* menu = UIManager::instance->getScreen<MainMenu>(ScreenName::MENU); menu && menu->ShopPanel) {
+    if (MainMenu* menu = UIManager::instance->getScreen<MainMenu>(ScreenName::Menu); menu && menu->ShopPanel) {
         menu->ShopPanel->setBattle(this);
     }
-    GameManager::switchGameState(GameState::ENDGAME);
+    GameManager::switchGameState(GameState::EndGame);
     CameraController& camera = *CameraController::instance;
     camera.moveTo(cameraPosition->position(), kCameraSeconds);
     camera.rotate(kPrepareTilt, kCameraSeconds);
@@ -222,15 +222,15 @@ void BattleController::walkRunners() {
 
 Routine BattleController::prepareWait() {
     co_await seconds(kPrepareSeconds);
-    GameManager::switchBattleState(BattleState::PREPARE);
+    GameManager::switchBattleState(BattleState::Prepare);
     AudioManager& audio = *AudioManager::instance;
     audio.stop();
     audio.playOneShot("Ready", 1, 0);
     audio.play("music_battle", true);
     UIManager& screens = *UIManager::instance;
-    battlePanel = Ref(*screens.getScreen<crowd_runner::BattlePanel>(ScreenName::BATTLE));
+    battlePanel = Ref(*screens.getScreen<crowd_runner::BattlePanel>(ScreenName::Battle));
     battlePanel->battleController = *this;
-    screens.showScreen(ScreenName::BATTLE);
+    screens.showScreen(ScreenName::Battle);
     battlePanel->healthBarAlly->initializeBar(false);
     battlePanel->healthBarEnemy->initializeBar(false);
     battlePanel->chessInfoController->updateInfoChess();
@@ -253,7 +253,7 @@ void BattleController::refresh(const ChessManager& army) {
 }
 
 bool BattleController::underWay() const {
-    return GameManager::battleState != BattleState::NONE;
+    return GameManager::battleState != BattleState::None;
 }
 
 void BattleController::offWall() {
@@ -291,7 +291,7 @@ bool BattleController::checkForMerge(bool turnOn) {
 }
 
 void BattleController::onFrame() {
-    if (GameManager::gameState != GameState::ENDGAME || GameManager::battleState != BattleState::PREPARE) return;
+    if (GameManager::gameState != GameState::EndGame || GameManager::battleState != BattleState::Prepare) return;
     if (!battlePanel || battlePanel->isOpenChessInfo || UIManager::instance->isShop) return;
     if (Input::isHeld()) {
         drag();
@@ -431,7 +431,7 @@ void BattleController::reinforcementPatrol() {
     keys::countLose.set(0);
     const int level = supportLevel(normalLevel());
     AICharacter& support =
-        spawn(specialContainer->getChess(level, ChessType::MELEE), airSupport->object().position(), Quat(1, 0, 0, 0));
+        spawn(specialContainer->getChess(level, ChessType::Melee), airSupport->object().position(), Quat(1, 0, 0, 0));
     support.initialize();
     support.prepareBattle(*this);
     characterSupport = support;
@@ -452,13 +452,13 @@ void BattleController::acceptSupport() {
 }
 
 void BattleController::startBattle() {
-    if (GameManager::battleState != BattleState::PREPARE) return;
+    if (GameManager::battleState != BattleState::Prepare) return;
     if (supplyCoin) supplyCoin->moveOut();
     if (airSupport) airSupport->moveOut();
     CameraController& camera = *CameraController::instance;
     camera.moveTo(secondCameraPosition->position(), kFightCameraSeconds);
     camera.rotate(kFightTilt, kFightCameraSeconds);
-    GameManager::switchBattleState(BattleState::FIGHT);
+    GameManager::switchBattleState(BattleState::Fight);
     AudioManager::instance->stop();
     AudioManager::instance->playOneShot("Fight", 1, 0);
     checkForMerge(false);
@@ -540,13 +540,13 @@ void BattleController::afterWin() {
 }
 
 void BattleController::finishBattle(bool isWin) {
-    if (GameManager::battleState == BattleState::FINISH || !LevelLife::instance->decide()) return;
+    if (GameManager::battleState == BattleState::Finish || !LevelLife::instance->decide()) return;
     saveInfoChess();
     AudioManager& audio = *AudioManager::instance;
     audio.stopAudio();
     audio.playOneShot(isWin ? "WinBattle" : "LoseBattle", 1, 0);
-    GameManager::switchBattleState(BattleState::FINISH);
-    if (EndGame* end = UIManager::instance->showScreen<EndGame>(ScreenName::ENDGAME)) {
+    GameManager::switchBattleState(BattleState::Finish);
+    if (EndGame* end = UIManager::instance->showScreen<EndGame>(ScreenName::EndGame)) {
         end->displayResult(isWin, totalEnemyHealth > 0 ? static_cast<int>(currentEnemyHealth / totalEnemyHealth) : 0,
                            false);
     }
@@ -581,7 +581,7 @@ void BattleController::saveInfoChess() {
 }
 
 void BattleController::checkUnlockChess(AICharacter& fighter) {
-    const bool ranged = fighter.chessType == ChessType::RANGER;
+    const bool ranged = fighter.chessType == ChessType::Ranger;
     int& highest = ranged ? chessManager.highestRangerLevel : chessManager.highestMeleeLevel;
     if (fighter.level <= highest) return;
     highest = fighter.level;

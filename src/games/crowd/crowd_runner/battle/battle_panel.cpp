@@ -37,7 +37,7 @@ int priceOf(ChessType type) {
 }
 
 std::string cardName(ChessType type, int level) {
-    return fmt::format("crowd_runner/CardAtlas/{}{:02}", type == ChessType::RANGER ? "Ranger" : "Melee", level);
+    return fmt::format("crowd_runner/CardAtlas/{}{:02}", type == ChessType::Ranger ? "Ranger" : "Melee", level);
 }
 
 }  // namespace
@@ -247,16 +247,16 @@ void InputHandle::activate() {
 
 void BattlePanel::initialize(UIManager& manager) {
     ScreenUI::initialize(manager);
-    screenName = ScreenName::BATTLE;
+    screenName = ScreenName::Battle;
     startButton->onClick.add(this, &BattlePanel::startBattle);
     cardInfoButton->onClick.add(this, &BattlePanel::openChessInfo);
     collectSupplyButton->onClick.add(this, &BattlePanel::collectSupply);
     if (closeSupplyButton) closeSupplyButton->onClick.add(this, &BattlePanel::closeSupply);
     reinforcements->initialize();
-    for (const Ref<BuyAllyButton>& button : buyMeleeButton) button->initialize(*this, ChessType::MELEE);
-    buyRangerButton->initialize(*this, ChessType::RANGER);
-    buyMeleeGemButton->initialize(*this, ChessType::MELEE);
-    buyRangerGemButton->initialize(*this, ChessType::RANGER);
+    for (const Ref<BuyAllyButton>& button : buyMeleeButton) button->initialize(*this, ChessType::Melee);
+    buyRangerButton->initialize(*this, ChessType::Ranger);
+    buyMeleeGemButton->initialize(*this, ChessType::Melee);
+    buyRangerGemButton->initialize(*this, ChessType::Ranger);
     chessInfoController->initialize(*this);
     chessInfoController->object().setActive(false);
     cardInfoButton->object().setActive(true);
@@ -289,7 +289,7 @@ void BattlePanel::startBattle() {
 }
 
 void BattlePanel::openChessInfo() {
-    if (GameManager::battleState == BattleState::FIGHT || unlockCard->object().isActiveInTree()) return;
+    if (GameManager::battleState == BattleState::Fight || unlockCard->object().isActiveInTree()) return;
     click();
     chessInfoController->object().setActive(true);
     isOpenChessInfo = true;
@@ -327,7 +327,7 @@ void BattlePanel::showButtonAnimation(bool ready) {
 
 void BattlePanel::openSupply() {
     supplyPanel->setActive(true);
-    const int base = std::max(priceOf(ChessType::MELEE), priceOf(ChessType::RANGER));
+    const int base = std::max(priceOf(ChessType::Melee), priceOf(ChessType::Ranger));
     rewardSupplyCoin = base + static_cast<int>(Random::range(1.0f, 3.0f) * static_cast<float>(base));
     if (GameResources::levelCommon() > kBoostFromLevel) rewardSupplyCoin = static_cast<int>(rewardSupplyCoin * 2.0f);
     coinSupplyText->text = SdkHelpers::convertMoneyToString(rewardSupplyCoin);

@@ -30,7 +30,7 @@ public:
     Ref<Object> summonDisplay, adsDisplay;
     Ref<BattleController> battleController;
     Ref<BattlePanel> battlePanel;
-    ChessType chessType = ChessType::MELEE;
+    ChessType chessType = ChessType::Melee;
     int price = 0;
 
     void initialize(BattlePanel& panel, ChessType type);
@@ -49,7 +49,7 @@ public:
     Ref<Object> summonDisplay;
     Ref<BattleController> battleController;
     Ref<BattlePanel> battlePanel;
-    ChessType chessType = ChessType::MELEE;
+    ChessType chessType = ChessType::Melee;
 
     void initialize(BattlePanel& panel, ChessType type);
     void initializeBattle(BattleController& controller);

@@ -81,7 +81,7 @@ void ChessInfoController::updateInfoChess() {
     for (int i = 0; i < std::ssize(cards) && i < std::ssize(allyContainer->container); ++i) {
         const bool melee = i < half;
         const int level = allyContainer->container[i].level;
-        const ChessType type = melee ? ChessType::MELEE : ChessType::RANGER;
+        const ChessType type = melee ? ChessType::Melee : ChessType::Ranger;
         const CharacterStats& stats = allyContainer->getInfo(level, type).stats;
         const int highest = melee ? army.highestMeleeLevel : army.highestRangerLevel;
         cards[i]->updateDisplay(highest >= level, level, stats.health, stats.damage);
@@ -91,7 +91,7 @@ void ChessInfoController::updateInfoChess() {
 void ChessInfoController::unlockChess(ChessType type, int level, float health, float damage) {
     if (!allyContainer) return;
     const int half = static_cast<int>(allyContainer->container.size()) / 2;
-    const int at = type == ChessType::MELEE ? level - 1 : half + level - 1;
+    const int at = type == ChessType::Melee ? level - 1 : half + level - 1;
     if (at >= 0 && at < std::ssize(cards)) cards[at]->updateDisplay(true, level, health, damage);
 }
 
@@ -119,7 +119,7 @@ void UnlockCard::updateDisplay(ChessType type, int level, float health, float da
     object().get<ui::Box>()->setAnchoredPosition(kPopAt);
     hidePanel->setActive(true);
     const int n = static_cast<int>(unlockSprites.size());
-    const int at = type == ChessType::MELEE ? level - 1 : n / 2 + level - 1;
+    const int at = type == ChessType::Melee ? level - 1 : n / 2 + level - 1;
     if (at >= 0 && at < n) iconImage->sprite = unlockSprites[at];
     statusText->text = fmt::format("Level {}", level);
     healthText->text = shortNumber(health);

@@ -56,7 +56,7 @@ void SimpleProjectile::activate(Controller* aim, DamageInfo info, std::string so
 }
 
 void SimpleProjectile::onFrame() {
-    if (GameManager::battleState != BattleState::FIGHT) return autoDestroy();
+    if (GameManager::battleState != BattleState::Fight) return autoDestroy();
     if (!isActive) return;
     if (!target) return autoDestroy();
     const Vec3 towards = maths::normalised(target->object().position() - object().position());

@@ -53,7 +53,7 @@ public:
 struct Slots {
     int index = 0;
     int level = 1;
-    ChessType chessType = ChessType::MELEE;
+    ChessType chessType = ChessType::Melee;
 };
 
 struct LevelData {

@@ -60,8 +60,8 @@ ChessManager generateLineUp(const ChessManager& army, int pattern) {
     int topRangedCount = 0;
     for (const ChessStats& piece : army.chessPieces) {
         sum += piece.level;
-        if (piece.type == ChessType::MELEE && piece.level == topMelee) ++topMeleeCount;
-        if (piece.type == ChessType::RANGER && piece.level == topRanged) ++topRangedCount;
+        if (piece.type == ChessType::Melee && piece.level == topMelee) ++topMeleeCount;
+        if (piece.type == ChessType::Ranger && piece.level == topRanged) ++topRangedCount;
     }
     sum += Random::inclusive(2, 4);
     const int share = Random::inclusive(0, 99);
@@ -83,8 +83,8 @@ ChessManager generateLineUp(const ChessManager& army, int pattern) {
     const int meleeBudget = sum - rangedPart == 0 ? 2 : sum - rangedPart;
 
     ChessManager lineUp;
-    addFighters(lineUp, ChessType::RANGER, rangedBudget, topRanged, topRangedCount, SlotList(ranged, random));
-    addFighters(lineUp, ChessType::MELEE, meleeBudget, topMelee, topMeleeCount, SlotList(melee, random));
+    addFighters(lineUp, ChessType::Ranger, rangedBudget, topRanged, topRangedCount, SlotList(ranged, random));
+    addFighters(lineUp, ChessType::Melee, meleeBudget, topMelee, topMeleeCount, SlotList(melee, random));
     return lineUp;
 }
 

@@ -30,7 +30,7 @@ void TestPanel::cycleSpeed() {
 }
 
 void TestPanel::next() {
-    if (GameManager::gameMode == GAMEMODE::BACKWARD) {
+    if (GameManager::gameMode == GameMode::Backward) {
         keys::currentModeGame.set(0);
     } else {
         keys::countPlayNormal.set(keys::countPlayNormal.get() + 1);
@@ -51,8 +51,8 @@ void TestPanel::back() {
 void TestPanel::addReserves() {
     ChessManager army = DataManager::loadChessInfo().value_or(ChessManager{});
     for (int level = 1; level <= kGradesAdded; ++level) {
-        army.reinforcement.push_back({ChessType::MELEE, level, 0});
-        army.reinforcement.push_back({ChessType::RANGER, level, 0});
+        army.reinforcement.push_back({ChessType::Melee, level, 0});
+        army.reinforcement.push_back({ChessType::Ranger, level, 0});
     }
     DataManager::saveChessInfo(army);
 }

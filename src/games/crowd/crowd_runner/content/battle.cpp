@@ -68,7 +68,7 @@ kit::Look gradeLook(ChessType type, int level, bool enemy) {
     constexpr Head kRangedHeads[] = {Head::Cat, Head::Rabbit, Head::Chick, Head::Frog};
     constexpr Outfit kOutfits[] = {Outfit::None, Outfit::Sport, Outfit::Hero, Outfit::Guard};
     const int tier = std::min((level - 1) / 3, 3);
-    const bool melee = type == ChessType::MELEE;
+    const bool melee = type == ChessType::Melee;
     kit::Look look{.head = melee ? kMeleeHeads[tier] : kRangedHeads[tier],
                    .colour = enemy ? (melee ? kEnemyMelee : kEnemyRanged) : (melee ? kAllyMelee : kAllyRanged),
                    .outfit = enemy ? Outfit::Clown : kOutfits[tier]};
@@ -137,7 +137,7 @@ void addArms(kit::Figure& figure, LongHand& body) {
 
 /// The weapon that a fighter of this kind strikes with, on its hand.
 Weapon& addWeapon(Object& root, kit::Figure& figure, ChessType type) {
-    if (type == ChessType::MELEE) {
+    if (type == ChessType::Melee) {
         kit::prop(figure.hand(), kit::props::foamSword, {.scale = 0.7f, .castsShadow = false});
         auto& sword = root.addChild("Weapon").add<Melee>();
         sword.attackRange = kMeleeFirst.attackRange;
@@ -181,7 +181,7 @@ void dressFighter(Object& root, AICharacter& fighter, kit::Figure& figure, Chess
     core.add<Movement>();
     root.add<NavAgent>(NavAgent::Options{.speed = 5, .acceleration = 30, .radius = 0.45f}).setEnabled(false);
     addBar(root, fighter, barColour);
-    fighter.stats = type == ChessType::MELEE ? kMeleeFirst : kRangedFirst;
+    fighter.stats = type == ChessType::Melee ? kMeleeFirst : kRangedFirst;
 }
 
 namespace {
@@ -197,8 +197,8 @@ void buildFighter(Object& root, ChessType type, int level, bool enemy) {
     figure.movesBy("MoveAmount", "Locomotion");
     // The strongest enemies who fight close reach out with long arms.
     dressFighter(root, fighter, figure, type, enemy ? palette::coral : palette::grass,
-                 enemy && type == ChessType::MELEE && level >= kLongArmsFrom);
-    fighter.stats = gradeStats(type == ChessType::MELEE ? kMeleeFirst : kRangedFirst, level);
+                 enemy && type == ChessType::Melee && level >= kLongArmsFrom);
+    fighter.stats = gradeStats(type == ChessType::Melee ? kMeleeFirst : kRangedFirst, level);
     if constexpr (std::is_same_v<Side, AllyCharacter>) {
         fighter.mergeEffects = {
             &kit::effect(root, effects::twinkle, {.at = {0, 0.2f, 0}, .colour = palette::sun}),
@@ -210,9 +210,9 @@ void buildFighter(Object& root, ChessType type, int level, bool enemy) {
 
 ChessContainerSO container(bool enemy) {
     ChessContainerSO made;
-    for (const ChessType type : {ChessType::MELEE, ChessType::RANGER}) {
+    for (const ChessType type : {ChessType::Melee, ChessType::Ranger}) {
         for (int level = 1; level <= kGrades; ++level) {
-            const CharacterStats stats = gradeStats(type == ChessType::MELEE ? kMeleeFirst : kRangedFirst, level);
+            const CharacterStats stats = gradeStats(type == ChessType::Melee ? kMeleeFirst : kRangedFirst, level);
             Template build =
                 enemy
                     ? Template([type, level](Object& root) { buildFighter<EnemyCharacter>(root, type, level, true); })
@@ -228,7 +228,7 @@ ChessContainerSO supportContainer() {
     ChessContainerSO made;
     for (int level = 1; level <= kSupportGrades; ++level) {
         const int grade = 2 + 2 * level;
-        made.container.push_back({level, ChessType::MELEE,
+        made.container.push_back({level, ChessType::Melee,
                                   [level, grade](Object& root) {
                                       root.name = "Support";
                                       auto& fighter = root.add<AllyCharacter>();
@@ -238,7 +238,7 @@ ChessContainerSO supportContainer() {
                                           {.head = Head::Elephant, .colour = palette::violet, .outfit = Outfit::Hero},
                                           {.scale = Vec3(1.3f)});
                                       figure.movesBy("MoveAmount", "Locomotion");
-                                      dressFighter(root, fighter, figure, ChessType::MELEE, palette::grass);
+                                      dressFighter(root, fighter, figure, ChessType::Melee, palette::grass);
                                       fighter.stats = gradeStats(kMeleeFirst, grade);
                                   },
                                   gradeStats(kMeleeFirst, grade)});
@@ -268,7 +268,7 @@ kit::Look fighterLook(ChessType type, int level) {
 }
 
 std::string cardPicture(ChessType type, int level, bool locked) {
-    return fmt::format("crowd_runner/CardAtlas/{}{:02}{}", type == ChessType::RANGER ? "Ranger" : "Melee", level,
+    return fmt::format("crowd_runner/CardAtlas/{}{:02}{}", type == ChessType::Ranger ? "Ranger" : "Melee", level,
                        locked ? "_Locked" : "");
 }
 
@@ -287,7 +287,7 @@ void addBattleResources() {
                               .background = colours::clear});
         });
     };
-    for (const ChessType type : {ChessType::MELEE, ChessType::RANGER}) {
+    for (const ChessType type : {ChessType::Melee, ChessType::Ranger}) {
         for (int level = 1; level <= kGrades; ++level) {
             // The shop's cards are the unlocked pictures; a locked card shows a shadow of the fighter.
             kit::Look look = gradeLook(type, level, false);

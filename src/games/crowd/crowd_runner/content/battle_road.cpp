@@ -44,8 +44,9 @@ constexpr int kRangerTiles[] = {17, 16, 18, 12, 11};
 /// The enemies of one level: the grade of each melee and of each ranger, on those tiles in their order.
 LevelData lineUp(int level, std::initializer_list<int> melee, std::initializer_list<int> rangers) {
     LevelData made{.level = level};
-    for (const auto& [grades, tiles, type] : {std::tuple(melee, std::span<const int>(kMeleeTiles), MELEE),
-                                              std::tuple(rangers, std::span<const int>(kRangerTiles), RANGER)}) {
+    for (const auto& [grades, tiles, type] :
+         {std::tuple(melee, std::span<const int>(kMeleeTiles), ChessType::Melee),
+          std::tuple(rangers, std::span<const int>(kRangerTiles), ChessType::Ranger)}) {
         assert(grades.size() <= tiles.size());
         int next = 0;
         for (const int grade : grades) made.slots.push_back({tiles[next++], grade, type});

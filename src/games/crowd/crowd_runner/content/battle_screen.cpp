@@ -65,7 +65,7 @@ Card& addCard(ui::Parent page, int index, ChessType type, int level) {
     card.iconImage = ui::picture(face, Sprite(), ui::top({0, -62}, {116, 116}));
     card.statusText = kit::inkText(face, "LOCKED", ui::top({0, -140}, {220, 40}), 34);
     card.cardLock = kit::icon(face, "🔒", ui::top({70, -40}, {56, 56})).object();
-    card.cardName = fmt::format("{}{:02}", type == ChessType::RANGER ? "Ranger" : "Melee", level);
+    card.cardName = fmt::format("{}{:02}", type == ChessType::Ranger ? "Ranger" : "Melee", level);
     return card;
 }
 
@@ -79,8 +79,8 @@ ChessInfoController& addCardPanel(ui::Parent canvas) {
         kit::button(popup.panel, "ranged_page", "🎯 CORKS", ui::top({210, -130}, {380, 120}), kit::Role::Neutral);
     cards.meleeDisplay = ui::box(popup.panel, "MeleePage", ui::inset(0, 210, 0, 40)).object();
     cards.rangerDisplay = ui::box(popup.panel, "RangedPage", ui::inset(0, 210, 0, 40)).object();
-    for (const ChessType type : {ChessType::MELEE, ChessType::RANGER}) {
-        Object& page = type == ChessType::MELEE ? *cards.meleeDisplay : *cards.rangerDisplay;
+    for (const ChessType type : {ChessType::Melee, ChessType::Ranger}) {
+        Object& page = type == ChessType::Melee ? *cards.meleeDisplay : *cards.rangerDisplay;
         for (int level = 1; level <= 12; ++level) cards.cards.emplace_back(addCard(page, level - 1, type, level));
     }
     cards.closeButton = kit::button(popup.panel, "close", "CLOSE", ui::bottom({0, -80}, {380, 130}));
@@ -104,7 +104,7 @@ UnlockCard& addUnlockCard(ui::Parent canvas, ui::Box& cardButton) {
     unlock.damageText = kit::inkText(box, "0", ui::top({120, -410}, {140, 50}), 40);
     unlock.collectButton = kit::button(box, "collect_card", "GREAT!", ui::bottom({0, -60}, {320, 130}));
     unlock.closeButton = kit::closeButton(box);
-    for (const ChessType type : {ChessType::MELEE, ChessType::RANGER}) {
+    for (const ChessType type : {ChessType::Melee, ChessType::Ranger}) {
         for (int level = 1; level <= 12; ++level) {
             if (const Sprite face = sprites::find(cardPicture(type, level, false)))
                 unlock.unlockSprites.push_back(face);

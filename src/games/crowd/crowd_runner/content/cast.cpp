@@ -144,7 +144,7 @@ std::vector<Template> runnerKinds() {
     std::vector<Template> kinds;
     for (int i = 0; i < std::ssize(kRunnerLooks); ++i) {
         const kit::Look look = kRunnerLooks[i];
-        const ChessType type = i % 2 == 0 ? ChessType::MELEE : ChessType::RANGER;
+        const ChessType type = i % 2 == 0 ? ChessType::Melee : ChessType::Ranger;
         kinds.emplace_back([look, type](Object& root) { buildRunner(root, look, type); });
     }
     return kinds;

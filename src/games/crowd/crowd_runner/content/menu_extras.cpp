@@ -79,15 +79,15 @@ void addOfflinePopup(Object& canvas, MainMenu& menu) {
 
 struct PiecePlan {
     int rewardType;
-    ChessType type = ChessType::MELEE;
+    ChessType type = ChessType::Melee;
     int level = 1;
     int amount = 0;
     int chanceRate = 0;
 };
 
 /// Five coin prizes, and three of fighters, the third of which follows the player's best.
-const PiecePlan kPieces[] = {{0}, {1, ChessType::MELEE, 1, 2, 15}, {0}, {1, ChessType::RANGER, 1, 1, 10}, {0},
-                             {0}, {1, ChessType::MELEE, 2, 1, 30}, {0}};
+const PiecePlan kPieces[] = {{0}, {1, ChessType::Melee, 1, 2, 15}, {0}, {1, ChessType::Ranger, 1, 1, 10}, {0},
+                             {0}, {1, ChessType::Melee, 2, 1, 30}, {0}};
 
 /// How far below the screen's middle the wheel's card deck and prize card are placed from.
 constexpr float kCardTableDrop = -150;

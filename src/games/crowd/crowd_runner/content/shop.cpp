@@ -38,11 +38,11 @@ struct Bundle {
     const char* title;
     int coins;
     int gems;
-    PackButton::TYPEBUY fighter;
+    PackButton::BuyType fighter;
     int level;
 };
-constexpr Bundle kBundles[] = {{"bundle_starter", "STARTER", 5000, 100, PackButton::TYPEBUY::Melee, 2},
-                               {"bundle_champion", "CHAMPION", 20000, 400, PackButton::TYPEBUY::Ranger, 3}};
+constexpr Bundle kBundles[] = {{"bundle_starter", "STARTER", 5000, 100, PackButton::BuyType::Melee, 2},
+                               {"bundle_champion", "CHAMPION", 20000, 400, PackButton::BuyType::Ranger, 3}};
 
 constexpr const char* kSkins[] = {"🎽", "🦸", "🤖"};
 
@@ -50,7 +50,7 @@ constexpr Colour kChosenTab = palette::sun;
 constexpr Colour kOtherTab = palette::sky;
 
 std::string cardName(ChessType type, int level) {
-    return fmt::format("{}{:02}", type == ChessType::MELEE ? "Melee" : "Ranger", level);
+    return fmt::format("{}{:02}", type == ChessType::Melee ? "Melee" : "Ranger", level);
 }
 
 BuyHero& addHeroCard(ui::Parent page, int index, Vec2 at) {
@@ -114,7 +114,7 @@ PackButton& addBundle(ui::Parent page, const Bundle& plan, Vec2 at, ShopControll
     pack.typeBuy = plan.fighter;
     pack.levelHero = plan.level;
     pack.shop = shop;
-    const ChessType type = plan.fighter == PackButton::TYPEBUY::Melee ? ChessType::MELEE : ChessType::RANGER;
+    const ChessType type = plan.fighter == PackButton::BuyType::Melee ? ChessType::Melee : ChessType::Ranger;
     pack.nameHero = cardName(type, plan.level);
     kit::ribbon(panel, plan.title, ui::top({0, 0}, {400, 100}), palette::violet);
     pack.iconHero =
@@ -157,14 +157,14 @@ void addSkins(ui::Parent page) {
 }  // namespace
 
 void addCardResources() {
-    for (const ChessType type : {ChessType::MELEE, ChessType::RANGER}) {
+    for (const ChessType type : {ChessType::Melee, ChessType::Ranger}) {
         for (int level = 1; level <= 12; ++level) {
             // As the fighter of that grade looks in the grid battle.
             const kit::Look look = fighterLook(type, level);
             sprites::add("crowd_runner/CardAtlas/" + cardName(type, level),
                          Texture::portrait(192, 192, [look, type](Object& root) {
                              kit::figure(root, look, {.turn = {0, 195, 0}}).blinks = false;
-                             kit::prop(root, type == ChessType::MELEE ? kit::props::foamSword : kit::props::corkGun,
+                             kit::prop(root, type == ChessType::Melee ? kit::props::foamSword : kit::props::corkGun,
                                        {.at = {-0.55f, 0.5f, -0.3f}, .yaw = 90, .scale = 0.9f});
                              root.addChild("Camera", {.at = {0, 1.1f, -5}, .turn = {8, 0, 0}})
                                  .add<Camera>({.orthographic = true,
@@ -195,7 +195,7 @@ ShopController& addShop(Object& canvas) {
     for (int i = 0; i < std::ssize(kHeroes); ++i) {
         BuyHero& hero = addHeroCard(*shop.rightPanel[0], i, {-240.0f + 480 * (i % 2), -195.0f - 380 * (i / 2)});
         shop.buyHeroes.emplace_back(hero);
-        shop.allyContainer.container.push_back({.level = kHeroGrades[i], .type = ChessType::MELEE});
+        shop.allyContainer.container.push_back({.level = kHeroGrades[i], .type = ChessType::Melee});
     }
 
     // Gems on one page and bundles on the next, turned by a swipe or the arrows.

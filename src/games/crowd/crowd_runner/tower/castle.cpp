@@ -211,11 +211,11 @@ void CastleLevel::initialize(TreasureAdventure& head) {
     const int count = static_cast<int>(towers.size());
     const float far = midpoint(*towers[count - 1], *towers[std::max(count - 2, 0)]);
     const float home = midpoint(*current_, *target_);
-    TreasureAdventure::switchGameState(TreasureAdventure::GameState::READY);
+    TreasureAdventure::switchGameState(TreasureAdventure::GameState::Ready);
     if (count >= 3) {
         run(preview(far, home));
     } else {
-        TreasureAdventure::switchGameState(TreasureAdventure::GameState::PLAYING);
+        TreasureAdventure::switchGameState(TreasureAdventure::GameState::Playing);
     }
 }
 
@@ -227,7 +227,7 @@ Routine CastleLevel::preview(float far, float home) {
     co_await seconds(t + 1);
     camera.moveToX(home, t);
     co_await seconds(t);
-    TreasureAdventure::switchGameState(TreasureAdventure::GameState::PLAYING);
+    TreasureAdventure::switchGameState(TreasureAdventure::GameState::Playing);
 }
 
 void CastleLevel::checkObjectRequire(RequireObject& obj) {

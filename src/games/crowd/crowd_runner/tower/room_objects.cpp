@@ -59,13 +59,13 @@ void TowerGuardian::interact(Raida& raida, Callback<> onComplete) {
 
 void BuffItem::initialize(TreasureAdventure& /*manager*/) {
     isActive = true;
-    text->text = fmt::format("{}{}", buffType == BuffType::ADD ? "+" : "X", value);
+    text->text = fmt::format("{}{}", buffType == BuffType::Add ? "+" : "X", value);
 }
 
 void BuffItem::interact(Raida& raida, Callback<> onComplete) {
     isActive = false;
     const int health = raida.healthPoint();
-    raida.setHealth(buffType == BuffType::MUL ? health * value : health + value);
+    raida.setHealth(buffType == BuffType::Mul ? health * value : health + value);
     object().setActive(false);
     AudioManager::instance->playOneShot("Buff", 0.7f);
     AudioManager::instance->playOneShot(fmt::format("Laugh{}", Random::inclusive(1, 2)), 0.7f);
@@ -84,7 +84,7 @@ void BombLook::action() {
 }
 
 int DebuffItem::remaining(DebuffType type, int value, int health) {
-    if (type == DebuffType::SUB) return health - value;
+    if (type == DebuffType::Sub) return health - value;
     return value == 0 ? 0 : health / value;
 }
 
@@ -94,7 +94,7 @@ void DebuffItem::initialize(TreasureAdventure& /*manager*/) {
     for (const auto& look : divideObjects) look->setActive(false);
     Object& label = text->object();
     label.setLocalPosition(label.localPosition() + Vec3(0, Random::range(-kTextJitter, kTextJitter), 0));
-    const bool divides = type == DebuffType::DIVIDE;
+    const bool divides = type == DebuffType::Divide;
     currentObj = Random::pick(divides ? divideObjects : subObjects);
     text->text = divides ? std::to_string(value) : fmt::format("-{}", value);
     if (label.childCount() > 0) label.child(0).setActive(divides);

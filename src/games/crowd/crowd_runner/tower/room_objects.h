@@ -43,9 +43,9 @@ private:
 /// Adds to the hero's number, or multiplies it.
 class BuffItem : public InteractObject {
 public:
-    enum class BuffType { ADD, MUL };
+    enum class BuffType { Add, Mul };
     Ref<ui::Label> text;
-    BuffType buffType = BuffType::ADD;
+    BuffType buffType = BuffType::Add;
     int value = 1;
 
     void interact(Raida& raida, Callback<> onComplete) override;
@@ -78,12 +78,12 @@ public:
 /// Takes from the hero's number, or divides it.
 class DebuffItem : public InteractObject {
 public:
-    enum class DebuffType { SUB, DIVIDE };
+    enum class DebuffType { Sub, Divide };
     std::vector<Ref<ObjectAction>> subObjects, divideObjects;
     Ref<ObjectAction> currentObj;
     /// Its first child is the division sign.
     Ref<ui::Label> text;
-    DebuffType type = DebuffType::SUB;
+    DebuffType type = DebuffType::Sub;
     int value = 1;
 
     void interact(Raida& raida, Callback<> onComplete) override;

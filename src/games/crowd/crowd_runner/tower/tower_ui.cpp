@@ -68,7 +68,7 @@ void TowerInGameUi::show() {
 }
 
 void TowerInGameUi::onFrame() {
-    if (!tutorialDue_ || TreasureAdventure::gameState() != TreasureAdventure::GameState::PLAYING) return;
+    if (!tutorialDue_ || TreasureAdventure::gameState() != TreasureAdventure::GameState::Playing) return;
     tutorialDue_ = false;
     tutorial->setActive(true);
     if (!tutorialStarts_) return;

@@ -127,7 +127,7 @@ void TreasureAdventure::generateEnvironment() {
 }
 
 void TreasureAdventure::onFrame() {
-    if (gameState_ == GameState::PLAYING && isActive) handleControl();
+    if (gameState_ == GameState::Playing && isActive) handleControl();
 }
 
 void TreasureAdventure::handleControl() {
@@ -167,8 +167,8 @@ void TreasureAdventure::handleControl() {
 }
 
 void TreasureAdventure::winLevel() {
-    if (gameState_ == GameState::READY) return;
-    switchGameState(GameState::READY);
+    if (gameState_ == GameState::Ready) return;
+    switchGameState(GameState::Ready);
     isDragging_ = false;
     const int won = level();
     FirebaseHelper::logEvent(fmt::format("tower_level_{:03}_win", won));
@@ -190,8 +190,8 @@ Routine TreasureAdventure::victory() {
 }
 
 void TreasureAdventure::loseLevel() {
-    if (gameState_ == GameState::READY) return;
-    switchGameState(GameState::READY);
+    if (gameState_ == GameState::Ready) return;
+    switchGameState(GameState::Ready);
     isDragging_ = false;
     FirebaseHelper::logEvent(fmt::format("tower_level_{:03}_lose", level()));
     run(defeat());
@@ -204,7 +204,7 @@ Routine TreasureAdventure::defeat() {
 }
 
 void TreasureAdventure::backToMainGame() {
-    switchGameState(GameState::READY);
+    switchGameState(GameState::Ready);
     isDragging_ = false;
     raida->object().setParent(object());
     showMode(false);

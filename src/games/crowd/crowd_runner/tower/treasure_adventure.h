@@ -53,7 +53,7 @@ struct LevelContainerSO {
 /// and ends each level once. It reports nothing to the shell.
 class TreasureAdventure : public Component {
 public:
-    enum class GameState { READY, PLAYING, ACTION };
+    enum class GameState { Ready, Playing, Action };
 
     Ref<TowerCamera> cameraHandle;
     Ref<TowerUiManager> uiManager;
@@ -101,7 +101,7 @@ private:
     Routine defeat();
     Routine victory();
 
-    static inline GameState gameState_ = GameState::READY;
+    static inline GameState gameState_ = GameState::Ready;
 
     bool initialized = false;
     int shownTheme = -1;

@@ -84,7 +84,7 @@ ui::Label& number(Object& parent, std::string text, Colour colour, float y = kNu
 void addBuff(Object& room, const Thing& thing) {
     Object& object = room.addChild("Buff");
     auto& buff = object.add<BuffItem>();
-    buff.buffType = thing.kind == Thing::Mul ? BuffItem::BuffType::MUL : BuffItem::BuffType::ADD;
+    buff.buffType = thing.kind == Thing::Mul ? BuffItem::BuffType::Mul : BuffItem::BuffType::Add;
     buff.value = thing.value;
     const bool adds = thing.kind == Thing::Add;
     const MeshPtr look = kit::model(adds ? "tower_potion" : "tower_gem", [adds](kit::Model& m) {
@@ -104,7 +104,7 @@ void addBuff(Object& room, const Thing& thing) {
 void addDebuff(Object& room, const Thing& thing) {
     Object& object = room.addChild("Trap");
     auto& trap = object.add<DebuffItem>();
-    trap.type = thing.kind == Thing::Divide ? DebuffItem::DebuffType::DIVIDE : DebuffItem::DebuffType::SUB;
+    trap.type = thing.kind == Thing::Divide ? DebuffItem::DebuffType::Divide : DebuffItem::DebuffType::Sub;
     trap.value = thing.value;
 
     Object& jaws = object.addChild("BearTrap", {.scale = Vec3(1.5f)});
