@@ -163,14 +163,14 @@ void ChestRewardPanel::onButtonContinue() {
     if (!isShowReward) GameHost::instance->showAdsFull("engame", GameResources::levelCommon(), {}, 0, false);
 }
 
-void LoseUI::initialize(UIManager& manager) {
-    ScreenUI::initialize(manager);
+void LoseUi::initialize(UiManager& manager) {
+    ScreenUi::initialize(manager);
     screenName = ScreenName::EndGame;
-    continueButton->onClick.add(this, &LoseUI::payAndContinue);
+    continueButton->onClick.add(this, &LoseUi::payAndContinue);
 }
 
-void LoseUI::activeScreen() {
-    ScreenUI::activeScreen();
+void LoseUi::activeScreen() {
+    ScreenUi::activeScreen();
     canvasGroup->alpha = 0;
     tween::alpha(*canvasGroup, 1, kFadeSeconds);
     totalCoins = DataManager::instance->userData().levelCoin * 30 + normalLevel() * 50;
@@ -178,7 +178,7 @@ void LoseUI::activeScreen() {
     run(countUp());
 }
 
-Routine LoseUI::countUp() {
+Routine LoseUi::countUp() {
     const double start = Time::sinceStart();
     while (true) {
         const float share = std::min(static_cast<float>(Time::sinceStart() - start) / kCountSeconds, 1.0f);
@@ -189,7 +189,7 @@ Routine LoseUI::countUp() {
     }
 }
 
-void LoseUI::payAndContinue() {
+void LoseUi::payAndContinue() {
     GameHost::instance->showAdsFull("LoseWhenRun", GameResources::levelCommon(), {}, 0, false);
     GameManager::instance->createLevel();
 }

@@ -61,7 +61,7 @@ public:
 };
 
 /// A simpler end screen that pays a consolation, which no part of the game shows: the end screen holds its name.
-class LoseUI : public ScreenUI {
+class LoseUi : public ScreenUi {
 public:
     Ref<ui::Group> canvasGroup;
     Ref<ui::Button> continueButton;
@@ -69,7 +69,7 @@ public:
     int shownCoins = 0;
     int totalCoins = 0;
 
-    void initialize(UIManager& manager) override;
+    void initialize(UiManager& manager) override;
     void activeScreen() override;
     void payAndContinue();
 

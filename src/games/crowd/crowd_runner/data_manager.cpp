@@ -28,7 +28,7 @@ void DataManager::upgradePriceChess(ChessType type, int amount) {
 
 void DataManager::addCoin(int value, float delayTime, const std::string& where) {
     ShellUi::instance->addMoney(value);
-    if (UIManager* ui = UIManager::instance.get()) ui->coinDisplay->showPaid(value);
+    if (UiManager* ui = UiManager::instance.get()) ui->coinDisplay->showPaid(value);
     addGold(onAddCoin, value, delayTime, where);
 }
 

@@ -59,8 +59,8 @@ void FxGetNewCharacter::getNewCharacter(Callback<> done) {
     after(3, [done] { done(); });
 }
 
-void EndGame::initialize(UIManager& manager) {
-    ScreenUI::initialize(manager);
+void EndGame::initialize(UiManager& manager) {
+    ScreenUi::initialize(manager);
     if (chestRewardPanel) {
         chestRewardPanel->initialize();
         chestRewardPanel->object().setActive(false);
@@ -72,7 +72,7 @@ void EndGame::initialize(UIManager& manager) {
 }
 
 void EndGame::activeScreen() {
-    ScreenUI::activeScreen();
+    ScreenUi::activeScreen();
     if (chestRewardPanel) chestRewardPanel->object().setActive(false);
     skipButton->object().setActive(false);
     continueButton->object().setActive(false);
@@ -232,27 +232,27 @@ void EndGame::grantCharacter() {
     skip();
 }
 
-void GiftUI::onFirstFrame() {
+void GiftUi::onFirstFrame() {
     if (keyHolder->object().childCount() > 0)
         firstPosition = keyHolder->object().child(0).get<ui::Box>()->anchoredPosition();
     hideKeys();
     checkKey();
 }
 
-void GiftUI::hideKeys() {
+void GiftUi::hideKeys() {
     for (Object* key : keyHolder->object().childView()) {
         key->get<ui::Box>()->setAnchoredPosition(firstPosition);
         key->setLocalScale(Vec3(0));
     }
 }
 
-void GiftUI::resetFx() {
+void GiftUi::resetFx() {
     hideKeys();
     keyBanner->setAnchoredPosition({kBannerOut, kBannerY});
     checkKey();
 }
 
-void GiftUI::playFx1(Vec2 position) {
+void GiftUi::playFx1(Vec2 position) {
     firstPosition = position;
     resetFx();
     const int held = std::clamp(keys::keysHeld(), 0, static_cast<int>(endPosition.size()) - 1);
@@ -271,14 +271,14 @@ void GiftUI::playFx1(Vec2 position) {
     after(moveTime + 0.6f, [this] { storeKey(); });
 }
 
-void GiftUI::storeKey() {
+void GiftUi::storeKey() {
     keys::keyGift.set(keys::keysHeld() + 1);
     checkKey();
     hideKeys();
     tween::anchoredX(*keyBanner, kBannerOut, kSlideSeconds).delay(kSlideSeconds);
 }
 
-void GiftUI::checkKey() {
+void GiftUi::checkKey() {
     if (keys::keyGift.get() > keys::kMostKeys) keys::keyGift.set(keys::kMostKeys);
     const int held = keys::keysHeld();
     for (int i = 0; i < static_cast<int>(endPosition.size()); ++i) endPosition[i]->setActive(i < held);

@@ -23,15 +23,15 @@ private:
 
 /// The screen after a won road: the gauge towards the next runner kind, and the button that takes the win to the shell.
 class ChestRewardPanel;
-class UIBonus;
+class UiBonus;
 
-class EndGame : public ScreenUI {
+class EndGame : public ScreenUi {
 public:
     Ref<ChestRewardPanel> chestRewardPanel;
     /// Where the coins of the reward fly from.
     Ref<Object> iconCoin;
     /// The coin multiplier, which nothing shows.
-    Ref<UIBonus> bonus;
+    Ref<UiBonus> bonus;
     Ref<ui::Label> totalCoinText;
     /// The coins of the screen: its configured amount, or the multiplied one after an advertisement.
     int rewardCoin = 0;
@@ -46,7 +46,7 @@ public:
     bool isWatchAd = false;
     bool isWin = false;
 
-    void initialize(UIManager& manager) override;
+    void initialize(UiManager& manager) override;
     void activeScreen() override;
     void displayResult(bool win, int healthLeft, bool deathOnRoad);
     /// Hands the level to the shell, once.
@@ -78,7 +78,7 @@ private:
 };
 
 /// The banner into which a key that the crowd picks up flies.
-class GiftUI : public Component {
+class GiftUi : public Component {
 public:
     Ref<ui::Box> keyBanner;
     /// Marker i is lit while at least i + 1 keys are held.

@@ -196,7 +196,7 @@ void EndingDefend::finish(bool isWin) {
         return;
     }
     if (level > 1 && (level - 1) % kSkillEvery == 0) keys::skillPowerIndex.set(kSkillReward);
-    EndGame* screen = UIManager::instance.get()->showScreen<EndGame>(ScreenName::EndGame);
+    EndGame* screen = UiManager::instance.get()->showScreen<EndGame>(ScreenName::EndGame);
     if (screen) screen->displayResult(true, 0, false);
 }
 

@@ -101,7 +101,7 @@ std::array<int, 3> GameManager::configuredNumbers() {
 void BattleTrigger::onTriggerEnter(Collider& other) {
     if (!other.object().getInParents<AllyRunner>()) return;
     if (AdsHelper::instance) AdsHelper::instance->hideBanner(0);
-    const auto& gems = UIManager::instance->gemDisplay;
+    const auto& gems = UiManager::instance->gemDisplay;
     gems->shopButton->interactable = true;
     gems->addBadge->setActive(true);
     if (battleController && GameManager::gameMode == GameMode::Normal) battleController->prepareBattle();

@@ -11,7 +11,7 @@ enum class BattleState { None, Prepare, Fight, Finish };
 enum class GameMode { Normal, Backward };
 
 class DataManager;
-class UIManager;
+class UiManager;
 class CrowdController;
 class LevelController;
 class EndingDefend;
@@ -35,7 +35,7 @@ public:
     static inline bool normalRoads = false;
 
     Ref<DataManager> dataManager;
-    Ref<UIManager> uiManager;
+    Ref<UiManager> uiManager;
     Ref<CrowdController> crowdController;
     Ref<LevelController> levelController;
     /// The road, the crowd and the camera rig.

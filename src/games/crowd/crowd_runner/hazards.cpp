@@ -37,43 +37,43 @@ void LoopingObstacle::runStep(int index) {
     step(index).ownedBy(this).onComplete({this, [this, index] { runStep((index + 1) % steps()); }});
 }
 
-Tween Obstacle9_Axe::step(int index) {
+Tween SwingingAxe::step(int index) {
     const float angle = index == 0 ? kAxeAngle : -kAxeAngle;
     return tween::rotateLocal(object(), {0, 0, angle}, kAxeSeconds).ease(Ease::InOutSine);
 }
 
-Tween Obstacle8_SlamHammer::step(int index) {
+Tween SlamHammer::step(int index) {
     const float by = index == 0 ? -kSlamAngle : kSlamAngle;
     return tween::rotate(object(), {0, 0, by}, kSlamSeconds, tween::Turn::Relative)
         .ease(index == 0 ? Ease::OutBounce : Ease::InCubic)
         .delay(kSlamStall);
 }
 
-Tween Obstacle_SelfSpinner::step(int /*index*/) {
+Tween SelfSpinner::step(int /*index*/) {
     Vec3 by(0);
     by[std::clamp(spinningAxis, 0, 2)] = clockwise ? 360.0f : -360.0f;
     return tween::rotate(object(), by, timePerRound, tween::Turn::Relative).ease(Ease::Linear);
 }
 
-Tween Obstacle13_SpikePit::step(int index) {
+Tween SlidingSpikePit::step(int index) {
     const float x = object().position().x + (index == 0 ? -kPitRange : kPitRange);
     return tween::moveX(object(), x, movingTime).ease(Ease::InOutSine).delay(kPitStall);
 }
 
-void Obstacle_XMovement::onFirstFrame() {
+void SideMover::onFirstFrame() {
     if (moving) runStep(0);
 }
 
-Tween Obstacle_XMovement::step(int index) {
+Tween SideMover::step(int index) {
     const float x = object().position().x + (index == 0 ? -movingRange : movingRange);
     return tween::moveX(object(), x, movingTime).ease(Ease::InOutCubic).delay(stallTime);
 }
 
-void Obstacle12_StabbingSpikes_Stab::onFirstFrame() {
+void StabbingSpikes::onFirstFrame() {
     if (stabbing) stab();
 }
 
-void Obstacle12_StabbingSpikes_Stab::stab() {
+void StabbingSpikes::stab() {
     tween::moveY(object(), object().position().y + kStabHeight, kStabSeconds)
         .ease(Ease::OutBounce)
         .ownedBy(this)

@@ -10,7 +10,7 @@
 namespace funfair::crowd_runner {
 
 /// A hazard that a floor button sets off.
-class Obstacle_Trigger_Interface : public Component {
+class TriggeredObstacle : public Component {
 public:
     virtual void changeTrapStatus() {}
 };
@@ -30,19 +30,19 @@ private:
 };
 
 /// An axe that swings across the road.
-class Obstacle9_Axe : public LoopingObstacle {
+class SwingingAxe : public LoopingObstacle {
     int steps() const override { return 2; }
     Tween step(int index) override;
 };
 
 /// A hammer that slams down onto the road and rises again.
-class Obstacle8_SlamHammer : public LoopingObstacle {
+class SlamHammer : public LoopingObstacle {
     int steps() const override { return 2; }
     Tween step(int index) override;
 };
 
 /// A bar that spins for ever about one of its axes.
-class Obstacle_SelfSpinner : public LoopingObstacle {
+class SelfSpinner : public LoopingObstacle {
 public:
     enum Axis { X, Y, Z };
     int spinningAxis = Y;
@@ -55,7 +55,7 @@ private:
 };
 
 /// A pit of spikes that slides from side to side.
-class Obstacle13_SpikePit : public LoopingObstacle {
+class SlidingSpikePit : public LoopingObstacle {
 public:
     float movingTime = 2;
 
@@ -65,7 +65,7 @@ private:
 };
 
 /// Something deadly that slides across the road and back, pausing at each end.
-class Obstacle_XMovement : public LoopingObstacle {
+class SideMover : public LoopingObstacle {
 public:
     bool moving = true;
     float movingRange = 6;
@@ -79,7 +79,7 @@ private:
 };
 
 /// Spikes that shoot up out of the floor, again and again, from the first frame or from the first press of a button.
-class Obstacle12_StabbingSpikes_Stab : public Obstacle_Trigger_Interface {
+class StabbingSpikes : public TriggeredObstacle {
 public:
     bool stabbing = true;
 
@@ -93,7 +93,7 @@ private:
 /// A floor button that sets off its hazards once.
 class TriggerButton : public Component {
 public:
-    std::vector<Ref<Obstacle_Trigger_Interface>> trapElements;
+    std::vector<Ref<TriggeredObstacle>> trapElements;
     bool usingScript = true;
     bool buttonEnabled = true;
 

@@ -58,8 +58,8 @@ void SettingController::rating() {
     if (Launcher::instance) Launcher::instance->showRate();
 }
 
-void MainMenu::initialize(UIManager& manager) {
-    ScreenUI::initialize(manager);
+void MainMenu::initialize(UiManager& manager) {
+    ScreenUi::initialize(manager);
     screenName = ScreenName::Menu;
     startButton->pressed.add(this, [this](const ui::Pointer&) { onClickPlay(); });
     settingButton->onClick.add(this, &MainMenu::settingOnClick);
@@ -73,7 +73,7 @@ void MainMenu::initialize(UIManager& manager) {
 }
 
 void MainMenu::activeScreen() {
-    ScreenUI::activeScreen();
+    ScreenUi::activeScreen();
     if (title) title->text = titles[GameManager::gameMode == GameMode::Normal ? 1 : 0];
     nextOption();
     // The hours away are counted once the game has first built its level.

@@ -32,7 +32,7 @@ private:
 };
 
 /// The screen over a built level: a press on its start area starts the run.
-class MainMenu : public ScreenUI {
+class MainMenu : public ScreenUi {
 public:
     Ref<ui::TouchArea> startButton;
     Ref<ui::Button> settingButton, removeAdsButton, restoreButton, shopOpenButton;
@@ -53,7 +53,7 @@ public:
     Ref<ui::Label> title;
     std::array<std::string, 2> titles;
 
-    void initialize(UIManager& manager) override;
+    void initialize(UiManager& manager) override;
     void activeScreen() override;
     /// From the second level of the run on, shows the run options, a page further.
     void nextOption();

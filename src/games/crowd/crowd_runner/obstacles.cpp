@@ -52,12 +52,12 @@ Tween turnZ(Object& object, float by, float seconds) {
 
 }  // namespace
 
-Tween Obstacle1_MovingLongBox::step(int index) {
+Tween MovingLongBox::step(int index) {
     const float x = object().localPosition().x + (index == 0 ? -kLongBoxRange : kLongBoxRange);
     return tween::moveLocalX(object(), x, movingTime).ease(Ease::InOutSine).delay(kLongBoxStall);
 }
 
-Tween Obstacle1_MovingPanel::step(int index) {
+Tween MovingPanel::step(int index) {
     if (horizontalMove) {
         const float x = object().localPosition().x + (index == 0 ? kPanelAcross : -kPanelAcross);
         return tween::moveLocalX(object(), x, kPanelAcrossSeconds).ease(Ease::InOutCubic).delay(kPanelStall);
@@ -66,7 +66,7 @@ Tween Obstacle1_MovingPanel::step(int index) {
     return tween::moveY(object(), y, verticalMovingTime).ease(Ease::InOutCubic).delay(kPanelStall);
 }
 
-Tween Obstacle2_MobileSphere::step(int index) {
+Tween MobileSphere::step(int index) {
     const float y = object().position().y;
     switch (index) {
         case 0:
@@ -78,21 +78,21 @@ Tween Obstacle2_MobileSphere::step(int index) {
     }
 }
 
-Tween Obstacle3_ImmobileSphere::step(int index) {
+Tween ImmobileSphere::step(int index) {
     return tween::scale(object(), index == 0 ? 1.5f : 0.6f, kSwellSeconds).ease(Ease::InOutElastic);
 }
 
-Tween Obstacle4_Springs_Bounce::step(int index) {
+Tween BouncingSprings::step(int index) {
     if (index == 0) return tween::scaleX(object(), 1.5f, kSpringSeconds).ease(Ease::OutElastic).delay(kSpringStall);
     return tween::scaleX(object(), 0.5f, kSpringBackSeconds).ease(Ease::OutCubic).delay(kSpringStall);
 }
 
-Tween Obstacle5_Saw_Horizontal_Movement::step(int index) {
+Tween SawMovingAcross::step(int index) {
     const float x = object().localPosition().x + (index == 0 ? movementRange : -movementRange);
     return tween::moveLocalX(object(), x, kSawSeconds).ease(Ease::InOutQuad).delay(kSawStall);
 }
 
-void Obstacle5_Saw_ManualTrigger::changeTrapStatus() {
+void TriggeredSaw::changeTrapStatus() {
     Object& saw = object();
     tween::moveY(saw, saw.position().y + kSawRise, 0.25f)
         .ownedBy(this)
@@ -106,7 +106,7 @@ void Obstacle5_Saw_ManualTrigger::changeTrapStatus() {
                      }});
 }
 
-Tween Obstacle11_SpikeWall_Stab::step(int index) {
+Tween StabbingSpikeWall::step(int index) {
     const float x = object().localPosition().x;
     if (index == 0) {
         Tween back = tween::moveLocalX(object(), x - movementRange, kWallBackSeconds).ease(Ease::OutCirc);
@@ -117,7 +117,7 @@ Tween Obstacle11_SpikeWall_Stab::step(int index) {
     return tween::moveLocalX(object(), x + movementRange, kWallStabSeconds).ease(Ease::OutBounce).delay(kWallStall);
 }
 
-void Obstacle15_SpikeBarrier_Open::changeTrapStatus() {
+void OpeningSpikeBarrier::changeTrapStatus() {
     const float sign = startRotateCloclwise ? -1.0f : 1.0f;
     turnZ(object(), sign * kBarrierShut, 2.0f / 3)
         .ease(Ease::InSine)
@@ -128,7 +128,7 @@ void Obstacle15_SpikeBarrier_Open::changeTrapStatus() {
                      }});
 }
 
-Tween Obstacle15_SpikeBarrier_Spin::step(int index) {
+Tween SpinningSpikeBarrier::step(int index) {
     switch (index) {
         case 0: return turnZ(object(), kBarrierSwing, 2).ease(Ease::InSine).delay(kBarrierStall);
         case 1: return turnZ(object(), -kBarrierSettle, 1.0f / 3).ease(Ease::OutCubic);
@@ -137,7 +137,7 @@ Tween Obstacle15_SpikeBarrier_Spin::step(int index) {
     }
 }
 
-Tween Obstacle16_RollingSpikeCylinder_Movement::step(int index) {
+Tween RollingSpikeCylinder::step(int index) {
     const Vec3 at = object().localPosition();
     Tween move;
     switch (index) {
@@ -149,7 +149,7 @@ Tween Obstacle16_RollingSpikeCylinder_Movement::step(int index) {
     return move.ease(Ease::InOutSine).delay(stallTime);
 }
 
-Tween Obstacle19_DualRotatingPendulums::step(int index) {
+Tween DualRotatingPendulums::step(int index) {
     Object& part = index < 2 ? *rotatingPart1 : *rotatingPart2;
     const float lift = index < 2 ? -kPendulumLift : kPendulumLift;
     const bool lifting = index % 2 == 0;
@@ -157,17 +157,17 @@ Tween Obstacle19_DualRotatingPendulums::step(int index) {
         .ease(lifting ? Ease::OutCubic : Ease::InCubic);
 }
 
-void Obstacle22::changeTrapStatus() {
+void AnimatedTrap::changeTrapStatus() {
     if (anim) anim->play("Obstacle22");
     after(kTrapSoundAfter, [] { playShared("TrapSound"); });
 }
 
-void Obstacle31_BearTrap::onTriggerEnter(Collider& /*other*/) {
+void RoadBearTrap::onTriggerEnter(Collider& /*other*/) {
     if (const Ref<Animator> jaws = object().getInParents<Animator>()) jaws->play("BearTrapActive");
     if (const Ref<Collider> volume = object().get<Collider>()) volume->setEnabled(false);
 }
 
-void Obstacle_Boxing::changeTrapStatus() {
+void BoxingGlove::changeTrapStatus() {
     if (const Ref<Animator> glove = object().get<Animator>()) glove->play("Obs_BoxingHit");
 }
 

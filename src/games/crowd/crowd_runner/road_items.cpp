@@ -74,7 +74,7 @@ void ItemGift::onTriggerEnter(Collider& other) {
     if (isTrigged || !other.object().getInParents<AllyRunner>()) return;
     isTrigged = true;
     AudioManager::instance->playOneShot("chess_level_up", 1, 0);
-    UIManager::instance->giftUI->addKey();
+    UiManager::instance->giftUI->addKey();
     keys::checkKeyAte.set(1);
     object().setActive(false);
 }

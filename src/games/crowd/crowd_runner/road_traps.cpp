@@ -56,7 +56,7 @@ void Lava::onTriggerEnter(Collider& other) {
     }
 }
 
-void Obstacle_RollingBall::onTriggerEnter(Collider& /*other*/) {
+void RollingBall::onTriggerEnter(Collider& /*other*/) {
     if (std::exchange(triggered, true) || !theBall || tranPaths.empty()) return;
     tween::move(*theBall, tranPaths.front(), duration)
         .ownedBy(this)

@@ -29,7 +29,7 @@ private:
 };
 
 /// A ball that waits beside the road until a body enters its volume, and then rolls along its path, once.
-class Obstacle_RollingBall : public Component {
+class RollingBall : public Component {
 public:
     enum PathType { Straight, CatmullRom };
     Ref<Object> theBall;

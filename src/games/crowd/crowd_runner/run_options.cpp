@@ -126,7 +126,7 @@ void OptionSelect::onSelectOption() {
 }
 
 void OptionSelect::onExecuteSelect() {
-    UIManager& screens = *UIManager::instance;
+    UiManager& screens = *UiManager::instance;
     if (MainMenu* menu = screens.getScreen<MainMenu>(ScreenName::Menu)) menu->nextOption();
     CrowdController& crowd = *CrowdController::instance;
     switch (optionType) {

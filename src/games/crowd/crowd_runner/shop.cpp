@@ -214,7 +214,7 @@ void RemoveAdsButton::onCreate() {
 
 void RemoveAdsButton::removeAds() {
     buy("removeads", "Shop", *this, [this] {
-        if (MainMenu* menu = UIManager::instance->getScreen<MainMenu>(ScreenName::Menu)) {
+        if (MainMenu* menu = UiManager::instance->getScreen<MainMenu>(ScreenName::Menu)) {
             menu->removeAdsButton->object().setActive(false);
         }
         object().setActive(false);
@@ -388,9 +388,9 @@ void ShopController::open() {
 
 void ShopController::offShop() {
     object().setActive(false);
-    UIManager::instance->isShop = false;
+    UiManager::instance->isShop = false;
     ShellUi::instance->homeBtn->object().setActive(true);
-    UIManager::instance->coinDisplay->updateDisplay();
+    UiManager::instance->coinDisplay->updateDisplay();
 }
 
 }  // namespace funfair::crowd_runner

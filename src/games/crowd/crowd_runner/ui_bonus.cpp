@@ -5,7 +5,7 @@
 
 namespace funfair::crowd_runner {
 
-void UIBonus::initialized(EndGame& end) {
+void UiBonus::initialized(EndGame& end) {
     endGame = end;
     moneyBonusText->text = SdkHelpers::convertMoneyToString(end.coinReward());
     button->onClick.add(this, [this] {
@@ -14,7 +14,7 @@ void UIBonus::initialized(EndGame& end) {
     activate(true);
 }
 
-void UIBonus::activate(bool on) {
+void UiBonus::activate(bool on) {
     active = on;
     button->interactable = on;
     const Colour colour = on ? activeColor : inactiveColor;
@@ -26,7 +26,7 @@ void UIBonus::activate(bool on) {
     }
 }
 
-void UIBonus::onFrame() {
+void UiBonus::onFrame() {
     if (!active) return;
     needle.step(Time::delta(), zoneLabels);
     if (arrow) arrow->setLocalEuler({0, 0, needle.angle});

@@ -14,7 +14,7 @@ class EndGame;
 
 /// The swinging needle of the end screen: it sweeps over zones of x2 to x5, fastest in the middle, and shows the
 /// multiplied reward that its button would pay for an advertisement.
-class UIBonus : public Component {
+class UiBonus : public Component {
 public:
     Ref<ui::Button> button;
     /// The reward times the multiplier under the needle.

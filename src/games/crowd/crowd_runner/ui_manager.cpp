@@ -63,12 +63,12 @@ void DiamondDisplay::onCreate() {
 
 void DiamondDisplay::onShop() {
     if (GameManager::gameState != GameState::EndGame) return;
-    UIManager& screens = *UIManager::instance;
+    UiManager& screens = *UiManager::instance;
     screens.shop->open();
     screens.isShop = true;
 }
 
-void UIManager::initialize() {
+void UiManager::initialize() {
     for (const auto& screen : screens) screen->initialize(*this);
     coinDisplay->initialize();
     gemDisplay->initialize();
@@ -76,8 +76,8 @@ void UIManager::initialize() {
     if (homeButtonOfCanvas) homeButtonOfCanvas->onClick.add(this, [] { ShellUi::instance->backToMenu(); });
 }
 
-ScreenUI* UIManager::showScreen(ScreenName name) {
-    ScreenUI* shown = nullptr;
+ScreenUi* UiManager::showScreen(ScreenName name) {
+    ScreenUi* shown = nullptr;
     for (const auto& screen : screens) {
         screen->deactivateScreen();
         if (screen->screenName == name) shown = screen.get();

@@ -14,28 +14,28 @@ namespace funfair::crowd_runner {
 
 enum class ScreenName { Menu, InGame, Battle, EndGame, SlimeGame, GameOption, NextSkill };
 
-class UIManager;
-class GiftUI;
+class UiManager;
+class GiftUi;
 class ShopController;
 
 /// A screen of the game's canvas. One is shown at a time.
-class ScreenUI : public Component {
+class ScreenUi : public Component {
 public:
     ScreenName screenName = ScreenName::Menu;
 
-    virtual void initialize(UIManager& manager) { uiManager = manager; }
+    virtual void initialize(UiManager& manager) { uiManager = manager; }
     virtual void activeScreen() { object().setActive(true); }
     virtual void deactivateScreen() { object().setActive(false); }
 
 protected:
-    Ref<UIManager> uiManager;
+    Ref<UiManager> uiManager;
 };
 
 /// The run's own screen, which only shows.
-class Ingame : public ScreenUI {
+class Ingame : public ScreenUi {
 public:
-    void initialize(UIManager& manager) override {
-        ScreenUI::initialize(manager);
+    void initialize(UiManager& manager) override {
+        ScreenUi::initialize(manager);
         screenName = ScreenName::InGame;
     }
 };
@@ -85,17 +85,17 @@ private:
 };
 
 /// The game's canvas: its screens, one at a time, the two counters, the key banner and the home button.
-class UIManager : public Component {
+class UiManager : public Component {
     void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<UIManager> instance;
+    static inline SoleInstance<UiManager> instance;
 
     Ref<ui::Box> recAdAudio;
     Ref<CoinDisplay> coinDisplay;
     Ref<DiamondDisplay> gemDisplay;
-    Ref<GiftUI> giftUI;
-    std::vector<Ref<ScreenUI>> screens;
+    Ref<GiftUi> giftUI;
+    std::vector<Ref<ScreenUi>> screens;
     Ref<ui::Canvas> canvas;
     bool isShop = false;
     Ref<ui::Button> homeButtonOfCanvas;
@@ -103,15 +103,15 @@ public:
 
     void initialize();
     /// Hides every screen, then shows the last of that name again, so its showing steps rerun.
-    ScreenUI* showScreen(ScreenName name);
+    ScreenUi* showScreen(ScreenName name);
     template <class T>
     T* showScreen(ScreenName name) {
-        ScreenUI* shown = showScreen(name);
+        ScreenUi* shown = showScreen(name);
         return shown ? shown->object().get<T>().get() : nullptr;
     }
     template <class T>
     T* getScreen(ScreenName name) {
-        ScreenUI* found = nullptr;
+        ScreenUi* found = nullptr;
         for (const auto& screen : screens) {
             if (screen->screenName == name) found = screen.get();
         }

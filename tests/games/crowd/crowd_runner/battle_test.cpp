@@ -392,9 +392,9 @@ protected:
 
 TEST_F(EndRewards, TheNeedlePaysTheMultiplierOfItsZoneAndKeepsItAtABoundary) {
     openGame();
-    EndGame& screen = *UIManager::instance->showScreen<EndGame>(ScreenName::EndGame);
+    EndGame& screen = *UiManager::instance->showScreen<EndGame>(ScreenName::EndGame);
     screen.rewardCoin = 150;
-    UIBonus& bonus = *screen.bonus;
+    UiBonus& bonus = *screen.bonus;
     bonus.object().setActive(true);
     bonus.initialized(screen);
     play("wait 0.02");

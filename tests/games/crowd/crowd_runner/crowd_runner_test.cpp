@@ -357,7 +357,7 @@ TEST_F(CrowdRunner, ALavaPitOpensForTheFirstRunnerOnItsPadBurnsThoseOnItAndShuts
 TEST_F(CrowdRunner, MapTwosSlidingBoxKeepsClearOfTheLaneOfItsDoublingGate) {
     open(2);
     run();
-    const Ref<Obstacle1_MovingLongBox> box = scenes::find<Obstacle1_MovingLongBox>();
+    const Ref<MovingLongBox> box = scenes::find<MovingLongBox>();
     ASSERT_TRUE(box);
     const std::vector<Ref<GateItem>> gates = scenes::findAll<GateItem>();
     const auto doubling =
@@ -416,7 +416,7 @@ TEST_F(CrowdRunner, AChaserThatRunsIntoOpenLavaSinks) {
 TEST_F(CrowdRunner, ARollingBallRollsOnceAlongItsWholePath) {
     open(5);
     run();
-    const Ref<Obstacle_RollingBall> roll = scenes::find<Obstacle_RollingBall>();
+    const Ref<RollingBall> roll = scenes::find<RollingBall>();
     ASSERT_TRUE(roll);
     Object& ball = *roll->theBall;
     const Vec3 rest = ball.position();
@@ -475,7 +475,7 @@ TEST_F(RoadHazard, LoopingHazardsSwingBetweenTheirEnds) {
         float nearest, furthest;
     };
     for (const Case& wall : {Case{true, -2.7f, 0}, Case{false, -5.4f, -2.7f}}) {
-        auto& spikes = hazard<Obstacle11_SpikeWall_Stab>();
+        auto& spikes = hazard<StabbingSpikeWall>();
         spikes.leftSide = wall.leftSide;
         const float x0 = spikes.object().position().x;
         float low = x0, high = std::numeric_limits<float>::lowest();
@@ -489,7 +489,7 @@ TEST_F(RoadHazard, LoopingHazardsSwingBetweenTheirEnds) {
         spikes.object().destroy();
     }
     // A ball placed in the air falls first and squashes before its first leap.
-    auto& ball = hazard<Obstacle2_MobileSphere>({40, 12, 0});
+    auto& ball = hazard<MobileSphere>({40, 12, 0});
     ball.initializeInAir = true;
     play("wait 0.75");
     EXPECT_NEAR(ball.object().position().y, 0, 0.01f);
@@ -499,8 +499,8 @@ TEST_F(RoadHazard, LoopingHazardsSwingBetweenTheirEnds) {
 }
 
 TEST_F(RoadHazard, AButtonSendsItsSawAcrossAndItsBarrierDownOnce) {
-    auto& saw = hazard<Obstacle5_Saw_ManualTrigger>();
-    auto& barrier = hazard<Obstacle15_SpikeBarrier_Open>({50, 0, 0});
+    auto& saw = hazard<TriggeredSaw>();
+    auto& barrier = hazard<OpeningSpikeBarrier>({50, 0, 0});
     auto& button = hazard<TriggerButton>({60, 0, 0});
     button.trapElements = {saw, barrier};
     play("wait 1");
@@ -518,7 +518,7 @@ TEST_F(CrowdRunner, ABearTrapTakesOnlyTheFirstRunnerIntoIt) {
     play("set MainPowerLevel int 12");
     open(4);
     run();
-    const Ref<Obstacle31_BearTrap> trap = scenes::find<Obstacle31_BearTrap>();
+    const Ref<RoadBearTrap> trap = scenes::find<RoadBearTrap>();
     ASSERT_TRUE(trap);
     Object& site = *trap->object().parent();
     const Ref<Animator> jaws = site.get<Animator>();
@@ -646,16 +646,16 @@ TEST_F(CrowdRunner, TheGemCounterShowsTheStoredGemsAfterASpendBeyondThem) {
     DataManager::addCoin(-130, 0, "test");
     play("wait 1");
     ASSERT_EQ(GameResources::getResource(ResourceType::Gold), 0);
-    EXPECT_EQ(UIManager::instance->gemDisplay->coinText->text, "0");
+    EXPECT_EQ(UiManager::instance->gemDisplay->coinText->text, "0");
     DataManager::addGem(40, 0, "test");
     play("wait 1");
-    EXPECT_EQ(UIManager::instance->gemDisplay->coinText->text, "40");
+    EXPECT_EQ(UiManager::instance->gemDisplay->coinText->text, "40");
 }
 
 TEST_F(CrowdRunner, APaymentShowsItsSumUnderEveryCounterThatItReaches) {
     open();
     ShellUi::instance->addMoney(500);
-    const UIManager& screens = *UIManager::instance;
+    const UiManager& screens = *UiManager::instance;
     using Sums = std::pair<std::string, std::string>;
     const auto sums = [&] {
         const auto shown = [](const Ref<CounterChange>& change) {

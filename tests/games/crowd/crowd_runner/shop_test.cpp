@@ -40,7 +40,7 @@ protected:
 TEST_F(CrowdShop, TheGemCounterShowsTheGemsHeldAndFollowsCoinsPaid) {
     play("set game_res_gold int 700");
     open();
-    const auto gems = [] { return UIManager::instance->gemDisplay->coinText->text; };
+    const auto gems = [] { return UiManager::instance->gemDisplay->coinText->text; };
     EXPECT_EQ(gems(), "700");
     DataManager::addCoin(100, 0, "test");
     play("wait 1");

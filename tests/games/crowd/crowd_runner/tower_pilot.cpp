@@ -19,7 +19,7 @@ Vec2 TowerPilot::screenPoint(Vec3 world) {
 
 void TowerPilot::read(const CastleLevel& level) {
     rooms_.clear();
-    now_ = {.health = scenes::find<Raida>()->healthPoint(), .next = {}, .locked = 0, .target = level.indexTower()};
+    now_ = {.health = scenes::find<Hero>()->healthPoint(), .next = {}, .locked = 0, .target = level.indexTower()};
     towers_ = static_cast<int>(level.towers.size());
     std::map<const CastleRoom*, int> index;
     for (int t = level.indexTower(); t < towers_; ++t) {
@@ -124,7 +124,7 @@ std::optional<int> TowerPilot::choose() {
 
 void TowerPilot::act(playtest::Hands& hands) {
     const Ref<TreasureAdventure> head = scenes::find<TreasureAdventure>();
-    const Ref<Raida> hero = scenes::find<Raida>();
+    const Ref<Hero> hero = scenes::find<Hero>();
     if (!head || !hero || !head->currentLevel() ||
         TreasureAdventure::gameState() != TreasureAdventure::GameState::Playing || !head->isActive) {
         finger_.reset();

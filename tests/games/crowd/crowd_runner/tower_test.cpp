@@ -25,7 +25,7 @@ protected:
         return *crowd_runner::GameManager::instance->object().getInChildren<TreasureAdventure>(Search::IncludeInactive);
     }
     static TowerUiManager& screens() { return *scenes::find<TowerUiManager>(); }
-    static Raida& hero() { return *scenes::find<Raida>(); }
+    static Hero& hero() { return *scenes::find<Hero>(); }
     static CastleLevel& board() { return *head().currentLevel(); }
     static bool shows(const Ref<Component>& screen) { return screen && screen->object().isActiveInTree(); }
 

@@ -170,7 +170,7 @@ void BattleController::prepareBattle() {
             if (board) board->object().setLocalScale(board->object().localScale() * kBillboardScale);
         }
     }
-    if (MainMenu* menu = UIManager::instance->getScreen<MainMenu>(ScreenName::Menu); menu && menu->ShopPanel) {
+    if (MainMenu* menu = UiManager::instance->getScreen<MainMenu>(ScreenName::Menu); menu && menu->ShopPanel) {
         menu->ShopPanel->setBattle(this);
     }
     GameManager::switchGameState(GameState::EndGame);
@@ -227,7 +227,7 @@ Routine BattleController::prepareWait() {
     audio.stop();
     audio.playOneShot("Ready", 1, 0);
     audio.play("music_battle", true);
-    UIManager& screens = *UIManager::instance;
+    UiManager& screens = *UiManager::instance;
     battlePanel = Ref(*screens.getScreen<crowd_runner::BattlePanel>(ScreenName::Battle));
     battlePanel->battleController = *this;
     screens.showScreen(ScreenName::Battle);
@@ -292,7 +292,7 @@ bool BattleController::checkForMerge(bool turnOn) {
 
 void BattleController::onFrame() {
     if (GameManager::gameState != GameState::EndGame || GameManager::battleState != BattleState::Prepare) return;
-    if (!battlePanel || battlePanel->isOpenChessInfo || UIManager::instance->isShop) return;
+    if (!battlePanel || battlePanel->isOpenChessInfo || UiManager::instance->isShop) return;
     if (Input::isHeld()) {
         drag();
     } else if (currentTileSelect) {
@@ -546,7 +546,7 @@ void BattleController::finishBattle(bool isWin) {
     audio.stopAudio();
     audio.playOneShot(isWin ? "WinBattle" : "LoseBattle", 1, 0);
     GameManager::switchBattleState(BattleState::Finish);
-    if (EndGame* end = UIManager::instance->showScreen<EndGame>(ScreenName::EndGame)) {
+    if (EndGame* end = UiManager::instance->showScreen<EndGame>(ScreenName::EndGame)) {
         end->displayResult(isWin, totalEnemyHealth > 0 ? static_cast<int>(currentEnemyHealth / totalEnemyHealth) : 0,
                            false);
     }

@@ -245,8 +245,8 @@ void InputHandle::activate() {
     isSwiping = isComboing = false;
 }
 
-void BattlePanel::initialize(UIManager& manager) {
-    ScreenUI::initialize(manager);
+void BattlePanel::initialize(UiManager& manager) {
+    ScreenUi::initialize(manager);
     screenName = ScreenName::Battle;
     startButton->onClick.add(this, &BattlePanel::startBattle);
     cardInfoButton->onClick.add(this, &BattlePanel::openChessInfo);
@@ -268,7 +268,7 @@ void BattlePanel::initialize(UIManager& manager) {
 }
 
 void BattlePanel::activeScreen() {
-    ScreenUI::activeScreen();
+    ScreenUi::activeScreen();
     controlPanel->setActive(true);
     if (levelText) levelText->setActive(false);
     reinforcements->closePanel();

@@ -152,7 +152,7 @@ private:
 
 /// The screen of the battle's preparation: start, buy, summon, the cards, the supply and support offers, and the two
 /// armies' health.
-class BattlePanel : public ScreenUI {
+class BattlePanel : public ScreenUi {
 public:
     Ref<BattleController> battleController;
     Ref<ChessInfoController> chessInfoController;
@@ -178,7 +178,7 @@ public:
     Ref<ui::Label> coinSupplyText;
     Ref<ui::Button> collectSupplyButton, closeSupplyButton;
 
-    void initialize(UIManager& manager) override;
+    void initialize(UiManager& manager) override;
     void activeScreen() override;
     void startBattle();
     void openChessInfo();

@@ -237,7 +237,7 @@ void addEndExtras(EndGame& end) {
 
     // The coin multiplier: a needle over seven zones.
     Object& gauge = ui::box(screen, "Bonus", ui::top({0, -1380}, {900, 300})).object();
-    auto& bonus = gauge.add<UIBonus>();
+    auto& bonus = gauge.add<UiBonus>();
     kit::panel(gauge, ui::fill(), palette::cream);
     constexpr int kOrder[] = {6, 4, 2, 0, 1, 3, 5};
     constexpr const char* kTimes[] = {"x5", "x4", "x4", "x3", "x3", "x2", "x2"};
@@ -291,9 +291,9 @@ void addEndExtras(EndGame& end) {
     end.chestRewardPanel = chests;
 }
 
-LoseUI& addLoseUI(ui::Parent canvas) {
+LoseUi& addLoseUI(ui::Parent canvas) {
     Object& screen = ui::box(canvas, "Consolation").object();
-    auto& lose = screen.add<LoseUI>();
+    auto& lose = screen.add<LoseUi>();
     lose.canvasGroup = screen.add<ui::Group>();
     kit::dimmer(screen);
     kit::ribbon(screen, "NEVER MIND!", ui::top({0, -330}, {860, 140}), palette::coral);

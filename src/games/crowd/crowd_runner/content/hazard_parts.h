@@ -26,7 +26,7 @@ MeshPtr spikeBed(Vec2 size);
 void gantry(Object& site, float height);
 /// A button on the floor at `at`, pressed by the first runner anywhere in the `across` wide band around its x (around
 /// the road's middle when it spans the road), that sets off `traps`.
-TriggerButton& floorButton(Object& module, Vec3 at, float across, std::vector<Ref<Obstacle_Trigger_Interface>> traps);
+TriggerButton& floorButton(Object& module, Vec3 at, float across, std::vector<Ref<TriggeredObstacle>> traps);
 
 struct HazardPlan;
 

@@ -49,7 +49,7 @@ MeshPtr spikeBed(Vec2 size) {
     });
 }
 
-TriggerButton& floorButton(Object& module, Vec3 at, float across, std::vector<Ref<Obstacle_Trigger_Interface>> traps) {
+TriggerButton& floorButton(Object& module, Vec3 at, float across, std::vector<Ref<TriggeredObstacle>> traps) {
     Object& plate = module.addChild("Button", {.at = {0, at.y, at.z}});
     plate.setLayer(kRoadLayer);
     auto& button = plate.add<TriggerButton>();
@@ -90,7 +90,7 @@ void addAxe(Object& module, const HazardPlan& plan) {
     Object& site = module.addChild("Axe", {.at = {plan.x, 0, plan.z}});
     gantry(site, kTop);
     Object& pivot = site.addChild("Pivot", {.at = {0, kTop, 0}});
-    pivot.add<Obstacle9_Axe>();
+    pivot.add<SwingingAxe>();
     kit::place(pivot, "Arm",
                kit::model("crowd_runner/arm", [](kit::Model& m) { m.cylinder(0.12f, 6, kFrame).at(0, -6, 0); }));
     Object& blade = deadly(pivot, "Blade", {2.4f, 1.6f, 0.6f}, {.at = {0, -6.8f, 0}});
@@ -106,7 +106,7 @@ void addHammer(Object& module, const HazardPlan& plan) {
     // It stands at the road's left edge and slams across it.
     constexpr float kLength = 7;
     Object& pivot = module.addChild("Hammer", {.at = {-8.2f, 0.8f, plan.z}, .turn = {0, 0, 45}});
-    pivot.add<Obstacle8_SlamHammer>();
+    pivot.add<SlamHammer>();
     kit::place(pivot, "Handle", kit::model("crowd_runner/handle", [](kit::Model& m) {
                    m.box({kLength, 0.35f, 0.35f}, kFrame).at(kLength / 2, 0, 0);
                }));
@@ -123,26 +123,26 @@ void addSpinner(Object& module, const HazardPlan& plan) {
     Object& hub = module.addChild("Spinner", {.at = {plan.x, 0, plan.z}});
     kit::place(hub, "Hub", kit::model("crowd_runner/hub", [](kit::Model& m) { m.cylinder(0.5f, 1.2f, kFrame); }));
     Object& bar = hub.addChild("Bar", {.at = {0, 0.7f, 0}});
-    bar.add<Obstacle_SelfSpinner>().timePerRound = 2.5f;
+    bar.add<SelfSpinner>().timePerRound = 2.5f;
     Object& part = deadly(bar, "Arm", {7, 0.5f, 0.5f});
     kit::place(part, "Look", stripedBar(7));
 }
 
 void addSpikePit(Object& module, const HazardPlan& plan) {
     Object& pit = deadly(module, "SpikePit", {4, 1.2f, 4}, {.at = {plan.x, 0, plan.z}});
-    pit.add<Obstacle13_SpikePit>().movingTime = 1.6f;
+    pit.add<SlidingSpikePit>().movingTime = 1.6f;
     kit::place(pit, "Look", spikeBed({4, 4}));
 }
 
 void addSlider(Object& module, const HazardPlan& plan) {
     Object& slider = deadly(module, "Slider", {4, 1.6f, 1}, {.at = {plan.x, 0.8f, plan.z}});
-    auto& move = slider.add<Obstacle_XMovement>();
+    auto& move = slider.add<SideMover>();
     move.movingRange = 8;
     move.movingTime = 1.4f;
     kit::place(slider, "Look", stripedBar(4));
 }
 
-Obstacle12_StabbingSpikes_Stab& addSpikes(Object& module, const HazardPlan& plan, bool stabbing) {
+StabbingSpikes& addSpikes(Object& module, const HazardPlan& plan, bool stabbing) {
     constexpr Vec2 kBed{7, 3};
     Object& site = module.addChild("Spikes", {.at = {plan.x, 0, plan.z}});
     kit::place(site, "Holes",
@@ -153,14 +153,14 @@ Obstacle12_StabbingSpikes_Stab& addSpikes(Object& module, const HazardPlan& plan
                {.at = {0, 0.01f, 0}});
     Object& bed = deadly(site, "Bed", {kBed.x, 1.2f, kBed.y}, {.at = {0, -2.4f, 0}});
     kit::place(bed, "Look", spikeBed(kBed));
-    auto& spikes = bed.add<Obstacle12_StabbingSpikes_Stab>();
+    auto& spikes = bed.add<StabbingSpikes>();
     spikes.stabbing = stabbing;
     return spikes;
 }
 
 void addButtonSpikes(Object& module, const HazardPlan& plan) {
     constexpr float kButtonAhead = 14;
-    Obstacle12_StabbingSpikes_Stab& spikes = addSpikes(module, plan, false);
+    StabbingSpikes& spikes = addSpikes(module, plan, false);
     floorButton(module, {plan.x, 0, plan.z + kButtonAhead}, kRoadWidth, {spikes});
 }
 

@@ -176,13 +176,13 @@ void addNormalRoads(const std::vector<MapPlan>& plans, int count);
 
 // battle_screen.cpp
 class BattlePanel;
-class LoseUI;
+class LoseUi;
 BattlePanel& addBattlePanel(ui::Parent canvas);
 /// The developer's panel, hidden.
 Object& addTestPanel(ui::Parent canvas);
 class EndGame;
 /// The end screen's chests and coin multiplier, which wait hidden, and the consolation screen.
 void addEndExtras(EndGame& end);
-LoseUI& addLoseUI(ui::Parent canvas);
+LoseUi& addLoseUI(ui::Parent canvas);
 
 }  // namespace funfair::crowd_runner

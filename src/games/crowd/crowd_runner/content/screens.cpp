@@ -80,9 +80,9 @@ EndGame& addEndGame(ui::Parent canvas) {
     return end;
 }
 
-GiftUI& addKeyBanner(ui::Parent canvas) {
+GiftUi& addKeyBanner(ui::Parent canvas) {
     ui::Box& holder = ui::box(canvas, "KeyBanner");
-    auto& gift = holder.object().add<GiftUI>();
+    auto& gift = holder.object().add<GiftUi>();
     gift.keyBanner = ui::box(holder, "Banner", ui::right({300, 200}, {300, 120}));
     kit::panel(*gift.keyBanner, ui::fill(), palette::cream);
     // Three keys are lit at most; a key picked up while three are held flies to a fourth place past them.
@@ -145,14 +145,14 @@ void addFlights(ui::Parent canvas, ui::Label& coinCount, ui::Label& gemCount) {
 
 void addScreens(GameManager& game, Object& root) {
     auto& canvas = ui::canvas(root, "Screens");
-    auto& screens = canvas.object().add<UIManager>();
+    auto& screens = canvas.object().add<UiManager>();
     screens.canvas = canvas;
     game.uiManager = screens;
 
     auto& ingame = ui::box(canvas, "Ingame").object().add<Ingame>();
     MainMenu& menu = addMenu(canvas);
     // The consolation screen shares the end screen's name and stands before it, so the end screen is the one shown.
-    LoseUI& consolation = addLoseUI(canvas);
+    LoseUi& consolation = addLoseUI(canvas);
     EndGame& end = addEndGame(canvas);
     addEndExtras(end);
     screens.screens = {menu, ingame, addBattlePanel(canvas), consolation, end};

@@ -151,8 +151,8 @@ void addRollingBall(Object& module, const HazardPlan& plan) {
     constexpr float kRadius = 1.6f;
     const float side = plan.x < 0 ? -1.0f : 1.0f;
     Object& site = volume(module, "RollingBall", {0, 0, plan.z}, {kRoadWidth, 3, 1});
-    auto& roll = site.add<Obstacle_RollingBall>();
-    roll.pathType = Obstacle_RollingBall::CatmullRom;
+    auto& roll = site.add<RollingBall>();
+    roll.pathType = RollingBall::CatmullRom;
     roll.duration = 1.6f;
     const float z = plan.z;
     roll.tranPaths = {{side * 7, kRadius, z - 30},
@@ -169,8 +169,8 @@ void addRollingBall(Object& module, const HazardPlan& plan) {
     Object& ball = deadly(module, "Ball", Vec3(2 * kRadius * 0.9f), {.at = {side * 12, 1.4f + kRadius, z - 34}});
     roll.theBall = ball;
     Object& spin = ball.addChild("Spin");
-    auto& spinner = spin.add<Obstacle_SelfSpinner>();
-    spinner.spinningAxis = Obstacle_SelfSpinner::Z;
+    auto& spinner = spin.add<SelfSpinner>();
+    spinner.spinningAxis = SelfSpinner::Z;
     spinner.timePerRound = 1.2f;
     spinner.clockwise = side > 0;
     kit::place(spin, "Look", kit::model("crowd_runner/ball", [](kit::Model& m) {

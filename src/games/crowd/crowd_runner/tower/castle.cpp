@@ -79,20 +79,20 @@ void CastleRoom::roomSelected() {
     spriteRenderer->colour = kClear;
 }
 
-void CastleRoom::heroEnterRoom(Raida& raida) {
+void CastleRoom::heroEnterRoom(Hero& raida) {
     if (!isValid() || queueIndex >= static_cast<int>(interactObjects.size())) return;
     castleTower->checkRooms();
     meetNext(raida);
 }
 
-void CastleRoom::meetNext(Ref<Raida> raida) {
+void CastleRoom::meetNext(Ref<Hero> raida) {
     interactObjects[queueIndex]->interact(*raida, {this, [this, raida] {
                                                        ++queueIndex;
                                                        if (raida) checkQueue(*raida);
                                                    }});
 }
 
-void CastleRoom::checkQueue(Raida& raida) {
+void CastleRoom::checkQueue(Hero& raida) {
     if (queueIndex < static_cast<int>(interactObjects.size())) {
         if (interactObjects[queueIndex]->autoGrap) meetNext(raida);
     } else {

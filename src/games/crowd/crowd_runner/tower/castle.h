@@ -14,7 +14,7 @@ class CastleLevel;
 class CastleTower;
 class InteractObject;
 class KeyItem;
-class Raida;
+class Hero;
 class RequireObject;
 
 /// One room of a tower: a queue of objects that the hero meets in order, perhaps behind a lock.
@@ -43,14 +43,14 @@ public:
     void hover();
     void highLight();
     void roomSelected();
-    void heroEnterRoom(Raida& raida);
-    void checkQueue(Raida& raida);
+    void heroEnterRoom(Hero& raida);
+    void checkQueue(Hero& raida);
     void unlockRoom(KeyItem& keyItem);
     void onClearRoom();
 
 private:
     void onDisable() override;
-    void meetNext(Ref<Raida> raida);
+    void meetNext(Ref<Hero> raida);
 
     bool hasEvent = false;
 };

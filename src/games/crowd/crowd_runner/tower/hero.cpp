@@ -63,11 +63,11 @@ void NumberCounter::count(Component& owner, Ref<ui::Label> text, int from, int t
                    .onComplete({&owner, [show, to] { show(to); }});
 }
 
-void Raida::onFrame() {
+void Hero::onFrame() {
     if (characterAnimator_) isInteracting = characterAnimator_->animator().getBool("IsInteracting");
 }
 
-void Raida::putModel(const Template& model) {
+void Hero::putModel(const Template& model) {
     if (model_) model_->destroy();
     model_ = instantiate(model, holder);
     model_->setLocalEuler(Vec3(0));
@@ -75,7 +75,7 @@ void Raida::putModel(const Template& model) {
     characterAnimator_->initialize();
 }
 
-void Raida::onStartLevel(int healthStart) {
+void Hero::onStartLevel(int healthStart) {
     counter.stop();
     level = 0;
     putModel(levelCharacters.front());
@@ -85,7 +85,7 @@ void Raida::onStartLevel(int healthStart) {
     isInteracting = false;
 }
 
-void Raida::moveToRoom(CastleRoom* room) {
+void Hero::moveToRoom(CastleRoom* room) {
     if (room) currentRoom_ = *room;
     if (!currentRoom_) return;
     Object& home = currentRoom_->object();
@@ -95,14 +95,14 @@ void Raida::moveToRoom(CastleRoom* room) {
     object().setPosition({at.x + kStandX, at.y - kFloor, z});
 }
 
-void Raida::setHealth(int health) {
+void Hero::setHealth(int health) {
     const int old = healthPoint_;
     healthPoint_ = std::max(health, 0);
     counter.count(*this, healthPointText, old, healthPoint_, false);
     if (healthPoint_ == 0) manager->loseLevel();
 }
 
-void Raida::levelUp() {
+void Hero::levelUp() {
     if (healthPoint_ == 0) return;
     ++level;
     if (level >= static_cast<int>(levelCharacters.size())) return;

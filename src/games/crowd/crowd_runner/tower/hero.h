@@ -48,7 +48,7 @@ private:
 
 /// The hero of the tower mode: a number that grows by beating smaller guardians and by buffs, shrinks in traps, and
 /// loses the level at 0. It changes its model as it levels up.
-class Raida : public Component {
+class Hero : public Component {
 public:
     /// Copied from the model's animator each frame: while it is set, the hero cannot be dragged.
     bool isInteracting = false;

@@ -41,7 +41,7 @@ void TowerGuardian::setHealth(int health) {
     counter.count(*this, healthPointText, old, health, true);
 }
 
-void TowerGuardian::interact(Raida& raida, Callback<> onComplete) {
+void TowerGuardian::interact(Hero& raida, Callback<> onComplete) {
     isActive = false;
     raida.object().setLocalPosition(object().localPosition() - kBesideGuardian);
     const int hero = raida.healthPoint();
@@ -62,7 +62,7 @@ void BuffItem::initialize(TreasureAdventure& /*manager*/) {
     text->text = fmt::format("{}{}", buffType == BuffType::Add ? "+" : "X", value);
 }
 
-void BuffItem::interact(Raida& raida, Callback<> onComplete) {
+void BuffItem::interact(Hero& raida, Callback<> onComplete) {
     isActive = false;
     const int health = raida.healthPoint();
     raida.setHealth(buffType == BuffType::Mul ? health * value : health + value);
@@ -101,7 +101,7 @@ void DebuffItem::initialize(TreasureAdventure& /*manager*/) {
     currentObj->setActive(true);
 }
 
-void DebuffItem::interact(Raida& raida, Callback<> onComplete) {
+void DebuffItem::interact(Hero& raida, Callback<> onComplete) {
     isActive = false;
     const int left = remaining(type, value, raida.healthPoint());
     raida.setHealth(left);
@@ -121,7 +121,7 @@ void KeyItem::initialize(TreasureAdventure& /*manager*/) {
     isActive = true;
 }
 
-void KeyItem::interact(Raida& /*raida*/, Callback<> onComplete) {
+void KeyItem::interact(Hero& /*raida*/, Callback<> onComplete) {
     isActive = false;
     roomOwner->unlockRoom(*this);
     onComplete();
@@ -134,13 +134,13 @@ void RequireObject::initialize(TreasureAdventure& head) {
     castleLevel = head.currentLevel();
 }
 
-void RequireObject::interact(Raida& raida, Callback<> onComplete) {
+void RequireObject::interact(Hero& raida, Callback<> onComplete) {
     if (raida.healthPoint() <= 0) return;
     isActive = false;
     run(open(raida, std::move(onComplete)));
 }
 
-Routine RequireObject::open(Ref<Raida> raida, Callback<> onComplete) {
+Routine RequireObject::open(Ref<Hero> raida, Callback<> onComplete) {
     Animator& walker = raida->characterAnimator().animator();
     walker.setFloat("MoveAmount", 1);
     walker.setBool("IsInteracting", true);

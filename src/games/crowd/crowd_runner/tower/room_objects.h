@@ -20,7 +20,7 @@ public:
     /// Met without a new drop when the one before it in the room is done.
     bool autoGrap = false;
 
-    virtual void interact(Raida& raida, Callback<> onComplete) = 0;
+    virtual void interact(Hero& raida, Callback<> onComplete) = 0;
     virtual void initialize(TreasureAdventure& manager) = 0;
 };
 
@@ -32,7 +32,7 @@ public:
     Ref<CharacterAnimator> characterAnimator;
     Ref<Object> rootHolder;
 
-    void interact(Raida& raida, Callback<> onComplete) override;
+    void interact(Hero& raida, Callback<> onComplete) override;
     void initialize(TreasureAdventure& manager) override;
     void setHealth(int health);
 
@@ -48,7 +48,7 @@ public:
     BuffType buffType = BuffType::Add;
     int value = 1;
 
-    void interact(Raida& raida, Callback<> onComplete) override;
+    void interact(Hero& raida, Callback<> onComplete) override;
     void initialize(TreasureAdventure& manager) override;
 };
 
@@ -86,7 +86,7 @@ public:
     DebuffType type = DebuffType::Sub;
     int value = 1;
 
-    void interact(Raida& raida, Callback<> onComplete) override;
+    void interact(Hero& raida, Callback<> onComplete) override;
     void initialize(TreasureAdventure& manager) override;
 
     /// What a trap leaves of `health`: a division by 0 leaves nothing.
@@ -98,7 +98,7 @@ class KeyItem : public InteractObject {
 public:
     Ref<CastleRoom> roomOwner;
 
-    void interact(Raida& raida, Callback<> onComplete) override;
+    void interact(Hero& raida, Callback<> onComplete) override;
     void initialize(TreasureAdventure& manager) override;
 };
 
@@ -110,11 +110,11 @@ public:
     Ref<Object> cover;
     Ref<TreasureAdventure> manager;
 
-    void interact(Raida& raida, Callback<> onComplete) override;
+    void interact(Hero& raida, Callback<> onComplete) override;
     void initialize(TreasureAdventure& manager) override;
 
 private:
-    Routine open(Ref<Raida> raida, Callback<> onComplete);
+    Routine open(Ref<Hero> raida, Callback<> onComplete);
 };
 
 }  // namespace funfair::crowd_runner::tower

@@ -85,7 +85,7 @@ void TreasureAdventure::initialize() {
 }
 
 void TreasureAdventure::enter() {
-    crowd_runner::UIManager::instance->canvas->object().setActive(false);
+    crowd_runner::UiManager::instance->canvas->object().setActive(false);
     ShellUi::instance->inGameUi->closeText();
     showMode(true);
     loadLevel();
@@ -179,7 +179,7 @@ void TreasureAdventure::winLevel() {
 }
 
 Routine TreasureAdventure::victory() {
-    const Ref<Raida> hero = raida;
+    const Ref<Hero> hero = raida;
     co_await seconds(kTurnSeconds);
     co_await tween::rotateLocal(*hero->holder, {0, 180, 0}, kTurnSeconds);
     hero->characterAnimator().animator().crossFade("Victory", 0.1f);
@@ -208,7 +208,7 @@ void TreasureAdventure::backToMainGame() {
     isDragging_ = false;
     raida->object().setParent(object());
     showMode(false);
-    crowd_runner::UIManager::instance->canvas->object().setActive(true);
+    crowd_runner::UiManager::instance->canvas->object().setActive(true);
     // The run's menu shows the shell's level number until its run starts, as it did before the tower was opened.
     ShellUi::instance->inGameUi->levelText->setActive(true);
     crowd_runner::GameManager::instance->backToMainGame();

@@ -11,7 +11,7 @@ namespace funfair::crowd_runner::tower {
 
 class CastleLevel;
 class CastleRoom;
-class Raida;
+class Hero;
 class TowerUiManager;
 
 /// The side camera of the mode: orthographic, fitted to a portrait design area, and moved along the row of towers.
@@ -68,7 +68,7 @@ public:
     bool isActive = false;
     Layer layerContact;
     Layer layerPlayer;
-    Ref<Raida> raida;
+    Ref<Hero> raida;
 
     static GameState gameState() { return gameState_; }
     static void switchGameState(GameState newState) { gameState_ = newState; }

@@ -73,9 +73,9 @@ void addGuardian(Object& room, int number) {
         object, "", {.at = {0, 0.7f, -0.15f}, .size = 0.27f, .colour = palette::coral, .facesCamera = false});
 }
 
-Raida& addHero(Object& parent) {
+Hero& addHero(Object& parent) {
     Object& object = parent.addChild("Hero", {.at = {0, 0, -1}});
-    auto& hero = object.add<Raida>();
+    auto& hero = object.add<Hero>();
     Object& grip = object.addChild("Grip", {.at = {0, 0.3f, 0}});
     grip.setLayer(kHeroLayer);
     // A finger's width around the figure and up over its number, which a finger pressed a little off the hero still

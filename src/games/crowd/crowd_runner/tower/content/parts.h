@@ -49,7 +49,7 @@ std::vector<Template> heroModels();
 /// A guardian, ready to be given its number.
 void addGuardian(Object& room, int number);
 /// The hero, with its number above it.
-Raida& addHero(Object& parent);
+Hero& addHero(Object& parent);
 
 // themes.cpp
 /// The sceneries, each with its own sky.
