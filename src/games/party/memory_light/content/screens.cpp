@@ -25,7 +25,8 @@ void addInPlay(MemoryLight& game, ui::Parent hud) {
     game.tut = kit::text(inPlay, "", ui::top({0, -260}, {1000, 90}), 64);
     kit::popOnChange(*game.tut);
     const float width = MemoryLight::kLongestSequence * (kMarkerSize + kMarkerSpacing);
-    auto& row = ui::row(inPlay, ui::bottom({0, 250}, {width, kMarkerSize}), {.spacing = kMarkerSpacing});
+    // Under the line that says what to do and over the lamps: the toy stands low, at the bottom.
+    auto& row = ui::row(inPlay, ui::top({0, -380}, {width, kMarkerSize}), {.spacing = kMarkerSpacing});
     game.stepHolder = row.object();
     game.stepPrefab = buildMarker;
 }

@@ -13,8 +13,14 @@ namespace {
 
 using kit::Model;
 
-/// The lamps float this high over their group's origin, which rises by 1 when play starts.
-constexpr float kLampHeight = 0.42f;
+/// Where the lamps' group rests before play.
+const Vec3 kLampsAt(0, 0, 1);
+
+/// The lamps float this high over their group's origin, which rises by 1 when play starts: at rest on their posts,
+/// over the head and ears of the player's toy, which stands before them on the start screen.
+constexpr float kLampHeight = 2.6f;
+/// On the menu card's picture the lamps rest low, on their stands alone.
+constexpr float kShownLampHeight = 0.42f;
 constexpr float kLampRadius = 0.36f;
 constexpr float kLampSpacing = 1.15f;
 
@@ -48,6 +54,15 @@ void describeStand(Model& m) {
     m.torus(0.2f, 0.04f, kit::parts::kSteel).at(0, 0.08f, 0);
 }
 
+/// A striped post with the stand on top, where a lamp rests until play lifts it off.
+void describePost(Model& m) {
+    const float top = kLampHeight - kLampRadius - 0.1f;
+    m.cylinder(0.34f, 0.08f, palette::cream, 0.03f);
+    m.cylinder(0.06f, top, palette::white, 0.02f).striped(palette::violet, 6);
+    m.cylinder(0.3f, 0.06f, palette::cream, 0.03f).at(0, top, 0);
+    m.torus(0.2f, 0.04f, kit::parts::kSteel).at(0, top + 0.08f, 0);
+}
+
 struct Mood {
     kit::Mood mood;
     kit::Land land;
@@ -69,7 +84,6 @@ const Mood kMoods[] = {
 void addLamp(MemoryLight& game, Object& group, int colour, Vec3 at) {
     const LampKind& kind = kLamps[colour];
     Object& lamp = group.addChild("Lamp", {.at = at});
-    kit::place(lamp, "Stand", kit::model("memory light stand", describeStand));
 
     auto& ball = lamp.add<MLLightBall>();
     ball.lightColor = colour;
@@ -107,6 +121,10 @@ void addPlace(Object& root, int level) {
     kit::rug(still, {0, 0.01f, 1}, {4.2f, 1.3f}, palette::violet, false);
     kit::rug(still, kPlayerAt + Vec3(0, 0.01f, 0), {1.6f, 1.6f}, palette::pink);
     kit::fairyLights(still, {-3.2f, 3.4f, 2.6f}, {3.2f, 3.4f, 2.6f});
+    for (int colour = 0; colour < MemoryLight::kColourCount; ++colour) {
+        const Vec3 at(kLampsAt.x + (static_cast<float>(colour) - 1) * kLampSpacing, 0, kLampsAt.z);
+        kit::place(still, "Post", kit::model("memory light post", describePost), {.at = at});
+    }
     kit::prop(still, kit::props::lampPost, {.at = {-3.4f, 0, 2.6f}});
     kit::prop(still, kit::props::lampPost, {.at = {3.4f, 0, 2.6f}});
     kit::prop(still, kit::props::balloons, {.at = {-2.8f, 0, -0.4f}});
@@ -128,8 +146,8 @@ void addLampsForShow(Object& root) {
         const Vec3 at((static_cast<float>(colour) - 1) * kLampSpacing, 0, 0);
         kit::place(group, "Stand", kit::model("memory light stand", describeStand), {.at = at});
         const Colour shown = colour == 1 ? lit(kLamps[colour].colour) : unlit(kLamps[colour].colour);
-        kit::place(group, "Glass", kit::model("memory light lamp", describeLamp), {.at = at + Vec3(0, kLampHeight, 0)},
-                   shown);
+        kit::place(group, "Glass", kit::model("memory light lamp", describeLamp),
+                   {.at = at + Vec3(0, kShownLampHeight, 0)}, shown);
     }
 }
 
@@ -151,7 +169,8 @@ void addCamera(MemoryLight& game, Object& root) {
     eye.tag = Camera::kMainTag;
     stations.mainCam = eye.add<Camera>({.fieldOfView = 60});
     stations.camPosMenu = rig.addChild("Menu", {.at = kPlayerAt + Vec3(0, 1.9f, -4.2f)});
-    stations.camPosIngame = rig.addChild("InGame", {.at = kPlayerAt + Vec3(0, 3.9f, -2.9f)});
+    // High enough that the lamps, lifted over the toy's head, stand in the upper middle with the toy below them.
+    stations.camPosIngame = rig.addChild("InGame", {.at = kPlayerAt + Vec3(0, 6.2f, -3.4f)});
     stations.camPosEndGame = rig.addChild("EndGame", {.at = kPlayerAt + Vec3(0, 1.8f, -3.6f)});
     stations.camPosLose = rig.addChild("Lose", {.at = kPlayerAt + Vec3(4.4f, 1.9f, -0.7f)});
     game.mlCamera = stations;
