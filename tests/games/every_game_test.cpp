@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/app.h"
 #include "app/catalogue.h"
 #include "engine/storage/files.h"
 #include "journey_support/damaged.h"
@@ -50,7 +51,7 @@ protected:
 
     /// As the home button does, even while something covers it.
     void goHome() {
-        MyUI::Instance->BackToMenu();
+        ShellUi::Instance->backToMenu();
         play("wait 7");
     }
 
@@ -70,7 +71,7 @@ protected:
         open();
         fly(10);
         std::string trace = Json::array(journal("sound")).dump();
-        GameMaster::Instance->gameHolder->walk(Search::ActiveOnly, [&](Object& object) {
+        GameHost::Instance->gameHolder->walk(Search::ActiveOnly, [&](Object& object) {
             const Vec3 at = object.position();
             trace += fmt::format("\n{} {} {} {}", object.name, at.x, at.y, at.z);
         });
@@ -114,6 +115,22 @@ TEST_P(EveryLevel, IsWonWithinThreeTriesAndReportedOnce) {
     EXPECT_EQ(reports(), results);
 }
 
+// A pilot proves that a person can win, and a person pauses: resumed after each second, it plays on from where it is.
+TEST_P(EveryLevel, IsWonByItsPilotResumedEverySecond) {
+    const playtest::PilotEntry& entry = playtest::pilotOf(GetParam().name);
+    if (entry.endlessScore > 0) GTEST_SKIP() << "a game that is never won";
+    boot(GetParam().level);
+    std::vector<std::string> results;
+    do {
+        open();
+        std::string result = "timeout";
+        for (int second = 0; second < kLevelSeconds && result == "timeout"; ++second) result = fly(1);
+        results.push_back(result);
+        play("wait 4");
+    } while (results.back() == "lose" && results.size() < 3);
+    EXPECT_EQ(results.back(), "win") << testing::PrintToString(results);
+}
+
 TEST_P(EveryGame, CanBeLostAndIsReportedOnce) {
     // The last level, since a first one may be too kind to lose.
     const playtest::PilotEntry& entry = playtest::pilotOf(GetParam().name);
@@ -154,8 +171,21 @@ TEST_P(EveryGame, SurvivesTheMonkey) {
     }
 }
 
+TEST_P(EveryGame, SurvivesTheMonkeyInTheGameAndIsStillOpenAfter) {
+    boot(2);
+    for (const char* leadIn : {"wait 0", "start", "pilot 4"}) {
+        open();
+        play(leadIn);
+        play("monkey 30 game; wait 4");
+        const CatalogueEntry* running = app::runningGame();
+        ASSERT_TRUE(running) << "after " << leadIn;
+        EXPECT_EQ(running->id, GetParam().id) << "after " << leadIn;
+        goHome();
+    }
+}
+
 TEST_P(EveryGame, LeavesNothingBehindWheneverItIsLeft) {
-    play(fmt::format("set {} int {}", MyUI::skinTutorial.key, static_cast<int>(MyUI::Shown)));
+    play(fmt::format("set {} int {}", ShellUi::skinTutorial.key, static_cast<int>(ShellUi::Shown)));
     boot();
     // A first visit fills the services' own pools, which stay, and start-up has timers to run out.
     open();
@@ -182,10 +212,18 @@ TEST_P(EveryGame, PlaysOnDamagedSettings) {
         open();
         fly(kLevelSeconds);
     });
-    withEachDamage([this] {
+    // Then to the level's end and its panels, hands loose in the game, and the game's other screens: each reads what a
+    // level's start does not.
+    const std::string_view tour = playtest::pilotOf(GetParam().name).tour;
+    withEachDamage([this, tour] {
         play("boot");
         open();
         play("start; pilot 5");
+        fly(kLevelSeconds);
+        play("monkey 20 game");
+        if (tour.empty()) return;
+        open();
+        play(tour);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "games/action/paper_flip/pointer.h"
 
 #include "games/action/paper_flip/character.h"
+#include "games/action/paper_flip/paper.h"
 
 namespace funfair::FP {
 namespace {
@@ -74,6 +75,12 @@ void Pointer::nextPath() {
     }
     path[4] = mid(path[3], path[5]) + shake(1);
     follow();
+}
+
+void AimMark::onFrame() {
+    const bool deadOn = PlayerCtrl::Instance->other->paper->isDeadOn(object());
+    onPaper->setActive(deadOn);
+    offPaper->setActive(!deadOn);
 }
 
 void PowerBar::onEnable() {

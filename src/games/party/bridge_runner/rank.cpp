@@ -18,7 +18,7 @@ int characterCount(std::string_view text) {
 
 }  // namespace
 
-void Top::Show(const User& user, int place) {
+void Top::show(const User& user, int place) {
     nameTxt->text = user.name;
     pointTxt->text = std::to_string(user.point);
     iconTCount->sprite = FlagManager::Instance().getFlagSprite(user.country, "us");
@@ -32,13 +32,13 @@ void Top::SetPlace(int place) {
     iconTop->sprite = listIconTop[std::clamp(place - 1, 0, 3)];
 }
 
-void RankManager::Initialize(BillyMaster& master) {
+void RankManager::initialize(BillyMaster& master) {
     if (built_) return;
     built_ = true;
     billyMaster = master;
     DataBilly& data = *DataBilly::Instance;
     listUser.clear();
-    dataRank->Initialize(static_cast<int>(std::ssize(rankNameFake.allNameWorld)));
+    dataRank->initialize(static_cast<int>(std::ssize(rankNameFake.allNameWorld)));
     backBtn->onClick.add(this, &RankManager::BackGame);
     you = std::make_shared<User>();
 
@@ -66,7 +66,7 @@ void RankManager::Initialize(BillyMaster& master) {
     for (int index = 0; index < std::ssize(listUser); ++index) {
         Object& row = instantiate(topPrf, content);
         Top& top = *row.get<Top>();
-        top.Show(*listUser[index], index + 1);
+        top.show(*listUser[index], index + 1);
         if (listUser[index] == you) top.background->colour = colourOfYou;
         tops.emplace_back(top);
     }
@@ -98,7 +98,7 @@ void RankManager::updateRank() {
 }
 
 void RankManager::showYou() {
-    if (topYou && you) topYou->Show(*you, placeOfYou());
+    if (topYou && you) topYou->show(*you, placeOfYou());
 }
 
 int RankManager::placeOfYou() const {
@@ -134,10 +134,10 @@ void RankManager::BackGame() {
     reported_ = true;
     object().setActive(false);
     if (billyMaster) billyMaster->EndPlay();
-    GameMaster::Instance->OnLoseGame(false);
+    GameHost::Instance->onLoseGame(false);
 }
 
-void RegisterName::Initialize(BM_UIManager& ui) {
+void RegisterName::initialize(BM_UIManager& ui) {
     bM_UI = ui;
     warningName->object().setActive(false);
     if (bound_) return;

@@ -27,7 +27,7 @@ public:
     std::array<Sprite, 4> listIconTop;
 
     /// Fills the row in for this entry at this place, from 1.
-    void Show(const User& user, int place);
+    void show(const User& user, int place);
     /// The place's number and medal alone.
     void SetPlace(int place);
 };
@@ -56,7 +56,7 @@ public:
     Ref<ui::Button> backBtn;
 
     /// Builds the board once; later calls change nothing.
-    void Initialize(BillyMaster& master);
+    void initialize(BillyMaster& master);
     bool isBuilt() const { return built_; }
     /// Gives the player these points, moves the player's row to its new place, and returns that place, from 1.
     int upadteRankYou(int point);
@@ -97,7 +97,7 @@ public:
     Ref<WarningName> warningName;
     Ref<BM_UIManager> bM_UI;
 
-    void Initialize(BM_UIManager& ui);
+    void initialize(BM_UIManager& ui);
     void Enter();
     /// What was typed, as it will be taken.
     std::string namePlayer() const;

@@ -17,11 +17,11 @@ constexpr int kFirstRepeatedMap = 5;
 }  // namespace
 
 void BHAS_GameController::onFirstFrame() {
-    LoadGame();
+    loadGame();
     if (AdsHelper::Instance) AdsHelper::Instance->hideBanner(0);
 }
 
-void BHAS_GameController::LoadGame() {
+void BHAS_GameController::loadGame() {
     soundManager->playSoundBG(soundManager->musicBgMenu);
     state = kBeforePlay;
     mapManager->LoadMap();
@@ -35,12 +35,12 @@ void BHAS_GameController::StartGame() {
     if (mapManager->curMap) mapManager->curMap->StartGame();
     BHAS_PlayerMovement& movement = *playerManager->playerMovement;
     movement.directionRotation = movement.objRotate->euler();
-    if (MyUI::Instance && MyUI::Instance->ingameUI) MyUI::Instance->ingameUI->closeTxt();
+    if (ShellUi::Instance && ShellUi::Instance->ingameUI) ShellUi::Instance->ingameUI->closeText();
 }
 
 void BHAS_GameController::Win() {
     state = kOver;
-    GameMaster::Instance->OnCompleteGame();
+    GameHost::Instance->onCompleteGame();
     soundManager->stopSoundBG();
     soundManager->playSoundFx(soundManager->effWin);
 }
@@ -81,11 +81,11 @@ Routine BHAS_MapController::lose() {
         game.state = kOver;
     }
     co_await seconds(1);
-    GameMaster::Instance->OnLoseGame(false);
+    GameHost::Instance->onLoseGame(false);
 }
 
 int BHAS_MapManager::Level() {
-    return GameMaster::Instance->curGameLevel;
+    return GameHost::Instance->curGameLevel;
 }
 
 void BHAS_MapManager::LoadMap() {

@@ -34,7 +34,7 @@ public:
     void retryGame() override {}
 
     /// The menu music, the map and its runners; the view looks ahead.
-    void LoadGame();
+    void loadGame();
     /// From the play button: the play music, the countdown and the baby's input.
     void StartGame();
     /// The last runner has been caught.

@@ -43,7 +43,6 @@ void BHAS_EnemyAI::RandomCharacter() {
     mainAnim = anims[variant_];
     mainAnim->object().setActive(true);
     fxDeath = variant_ < std::ssize(fxDeaths) ? fxDeaths[variant_] : Ref<ParticleSystem>{};
-    ragdolls = mainAnim->object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
     speed = Random::range(3.0f, 3.5f);
 }
 
@@ -105,16 +104,6 @@ void BHAS_EnemyAI::Death() {
     BHAS_MapController& map = *game->mapManager->curMap;
     map.enemyAmount -= 1;
     if (map.enemyAmount <= 0) game->Win();
-}
-
-void BHAS_EnemyAI::ActiveRagdoll(bool isActive) {
-    if (mainAnim) mainAnim->setEnabled(!isActive);
-    for (const Ref<Rigidbody>& part : ragdolls) {
-        part->setKinematic(!isActive);
-        if (!isActive || !player) continue;
-        const Vec3 away = object().position() - player->object().position();
-        if (glm::length(away) >= kStill) part->addImpulse(glm::normalize(away) * kRagdollPush);
-    }
 }
 
 }  // namespace funfair::BHAS

@@ -1,12 +1,12 @@
 #include "games/stealth/babyhide/sound.h"
 
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 
 namespace funfair::BHAS {
 
 void BHAS_SoundManager::onEnable() {
-    soundEff->volume = PlayerPrefsUtil::EnableFxSetting.get() ? 1.0f : 0.0f;
-    soundBG->volume = PlayerPrefsUtil::EnableMusicSetting.get() ? volumeMusicBg : 0.0f;
+    soundEff->volume = SharedSettings::enableFxSetting.get() ? 1.0f : 0.0f;
+    soundBG->volume = SharedSettings::enableMusicSetting.get() ? volumeMusicBg : 0.0f;
 }
 
 void BHAS_SoundManager::playSoundBG(const AudioClipPtr& clip) {

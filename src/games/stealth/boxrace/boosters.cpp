@@ -1,7 +1,7 @@
 #include "games/stealth/boxrace/boosters.h"
 
 #include "ads/ads_helper.h"
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/stealth/boxrace/game_manager.h"
 #include "games/stealth/boxrace/item_ui.h"
 #include "games/stealth/boxrace/items.h"
@@ -28,7 +28,7 @@ void applyBooster(D_GameManager& game, int booster) {
     }
 }
 
-void D_SupportItem::Initialize(D_GameManager& game, D_ItemUI& ui) {
+void D_SupportItem::initialize(D_GameManager& game, D_ItemUI& ui) {
     gameManager = game;
     itemUI = ui;
     speedBtn->onClick.add(this, &D_SupportItem::upSpeed);
@@ -36,19 +36,19 @@ void D_SupportItem::Initialize(D_GameManager& game, D_ItemUI& ui) {
     addSeconsBtn->onClick.add(this, &D_SupportItem::addSecons);
     backBtn->onClick.add(this, &D_SupportItem::backGame);
     receiveBnt->onClick.add(this, &D_SupportItem::receive);
-    const bool isFirst = GameMaster::Instance->curGameLevel < 2;
+    const bool isFirst = GameHost::Instance->curGameLevel < 2;
     receiveBnt->object().setActive(isFirst);
     speedBtn->object().setActive(!isFirst);
 }
 
 void D_SupportItem::buy(int booster, Ref<ui::Button> button) {
-    GameMaster::Instance->ShowAdsGift(placementOf(booster), GameRes::LevelCommon(),
-                                      {this, [this, booster, button] {
-                                           if (gameManager->isOver()) return;
-                                           applyBooster(*gameManager, booster);
-                                           if (button) button->object().setActive(false);
-                                           std::erase(itemUI->idSupports, booster);
-                                       }});
+    GameHost::Instance->showAdsGift(placementOf(booster), GameResources::levelCommon(),
+                                    {this, [this, booster, button] {
+                                         if (gameManager->isOver()) return;
+                                         applyBooster(*gameManager, booster);
+                                         if (button) button->object().setActive(false);
+                                         std::erase(itemUI->idSupports, booster);
+                                     }});
 }
 
 void D_SupportItem::backGame() {
@@ -65,9 +65,9 @@ void D_SupportItem::receive() {
     backGame();
 }
 
-void D_ShowAdsInGame::Initialize(D_GameManager& game) {
+void D_ShowAdsInGame::initialize(D_GameManager& game) {
     gameManager = game;
-    getItBnt->onClick.add(this, &D_ShowAdsInGame::getIt);
+    getItButton->onClick.add(this, &D_ShowAdsInGame::getIt);
     backBnt->onClick.add(this, &D_ShowAdsInGame::back);
 }
 
@@ -83,16 +83,16 @@ void D_ShowAdsInGame::selectItem() {
 }
 
 void D_ShowAdsInGame::getIt() {
-    GameMaster::Instance->ShowAdsGift(placementOf(static_cast<int>(skillState)), GameRes::LevelCommon(),
-                                      {this, [this] {
-                                           if (gameManager->isOver() || !object().isActive()) return;
-                                           applyBooster(*gameManager, static_cast<int>(skillState));
-                                           close();
-                                       }});
+    GameHost::Instance->showAdsGift(placementOf(static_cast<int>(skillState)), GameResources::levelCommon(),
+                                    {this, [this] {
+                                         if (gameManager->isOver() || !object().isActive()) return;
+                                         applyBooster(*gameManager, static_cast<int>(skillState));
+                                         close();
+                                     }});
 }
 
 void D_ShowAdsInGame::back() {
-    GameMaster::Instance->ShowAdsFull("show_ads_in_game", GameRes::GetLevel(Level_type::Common), {}, 1, true);
+    GameHost::Instance->showAdsFull("show_ads_in_game", GameResources::getLevel(LevelType::Common), {}, 1, true);
     close();
 }
 
@@ -102,7 +102,7 @@ void D_ShowAdsInGame::close() {
     gameManager->isPause = gameManager->isSupportItem = false;
 }
 
-void D_SecondChance::Initialize(D_GameManager& game) {
+void D_SecondChance::initialize(D_GameManager& game) {
     gameManager = game;
     fillTime->fillAmount = timeFill = 1;
     isStop = false;
@@ -122,22 +122,22 @@ void D_SecondChance::onFrame() {
     fillTime->fillAmount = std::max(timeFill, 0.0f);
     if (timeFill > 0) return;
     isStop = true;
-    gameManager->Finish(false);
+    gameManager->finish(false);
     object().setActive(false);
 }
 
 void D_SecondChance::addTime() {
     isStop = true;
-    const int started = AdsHelper::Instance->showGift("add_time", GameRes::LevelCommon(),
+    const int started = AdsHelper::Instance->showGift("add_time", GameResources::levelCommon(),
                                                       {this, &D_SecondChance::onAdvertisement}, true, true);
     // A request that never started never answers either: the panel's own countdown goes on.
     if (started != AdsHelper::kGiftStarted) {
-        GameMaster::Instance->ShowNoAds();
+        GameHost::Instance->showNoAds();
         isStop = false;
     }
 }
 
-void D_SecondChance::onAdvertisement(AD_State state) {
+void D_SecondChance::onAdvertisement(AdState state) {
     if (!object().isActive() || gameManager->isOver()) return;
     if (state == AD_REWARD_OK) {
         gameManager->moreTime();
@@ -151,11 +151,11 @@ void D_SecondChance::onAdvertisement(AD_State state) {
 
 void D_SecondChance::noThanks() {
     if (gameManager->isOver()) return;
-    gameManager->Finish(false);
+    gameManager->finish(false);
     object().setActive(false);
 }
 
-void D_ItemTutorial::Initialize(Object& target) {
+void D_ItemTutorial::initialize(Object& target) {
     taget = target;
     object().setPosition(target.position() + offset);
 }

@@ -31,7 +31,7 @@ public:
     /// The hint, shown once play begins.
     Ref<Object> hint;
 
-    void Initialize(D_GameManager& game, D_ItemUI& ui);
+    void initialize(D_GameManager& game, D_ItemUI& ui);
     void upSpeed() { buy(kSpeed, speedBtn); }
     void doubleItem() { buy(kDoubleCarry, doubleBtn); }
     void addSecons() { buy(kMoreTime, addSeconsBtn); }
@@ -50,10 +50,10 @@ public:
     SkillState skillState = SkillState::skill1;
     /// One visual for each booster, by its id.
     std::vector<Ref<Object>> skillObj;
-    Ref<ui::Button> getItBnt, backBnt;
+    Ref<ui::Button> getItButton, backBnt;
     Ref<D_GameManager> gameManager;
 
-    void Initialize(D_GameManager& game);
+    void initialize(D_GameManager& game);
     /// Opens the offer with a booster drawn from those still offered.
     void selectItem();
     void getIt();
@@ -76,14 +76,14 @@ public:
     bool isStop = false;
     Ref<D_GameManager> gameManager;
 
-    void Initialize(D_GameManager& game);
+    void initialize(D_GameManager& game);
     void open();
     void addTime();
     void noThanks();
 
 private:
     void onFrame() override;
-    void onAdvertisement(AD_State state);
+    void onAdvertisement(AdState state);
 };
 
 /// A marker that follows the box that it marks.
@@ -94,7 +94,7 @@ public:
     float Speed = 8;
     Ref<Object> taget;
 
-    void Initialize(Object& target);
+    void initialize(Object& target);
 
 private:
     void onLateFrame() override;

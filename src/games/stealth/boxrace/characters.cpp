@@ -44,7 +44,7 @@ float D_AiCharacter::idleSeconds() {
     return static_cast<float>(Random::inclusive(10, 19)) * 0.1f;
 }
 
-void D_AiCharacter::Init(D_LevelManager& level) {
+void D_AiCharacter::init(D_LevelManager& level) {
     levelManager = level;
     player = D_Player::Instance.get();
     speed = kSpeed;
@@ -64,7 +64,7 @@ void D_AiCharacter::Init(D_LevelManager& level) {
     aiState = AiState::Idle;
     itemController = map.itemControllers.empty() ? Ref<D_ItemController>() : Random::pick(map.itemControllers);
     audioSource->stop();
-    skinChar->Initialize();
+    skinChar->initialize();
     const Colour own = colour();
     nameUI->colour = own;
     if (const Ref<MeshRenderer> marker = arrowObj->get<MeshRenderer>()) marker->tint = own;
@@ -205,7 +205,7 @@ void D_AiCharacter::deliver() {
     itemController = {};
     aiState = AiState::AutoMove;
     animator->setFloat("moveState", 0);
-    AudioController::Instance->PlayOneShot("Deliver", 0.5f);
+    AudioController::Instance->playOneShot("Deliver", 0.5f);
     green.parentCube(box);
 }
 
@@ -237,7 +237,7 @@ Routine D_AiCharacter::dying() {
     objDead->setEuler({70, static_cast<float>(Random::inclusive(0, 360)), 0});
     audioSource->stop();
     fxDeath->play();
-    AudioController::Instance->PlayOneShot("Killed");
+    AudioController::Instance->playOneShot("Killed");
     notify(nameBot + " was killed", kRed);
 }
 
@@ -245,7 +245,7 @@ float D_BossController::idleSeconds() {
     return static_cast<float>(Random::inclusive(10, 19)) * 0.1f;
 }
 
-void D_BossController::Initialize(D_GameManager& game, D_LevelManager& level) {
+void D_BossController::initialize(D_GameManager& game, D_LevelManager& level) {
     gameManager = game;
     levelManager = level;
 }

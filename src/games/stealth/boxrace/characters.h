@@ -76,11 +76,11 @@ public:
     Ref<SkinChar> skinChar;
     float dirBoss = 0;
 
-    void Init(D_LevelManager& level);
+    void init(D_LevelManager& level);
     void selectName(std::string name);
     void botDead();
     void openBox();
-    /// Its colour, as drawn by `Init`.
+    /// Its colour, as drawn by `init`.
     Colour colour() const;
 
     void onTriggerEnter(Collider& other) override;
@@ -139,7 +139,7 @@ public:
     /// What the walls that it turns at are on.
     LayerMask groundLayer;
 
-    void Initialize(D_GameManager& game, D_LevelManager& level);
+    void initialize(D_GameManager& game, D_LevelManager& level);
     void startGame();
     /// Something walked into its view.
     void detect(Collider& other);

@@ -10,12 +10,12 @@
 namespace funfair::D {
 
 void D_GameManager::onFirstFrame() {
-    player->Initialize(*this);
-    itemUI->Initialize(*this, *levelManager);
-    supportItem->Initialize(*this, *itemUI);
-    itemUI->showAdsInGame->Initialize(*this);
-    itemUI->secondChance->Initialize(*this);
-    AdCanvasHelper::FreeAll();
+    player->initialize(*this);
+    itemUI->initialize(*this, *levelManager);
+    supportItem->initialize(*this, *itemUI);
+    itemUI->showAdsInGame->initialize(*this);
+    itemUI->secondChance->initialize(*this);
+    AdCanvasHelper::freeAll();
     startGame();
 }
 
@@ -28,19 +28,19 @@ void D_GameManager::startGame() {
     isDoubleItem = isUpSpeed = false;
     countItem = 0;
     isPause = isSupportItem = true;
-    AudioController::Instance->PlayMusic("Theme", 1, true);
+    AudioController::Instance->playMusic("Theme", 1, true);
 }
 
-void D_GameManager::Finish(bool isWin) {
+void D_GameManager::finish(bool isWin) {
     if (isOver()) return;
     gameState = isWin ? GameState::WinGame : GameState::LoseGame;
     isPause = true;
     itemUI->closePanels();
     after(kReportDelay, [isWin] {
         if (isWin) {
-            GameMaster::Instance->OnCompleteGame();
+            GameHost::Instance->onCompleteGame();
         } else {
-            GameMaster::Instance->OnLoseGame(false);
+            GameHost::Instance->onLoseGame(false);
         }
     });
 }

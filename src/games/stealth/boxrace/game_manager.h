@@ -52,7 +52,7 @@ public:
     void startGame();
     /// Ends the level. Only the first call of a level counts: it closes the game's panels, and the shell hears of it
     /// once.
-    void Finish(bool isWin);
+    void finish(bool isWin);
     bool isOver() const { return gameState != GameState::StartGame; }
 
     // The boosters.

@@ -1,8 +1,8 @@
 #include "games/stealth/boxrace/item_ui.h"
 
 #include "ads/ads_helper.h"
-#include "foundation/settings/game_res.h"
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/settings/shared_settings.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
 #include "games/stealth/boxrace/game_manager.h"
@@ -22,14 +22,14 @@ std::string twoFigures(int value) {
 
 }  // namespace
 
-void D_Notification::Initialize(std::string text, float r, float g, float b, float a) {
+void D_Notification::initialize(std::string text, float r, float g, float b, float a) {
     nameNotification->text = std::move(text);
     nameNotification->colour = Colour(r, g, b, a);
     if (animator) animator->crossFade("Notification", kFade);
     object().destroy(kSeconds);
 }
 
-void D_ItemUI::Initialize(D_GameManager& game, D_LevelManager& level) {
+void D_ItemUI::initialize(D_GameManager& game, D_LevelManager& level) {
     gameManager = game;
     levelManager = level;
     instructionBnt->onClick.add(this, &D_ItemUI::showItemTutorial);
@@ -53,7 +53,7 @@ void D_ItemUI::startGame(int countAmong) {
     isSeconChance = false;
     idSupports = {kSpeed, kDoubleCarry, kMoreTime, kMoreBots};
 
-    const int level = GameMaster::Instance->curGameLevel;
+    const int level = GameHost::Instance->curGameLevel;
     supportItem->object().setActive(true);
     skill1->setActive(true);
     skill2->setActive(level > 1);
@@ -75,7 +75,7 @@ void D_ItemUI::countDown() {
     const int before = static_cast<int>(std::ceil(timeStartGame));
     timeStartGame -= Time::delta();
     const int now = static_cast<int>(std::ceil(timeStartGame));
-    if (now != before && now >= 1 && now <= kTickedSeconds) AudioController::Instance->PlayOneShot("Tick");
+    if (now != before && now >= 1 && now <= kTickedSeconds) AudioController::Instance->playOneShot("Tick");
     tutStart->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", nameColor,
                                  std::max(0, static_cast<int>(timeStartGame)));
     if (timeStartGame <= kCountdownRed) nameColor = "red";
@@ -83,10 +83,10 @@ void D_ItemUI::countDown() {
     timeObj->setActive(true);
     tutStart->object().setActive(false);
     gameManager->isStartGame = true;
-    AudioController::Instance->PlayOneShot("Go");
+    AudioController::Instance->playOneShot("Go");
     boxObj->setActive(true);
     instructionBnt->object().setActive(!levelManager->currentMap->itemControllers.empty());
-    MyUI::Instance->ingameUI->closeTxt();
+    ShellUi::Instance->ingameUI->closeText();
     if (levelManager->currentbossController) {
         levelManager->currentbossController->colliderCheckAttack->object().setActive(true);
     }
@@ -97,14 +97,14 @@ void D_ItemUI::runClock() {
     setClock();
     if (timeState <= 0) {
         gameManager->isPause = true;
-        AudioController::Instance->PlayOneShot("TimeUp");
-        if (isSeconChance) return gameManager->Finish(false);
+        AudioController::Instance->playOneShot("TimeUp");
+        if (isSeconChance) return gameManager->finish(false);
         isSeconChance = true;
         secondChance->open();
         return;
     }
     timeShowAds += Time::delta();
-    if (timeShowAds >= static_cast<float>(PlayerPrefsUtil::timeShowAds.get())) {
+    if (timeShowAds >= static_cast<float>(SharedSettings::timeShowAds.get())) {
         timeShowAds = 0;
         if (isOfferDue()) {
             showAdsInGame->object().setActive(true);
@@ -167,16 +167,16 @@ void D_ItemUI::addBot(int countBot) {
 
 void D_ItemUI::showNotification(std::string text, float r, float g, float b, float a) {
     Object& line = instantiate(notification, contenMessage);
-    line.get<D_Notification>()->Initialize(std::move(text), r, g, b, a);
+    line.get<D_Notification>()->initialize(std::move(text), r, g, b, a);
 }
 
 void D_ItemUI::showItemTutorial() {
     if (gameManager->isOver()) return;
-    AdsHelper::Instance->showGift("checkTutorial", GameRes::LevelCommon(), {this, [this](AD_State state) {
-                                                                                if (state != AD_REWARD_OK) return;
-                                                                                if (gameManager->isOver()) return;
-                                                                                levelManager->showTutorial();
-                                                                            }});
+    AdsHelper::Instance->showGift("checkTutorial", GameResources::levelCommon(), {this, [this](AdState state) {
+                                                                                      if (state != AD_REWARD_OK) return;
+                                                                                      if (gameManager->isOver()) return;
+                                                                                      levelManager->showTutorial();
+                                                                                  }});
 }
 
 void D_ItemUI::closePanels() {

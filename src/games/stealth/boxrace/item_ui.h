@@ -29,7 +29,7 @@ public:
     Ref<ui::Label> nameNotification;
     Ref<Animator> animator;
 
-    void Initialize(std::string text, float r, float g, float b, float a);
+    void initialize(std::string text, float r, float g, float b, float a);
 };
 
 /// The HUD: the countdown and the clock, the counts of players and boxes, the boxes carried, the news, and the timers
@@ -84,7 +84,7 @@ public:
     /// The time-out offer has been used.
     bool isSeconChance = false;
 
-    void Initialize(D_GameManager& game, D_LevelManager& level);
+    void initialize(D_GameManager& game, D_LevelManager& level);
     void startGame(int countAmong);
     void selectCube(int id);
     void clearCube();

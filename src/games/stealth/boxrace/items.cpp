@@ -81,15 +81,15 @@ void D_PosCube::parentCube(Ref<D_ItemController> cube) {
     idcubeNext += 1;
     if (idcubeNext < slotCount()) return;
     if (gameManager->isOver()) return;
-    AudioController::Instance->PlayOneShot("Win");
-    gameManager->Finish(true);
+    AudioController::Instance->playOneShot("Win");
+    gameManager->finish(true);
 }
 
 void D_PosCube::TutorialBox(bool isShow) {
     for (int i = idcubeNext; i < std::ssize(tutorialCubeClone); ++i) tutorialCubeClone[i]->setActive(isShow);
 }
 
-void D_ItemMap::Initialize(D_Player& owner) {
+void D_ItemMap::initialize(D_Player& owner) {
     player = owner;
     posDir.assign(lights.size(), 0);
 }
@@ -145,7 +145,7 @@ void D_CreativeBox::onFirstFrame() {
     const int kind = Random::below(0, std::ssize(giftBox));
     Object& gift = instantiate(giftBox[kind], object());
     const std::vector<Colour>& looks = kind == 0 ? txtBox1 : kind == 1 ? txtBox2 : txtBox3;
-    if (!looks.empty()) gift.get<D_BoxHide>()->Initialize(Random::pick(looks));
+    if (!looks.empty()) gift.get<D_BoxHide>()->initialize(Random::pick(looks));
 }
 
 }  // namespace funfair::D

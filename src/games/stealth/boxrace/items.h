@@ -77,7 +77,7 @@ public:
     float dirLight = 14;
     Ref<D_Player> player;
 
-    void Initialize(D_Player& player);
+    void initialize(D_Player& player);
     void updateLogic();
     /// Takes a box off the list of those lying on the map.
     void remove(const D_ItemController& box);
@@ -112,7 +112,7 @@ public:
 class D_BoxHide : public Component {
 public:
     Ref<MeshRenderer> meshRenderer;
-    void Initialize(Colour texture) { meshRenderer->tint = texture; }
+    void initialize(Colour texture) { meshRenderer->tint = texture; }
 };
 
 /// Puts one of several presents here, in one of the looks of its kind.

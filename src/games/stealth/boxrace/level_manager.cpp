@@ -18,7 +18,7 @@ const Colour kRevived(1, 0.92156863f, 0.015686275f, 1);
 }  // namespace
 
 void D_LevelManager::startGame() {
-    const int level = GameMaster::Instance->curGameLevel;
+    const int level = GameHost::Instance->curGameLevel;
     const int maps = static_cast<int>(levelContainerSO.itemMap.size());
     const bool beyond = isBeyond(level, maps);
     mapIndex_ = beyond ? Random::below(0, maps) : level - 1;
@@ -29,13 +29,13 @@ void D_LevelManager::startGame() {
     Object& map = instantiate(levelContainerSO.itemMap[mapIndex_], object());
     currentMap = map.get<D_ItemMap>();
     currentMap->posCube->gameManager = gameManager;
-    currentMap->Initialize(*gameManager->player);
+    currentMap->initialize(*gameManager->player);
 
     const D_LevelInfo& info = levelContainerSO.levelInfo[mapIndex_];
     if (!info.levelBoss.empty()) {
         Object& boss = instantiate(levelContainerSO.bossControllers.at(info.levelBoss.front()), object());
         currentbossController = boss.get<D_BossController>();
-        currentbossController->Initialize(*gameManager, *this);
+        currentbossController->initialize(*gameManager, *this);
         currentbossController->startGame();
     }
 
@@ -61,7 +61,7 @@ void D_LevelManager::startGame() {
 D_AiCharacter& D_LevelManager::addBot() {
     Object& object = instantiate(levelContainerSO.aiCharacter, this->object());
     auto& bot = *object.get<D_AiCharacter>();
-    bot.Init(*this);
+    bot.init(*this);
     aiCharacters.emplace_back(bot);
     return bot;
 }
@@ -90,7 +90,7 @@ void D_LevelManager::showTutorial() {
     }
     if (!nearest) return;
     Object& marker = instantiate(levelContainerSO.itemTutorial, object());
-    marker.get<D_ItemTutorial>()->Initialize(nearest->object());
+    marker.get<D_ItemTutorial>()->initialize(nearest->object());
     nearest->isTutorial = true;
     nearest->tutorialFolow = marker;
     gameManager->camMiniMap->tagetItem = marker;

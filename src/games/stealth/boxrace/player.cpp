@@ -43,7 +43,7 @@ void ItemCtrl::close() {
 }
 
 void D_InputHandle::onCreate() {
-    hideButton->onClick.add(this, &D_InputHandle::Hide);
+    hideButton->onClick.add(this, &D_InputHandle::hide);
 }
 
 void D_InputHandle::onFirstFrame() {
@@ -63,17 +63,17 @@ void D_InputHandle::onFrame() {
     cameraDirection = Vec3(0);
     jumpPressed = Input::wasKeyPressed("Space");
     pushPressed = Input::wasKeyPressed("F");
-    if (pushPressed) Hide();
+    if (pushPressed) hide();
 }
 
-void D_InputHandle::Hide() {
+void D_InputHandle::hide() {
     D_Player* player = D_Player::Instance.get();
     if (!player || player->gameManager->isOver()) return;
     isHide = !isHide;
     player->playerHide(isHide);
 }
 
-void D_Player::Initialize(D_GameManager& manager) {
+void D_Player::initialize(D_GameManager& manager) {
     gameManager = manager;
     cameraHandle = manager.cameraHandle;
 }
@@ -89,7 +89,7 @@ void D_Player::startGame() {
 void D_Player::playerHide(bool on) {
     isHide = on;
     boxHide->setActive(on);
-    AudioController::Instance->PlayOneShot("Hide");
+    AudioController::Instance->playOneShot("Hide");
     if (on) {
         speed = kHiddenSpeed;
         tween::punchScale(*boxHide, Vec3(0.25f), 0.3f);
@@ -180,7 +180,7 @@ void D_Player::take(D_ItemController& box) {
     D_LevelManager::Instance->currentMap->remove(box);
     isHold = gameManager->countItem == 2 || !gameManager->isDoubleItem;
     notify("You found a mystery box");
-    AudioController::Instance->PlayOneShot("Pick");
+    AudioController::Instance->playOneShot("Pick");
 }
 
 void D_Player::deliverAll() {
@@ -211,13 +211,13 @@ void D_Player::deliver() {
     notify(fmt::format("You put the box in the green area ({}/{})", green.idcubeNext + 1, ui.countBoxStart));
     const Ref<D_ItemController> box = cubeClone;
     cubeClone = {};
-    AudioController::Instance->PlayOneShot("Deliver");
+    AudioController::Instance->playOneShot("Deliver");
     green.parentCube(box);
 }
 
 void D_Player::playerDead() {
-    gameManager->Finish(false);
-    AudioController::Instance->PlayOneShot("Caught");
+    gameManager->finish(false);
+    AudioController::Instance->playOneShot("Caught");
     const Ref<D_BossController> boss = D_LevelManager::Instance->currentbossController;
     if (boss) {
         const Vec3 at = boss->object().position();

@@ -48,7 +48,7 @@ public:
     /// The disguise is on.
     bool isHide = false;
 
-    void Hide();
+    void hide();
 
 private:
     void onCreate() override;
@@ -90,7 +90,7 @@ public:
     Ref<Object> posCube;
     bool isRun = false;
 
-    void Initialize(D_GameManager& manager);
+    void initialize(D_GameManager& manager);
     void startGame();
     void playerHide(bool on);
     void playerDead();

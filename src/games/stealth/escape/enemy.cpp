@@ -93,7 +93,7 @@ void Enemy::Shoot() {
         isDetected = false;
         if (glm::length(to) > 0.0001f) object().setRotation(maths::lookRotation(to));
         animator->crossFade("Attack", kFade);
-        if (!cam) AudioController::Instance->PlayOneShot("punch", 1);
+        if (!cam) AudioController::Instance->playOneShot("punch", 1);
         striking_.stop();
         striking_ = run(strike());
         return;
@@ -149,7 +149,7 @@ void Enemy::GoDie() {
     if (hit) hit->play();
     animator->crossFade("Death Backward", kFade);
     if (awareRegion) awareRegion->setActive(false);
-    AudioController::Instance->PlayOneShot("Enemydeath", 1);
+    AudioController::Instance->playOneShot("Enemydeath", 1);
     target->CameraShake();
     after(2, [this] { SetActiveAnim(); });
 }
@@ -164,9 +164,9 @@ void Enemy::TargetDie() {
 
 void Enemy::setDrawLimit(float value) {
     drawLimit = value;
-    if (!fillImg) return;
-    fillImg->object().setActive(value > 0);
-    fillImg->viewRadius = maxDistance * std::clamp(value / kFullGauge, 0.0f, 1.0f);
+    if (!fillImage) return;
+    fillImage->object().setActive(value > 0);
+    fillImage->viewRadius = maxDistance * std::clamp(value / kFullGauge, 0.0f, 1.0f);
 }
 
 }  // namespace funfair::Escape

@@ -45,7 +45,7 @@ public:
     /// 0 standing, 1 walking, 2 running.
     float moveAmount = 0;
     /// The gauge, a fan whose reach follows `drawLimit`.
-    Ref<HFP::HFP_FieldOfView> fillImg;
+    Ref<HFP::HFP_FieldOfView> fillImage;
     /// How full the gauge is, from 0 to kFullGauge.
     float drawLimit = 0;
     Ref<ParticleSystem> hit;

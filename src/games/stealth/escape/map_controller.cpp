@@ -31,7 +31,7 @@ void MapController::onFirstFrame() {
     }
     HandleEnviroment(player->level);
     player->levelmax = static_cast<int>(maps.size());
-    AudioController::Instance->PlayMusic("d1", 1, true);
+    AudioController::Instance->playMusic("d1", 1, true);
 }
 
 void MapController::HandleEnviroment(int /*level*/) {
@@ -76,12 +76,12 @@ void MapController::showTime(float seconds) {
 }
 
 void MapController::onFrame() {
-    if (isTimeLevel && Input::wasPressed() && player->playerInput->active) OnStart();
+    if (isTimeLevel && Input::wasPressed() && player->playerInput->active) onStart();
 }
 
-void MapController::OnStart() {
-    AudioController::Instance->StopMusic();
-    AudioController::Instance->PlayMusic("d2", 0.8f, true);
+void MapController::onStart() {
+    AudioController::Instance->stopMusic();
+    AudioController::Instance->playMusic("d2", 0.8f, true);
     countdown.stop();
     countdown = run(DescreaseTime());
     isTimeLevel = false;
@@ -103,22 +103,22 @@ Routine MapController::DescreaseTime() {
         }
         uiControl->secondTime->text = "00";
         uiControl->tickTime->text = "00";
-        AudioController::Instance->PlayOneShot("gun 31", 1);
+        AudioController::Instance->playOneShot("gun 31", 1);
         player->Death(true);
         co_return;
     }
 }
 
 void MapController::GenAdmix(const std::vector<Ref<Object>>& posAdmix) {
-    AdCanvasHelper::FreeAll();
-    AdCanvasHelper::OnChangeCamera(mainCam);
+    AdCanvasHelper::freeAll();
+    AdCanvasHelper::onChangeCamera(mainCam);
     for (const Ref<Object>& spot : posAdmix) {
         const auto board =
-            AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "MapController", spot->position(), false, Vec3(0),
+            AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "MapController", spot->position(), false, Vec3(0),
                                   mainCam->object(), kLookAlways, false, AdCanvasHelper::kNoProvider);
         if (board) board->object().setLocalScale(Vec3(1));
     }
-    AdCanvasHelper::InitClick(true, kBillboardReach, "");
+    AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 
 }  // namespace funfair::Escape

@@ -45,7 +45,7 @@ public:
 
     void LoadLevel(int level);
     void HandleEnviroment(int level);
-    void OnStart();
+    void onStart();
     void GenAdmix(const std::vector<Ref<Object>>& posAdmix);
 
     /// The map index that a stored level plays: its own up to the last map, beyond that one at random.

@@ -26,7 +26,7 @@ void PlayerController::Initalize(MapController& mapController) {
     charObj->setActive(true);
     animator = charObj->getInChildren<Animator>();
     hit->object().setActive(false);
-    GameMaster::Instance->secondChance = {this, &PlayerController::OnSecondChance};
+    GameHost::Instance->secondChance = {this, &PlayerController::onSecondChance};
     isSecondChance = true;
 }
 
@@ -65,11 +65,11 @@ void PlayerController::debugKeys() {
     if (Input::wasKeyPressed("n")) {
         Keys::Level.set(level + 1);
         isWin = true;
-        OnCompleteGame();
+        onCompleteGame();
     } else if (Input::wasKeyPressed("b")) {
         Keys::Level.set(level - 1);
         isDead = true;
-        GameMaster::Instance->OnLoseGame(isSecondChance);
+        GameHost::Instance->onLoseGame(isSecondChance);
     }
 }
 
@@ -84,7 +84,7 @@ void PlayerController::SendDamage() {
 }
 
 void PlayerAnimator::PlaySound() {
-    AudioController::Instance->PlayOneShot("Slash", 1);
+    AudioController::Instance->playOneShot("Slash", 1);
 }
 
 void PlayerController::Death(bool isEndTime) {
@@ -94,18 +94,18 @@ void PlayerController::Death(bool isEndTime) {
     hit->object().setActive(true);
     hit->play();
     animator->crossFade("Die", kFade);
-    AudioController::Instance->PlayOneShot("die", 1);
+    AudioController::Instance->playOneShot("die", 1);
     losing_.stop();
     losing_ = run(OnLose(isEndTime));
 }
 
 Routine PlayerController::OnLose(bool isEndTime) {
-    MyUI::Instance->hideHome();
+    ShellUi::Instance->hideHome();
     co_await seconds(1);
-    GameMaster::Instance->OnLoseGame(isSecondChance && !isEndTime);
+    GameHost::Instance->onLoseGame(isSecondChance && !isEndTime);
 }
 
-void PlayerController::OnSecondChance() {
+void PlayerController::onSecondChance() {
     animator->rebind();
     reviving_.stop();
     reviving_ = run(OnRevive());
@@ -119,7 +119,7 @@ Routine PlayerController::OnRevive() {
     shield->setActive(true);
     panelDeath->setActive(false);
     hit->object().setActive(false);
-    MyUI::Instance->homeBtn->object().setActive(true);
+    ShellUi::Instance->homeBtn->object().setActive(true);
     co_await seconds(kShieldSeconds);
     isRevive = false;
     shield->setActive(false);
@@ -133,8 +133,8 @@ void PlayerController::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("thangMay") || isDead || isWin) return;
     const Ref<ThangMay> thangMay = other.object().get<ThangMay>();
     if (!thangMay) return;
-    AudioController::Instance->StopAll();
-    if (GameHelper::checkLvXaDu()) AudioController::Instance->PlayOneShot("brumbleVantor", 1);
+    AudioController::Instance->stopAll();
+    if (GameHelper::checkLevelXaDu()) AudioController::Instance->playOneShot("brumbleVantor", 1);
     Victory02(*thangMay);
     if (level <= levelmax) Keys::Level.set(level + 1);
 }
@@ -145,7 +145,7 @@ void PlayerController::Victory02(ThangMay& thangMay) {
     std::vector<Vec3> path;
     for (const Ref<Object>& point : thangMay.paths) path.push_back(point->position());
     delay_.stop();
-    delay_ = run(IEDelay(kFireworksDelay, {this, [] { MyUI::Instance->fxFireWork->setActive(true); }}));
+    delay_ = run(IEDelay(kFireworksDelay, {this, [] { ShellUi::Instance->fxFireWork->setActive(true); }}));
     animator->setFloat("speed", 1);
     const Vec3 first = path.empty() ? object().position() : path.front();
     const Ref<ThangMay> lift = thangMay;
@@ -163,12 +163,12 @@ void PlayerController::Victory02(ThangMay& thangMay) {
 void PlayerController::walkedIn(Ref<ThangMay> thangMay) {
     tween::rotateLocal(*charObj, {0, 180, 0}, 1);
     animator->setFloat("speed", 0);
-    if (!thangMay) return OnCompleteGame();
+    if (!thangMay) return onCompleteGame();
     thangMay->CloseTheDoor();
     // The camera stays behind to watch the car rise.
     cameraa->parent()->setParent(manager->object());
     object().setParent(thangMay->thang);
-    OnCompleteGame();
+    onCompleteGame();
 }
 
 Routine PlayerController::IEDelay(float time, Callback<> callBack) {
@@ -176,15 +176,15 @@ Routine PlayerController::IEDelay(float time, Callback<> callBack) {
     if (callBack) callBack();
 }
 
-void PlayerController::OnCompleteGame() {
-    MyUI::Instance->hideHome();
-    GameMaster::Instance->OnCompleteGame();
+void PlayerController::onCompleteGame() {
+    ShellUi::Instance->hideHome();
+    GameHost::Instance->onCompleteGame();
 }
 
 void PlayerInput::onFirstFrame() {
     playerCtrl = object().get<PlayerController>();
     active = false;
-    btnStart->onClick.add(this, &PlayerInput::OnStart);
+    btnStart->onClick.add(this, &PlayerInput::onStart);
 }
 
 void PlayerInput::onFrame() {

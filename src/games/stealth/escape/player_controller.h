@@ -49,8 +49,8 @@ public:
     void Death(bool isEndTime);
     /// The bite lands: the first living guard in reach dies.
     void SendDamage();
-    void OnCompleteGame();
-    void OnSecondChance();
+    void onCompleteGame();
+    void onSecondChance();
     void CameraShake();
     void Victory02(ThangMay& thangMay);
 
@@ -75,7 +75,7 @@ public:
     Ref<ui::Button> btnStart;
     bool active = false;
 
-    void OnStart() { active = true; }
+    void onStart() { active = true; }
 
 private:
     void onFirstFrame() override;

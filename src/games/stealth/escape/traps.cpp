@@ -14,10 +14,10 @@ void BearTrapEscape::onTriggerEnter(Collider& other) {
 
 void ObjectBoxing::Punch() {
     tween::scaleX(*spring, 1, speed).ease(Ease::Linear).delay(delay);
-    tween::moveLocalX(*boxing, -0.076f, speed).ease(Ease::Linear).delay(delay).onComplete({this, &ObjectBoxing::Stop});
+    tween::moveLocalX(*boxing, -0.076f, speed).ease(Ease::Linear).delay(delay).onComplete({this, &ObjectBoxing::stop});
 }
 
-void ObjectBoxing::Stop() {
+void ObjectBoxing::stop() {
     tween::scaleX(*spring, 0.1f, speed).ease(Ease::Linear).delay(delay);
     tween::moveLocalX(*boxing, 0.056f, speed).ease(Ease::Linear).delay(delay).onComplete({this, &ObjectBoxing::Punch});
 }

@@ -32,7 +32,7 @@ public:
 private:
     void onFirstFrame() override { Punch(); }
     void Punch();
-    void Stop();
+    void stop();
 };
 
 /// Slides to and fro along its local x.

@@ -10,17 +10,17 @@ namespace funfair::Escape {
 void UIController::onFirstFrame() {
     AdAudioHelper::show(canvas, recAdAudio);
     joystickObj->setActive(false);
-    btnStart->onClick.add(this, &UIController::OnStart);
+    btnStart->onClick.add(this, &UIController::onStart);
     // The shell's home button goes home by itself.
-    btnHome = MyUI::Instance->homeBtn;
+    btnHome = ShellUi::Instance->homeBtn;
 }
 
-void UIController::OnStart() {
+void UIController::onStart() {
     if (!handTutorial->isActive()) return;
     joystickObj->setActive(true);
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
     handTutorial->setActive(false);
-    mapController->OnStart();
+    mapController->onStart();
 }
 
 }  // namespace funfair::Escape

@@ -26,7 +26,7 @@ public:
     Ref<ui::Button> btnHome;
     Ref<Object> joystickObj;
 
-    void OnStart();
+    void onStart();
 
 private:
     void onFirstFrame() override;

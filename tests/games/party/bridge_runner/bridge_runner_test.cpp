@@ -44,7 +44,7 @@ protected:
 
 TEST_F(BridgeRunner, TheFirstBridgeIsNeverLaidShortAndStopsAtTheFirstRooftopsMiddle) {
     openAsReturning();
-    ASSERT_EQ(game().stateGame, StateGame::Play);
+    ASSERT_EQ(game().stateGame, StateGame::play);
     hands.hold(ground());
     frames(3);
     hands.lift();
@@ -120,7 +120,7 @@ TEST_F(BridgeRunner, HeldOnItSwingsBetweenItsShortestAndLongest) {
 TEST_F(BridgeRunner, TheNameTagFallsWithTheRunner) {
     ASSERT_NO_FATAL_FAILURE(crossFirstRooftop());
     const Object& tag = game().bM_UIManager->nameTxt->object();
-    const Object& trunk = game().billy->rigidbodies.front()->object();
+    const Object& trunk = game().billy->ragdoll->bodies.front()->object();
     const Vec3 above = tag.position() - trunk.position();
     EXPECT_GT(above.y, 0.4f) << "over the head";
 

@@ -55,7 +55,7 @@ TEST_F(BoxRace, TheFirstEndingCountsAndClosesThePanelsWhileLaterOnesDoNothing) {
     stackAll();
     EXPECT_EQ(game().gameState, GameState::WinGame);
     EXPECT_FALSE(hud().secondChance->object().isActive());
-    game().Finish(false);
+    game().finish(false);
     play("wait 8");
     EXPECT_EQ(reports(), std::vector<std::string>{"win"});
 }
@@ -187,13 +187,13 @@ TEST_F(BoxRace, TheDisguiseKeepsBoxesOutOfReachAndACarriedBoxIsStackedAtATouchOf
     // Clear of every box.
     const Vec3 away = D_Player::kStart;
 
-    game().inputHandle->Hide();
+    game().inputHandle->hide();
     ASSERT_TRUE(player.isHide);
     const Ref<D_ItemController> first = boxAt(0);
     stand(first->object().position());
     EXPECT_FALSE(first->took) << "picked up in the disguise";
     stand(away);
-    game().inputHandle->Hide();
+    game().inputHandle->hide();
     EXPECT_FALSE(player.isHide);
 
     stand(first->object().position());

@@ -2,6 +2,7 @@
 #include "engine/render/texture.h"
 #include "games/stealth/boxrace/content/parts.h"
 #include "kit/places/prop.h"
+#include "kit/widgets/edge_markers.h"
 #include "kit/widgets/widgets.h"
 #include "shell/content/controls.h"
 
@@ -9,6 +10,8 @@ namespace funfair::D {
 namespace {
 
 constexpr float kMiniMapSize = 330;
+/// Nearer than this, a boss out of view is pointed at from the edge of the screen: far enough to turn, hide or run.
+constexpr float kBossWarningReach = 26;
 constexpr int kMiniMapPixels = 160;
 /// Half of what the minimap shows across, in units.
 constexpr float kMiniMapReach = 20;
@@ -72,7 +75,7 @@ void addSupportItem(ui::Parent hud, D_ItemUI& screens, D_GameManager& game) {
     auto& row = ui::row(popup.panel, ui::centre({0, -20}, {1200, 300}), {.spacing = 40});
     Object& speed = boosterGroup(row, "⚡", "RUN FASTER");
     panel.speedBtn = boosterButton(speed, "speed", "SPEED", kit::Role::Ad);
-    panel.receiveBnt = boosterButton(speed, "free_speed", "FREE", kit::Role::Go);
+    panel.receiveBnt = boosterButton(speed, "free_speed", "FREE & PLAY", kit::Role::Go);
     Object& twice = boosterGroup(row, "📦", "CARRY TWO");
     panel.doubleBtn = boosterButton(twice, "double", "TWO", kit::Role::Ad);
     Object& longer = boosterGroup(row, "⏱️", "30 MORE SEC");
@@ -99,7 +102,7 @@ void addOffer(ui::Parent hud, D_ItemUI& screens) {
         kit::inkText(visual, title, ui::bottom({0, 60}, {760, 70}), 52);
         offer.skillObj.emplace_back(visual.object());
     }
-    offer.getItBnt = kit::button(popup.panel, "get_it", "GET IT", ui::bottom({0, 40}, {440, 140}), kit::Role::Ad);
+    offer.getItButton = kit::button(popup.panel, "get_it", "GET IT", ui::bottom({0, 40}, {440, 140}), kit::Role::Ad);
     offer.backBnt = kit::textButton(popup.panel, "no_thanks", "No thanks", ui::bottom({0, -110}));
     screens.showAdsInGame = offer;
     popup.root.setActive(false);
@@ -168,6 +171,17 @@ D_ItemUI& addScreens(D_GameManager& game) {
     const Ref<Object> hint =
         kit::hint(hud, "DRAG TO WALK, TOUCH A ? BOX, CARRY IT TO THE GREEN AREA", roam).object().parent();
     hint->setActive(false);
+
+    // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming.
+    kit::edgeMarkers(hud, game.cameraHandle->mainCamera->get<Camera>(), [game = Ref<D_GameManager>(game)] {
+        std::vector<Vec3> places;
+        const D_LevelManager* level = D_LevelManager::Instance.get();
+        const Ref<D_BossController> boss = level ? level->currentbossController : Ref<D_BossController>();
+        if (!boss || !game->isStartGame || game->isOver()) return places;
+        const Vec3 at = boss->object().position();
+        if (maths::flatDistance(at, game->player->object().position()) < kBossWarningReach) places.push_back(at);
+        return places;
+    });
 
     addSupportItem(hud, screens, game);
     game.supportItem->hint = hint;
