@@ -2,7 +2,7 @@
 
 #include "games/action/road_runner/player_controller_road.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 namespace {
 
 constexpr float kTurnSeconds = 1;
@@ -62,4 +62,4 @@ Routine CameraFollowRoad::ChangeAngle(float duration, Vec3 newOffset) {
     }
 }
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

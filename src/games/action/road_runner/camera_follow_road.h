@@ -4,7 +4,7 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 
 class PlayerControllerRoad;
 
@@ -42,4 +42,4 @@ private:
     Routine ChangeAngle(float duration, Vec3 newOffset);
 };
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

@@ -2,7 +2,7 @@
 
 #include "engine/tween/alternate.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 namespace {
 
 constexpr float kAnchorReach = 85;
@@ -41,4 +41,4 @@ void Bullet::onFirstFrame() {
     after(kBulletSeconds, [this] { object().destroy(); });
 }
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

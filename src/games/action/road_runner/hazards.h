@@ -5,7 +5,7 @@
 
 // The moving pieces of a course. Those that hurt have their colliders on the layer kObstacleLayer; each keeps moving
 // for as long as it exists, the end of one swing starting the next.
-namespace funfair::Road {
+namespace funfair::road_runner {
 
 /// What the runner must not touch.
 inline constexpr const char* kObstacleLayer = "Obs";
@@ -95,4 +95,4 @@ private:
     void onFrame() override { object().setPosition(object().position() + object().right() * speed * Time::delta()); }
 };
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

@@ -4,7 +4,7 @@
 #include "ads/ingame/billboards/ad_canvas_helper.h"
 #include "engine/render/camera.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 namespace {
 
 constexpr float kBillboardScale = 1.5f;
@@ -39,4 +39,4 @@ void MapManager::GenMapRandom() {
     GenMap(Random::below(0, std::ssize(mapControllerList)));
 }
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

@@ -4,7 +4,7 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 
 /// On each course: its waypoints in running order, and where its billboards stand.
 class MapController : public Component {
@@ -38,4 +38,4 @@ private:
     void onFirstFrame() override;
 };
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

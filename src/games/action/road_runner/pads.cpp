@@ -3,7 +3,7 @@
 #include "games/action/road_runner/player_controller_road.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 
 void JumpPath::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Player")) return;
@@ -20,4 +20,4 @@ void MoneyBank::onTriggerEnter(Collider& other) {
     AudioManager::Instance->playOneShot("Coin");
 }
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

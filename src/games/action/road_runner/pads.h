@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 
 /// A springboard: whoever is the player and steps on it is thrown in one arc to `jumpPos`.
 class JumpPath : public Component {
@@ -23,4 +23,4 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

@@ -7,7 +7,7 @@
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 namespace {
 
 constexpr int kDances = 3;
@@ -143,4 +143,4 @@ void PlayerControllerRoad::onTriggerEnter(Collider& other) {
     GameHost::Instance->onLoseGame(false);
 }
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

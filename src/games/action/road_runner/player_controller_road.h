@@ -9,7 +9,7 @@
 #include "prelude/prelude.h"
 #include "shell/util/ragdoll.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 
 class MapManager;
 
@@ -69,4 +69,4 @@ private:
     Vec3 start_{0};
 };
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

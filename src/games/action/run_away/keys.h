@@ -5,7 +5,7 @@
 
 #include "foundation/settings/shared_settings.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 
 /// The stored settings that run away owns.
 struct Keys {
@@ -19,4 +19,4 @@ inline constexpr std::array kStoredKeys{Keys::CurrentMap.key};
 /// The stored environment, or the first if what is stored is not one of the `count`.
 int currentMap(int count);
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

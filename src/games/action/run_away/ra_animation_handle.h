@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "prelude/prelude.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 
 /// The bridge between a character and its animated model.
 class RAAnimationHandle : public Component {
@@ -18,4 +18,4 @@ public:
     }
 };
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

@@ -2,7 +2,7 @@
 
 #include "games/action/run_away/run_away.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
 /// High over the side of the track, looking down across it.
@@ -42,4 +42,4 @@ void RACamera::onLateFrame() {
     object().setRotation(maths::slerp(object().rotation(), maths::euler(euler), kFollowShare));
 }
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "prelude/prelude.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 
 class RunAway;
 
@@ -25,4 +25,4 @@ private:
     void onLateFrame() override;
 };
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

@@ -2,7 +2,7 @@
 
 #include "games/action/run_away/run_away.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
 constexpr float kDashLength = 5.5f;
@@ -86,4 +86,4 @@ Routine RAImposter::crash(float duration, Vec3 wall) {
     deathObj->play();
 }
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

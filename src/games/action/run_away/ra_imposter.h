@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "games/action/run_away/ra_animation_handle.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 
 class RunAway;
 
@@ -41,4 +41,4 @@ private:
     Task action;
 };
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

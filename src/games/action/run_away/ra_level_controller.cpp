@@ -4,7 +4,7 @@
 #include "engine/render/environment.h"
 #include "games/action/run_away/run_away.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
 constexpr float kTrackY = -0.15f;
@@ -36,4 +36,4 @@ void RALevelController::onFrame() {
     }
 }
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

@@ -2,7 +2,7 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 
 class RunAway;
 
@@ -28,4 +28,4 @@ private:
     void onFrame() override;
 };
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

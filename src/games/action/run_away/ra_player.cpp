@@ -3,7 +3,7 @@
 #include "engine/input/input.h"
 #include "games/action/run_away/run_away.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
 /// The outer lanes are at ±kLaneWidth: no further change is allowed beyond this.
@@ -58,4 +58,4 @@ void RAPlayer::Die() {
     manager->EndGame(false);
 }
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

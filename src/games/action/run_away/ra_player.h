@@ -3,7 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "games/action/run_away/ra_animation_handle.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 
 class RunAway;
 
@@ -31,4 +31,4 @@ private:
     Tween laneChange;
 };
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

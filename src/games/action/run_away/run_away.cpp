@@ -8,7 +8,7 @@
 #include "shell/util/clock_figures.h"
 #include "shell/util/win_dance.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
 const Vec3 kPlayerStart(0, 0, -35);
@@ -161,4 +161,4 @@ Routine RunAway::IELose() {
     GameHost::Instance->onLoseGame(false);
 }
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

@@ -10,7 +10,7 @@
 #include "shell/sound/audio_manager.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 
 enum class GameState { Waiting, Playing, Over };
 
@@ -74,4 +74,4 @@ private:
     Task starting;
 };
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

@@ -3,7 +3,7 @@
 #include "games/action/timed_run/game_manage.h"
 #include "games/action/timed_run/player_controller.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 const Vec3 kStartPosition(4.75f, 5, -20);
@@ -54,4 +54,4 @@ void CameraController::CameraHandle(MyCamera myCamera) {
     tween::rotate(object(), {0, 0, 0}, kFinishSeconds);
 }
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

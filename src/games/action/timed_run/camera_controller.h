@@ -4,7 +4,7 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 
 /// Looks down the course from the start while the level waits, rises over the runner and follows it, and at the
 /// finish comes down to watch it dance.
@@ -33,4 +33,4 @@ private:
     void letGo();
 };
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

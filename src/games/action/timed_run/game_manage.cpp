@@ -3,7 +3,7 @@
 #include "games/action/timed_run/camera_controller.h"
 #include "shell/shell.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 
 void GameManage::LoadMap(int id) {
     for (int i = courseHolder->childCount() - 1; i >= 0; --i) courseHolder->child(i).destroy();
@@ -31,4 +31,4 @@ void HandleUI::OnStartGame() {
     CameraController::Instance->CameraAction();
 }
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

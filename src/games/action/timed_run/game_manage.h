@@ -4,7 +4,7 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 
 /// Makes the course, and reports the end of the level to the shell once.
 class GameManage : public Component {
@@ -44,4 +44,4 @@ private:
     void onCreate() override { Instance.set(*this); }
 };
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

@@ -5,7 +5,7 @@
 
 #include "foundation/settings/shared_settings.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 
 /// The course to run, from 0: raised by every win and never lowered.
 inline constexpr StoredInt TheMap{"The_Map", 0};
@@ -18,4 +18,4 @@ inline int theMap() {
     return std::max(TheMap.get(), 0);
 }
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

@@ -2,7 +2,7 @@
 
 #include "engine/tween/alternate.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 constexpr float kPunchScale = -5;
@@ -31,4 +31,4 @@ void Elevator::ElevatorManage(std::string_view manage) {
     tween::moveLocalX(*leftDoor, -open, kDoorSeconds);
 }
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

@@ -7,7 +7,7 @@
 #include "shell/util/sole_instance.h"
 
 // What stands in the runner's way. Whatever kills is on the layer kObstacleLayer.
-namespace funfair::GT {
+namespace funfair::timed_run {
 
 inline constexpr const char* kObstacleLayer = "Obs";
 inline constexpr const char* kWinLayer = "Win";
@@ -54,4 +54,4 @@ private:
     void onCreate() override { Instance.set(*this); }
 };
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

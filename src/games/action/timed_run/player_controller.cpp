@@ -9,7 +9,7 @@
 #include "games/action/timed_run/time_road.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 constexpr float kFade = 0.1f;
@@ -127,4 +127,4 @@ void PlayerController::CharacterAnim(int anim_ID) {
     }
 }
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

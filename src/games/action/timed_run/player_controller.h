@@ -6,7 +6,7 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 
 /// The runner: it runs straight on while a finger is held, against the clock.
 class PlayerController : public Component {
@@ -44,4 +44,4 @@ private:
     void finish();
 };
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

@@ -1,6 +1,6 @@
 #include "games/action/timed_run/sky_box_controler.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 constexpr int kSecondSkyFrom = 4;
@@ -13,4 +13,4 @@ void SkyBoxControler::HandleSky(int id) {
     static_cast<Atmosphere&>(*environment) = skyBoxList.at(sky);
 }
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

@@ -5,7 +5,7 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 
 /// The light and sky of each group of courses, and the colour of the ground in each course.
 class SkyBoxControler : public Component {
@@ -29,4 +29,4 @@ private:
     void onCreate() override { Instance.set(*this); }
 };
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

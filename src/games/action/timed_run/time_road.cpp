@@ -2,7 +2,7 @@
 
 #include "games/action/timed_run/game_manage.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 
 void TimeRoad::onFirstFrame() {
     countDown = true;
@@ -25,4 +25,4 @@ void TimeRoad::show() {
     timeText->text = std::to_string(toTimeInt);
 }
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

@@ -4,7 +4,7 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 
 /// The clock. When it runs out the level is lost.
 class TimeRoad : public Component {
@@ -29,4 +29,4 @@ private:
     void show();
 };
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

@@ -6,7 +6,7 @@
 #include "engine/ui/tweens.h"
 #include "shell/shell.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 namespace {
 
 constexpr float kFirstGapLow = 2, kFirstGapHigh = 2.5f;
@@ -280,4 +280,4 @@ void BillyMaster::onFrame() {
     }
 }
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

@@ -15,7 +15,7 @@
 #include "shell/sound/audio_manager.h"
 #include "shell/util/ragdoll.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 
 class BillyMaster;
 
@@ -246,4 +246,4 @@ private:
     void onFrame() override;
 };
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

@@ -3,7 +3,7 @@
 #include "engine/storage/record.h"
 #include "games/party/bridge_runner/keys.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 namespace {
 
 std::string numbered(std::string_view prefix, int id) {
@@ -85,4 +85,4 @@ void DataRank::SaveDataById(int id) const {
     prefs.setString(numbered(kMemberCountry, id), user.country);
 }
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

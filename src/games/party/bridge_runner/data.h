@@ -6,7 +6,7 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 
 /// The player's record, kept between games.
 struct GameData {
@@ -75,4 +75,4 @@ public:
 /// The flag codes that made-up players are given.
 std::span<const char* const> flagCodes();
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

@@ -5,7 +5,7 @@
 #include "foundation/settings/shared_settings.h"
 
 // Every setting that the bridge runner stores.
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 
 /// The player's record, as JSON: a key of its own, so that no other game's record replaces it.
 inline constexpr StoredText billyData{"billy_data", ""};
@@ -18,4 +18,4 @@ inline constexpr std::string_view kMemberCountry = "mem_country";
 /// declares too fails the catalogue's test.
 inline constexpr std::array kStoredKeys{billyData.key, kMemberName, kMemberPoint, kMemberCountry};
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

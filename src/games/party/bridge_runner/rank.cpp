@@ -5,7 +5,7 @@
 #include "games/party/bridge_runner/billy_master.h"
 #include "shell/shell.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 namespace {
 
 constexpr int kLowestMadeUpPoints = 30;
@@ -168,4 +168,4 @@ void RegisterName::Enter() {
     bM_UI->setName(name);
 }
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

@@ -10,7 +10,7 @@
 #include "engine/ui/text_input.h"
 #include "games/party/bridge_runner/data.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 
 class BillyMaster;
 class BM_UIManager;
@@ -106,4 +106,4 @@ private:
     bool bound_ = false;
 };
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "games/party/bridge_runner/billy_master.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 namespace {
 
 constexpr float kDoorTravel = 5;
@@ -76,4 +76,4 @@ void BM_Car::onFrame() {
     }
 }
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

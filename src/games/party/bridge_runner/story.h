@@ -7,7 +7,7 @@
 
 // The pieces of the story around the rooftops: the lift up from the street, the officer on the runner's heels, the
 // camera's views and the traffic far below.
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 
 class BillyMaster;
 class TheBilly;
@@ -66,4 +66,4 @@ private:
     void onFrame() override;
 };
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

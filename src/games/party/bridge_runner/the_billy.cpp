@@ -2,7 +2,7 @@
 #include "games/party/bridge_runner/billy_master.h"
 #include "shell/shell.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 namespace {
 
 constexpr float kArrived = 0.01f;
@@ -221,4 +221,4 @@ Routine TheBilly::dying() {
     master.OnFinish(false);
 }
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

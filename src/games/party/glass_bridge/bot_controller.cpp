@@ -1,6 +1,6 @@
 #include "games/party/glass_bridge/bot_controller.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 /// Bot 0 stands at the front of the start, beside the player.
@@ -48,4 +48,4 @@ Routine BotController::botEnd() {
     co_await seconds(1);
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -5,7 +5,7 @@
 #include "games/party/glass_bridge/bot_moving.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 /// The sixteen toys that cross with the player: it spawns them at the start, starts them one after another, and at
 /// the end of the level shoots those that never left the start.
@@ -33,4 +33,4 @@ private:
     Task end_;
 };
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -6,7 +6,7 @@
 #include "games/party/glass_bridge/ui_controler.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 void BotMoving::RandomBotWay() {
     if (isDie) return;
@@ -88,4 +88,4 @@ void BotMoving::shoot() {
     if (id % 2 == 0) FXDeath->play();
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

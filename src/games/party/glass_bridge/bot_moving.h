@@ -6,7 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 /// One of the toys that cross with the player. It waits, then picks a panel of the next pair, at random unless the
 /// bridge gives it a clue, and falls when it picks wrong.
@@ -54,4 +54,4 @@ private:
     bool b_ = false;
 };
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -1,6 +1,6 @@
 #include "games/party/glass_bridge/camera_controler.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 const Vec3 kLosingTurn(80, 0, 0);
@@ -31,4 +31,4 @@ void CameraControler::PlayerVictory() {
     object().setLocalPosition(kVictoryAt);
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -3,7 +3,7 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 /// The camera on its own object: it follows the player from behind and above, looks down at a fall, and stays close
 /// for a win.
@@ -24,4 +24,4 @@ private:
     void onLateFrame() override;
 };
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

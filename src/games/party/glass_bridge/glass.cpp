@@ -8,7 +8,7 @@
 #include "games/party/glass_bridge/player_manager.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 constexpr float kShardTorque = 10;
@@ -73,4 +73,4 @@ Routine Glass::OnVictory(float _TimeFlicker) {
     Fx->play();
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 enum class GlassStatus { Breaks = 0, Safe = 1, Broken = 3 };
 
@@ -50,4 +50,4 @@ private:
     int flashes_ = 0;
 };
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

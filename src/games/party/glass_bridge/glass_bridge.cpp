@@ -7,7 +7,7 @@
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 constexpr float kBillboardReach = 5000;
@@ -113,4 +113,4 @@ void GlassBridge::OnLose() {
     ShellSettings::isWinGlassBridge.set(0);
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -9,7 +9,7 @@
 #include "shell/util/sole_instance.h"
 #include "shell/wheel/booster.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 /// The wheel's skills, by the ids of their pieces.
 enum Skill { kReveal = 1, kDrone = 2, kPortal = 3, kMoreTime = 4 };
@@ -65,4 +65,4 @@ private:
     bool hasReported_ = false;
 };
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -3,7 +3,7 @@
 #include "games/party/glass_bridge/glass.h"
 #include "games/party/glass_bridge/set_up_bridge.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 constexpr float kJumpSeconds = 1.3f;
@@ -19,4 +19,4 @@ Routine leap(Ref<Object> jumper, Ref<Rigidbody> body, Vec3 target, Ease ease, in
     if (jumps > 1) SetUpBridge::Instance->Glasses[jumps - 2]->isBlock = false;
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

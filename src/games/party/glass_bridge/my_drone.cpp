@@ -1,6 +1,6 @@
 #include "games/party/glass_bridge/my_drone.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 constexpr float kFanTurnSeconds = 0.1f;
@@ -53,4 +53,4 @@ void Portal::deactivate() {
     for (const auto& portal : {inPortal, outPortal}) tween::scale(*portal, 0, 1).ease(Ease::Linear);
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

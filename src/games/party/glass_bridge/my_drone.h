@@ -2,7 +2,7 @@
 
 #include "games/party/glass_bridge/set_up_bridge.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 /// A toy drone that flies along one row and breaks every panel of it that would break under a jumper.
 class MyDrone : public Component {
@@ -37,4 +37,4 @@ private:
     static constexpr float kOpenSize = 0.7f;
 };
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -3,7 +3,7 @@
 #include "games/party/glass_bridge/glass_bridge.h"
 #include "games/party/glass_bridge/ui_controler.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 bool NextPairSign::isTapTaken() const {
     const PlayerManager& p = *player;
@@ -37,4 +37,4 @@ void NextPairSign::show(Object& sign, const Glass* panel) {
     if (isThere) sign.setPosition(panel->object().position());
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

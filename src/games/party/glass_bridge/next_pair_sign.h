@@ -3,7 +3,7 @@
 #include "games/party/glass_bridge/player_manager.h"
 #include "games/party/glass_bridge/set_up_bridge.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 /// What the next tap may jump to: a ring and an arrow on each panel of the next pair, or on the end platform after
 /// the last pair. They stand there only while a tap would be taken, so they go as the player takes off and come
@@ -25,4 +25,4 @@ private:
     void show(Object& sign, const Glass* panel);
 };
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

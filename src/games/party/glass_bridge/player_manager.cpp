@@ -11,7 +11,7 @@
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 constexpr float kTapReach = 10000;
@@ -173,4 +173,4 @@ Routine PlayerManager::outOfPortal(Ref<Portal> portal) {
     winWait_ = run(winWait());
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -8,7 +8,7 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 class Portal;
 
@@ -72,4 +72,4 @@ private:
     bool b_ = false;
 };
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -6,7 +6,7 @@
 #include "games/party/glass_bridge/ui_controler.h"
 #include "shell/shell.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 constexpr int kFewestPairs = 5;
@@ -124,4 +124,4 @@ void SetUpBridge::onFrame() {
     ++OnGlass;
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -4,7 +4,7 @@
 #include "games/party/glass_bridge/glass.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 class SetUpBridge;
 
@@ -71,4 +71,4 @@ private:
     bool hasBroken_ = false;
 };
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -6,7 +6,7 @@
 #include "games/party/glass_bridge/set_up_bridge.h"
 #include "shell/util/clock_figures.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 void UiControler::onCreate() {
     Instance.set(*this);
@@ -62,4 +62,4 @@ void UiControler::timeUp() {
     game.OnLose();
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -5,7 +5,7 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 /// The level's countdown: ten seconds for each pair, then, once it runs out, the collapse and the loss.
 class UiControler : public Component {
@@ -52,4 +52,4 @@ private:
     bool hasShotPlayer_ = false;
 };
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

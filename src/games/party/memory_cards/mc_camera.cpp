@@ -2,7 +2,7 @@
 
 #include "shell/util/camera_glide.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 namespace {
 
 const Vec3 kStartAt(0, 5, -15);
@@ -32,4 +32,4 @@ void MCCamera::EndgameLose() {
     glideToStation(object(), kLoseAt, kLoseAngles, StationSpace::Parent);
 }
 
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

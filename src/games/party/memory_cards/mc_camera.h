@@ -2,7 +2,7 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 
 /// Moves its own object, the camera, between four fixed views: the start, the board from above, the win and the loss.
 class MCCamera : public Component {
@@ -15,4 +15,4 @@ public:
     void EndgameLose();
 };
 
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

@@ -2,7 +2,7 @@
 
 #include "games/party/memory_cards/memory_card.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 
 void MCCard::initialize(MemoryCard& _memoryCard) {
     memoryCard = _memoryCard;
@@ -37,4 +37,4 @@ void MCCard::Matched() {
     lid->setActive(false);
 }
 
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

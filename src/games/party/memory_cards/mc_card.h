@@ -3,7 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 
 class MemoryCard;
 
@@ -36,4 +36,4 @@ private:
     void opened();
 };
 
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

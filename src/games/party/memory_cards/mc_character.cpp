@@ -1,6 +1,6 @@
 #include "games/party/memory_cards/mc_character.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 
 void MCCharacter::ResetCharacter() {
     if (deathObj) {
@@ -17,4 +17,4 @@ void MCCharacter::Die() {
     deathObj->play();
 }
 
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

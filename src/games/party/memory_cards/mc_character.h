@@ -4,7 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "prelude/prelude.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 
 /// The player's toy, who watches the cards, dances on a win and bursts when time runs out.
 class MCCharacter : public Component {
@@ -17,4 +17,4 @@ public:
     void Die();
 };
 
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

@@ -7,7 +7,7 @@
 #include "shell/util/clock_figures.h"
 #include "shell/util/win_dance.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 namespace {
 
 const Vec3 kFacingCamera(0, 180, 0);
@@ -216,4 +216,4 @@ void MemoryCard::PlaySound(const AudioClipPtr& audioClip, float volume) {
     if (audioClip) audioSource->playOneShot(audioClip, volume);
 }
 
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

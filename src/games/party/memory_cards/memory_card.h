@@ -10,7 +10,7 @@
 #include "games/party/memory_cards/mc_character.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 
 /// Dealt is every value but these two: the start screen and the preview.
 enum class GameState { Dealt = 0, Playing = 1, Ended = 2 };
@@ -98,4 +98,4 @@ private:
     Task preparing_, ending_;
 };
 
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

@@ -5,7 +5,7 @@
 #include "shell/shell.h"
 #include "shell/util/win_dance.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 namespace {
 
 const Vec3 kGroupAtRest(0, 0, 1);
@@ -206,4 +206,4 @@ void MemoryLight::PlaySound(const AudioClipPtr& clip, float volume) {
     if (clip) audioSource->playOneShot(clip, volume);
 }
 
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

@@ -11,7 +11,7 @@
 #include "games/party/memory_light/ml_step.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 
 /// 3 and 1 are the order in which play uses them.
 enum class GameState { reset = 0, Repeating = 1, Ended = 2, Showing = 3 };
@@ -94,4 +94,4 @@ private:
     Task showing_, staging_, ending_;
 };
 
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

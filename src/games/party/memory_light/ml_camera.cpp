@@ -2,7 +2,7 @@
 
 #include "shell/util/camera_glide.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 namespace {
 
 const Vec3 kMenuAngles(15, 0, 0);
@@ -35,4 +35,4 @@ void MLCamera::glide(const Object& station, Vec3 angles) {
     glideToStation(mainCam->object(), station.position(), angles, StationSpace::World);
 }
 
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

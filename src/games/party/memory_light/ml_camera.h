@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "prelude/prelude.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 
 /// Moves the camera between its four stations, each of which is a marker in the level.
 class MLCamera : public Component {
@@ -22,4 +22,4 @@ private:
     void glide(const Object& station, Vec3 angles);
 };
 
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

@@ -1,6 +1,6 @@
 #include "games/party/memory_light/ml_character.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 
 void MLCharacter::ResetCharacter() {
     deathFX->stop();
@@ -15,4 +15,4 @@ void MLCharacter::Die() {
     animator->crossFade("Dead", 0.1f);
 }
 
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

@@ -4,7 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "prelude/prelude.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 
 /// The player's toy, which watches the balls, dances on a win and bursts on a loss.
 class MLCharacter : public Component {
@@ -17,4 +17,4 @@ public:
     void Die();
 };
 
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

@@ -3,7 +3,7 @@
 #include "engine/render/tweens.h"
 #include "games/party/memory_light/memory_light.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 
 void MLLightBall::onCreate() {
     restY_ = button->localPosition().y;
@@ -26,4 +26,4 @@ void MLLightBall::Flare() {
         .onComplete({this, [this] { tween::moveLocalY(*button, restY_, kSinkSeconds).ease(Ease::OutQuint); }});
 }
 
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

@@ -5,7 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "prelude/prelude.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 
 class MemoryLight;
 
@@ -42,4 +42,4 @@ private:
     float restY_ = 0;
 };
 
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

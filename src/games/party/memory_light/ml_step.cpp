@@ -1,6 +1,6 @@
 #include "games/party/memory_light/ml_step.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 
 void MLStep::SetColor(int _color) {
     static constexpr Colour kColours[] = {{1, 0, 0, 1}, {1, 1, 0, 1}, {0, 1, 0, 1}};
@@ -12,4 +12,4 @@ void MLStep::Reseto() {
     color->colour = {0, 0, 0, 0};
 }
 
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

@@ -3,7 +3,7 @@
 #include "engine/ui/image.h"
 #include "prelude/prelude.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 
 /// One place of the sequence, shown under the balls: clear until the player has repeated it, then in its colour.
 class MLStep : public Component {
@@ -16,4 +16,4 @@ public:
     void Reseto();
 };
 
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

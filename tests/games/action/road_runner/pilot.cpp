@@ -9,7 +9,7 @@
 #include "games/action/road_runner/pads.h"
 #include "games/action/road_runner/player_controller_road.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 namespace {
 
 using playtest::Hands;
@@ -251,4 +251,4 @@ private:
 const playtest::PilotRegistration<RoadRunnerPilot> kRegistration("road_runner");
 
 }  // namespace
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

@@ -8,7 +8,7 @@
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 namespace {
 
 using testing::ElementsAre;
@@ -161,4 +161,4 @@ TEST_F(RoadRunnerTest, ASpringboardThrowsTheRunnerOverTheSpikesToItsLanding) {
 }
 
 }  // namespace
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

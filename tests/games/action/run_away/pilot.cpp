@@ -3,7 +3,7 @@
 #include "games/action/run_away/keys.h"
 #include "games/action/run_away/run_away.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
 using playtest::Hands;
@@ -106,4 +106,4 @@ private:
 const playtest::PilotRegistration<RunAwayPilot> kRegistration("run_away");
 
 }  // namespace
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

@@ -4,7 +4,7 @@
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
 using testing::Contains;
@@ -125,4 +125,4 @@ TEST_F(RunAwayTest, TheClockReadsSecondsAndTenthsAndTheFogStaysOff) {
 }
 
 }  // namespace
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

@@ -9,7 +9,7 @@
 #include "games/action/timed_run/obstacles.h"
 #include "games/action/timed_run/player_controller.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 using playtest::Hands;
@@ -184,4 +184,4 @@ private:
 const playtest::PilotRegistration<TimedRunPilot> kRegistration("timed_run");
 
 }  // namespace
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

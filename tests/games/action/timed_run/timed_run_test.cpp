@@ -10,7 +10,7 @@
 #include "kit/places/sky.h"
 #include "shell/shell.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 using testing::ElementsAre;
@@ -162,4 +162,4 @@ TEST_F(TimedRunTest, SlidersTurnBackAtTheWallsAndTheElevatorOpensForTheRunner) {
 }
 
 }  // namespace
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

@@ -8,7 +8,7 @@
 #include "journey_support/journey.h"
 #include "playtest/hands.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 namespace {
 
 constexpr int kGameId = 23;
@@ -270,4 +270,4 @@ TEST_F(BridgeRunner, ThePlayersSummaryStandsInOnlyWhileTheirRowIsOutOfSight) {
 }
 
 }  // namespace
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

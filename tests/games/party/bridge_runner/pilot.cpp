@@ -3,7 +3,7 @@
 #include "engine/core/screen.h"
 #include "games/party/bridge_runner/billy_master.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 namespace {
 
 using playtest::Hands;
@@ -98,4 +98,4 @@ private:
 const playtest::PilotRegistration<BridgeRunnerPilot> kRegistration("bridge_runner");
 
 }  // namespace
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

@@ -11,7 +11,7 @@
 #include "kit/figures/figure.h"
 #include "shell/shell.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 using testing::ElementsAre;
@@ -308,4 +308,4 @@ TEST_F(GlassBridgeJourney, TheRevealLeavesEverySafePanelGreenAndTheDroneBreaksOn
 }
 
 }  // namespace
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -3,7 +3,7 @@
 #include "games/party/glass_bridge/glass_bridge.h"
 #include "games/party/glass_bridge/ui_controler.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 using playtest::Hands;
@@ -47,4 +47,4 @@ private:
 const playtest::PilotRegistration<GlassBridgePilot> kRegistration("glass_bridge");
 
 }  // namespace
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

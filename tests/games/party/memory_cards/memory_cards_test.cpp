@@ -4,7 +4,7 @@
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 namespace {
 
 using testing::ElementsAre;
@@ -169,4 +169,4 @@ TEST_F(MemoryCardsJourney, EndsALevelOnce) {
 }
 
 }  // namespace
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

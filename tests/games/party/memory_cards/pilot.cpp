@@ -4,7 +4,7 @@
 #include "games/party/memory_cards/keys.h"
 #include "games/party/memory_cards/memory_card.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 namespace {
 
 using playtest::Hands;
@@ -55,4 +55,4 @@ private:
 const playtest::PilotRegistration<MemoryCardsPilot> kRegistration("memory_cards");
 
 }  // namespace
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

@@ -4,7 +4,7 @@
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 namespace {
 
 using testing::ElementsAre;
@@ -139,4 +139,4 @@ TEST_F(MemoryLightJourney, OnlyFlaresATapBetweenAStageAndTheNext) {
 }
 
 }  // namespace
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

@@ -3,7 +3,7 @@
 #include "games/party/memory_light/keys.h"
 #include "games/party/memory_light/memory_light.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 namespace {
 
 using playtest::Hands;
@@ -52,4 +52,4 @@ private:
 const playtest::PilotRegistration<MemoryLightPilot> kRegistration("memory_light");
 
 }  // namespace
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

@@ -2,7 +2,7 @@
 #include "games/action/road_runner/content/parts.h"
 #include "games/action/road_runner/sky_box.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 namespace {
 
 using kit::Land;
@@ -197,4 +197,4 @@ void buildFirstStretch(Object& parent) {
     addBackdrop(parent, course, extent);
 }
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

@@ -7,7 +7,7 @@
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 
 /// Half the width of the walkway.
 inline constexpr float kPathHalfWidth = 2;
@@ -41,4 +41,4 @@ void buildFirstStretch(Object& parent);
 // screens.cpp
 void addScreens(Object& root, MapManager& map, PlayerControllerRoad& runner);
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

@@ -6,7 +6,7 @@
 #include "kit/effects/effects.h"
 #include "kit/places/parts.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 namespace {
 
 using kit::Model;
@@ -209,4 +209,4 @@ void addPiece(Object& parent, Piece piece, const PieceOptions& options) {
     }
 }
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

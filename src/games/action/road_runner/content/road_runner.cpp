@@ -4,7 +4,7 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 namespace {
 
 void build(Object& root) {
@@ -30,12 +30,15 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner
 
 namespace funfair::minigames {
 
 Minigame road_runner() {
-    return {.id = 13, .title = "Road Runner", .build = Road::build, .cover = Road::buildCover};
+    return {.id = 13,
+            .title = "Road Runner",
+            .build = funfair::road_runner::build,
+            .cover = funfair::road_runner::buildCover};
 }
 
 }  // namespace funfair::minigames

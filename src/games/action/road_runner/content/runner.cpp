@@ -8,7 +8,7 @@
 #include "kit/figures/figure.h"
 #include "shell/content/ragdoll.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 namespace {
 
 namespace clips = kit::clips;
@@ -63,4 +63,4 @@ CameraFollowRoad& addCamera(Object& parent, PlayerControllerRoad& runner) {
     return follow;
 }
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

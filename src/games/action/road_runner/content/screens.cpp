@@ -2,7 +2,7 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 
-namespace funfair::Road {
+namespace funfair::road_runner {
 
 void addScreens(Object& root, MapManager& map, PlayerControllerRoad& runner) {
     auto& hud = ui::canvas(root, "Screens");
@@ -24,4 +24,4 @@ void addScreens(Object& root, MapManager& map, PlayerControllerRoad& runner) {
     kit::pulse(runner.btnPlay);
 }
 
-}  // namespace funfair::Road
+}  // namespace funfair::road_runner

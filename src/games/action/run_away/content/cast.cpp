@@ -5,7 +5,7 @@
 #include "kit/mesh/model.h"
 #include "kit/widgets/hud.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
 namespace clips = kit::clips;
@@ -81,4 +81,4 @@ Object& addWall(Object& parent) {
     return wall;
 }
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

@@ -3,7 +3,7 @@
 #include "games/action/run_away/run_away.h"
 #include "kit/figures/figure.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 
 /// Half the width of the track, which holds three lanes.
 inline constexpr float kTrackHalfWidth = 5.6f;
@@ -28,4 +28,4 @@ void buildTrackBackdrop(Object& parent);
 // screens.cpp
 void addScreens(RunAway& game);
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

@@ -6,7 +6,7 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
 constexpr int kPursuers = 3;
@@ -53,12 +53,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::RA
+}  // namespace funfair::run_away
 
 namespace funfair::minigames {
 
 Minigame run_away() {
-    return {.id = 10, .title = "Run Away", .build = RA::build, .cover = RA::buildCover, .storedKeys = RA::kStoredKeys};
+    return {.id = 10,
+            .title = "Run Away",
+            .build = funfair::run_away::build,
+            .cover = funfair::run_away::buildCover,
+            .storedKeys = funfair::run_away::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -2,7 +2,7 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
 Object& addStartScreen(RunAway& game, ui::Parent hud) {
@@ -37,4 +37,4 @@ void addScreens(RunAway& game) {
     game.escapedBanner->setActive(false);
 }
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

@@ -2,7 +2,7 @@
 #include "games/action/run_away/content/parts.h"
 #include "kit/places/places.h"
 
-namespace funfair::RA {
+namespace funfair::run_away {
 namespace {
 
 namespace props = kit::props;
@@ -199,4 +199,4 @@ void buildTrackBackdrop(Object& parent) {
     addBuilding(parent, track).setPosition({0, 0, -45});
 }
 
-}  // namespace funfair::RA
+}  // namespace funfair::run_away

@@ -2,7 +2,7 @@
 #include "games/action/timed_run/content/parts.h"
 #include "kit/places/places.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 constexpr float kBackZ = -16;
@@ -115,4 +115,4 @@ void addGrounds(Object& root, SkyBoxControler& skies) {
     line.add<BoxCollider>({.size = {2 * kCourseHalfWidth, 3, 1}, .centre = {0, 1.5f, 0}, .trigger = true});
 }
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

@@ -9,7 +9,7 @@
 #include "games/action/timed_run/time_road.h"
 #include "kit/figures/figure.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 
 /// The runner's line down the course, under the camera.
 inline constexpr float kLaneX = 4.75f;
@@ -37,4 +37,4 @@ void addElevator(Object& parent, float z);
 // screens.cpp
 void addScreens(Object& root);
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

@@ -4,7 +4,7 @@
 #include "kit/places/parts.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 using kit::Model;
@@ -91,4 +91,4 @@ void addElevator(Object& parent, float z) {
     sensor.add<BoxCollider>({.size = {3, 2, 1}, .centre = {0, 1, 0}, .trigger = true});
 }
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

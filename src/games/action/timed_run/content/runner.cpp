@@ -4,7 +4,7 @@
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 namespace clips = kit::clips;
@@ -38,4 +38,4 @@ PlayerController& addRunner(Object& parent) {
     return runner;
 }
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

@@ -1,7 +1,7 @@
 #include "games/action/timed_run/content/parts.h"
 #include "kit/widgets/widgets.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 
 void addScreens(Object& root) {
     auto& hud = ui::canvas(root, "Screens");
@@ -24,4 +24,4 @@ void addScreens(Object& root) {
     screens.tutorialStart->setActive(false);
 }
 
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run

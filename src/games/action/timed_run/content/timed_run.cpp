@@ -5,7 +5,7 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::GT {
+namespace funfair::timed_run {
 namespace {
 
 /// Following the runner from behind and above, as the camera's pose of play stands to the start.
@@ -48,12 +48,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::GT
+}  // namespace funfair::timed_run
 
 namespace funfair::minigames {
 
 Minigame timed_run() {
-    return {.id = 28, .title = "Timed Run", .build = GT::build, .cover = GT::buildCover, .storedKeys = GT::kStoredKeys};
+    return {.id = 28,
+            .title = "Timed Run",
+            .build = funfair::timed_run::build,
+            .cover = funfair::timed_run::buildCover,
+            .storedKeys = funfair::timed_run::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -5,7 +5,7 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 namespace {
 
 void build(Object& root) {
@@ -41,13 +41,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner
 
 namespace funfair::minigames {
 
 Minigame bridge_runner() {
-    return {
-        .id = 23, .title = "Bridge Runner", .build = BM::build, .cover = BM::buildCover, .storedKeys = BM::kStoredKeys};
+    return {.id = 23,
+            .title = "Bridge Runner",
+            .build = funfair::bridge_runner::build,
+            .cover = funfair::bridge_runner::buildCover,
+            .storedKeys = funfair::bridge_runner::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

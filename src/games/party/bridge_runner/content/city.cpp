@@ -10,7 +10,7 @@
 #include "kit/widgets/text.h"
 #include "shell/content/ragdoll.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 namespace {
 
 using kit::Model;
@@ -344,4 +344,4 @@ void addRooftopsForShow(Object& root) {
     figure.addStates({{"Idle", kit::clips::cheer()}});
 }
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

@@ -2,7 +2,7 @@
 
 #include "games/party/bridge_runner/billy_master.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 
 /// The street lies this far below the rooftops, at height 0: as far as the lift rises.
 inline constexpr float kStreet = -BM_ThangMay::kRise;
@@ -28,4 +28,4 @@ std::vector<std::string> madeUpNames();
 /// Names for a made-up player whose own the player has taken; in no other list.
 std::vector<std::string> spareNames();
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

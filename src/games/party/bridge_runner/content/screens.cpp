@@ -3,7 +3,7 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 
-namespace funfair::BM {
+namespace funfair::bridge_runner {
 namespace {
 
 constexpr float kRowHeight = 104;
@@ -94,4 +94,4 @@ void addScreens(BillyMaster& game, Object& root) {
     addBoard(screens, root, hud);
 }
 
-}  // namespace funfair::BM
+}  // namespace funfair::bridge_runner

@@ -8,7 +8,7 @@
 #include "kit/places/places.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 using kit::Model;
@@ -240,4 +240,4 @@ void addBridgeForShow(Object& root, int pairs) {
     }
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -6,7 +6,7 @@
 #include "shell/content/sounds.h"
 #include "shell/minigame.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 void build(Object& root) {
@@ -41,16 +41,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge
 
 namespace funfair::minigames {
 
 Minigame glass_bridge() {
     return {.id = 4,
             .title = "Glass Bridge",
-            .build = Bridge::build,
-            .cover = Bridge::buildCover,
-            .storedKeys = Bridge::kStoredKeys};
+            .build = funfair::glass_bridge::build,
+            .cover = funfair::glass_bridge::buildCover,
+            .storedKeys = funfair::glass_bridge::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -9,7 +9,7 @@
 #include "kit/figures/figure.h"
 #include "kit/figures/marker.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 constexpr float kCapsuleRadius = 0.3f;
@@ -109,4 +109,4 @@ void addCamera(GlassBridge& game, Object& root) {
     game.player->MainCamera = game.mainCam;
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -2,7 +2,7 @@
 
 #include "games/party/glass_bridge/glass_bridge.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 
 /// The panels, the platforms and the start stand at this height, over the ground at 0.
 inline constexpr float kDeckHeight = 1;
@@ -30,4 +30,4 @@ void addCamera(GlassBridge& game, Object& root);
 // screens.cpp
 void addScreens(GlassBridge& game, Object& root);
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -5,7 +5,7 @@
 #include "shell/content/audio_ad_place.h"
 #include "shell/wheel/content/booster_kit.h"
 
-namespace funfair::Bridge {
+namespace funfair::glass_bridge {
 namespace {
 
 void addCountdown(UiControler& ui, ui::Parent parent) {
@@ -50,4 +50,4 @@ void addScreens(GlassBridge& game, Object& root) {
                     .startsOpen = false});
 }
 
-}  // namespace funfair::Bridge
+}  // namespace funfair::glass_bridge

@@ -5,7 +5,7 @@
 #include "kit/places/parts.h"
 #include "kit/sound/sound.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 namespace {
 
 using kit::Model;
@@ -105,4 +105,4 @@ void addCardForShow(Object& parent, int id, Vec3 at, bool isOpen) {
     lid.setLocalEuler({0, 0, isOpen ? -100.0f : 0.0f});
 }
 
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

@@ -5,7 +5,7 @@
 #include "kit/sound/sound.h"
 #include "shell/minigame.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 namespace {
 
 void build(Object& root) {
@@ -46,13 +46,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards
 
 namespace funfair::minigames {
 
 Minigame memory_cards() {
-    return {
-        .id = 7, .title = "Memory Cards", .build = MC::build, .cover = MC::buildCover, .storedKeys = MC::kStoredKeys};
+    return {.id = 7,
+            .title = "Memory Cards",
+            .build = funfair::memory_cards::build,
+            .cover = funfair::memory_cards::buildCover,
+            .storedKeys = funfair::memory_cards::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

@@ -2,7 +2,7 @@
 
 #include "games/party/memory_cards/memory_card.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 
 /// Where the player's toy stands, before the board, where the start and loss views look.
 inline const Vec3 kPlayerAt(0, 0, -5.2f);
@@ -23,4 +23,4 @@ void addPlayer(MemoryCard& game, Object& root);
 // screens.cpp
 void addScreens(MemoryCard& game, Object& root);
 
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

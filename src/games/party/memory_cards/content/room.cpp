@@ -3,7 +3,7 @@
 #include "kit/figures/figure.h"
 #include "kit/places/places.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 namespace {
 
 struct Look {
@@ -55,4 +55,4 @@ void addPlayer(MemoryCard& game, Object& root) {
     game.player = character;
 }
 
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

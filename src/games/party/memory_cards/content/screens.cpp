@@ -2,7 +2,7 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 
-namespace funfair::MC {
+namespace funfair::memory_cards {
 namespace {
 
 void addClock(MemoryCard& game, ui::Parent parent) {
@@ -43,4 +43,4 @@ void addScreens(MemoryCard& game, Object& root) {
     game.tutorial = *remember.object().parent();
 }
 
-}  // namespace funfair::MC
+}  // namespace funfair::memory_cards

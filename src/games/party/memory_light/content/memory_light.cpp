@@ -4,7 +4,7 @@
 #include "kit/sound/sound.h"
 #include "shell/minigame.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 namespace {
 
 /// 0 for the first level, from the two settings that a win moves on: (3, 2), (4, 2) ... (6, 2), (6, 3), (6, 4).
@@ -39,13 +39,16 @@ void buildCover(Object& root) {
 }
 
 }  // namespace
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light
 
 namespace funfair::minigames {
 
 Minigame memory_light() {
-    return {
-        .id = 5, .title = "Memory Light", .build = ML::build, .cover = ML::buildCover, .storedKeys = ML::kStoredKeys};
+    return {.id = 5,
+            .title = "Memory Light",
+            .build = funfair::memory_light::build,
+            .cover = funfair::memory_light::buildCover,
+            .storedKeys = funfair::memory_light::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

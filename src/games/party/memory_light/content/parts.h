@@ -2,7 +2,7 @@
 
 #include "games/party/memory_light/memory_light.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 
 /// Where the player's toy stands, between the camera and the lamps.
 inline const Vec3 kPlayerAt(0, 0, -1.6f);
@@ -20,4 +20,4 @@ void addCamera(MemoryLight& game, Object& root);
 // screens.cpp
 void addScreens(MemoryLight& game, Object& root);
 
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

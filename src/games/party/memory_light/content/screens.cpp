@@ -3,7 +3,7 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 namespace {
 
 constexpr float kMarkerSize = 118;
@@ -47,4 +47,4 @@ void addScreens(MemoryLight& game, Object& root) {
     addStartScreen(game, hud);
 }
 
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light

@@ -8,7 +8,7 @@
 #include "kit/places/places.h"
 #include "kit/sound/sound.h"
 
-namespace funfair::ML {
+namespace funfair::memory_light {
 namespace {
 
 using kit::Model;
@@ -176,4 +176,4 @@ void addCamera(MemoryLight& game, Object& root) {
     game.mlCamera = stations;
 }
 
-}  // namespace funfair::ML
+}  // namespace funfair::memory_light
