@@ -9,7 +9,7 @@ namespace funfair::bridge_runner {
 namespace {
 
 void build(Object& root) {
-    auto& game = root.add<BillyMaster>();
+    auto& game = root.add<GameManager>();
     game.audioManager = shell::addAudioManager(root,
                                                {{"Bum", "land"},
                                                 {"Scream", "scream"},
@@ -23,14 +23,14 @@ void build(Object& root) {
                                                 {"eff_male_die", "ouch"},
                                                 {"dap", "punch"}},
                                                {{"17", "music_rooftops"}});
-    game.dataBilly = root.add<DataBilly>();
+    game.playerData = root.add<PlayerData>();
     addCity(game, root);
-    TheBilly& runner = addRunner(game, root);
+    Runner& runner = addRunner(game, root);
     addRooftops(game, runner, root);
     addLift(runner, root);
     addScreens(game, root);
-    game.bM_UIManager->billyMaster = game;
-    game.bM_UIManager->nameTxt = runner.object().getInChildren<ui::Label>();
+    game.screens->game = game;
+    game.screens->nameText = runner.object().getInChildren<ui::Label>();
 }
 
 /// The runner's first bridge laid over the gap, with the next rooftops waiting in the sunset.

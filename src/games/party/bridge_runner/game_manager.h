@@ -9,34 +9,34 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "games/party/bridge_runner/board.h"
 #include "games/party/bridge_runner/data.h"
-#include "games/party/bridge_runner/rank.h"
 #include "games/party/bridge_runner/story.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/util/ragdoll.h"
 
 namespace funfair::bridge_runner {
 
-class BillyMaster;
+class GameManager;
 
 /// What a run is doing.
-enum class StateGame { Intro = 1, play = 2, Over = 3 };
+enum class Phase { Intro = 1, play = 2, Over = 3 };
 
 /// One variant of a rooftop: how wide it is, what it gives, and how it looks.
-struct BM_Item {
+struct RooftopVariant {
     float size = 1;
     int point = 1;
     Template look;
 };
 
 /// One rooftop. Its object's local x is its centre.
-class BillyCube : public Component {
+class Rooftop : public Component {
 public:
     /// The rooftop just before the first hit that the runner clears is set by its position.
     static constexpr float kStandBack = 0.23f;
 
     float size = 1;
-    std::vector<BM_Item> items;
+    std::vector<RooftopVariant> items;
     int point = 1;
 
     /// Takes variant `idx`, and stands at `pos`.
@@ -45,36 +45,36 @@ public:
     /// The right edge.
     Vec3 maxPoint() const;
     /// Where the runner stands on it.
-    Vec3 Position() const { return maxPoint() - Vec3(kStandBack, 0, 0); }
-    bool IsReached(float xPos) const;
+    Vec3 standingPoint() const { return maxPoint() - Vec3(kStandBack, 0, 0); }
+    bool isReached(float xPos) const;
 };
 
 /// The rooftops that keep coming.
-class BillyLevel : public Component {
+class Rooftops : public Component {
 public:
     static constexpr int kMostLive = 4;
     /// While the total is at most this, only the first three variants of each template, the easy ones, come up.
     static constexpr int kEasyTotal = 25;
 
-    Ref<BillyCube> cubePrefab;
-    std::vector<Template> cubePrefabs;
+    Ref<Rooftop> startRooftop;
+    std::vector<Template> rooftopTemplates;
     /// Oldest first.
-    std::vector<Ref<BillyCube>> billyCubes;
-    int indexCube = 0;
-    int idxCubeSpawn = 0;
+    std::vector<Ref<Rooftop>> live;
+    int reachedCount = 0;
+    int spawned = 0;
     Vec3 pos{0};
-    Ref<BillyMaster> billyMaster;
+    Ref<GameManager> game;
 
-    void initialize(BillyMaster& master);
-    void SpwanCube();
+    void initialize(GameManager& master);
+    void spawnRooftop();
     /// The rooftop that the runner stands on.
-    BillyCube& GetCurrentCube() const;
+    Rooftop& currentRooftop() const;
     /// The one that the laid bridge aims at.
-    BillyCube& GetNextCube() const;
+    Rooftop& nextRooftop() const;
 };
 
 /// A bridge, which grows upright at a rooftop's edge while the finger is down and is laid over the gap when it lifts.
-class BillyBridge : public Component {
+class GrowingBridge : public Component {
 public:
     static constexpr float kLongest = 4.5f;
     static constexpr float kShortest = 0.2f;
@@ -86,16 +86,16 @@ public:
     int scaleDirection = 1;
     int state = Idle;
     Ref<Rigidbody> rb;
-    Ref<BillyMaster> gameManager;
+    Ref<GameManager> gameManager;
     Ref<MeshRenderer> mesh;
     /// Until its first press.
     bool isShow = true;
 
-    void initialize(BillyMaster& master) { gameManager = master; }
-    void ResetBridge(Vec3 position);
+    void initialize(GameManager& master) { gameManager = master; }
+    void resetAt(Vec3 position);
     /// A frame of building: presses, growth and releases.
-    void UpdateBridge(float speed, Callback<> onFinish);
-    void BridgeFall();
+    void updateGrowth(float speed, Callback<> onFinish);
+    void fall();
     /// Where its tip would lie if it were laid now.
     float tipX() const;
 
@@ -104,13 +104,13 @@ private:
 };
 
 /// The two hints: hold to grow, and let go.
-class BM_Tut : public Component {
+class Hints : public Component {
 public:
-    Ref<Object> tut1, tut2;
+    Ref<Object> holdHint, releaseHint;
 };
 
 /// The runner: builds bridges, walks over them, scores and falls.
-class TheBilly : public Component {
+class Runner : public Component {
 public:
     static constexpr float kWalkSpeed = 2.5f;
     /// How far beyond its rooftop's edge a runner on a short bridge gets before the run is over.
@@ -121,23 +121,23 @@ public:
     enum BillyState { Stopped = 0, Building = 1, Walking = 2 };
     enum NextState { ToRooftop = 0, ToFall = 1 };
 
-    Ref<BillyMaster> gameManager;
-    std::vector<Ref<BillyBridge>> bridges;
+    Ref<GameManager> gameManager;
+    std::vector<Ref<GrowingBridge>> bridges;
     Ref<Animator> animator;
     /// Length a second; at most 4, so that one frame's growth never steps over a perfect hit.
-    float scaleSpeed = 3.5f;
-    int billyState = Stopped;
-    int currentIndexBridge = 0;
+    float growthSpeed = 3.5f;
+    int activity = Stopped;
+    int bridgeIndex = 0;
     Vec3 destination{0};
     int nextState = ToFall;
     Ref<Ragdoll> ragdoll;
     Ref<ParticleSystem> blood;
-    Ref<BM_CamControl> cam;
+    Ref<CameraViews> cam;
     /// The model, which turns apart from the runner.
     Ref<Object> thief;
     /// Waypoints 0 to 4 of the way in from the street, then 5, the runner's place on the roof.
     std::vector<Ref<Object>> path;
-    Ref<BM_ThangMay> thangMay;
+    Ref<Lift> lift;
     Ref<Police> police;
     /// The floating points, with its states "addMoney" and "Empty".
     Ref<Animator> pointText;
@@ -146,17 +146,17 @@ public:
     Ref<Object> perfectText;
     Ref<ParticleSystem> buff;
     /// Whether the last landing was a perfect hit, for the screens.
-    bool lastPerfect = false;
+    bool isLastPerfect = false;
 
-    void initialize(BillyMaster& master);
-    void OnBridgeComplete();
-    void SwapBridge();
+    void initialize(GameManager& master);
+    void onBridgeLaid();
+    void takeNextBridge();
     /// The way in from the street, after the name was given.
     void Action();
     /// Straight onto the roof.
-    void SetPos();
-    void Die();
-    BillyBridge& currentBridge() const { return *bridges[currentIndexBridge]; }
+    void startOnRoof();
+    void die();
+    GrowingBridge& currentBridge() const { return *bridges[bridgeIndex]; }
 
 private:
     void onFrame() override;
@@ -171,11 +171,11 @@ private:
 };
 
 /// The game's screens.
-class BM_UIManager : public Component {
+class Screens : public Component {
 public:
-    Ref<BM_Tut> tut;
-    Ref<RegisterName> register_;
-    Ref<ui::Label> nameTxt;
+    Ref<Hints> hints;
+    Ref<NameForm> nameForm;
+    Ref<ui::Label> nameText;
     Ref<ui::Label> totalText;
     /// The best total so far, which is what a run is for.
     Ref<ui::Label> bestText;
@@ -183,22 +183,22 @@ public:
     Ref<Object> newBestBanner;
     /// On the board, over the list: this run's total and the best, or a new best.
     Ref<ui::Label> runText;
-    Ref<ui::Button> rankBtn;
-    Ref<RankManager> rankManager;
+    Ref<ui::Button> rankButton;
+    Ref<Board> board;
     Ref<ui::Canvas> canvas;
-    Ref<ui::Box> recAdAudio;
-    Ref<BillyMaster> billyMaster;
+    Ref<ui::Box> audioAdPlace;
+    Ref<GameManager> game;
 
-    void initialize(BillyMaster& master);
+    void initialize(GameManager& master);
     void setTotal(int total);
     void setBest(int best);
     /// Says that this run's total is a new best, for a moment.
     void showNewBest();
     /// State 1 shows the first hint, any other the second.
-    void setActiveTut(bool active, int state);
+    void showHint(bool active, int state);
     void setName(std::string_view name);
     /// Opens the board, once it has been built.
-    void ClickRank();
+    void openBoard();
 
 private:
     static constexpr float kNewBestSeconds = 1.8f;
@@ -208,35 +208,35 @@ private:
 };
 
 /// The bridge runner: an endless run over rooftops, ended by a fall, and ranked on a board.
-class BillyMaster : public Component {
+class GameManager : public Component {
 public:
-    static inline SoleInstance<BillyMaster> Instance;
+    static inline SoleInstance<GameManager> Instance;
 
     /// Each scenery piece is this long, and a new one is laid when the runner is this far into the first.
     static constexpr float kMapLength = 91.88f;
     static constexpr float kMapAhead = 30;
     static constexpr float kMapBehind = 19.17f;
 
-    Ref<BillyLevel> levelManager;
-    Ref<TheBilly> billy;
-    Ref<BM_UIManager> bM_UIManager;
+    Ref<Rooftops> rooftops;
+    Ref<Runner> runner;
+    Ref<Screens> screens;
     Ref<AudioManager> audioManager;
-    Template mapPrefab;
-    std::vector<Ref<Object>> maps;
-    Ref<Object> enviroment;
+    Template sceneryTemplate;
+    std::vector<Ref<Object>> sceneryPieces;
+    Ref<Object> scenery;
     int total = 0;
     /// The best total of earlier runs, as this one began.
     int bestBefore = 0;
-    StateGame stateGame = StateGame::Intro;
-    Ref<DataBilly> dataBilly;
+    Phase phase = Phase::Intro;
+    Ref<PlayerData> playerData;
 
     void setTotal(int value);
-    void OnFinish(bool isWin);
+    void finish(bool isWin);
     /// The level has been reported: nothing more is played.
-    void EndPlay() { stateGame = StateGame::Over; }
-    void ChangeState(StateGame state) { stateGame = state; }
-    StateGame GetStateGame() const { return stateGame; }
-    GameData& record() const { return dataBilly->gameData; }
+    void EndPlay() { phase = Phase::Over; }
+    void ChangeState(Phase state) { phase = state; }
+    Phase GetStateGame() const { return phase; }
+    GameData& record() const { return playerData->gameData; }
     /// Through the game's own sound service.
     void playOneShot(std::string_view name, float volume = 1) const;
 

@@ -1,5 +1,5 @@
 #include "engine/physics/collider.h"
-#include "games/party/bridge_runner/billy_master.h"
+#include "games/party/bridge_runner/game_manager.h"
 #include "shell/shell.h"
 
 namespace funfair::bridge_runner {
@@ -17,9 +17,9 @@ constexpr float kOverrun = 0.5f;
 
 }  // namespace
 
-void TheBilly::initialize(BillyMaster& master) {
+void Runner::initialize(GameManager& master) {
     gameManager = master;
-    thangMay->initialize(*this, master);
+    lift->initialize(*this, master);
     police->initialize(master);
     blood->object().setActive(false);
     for (const auto& bridge : bridges) {
@@ -28,25 +28,25 @@ void TheBilly::initialize(BillyMaster& master) {
         bridge->rb->setKinematic(true);
         bridge->isShow = true;
     }
-    billyState = Building;
-    currentIndexBridge = static_cast<int>(std::ssize(bridges)) - 1;
-    SwapBridge();
+    activity = Building;
+    bridgeIndex = static_cast<int>(std::ssize(bridges)) - 1;
+    takeNextBridge();
     ragdoll->recover();
 }
 
-void TheBilly::SwapBridge() {
-    currentIndexBridge = (currentIndexBridge + 1) % static_cast<int>(std::ssize(bridges));
-    const BillyCube& current = gameManager->levelManager->GetCurrentCube();
-    currentBridge().ResetBridge(Vec3(current.maxPoint().x, 0, current.object().localPosition().z));
+void Runner::takeNextBridge() {
+    bridgeIndex = (bridgeIndex + 1) % static_cast<int>(std::ssize(bridges));
+    const Rooftop& current = gameManager->rooftops->currentRooftop();
+    currentBridge().resetAt(Vec3(current.maxPoint().x, 0, current.object().localPosition().z));
 }
 
-void TheBilly::onFrame() {
-    if (!gameManager || gameManager->stateGame != StateGame::play) return;
-    if (billyState == Building) {
-        currentBridge().UpdateBridge(scaleSpeed, {this, &TheBilly::OnBridgeComplete});
+void Runner::onFrame() {
+    if (!gameManager || gameManager->phase != Phase::play) return;
+    if (activity == Building) {
+        currentBridge().updateGrowth(growthSpeed, {this, &Runner::onBridgeLaid});
         return;
     }
-    if (billyState != Walking) return;
+    if (activity != Walking) return;
 
     Object& runner = object();
     const Vec3 at = runner.localPosition();
@@ -55,67 +55,67 @@ void TheBilly::onFrame() {
     runner.setLocalPosition(glm::length(way) <= step ? destination : at + glm::normalize(way) * step);
 
     if (nextState == ToFall) {
-        const BillyCube& current = gameManager->levelManager->GetCurrentCube();
+        const Rooftop& current = gameManager->rooftops->currentRooftop();
         if (runner.localPosition().x >= current.maxPoint().x + kFallReach) {
             GameData& data = gameManager->record();
-            data.stt = gameManager->bM_UIManager->rankManager->upadteRankYou(data.maxTotal);
-            gameManager->dataBilly->SaveData();
+            data.place = gameManager->screens->board->placePlayer(data.maxTotal);
+            gameManager->playerData->saveData();
             gameManager->playOneShot("Scream", 1);
             ragdoll->goLimp();
-            Die();
-            billyState = Stopped;
+            die();
+            activity = Stopped;
         }
         return;
     }
     if (glm::length(destination - runner.localPosition()) <= kArrived) arrive();
 }
 
-void TheBilly::OnBridgeComplete() {
+void Runner::onBridgeLaid() {
     gameManager->playOneShot("Bum", 1);
-    billyState = Walking;
+    activity = Walking;
     animator->setBool("IsRun", true);
-    BillyLevel& level = *gameManager->levelManager;
-    const BillyCube& current = level.GetCurrentCube();
-    BillyCube& next = level.GetNextCube();
+    Rooftops& level = *gameManager->rooftops;
+    const Rooftop& current = level.currentRooftop();
+    Rooftop& next = level.nextRooftop();
     const float tip = current.maxPoint().x + currentBridge().scale;
     const Vec3 at = current.object().localPosition();
 
     destination = Vec3(tip, 0, at.z);
     nextState = ToFall;
-    lastPerfect = false;
+    isLastPerfect = false;
     const Vec3 nextAt = next.object().localPosition();
-    if (next.IsReached(tip) && std::abs(at.z - nextAt.z) < 0.5f) {
-        ++level.indexCube;
-        destination = Vec3(next.maxPoint().x - BillyCube::kStandBack, nextAt.y, nextAt.z);
+    if (next.isReached(tip) && std::abs(at.z - nextAt.z) < 0.5f) {
+        ++level.reachedCount;
+        destination = Vec3(next.maxPoint().x - Rooftop::kStandBack, nextAt.y, nextAt.z);
         // The next bridge waits at the edge of the rooftop that this one reaches.
-        currentIndexBridge = (currentIndexBridge + 1) % static_cast<int>(std::ssize(bridges));
-        currentBridge().ResetBridge(Vec3(next.maxPoint().x, 0, nextAt.z));
+        bridgeIndex = (bridgeIndex + 1) % static_cast<int>(std::ssize(bridges));
+        currentBridge().resetAt(Vec3(next.maxPoint().x, 0, nextAt.z));
         nextState = ToRooftop;
         const float offCentre = tip - nextAt.x;
-        lastPerfect = offCentre >= -kPerfectBelow && offCentre <= kPerfectAbove;
+        isLastPerfect = offCentre >= -kPerfectBelow && offCentre <= kPerfectAbove;
         return;
     }
-    currentBridge().BridgeFall();
+    currentBridge().fall();
     destination.x += kOverrun;
 }
 
-void TheBilly::arrive() {
+void Runner::arrive() {
     animator->setBool("IsRun", false);
-    BillyLevel& level = *gameManager->levelManager;
-    const BillyCube& reached = level.GetCurrentCube();
-    score(lastPerfect ? reached.point * 2 : reached.point);
-    if (nextState == ToRooftop) billyState = Building;
+    Rooftops& level = *gameManager->rooftops;
+    const Rooftop& reached = level.currentRooftop();
+    score(isLastPerfect ? reached.point * 2 : reached.point);
+    if (nextState == ToRooftop) activity = Building;
 }
 
-void TheBilly::score(int points) {
+void Runner::score(int points) {
     pointLabel->text = fmt::format("+{}", points);
-    if (perfectText) perfectText->setActive(lastPerfect);
+    if (perfectText) perfectText->setActive(isLastPerfect);
     gameManager->playOneShot("upgrade_chess", 1);
     points_ = run(showPoints());
     gameManager->setTotal(gameManager->total + points);
 }
 
-Routine TheBilly::showPoints() {
+Routine Runner::showPoints() {
     Object& text = pointText->object();
     text.setActive(true);
     pointText->crossFade("AddMoney", 0.1f);
@@ -127,21 +127,21 @@ Routine TheBilly::showPoints() {
     text.setActive(false);
 }
 
-void TheBilly::SetPos() {
+void Runner::startOnRoof() {
     object().setLocalPosition(path[5]->localPosition());
-    cam->SetCam(0);
+    cam->goToView(0);
     tween::rotateLocal(*thief, Vec3(0), 0.5f);
     animator->setBool("IsRun", false);
-    gameManager->ChangeState(StateGame::play);
-    gameManager->bM_UIManager->setActiveTut(true, 1);
+    gameManager->ChangeState(Phase::play);
+    gameManager->screens->showHint(true, 1);
 }
 
-void TheBilly::Action() {
+void Runner::Action() {
     story_ = run(introduction());
 }
 
-Routine TheBilly::introduction() {
-    BillyMaster& master = *gameManager;
+Routine Runner::introduction() {
+    GameManager& master = *gameManager;
     animator->setBool("IsRun", true);
     master.playOneShot("Coi", 1);
     std::vector<Vec3> waypoints;
@@ -152,7 +152,7 @@ Routine TheBilly::introduction() {
                                        if (i < 0 || i > 4) return;
                                        tween::lookAt(*thief, path[i]->position(), kTurnSeconds);
                                        if (i == 1) {
-                                           thangMay->OpenTheDoor();
+                                           lift->openDoors();
                                            animator->crossFade("Cat_Run", 0.1f);
                                            animator->setBool("IsRun", true);
                                        } else if (i == 4) {
@@ -161,7 +161,7 @@ Routine TheBilly::introduction() {
                                            gameManager->playOneShot("stop", 1.5f);
                                            const Vec3 end = path[4]->position();
                                            police->object().setPosition(end - Vec3(0, 0, 2));
-                                           police->Run1(end - Vec3(0, 0, 0.8f));
+                                           police->runAndPunch(end - Vec3(0, 0, 0.8f));
                                            tween::rotateLocal(*police->model, Vec3(0, -90, 0), 1);
                                        } else {
                                            animator->crossFade("Cat_Run", 0.1f);
@@ -172,33 +172,33 @@ Routine TheBilly::introduction() {
 
     animator->setBool("IsRun", false);
     tween::rotateLocal(*thief, Vec3(0, 90, 0), 1);
-    cam->SetCam(1);
-    object().setParent(*thangMay->thang);
-    co_await thangMay->CloseTheDoor();
+    cam->goToView(1);
+    object().setParent(*lift->cabin);
+    co_await lift->closeDoors();
 
     master.playOneShot("thangmay", 1);
-    Object& cabin = *thangMay->thang;
-    co_await tween::moveLocalY(cabin, cabin.localPosition().y + BM_ThangMay::kRise, kRideSeconds).ease(Ease::InOutSine);
+    Object& cabin = *lift->cabin;
+    co_await tween::moveLocalY(cabin, cabin.localPosition().y + Lift::kRise, kRideSeconds).ease(Ease::InOutSine);
 
-    cam->SetCam(0);
+    cam->goToView(0);
     animator->setBool("IsRun", true);
     tween::rotateLocal(*thief, Vec3(0), 0.5f);
     object().setParent(master.object());
     co_await tween::moveLocal(object(), path[5]->localPosition(), kOntoRoofSeconds).ease(Ease::Linear);
-    tween::kill(thangMay->object());
+    tween::kill(lift->object());
 
     animator->setBool("IsRun", false);
-    master.ChangeState(StateGame::play);
-    master.bM_UIManager->setActiveTut(true, 1);
+    master.ChangeState(Phase::play);
+    master.screens->showHint(true, 1);
 }
 
-void TheBilly::Die() {
+void Runner::die() {
     story_ = run(dying());
 }
 
-Routine TheBilly::dying() {
-    BillyMaster& master = *gameManager;
-    cam->SetCam(2);
+Routine Runner::dying() {
+    GameManager& master = *gameManager;
+    cam->goToView(2);
     master.playOneShot("Coi", 1);
     co_await seconds(kUntilCaught);
 
@@ -209,16 +209,16 @@ Routine TheBilly::dying() {
     // The officer comes up behind the edge that the runner went over, on the roof rather than in the air.
     Object& officer = police->object();
     const Vec3 at = object().localPosition();
-    const float edge = master.levelManager->GetCurrentCube().maxPoint().x - BillyCube::kStandBack;
+    const float edge = master.rooftops->currentRooftop().maxPoint().x - Rooftop::kStandBack;
     const float x = std::min(at.x, edge);
     officer.setLocalPosition(Vec3(x, 0, at.z - 2));
-    police->Run2(Vec3(x, 0, at.z - 0.2f));
+    police->runAndStand(Vec3(x, 0, at.z - 0.2f));
     tween::rotateLocal(*police->model, Vec3(0, -90, 0), 1);
     co_await seconds(kUntilBoard);
 
-    master.bM_UIManager->ClickRank();
+    master.screens->openBoard();
     co_await seconds(kUntilBoard);
-    master.OnFinish(false);
+    master.finish(false);
 }
 
 }  // namespace funfair::bridge_runner

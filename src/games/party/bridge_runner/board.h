@@ -12,58 +12,58 @@
 
 namespace funfair::bridge_runner {
 
-class BillyMaster;
-class BM_UIManager;
+class GameManager;
+class Screens;
 
 /// One row of the board.
-class Top : public Component {
+class BoardRow : public Component {
 public:
     /// The row's plate, in the player's colour on the player's own row.
     Ref<ui::Image> background;
-    Ref<ui::Image> iconTop;
-    Ref<ui::Label> sttTxt, nameTxt, pointTxt;
-    Ref<ui::Image> iconTCount;
+    Ref<ui::Image> medal;
+    Ref<ui::Label> placeText, nameText, pointsText;
+    Ref<ui::Image> flag;
     /// The medals of places 1, 2 and 3, then the marker of the rest.
-    std::array<Sprite, 4> listIconTop;
+    std::array<Sprite, 4> medals;
 
     /// Fills the row in for this entry at this place, from 1.
-    void show(const User& user, int place);
+    void show(const Entry& user, int place);
     /// The place's number and medal alone.
-    void SetPlace(int place);
+    void setPlace(int place);
 };
 
 /// The local ranking board: the made-up players, made once and kept, with the player placed among them by best total.
-class RankManager : public Component {
+class Board : public Component {
 public:
-    Rank rankNameFake;
+    NameList madeUp;
     /// Names that may stand in for a made-up player's when the player has taken it, so that no row but the player's
     /// shows the player's name. None of them is in the list of made-up names.
     std::vector<std::string> spareNames;
     /// The colour of the player's own row and summary.
     Colour colourOfYou;
-    Ref<DataRank> dataRank;
-    Ref<BillyMaster> billyMaster;
+    Ref<BoardData> dataRank;
+    Ref<GameManager> game;
     /// Every entry with the player's, in board order.
-    std::vector<std::shared_ptr<User>> listUser;
-    Template topPrf;
+    std::vector<std::shared_ptr<Entry>> entries;
+    Template rowTemplate;
     Ref<ui::ScrollView> scroll;
     /// The rows, in board order.
-    std::vector<Ref<Top>> tops;
+    std::vector<Ref<BoardRow>> rows;
     Ref<Object> content;
     /// The player's own summary, under the list.
-    Ref<Top> topYou;
-    std::shared_ptr<User> you;
-    Ref<ui::Button> backBtn;
+    Ref<BoardRow> playerRow;
+    std::shared_ptr<Entry> you;
+    Ref<ui::Button> backButton;
 
     /// Builds the board once; later calls change nothing.
-    void initialize(BillyMaster& master);
+    void initialize(GameManager& master);
     bool isBuilt() const { return built_; }
     /// Gives the player these points, moves the player's row to its new place, and returns that place, from 1.
-    int upadteRankYou(int point);
+    int placePlayer(int point);
     /// Brings the player's row into view.
-    void ChangePosTop();
+    void revealPlayer();
     /// Closes the board, which ends the level: reported once, however often it is closed.
-    void BackGame();
+    void close();
     /// The player's place, from 1.
     int placeOfYou() const;
 
@@ -81,24 +81,24 @@ private:
 };
 
 /// The warning under the name form.
-class WarningName : public Component {
+class NameWarning : public Component {
 public:
-    Ref<ui::Label> waringText;
-    void setWaringText(std::string_view text) { waringText->text = text; }
+    Ref<ui::Label> warningText;
+    void setWarning(std::string_view text) { warningText->text = text; }
 };
 
 /// The form that asks for the player's name before the first run.
-class RegisterName : public Component {
+class NameForm : public Component {
 public:
     static constexpr int kLongestName = 11;
 
-    Ref<ui::TextInput> inputField;
+    Ref<ui::TextInput> nameField;
     Ref<ui::Button> enter;
-    Ref<WarningName> warningName;
-    Ref<BM_UIManager> bM_UI;
+    Ref<NameWarning> warning;
+    Ref<Screens> screens;
 
-    void initialize(BM_UIManager& ui);
-    void Enter();
+    void initialize(Screens& ui);
+    void submit();
     /// What was typed, as it will be taken.
     std::string namePlayer() const;
 
