@@ -1,7 +1,7 @@
 #include "games/party/glass_bridge/leap.h"
 
-#include "games/party/glass_bridge/glass.h"
-#include "games/party/glass_bridge/set_up_bridge.h"
+#include "games/party/glass_bridge/bridge.h"
+#include "games/party/glass_bridge/panel.h"
 
 namespace funfair::glass_bridge {
 namespace {
@@ -16,7 +16,7 @@ Routine leap(Ref<Object> jumper, Ref<Rigidbody> body, Vec3 target, Ease ease, in
     jumper->setLocalPosition(target);
     body->setKinematic(false);
     body->setVelocity(Vec3(0));
-    if (jumps > 1) SetUpBridge::Instance->Glasses[jumps - 2]->isBlock = false;
+    if (jumps > 1) Bridge::Instance->safePanels[jumps - 2]->isOccupied = false;
 }
 
 }  // namespace funfair::glass_bridge

@@ -1,7 +1,7 @@
 #include "playtest/pilot.h"
 
-#include "games/party/glass_bridge/glass_bridge.h"
-#include "games/party/glass_bridge/ui_controler.h"
+#include "games/party/glass_bridge/game_manager.h"
+#include "games/party/glass_bridge/screens.h"
 
 namespace funfair::glass_bridge {
 namespace {
@@ -18,8 +18,8 @@ public:
     static void storeLevel(int level) { playtest::storeShellLevel(kGameId, level); }
 
     bool start(Hands& hands) override {
-        const GlassBridge& game = *GlassBridge::Instance;
-        if (!game.UIMenu->isActive()) return true;
+        const GameManager& game = *GameManager::Instance;
+        if (!game.startScreen->isActive()) return true;
         hands.tap(game.booster->isWheelOpen() ? "close" : "play");
         return false;
     }
@@ -30,15 +30,15 @@ public:
 
 private:
     static void jump(Hands& hands, bool isSafe) {
-        const GlassBridge& game = *GlassBridge::Instance;
-        const PlayerManager& player = *game.player;
-        if (!player.OnPlay || player.isJumping || player.isFail || player.isWin) return;
-        const SetUpBridge& bridge = *game.setUpBridge;
-        const int next = player.JumpCount;
-        if (next > std::ssize(bridge.Glasses)) return;
-        const Object& target = next == std::ssize(bridge.Glasses) ? bridge.ColliderEnd->object()
-                               : isSafe                           ? bridge.Glasses[next]->object()
-                                                                  : bridge.GlassesBreak[next]->object();
+        const GameManager& game = *GameManager::Instance;
+        const Player& player = *game.player;
+        if (!player.isPlaying || player.isJumping || player.isFail || player.isWin) return;
+        const Bridge& bridge = *game.bridge;
+        const int next = player.jumpCount;
+        if (next > std::ssize(bridge.safePanels)) return;
+        const Object& target = next == std::ssize(bridge.safePanels) ? bridge.endLanding->object()
+                               : isSafe                              ? bridge.safePanels[next]->object()
+                                                                     : bridge.breakingPanels[next]->object();
         // A little into the panel from its near edge, where it shows best from behind the player.
         hands.tap(Vec2(game.mainCam->worldToScreen(target.position() + Vec3(0, -0.02f, 0.2f))));
     }

@@ -19,7 +19,7 @@ void build(Object& root) {
                             {"gun_rifle_shot_04", "cork"}},
                            {{"TugOfWarBgSound", "music_bridge"}});
     root.add<PhysicsSettings>({.apart = {{kJumperLayer, {kJumperLayer, kShardLayer}}}});
-    auto& game = root.add<GlassBridge>();
+    auto& game = root.add<GameManager>();
     // First, so that the number of pairs is known before anything else asks for it.
     addBridge(game, root);
     addPlace(root);

@@ -7,20 +7,20 @@ namespace funfair::glass_bridge {
 
 /// The camera on its own object: it follows the player from behind and above, looks down at a fall, and stays close
 /// for a win.
-class CameraControler : public Component {
+class CameraFollow : public Component {
 public:
-    static inline SoleInstance<CameraControler> Instance;
+    static inline SoleInstance<CameraFollow> Instance;
 
-    Ref<Object> Player;
-    float Speed = 5;
-    bool FolowPlayer = false;
+    Ref<Object> followed;
+    float speed = 5;
+    bool isFollowing = false;
 
-    void PlayerLose();
-    void PlayerVictory();
+    void showLoss();
+    void showVictory();
 
 private:
     void onCreate() override { Instance.set(*this); }
-    void onFirstFrame() override { FolowPlayer = true; }
+    void onFirstFrame() override { isFollowing = true; }
     void onLateFrame() override;
 };
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "games/party/glass_bridge/set_up_bridge.h"
+#include "games/party/glass_bridge/bridge.h"
 
 namespace funfair::glass_bridge {
 
 /// A toy drone that flies along one row and breaks every panel of it that would break under a jumper.
-class MyDrone : public Component {
+class Drone : public Component {
 public:
     std::vector<Ref<Object>> fans;
-    std::vector<Ref<Glass>> listGlass;
+    std::vector<Ref<Panel>> panels;
     int index = 0;
 
     /// Shows it over the row, and sends it along.
-    void activate(SpawnGlass& spawnGlass);
+    void activate(PanelRow& spawnGlass);
 
 private:
     static constexpr float kSpeed = 3;

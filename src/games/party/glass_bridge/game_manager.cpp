@@ -1,9 +1,9 @@
-#include "games/party/glass_bridge/glass_bridge.h"
+#include "games/party/glass_bridge/game_manager.h"
 
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "ads/ingame/billboards/ad_canvas_helper.h"
-#include "games/party/glass_bridge/bot_controller.h"
-#include "games/party/glass_bridge/ui_controler.h"
+#include "games/party/glass_bridge/bots.h"
+#include "games/party/glass_bridge/screens.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
@@ -15,17 +15,17 @@ constexpr float kBillboardScale = 0.5f;
 
 }  // namespace
 
-void GlassBridge::onCreate() {
+void GameManager::onCreate() {
     Instance.set(*this);
-    booster->onTap().add(this, &GlassBridge::UseSkill);
+    booster->onTap().add(this, &GameManager::useSkill);
 }
 
-void GlassBridge::onFirstFrame() {
+void GameManager::onFirstFrame() {
     placeBillboards();
     AdAudioHelper::show(canvas, recAdAudio);
 }
 
-void GlassBridge::placeBillboards() {
+void GameManager::placeBillboards() {
     for (const auto& anchor : admixPos) {
         const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "GlassBridge", anchor->position(), false,
                                                  Vec3(0), {}, kLookNever);
@@ -37,76 +37,76 @@ void GlassBridge::placeBillboards() {
     AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 
-void GlassBridge::OnClickPlay() {
+void GameManager::onClickPlay() {
     ShellUi::Instance->ingameUI->Close();
-    UIMenu->setActive(false);
+    startScreen->setActive(false);
     booster->withdrawWheel();
-    UiControler::Instance->TimeOn->setActive(true);
+    Screens::Instance->timeShown->setActive(true);
     bots_ = run(startBots());
-    start_ = run(DelayStart());
+    start_ = run(delayStart());
 }
 
-Routine GlassBridge::startBots() {
+Routine GameManager::startBots() {
     co_await seconds(1);
-    BotController::Instance->BotMove();
+    Bots::Instance->moveBots();
 }
 
-Routine GlassBridge::DelayStart() {
+Routine GameManager::delayStart() {
     co_await seconds(0.5f);
-    setUpBridge->WayFlicker();
+    bridge->flashPath();
     if (ShellSettings::enableSoundBG.get()) AudioManager::Instance->play("TugOfWarBgSound");
-    player->OnPlay = true;
-    UiControler::Instance->OnTime = true;
+    player->isPlaying = true;
+    Screens::Instance->isTimeRunning = true;
     playHint->setActive(true);
 }
 
-bool GlassBridge::canUseSkill(int id) const {
+bool GameManager::canUseSkill(int id) const {
     // Once the level is won, lost or out of time, or the player is falling, a skill could only report it again.
-    if (isDefeat || player->isWin || player->isFail || UiControler::Instance->isTimeUp()) return false;
+    if (isDefeat || player->isWin || player->isFail || Screens::Instance->isTimeUp()) return false;
     // The path, the drone and more time serve as well from the start screen, whose button says to tap them; the
     // portal runs from where the player stands, so only in play and between jumps.
     if (id != kPortal) return true;
-    return player->OnPlay && !player->isJumping;
+    return player->isPlaying && !player->isJumping;
 }
 
-void GlassBridge::UseSkill() {
+void GameManager::useSkill() {
     if (!canUseSkill(booster->skill.id)) return;
     const WheelPiece piece = booster->spend();
     switch (piece.id) {
         case kReveal:
-            setUpBridge->Flicker();
+            bridge->flicker();
             isFlickerAll = true;
             break;
-        case kDrone: ActiveDrone(); break;
+        case kDrone: activateDrone(); break;
         case kPortal: {
             Object& entry = *portal->inPortal;
             entry.setPosition(player->object().position() + Vec3(0, 1, 1));
-            player->RunToTeleport(*portal);
+            player->runToPortal(*portal);
             break;
         }
-        case kMoreTime: UiControler::Instance->AddTime(kMoreSeconds); break;
+        case kMoreTime: Screens::Instance->addTime(kMoreSeconds); break;
         default: break;
     }
 }
 
-void GlassBridge::ActiveDrone() {
-    SpawnGlass& row = Random::below(0, 100) < 50 ? *setUpBridge->Bridge1 : *setUpBridge->Bridge2;
+void GameManager::activateDrone() {
+    PanelRow& row = Random::below(0, 100) < 50 ? *bridge->leftRow : *bridge->rightRow;
     myDrone->activate(row);
 }
 
-void GlassBridge::OnComplete() {
+void GameManager::onComplete() {
     if (std::exchange(hasReported_, true)) return;
     isDefeat = false;
     ShellSettings::isWinGlassBridge.set(1);
-    UiControler::Instance->UIIngame->setActive(false);
+    Screens::Instance->playScreen->setActive(false);
     booster->countLevel();
     ShellUi::Instance->hideHome();
     GameHost::Instance->onCompleteGame();
 }
 
-void GlassBridge::OnLose() {
+void GameManager::onLose() {
     if (player->isWin || std::exchange(hasReported_, true)) return;
-    UiControler::Instance->UIIngame->setActive(false);
+    Screens::Instance->playScreen->setActive(false);
     ShellUi::Instance->hideHome();
     GameHost::Instance->onLoseGame(false);
     booster->countLevel();

@@ -14,18 +14,18 @@ class Portal;
 
 /// The player's toy: a tap on a panel of the next pair jumps to it, and a tap on the end platform after the last pair
 /// wins. It falls through a panel that breaks, and is shot if the time runs out before it has left the start.
-class PlayerManager : public Component {
+class Player : public Component {
 public:
-    static inline SoleInstance<PlayerManager> Instance;
+    static inline SoleInstance<Player> Instance;
 
     // Wired by the template.
 
-    Ref<Camera> MainCamera;
+    Ref<Camera> mainCamera;
     Ref<Animator> animator;
     Ref<Rigidbody> body;
-    Ref<ParticleSystem> FXDeath;
+    Ref<ParticleSystem> deathFx;
     /// The marker over the player.
-    Ref<Object> Arrow;
+    Ref<Object> marker;
 
     // The state of the player, for the rules and the pilot to read.
 
@@ -33,21 +33,21 @@ public:
     bool isWin = false;
     bool isFail = false;
     /// The next pair is this one.
-    int JumpCount = 0;
+    int jumpCount = 0;
     bool isPlayDeadFx = true;
     /// Taps are taken, and the bots move.
-    bool OnPlay = false;
+    bool isPlaying = false;
     bool canClick = true;
     /// The player has jumped at least once.
-    bool StartJump = false;
+    bool isInAir = false;
     bool offJump = false;
 
     /// Breaking a panel: a scream, the fall, and the camera looking down after it.
     void fall();
     /// The time-out's end for a player who has not left the start.
-    void PlayerDie();
+    void onFallen();
     /// The portal skill: into the portal ahead, and out on the end platform.
-    void RunToTeleport(Portal& portal);
+    void runToPortal(Portal& portal);
 
 private:
     static constexpr float kFallenHeight = 0.45f;

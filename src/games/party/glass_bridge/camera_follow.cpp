@@ -1,4 +1,4 @@
-#include "games/party/glass_bridge/camera_controler.h"
+#include "games/party/glass_bridge/camera_follow.h"
 
 namespace funfair::glass_bridge {
 namespace {
@@ -10,24 +10,24 @@ const Vec3 kVictoryAt(0, 3, -2.5f);
 
 }  // namespace
 
-void CameraControler::onLateFrame() {
-    if (!FolowPlayer || !Player) return;
-    const Vec3 at = Player->position();
+void CameraFollow::onLateFrame() {
+    if (!isFollowing || !followed) return;
+    const Vec3 at = followed->position();
     const Vec3 target(0.75f * at.x, at.y + 3, at.z - 3.5f);
-    object().setPosition(maths::lerp(object().position(), target, std::min(1.0f, Speed * Time::delta())));
+    object().setPosition(maths::lerp(object().position(), target, std::min(1.0f, speed * Time::delta())));
 }
 
-void CameraControler::PlayerLose() {
-    FolowPlayer = false;
+void CameraFollow::showLoss() {
+    isFollowing = false;
     tween::moveZ(object(), object().position().z + kLosingMove, 1).ease(Ease::Linear);
     tween::rotate(object(), kLosingTurn, 1).ease(Ease::Linear);
 }
 
-void CameraControler::PlayerVictory() {
-    FolowPlayer = false;
+void CameraFollow::showVictory() {
+    isFollowing = false;
     tween::kill(object());
     object().setEuler(kVictoryTurn);
-    object().setParent(*Player);
+    object().setParent(*followed);
     object().setLocalPosition(kVictoryAt);
 }
 

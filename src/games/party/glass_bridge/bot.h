@@ -10,7 +10,7 @@ namespace funfair::glass_bridge {
 
 /// One of the toys that cross with the player. It waits, then picks a panel of the next pair, at random unless the
 /// bridge gives it a clue, and falls when it picks wrong.
-class BotMoving : public Component {
+class Bot : public Component {
 public:
     /// From 0, in the order of spawning: it sets the bot's timing.
     int id = 0;
@@ -18,19 +18,19 @@ public:
     bool isDie = false;
     Ref<Animator> animator;
     Ref<Rigidbody> body;
-    Ref<ParticleSystem> FXDeath;
+    Ref<ParticleSystem> deathFx;
 
     bool isJumping = false;
     /// Has jumped to the end platform.
     bool isWin = false;
     /// Broke a panel.
     bool isFail = false;
-    int JumpCount = 0;
+    int jumpCount = 0;
     /// Has landed on the bridge at least once.
     bool botMove = false;
 
     /// Starts its first wait, unless it has stopped.
-    void RandomBotWay();
+    void randomBotWay();
     /// Breaking a panel: a scream and the fall.
     void fall();
     /// The end of a bot that never left the start.
@@ -47,7 +47,7 @@ private:
     Routine decide();
     float waitBeforeJump() const;
     Vec3 pickTarget();
-    Routine BotJump(Vec3 target);
+    Routine jump(Vec3 target);
 
     Task decisions_, jump_;
     /// The fall was noticed.

@@ -8,34 +8,34 @@
 namespace funfair::glass_bridge {
 
 /// The level's countdown: ten seconds for each pair, then, once it runs out, the collapse and the loss.
-class UiControler : public Component {
+class Screens : public Component {
 public:
-    static inline SoleInstance<UiControler> Instance;
+    static inline SoleInstance<Screens> Instance;
 
     // Wired by the template.
 
-    Ref<Object> TimeOn;
+    Ref<Object> timeShown;
     /// Whole seconds, the separator, and hundredths.
-    Ref<ui::Label> textSecond, textDevide, textTick;
-    Ref<ui::Button> BntPlay;
+    Ref<ui::Label> textSecond, textDivide, textTick;
+    Ref<ui::Button> playButton;
     /// What tells the player to press play.
     Ref<Object> playObj;
-    Ref<Object> UIIngame;
+    Ref<Object> playScreen;
 
     // The state of the countdown, for the rules and the pilot to read.
 
     float timePlay = 0;
     /// How long the collapse after the time is up goes on.
-    float TimeBreak = 0;
-    bool OnTime = false;
+    float breakSeconds = 0;
+    bool isTimeRunning = false;
     /// The loss by time-out has been decided.
     bool isFail = false;
 
     /// The play button's action.
-    void StartGame();
-    void AddTime(float second) { timePlay += second; }
+    void startGame();
+    void addTime(float second) { timePlay += second; }
     /// The hundredths show "00".
-    void TimeEnd();
+    void timeEnd();
     bool isTimeUp() const { return timePlay <= 0; }
 
 private:

@@ -7,38 +7,38 @@
 
 namespace funfair::glass_bridge {
 
-enum class GlassStatus { Breaks = 0, Safe = 1, Broken = 3 };
+enum class PanelStatus { Breaks = 0, Safe = 1, Broken = 3 };
 
 /// One panel of the bridge. A safe one holds whoever lands on it; the other breaks under the first.
-class Glass : public Component {
+class Panel : public Component {
 public:
     /// The pair, from 0.
     int id = 0;
-    GlassStatus status = GlassStatus::Breaks;
+    PanelStatus status = PanelStatus::Breaks;
     /// Somebody stands on it.
-    bool isBlock = false;
+    bool isOccupied = false;
     /// What takes the flash's colour.
-    Ref<MeshRenderer> ThisGlass;
-    Colour ColorBase;
-    Colour ColorFlicker{0, 1, 0, 1};
+    Ref<MeshRenderer> pane;
+    Colour baseColour;
+    Colour flashColour{0, 1, 0, 1};
     /// The shards, each with a body, that fly when it breaks.
-    Ref<Object> BrokenGlass;
+    Ref<Object> shards;
     /// The whole pane, and what is left of it once broken.
     Ref<Object> intact, broken;
-    Ref<ParticleSystem> Fx;
+    Ref<ParticleSystem> breakFx;
     /// The edge pieces of the left and the right row.
-    Ref<Object> Left, Right;
+    Ref<Object> leftEdge, rightEdge;
     /// The pair's number, from 1, between the two rows, so that the flashed path can be told row by row.
     Ref<ui::Label> rowNumber;
 
-    void Flicker(Colour currentColor);
-    /// Shows the flash colour for a while; with `autoRs`, goes back unless the whole path is being shown for good, or a
+    void flicker(Colour currentColor);
+    /// Shows the flash colour for a while; with `resets`, goes back unless the whole path is being shown for good, or a
     /// later flash has begun meanwhile.
-    Routine OnFlicker(float _timeFlicker, bool autoRs);
+    Routine flashFor(float lasting, bool resets);
     /// Breaks it, with its sound, and lets the shards fly.
-    void DestroyGlass();
+    void breakApart();
     /// The break of the collapse at the end of a level, a moment later.
-    Routine OnVictory(float _TimeFlicker);
+    Routine onVictory(float _TimeFlicker);
 
 private:
     void onCreate() override;

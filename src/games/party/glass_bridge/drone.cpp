@@ -1,4 +1,4 @@
-#include "games/party/glass_bridge/my_drone.h"
+#include "games/party/glass_bridge/drone.h"
 
 namespace funfair::glass_bridge {
 namespace {
@@ -9,7 +9,7 @@ constexpr float kLeavingSeconds = 5;
 
 }  // namespace
 
-void MyDrone::onFirstFrame() {
+void Drone::onFirstFrame() {
     for (const auto& fan : fans) {
         tween::rotateLocal(*fan, {0, 0, 180}, kFanTurnSeconds, tween::Turn::Relative)
             .ease(Ease::Linear)
@@ -17,24 +17,24 @@ void MyDrone::onFirstFrame() {
     }
 }
 
-void MyDrone::activate(SpawnGlass& spawnGlass) {
+void Drone::activate(PanelRow& spawnGlass) {
     object().setActive(true);
     Vec3 at = object().localPosition();
     at.x = spawnGlass.object().localPosition().x;
     object().setLocalPosition(at);
-    listGlass = spawnGlass.listGlass;
+    panels = spawnGlass.panels;
     index = 0;
     flight_.stop();
     flight_ = run(fly());
 }
 
-Routine MyDrone::fly() {
-    while (index < std::ssize(listGlass)) {
-        const Glass& glass = *listGlass[index];
+Routine Drone::fly() {
+    while (index < std::ssize(panels)) {
+        const Panel& glass = *panels[index];
         const float z = glass.object().position().z;
         const float seconds = std::max(0.0f, z - object().position().z) / kSpeed;
         co_await tween::moveZ(object(), z, seconds).ease(Ease::Linear);
-        if (listGlass[index]->status == GlassStatus::Breaks) listGlass[index]->DestroyGlass();
+        if (panels[index]->status == PanelStatus::Breaks) panels[index]->breakApart();
         ++index;
     }
     tween::moveY(object(), object().position().y + kLeaving.y, kLeavingSeconds);

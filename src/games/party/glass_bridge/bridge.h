@@ -1,62 +1,62 @@
 #pragma once
 
 #include "engine/physics/collider.h"
-#include "games/party/glass_bridge/glass.h"
+#include "games/party/glass_bridge/panel.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::glass_bridge {
 
-class SetUpBridge;
+class Bridge;
 
 /// One row of panels, one for each pair, spawned along +z.
-class SpawnGlass : public Component {
+class PanelRow : public Component {
 public:
-    Ref<SetUpBridge> setUpBridge;
-    Template GlassPrefab;
-    Ref<Object> RootGlass;
-    std::vector<Ref<Glass>> listGlass;
+    Ref<Bridge> bridge;
+    Template panelTemplate;
+    Ref<Object> holder;
+    std::vector<Ref<Panel>> panels;
 
     /// Called by the bridge once it knows the number of pairs.
-    void Spawn();
+    void spawn();
 };
 
 /// The bridge: how many pairs it has, which panel of each is safe, the flashes that show the way, and its collapse
 /// at the end of a level.
-class SetUpBridge : public Component {
+class Bridge : public Component {
 public:
-    static inline SoleInstance<SetUpBridge> Instance;
+    static inline SoleInstance<Bridge> Instance;
 
     // Wired by the template.
 
-    Ref<Object> EndGame;
+    Ref<Object> endPlatform;
     /// The left and the right row.
-    Ref<SpawnGlass> Bridge1, Bridge2;
+    Ref<PanelRow> leftRow, rightRow;
     float distance = 1.5f;
-    float timeFlicker = 0.2f;
-    float timeSeeAll = 0.5f;
+    float flashSeconds = 0.2f;
+    float wholePathSeconds = 0.5f;
     /// The end platform's landing area, switched on once a jumper has reached the last pair.
-    Ref<Collider> ColliderEnd;
+    Ref<Collider> endLanding;
 
     // The state of the bridge, for the rules and the pilot to read.
 
     /// The safe and the breaking panel of each pair.
-    std::vector<Ref<Glass>> Glasses, GlassesBreak;
-    bool isbreaking = false;
+    std::vector<Ref<Panel>> safePanels, breakingPanels;
+    bool isBreaking = false;
     int index = 0;
     float timeGlass = 0;
-    int OnGlass = 0;
+    int panelsDone = 0;
 
     /// The number of pairs of the level, stored.
-    static int glassCount();
-    static void setGlassCount(int count);
+    static int pairCount();
+    static void setPairCount(int count);
     /// The number that a level of this number has: a few levels are fixed, the rest drawn.
     static int pairsForLevel(int level);
 
     /// Flashes the safe path once, pair by pair, then all of it.
-    void WayFlicker();
+    void flashPath();
     /// Shows the safe path in green for good.
-    void Flicker();
-    void FlickerAll(bool autoRs);
+    void flicker();
+    void flashWholePath(bool resets);
     /// Starts the collapse, once: later calls do nothing.
     void startBreaking();
 
@@ -65,7 +65,7 @@ private:
     void onFirstFrame() override;
     void onFrame() override;
 
-    Routine wayFlicker();
+    Routine flashingPath();
 
     Task cr;
     bool hasBroken_ = false;

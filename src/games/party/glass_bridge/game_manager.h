@@ -3,9 +3,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/box.h"
 #include "engine/ui/canvas.h"
-#include "games/party/glass_bridge/my_drone.h"
-#include "games/party/glass_bridge/player_manager.h"
-#include "games/party/glass_bridge/set_up_bridge.h"
+#include "games/party/glass_bridge/bridge.h"
+#include "games/party/glass_bridge/drone.h"
+#include "games/party/glass_bridge/player.h"
 #include "shell/util/sole_instance.h"
 #include "shell/wheel/booster.h"
 
@@ -16,22 +16,22 @@ enum Skill { kReveal = 1, kDrone = 2, kPortal = 3, kMoreTime = 4 };
 
 /// The course of a level of the glass bridge: the start screen and its wheel, play, the skills, and the one report of
 /// how the level ended.
-class GlassBridge : public Component {
+class GameManager : public Component {
 public:
     static constexpr float kMoreSeconds = 30;
 
-    static inline SoleInstance<GlassBridge> Instance;
+    static inline SoleInstance<GameManager> Instance;
 
     // Wired by the template.
 
-    Ref<Object> UIMenu;
-    Ref<PlayerManager> player;
+    Ref<Object> startScreen;
+    Ref<Player> player;
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;
     Ref<Booster> booster;
-    Ref<SetUpBridge> setUpBridge;
+    Ref<Bridge> bridge;
     Ref<Portal> portal;
-    Ref<MyDrone> myDrone;
+    Ref<Drone> myDrone;
     /// Where billboards stand.
     std::vector<Ref<Object>> admixPos;
     Ref<Camera> mainCam;
@@ -45,18 +45,18 @@ public:
     /// The reveal skill is showing the safe path for good.
     bool isFlickerAll = false;
 
-    void OnClickPlay();
+    void onClickPlay();
     /// Uses the held skill, unless the level is over or its end is under way.
-    void UseSkill();
-    void ActiveDrone();
-    void OnComplete();
-    void OnLose();
+    void useSkill();
+    void activateDrone();
+    void onComplete();
+    void onLose();
 
 private:
     void onCreate() override;
     void onFirstFrame() override;
 
-    Routine DelayStart();
+    Routine delayStart();
     Routine startBots();
     void placeBillboards();
     bool canUseSkill(int id) const;

@@ -1,13 +1,13 @@
-#include "games/party/glass_bridge/player_manager.h"
+#include "games/party/glass_bridge/player.h"
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
-#include "games/party/glass_bridge/bot_controller.h"
-#include "games/party/glass_bridge/camera_controler.h"
-#include "games/party/glass_bridge/glass_bridge.h"
+#include "games/party/glass_bridge/bots.h"
+#include "games/party/glass_bridge/camera_follow.h"
+#include "games/party/glass_bridge/drone.h"
+#include "games/party/glass_bridge/game_manager.h"
 #include "games/party/glass_bridge/leap.h"
-#include "games/party/glass_bridge/my_drone.h"
-#include "games/party/glass_bridge/ui_controler.h"
+#include "games/party/glass_bridge/screens.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 
@@ -24,56 +24,56 @@ std::string danceState() {
 
 }  // namespace
 
-void PlayerManager::onCreate() {
+void Player::onCreate() {
     Instance.set(*this);
     isPlayDeadFx = true;
 }
 
-void PlayerManager::onFrame() {
+void Player::onFrame() {
     if (canClick && Input::wasReleased()) takeTap();
     if (!b_ && object().localPosition().y < kFallenHeight) {
         b_ = true;
         isFail = true;
         animator->crossFade("Falling", 0.1f);
-        UiControler::Instance->OnTime = false;
+        Screens::Instance->isTimeRunning = false;
     }
 }
 
-void PlayerManager::takeTap() {
-    const auto hit = physics::raycast(MainCamera->screenPointToRay(Input::position()), kTapReach, LayerMask{"Ground"});
+void Player::takeTap() {
+    const auto hit = physics::raycast(mainCamera->screenPointToRay(Input::position()), kTapReach, LayerMask{"Ground"});
     if (hit && hit->collider->object().hasTag("Glass")) jumpTo(*hit->collider);
 }
 
-void PlayerManager::jumpTo(Collider& target) {
-    if (!OnPlay || isFail || isJumping || isWin) return;
-    const SetUpBridge& bridge = *SetUpBridge::Instance;
-    const int pairs = std::ssize(bridge.Glasses);
-    if (const auto glass = target.object().get<Glass>(); glass && glass->id != JumpCount) return;
+void Player::jumpTo(Collider& target) {
+    if (!isPlaying || isFail || isJumping || isWin) return;
+    const Bridge& bridge = *Bridge::Instance;
+    const int pairs = std::ssize(bridge.safePanels);
+    if (const auto glass = target.object().get<Panel>(); glass && glass->id != jumpCount) return;
     if (target.object().name == "win") {
-        if (JumpCount < pairs) return;
+        if (jumpCount < pairs) return;
         isWin = true;
     }
-    ++JumpCount;
+    ++jumpCount;
     isJumping = true;
-    if (JumpCount == pairs) bridge.ColliderEnd->setEnabled(true);
+    if (jumpCount == pairs) bridge.endLanding->setEnabled(true);
     if (offJump) return;
     jump_ = run(jump(target.object().position()));
 }
 
-Routine PlayerManager::jump(Vec3 target) {
+Routine Player::jump(Vec3 target) {
     animator->play("Jump");
     co_await seconds(kTakeOff);
-    Arrow->setActive(false);
+    marker->setActive(false);
     AudioManager::Instance->playOneShot("Jump", 1);
-    StartJump = true;
-    co_await leap(object(), body, target, Ease::OutQuad, JumpCount);
+    isInAir = true;
+    co_await leap(object(), body, target, Ease::OutQuad, jumpCount);
     isJumping = false;
-    Arrow->setActive(true);
+    marker->setActive(true);
     if (!isWin) co_return;
 
-    UiControler::Instance->OnTime = false;
+    Screens::Instance->isTimeRunning = false;
     tween::rotateLocal(object(), kTurnAround, 1, tween::Turn::Relative).onComplete({this, [this] {
-                                                                                        SetUpBridge::Instance
+                                                                                        Bridge::Instance
                                                                                             ->startBreaking();
                                                                                         winWait_ = run(winWait());
                                                                                     }});
@@ -81,73 +81,73 @@ Routine PlayerManager::jump(Vec3 target) {
     offJump = true;
 }
 
-void PlayerManager::celebrate() {
-    Arrow->setActive(false);
+void Player::celebrate() {
+    marker->setActive(false);
     AudioManager::Instance->playOneShot("Victory", 1);
     animator->crossFade(danceState(), 0.1f);
-    CameraControler::Instance->PlayerVictory();
-    UiControler::Instance->TimeOn->setActive(false);
+    CameraFollow::Instance->showVictory();
+    Screens::Instance->timeShown->setActive(false);
 }
 
-Routine PlayerManager::winWait() {
+Routine Player::winWait() {
     co_await seconds(0.5f);
     ShellUi::Instance->fxFireWork->setActive(true);
     co_await seconds(1);
-    GlassBridge::Instance->OnComplete();
-    BotController::Instance->BotDie();
+    GameManager::Instance->onComplete();
+    Bots::Instance->botsEnd();
 }
 
-void PlayerManager::fall() {
+void Player::fall() {
     AudioManager::Instance->playOneShot("Scream", 1);
     animator->crossFade("Falling", 0.1f);
     isFail = true;
     // The camera looks straight down after the fall, where the marker would hide the player.
-    Arrow->setActive(false);
-    CameraControler::Instance->PlayerLose();
+    marker->setActive(false);
+    CameraFollow::Instance->showLoss();
 }
 
-void PlayerManager::onCollisionEnter(const Collision& collision) {
-    if (collision.other.object().name != "Plane" || GlassBridge::Instance->isDefeat) return;
-    FXDeath->play();
-    GlassBridge::Instance->isDefeat = true;
+void Player::onCollisionEnter(const Collision& collision) {
+    if (collision.other.object().name != "Plane" || GameManager::Instance->isDefeat) return;
+    deathFx->play();
+    GameManager::Instance->isDefeat = true;
     end_ = run(fallenToTheGround());
 }
 
-Routine PlayerManager::fallenToTheGround() {
+Routine Player::fallenToTheGround() {
     co_await seconds(1);
-    if (!isWin) GlassBridge::Instance->OnLose();
+    if (!isWin) GameManager::Instance->onLose();
 }
 
-void PlayerManager::PlayerDie() {
+void Player::onFallen() {
     end_ = run(die());
 }
 
-Routine PlayerManager::die() {
-    if (!StartJump) {
+Routine Player::die() {
+    if (!isInAir) {
         co_await seconds(0.2f);
-        if (std::exchange(isPlayDeadFx, false)) FXDeath->play();
+        if (std::exchange(isPlayDeadFx, false)) deathFx->play();
         animator->crossFade("Dead", 0.1f);
         AudioManager::Instance->playOneShot("gun_rifle_shot_04", 0.8f);
         co_await nextFrame();
     }
     co_await seconds(1);
-    GlassBridge& game = *GlassBridge::Instance;
+    GameManager& game = *GameManager::Instance;
     if (game.isDefeat) co_return;
     game.isDefeat = true;
     co_await seconds(1);
-    if (!isWin) game.OnLose();
+    if (!isWin) game.onLose();
 }
 
-void PlayerManager::RunToTeleport(Portal& portal) {
+void Player::runToPortal(Portal& portal) {
     portal.activate();
     // The clock stops while the portal runs: the level can no longer be lost by time.
-    UiControler::Instance->OnTime = false;
-    OnPlay = false;
+    Screens::Instance->isTimeRunning = false;
+    isPlaying = false;
     portalIn_ = run(intoPortal(portal));
     portalOut_ = run(outOfPortal(portal));
 }
 
-Routine PlayerManager::intoPortal(Ref<Portal> portal) {
+Routine Player::intoPortal(Ref<Portal> portal) {
     body->setKinematic(true);
     animator->crossFade("Run", 0.1f);
     const Vec3 entry = portal->inPortal->position();
@@ -156,7 +156,7 @@ Routine PlayerManager::intoPortal(Ref<Portal> portal) {
     co_await tween::moveLocal(object(), entry + axis::forward, 0.5f).ease(Ease::Linear);
 }
 
-Routine PlayerManager::outOfPortal(Ref<Portal> portal) {
+Routine Player::outOfPortal(Ref<Portal> portal) {
     co_await seconds(2);
     portalIn_.stop();
     portal->deactivate();
