@@ -1,6 +1,6 @@
 #include "games/action/road_runner/pads.h"
 
-#include "games/action/road_runner/player_controller_road.h"
+#include "games/action/road_runner/runner.h"
 #include "shell/sound/audio_manager.h"
 
 namespace funfair::road_runner {
@@ -8,13 +8,13 @@ namespace funfair::road_runner {
 void JumpPath::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Player")) return;
     tween::jump(other.object(), jumpPos->position(), kSeconds, {.height = kHeight}).ease(Ease::Linear);
-    if (const auto runner = other.object().get<PlayerControllerRoad>()) {
-        runner->animator->crossFade("Jump", PlayerControllerRoad::kFade);
+    if (const auto runner = other.object().get<Runner>()) {
+        runner->animator->crossFade("Jump", Runner::kFade);
     }
     AudioManager::Instance->playOneShot("Jump");
 }
 
-void MoneyBank::onTriggerEnter(Collider& other) {
+void CoinPickup::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Player")) return;
     object().setActive(false);
     AudioManager::Instance->playOneShot("Coin");

@@ -18,7 +18,7 @@ private:
 };
 
 /// A coin to pick up. It only goes away: there is no score.
-class MoneyBank : public Component {
+class CoinPickup : public Component {
 private:
     void onTriggerEnter(Collider& other) override;
 };

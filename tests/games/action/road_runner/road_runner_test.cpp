@@ -1,10 +1,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
-#include "games/action/road_runner/camera_follow_road.h"
+#include "games/action/road_runner/camera_follow.h"
+#include "games/action/road_runner/course_maker.h"
 #include "games/action/road_runner/hazards.h"
-#include "games/action/road_runner/map_manager.h"
 #include "games/action/road_runner/pads.h"
-#include "games/action/road_runner/player_controller_road.h"
+#include "games/action/road_runner/runner.h"
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
@@ -21,9 +21,9 @@ protected:
         play(fmt::format("set is_show_rate int 1; level road_runner {}; boot; open road_runner", level));
     }
 
-    static PlayerControllerRoad& runner() { return *scenes::find<PlayerControllerRoad>(); }
+    static Runner& runner() { return *scenes::find<Runner>(); }
     static Vec3 at() { return runner().object().position(); }
-    static Vec3 waypoint(int index) { return MapManager::Instance->posMoveList.at(index)->position(); }
+    static Vec3 waypoint(int index) { return CourseMaker::Instance->waypoints.at(index)->position(); }
 
     /// Stands the runner just short of a waypoint, as if it had run there.
     static void standBefore(int index, float short_) {
@@ -58,12 +58,11 @@ TEST_P(EachLevel, RunsItsOwnCourseOrAfterTheLastAnyOfThem) {
     const int level = GetParam();
     open(level);
     std::vector<Vec3> finishes;
-    for (const Template& course : MapManager::Instance->mapControllerList) {
-        examine(course,
-                [&](Object& made) { finishes.push_back(made.get<MapController>()->posMoveList.back()->position()); });
+    for (const Template& course : CourseMaker::Instance->courseTemplates) {
+        examine(course, [&](Object& made) { finishes.push_back(made.get<Route>()->waypoints.back()->position()); });
     }
     ASSERT_EQ(finishes.size(), 5);
-    const Vec3 finish = waypoint(std::ssize(MapManager::Instance->posMoveList) - 1);
+    const Vec3 finish = waypoint(std::ssize(CourseMaker::Instance->waypoints) - 1);
     if (level <= 5) {
         EXPECT_EQ(finish, finishes[level - 1]);
     } else {
@@ -76,26 +75,26 @@ INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Values(1, 5, 6));
 TEST_F(RoadRunnerTest, ASideLegMovesTheCameraAsideAndTheNextForwardOneBringsItBack) {
     open();
     play("start");
-    const Vec3 original = CameraFollowRoad::Instance->originalOffset;
+    const Vec3 original = CameraFollow::Instance->originalOffset;
     standBefore(0, 0.3f);
     play("press 0 540 900; wait 0.1; release 0; wait 1.2");
     ASSERT_EQ(runner().nextPos, 1);
-    EXPECT_NEAR(CameraFollowRoad::Instance->offset.x, original.x + 5, 0.01f) << "the first side leg is to the right";
+    EXPECT_NEAR(CameraFollow::Instance->offset.x, original.x + 5, 0.01f) << "the first side leg is to the right";
     standBefore(1, 0.3f);
     play("press 0 540 900; wait 0.1; release 0; wait 1.2");
-    EXPECT_NEAR(glm::distance(CameraFollowRoad::Instance->offset, original), 0, 0.01f);
+    EXPECT_NEAR(glm::distance(CameraFollow::Instance->offset, original), 0, 0.01f);
 }
 
 TEST_F(RoadRunnerTest, ReachingTheLastWaypointWinsAtOnceAndTheDanceComesASecondLater) {
     open();
     play("start");
-    const int last = std::ssize(MapManager::Instance->posMoveList) - 1;
+    const int last = std::ssize(CourseMaker::Instance->waypoints) - 1;
     standBefore(last, 0.6f);
     play("press 0 540 900; wait 0.1; release 0");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));
-    EXPECT_NE(runner().state, PlayerControllerRoad::PlayerController::dance);
+    EXPECT_NE(runner().state, Runner::State::Dance);
     play("wait 1");
-    EXPECT_EQ(runner().state, PlayerControllerRoad::PlayerController::dance);
+    EXPECT_EQ(runner().state, Runner::State::Dance);
 }
 
 TEST_F(RoadRunnerTest, TheBarFillsWithTheWayRunAndIsFullAtTheFinish) {
@@ -107,7 +106,7 @@ TEST_F(RoadRunnerTest, TheBarFillsWithTheWayRunAndIsFullAtTheFinish) {
     EXPECT_GT(early, 0.02f);
     play("wait 1");
     EXPECT_EQ(runner().progressFill->fillAmount, early) << "standing still, it stays";
-    const int last = std::ssize(MapManager::Instance->posMoveList) - 1;
+    const int last = std::ssize(CourseMaker::Instance->waypoints) - 1;
     standBefore(last, 2);
     play("press 0 540 900; wait 0.1");
     EXPECT_GT(runner().progress(), 0.9f);
@@ -119,7 +118,7 @@ TEST_F(RoadRunnerTest, TheBarFillsWithTheWayRunAndIsFullAtTheFinish) {
 TEST_F(RoadRunnerTest, AfterTheWinNeitherAHazardNorThePlayButtonReportsAgain) {
     open();
     play("start");
-    standBefore(std::ssize(MapManager::Instance->posMoveList) - 1, 0.6f);
+    standBefore(std::ssize(CourseMaker::Instance->waypoints) - 1, 0.6f);
     play("press 0 540 900; wait 0.1; release 0");
     const Vec3 finish = at();
     hazardOnTheRunner();
@@ -127,7 +126,7 @@ TEST_F(RoadRunnerTest, AfterTheWinNeitherAHazardNorThePlayButtonReportsAgain) {
     runner().onStart();
     play("wait 2");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));
-    EXPECT_EQ(runner().state, PlayerControllerRoad::PlayerController::dance);
+    EXPECT_EQ(runner().state, Runner::State::Dance);
     EXPECT_EQ(at(), finish);
 }
 
@@ -139,7 +138,7 @@ TEST_F(RoadRunnerTest, AHazardKnocksTheRunnerDownOnceAndItLies) {
     hazardOnTheRunner();
     play("press 0 540 900; wait 1; release 0; wait 1");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
-    EXPECT_EQ(runner().state, PlayerControllerRoad::PlayerController::die);
+    EXPECT_EQ(runner().state, Runner::State::Die);
     EXPECT_FALSE(runner().capsule->isEnabled());
     EXPECT_LT(at().z, 0.5f) << "it runs no further";
     const Vec3 onScreen = Camera::main()->worldToViewport(at());

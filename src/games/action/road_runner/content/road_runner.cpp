@@ -10,10 +10,10 @@ namespace {
 void build(Object& root) {
     shell::addAudioManager(root, {{"Win", "hooray"}, {"Hurt", "ouch"}, {"Jump", "bounce"}, {"Coin", "coin"}},
                            {{"BackGround", "music_road_runner"}});
-    auto& map = root.addChild("Map").add<MapManager>();
-    map.mapControllerList = courses();
-    PlayerControllerRoad& runner = addRunner(root);
-    map.cam = addCamera(root, runner).object();
+    auto& map = root.addChild("Map").add<CourseMaker>();
+    map.courseTemplates = courses();
+    Runner& runner = addRunner(root);
+    map.eye = addCamera(root, runner).object();
     addScreens(root, map, runner);
 }
 

@@ -11,12 +11,12 @@
 
 namespace funfair::road_runner {
 
-class MapManager;
+class CourseMaker;
 
 /// The runner: while a finger is held it runs from waypoint to waypoint, and a hazard's touch knocks it flat.
-class PlayerControllerRoad : public Component {
+class Runner : public Component {
 public:
-    enum class PlayerController { move, idle, die, dance };
+    enum class State { Move, Idle, Die, Dance };
 
     static constexpr float kFade = 0.1f;
     /// A waypoint is reached this near, in a straight line.
@@ -27,34 +27,34 @@ public:
     float speed = 5;
     Ref<Animator> animator;
     /// Until the level has ended.
-    bool isMove = true;
-    Ref<MapManager> mapManager;
+    bool isRunning = true;
+    Ref<CourseMaker> courseMaker;
     /// The waypoint being run to.
     int nextPos = 0;
     /// The body that turns towards the next waypoint.
-    Ref<Object> humanbase;
+    Ref<Object> body;
     /// Animated until the runner falls.
     Ref<Ragdoll> ragdoll;
     Ref<Collider> capsule;
-    Ref<ParticleSystem> bloodFalling;
+    Ref<ParticleSystem> hitFx;
     /// How to play, with the play button; shown until it is pressed.
     Ref<Object> tutorials;
-    Ref<ui::Button> btnPlay;
+    Ref<ui::Button> playButton;
     /// What fills the bar of the way run, from the start to the finish.
     Ref<ui::Image> progressFill;
     /// The share of the course's way that the runner has covered, from 0 to 1.
     float progress() const;
     /// The shell's level text is still to be closed.
-    bool IsShow = true;
+    bool isLevelTextShown = true;
     /// The yaw of the last turn, in degrees.
-    float anglessss = 0;
-    PlayerController state = PlayerController::idle;
+    float lastYaw = 0;
+    State state = State::Idle;
 
-    void HandlePlayer(PlayerController next);
+    void setState(State next);
     /// The play button.
     void onStart();
-    void RotatePlayer();
-    void DelayCamera();
+    void faceNextWaypoint();
+    void startDance();
 
 private:
     void onFirstFrame() override;
@@ -65,7 +65,7 @@ private:
     void reachWaypoint();
     void finish();
 
-    Ref<ui::Button> btnHome;
+    Ref<ui::Button> homeButton;
     Vec3 start_{0};
 };
 

@@ -7,31 +7,31 @@
 namespace funfair::road_runner {
 
 /// On each course: its waypoints in running order, and where its billboards stand.
-class MapController : public Component {
+class Route : public Component {
 public:
-    std::vector<Ref<Object>> posMoveList;
-    std::vector<Ref<Object>> admixPos;
+    std::vector<Ref<Object>> waypoints;
+    std::vector<Ref<Object>> billboardPlaces;
 
     /// Puts up the billboards, facing `target`.
     void init(Object& target);
 };
 
 /// Makes the course of the level.
-class MapManager : public Component {
+class CourseMaker : public Component {
 public:
-    static inline SoleInstance<MapManager> Instance;
+    static inline SoleInstance<CourseMaker> Instance;
 
     /// The game camera.
-    Ref<Object> cam;
+    Ref<Object> eye;
     /// By level, from 1.
-    std::vector<Template> mapControllerList;
+    std::vector<Template> courseTemplates;
     /// Those of the course that was made.
-    std::vector<Ref<Object>> posMoveList;
+    std::vector<Ref<Object>> waypoints;
     Ref<ui::Canvas> canvas;
-    Ref<ui::Box> recAdAudio;
+    Ref<ui::Box> audioAdPlace;
 
-    void GenMap(int id);
-    void GenMapRandom();
+    void makeCourse(int id);
+    void makeRandomCourse();
 
 private:
     void onCreate() override { Instance.set(*this); }

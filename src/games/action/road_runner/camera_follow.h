@@ -6,30 +6,30 @@
 
 namespace funfair::road_runner {
 
-class PlayerControllerRoad;
+class Runner;
 
 /// Keeps its offset from the runner, with a little lag, and slides aside while the runner crosses the course.
-class CameraFollowRoad : public Component {
+class CameraFollow : public Component {
 public:
-    enum class CameraController { follow, unfollow, win, action };
+    enum class Mode { Follow, Unfollow, Win, Action };
 
-    static inline SoleInstance<CameraFollowRoad> Instance;
+    static inline SoleInstance<CameraFollow> Instance;
 
     /// From the runner.
     Vec3 offset{0};
     Trail trail;
     /// The offset at the start, to which a forward leg returns.
     Vec3 originalOffset{0};
-    Ref<PlayerControllerRoad> player;
-    CameraController mode = CameraController::follow;
+    Ref<Runner> player;
+    Mode mode = Mode::Follow;
 
-    void HandleCamera(CameraController next);
+    void setMode(Mode next);
     /// A step of following, which the runner asks for each frame while it runs.
     void follow();
-    void OnTurnLeft();
-    void OnTurnRight();
-    void OnTurnForward();
-    void OnTurnBack();
+    void turnLeft();
+    void turnRight();
+    void turnForward();
+    void turnBack();
     /// Rises over the runner that was hit, so that it and what hit it stand low on the screen, under the panel that the
     /// loss brings up at once.
     void showHit();
@@ -39,7 +39,7 @@ private:
     void onFirstFrame() override { run(takeStartPose()); }
 
     Routine takeStartPose();
-    Routine ChangeAngle(float duration, Vec3 newOffset);
+    Routine blendOffset(float duration, Vec3 newOffset);
 };
 
 }  // namespace funfair::road_runner

@@ -1,4 +1,4 @@
-#include "games/action/road_runner/map_manager.h"
+#include "games/action/road_runner/course_maker.h"
 
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "ads/ingame/billboards/ad_canvas_helper.h"
@@ -12,8 +12,8 @@ constexpr float kBillboardReach = 5000;
 
 }  // namespace
 
-void MapController::init(Object& target) {
-    for (const Ref<Object>& place : admixPos) {
+void Route::init(Object& target) {
+    for (const Ref<Object>& place : billboardPlaces) {
         const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "MapController", place->position(), false,
                                                  Vec3(0), target, kLookAlways, false, -1);
         if (!board) continue;
@@ -23,20 +23,20 @@ void MapController::init(Object& target) {
     AdCanvasHelper::initClick(true, kBillboardReach, "UI");
 }
 
-void MapManager::onFirstFrame() {
-    AdCanvasHelper::onChangeCamera(cam->get<Camera>());
-    AdAudioHelper::show(canvas, recAdAudio);
+void CourseMaker::onFirstFrame() {
+    AdCanvasHelper::onChangeCamera(eye->get<Camera>());
+    AdAudioHelper::show(canvas, audioAdPlace);
 }
 
-void MapManager::GenMap(int id) {
-    Object& course = instantiate(mapControllerList.at(id), object());
-    const Ref<MapController> map = course.get<MapController>();
-    posMoveList = map->posMoveList;
-    map->init(*cam);
+void CourseMaker::makeCourse(int id) {
+    Object& course = instantiate(courseTemplates.at(id), object());
+    const Ref<Route> map = course.get<Route>();
+    waypoints = map->waypoints;
+    map->init(*eye);
 }
 
-void MapManager::GenMapRandom() {
-    GenMap(Random::below(0, std::ssize(mapControllerList)));
+void CourseMaker::makeRandomCourse() {
+    makeCourse(Random::below(0, std::ssize(courseTemplates)));
 }
 
 }  // namespace funfair::road_runner
