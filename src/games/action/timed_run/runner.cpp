@@ -1,12 +1,12 @@
-#include "games/action/timed_run/player_controller.h"
+#include "games/action/timed_run/runner.h"
 
 #include "engine/input/input.h"
-#include "games/action/timed_run/camera_controller.h"
-#include "games/action/timed_run/game_manage.h"
+#include "games/action/timed_run/camera_follow.h"
+#include "games/action/timed_run/clock.h"
+#include "games/action/timed_run/game_manager.h"
 #include "games/action/timed_run/keys.h"
 #include "games/action/timed_run/obstacles.h"
-#include "games/action/timed_run/sky_box_controler.h"
-#include "games/action/timed_run/time_road.h"
+#include "games/action/timed_run/sky_controller.h"
 #include "shell/sound/audio_manager.h"
 
 namespace funfair::timed_run {
@@ -20,109 +20,109 @@ constexpr int kDie = 3;
 
 }  // namespace
 
-void PlayerController::onFirstFrame() {
+void Runner::onFirstFrame() {
     const int id = theMap();
-    SkyBoxControler::Instance->HandleSky(id);
+    SkyController::Instance->chooseSky(id);
     AudioManager::Instance->play("BackGround", false);
-    GameManage& game = *GameManage::Instance;
-    if (id < std::ssize(game.mapList)) {
-        game.LoadMap(id);
-        SkyBoxControler::Instance->HandlePlane(id);
+    GameManager& game = *GameManager::Instance;
+    if (id < std::ssize(game.courses)) {
+        game.loadCourse(id);
+        SkyController::Instance->colourGround(id);
     } else {
-        game.LoadMapRandom();
+        game.loadRandomCourse();
     }
     allowAction = true;
     allowMove = false;
-    playerDie = true;
+    isTimeOutDeathDue = true;
 
-    CameraController::Instance->CameraStart();
-    HandleUI::Instance->startBtn->onClick.add(&*HandleUI::Instance, &HandleUI::OnStartGame);
+    CameraFollow::Instance->takeStartPose();
+    Screens::Instance->startButton->onClick.add(&*Screens::Instance, &Screens::onStartGame);
 }
 
-void PlayerController::onFrame() {
-    CameraController::Instance->follow();
-    if (TimeRoad::Instance->time <= 0 && playerDie) runOutOfTime();
-    if (allowMove) TimeRoad::Instance->CountDown();
-    CharacterMove();
+void Runner::onFrame() {
+    CameraFollow::Instance->follow();
+    if (Clock::Instance->time <= 0 && isTimeOutDeathDue) runOutOfTime();
+    if (allowMove) Clock::Instance->countDown();
+    moveAhead();
 }
 
-void PlayerController::CharacterMove() {
+void Runner::moveAhead() {
     const bool isRunning = Input::isHeld() && allowAction && allowMove;
     moveAmount = isRunning ? 1 : 0;
     animator->setFloat("speed", moveAmount);
     if (!isRunning) return;
-    HandleUI::Instance->tutorialStart->setActive(false);
+    Screens::Instance->tutorialStart->setActive(false);
     object().setPosition(object().position() + object().forward() * speed * Time::delta());
 }
 
-void PlayerController::runOutOfTime() {
-    allowAction = allowMove = playerDie = false;
+void Runner::runOutOfTime() {
+    allowAction = allowMove = isTimeOutDeathDue = false;
     capsule->setEnabled(false);
-    CharacterAnim(kDie);
-    bloodFalling->play();
+    playAnimation(kDie);
+    hitFx->play();
     AudioManager::Instance->stop();
     AudioManager::Instance->playOneShot("Shotgun");
     AudioManager::Instance->playOneShot("Hurt");
 }
 
-void PlayerController::onTriggerEnter(Collider& other) {
+void Runner::onTriggerEnter(Collider& other) {
     // The finish's trigger and the obstacles stay where they are once the level has ended.
-    if (GameManage::Instance->isOver()) return;
+    if (GameManager::Instance->isOver()) return;
     const Layer layer = other.object().layer();
     if (layer == Layer(kObstacleLayer)) {
         hit();
     } else if (layer == Layer(kWinLayer)) {
         finish();
     } else if (layer == Layer(kElevatorLayer) && Elevator::Instance) {
-        Elevator::Instance->ElevatorManage("open");
+        Elevator::Instance->setDoors("open");
     }
 }
 
-void PlayerController::hit() {
+void Runner::hit() {
     allowAction = allowMove = false;
     capsule->setEnabled(false);
-    TimeRoad::Instance->StopCountDown();
-    CharacterAnim(kDie);
-    bloodFalling->play();
+    Clock::Instance->stopCounting();
+    playAnimation(kDie);
+    hitFx->play();
     AudioManager::Instance->stop();
     AudioManager::Instance->playOneShot("Hurt");
-    GameManage::Instance->OnLose();
+    GameManager::Instance->onLose();
 }
 
-void PlayerController::finish() {
+void Runner::finish() {
     animator->crossFade("RunningEndGame", kFade);
-    CameraController::Instance->allowCameraFollow = false;
+    CameraFollow::Instance->allowCameraFollow = false;
     allowAction = allowMove = false;
-    TimeRoad::Instance->StopCountDown();
-    CharacterAction("end");
-    CameraController::Instance->CameraHandle(CameraController::MyCamera::end);
+    Clock::Instance->stopCounting();
+    act("end");
+    CameraFollow::Instance->setMode(CameraFollow::Mode::End);
     AudioManager::Instance->stop();
     AudioManager::Instance->playOneShot("Win");
     TheMap.set(theMap() + 1);
-    GameManage::Instance->OnWin();
+    GameManager::Instance->onWin();
 }
 
-void PlayerController::CharacterAction(std::string_view action) {
+void Runner::act(std::string_view action) {
     if (action == "start") {
         // It waits facing the camera, and turns to run down the course, along +z.
         tween::rotate(object(), {0, 0, 0}, kTurnSeconds).onComplete({this, [this] {
-                                                                         if (!GameManage::Instance->isOver()) {
+                                                                         if (!GameManager::Instance->isOver()) {
                                                                              allowMove = true;
                                                                          }
                                                                      }});
     } else if (action == "end") {
-        PlayerRotate();
+        turnAround();
     }
 }
 
-void PlayerController::PlayerRotate() {
-    tween::rotate(object(), {0, 180, 0}, kTurnSeconds).onComplete({this, [this] { CharacterAnim(kDance); }});
+void Runner::turnAround() {
+    tween::rotate(object(), {0, 180, 0}, kTurnSeconds).onComplete({this, [this] { playAnimation(kDance); }});
 }
 
-void PlayerController::CharacterAnim(int anim_ID) {
-    if (anim_ID == kDance) {
+void Runner::playAnimation(int animationId) {
+    if (animationId == kDance) {
         animator->crossFade(fmt::format("Dance{}", Random::inclusive(1, kDances)), kFade);
-    } else if (anim_ID == kDie) {
+    } else if (animationId == kDie) {
         animator->crossFade("Die", kFade);
     }
 }

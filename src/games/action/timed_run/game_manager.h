@@ -7,19 +7,19 @@
 namespace funfair::timed_run {
 
 /// Makes the course, and reports the end of the level to the shell once.
-class GameManage : public Component {
+class GameManager : public Component {
 public:
-    static inline SoleInstance<GameManage> Instance;
+    static inline SoleInstance<GameManager> Instance;
 
     /// By course number.
-    std::vector<Template> mapList;
+    std::vector<Template> courses;
     /// Where the course is made.
     Ref<Object> courseHolder;
 
-    void LoadMap(int id);
-    void LoadMapRandom();
-    void OnWin();
-    void OnLose();
+    void loadCourse(int id);
+    void loadRandomCourse();
+    void onWin();
+    void onLose();
     /// Once either has been reported.
     bool isOver() const { return isReported; }
 
@@ -30,15 +30,15 @@ private:
 };
 
 /// The start screen and the hints.
-class HandleUI : public Component {
+class Screens : public Component {
 public:
-    static inline SoleInstance<HandleUI> Instance;
+    static inline SoleInstance<Screens> Instance;
 
-    Ref<ui::Button> startBtn;
+    Ref<ui::Button> startButton;
     /// The start screen, and the hint to hold that shows once the runner may go.
     Ref<Object> tutorial, tutorialStart;
 
-    void OnStartGame();
+    void onStartGame();
 
 private:
     void onCreate() override { Instance.set(*this); }

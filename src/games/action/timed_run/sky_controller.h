@@ -8,22 +8,22 @@
 namespace funfair::timed_run {
 
 /// The light and sky of each group of courses, and the colour of the ground in each course.
-class SkyBoxControler : public Component {
+class SkyController : public Component {
 public:
-    static inline SoleInstance<SkyBoxControler> Instance;
+    static inline SoleInstance<SkyController> Instance;
 
     /// For courses 0 to 3, 4 to 6, and the rest.
-    std::vector<Atmosphere> skyBoxList;
+    std::vector<Atmosphere> skyMaterials;
     /// By course number.
-    std::vector<Colour> colorList;
+    std::vector<Colour> groundColours;
     /// The ground, which is tinted.
-    Ref<MeshRenderer> materialPlane;
+    Ref<MeshRenderer> groundMaterial;
     /// Takes the sky.
     Ref<Environment> environment;
 
     /// Lights the level for this course number.
-    void HandleSky(int id);
-    void HandlePlane(int id) { materialPlane->tint = colorList.at(id); }
+    void chooseSky(int id);
+    void colourGround(int id) { groundMaterial->tint = groundColours.at(id); }
 
 private:
     void onCreate() override { Instance.set(*this); }

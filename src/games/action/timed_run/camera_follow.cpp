@@ -1,7 +1,7 @@
-#include "games/action/timed_run/camera_controller.h"
+#include "games/action/timed_run/camera_follow.h"
 
-#include "games/action/timed_run/game_manage.h"
-#include "games/action/timed_run/player_controller.h"
+#include "games/action/timed_run/game_manager.h"
+#include "games/action/timed_run/runner.h"
 
 namespace funfair::timed_run {
 namespace {
@@ -18,39 +18,39 @@ constexpr float kFinishSeconds = 1.5f;
 
 }  // namespace
 
-void CameraController::CameraStart() {
+void CameraFollow::takeStartPose() {
     object().setPosition(kStartPosition);
     object().setEuler({0, 0, 0});
 }
 
-void CameraController::CameraAction() {
+void CameraFollow::startPlayView() {
     tween::move(object(), kPlayPosition, kRiseSeconds);
-    tween::rotate(object(), kPlayAngles, kRiseSeconds).onComplete({this, &CameraController::letGo});
-    PlayerController::Instance->CharacterAction("start");
+    tween::rotate(object(), kPlayAngles, kRiseSeconds).onComplete({this, &CameraFollow::letGo});
+    Runner::Instance->act("start");
 }
 
-void CameraController::letGo() {
-    PlayerController& runner = *PlayerController::Instance;
+void CameraFollow::letGo() {
+    Runner& runner = *Runner::Instance;
     // The runner may have been knocked down or run out of time on the way up.
-    if (GameManage::Instance->isOver()) return;
+    if (GameManager::Instance->isOver()) return;
     runner.allowMove = true;
     allowCameraFollow = true;
     runner.allowAction = true;
-    HandleUI::Instance->tutorialStart->setActive(true);
+    Screens::Instance->tutorialStart->setActive(true);
 }
 
-void CameraController::follow() {
+void CameraFollow::follow() {
     if (!allowCameraFollow) return;
     Vec3 at = trail.step(object().position(), player->position() + offset, Time::delta());
     at.z = std::max(at.z, kNearestZ);
     object().setPosition(at);
 }
 
-void CameraController::CameraHandle(MyCamera myCamera) {
-    if (myCamera != MyCamera::end) return;
+void CameraFollow::setMode(Mode mode) {
+    if (mode != Mode::End) return;
     allowCameraFollow = false;
     tween::move(object(), {player->position().x, kFinishHeight, kFinishZ}, kFinishSeconds)
-        .onComplete({this, [] { PlayerController::Instance->CharacterAction("end"); }});
+        .onComplete({this, [] { Runner::Instance->act("end"); }});
     tween::rotate(object(), {0, 0, 0}, kFinishSeconds);
 }
 

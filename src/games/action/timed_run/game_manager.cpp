@@ -1,34 +1,34 @@
-#include "games/action/timed_run/game_manage.h"
+#include "games/action/timed_run/game_manager.h"
 
-#include "games/action/timed_run/camera_controller.h"
+#include "games/action/timed_run/camera_follow.h"
 #include "shell/shell.h"
 
 namespace funfair::timed_run {
 
-void GameManage::LoadMap(int id) {
+void GameManager::loadCourse(int id) {
     for (int i = courseHolder->childCount() - 1; i >= 0; --i) courseHolder->child(i).destroy();
-    instantiate(mapList.at(id), courseHolder);
+    instantiate(courses.at(id), courseHolder);
 }
 
-void GameManage::LoadMapRandom() {
-    LoadMap(Random::below(0, std::ssize(mapList)));
+void GameManager::loadRandomCourse() {
+    loadCourse(Random::below(0, std::ssize(courses)));
 }
 
-void GameManage::OnWin() {
+void GameManager::onWin() {
     if (std::exchange(isReported, true)) return;
     GameHost::Instance->onCompleteGame();
 }
 
-void GameManage::OnLose() {
+void GameManager::onLose() {
     if (std::exchange(isReported, true)) return;
     GameHost::Instance->onLoseGame(false);
 }
 
-void HandleUI::OnStartGame() {
+void Screens::onStartGame() {
     if (!tutorial->isActive()) return;
     ShellUi::Instance->ingameUI->Close();
     tutorial->setActive(false);
-    CameraController::Instance->CameraAction();
+    CameraFollow::Instance->startPlayView();
 }
 
 }  // namespace funfair::timed_run

@@ -7,21 +7,21 @@
 namespace funfair::timed_run {
 
 /// The clock. When it runs out the level is lost.
-class TimeRoad : public Component {
+class Clock : public Component {
 public:
-    static inline SoleInstance<TimeRoad> Instance;
+    static inline SoleInstance<Clock> Instance;
 
     /// Seconds left.
     float time = 60;
     Ref<ui::Label> timeText;
     /// The clock runs.
-    bool countDown = false;
+    bool isCounting = false;
     /// The whole seconds shown.
-    int toTimeInt = 0;
+    int shownSeconds = 0;
 
     /// One frame of the clock.
-    void CountDown();
-    void StopCountDown() { countDown = false; }
+    void countDown();
+    void stopCounting() { isCounting = false; }
 
 private:
     void onCreate() override { Instance.set(*this); }

@@ -9,29 +9,29 @@
 namespace funfair::timed_run {
 
 /// The runner: it runs straight on while a finger is held, against the clock.
-class PlayerController : public Component {
+class Runner : public Component {
 public:
-    static inline SoleInstance<PlayerController> Instance;
+    static inline SoleInstance<Runner> Instance;
 
     float speed = 6;
     Ref<Animator> animator;
-    Ref<ParticleSystem> bloodFalling;
+    Ref<ParticleSystem> hitFx;
     Ref<Collider> capsule;
     /// Input is taken.
     bool allowAction = false;
     /// The runner may move, and the clock runs.
     bool allowMove = false;
     /// The death at the end of time is still to come.
-    bool playerDie = true;
+    bool isTimeOutDeathDue = true;
     /// 1 while running.
     float moveAmount = 0;
 
     /// "start": turns to run down the course, then may move. "end": turns to the camera, then dances.
-    void CharacterAction(std::string_view action);
-    void PlayerRotate();
+    void act(std::string_view action);
+    void turnAround();
     /// 4 dances, 3 falls; others do nothing.
-    void CharacterAnim(int anim_ID);
-    void CharacterMove();
+    void playAnimation(int animationId);
+    void moveAhead();
 
 private:
     void onCreate() override { Instance.set(*this); }

@@ -1,4 +1,4 @@
-#include "games/action/timed_run/sky_box_controler.h"
+#include "games/action/timed_run/sky_controller.h"
 
 namespace funfair::timed_run {
 namespace {
@@ -8,9 +8,9 @@ constexpr int kThirdSkyFrom = 7;
 
 }  // namespace
 
-void SkyBoxControler::HandleSky(int id) {
+void SkyController::chooseSky(int id) {
     const int sky = id < kSecondSkyFrom ? 0 : id < kThirdSkyFrom ? 1 : 2;
-    static_cast<Atmosphere&>(*environment) = skyBoxList.at(sky);
+    static_cast<Atmosphere&>(*environment) = skyMaterials.at(sky);
 }
 
 }  // namespace funfair::timed_run

@@ -8,11 +8,11 @@ namespace funfair::timed_run {
 
 /// Looks down the course from the start while the level waits, rises over the runner and follows it, and at the
 /// finish comes down to watch it dance.
-class CameraController : public Component {
+class CameraFollow : public Component {
 public:
-    enum class MyCamera { start, follow, end, noone };
+    enum class Mode { Start, Follow, End, None };
 
-    static inline SoleInstance<CameraController> Instance;
+    static inline SoleInstance<CameraFollow> Instance;
 
     /// From the runner, while following.
     Vec3 offset{0};
@@ -21,10 +21,10 @@ public:
     Trail trail;
 
     /// To the pose of the start screen.
-    void CameraStart();
-    void CameraHandle(MyCamera myCamera);
+    void takeStartPose();
+    void setMode(Mode mode);
     /// From the start screen up to the pose of play, which lets the runner go when it is there.
-    void CameraAction();
+    void startPlayView();
     /// A step of following, which the runner asks for each frame.
     void follow();
 
