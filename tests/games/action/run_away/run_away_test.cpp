@@ -1,6 +1,5 @@
-#include "games/action/run_away/run_away.h"
-
 #include "engine/render/environment.h"
+#include "games/action/run_away/game_manager.h"
 #include "journey_support/journey.h"
 #include "shell/shell.h"
 
@@ -18,7 +17,7 @@ protected:
     void open(int environment = 0) {
         play(fmt::format("set id_envi_ra int {}", environment));
         if (!std::exchange(isBooted, true)) play("set is_show_rate int 1; boot");
-        if (RunAway::Instance) {
+        if (GameManager::Instance) {
             ShellUi::Instance->backToMenu();
             play("wait 7");
         }
@@ -34,8 +33,8 @@ protected:
 
     /// Makes one pursuer dash and bite, and waits until the bite has landed.
     void biteFrom(int pursuer) {
-        RAImposter& imposter = *game().imposters.at(pursuer);
-        imposter.Attack();
+        Pursuer& imposter = *game().imposters.at(pursuer);
+        imposter.attack();
         play(fmt::format("wait {}", 0.85f + imposter.attackTime + 0.1f));
     }
 
@@ -45,8 +44,8 @@ protected:
 
     bool isBooted = false;
 
-    static RunAway& game() { return *RunAway::Instance; }
-    static RAPlayer& runner() { return *game().player; }
+    static GameManager& game() { return *GameManager::Instance; }
+    static Runner& runner() { return *game().player; }
     static float runnerX() { return runner().object().position().x; }
 };
 
@@ -69,9 +68,9 @@ TEST_F(RunAwayTest, ABiteStrikesOnlyWithinTwoOfItsLane) {
 TEST_F(RunAwayTest, TwoBitesThatBothLandAreOneLoss) {
     open();
     startPlaying();
-    runner().object().setPosition({-RAPlayer::kLaneWidth / 2, 0, 0});
-    game().imposters[0]->Attack();
-    game().imposters[1]->Attack();
+    runner().object().setPosition({-Runner::kLaneWidth / 2, 0, 0});
+    game().imposters[0]->attack();
+    game().imposters[1]->attack();
     play("wait 2; until play_game_10_lose 8; wait 3");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
     EXPECT_EQ(setting("id_envi_ra").asInt(), 0);

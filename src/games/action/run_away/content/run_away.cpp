@@ -11,19 +11,19 @@ namespace {
 
 constexpr int kPursuers = 3;
 
-RACamera& addCamera(RunAway& game) {
+CameraRig& addCamera(GameManager& game) {
     Object& eye = game.object().addChild("Camera");
     eye.tag = Camera::kMainTag;
-    auto& camera = eye.add<RACamera>();
+    auto& camera = eye.add<CameraRig>();
     camera.offset = {0, 11.5f, 13.5f};
     camera.euler = {28, 180, 0};
-    camera.myCam = eye.add<Camera>({.fieldOfView = 65});
+    camera.eye = eye.add<Camera>({.fieldOfView = 65});
     return camera;
 }
 
 void build(Object& root) {
     shell::addSounds(root, {{"brumbleVantor", "laugh"}});
-    auto& game = root.add<RunAway>();
+    auto& game = root.add<GameManager>();
     game.environments = environments();
     const float windUp = windUpOf(currentMap(std::ssize(game.environments)));
     game.player = addPlayer(root);

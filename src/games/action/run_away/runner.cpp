@@ -1,7 +1,7 @@
-#include "games/action/run_away/ra_player.h"
+#include "games/action/run_away/runner.h"
 
 #include "engine/input/input.h"
-#include "games/action/run_away/run_away.h"
+#include "games/action/run_away/game_manager.h"
 
 namespace funfair::run_away {
 namespace {
@@ -15,31 +15,31 @@ constexpr float kFade = 0.1f;
 
 }  // namespace
 
-void RAPlayer::initialize(RunAway& runAway) {
+void Runner::initialize(GameManager& runAway) {
     manager = runAway;
-    ResetPlayer();
+    reset();
 }
 
-void RAPlayer::ResetPlayer() {
+void Runner::reset() {
     laneChange.kill();
     isPerforming = false;
-    deadObj->object().setActive(false);
+    deathFx->object().setActive(false);
     animator->initialize();
     object().setEuler({0, 0, 0});
 }
 
-void RAPlayer::onFrame() {
+void Runner::onFrame() {
     if (manager->gameState != GameState::Playing || !Input::isHeld()) return;
     if (manager->ingameTutorial->isActive()) manager->ingameTutorial->setActive(false);
     const float swipe = Input::mouseAxis().x;
     if (swipe > kSwipe) {
-        SwitchLane(true);
+        switchLane(true);
     } else if (swipe < -kSwipe) {
-        SwitchLane(false);
+        switchLane(false);
     }
 }
 
-void RAPlayer::SwitchLane(bool isLeft) {
+void Runner::switchLane(bool isLeft) {
     if (isPerforming) return;
     const float x = object().position().x;
     if (isLeft ? x <= -kOuterLimit : x >= kOuterLimit) return;
@@ -50,12 +50,12 @@ void RAPlayer::SwitchLane(bool isLeft) {
                      .onComplete({this, [this] { isPerforming = false; }});
 }
 
-void RAPlayer::Die() {
+void Runner::die() {
     if (manager->gameState != GameState::Playing) return;
-    deadObj->object().setActive(true);
-    deadObj->play();
-    animator->PlayAnimation("Die", kFade);
-    manager->EndGame(false);
+    deathFx->object().setActive(true);
+    deathFx->play();
+    animator->playState("Die", kFade);
+    manager->endGame(false);
 }
 
 }  // namespace funfair::run_away

@@ -1,4 +1,4 @@
-#include "games/action/run_away/run_away.h"
+#include "games/action/run_away/game_manager.h"
 
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/render/environment.h"
@@ -24,64 +24,64 @@ constexpr float kFlipHeight = 3;
 
 }  // namespace
 
-void RunAway::onFirstFrame() {
+void GameManager::onFirstFrame() {
     gameState = GameState::Waiting;
-    for (const Ref<RAImposter>& imposter : imposters) imposter->initialize(*this);
+    for (const Ref<Pursuer>& imposter : imposters) imposter->initialize(*this);
     player->initialize(*this);
     cameraHandle->initialize(*this);
 
     const int map = currentMap(std::ssize(environments));
-    currentLevel = instantiate(environments[map], object()).get<RALevelController>();
+    currentLevel = instantiate(environments[map], object()).get<TrackScroller>();
     currentLevel->manager = this;
     // Distance never fades here: the environment's colour shows only behind everything.
     Environment::current().fog.enabled = false;
 
-    btnStart->onClick.add(this, &RunAway::OnClickStart);
-    btnHome = ShellUi::Instance->homeBtn;
-    InitializeGame();
-    AdAudioHelper::show(canvas, recAdAudio);
+    startButton->onClick.add(this, &GameManager::onClickStart);
+    homeButton = ShellUi::Instance->homeBtn;
+    initializeGame();
+    AdAudioHelper::show(canvas, audioAdPlace);
 }
 
-void RunAway::InitializeGame() {
+void GameManager::initializeGame() {
     starting.stop();
     gameState = GameState::Waiting;
-    startObj->setActive(true);
-    btnStart->object().setActive(true);
+    startScreen->setActive(true);
+    startButton->object().setActive(true);
     ingameUI->setActive(false);
     ingameTutorial->setActive(true);
     endObstacle->setActive(false);
     attackTime = Random::range(kFirstAttack[0], kFirstAttack[1]);
 
-    cameraHandle->ResetCamera();
-    currentLevel->ResetMap();
-    player->ResetPlayer();
+    cameraHandle->reset();
+    currentLevel->reset();
+    player->reset();
     player->object().setPosition(kPlayerStart);
     levelTime = kLevelSeconds;
     timeText->text = fmt::format("{}:00", maths::truncate(kLevelSeconds));
     for (int i = 0; i < std::ssize(imposters); ++i) {
-        imposters[i]->ResetCharacter();
-        imposters[i]->object().setPosition({RAPlayer::kLaneWidth * (i - 1), 0, kImposterStartZ});
+        imposters[i]->reset();
+        imposters[i]->object().setPosition({Runner::kLaneWidth * (i - 1), 0, kImposterStartZ});
     }
 }
 
-void RunAway::OnClickStart() {
+void GameManager::onClickStart() {
     if (gameState != GameState::Waiting || starting.isRunning()) return;
-    startObj->setActive(false);
-    btnStart->object().setActive(false);
+    startScreen->setActive(false);
+    startButton->object().setActive(false);
     ShellUi::Instance->ingameUI->closeText();
-    starting = run(IEStartGame());
+    starting = run(startLevel());
 }
 
-Routine RunAway::IEStartGame() {
+Routine GameManager::startLevel() {
     constexpr float kRunIn = 2;
     constexpr float kCatchUp = 2.5f;
     constexpr float kHintSeconds = 2;
     player->animator->animator->setFloat("speed", 1);
     tween::moveZ(player->object(), 0, kRunIn).ease(Ease::Linear);
-    for (const Ref<RAImposter>& imposter : imposters) {
+    for (const Ref<Pursuer>& imposter : imposters) {
         tween::moveZ(imposter->object(), -10, kCatchUp).ease(Ease::Linear);
     }
-    cameraHandle->CameraStart();
+    cameraHandle->showPlay();
     co_await seconds(kRunIn);
     ingameUI->setActive(true);
     gameState = GameState::Playing;
@@ -89,46 +89,46 @@ Routine RunAway::IEStartGame() {
     ingameTutorial->setActive(false);
 }
 
-void RunAway::onFrame() {
+void GameManager::onFrame() {
     if (gameState != GameState::Playing) return;
     orderAttacks();
     countDown();
 }
 
-void RunAway::orderAttacks() {
+void GameManager::orderAttacks() {
     attackTime -= Time::delta();
     if (attackTime > 0) return;
     attackTime = Random::range(kNextAttack[0], kNextAttack[1]);
-    Random::pick(imposters)->Attack();
+    Random::pick(imposters)->attack();
 }
 
-void RunAway::countDown() {
+void GameManager::countDown() {
     levelTime -= Time::delta();
     showTime();
-    if (levelTime <= 0) EndGame(true);
+    if (levelTime <= 0) endGame(true);
 }
 
-void RunAway::showTime() {
+void GameManager::showTime() {
     timeText->text = clockText(levelTime, 10);
 }
 
-void RunAway::EndGame(bool isWin) {
+void GameManager::endGame(bool isWin) {
     if (gameState == GameState::Over) return;
     gameState = GameState::Over;
-    run(IEEndGame(isWin));
+    run(endLevel(isWin));
 }
 
-Routine RunAway::IEEndGame(bool isWin) {
-    btnHome->object().setActive(false);
+Routine GameManager::endLevel(bool isWin) {
+    homeButton->object().setActive(false);
     ingameTutorial->setActive(false);
     if (isWin) {
-        co_await IEWin();
+        co_await showWin();
     } else {
-        co_await IELose();
+        co_await showLoss();
     }
 }
 
-Routine RunAway::IEWin() {
+Routine GameManager::showWin() {
     if (escapedBanner) escapedBanner->setActive(true);
     Object& wall = *endObstacle;
     Object& runner = player->object();
@@ -136,26 +136,26 @@ Routine RunAway::IEWin() {
     wall.setActive(true);
     const int count = std::ssize(environments);
     Keys::CurrentMap.set((currentMap(count) + 1) % count);
-    cameraHandle->CameraEnd(wall.position() + kWallView);
-    for (const Ref<RAImposter>& imposter : imposters) imposter->Die(wall.position());
+    cameraHandle->showEnd(wall.position() + kWallView);
+    for (const Ref<Pursuer>& imposter : imposters) imposter->die(wall.position());
     tween::jump(runner, runner.position() + axis::forward * kFlipLength, 1, {.height = kFlipHeight});
-    player->animator->PlayAnimation("Flip", kFade);
+    player->animator->playState("Flip", kFade);
 
     co_await seconds(2);
     tween::rotate(runner, {0, 180, 0}, 0.2f);
     co_await seconds(2);
     sounds->playOneShot("CrowdCheer");
-    cameraHandle->CameraEnd(runner.position() + kDanceView);
+    cameraHandle->showEnd(runner.position() + kDanceView);
     tween::rotate(runner, {0, 0, 0}, 0.2f);
-    player->animator->PlayAnimation("Dance", kFade);
+    player->animator->playState("Dance", kFade);
     co_await seconds(1);
     co_await fireworksThenWin(1);
 }
 
-Routine RunAway::IELose() {
-    for (const Ref<RAImposter>& imposter : imposters) imposter->animationHandle->animator->setFloat("speed", 0);
+Routine GameManager::showLoss() {
+    for (const Ref<Pursuer>& imposter : imposters) imposter->animationHandle->animator->setFloat("speed", 0);
     co_await seconds(1);
-    for (const Ref<RAImposter>& imposter : imposters) imposter->animationHandle->PlayAnimation("Sing", kFade);
+    for (const Ref<Pursuer>& imposter : imposters) imposter->animationHandle->playState("Sing", kFade);
     if (GameHelper::checkLevelXaDu()) AudioController::Instance->playOneShot("brumbleVantor");
     co_await seconds(5);
     GameHost::Instance->onLoseGame(false);

@@ -2,34 +2,34 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/ui/image.h"
-#include "games/action/run_away/ra_animation_handle.h"
+#include "games/action/run_away/animation_handle.h"
 
 namespace funfair::run_away {
 
-class RunAway;
+class GameManager;
 
 /// A pursuer. When told to attack it dashes forward, winds up a bite while its bar fills, and strikes its lane.
-class RAImposter : public Component {
+class Pursuer : public Component {
 public:
-    Ref<RunAway> manager;
-    Ref<RAAnimationHandle> animationHandle;
-    Ref<ParticleSystem> deathObj;
+    Ref<GameManager> manager;
+    Ref<AnimationHandle> animationHandle;
+    Ref<ParticleSystem> deathFx;
     /// The wind-up of a bite, in seconds.
     float attackTime = 0.8f;
     /// Its parent is the warning bar.
-    Ref<ui::Image> fillWaring;
+    Ref<ui::Image> warningFill;
 
     /// Dashing, biting or falling back.
-    bool isPerfomingAction = false;
+    bool isBusy = false;
     /// What is left of the wind-up; -1 while no bite is coming.
     float attackTimer = -1;
     bool isDie = false;
 
-    void initialize(RunAway& runAway);
-    void ResetCharacter();
-    void Attack();
+    void initialize(GameManager& runAway);
+    void reset();
+    void attack();
     /// Runs into the wall at `pos`, and falls.
-    void Die(Vec3 pos);
+    void die(Vec3 pos);
 
 private:
     void onFrame() override;

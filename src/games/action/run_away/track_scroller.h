@@ -4,10 +4,10 @@
 
 namespace funfair::run_away {
 
-class RunAway;
+class GameManager;
 
 /// An environment: its track, which scrolls past the runner in segments laid end to end, and its scenery.
-class RALevelController : public Component {
+class TrackScroller : public Component {
 public:
     /// Segments laid end to end along z, each `kSegmentLength` long.
     static constexpr float kSegmentLength = 60;
@@ -16,13 +16,13 @@ public:
     /// Scrolls away with the track, and is not put back.
     Ref<Object> building;
     /// Units a second.
-    float speedMapMove = 15;
+    float trackSpeed = 15;
     /// Of the fog and of the camera's background.
-    Colour colorEnvi;
-    Ref<RunAway> manager;
+    Colour environmentColours;
+    Ref<GameManager> manager;
 
     /// The track as it stands at the start of a level.
-    void ResetMap();
+    void reset();
 
 private:
     void onFrame() override;

@@ -1,6 +1,6 @@
-#include "games/action/run_away/ra_camera.h"
+#include "games/action/run_away/camera_rig.h"
 
-#include "games/action/run_away/run_away.h"
+#include "games/action/run_away/game_manager.h"
 
 namespace funfair::run_away {
 namespace {
@@ -15,25 +15,25 @@ constexpr float kFollowShare = 0.1f;
 
 }  // namespace
 
-void RACamera::initialize(RunAway& runAway) {
+void CameraRig::initialize(GameManager& runAway) {
     manager = runAway;
 }
 
-void RACamera::ResetCamera() {
+void CameraRig::reset() {
     object().setPosition(kOverviewPosition);
     object().setEuler(kOverviewAngles);
 }
 
-void RACamera::CameraStart() {
+void CameraRig::showPlay() {
     tween::move(object(), offset, kStartSeconds).ease(Ease::Linear);
     tween::rotate(object(), euler, kStartSeconds).ease(Ease::Linear);
 }
 
-void RACamera::CameraEnd(Vec3 pos) {
+void CameraRig::showEnd(Vec3 pos) {
     tween::move(object(), pos, kEndSeconds).ease(Ease::Linear);
 }
 
-void RACamera::onLateFrame() {
+void CameraRig::onLateFrame() {
     if (!manager || manager->gameState != GameState::Playing) return;
     const Vec3 here = object().position();
     const Vec3 runner = manager->player->object().position();

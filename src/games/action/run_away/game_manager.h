@@ -3,10 +3,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "games/action/run_away/ra_camera.h"
-#include "games/action/run_away/ra_imposter.h"
-#include "games/action/run_away/ra_level_controller.h"
-#include "games/action/run_away/ra_player.h"
+#include "games/action/run_away/camera_rig.h"
+#include "games/action/run_away/pursuer.h"
+#include "games/action/run_away/runner.h"
+#include "games/action/run_away/track_scroller.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/util/sole_instance.h"
 
@@ -16,21 +16,21 @@ enum class GameState { Waiting, Playing, Over };
 
 /// The course of a level: the start screen, twenty seconds of running from the pursuers' bites, and a win at the wall
 /// or a loss at the first bite that lands.
-class RunAway : public Component {
+class GameManager : public Component {
 public:
-    static inline SoleInstance<RunAway> Instance;
+    static inline SoleInstance<GameManager> Instance;
 
     /// Seconds that a level lasts.
     static constexpr float kLevelSeconds = 20;
 
     GameState gameState = GameState::Waiting;
     /// The three pursuers, in lane order.
-    std::vector<Ref<RAImposter>> imposters;
-    Ref<RAPlayer> player;
-    Ref<RACamera> cameraHandle;
+    std::vector<Ref<Pursuer>> imposters;
+    Ref<Runner> player;
+    Ref<CameraRig> cameraHandle;
     /// The environments, played in turn.
     std::vector<Template> environments;
-    Ref<RALevelController> currentLevel;
+    Ref<TrackScroller> currentLevel;
     /// Until the next attack order.
     float attackTime = 0;
     /// Left to run.
@@ -38,7 +38,7 @@ public:
     /// The wall that the pursuers run into at a win.
     Ref<Object> endObstacle;
     Ref<ui::Canvas> canvas;
-    Ref<ui::Box> recAdAudio;
+    Ref<ui::Box> audioAdPlace;
     /// The panel of play, with the clock.
     Ref<Object> ingameUI;
     /// How to swipe.
@@ -48,14 +48,14 @@ public:
     Ref<ui::Label> timeText;
     /// The effects, by name, which play whatever the player's switches say.
     Ref<AudioManager> sounds;
-    Ref<ui::Button> btnStart;
-    Ref<Object> startObj;
+    Ref<ui::Button> startButton;
+    Ref<Object> startScreen;
 
     /// Ready for the play button.
-    void InitializeGame();
-    void OnClickStart();
+    void initializeGame();
+    void onClickStart();
     /// Ends play, with the scene of a win or a loss and then its report.
-    void EndGame(bool isWin);
+    void endGame(bool isWin);
 
 private:
     void onCreate() override { Instance.set(*this); }
@@ -65,12 +65,12 @@ private:
     void orderAttacks();
     void countDown();
     void showTime();
-    Routine IEStartGame();
-    Routine IEEndGame(bool isWin);
-    Routine IEWin();
-    Routine IELose();
+    Routine startLevel();
+    Routine endLevel(bool isWin);
+    Routine showWin();
+    Routine showLoss();
 
-    Ref<ui::Button> btnHome;
+    Ref<ui::Button> homeButton;
     Task starting;
 };
 

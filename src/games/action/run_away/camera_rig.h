@@ -5,21 +5,21 @@
 
 namespace funfair::run_away {
 
-class RunAway;
+class GameManager;
 
 /// Looks over the whole track while a level waits, then faces the runner from ahead and keeps with it.
-class RACamera : public Component {
+class CameraRig : public Component {
 public:
     /// The play pose: from the runner, and as Euler angles.
     Vec3 offset{0};
     Vec3 euler{0};
-    Ref<Camera> myCam;
-    Ref<RunAway> manager;
+    Ref<Camera> eye;
+    Ref<GameManager> manager;
 
-    void initialize(RunAway& runAway);
-    void ResetCamera();
-    void CameraStart();
-    void CameraEnd(Vec3 pos);
+    void initialize(GameManager& runAway);
+    void reset();
+    void showPlay();
+    void showEnd(Vec3 pos);
 
 private:
     void onLateFrame() override;

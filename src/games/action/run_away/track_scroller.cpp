@@ -1,8 +1,8 @@
-#include "games/action/run_away/ra_level_controller.h"
+#include "games/action/run_away/track_scroller.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
-#include "games/action/run_away/run_away.h"
+#include "games/action/run_away/game_manager.h"
 
 namespace funfair::run_away {
 namespace {
@@ -14,18 +14,18 @@ constexpr float kBackZ = -180;
 
 }  // namespace
 
-void RALevelController::ResetMap() {
+void TrackScroller::reset() {
     building->setActive(true);
-    Environment::current().fog.colour = colorEnvi;
-    manager->cameraHandle->myCam->background = colorEnvi;
+    Environment::current().fog.colour = environmentColours;
+    manager->cameraHandle->eye->background = environmentColours;
     for (int i = 0; i < std::ssize(paths); ++i) {
         paths[i]->setPosition({0, kTrackY, kFirstZ + kSegmentLength * i});
     }
 }
 
-void RALevelController::onFrame() {
+void TrackScroller::onFrame() {
     if (!manager || manager->gameState != GameState::Playing) return;
-    const Vec3 step = axis::back * speedMapMove * Time::delta();
+    const Vec3 step = axis::back * trackSpeed * Time::delta();
     building->setPosition(building->position() + step);
     for (const Ref<Object>& path : paths) path->setPosition(path->position() + step);
     for (int i = 0; i < std::ssize(paths); ++i) {

@@ -1,6 +1,6 @@
-#include "games/action/run_away/ra_imposter.h"
+#include "games/action/run_away/pursuer.h"
 
-#include "games/action/run_away/run_away.h"
+#include "games/action/run_away/game_manager.h"
 
 namespace funfair::run_away {
 namespace {
@@ -15,75 +15,75 @@ constexpr float kCrashSeconds[] = {0.8f, 1.2f};
 
 }  // namespace
 
-void RAImposter::initialize(RunAway& runAway) {
+void Pursuer::initialize(GameManager& runAway) {
     manager = runAway;
     isDie = false;
 }
 
-void RAImposter::ResetCharacter() {
+void Pursuer::reset() {
     action.stop();
     isDie = false;
-    isPerfomingAction = false;
+    isBusy = false;
     attackTimer = -1;
-    fillWaring->object().parent()->setActive(false);
-    deathObj->stop();
+    warningFill->object().parent()->setActive(false);
+    deathFx->stop();
     animationHandle->initialize();
     object().setEuler({0, 0, 0});
     action = run(startRunning(Random::range(0, 1)));
 }
 
-Routine RAImposter::startRunning(float delay) {
+Routine Pursuer::startRunning(float delay) {
     co_await seconds(delay);
     animationHandle->animator->setFloat("speed", 1);
 }
 
-void RAImposter::Attack() {
-    if (isDie || isPerfomingAction) return;
-    isPerfomingAction = true;
+void Pursuer::attack() {
+    if (isDie || isBusy) return;
+    isBusy = true;
     action.stop();
     action = run(dash());
 }
 
-Routine RAImposter::dash() {
+Routine Pursuer::dash() {
     co_await tween::moveZ(object(), object().position().z + kDashLength, kDashSeconds).ease(Ease::Linear);
-    fillWaring->fillAmount = 0;
-    fillWaring->object().parent()->setActive(true);
-    animationHandle->PlayAnimation("Bite", kFade);
+    warningFill->fillAmount = 0;
+    warningFill->object().parent()->setActive(true);
+    animationHandle->playState("Bite", kFade);
     attackTimer = attackTime;
 }
 
-void RAImposter::onFrame() {
+void Pursuer::onFrame() {
     if (manager->gameState != GameState::Playing || isDie || attackTimer <= 0) return;
     attackTimer -= Time::delta();
-    fillWaring->fillAmount = (attackTime - attackTimer) / attackTime;
+    warningFill->fillAmount = (attackTime - attackTimer) / attackTime;
     if (attackTimer <= 0) bite();
 }
 
-void RAImposter::bite() {
+void Pursuer::bite() {
     attackTimer = 0;
-    fillWaring->object().parent()->setActive(false);
+    warningFill->object().parent()->setActive(false);
     manager->sounds->playOneShot("Slash");
     if (std::abs(manager->player->object().position().x - object().position().x) <= kBiteReach) {
-        manager->player->Die();
+        manager->player->die();
     }
-    animationHandle->PlayAnimation("Run", kFade);
+    animationHandle->playState("Run", kFade);
     tween::moveZ(object(), object().position().z - kDashLength, kBackSeconds)
         .ease(Ease::Linear)
-        .onComplete({this, [this] { isPerfomingAction = false; }});
+        .onComplete({this, [this] { isBusy = false; }});
 }
 
-void RAImposter::Die(Vec3 pos) {
+void Pursuer::die(Vec3 pos) {
     isDie = true;
     action.stop();
-    fillWaring->object().parent()->setActive(false);
+    warningFill->object().parent()->setActive(false);
     action = run(crash(Random::range(kCrashSeconds[0], kCrashSeconds[1]), pos));
 }
 
-Routine RAImposter::crash(float duration, Vec3 wall) {
+Routine Pursuer::crash(float duration, Vec3 wall) {
     co_await tween::moveZ(object(), wall.z - 1, duration).ease(Ease::Linear);
     manager->sounds->playOneShot("Death");
-    animationHandle->PlayAnimation("Die", kFade);
-    deathObj->play();
+    animationHandle->playState("Die", kFade);
+    deathFx->play();
 }
 
 }  // namespace funfair::run_away
