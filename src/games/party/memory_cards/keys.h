@@ -8,9 +8,9 @@
 namespace funfair::memory_cards {
 
 inline constexpr StoredInt boardRow{"board_row", 3};
-inline constexpr StoredInt boardCol{"board_col", 4};
+inline constexpr StoredInt boardColumns{"board_col", 4};
 
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
-inline constexpr std::array kStoredKeys{boardRow.key, boardCol.key};
+inline constexpr std::array kStoredKeys{boardRow.key, boardColumns.key};
 
 }  // namespace funfair::memory_cards

@@ -8,11 +8,11 @@
 namespace funfair::memory_light {
 
 /// How many colours each stage shows.
-inline constexpr StoredInt mllightCount{"mllight_count", 3};
+inline constexpr StoredInt lampCountKey{"mllight_count", 3};
 /// How many stages a level has.
-inline constexpr StoredInt mlstageMemoryLight{"mlstage_memory_light", 2};
+inline constexpr StoredInt stageCountKey{"mlstage_memory_light", 2};
 
 /// Every stored key that this game owns. A key that another game declares too fails the catalogue's test.
-inline constexpr std::array kStoredKeys{mllightCount.key, mlstageMemoryLight.key};
+inline constexpr std::array kStoredKeys{lampCountKey.key, stageCountKey.key};
 
 }  // namespace funfair::memory_light

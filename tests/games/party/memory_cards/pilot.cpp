@@ -1,8 +1,8 @@
 #include "playtest/pilot.h"
 
 #include "engine/render/camera.h"
+#include "games/party/memory_cards/game_manager.h"
 #include "games/party/memory_cards/keys.h"
-#include "games/party/memory_cards/memory_card.h"
 
 namespace funfair::memory_cards {
 namespace {
@@ -19,19 +19,19 @@ public:
     static void storeLevel(int level) {
         playtest::storeShellLevel(kGameId, level);
         boardRow.set(2 + std::clamp(level, 1, kLevels));
-        boardCol.set(4);
+        boardColumns.set(4);
     }
 
     bool start(Hands& hands) override {
-        if (!game().startObj->isActive()) return true;
+        if (!game().startScreen->isActive()) return true;
         hands.tap("play");
         return false;
     }
 
     void play(Hands& hands) override {
-        const MemoryCard& cards = game();
+        const GameManager& cards = game();
         if (cards.gameState != GameState::Playing) return;
-        std::vector<Ref<MCCard>> turning;
+        std::vector<Ref<Card>> turning;
         for (const auto& card : cards.board) {
             if (card->isOpen) turning.push_back(card);
         }
@@ -39,14 +39,14 @@ public:
         // One card is up and waits for its partner; otherwise a pair is still turning.
         if (turning.size() != 1 || !cards.currentCard) return;
         for (const auto& card : cards.board) {
-            if (!card->isOpen && card->cardID == cards.currentCard->cardID) return turnUp(hands, *card);
+            if (!card->isOpen && card->cardId == cards.currentCard->cardId) return turnUp(hands, *card);
         }
     }
 
 private:
-    static MemoryCard& game() { return *MemoryCard::Instance; }
+    static GameManager& game() { return *GameManager::Instance; }
 
-    static void turnUp(Hands& hands, const MCCard& card) {
+    static void turnUp(Hands& hands, const Card& card) {
         const Camera& camera = *Camera::main();
         hands.tap(Vec2(camera.worldToScreen(card.object().position())));
     }

@@ -1,5 +1,4 @@
-#include "games/party/memory_light/memory_light.h"
-
+#include "games/party/memory_light/game_manager.h"
 #include "games/party/memory_light/keys.h"
 #include "journey_support/journey.h"
 #include "shell/shell.h"
@@ -14,7 +13,7 @@ constexpr int kGameId = 5;
 
 class MemoryLightJourney : public Journey {
 protected:
-    static MemoryLight& game() { return *MemoryLight::Instance; }
+    static GameManager& game() { return *GameManager::Instance; }
 
     void open(int lights, int stages) {
         play(
@@ -37,9 +36,9 @@ protected:
     }
 
     void tapLamp(int colour) {
-        for (const auto& ball : game().lightBalls) {
-            if (ball->lightColor != colour) continue;
-            const Vec3 at = game().mlCamera->mainCam->worldToScreen(ball->button->position());
+        for (const auto& ball : game().lamps) {
+            if (ball->colourIndex != colour) continue;
+            const Vec3 at = game().cameraRig->mainCam->worldToScreen(ball->button->position());
             play(fmt::format("tap {} {}; wait 0.1", at.x, at.y));
             return;
         }
@@ -66,7 +65,7 @@ protected:
 TEST_F(MemoryLightJourney, MakesSequencesOfRunsThatEndAtGreen) {
     open(6, 2);
     for (int stage = 0; stage < 200; ++stage) {
-        game().GenStage();
+        game().makeStage();
         const std::vector<int>& sequence = game().stepLevel;
         ASSERT_EQ(std::ssize(sequence), 6);
         for (int i = 0; i + 1 < std::ssize(sequence); ++i) {
@@ -112,7 +111,7 @@ TEST_F(MemoryLightJourney, LosesAtOnceOnAWrongColourAndKeepsTheSettings) {
     startAndWatch();
     repeatTheStage();
     waitForRepeating();
-    tapLamp((game().stepLevel[0] + 2) % MemoryLight::kColourCount);
+    tapLamp((game().stepLevel[0] + 2) % GameManager::kColourCount);
     EXPECT_EQ(game().gameState, GameState::Ended);
     play("wait 8");
     EXPECT_THAT(reports(), ElementsAre("lose"));
@@ -127,8 +126,8 @@ TEST_F(MemoryLightJourney, OnlyFlaresATapBetweenAStageAndTheNext) {
     ASSERT_EQ(game().currentStep, 3);
     ASSERT_EQ(game().gameState, GameState::Repeating);
     // Straight after the stage, before the next sequence is made: neither counted nor lost.
-    for (int colour = 0; colour < MemoryLight::kColourCount; ++colour) {
-        const Vec3 at = game().mlCamera->mainCam->worldToScreen(game().lightBalls[colour]->button->position());
+    for (int colour = 0; colour < GameManager::kColourCount; ++colour) {
+        const Vec3 at = game().cameraRig->mainCam->worldToScreen(game().lamps[colour]->button->position());
         play(fmt::format("tap {} {}", at.x, at.y));
     }
     EXPECT_NE(game().gameState, GameState::Ended);

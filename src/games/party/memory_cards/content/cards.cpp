@@ -31,7 +31,7 @@ struct Face {
 };
 
 /// Four pictures that differ in both shape and colour.
-const Face kFaces[MemoryCard::kFaceCount] = {
+const Face kFaces[GameManager::kFaceCount] = {
     {"memory cards star",
      [](Model& m) { flat(m.extrusion(kit::outlines::star(0.3f * kPicture), kPictureDepth, palette::sun)); }},
     {"memory cards heart",
@@ -79,8 +79,8 @@ Object& addLid(Object& card) {
 }
 
 void buildCard(Object& root, int id) {
-    auto& card = root.add<MCCard>();
-    card.cardID = id;
+    auto& card = root.add<Card>();
+    card.cardId = id;
     kit::place(root, "Face", faceMesh(id));
     card.lid = addLid(root);
     card.move = kit::audioClip("flip");
@@ -89,8 +89,8 @@ void buildCard(Object& root, int id) {
 
 }  // namespace
 
-void addCardFaces(MemoryCard& game) {
-    for (int id = 0; id < MemoryCard::kFaceCount; ++id) {
+void addCardFaces(GameManager& game) {
+    for (int id = 0; id < GameManager::kFaceCount; ++id) {
         game.cards.push_back({id, [id](Object& card) {
                                   card.name = "Card";
                                   buildCard(card, id);

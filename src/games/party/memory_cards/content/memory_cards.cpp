@@ -9,7 +9,7 @@ namespace funfair::memory_cards {
 namespace {
 
 void build(Object& root) {
-    auto& game = root.add<MemoryCard>();
+    auto& game = root.add<GameManager>();
     game.audioSource = kit::sound(root, "pop");
     game.match = kit::audioClip("correct");
     game.winSound = kit::audioClip("hooray");
@@ -20,9 +20,9 @@ void build(Object& root) {
     Object& eye = root.addChild("Camera");
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 60});
-    game.cameraHandle = eye.add<MCCamera>();
+    game.cameraHandle = eye.add<CameraRig>();
 
-    addRoom(root, MemoryCard::rowCount() - 3);
+    addRoom(root, GameManager::rowCount() - 3);
     game.cardHolder = root.addChild("Cards");
     addCardFaces(game);
     addPlayer(game, root);

@@ -9,11 +9,11 @@ namespace {
 
 /// 0 for the first level, from the two settings that a win moves on: (3, 2), (4, 2) ... (6, 2), (6, 3), (6, 4).
 int levelFromSettings() {
-    return MemoryLight::lightCount() - 3 + MemoryLight::stageCount() - 2;
+    return GameManager::lightCount() - 3 + GameManager::stageCount() - 2;
 }
 
 void build(Object& root) {
-    auto& game = root.add<MemoryLight>();
+    auto& game = root.add<GameManager>();
     game.audioSource = kit::sound(root, "pop");
     game.biteSound = kit::audioClip("bite");
     game.winSound = kit::audioClip("hooray");

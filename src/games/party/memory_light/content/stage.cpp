@@ -81,12 +81,12 @@ const Mood kMoods[] = {
     {kit::Mood::Night, kit::Land::Sweets, kit::Pattern::Checks, 55},
 };
 
-void addLamp(MemoryLight& game, Object& group, int colour, Vec3 at) {
+void addLamp(GameManager& game, Object& group, int colour, Vec3 at) {
     const LampKind& kind = kLamps[colour];
     Object& lamp = group.addChild("Lamp", {.at = at});
 
-    auto& ball = lamp.add<MLLightBall>();
-    ball.lightColor = colour;
+    auto& ball = lamp.add<Lamp>();
+    ball.colourIndex = colour;
     Object& glass = kit::place(lamp, "Glass", kit::model("memory light lamp", describeLamp),
                                {.at = {0, kLampHeight, 0}}, unlit(kind.colour));
     ball.button = glass;
@@ -95,9 +95,9 @@ void addLamp(MemoryLight& game, Object& group, int colour, Vec3 at) {
     ball.unlit = unlit(kind.colour);
     // A little larger than the glass, so that a tap near its edge counts.
     lamp.add<SphereCollider>({.radius = kLampRadius * 1.3f, .centre = {0, kLampHeight, 0}});
-    ball.flareFX = kit::effect(glass, kit::effects::sparkle, {.scale = 1.2f, .colour = kind.colour});
+    ball.flareFx = kit::effect(glass, kit::effects::sparkle, {.scale = 1.2f, .colour = kind.colour});
     ball.note = kit::sound(lamp, kind.note);
-    game.lightBalls.emplace_back(ball);
+    game.lamps.emplace_back(ball);
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ void addPlace(Object& root, int level) {
     kit::rug(still, {0, 0.01f, 1}, {4.2f, 1.3f}, palette::violet, false);
     kit::rug(still, kPlayerAt + Vec3(0, 0.01f, 0), {1.6f, 1.6f}, palette::pink);
     kit::fairyLights(still, {-3.2f, 3.4f, 2.6f}, {3.2f, 3.4f, 2.6f});
-    for (int colour = 0; colour < MemoryLight::kColourCount; ++colour) {
+    for (int colour = 0; colour < GameManager::kColourCount; ++colour) {
         const Vec3 at(kLampsAt.x + (static_cast<float>(colour) - 1) * kLampSpacing, 0, kLampsAt.z);
         kit::place(still, "Post", kit::model("memory light post", describePost), {.at = at});
     }
@@ -132,17 +132,17 @@ void addPlace(Object& root, int level) {
     kit::prop(still, kit::props::ringStack, {.at = {-3.0f, 0, 1.6f}});
 }
 
-void addLamps(MemoryLight& game, Object& root) {
+void addLamps(GameManager& game, Object& root) {
     Object& group = root.addChild("Lights");
     game.lightGroup = group;
-    for (int colour = 0; colour < MemoryLight::kColourCount; ++colour) {
+    for (int colour = 0; colour < GameManager::kColourCount; ++colour) {
         addLamp(game, group, colour, {(static_cast<float>(colour) - 1) * kLampSpacing, 0, 0});
     }
 }
 
 void addLampsForShow(Object& root) {
     Object& group = root.addChild("Lights", {.at = {-0.4f, 0.5f, 1}});
-    for (int colour = 0; colour < MemoryLight::kColourCount; ++colour) {
+    for (int colour = 0; colour < GameManager::kColourCount; ++colour) {
         const Vec3 at((static_cast<float>(colour) - 1) * kLampSpacing, 0, 0);
         kit::place(group, "Stand", kit::model("memory light stand", describeStand), {.at = at});
         const Colour shown = colour == 1 ? lit(kLamps[colour].colour) : unlit(kLamps[colour].colour);
@@ -151,20 +151,20 @@ void addLampsForShow(Object& root) {
     }
 }
 
-void addPlayer(MemoryLight& game, Object& root) {
+void addPlayer(GameManager& game, Object& root) {
     kit::Figure& figure = kit::playerFigure(root, {.at = kPlayerAt, .turn = {0, 180, 0}});
     figure.addStates({{"Idle", kit::clips::idle()}, {"Dance1", kit::clips::dance(0)}, {"Dead", kit::clips::death()}});
     // Its arrow would stand before the lamps.
     figure.object().find("Marker")->setActive(false);
-    auto& character = figure.object().add<MLCharacter>();
+    auto& character = figure.object().add<Character>();
     character.animator = figure.animator();
-    character.deathFX = kit::effect(figure.object(), kit::effects::stars, {.at = {0, 1, 0}});
+    character.deathFx = kit::effect(figure.object(), kit::effects::stars, {.at = {0, 1, 0}});
     game.player = character;
 }
 
-void addCamera(MemoryLight& game, Object& root) {
+void addCamera(GameManager& game, Object& root) {
     Object& rig = root.addChild("CameraRig");
-    auto& stations = rig.add<MLCamera>();
+    auto& stations = rig.add<CameraRig>();
     Object& eye = rig.addChild("Camera");
     eye.tag = Camera::kMainTag;
     stations.mainCam = eye.add<Camera>({.fieldOfView = 60});
@@ -173,7 +173,7 @@ void addCamera(MemoryLight& game, Object& root) {
     stations.camPosIngame = rig.addChild("InGame", {.at = kPlayerAt + Vec3(0, 6.2f, -3.4f)});
     stations.camPosEndGame = rig.addChild("EndGame", {.at = kPlayerAt + Vec3(0, 1.8f, -3.6f)});
     stations.camPosLose = rig.addChild("Lose", {.at = kPlayerAt + Vec3(4.4f, 1.9f, -0.7f)});
-    game.mlCamera = stations;
+    game.cameraRig = stations;
 }
 
 }  // namespace funfair::memory_light

@@ -5,34 +5,34 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "games/party/memory_light/ml_camera.h"
-#include "games/party/memory_light/ml_character.h"
-#include "games/party/memory_light/ml_light_ball.h"
-#include "games/party/memory_light/ml_step.h"
+#include "games/party/memory_light/camera_rig.h"
+#include "games/party/memory_light/character.h"
+#include "games/party/memory_light/lamp.h"
+#include "games/party/memory_light/step_marker.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::memory_light {
 
 /// 3 and 1 are the order in which play uses them.
-enum class GameState { reset = 0, Repeating = 1, Ended = 2, Showing = 3 };
+enum class GameState { Reset = 0, Repeating = 1, Ended = 2, Showing = 3 };
 
 /// The whole of memory light: the lamps flash a sequence of colours, stage after stage, and the player taps them back
 /// in the same order. A wrong tap loses the level at once; repeating every stage wins it.
-class MemoryLight : public Component {
+class GameManager : public Component {
 public:
     /// The longest sequence, for which there are step markers, and the most stages a level has.
     static constexpr int kLongestSequence = 6;
     static constexpr int kMostStages = 4;
     static constexpr int kColourCount = 3;
 
-    static inline SoleInstance<MemoryLight> Instance;
+    static inline SoleInstance<GameManager> Instance;
 
     // Wired by the template.
 
-    Ref<MLCharacter> player;
-    Ref<MLCamera> mlCamera;
+    Ref<Character> player;
+    Ref<CameraRig> cameraRig;
     /// Every lamp; a colour may have more than one.
-    std::vector<Ref<MLLightBall>> lightBalls;
+    std::vector<Ref<Lamp>> lamps;
     /// The lamps' group, which rises when play starts.
     Ref<Object> lightGroup;
     Template stepPrefab;
@@ -41,18 +41,18 @@ public:
     Ref<ui::Label> tut;
     Ref<Object> ingameUI;
     Ref<ui::Canvas> canvas;
-    Ref<ui::Box> recAdAudio;
-    Ref<ui::Button> btnPlay;
-    Ref<Object> startObj;
+    Ref<ui::Box> audioAdPlace;
+    Ref<ui::Button> playButton;
+    Ref<Object> startScreen;
     Ref<AudioSource> audioSource;
     AudioClipPtr biteSound, winSound, loseSound;
     Ref<AudioSource> music;
 
     // The state of play, for the screens and the pilot to read.
 
-    GameState gameState = GameState::reset;
+    GameState gameState = GameState::Reset;
     /// The step markers, one for each place of the sequence, made as they are needed and kept.
-    std::vector<Ref<MLStep>> steps;
+    std::vector<Ref<StepMarker>> steps;
     /// The colours of this stage.
     std::vector<int> stepLevel;
     /// How many of them the player has repeated.
@@ -67,26 +67,26 @@ public:
     static void setStageCount(int count);
 
     /// Back to the first stage, with the camera at the start screen's view.
-    void PreLevel();
+    void prepareLevel();
     /// A new sequence for the stage, with its markers cleared.
-    void GenStage();
-    void OnClickPlay();
+    void makeStage();
+    void onClickPlay();
     /// A tap on a lamp of this colour, while the player repeats.
-    void OnLightClick(int _color);
-    void CheckStep(int _color);
+    void onLampTapped(int _color);
+    void checkStep(int _color);
     /// Moves on after a stage. True if it was the last.
-    bool CheckStage();
-    void EndGame(bool isWin);
+    bool checkStage();
+    void endGame(bool isWin);
     /// Once, on the manager's own source; nothing without a clip.
-    void PlaySound(const AudioClipPtr& clip, float volume);
+    void playSound(const AudioClipPtr& clip, float volume);
 
 private:
     void onCreate() override;
     void onFirstFrame() override;
 
-    Routine ShowLevel(float timeDelay);
+    Routine showLevel(float flashGap);
     Routine nextStage();
-    Routine IEEndGame(bool isWin);
+    Routine endLevel(bool isWin);
     void advance();
     void showStages(int done);
 

@@ -5,9 +5,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "games/party/memory_cards/mc_camera.h"
-#include "games/party/memory_cards/mc_card.h"
-#include "games/party/memory_cards/mc_character.h"
+#include "games/party/memory_cards/camera_rig.h"
+#include "games/party/memory_cards/card.h"
+#include "games/party/memory_cards/character.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::memory_cards {
@@ -17,31 +17,31 @@ enum class GameState { Dealt = 0, Playing = 1, Ended = 2 };
 
 /// How to make a card with one face.
 struct CardFace {
-    int cardID = 0;
+    int cardId = 0;
     Template build;
 };
 
 /// The whole of memory cards: a grid is dealt face down, shown for three seconds, and turned down again; the player
 /// turns two at a time and takes away equal pairs before the clock runs out. Each win adds a row, and ten seconds.
-class MemoryCard : public Component {
+class GameManager : public Component {
 public:
     static constexpr int kFaceCount = 4;
     static constexpr int kMostRows = 5;
     static constexpr int kMostColumns = 4;
 
-    static inline SoleInstance<MemoryCard> Instance;
+    static inline SoleInstance<GameManager> Instance;
 
     // Wired by the template.
 
-    Ref<MCCharacter> player;
-    Ref<MCCamera> cameraHandle;
+    Ref<Character> player;
+    Ref<CameraRig> cameraHandle;
     /// One for each face, ids 0 to 3.
     std::vector<CardFace> cards;
     Ref<Object> cardHolder;
     Ref<ui::Canvas> canvas;
-    Ref<ui::Box> recAdAudio;
+    Ref<ui::Box> audioAdPlace;
     Ref<Object> ingameUI;
-    Ref<Object> startObj;
+    Ref<Object> startScreen;
     Ref<ui::Button> startButton;
     /// The clock's whole seconds, and its tenths.
     Ref<ui::Label> timeText, timeTenths;
@@ -60,35 +60,35 @@ public:
 
     GameState gameState = GameState::Dealt;
     /// The dealt cards that are not matched yet.
-    std::vector<Ref<MCCard>> board;
+    std::vector<Ref<Card>> board;
     /// Seconds left.
     float levelTime = 0;
     /// The first card of a pair being turned, or none.
-    Ref<MCCard> currentCard;
+    Ref<Card> currentCard;
 
     /// The grid's size: stored, and kept in range when read.
     static int rowCount();
-    static int colCount();
+    static int columnCount();
 
     /// Deals a new board and goes back to the start screen.
-    void GenLevel();
-    void OnClickStart();
+    void deal();
+    void onClickStart();
     /// A card that was tapped has turned face up.
-    void OnOpenCard(MCCard& card);
+    void onCardOpened(Card& card);
     /// Ends the level, once.
-    void EndGame(bool isWin);
+    void endGame(bool isWin);
     /// The last face of `cards` with this id; null if none.
-    const CardFace* GetTypeCard(int id) const;
+    const CardFace* faceOf(int id) const;
     /// The centred grid, with a spacing of 1 along x for the columns and z for the rows.
-    static std::vector<Vec3> GenPosition(int row, int col);
-    void PlaySound(const AudioClipPtr& audioClip, float volume);
+    static std::vector<Vec3> gridPositions(int row, int col);
+    void playSound(const AudioClipPtr& audioClip, float volume);
 
 private:
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
 
-    Routine Prepare();
+    Routine prepare();
     Routine endSequence(bool isWin);
     void showTime();
     void pointHintAtACard();

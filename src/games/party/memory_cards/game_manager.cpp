@@ -1,4 +1,4 @@
-#include "games/party/memory_cards/memory_card.h"
+#include "games/party/memory_cards/game_manager.h"
 
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/render/camera.h"
@@ -17,34 +17,34 @@ constexpr float kSecondsTaken = 40;
 
 }  // namespace
 
-int MemoryCard::rowCount() {
+int GameManager::rowCount() {
     // A damaged setting must still give a board that fits the view.
     return std::clamp(boardRow.get(), 1, kMostRows);
 }
 
-int MemoryCard::colCount() {
-    return std::clamp(boardCol.get(), 1, kMostColumns);
+int GameManager::columnCount() {
+    return std::clamp(boardColumns.get(), 1, kMostColumns);
 }
 
-void MemoryCard::onCreate() {
+void GameManager::onCreate() {
     Instance.set(*this);
-    startButton->onClick.add(this, &MemoryCard::OnClickStart);
+    startButton->onClick.add(this, &GameManager::onClickStart);
 }
 
-void MemoryCard::onFirstFrame() {
-    GenLevel();
-    AdAudioHelper::show(canvas, recAdAudio);
+void GameManager::onFirstFrame() {
+    deal();
+    AdAudioHelper::show(canvas, audioAdPlace);
 }
 
-void MemoryCard::GenLevel() {
+void GameManager::deal() {
     preparing_.stop();
     ending_.stop();
-    cameraHandle->ResetCamera();
+    cameraHandle->reset();
     tutorial->setActive(true);
     startButton->object().setActive(true);
     ingameUI->setActive(false);
     playHint->setActive(false);
-    player->ResetCharacter();
+    player->reset();
     tween::kill(player->object());
     player->object().setLocalEuler(kFacingCamera);
 
@@ -52,7 +52,7 @@ void MemoryCard::GenLevel() {
     board.clear();
 
     const int rows = rowCount();
-    const int columns = colCount();
+    const int columns = columnCount();
     levelTime = static_cast<float>(rows + columns) * kSecondsPerSide - kSecondsTaken;
     showTime();
 
@@ -60,14 +60,14 @@ void MemoryCard::GenLevel() {
     int id = 0;
     for (int i = 0; i < rows * columns; ++i) {
         if (i % 2 == 0 && ++id >= kFaceCount) id = Random::below(0, kFaceCount);
-        const CardFace* face = GetTypeCard(id);
+        const CardFace* face = faceOf(id);
         if (!face) continue;
-        auto card = instantiate(face->build, cardHolder).get<MCCard>();
+        auto card = instantiate(face->build, cardHolder).get<Card>();
         card->initialize(*this);
         board.push_back(card);
     }
 
-    std::vector<Vec3> places = GenPosition(rows, columns);
+    std::vector<Vec3> places = gridPositions(rows, columns);
     for (const auto& card : board) {
         const auto place = places.begin() + Random::below(0, static_cast<int>(places.size()));
         card->object().setLocalPosition(*place);
@@ -75,13 +75,13 @@ void MemoryCard::GenLevel() {
     }
 }
 
-const CardFace* MemoryCard::GetTypeCard(int id) const {
+const CardFace* GameManager::faceOf(int id) const {
     const auto found =
-        std::find_if(cards.rbegin(), cards.rend(), [id](const CardFace& face) { return face.cardID == id; });
+        std::find_if(cards.rbegin(), cards.rend(), [id](const CardFace& face) { return face.cardId == id; });
     return found == cards.rend() ? nullptr : &*found;
 }
 
-std::vector<Vec3> MemoryCard::GenPosition(int row, int col) {
+std::vector<Vec3> GameManager::gridPositions(int row, int col) {
     std::vector<Vec3> places;
     for (int m = 0; m < row; ++m) {
         for (int k = 0; k < col; ++k) {
@@ -92,99 +92,97 @@ std::vector<Vec3> MemoryCard::GenPosition(int row, int col) {
     return places;
 }
 
-void MemoryCard::OnClickStart() {
-    if (!startObj->isActive()) return;
+void GameManager::onClickStart() {
+    if (!startScreen->isActive()) return;
     ShellUi::Instance->ingameUI->Close();
     ingameUI->setActive(true);
-    startObj->setActive(false);
+    startScreen->setActive(false);
     music->play();
-    preparing_ = run(Prepare());
+    preparing_ = run(prepare());
 }
 
-Routine MemoryCard::Prepare() {
-    cameraHandle->InGameCamera();
+Routine GameManager::prepare() {
+    cameraHandle->showPlay();
     tween::rotateLocal(player->object(), kFacingBoard, 1);
     co_await seconds(2);
-    for (const auto& card : board) card->Open();
+    for (const auto& card : board) card->open();
     for (const char* count : {"3", "2", "1"}) {
         prepareTimeText->text = count;
         co_await seconds(1);
     }
     prepareTimeText->text = "";
     tutorial->setActive(false);
-    for (const auto& card : board) card->Close();
+    for (const auto& card : board) card->close();
     co_await seconds(0.3f);
     gameState = GameState::Playing;
     playHint->setActive(true);
     pointHintAtACard();
 }
 
-void MemoryCard::pointHintAtACard() {
+void GameManager::pointHintAtACard() {
     const Ref<Camera> camera = cameraHandle->object().get<Camera>();
     if (!playHintHand || !camera || board.empty()) return;
     // The card nearest the hint's line: one of the front row, near the middle, the board being seen from above.
     const ui::Box& hint = *playHintHand->object().parent()->get<ui::Box>();
     const Vec2 line = hint.toScreen();
-    const auto onScreen = [&](const Ref<MCCard>& card) {
-        return Vec2(camera->worldToScreen(card->object().position()));
-    };
-    const auto distance = [&](const Ref<MCCard>& card) { return glm::distance(onScreen(card), line); };
-    const Ref<MCCard>& nearest = *std::ranges::min_element(
-        board, [&](const Ref<MCCard>& a, const Ref<MCCard>& b) { return distance(a) < distance(b); });
+    const auto onScreen = [&](const Ref<Card>& card) { return Vec2(camera->worldToScreen(card->object().position())); };
+    const auto distance = [&](const Ref<Card>& card) { return glm::distance(onScreen(card), line); };
+    const Ref<Card>& nearest = *std::ranges::min_element(
+        board, [&](const Ref<Card>& a, const Ref<Card>& b) { return distance(a) < distance(b); });
     if (const auto at = hint.fromScreen(onScreen(nearest))) playHintHand->setAnchoredPosition(*at);
 }
 
-void MemoryCard::OnOpenCard(MCCard& card) {
+void GameManager::onCardOpened(Card& card) {
     if (!currentCard) {
         currentCard = card;
         return;
     }
-    MCCard& first = *currentCard;
-    if (first.cardID == card.cardID) {
-        PlaySound(match, 1);
-        first.Matched();
-        card.Matched();
-        std::erase_if(board, [&](const Ref<MCCard>& dealt) { return dealt == first || dealt == card; });
+    Card& first = *currentCard;
+    if (first.cardId == card.cardId) {
+        playSound(match, 1);
+        first.setMatched();
+        card.setMatched();
+        std::erase_if(board, [&](const Ref<Card>& dealt) { return dealt == first || dealt == card; });
     } else {
-        first.Close();
-        card.Close();
+        first.close();
+        card.close();
     }
     currentCard = {};
     if (board.empty()) {
-        PlaySound(winSound, 1);
-        EndGame(true);
+        playSound(winSound, 1);
+        endGame(true);
     }
 }
 
-void MemoryCard::onFrame() {
+void GameManager::onFrame() {
     if (gameState != GameState::Playing) return;
     levelTime -= Time::delta();
     showTime();
     if (levelTime <= 0) {
-        EndGame(false);
-        PlaySound(loseSound, 1);
+        endGame(false);
+        playSound(loseSound, 1);
     }
 }
 
-void MemoryCard::showTime() {
+void GameManager::showTime() {
     showClock(*timeText, *timeTenths, levelTime, 10);
 }
 
-void MemoryCard::EndGame(bool isWin) {
+void GameManager::endGame(bool isWin) {
     if (gameState == GameState::Ended) return;
     gameState = GameState::Ended;
     playHint->setActive(false);
     if (isWin) {
-        cameraHandle->EndGameCamera();
+        cameraHandle->showEnd();
         tween::rotateLocal(player->object(), kFacingCamera, 1);
     } else {
-        cameraHandle->EndgameLose();
+        cameraHandle->showLoss();
         tween::rotateLocal(player->object(), kFacingBoard, 1);
     }
     ending_ = run(endSequence(isWin));
 }
 
-Routine MemoryCard::endSequence(bool isWin) {
+Routine GameManager::endSequence(bool isWin) {
     ShellUi::Instance->hideHome();
     co_await seconds(1);
     music->stop();
@@ -195,24 +193,24 @@ Routine MemoryCard::endSequence(bool isWin) {
         GameHost::Instance->onCompleteGame();
     } else {
         co_await seconds(0.5f);
-        PlaySound(bite, 1);
-        player->Die();
+        playSound(bite, 1);
+        player->die();
         co_await seconds(1);
         ingameUI->setActive(false);
         GameHost::Instance->onLoseGame(false);
     }
 }
 
-void MemoryCard::advance() {
+void GameManager::advance() {
     int rows = rowCount() + 1;
     if (rows > kMostRows) {
         rows = kMostRows;
-        boardCol.set(std::min(colCount() + 1, kMostColumns));
+        boardColumns.set(std::min(columnCount() + 1, kMostColumns));
     }
     boardRow.set(rows);
 }
 
-void MemoryCard::PlaySound(const AudioClipPtr& audioClip, float volume) {
+void GameManager::playSound(const AudioClipPtr& audioClip, float volume) {
     if (audioClip) audioSource->playOneShot(audioClip, volume);
 }
 

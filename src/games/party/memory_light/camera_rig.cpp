@@ -1,4 +1,4 @@
-#include "games/party/memory_light/ml_camera.h"
+#include "games/party/memory_light/camera_rig.h"
 
 #include "shell/util/camera_glide.h"
 
@@ -12,26 +12,26 @@ const Vec3 kLoseAngles(15, -90, 0);
 
 }  // namespace
 
-void MLCamera::ResetCamera() {
+void CameraRig::reset() {
     Object& eye = mainCam->object();
     tween::kill(eye);
     eye.setPosition(camPosMenu->position());
     eye.setEuler(kMenuAngles);
 }
 
-void MLCamera::CamInGame() {
+void CameraRig::showPlay() {
     glide(*camPosIngame, kPlayAngles);
 }
 
-void MLCamera::CamEndGame() {
+void CameraRig::showEnd() {
     glide(*camPosEndGame, kEndAngles);
 }
 
-void MLCamera::CamLose() {
+void CameraRig::showLoss() {
     glide(*camPosLose, kLoseAngles);
 }
 
-void MLCamera::glide(const Object& station, Vec3 angles) {
+void CameraRig::glide(const Object& station, Vec3 angles) {
     glideToStation(mainCam->object(), station.position(), angles, StationSpace::World);
 }
 

@@ -1,4 +1,4 @@
-#include "games/party/memory_light/memory_light.h"
+#include "games/party/memory_light/game_manager.h"
 
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "games/party/memory_light/keys.h"
@@ -21,69 +21,69 @@ constexpr float kUntilNextStage = 0.5f;
 
 }  // namespace
 
-int MemoryLight::lightCount() {
+int GameManager::lightCount() {
     // A damaged setting must still give a sequence that the markers can show.
-    return std::clamp(mllightCount.get(), 1, kLongestSequence);
+    return std::clamp(lampCountKey.get(), 1, kLongestSequence);
 }
 
-void MemoryLight::setLightCount(int count) {
-    mllightCount.set(count);
+void GameManager::setLightCount(int count) {
+    lampCountKey.set(count);
 }
 
-int MemoryLight::stageCount() {
-    return std::clamp(mlstageMemoryLight.get(), 1, kMostStages);
+int GameManager::stageCount() {
+    return std::clamp(stageCountKey.get(), 1, kMostStages);
 }
 
-void MemoryLight::setStageCount(int count) {
-    mlstageMemoryLight.set(count);
+void GameManager::setStageCount(int count) {
+    stageCountKey.set(count);
 }
 
-void MemoryLight::onCreate() {
+void GameManager::onCreate() {
     Instance.set(*this);
-    btnPlay->onClick.add(this, &MemoryLight::OnClickPlay);
-    for (const auto& ball : lightBalls) ball->initialize(*this);
+    playButton->onClick.add(this, &GameManager::onClickPlay);
+    for (const auto& ball : lamps) ball->initialize(*this);
 }
 
-void MemoryLight::onFirstFrame() {
-    PreLevel();
-    AdAudioHelper::show(canvas, recAdAudio);
+void GameManager::onFirstFrame() {
+    prepareLevel();
+    AdAudioHelper::show(canvas, audioAdPlace);
 }
 
-void MemoryLight::PreLevel() {
+void GameManager::prepareLevel() {
     showing_.stop();
     staging_.stop();
     ending_.stop();
-    mlCamera->ResetCamera();
+    cameraRig->reset();
     tut->text = "";
     tween::kill(*lightGroup);
     lightGroup->setLocalPosition(kGroupAtRest);
     ingameUI->setActive(false);
 
-    player->ResetCharacter();
+    player->reset();
     Object& figure = player->object();
     tween::kill(figure);
     figure.setLocalEuler(kFacingCamera);
 
     showStages(0);
-    gameState = GameState::reset;
+    gameState = GameState::Reset;
     currentStage = 1;
-    GenStage();
+    makeStage();
 }
 
-void MemoryLight::showStages(int done) {
+void GameManager::showStages(int done) {
     stageText->text = fmt::format("<color=#00ff00ff>{}</color>/{}", done, stageCount());
 }
 
-void MemoryLight::GenStage() {
+void GameManager::makeStage() {
     currentStep = 0;
     gameState = GameState::Showing;
 
     const int count = lightCount();
     while (std::ssize(steps) < count) {
         Object& marker = instantiate(stepPrefab, stepHolder);
-        steps.emplace_back(marker.get<MLStep>());
+        steps.emplace_back(marker.get<StepMarker>());
     }
-    for (int i = 0; i < count; ++i) steps[i]->Reseto();
+    for (int i = 0; i < count; ++i) steps[i]->reset();
 
     // Ascending runs that end at green: red is always followed by yellow, and yellow by green.
     stepLevel.assign(count, 0);
@@ -94,26 +94,26 @@ void MemoryLight::GenStage() {
     }
 }
 
-void MemoryLight::OnClickPlay() {
-    if (!startObj->isActive()) return;
-    startObj->setActive(false);
-    mlCamera->CamInGame();
+void GameManager::onClickPlay() {
+    if (!startScreen->isActive()) return;
+    startScreen->setActive(false);
+    cameraRig->showPlay();
     tween::moveLocalY(*lightGroup, kGroupAtRest.y + kGroupRise, 1).ease(Ease::Linear).delay(kGroupRiseDelay);
     ingameUI->setActive(true);
     tween::rotateLocal(player->object(), kFacingLamps, 1).ease(Ease::Linear);
     ShellUi::Instance->ingameUI->Close();
     music->play();
-    showing_ = run(ShowLevel(kFirstShowDelay));
+    showing_ = run(showLevel(kFirstShowDelay));
 }
 
-Routine MemoryLight::ShowLevel(float timeDelay) {
+Routine GameManager::showLevel(float flashGap) {
     tut->text = "FOCUS ON THOSE LIGHT!";
-    co_await seconds(timeDelay);
+    co_await seconds(flashGap);
     // By index, since the next stage's sequence may be made during the first wait.
     for (int i = 0; i < std::ssize(stepLevel); ++i) {
-        for (const auto& ball : lightBalls) {
-            if (ball->lightColor != stepLevel[i]) continue;
-            ball->Flare();
+        for (const auto& ball : lamps) {
+            if (ball->colourIndex != stepLevel[i]) continue;
+            ball->flare();
             co_await seconds(kBetweenFlares);
         }
     }
@@ -123,57 +123,57 @@ Routine MemoryLight::ShowLevel(float timeDelay) {
     tut->text = "";
 }
 
-void MemoryLight::OnLightClick(int _color) {
-    for (const auto& ball : lightBalls) {
-        if (ball->lightColor == _color) ball->Flare();
+void GameManager::onLampTapped(int _color) {
+    for (const auto& ball : lamps) {
+        if (ball->colourIndex == _color) ball->flare();
     }
-    CheckStep(_color);
+    checkStep(_color);
 }
 
-void MemoryLight::CheckStep(int _color) {
+void GameManager::checkStep(int _color) {
     // In the moment between a stage repeated in full and the showing of the next, a tap only flares.
     if (currentStep >= std::ssize(stepLevel)) return;
     if (_color != stepLevel[currentStep]) {
-        PlaySound(loseSound, 1);
-        EndGame(false);
+        playSound(loseSound, 1);
+        endGame(false);
         return;
     }
-    steps[currentStep]->SetColor(_color);
+    steps[currentStep]->setColour(_color);
     ++currentStep;
-    if (currentStep == std::ssize(stepLevel) && CheckStage()) EndGame(true);
+    if (currentStep == std::ssize(stepLevel) && checkStage()) endGame(true);
 }
 
-bool MemoryLight::CheckStage() {
+bool GameManager::checkStage() {
     showStages(currentStage);
     const bool isLast = currentStage >= stageCount();
     if (!isLast) {
         ++currentStage;
         staging_ = run(nextStage());
-        showing_ = run(ShowLevel(kLaterShowDelay));
+        showing_ = run(showLevel(kLaterShowDelay));
     }
     return isLast;
 }
 
-Routine MemoryLight::nextStage() {
+Routine GameManager::nextStage() {
     co_await seconds(kUntilNextStage);
-    GenStage();
+    makeStage();
 }
 
-void MemoryLight::EndGame(bool isWin) {
+void GameManager::endGame(bool isWin) {
     // The level is reported once, however it ends.
     if (gameState == GameState::Ended) return;
     gameState = GameState::Ended;
-    ending_ = run(IEEndGame(isWin));
+    ending_ = run(endLevel(isWin));
 }
 
-Routine MemoryLight::IEEndGame(bool isWin) {
+Routine GameManager::endLevel(bool isWin) {
     ShellUi::Instance->hideHome();
     co_await seconds(1);
     music->stop();
     Object& figure = player->object();
     if (isWin) {
-        mlCamera->CamEndGame();
-        PlaySound(winSound, 1);
+        cameraRig->showEnd();
+        playSound(winSound, 1);
         tween::rotateLocal(figure, kFacingCamera, 0.5f);
         co_await seconds(0.5f);
         co_await danceWithFireworks(player->animator);
@@ -181,17 +181,17 @@ Routine MemoryLight::IEEndGame(bool isWin) {
         ingameUI->setActive(false);
         GameHost::Instance->onCompleteGame();
     } else {
-        mlCamera->CamLose();
+        cameraRig->showLoss();
         co_await seconds(1.5f);
-        PlaySound(biteSound, 1);
-        player->Die();
+        playSound(biteSound, 1);
+        player->die();
         co_await seconds(3);
         ingameUI->setActive(false);
         GameHost::Instance->onLoseGame(false);
     }
 }
 
-void MemoryLight::advance() {
+void GameManager::advance() {
     int lights = lightCount() + 1;
     int stages = stageCount();
     if (lights > kLongestSequence) {
@@ -202,7 +202,7 @@ void MemoryLight::advance() {
     setStageCount(std::min(stages, kMostStages));
 }
 
-void MemoryLight::PlaySound(const AudioClipPtr& clip, float volume) {
+void GameManager::playSound(const AudioClipPtr& clip, float volume) {
     if (clip) audioSource->playOneShot(clip, volume);
 }
 

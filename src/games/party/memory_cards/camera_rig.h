@@ -5,14 +5,14 @@
 namespace funfair::memory_cards {
 
 /// Moves its own object, the camera, between four fixed views: the start, the board from above, the win and the loss.
-class MCCamera : public Component {
+class CameraRig : public Component {
 public:
     /// At once, to the start screen's view.
-    void ResetCamera();
+    void reset();
     /// The others take a second.
-    void InGameCamera();
-    void EndGameCamera();
-    void EndgameLose();
+    void showPlay();
+    void showEnd();
+    void showLoss();
 };
 
 }  // namespace funfair::memory_cards

@@ -7,14 +7,14 @@
 namespace funfair::memory_cards {
 
 /// The player's toy, who watches the cards, dances on a win and bursts when time runs out.
-class MCCharacter : public Component {
+class Character : public Component {
 public:
-    Ref<ParticleSystem> deathObj;
+    Ref<ParticleSystem> deathFx;
     Ref<Animator> animator;
 
     /// Standing, with no burst showing.
-    void ResetCharacter();
-    void Die();
+    void reset();
+    void die();
 };
 
 }  // namespace funfair::memory_cards

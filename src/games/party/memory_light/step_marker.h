@@ -6,14 +6,14 @@
 namespace funfair::memory_light {
 
 /// One place of the sequence, shown under the balls: clear until the player has repeated it, then in its colour.
-class MLStep : public Component {
+class StepMarker : public Component {
 public:
     Ref<ui::Image> color;
 
     /// 0 red, 1 yellow, 2 green; any other value changes nothing.
-    void SetColor(int _color);
+    void setColour(int _color);
     /// Clear again.
-    void Reseto();
+    void reset();
 };
 
 }  // namespace funfair::memory_light

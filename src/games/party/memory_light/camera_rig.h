@@ -6,17 +6,17 @@
 namespace funfair::memory_light {
 
 /// Moves the camera between its four stations, each of which is a marker in the level.
-class MLCamera : public Component {
+class CameraRig : public Component {
 public:
     Ref<Camera> mainCam;
     Ref<Object> camPosMenu, camPosIngame, camPosEndGame, camPosLose;
 
     /// At once, to the start screen's view.
-    void ResetCamera();
+    void reset();
     /// The others take a second.
-    void CamInGame();
-    void CamEndGame();
-    void CamLose();
+    void showPlay();
+    void showEnd();
+    void showLoss();
 
 private:
     void glide(const Object& station, Vec3 angles);

@@ -1,23 +1,23 @@
-#include "games/party/memory_light/ml_light_ball.h"
+#include "games/party/memory_light/lamp.h"
 
 #include "engine/render/tweens.h"
-#include "games/party/memory_light/memory_light.h"
+#include "games/party/memory_light/game_manager.h"
 
 namespace funfair::memory_light {
 
-void MLLightBall::onCreate() {
+void Lamp::onCreate() {
     restY_ = button->localPosition().y;
 }
 
-void MLLightBall::onPress() {
-    if (!memoryLight || memoryLight->gameState != GameState::Repeating) return;
-    memoryLight->OnLightClick(lightColor);
-    Flare();
+void Lamp::onPress() {
+    if (!game || game->gameState != GameState::Repeating) return;
+    game->onLampTapped(colourIndex);
+    flare();
 }
 
-void MLLightBall::Flare() {
+void Lamp::flare() {
     note->play();
-    flareFX->play();
+    flareFx->play();
     tween::colour(*lamp, lit, kLightUpSeconds)
         .onComplete({this, [this] { tween::colour(*lamp, unlit, kDimSeconds).ease(Ease::InQuad); }});
     tween::punchScale(*button, Vec3(kSwell), kSwellSeconds);

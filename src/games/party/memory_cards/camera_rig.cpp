@@ -1,4 +1,4 @@
-#include "games/party/memory_cards/mc_camera.h"
+#include "games/party/memory_cards/camera_rig.h"
 
 #include "shell/util/camera_glide.h"
 
@@ -14,21 +14,21 @@ const Vec3 kLoseAngles(15, -90, 0);
 
 }  // namespace
 
-void MCCamera::ResetCamera() {
+void CameraRig::reset() {
     tween::kill(object());
     object().setLocalPosition(kStartAt);
     object().setLocalEuler(kStartAngles);
 }
 
-void MCCamera::InGameCamera() {
+void CameraRig::showPlay() {
     glideToStation(object(), kAboveAt, kAboveAngles, StationSpace::Parent);
 }
 
-void MCCamera::EndGameCamera() {
+void CameraRig::showEnd() {
     glideToStation(object(), kStartAt, kStartAngles, StationSpace::Parent);
 }
 
-void MCCamera::EndgameLose() {
+void CameraRig::showLoss() {
     glideToStation(object(), kLoseAt, kLoseAngles, StationSpace::Parent);
 }
 

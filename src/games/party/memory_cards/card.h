@@ -5,28 +5,28 @@
 
 namespace funfair::memory_cards {
 
-class MemoryCard;
+class GameManager;
 
 /// One card of the grid: a face, and a lid hinged along one edge that turns up to show it.
-class MCCard : public Component {
+class Card : public Component {
 public:
     /// The face: cards with equal ids match.
-    int cardID = 0;
+    int cardId = 0;
     Ref<Object> lid;
-    Ref<MemoryCard> memoryCard;
+    Ref<GameManager> game;
     /// Heard when it turns.
     AudioClipPtr move;
     bool isOpen = false;
     bool isMatched = false;
 
     /// Face down, and belonging to this manager.
-    void initialize(MemoryCard& _memoryCard);
+    void initialize(GameManager& _memoryCard);
     /// Turns the lid up; `onComplete` runs once it is up.
-    void Open(Callback<> onComplete = {});
+    void open(Callback<> onComplete = {});
     /// Turns it down again, unless it has been matched.
-    void Close();
+    void close();
     /// Takes the lid away for good.
-    void Matched();
+    void setMatched();
 
 private:
     static constexpr float kTurnSeconds = 0.3f;

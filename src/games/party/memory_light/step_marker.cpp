@@ -1,14 +1,14 @@
-#include "games/party/memory_light/ml_step.h"
+#include "games/party/memory_light/step_marker.h"
 
 namespace funfair::memory_light {
 
-void MLStep::SetColor(int _color) {
+void StepMarker::setColour(int _color) {
     static constexpr Colour kColours[] = {{1, 0, 0, 1}, {1, 1, 0, 1}, {0, 1, 0, 1}};
     if (_color < 0 || _color >= std::ssize(kColours)) return;
     color->colour = kColours[_color];
 }
 
-void MLStep::Reseto() {
+void StepMarker::reset() {
     color->colour = {0, 0, 0, 0};
 }
 

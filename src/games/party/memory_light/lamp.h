@@ -7,25 +7,25 @@
 
 namespace funfair::memory_light {
 
-class MemoryLight;
+class GameManager;
 
 /// One lamp of the board: it flares with its own note when the sequence shows it, and when the player taps it.
-class MLLightBall : public Component {
+class Lamp : public Component {
 public:
     /// 0 red, 1 yellow, 2 green.
-    int lightColor = 0;
-    Ref<ParticleSystem> flareFX;
+    int colourIndex = 0;
+    Ref<ParticleSystem> flareFx;
     /// What sinks when the lamp flares.
     Ref<Object> button;
     Ref<AudioSource> note;
     /// The glass, which lights up in `lit` and dims back to `unlit`.
     Ref<MeshRenderer> lamp;
     Colour lit, unlit;
-    Ref<MemoryLight> memoryLight;
+    Ref<GameManager> game;
 
-    void initialize(MemoryLight& _memory) { memoryLight = _memory; }
+    void initialize(GameManager& _memory) { game = _memory; }
     /// Sounds, glows and sinks for a moment.
-    void Flare();
+    void flare();
 
 private:
     static constexpr float kSink = 0.1f;

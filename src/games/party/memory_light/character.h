@@ -7,14 +7,14 @@
 namespace funfair::memory_light {
 
 /// The player's toy, which watches the balls, dances on a win and bursts on a loss.
-class MLCharacter : public Component {
+class Character : public Component {
 public:
     Ref<Animator> animator;
-    Ref<ParticleSystem> deathFX;
+    Ref<ParticleSystem> deathFx;
 
     /// Standing, with no burst showing.
-    void ResetCharacter();
-    void Die();
+    void reset();
+    void die();
 };
 
 }  // namespace funfair::memory_light
