@@ -13,7 +13,7 @@ void Card::initialize(GameManager& _memoryCard) {
 }
 
 void Card::onPress() {
-    if (isOpen || isMatched || !game || game->gameState != GameState::Playing) return;
+    if (isOpen || isMatched || !game || !LevelLife::Instance->isPlaying()) return;
     open({this, &Card::opened});
 }
 

@@ -114,7 +114,7 @@ Routine GameManager::prepare() {
     tutorial->setActive(false);
     for (const auto& card : board) card->close();
     co_await seconds(0.3f);
-    gameState = GameState::Playing;
+    LevelLife::Instance->start();
     playHint->setActive(true);
     pointHintAtACard();
 }
@@ -155,7 +155,7 @@ void GameManager::onCardOpened(Card& card) {
 }
 
 void GameManager::onFrame() {
-    if (gameState != GameState::Playing) return;
+    if (!LevelLife::Instance->isPlaying()) return;
     levelTime -= Time::delta();
     showTime();
     if (levelTime <= 0) {
@@ -169,8 +169,7 @@ void GameManager::showTime() {
 }
 
 void GameManager::endGame(bool isWin) {
-    if (gameState == GameState::Ended) return;
-    gameState = GameState::Ended;
+    if (!LevelLife::Instance->decide()) return;
     playHint->setActive(false);
     if (isWin) {
         cameraHandle->showEnd();

@@ -8,12 +8,12 @@
 #include "games/party/memory_cards/camera_rig.h"
 #include "games/party/memory_cards/card.h"
 #include "games/party/memory_cards/character.h"
+#include "shell/level/level_life.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::memory_cards {
 
 /// Dealt is every value but these two: the start screen and the preview.
-enum class GameState { Dealt = 0, Playing = 1, Ended = 2 };
 
 /// How to make a card with one face.
 struct CardFace {
@@ -56,9 +56,8 @@ public:
     AudioClipPtr match, winSound, loseSound, bite;
     Ref<AudioSource> music;
 
-    // The state of play, for the screens and the pilot to read.
+    // The state of play, for the screens and the pilot to read; whether it is on is the shell's level life.
 
-    GameState gameState = GameState::Dealt;
     /// The dealt cards that are not matched yet.
     std::vector<Ref<Card>> board;
     /// Seconds left.

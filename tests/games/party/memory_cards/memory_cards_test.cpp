@@ -22,8 +22,8 @@ protected:
     /// Starts, and waits out the preview.
     void startPlaying() {
         play("start");
-        simulation().stepUntil(10 * Time::kFramesPerSecond, [] { return game().gameState == GameState::Playing; });
-        ASSERT_EQ(game().gameState, GameState::Playing);
+        simulation().stepUntil(10 * Time::kFramesPerSecond, [] { return LevelLife::Instance->isPlaying(); });
+        ASSERT_TRUE(LevelLife::Instance->isPlaying());
     }
 
     void tapCard(const Card& card) {
@@ -102,9 +102,9 @@ TEST_F(MemoryCardsJourney, ShowsWholeSecondsAndTenthsAndLosesAtZero) {
         EXPECT_EQ(game().timeText->text, whole) << left;
         EXPECT_EQ(game().timeTenths->text, tenths) << left;
     }
-    EXPECT_EQ(game().gameState, GameState::Playing);
-    simulation().stepUntil(Time::kFramesPerSecond, [] { return game().gameState != GameState::Playing; });
-    EXPECT_EQ(game().gameState, GameState::Ended);
+    EXPECT_TRUE(LevelLife::Instance->isPlaying());
+    simulation().stepUntil(Time::kFramesPerSecond, [] { return !LevelLife::Instance->isPlaying(); });
+    EXPECT_TRUE(LevelLife::Instance->isDecided());
     play("wait 4");
     EXPECT_THAT(reports(), ElementsAre("lose"));
     EXPECT_EQ(setting("board_row").asInt(), 3);

@@ -30,7 +30,7 @@ public:
 
     void play(Hands& hands) override {
         const GameManager& cards = game();
-        if (cards.gameState != GameState::Playing) return;
+        if (!LevelLife::Instance->isPlaying()) return;
         std::vector<Ref<Card>> turning;
         for (const auto& card : cards.board) {
             if (card->isOpen) turning.push_back(card);
