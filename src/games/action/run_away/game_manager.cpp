@@ -25,7 +25,6 @@ constexpr float kFlipHeight = 3;
 }  // namespace
 
 void GameManager::onFirstFrame() {
-    gameState = GameState::Waiting;
     for (const Ref<Pursuer>& imposter : imposters) imposter->initialize(*this);
     player->initialize(*this);
     cameraHandle->initialize(*this);
@@ -44,7 +43,7 @@ void GameManager::onFirstFrame() {
 
 void GameManager::initializeGame() {
     starting.stop();
-    gameState = GameState::Waiting;
+    LevelLife::Instance->restart();
     startScreen->setActive(true);
     startButton->object().setActive(true);
     ingameUI->setActive(false);
@@ -65,7 +64,7 @@ void GameManager::initializeGame() {
 }
 
 void GameManager::onClickStart() {
-    if (gameState != GameState::Waiting || starting.isRunning()) return;
+    if (!LevelLife::Instance->isReady() || starting.isRunning()) return;
     startScreen->setActive(false);
     startButton->object().setActive(false);
     ShellUi::Instance->ingameUI->closeText();
@@ -84,13 +83,13 @@ Routine GameManager::startLevel() {
     cameraHandle->showPlay();
     co_await seconds(kRunIn);
     ingameUI->setActive(true);
-    gameState = GameState::Playing;
+    LevelLife::Instance->start();
     co_await seconds(kHintSeconds);
     ingameTutorial->setActive(false);
 }
 
 void GameManager::onFrame() {
-    if (gameState != GameState::Playing) return;
+    if (!LevelLife::Instance->isPlaying()) return;
     orderAttacks();
     countDown();
 }
@@ -113,8 +112,7 @@ void GameManager::showTime() {
 }
 
 void GameManager::endGame(bool isWin) {
-    if (gameState == GameState::Over) return;
-    gameState = GameState::Over;
+    if (!LevelLife::Instance->decide()) return;
     run(endLevel(isWin));
 }
 

@@ -7,12 +7,11 @@
 #include "games/action/run_away/pursuer.h"
 #include "games/action/run_away/runner.h"
 #include "games/action/run_away/track_scroller.h"
+#include "shell/level/level_life.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::run_away {
-
-enum class GameState { Waiting, Playing, Over };
 
 /// The course of a level: the start screen, twenty seconds of running from the pursuers' bites, and a win at the wall
 /// or a loss at the first bite that lands.
@@ -22,8 +21,6 @@ public:
 
     /// Seconds that a level lasts.
     static constexpr float kLevelSeconds = 20;
-
-    GameState gameState = GameState::Waiting;
     /// The three pursuers, in lane order.
     std::vector<Ref<Pursuer>> imposters;
     Ref<Runner> player;

@@ -29,7 +29,7 @@ void Runner::reset() {
 }
 
 void Runner::onFrame() {
-    if (manager->gameState != GameState::Playing || !Input::isHeld()) return;
+    if (!LevelLife::Instance->isPlaying() || !Input::isHeld()) return;
     if (manager->ingameTutorial->isActive()) manager->ingameTutorial->setActive(false);
     const float swipe = Input::mouseAxis().x;
     if (swipe > kSwipe) {
@@ -51,7 +51,7 @@ void Runner::switchLane(bool isLeft) {
 }
 
 void Runner::die() {
-    if (manager->gameState != GameState::Playing) return;
+    if (!LevelLife::Instance->isPlaying()) return;
     deathFx->object().setActive(true);
     deathFx->play();
     animator->playState("Die", kFade);

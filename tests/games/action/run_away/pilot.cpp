@@ -51,7 +51,7 @@ private:
     void steer(Hands& hands, bool isToWin) {
         if (swipe(hands)) return;
         const GameManager* game = GameManager::Instance.get();
-        if (!game || game->gameState != GameState::Playing || game->player->isPerforming) return;
+        if (!game || !LevelLife::Instance->isPlaying() || game->player->isPerforming) return;
         const int here = laneOf(game->player->object().position().x);
         const int goal = isToWin ? safestLane(*game, here) : bittenLane(*game, here);
         if (goal != here) startSwipe(hands, goal < here);

@@ -27,7 +27,7 @@ protected:
     /// Into play, with no attack ordered but those that a test orders.
     void startPlaying() {
         play("start; wait 2.1");
-        ASSERT_EQ(game().gameState, GameState::Playing);
+        ASSERT_TRUE(LevelLife::Instance->isPlaying());
         game().attackTime = 1000;
     }
 
@@ -61,7 +61,7 @@ TEST_F(RunAwayTest, ABiteStrikesOnlyWithinTwoOfItsLane) {
         startPlaying();
         runner().object().setPosition({each.runnerX, 0, 0});
         biteFrom(0);
-        EXPECT_EQ(game().gameState == GameState::Over, each.isStruck);
+        EXPECT_EQ(LevelLife::Instance->isDecided(), each.isStruck);
     }
 }
 
