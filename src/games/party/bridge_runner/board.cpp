@@ -133,7 +133,6 @@ void Board::close() {
     if (reported_) return;
     reported_ = true;
     object().setActive(false);
-    if (game) game->EndPlay();
     GameHost::Instance->onLoseGame(false);
 }
 

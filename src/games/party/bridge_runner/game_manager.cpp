@@ -206,7 +206,7 @@ void Screens::setName(std::string_view name) {
 
 void Screens::openBoard() {
     // Before a name exists there is no board to show, and after the level is reported nothing opens.
-    if (!board->isBuilt() || game->phase == Phase::Over) return;
+    if (!board->isBuilt() || LevelLife::Instance->isReported()) return;
     Object& shown = board->object();
     if (shown.isActive()) return;
     // The board pops in as it opens, growing from a smaller size.
@@ -238,7 +238,6 @@ void GameManager::onFirstFrame() {
     audioManager->play("17", true);
 
     rooftops->initialize(*this);
-    phase = Phase::Intro;
     runner->initialize(*this);
     if (!record().playerName.empty()) runner->startOnRoof();
 }

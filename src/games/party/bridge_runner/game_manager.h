@@ -12,15 +12,13 @@
 #include "games/party/bridge_runner/board.h"
 #include "games/party/bridge_runner/data.h"
 #include "games/party/bridge_runner/story.h"
+#include "shell/level/level_life.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/util/ragdoll.h"
 
 namespace funfair::bridge_runner {
 
 class GameManager;
-
-/// What a run is doing.
-enum class Phase { Intro = 1, play = 2, Over = 3 };
 
 /// One variant of a rooftop: how wide it is, what it gives, and how it looks.
 struct RooftopVariant {
@@ -227,15 +225,10 @@ public:
     int total = 0;
     /// The best total of earlier runs, as this one began.
     int bestBefore = 0;
-    Phase phase = Phase::Intro;
     Ref<PlayerData> playerData;
 
     void setTotal(int value);
     void finish(bool isWin);
-    /// The level has been reported: nothing more is played.
-    void EndPlay() { phase = Phase::Over; }
-    void ChangeState(Phase state) { phase = state; }
-    Phase GetStateGame() const { return phase; }
     GameData& record() const { return playerData->gameData; }
     /// Through the game's own sound service.
     void playOneShot(std::string_view name, float volume = 1) const;

@@ -41,7 +41,7 @@ void Runner::takeNextBridge() {
 }
 
 void Runner::onFrame() {
-    if (!gameManager || gameManager->phase != Phase::play) return;
+    if (!gameManager || !LevelLife::Instance->isPlaying()) return;
     if (activity == Building) {
         currentBridge().updateGrowth(growthSpeed, {this, &Runner::onBridgeLaid});
         return;
@@ -57,6 +57,8 @@ void Runner::onFrame() {
     if (nextState == ToFall) {
         const Rooftop& current = gameManager->rooftops->currentRooftop();
         if (runner.localPosition().x >= current.maxPoint().x + kFallReach) {
+            // The run is over; the level is reported when the board that the fall opens is closed.
+            LevelLife::Instance->decide();
             GameData& data = gameManager->record();
             data.place = gameManager->screens->board->placePlayer(data.maxTotal);
             gameManager->playerData->saveData();
@@ -132,7 +134,7 @@ void Runner::startOnRoof() {
     cam->goToView(0);
     tween::rotateLocal(*thief, Vec3(0), 0.5f);
     animator->setBool("IsRun", false);
-    gameManager->ChangeState(Phase::play);
+    LevelLife::Instance->start();
     gameManager->screens->showHint(true, 1);
 }
 
@@ -188,7 +190,7 @@ Routine Runner::introduction() {
     tween::kill(lift->object());
 
     animator->setBool("IsRun", false);
-    master.ChangeState(Phase::play);
+    LevelLife::Instance->start();
     master.screens->showHint(true, 1);
 }
 

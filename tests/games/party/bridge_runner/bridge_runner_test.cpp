@@ -44,7 +44,7 @@ protected:
 
 TEST_F(BridgeRunner, TheFirstBridgeIsNeverLaidShortAndStopsAtTheFirstRooftopsMiddle) {
     openAsReturning();
-    ASSERT_EQ(game().phase, Phase::play);
+    ASSERT_TRUE(LevelLife::Instance->isPlaying());
     hands.hold(ground());
     frames(3);
     hands.lift();
@@ -144,7 +144,7 @@ TEST_F(BridgeRunner, ClosingTheBoardEndsTheLevelOnce) {
     game().screens->openBoard();
     frames(2);
     // Closing the board ended the level: play is over and nothing grows.
-    EXPECT_EQ(game().phase, Phase::Over);
+    EXPECT_TRUE(LevelLife::Instance->isReported());
     EXPECT_FALSE(game().screens->board->object().isActive()) << "nothing opens once the level is over";
     EXPECT_THAT(reports(kGameId), testing::ElementsAre("lose"));
     hands.hold(ground());

@@ -22,7 +22,7 @@ public:
     bool start(Hands& hands) override {
         GameManager* game = GameManager::Instance.get();
         if (!game) return false;
-        if (game->phase == Phase::play) return true;
+        if (LevelLife::Instance->isPlaying()) return true;
         giveName(hands, *game);
         return false;
     }
@@ -30,7 +30,7 @@ public:
     void play(Hands& hands) override { build(hands, kEndlessScore); }
     /// Lays a short bridge as soon as the first rooftop, which can't be missed, is behind.
     void lose(Hands& hands) override {
-        if (GameManager* game = GameManager::Instance.get(); game && game->phase != Phase::play) {
+        if (GameManager* game = GameManager::Instance.get(); game && !LevelLife::Instance->isPlaying()) {
             giveName(hands, *game);
         }
         build(hands, 1);
@@ -66,7 +66,7 @@ private:
             return;
         }
         const Runner& runner = *game->runner;
-        if (game->phase != Phase::play || runner.activity != Runner::Building) return;
+        if (!LevelLife::Instance->isPlaying() || runner.activity != Runner::Building) return;
         const Rooftops& level = *game->rooftops;
         reached_ = std::max(reached_, level.reachedCount);
 
