@@ -65,7 +65,8 @@ void GameManager::prepareLevel() {
     figure.setLocalEuler(kFacingCamera);
 
     showStages(0);
-    gameState = GameState::Reset;
+    LevelLife::Instance->restart();
+    isRepeating = false;
     currentStage = 1;
     makeStage();
 }
@@ -76,7 +77,7 @@ void GameManager::showStages(int done) {
 
 void GameManager::makeStage() {
     currentStep = 0;
-    gameState = GameState::Showing;
+    isRepeating = false;
 
     const int count = lightCount();
     while (std::ssize(steps) < count) {
@@ -102,6 +103,7 @@ void GameManager::onClickPlay() {
     ingameUI->setActive(true);
     tween::rotateLocal(player->object(), kFacingLamps, 1).ease(Ease::Linear);
     ShellUi::Instance->ingameUI->Close();
+    LevelLife::Instance->start();
     music->play();
     showing_ = run(showLevel(kFirstShowDelay));
 }
@@ -118,7 +120,7 @@ Routine GameManager::showLevel(float flashGap) {
         }
     }
     tut->text = "NOW REPEAT IT!";
-    gameState = GameState::Repeating;
+    isRepeating = true;
     co_await seconds(2);
     tut->text = "";
 }
@@ -161,8 +163,7 @@ Routine GameManager::nextStage() {
 
 void GameManager::endGame(bool isWin) {
     // The level is reported once, however it ends.
-    if (gameState == GameState::Ended) return;
-    gameState = GameState::Ended;
+    if (!LevelLife::Instance->decide()) return;
     ending_ = run(endLevel(isWin));
 }
 

@@ -9,12 +9,12 @@
 #include "games/party/memory_light/character.h"
 #include "games/party/memory_light/lamp.h"
 #include "games/party/memory_light/step_marker.h"
+#include "shell/level/level_life.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::memory_light {
 
 /// 3 and 1 are the order in which play uses them.
-enum class GameState { Reset = 0, Repeating = 1, Ended = 2, Showing = 3 };
 
 /// The whole of memory light: the lamps flash a sequence of colours, stage after stage, and the player taps them back
 /// in the same order. A wrong tap loses the level at once; repeating every stage wins it.
@@ -49,8 +49,10 @@ public:
     Ref<AudioSource> music;
 
     // The state of play, for the screens and the pilot to read.
-
-    GameState gameState = GameState::Reset;
+    /// The sequence has been shown and the player is to repeat it; false while it is being shown.
+    bool isRepeating = false;
+    /// Whether a tap on a lamp counts now: while the level is played and the sequence is to be repeated.
+    bool isTakingTaps() const { return LevelLife::Instance->isPlaying() && isRepeating; }
     /// The step markers, one for each place of the sequence, made as they are needed and kept.
     std::vector<Ref<StepMarker>> steps;
     /// The colours of this stage.

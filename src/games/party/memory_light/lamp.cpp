@@ -10,7 +10,7 @@ void Lamp::onCreate() {
 }
 
 void Lamp::onPress() {
-    if (!game || game->gameState != GameState::Repeating) return;
+    if (!game || !game->isTakingTaps()) return;
     game->onLampTapped(colourIndex);
     flare();
 }

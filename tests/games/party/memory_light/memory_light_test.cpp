@@ -30,9 +30,9 @@ protected:
 
     void waitForRepeating() {
         simulation().stepUntil(40 * Time::kFramesPerSecond, [] {
-            return game().gameState == GameState::Repeating && game().currentStep < std::ssize(game().stepLevel);
+            return game().isTakingTaps() && game().currentStep < std::ssize(game().stepLevel);
         });
-        ASSERT_EQ(game().gameState, GameState::Repeating);
+        ASSERT_TRUE(game().isTakingTaps());
     }
 
     void tapLamp(int colour) {
@@ -52,7 +52,7 @@ protected:
 
     /// Repeats every stage that is left, and waits for the level's end to be reported.
     void winTheLevel() {
-        while (game().gameState != GameState::Ended) {
+        while (!LevelLife::Instance->isDecided()) {
             waitForRepeating();
             repeatTheStage();
         }
@@ -87,7 +87,7 @@ TEST_F(MemoryLightJourney, CountsTheStagesDoneInGreen) {
     waitForRepeating();
     repeatTheStage();
     EXPECT_EQ(game().stageText->text, "<color=#00ff00ff>2</color>/2");
-    EXPECT_EQ(game().gameState, GameState::Ended);
+    EXPECT_TRUE(LevelLife::Instance->isDecided());
 }
 
 TEST_F(MemoryLightJourney, LengthensTheSequenceAfterAWinThenAddsStages) {
@@ -112,7 +112,7 @@ TEST_F(MemoryLightJourney, LosesAtOnceOnAWrongColourAndKeepsTheSettings) {
     repeatTheStage();
     waitForRepeating();
     tapLamp((game().stepLevel[0] + 2) % GameManager::kColourCount);
-    EXPECT_EQ(game().gameState, GameState::Ended);
+    EXPECT_TRUE(LevelLife::Instance->isDecided());
     play("wait 8");
     EXPECT_THAT(reports(), ElementsAre("lose"));
     EXPECT_EQ(setting("mllight_count").asInt(), 4);
@@ -124,13 +124,13 @@ TEST_F(MemoryLightJourney, OnlyFlaresATapBetweenAStageAndTheNext) {
     startAndWatch();
     repeatTheStage();
     ASSERT_EQ(game().currentStep, 3);
-    ASSERT_EQ(game().gameState, GameState::Repeating);
+    ASSERT_TRUE(game().isTakingTaps());
     // Straight after the stage, before the next sequence is made: neither counted nor lost.
     for (int colour = 0; colour < GameManager::kColourCount; ++colour) {
         const Vec3 at = game().cameraRig->mainCam->worldToScreen(game().lamps[colour]->button->position());
         play(fmt::format("tap {} {}", at.x, at.y));
     }
-    EXPECT_NE(game().gameState, GameState::Ended);
+    EXPECT_FALSE(LevelLife::Instance->isDecided());
     EXPECT_THAT(reports(), IsEmpty());
 
     winTheLevel();

@@ -38,7 +38,7 @@ private:
 
     static void repeat(Hands& hands, int offset) {
         const GameManager& light = game();
-        if (light.gameState != GameState::Repeating || light.currentStep >= std::ssize(light.stepLevel)) return;
+        if (!light.isTakingTaps() || light.currentStep >= std::ssize(light.stepLevel)) return;
         const int colour = (light.stepLevel[light.currentStep] + offset) % GameManager::kColourCount;
         for (const auto& ball : light.lamps) {
             if (ball->colourIndex != colour) continue;
