@@ -15,12 +15,12 @@ void GameManager::loadRandomCourse() {
 }
 
 void GameManager::onWin() {
-    if (std::exchange(isReported, true)) return;
+    if (isOver()) return;
     GameHost::Instance->onCompleteGame();
 }
 
 void GameManager::onLose() {
-    if (std::exchange(isReported, true)) return;
+    if (isOver()) return;
     GameHost::Instance->onLoseGame(false);
 }
 

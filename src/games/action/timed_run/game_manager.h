@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "prelude/prelude.h"
+#include "shell/level/level_life.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::timed_run {
@@ -20,13 +21,11 @@ public:
     void loadRandomCourse();
     void onWin();
     void onLose();
-    /// Once either has been reported.
-    bool isOver() const { return isReported; }
+    /// Once either has been reported: the shell's level life knows.
+    bool isOver() const { return LevelLife::Instance->isReported(); }
 
 private:
     void onCreate() override { Instance.set(*this); }
-
-    bool isReported = false;
 };
 
 /// The start screen and the hints.
