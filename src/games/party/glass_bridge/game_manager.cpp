@@ -95,7 +95,7 @@ void GameManager::activateDrone() {
 }
 
 void GameManager::onComplete() {
-    if (std::exchange(hasReported_, true)) return;
+    if (LevelLife::Instance->isReported()) return;
     isDefeat = false;
     ShellSettings::isWinGlassBridge.set(1);
     Screens::Instance->playScreen->setActive(false);
@@ -105,7 +105,7 @@ void GameManager::onComplete() {
 }
 
 void GameManager::onLose() {
-    if (player->isWin || std::exchange(hasReported_, true)) return;
+    if (player->isWin || LevelLife::Instance->isReported()) return;
     Screens::Instance->playScreen->setActive(false);
     ShellUi::Instance->hideHome();
     GameHost::Instance->onLoseGame(false);

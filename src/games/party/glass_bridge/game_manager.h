@@ -6,6 +6,7 @@
 #include "games/party/glass_bridge/bridge.h"
 #include "games/party/glass_bridge/drone.h"
 #include "games/party/glass_bridge/player.h"
+#include "shell/level/level_life.h"
 #include "shell/util/sole_instance.h"
 #include "shell/wheel/booster.h"
 
@@ -62,7 +63,6 @@ private:
     bool canUseSkill(int id) const;
 
     Task start_, bots_;
-    bool hasReported_ = false;
 };
 
 }  // namespace funfair::glass_bridge
