@@ -13,7 +13,7 @@ class CameraFollow : public Component {
 public:
     enum class Mode { Follow, Unfollow, Win, Action };
 
-    static inline SoleInstance<CameraFollow> Instance;
+    static inline SoleInstance<CameraFollow> instance;
 
     /// From the runner.
     Vec3 offset{0};
@@ -35,7 +35,7 @@ public:
     void showHit();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override { run(takeStartPose()); }
 
     Routine takeStartPose();

@@ -19,7 +19,7 @@ public:
 /// Makes the course of the level.
 class CourseMaker : public Component {
 public:
-    static inline SoleInstance<CourseMaker> Instance;
+    static inline SoleInstance<CourseMaker> instance;
 
     /// The game camera.
     Ref<Object> eye;
@@ -34,7 +34,7 @@ public:
     void makeRandomCourse();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
 };
 

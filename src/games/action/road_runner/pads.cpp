@@ -11,13 +11,13 @@ void JumpPath::onTriggerEnter(Collider& other) {
     if (const auto runner = other.object().get<Runner>()) {
         runner->animator->crossFade("Jump", Runner::kFade);
     }
-    AudioManager::Instance->playOneShot("Jump");
+    AudioManager::instance->playOneShot("Jump");
 }
 
 void CoinPickup::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Player")) return;
     object().setActive(false);
-    AudioManager::Instance->playOneShot("Coin");
+    AudioManager::instance->playOneShot("Coin");
 }
 
 }  // namespace funfair::road_runner

@@ -19,9 +19,9 @@ void Runner::onFirstFrame() {
     nextPos = 0;
     isRunning = true;
     setState(State::Idle);
-    courseMaker = *CourseMaker::Instance;
+    courseMaker = *CourseMaker::instance;
 
-    const int level = GameHost::Instance->curGameLevel;
+    const int level = GameHost::instance->curGameLevel;
     if (level >= 1 && level <= std::ssize(courseMaker->courseTemplates)) {
         courseMaker->makeCourse(level - 1);
     } else {
@@ -31,15 +31,15 @@ void Runner::onFirstFrame() {
     ragdoll->recover();
     start_ = object().position();
     body->lookAt(courseMaker->waypoints.front()->position());
-    AudioManager::Instance->play("BackGround", false);
+    AudioManager::instance->play("BackGround", false);
     isLevelTextShown = true;
     playButton->onClick.add(this, &Runner::onStart);
-    homeButton = ShellUi::Instance->homeBtn;
+    homeButton = ShellUi::instance->homeBtn;
 }
 
 void Runner::onFrame() {
     if (!isRunning) return;
-    CameraFollow::Instance->follow();
+    CameraFollow::instance->follow();
     setState(Input::isHeld() ? State::Move : State::Idle);
     if (progressFill) progressFill->fillAmount = progress();
 }
@@ -66,7 +66,7 @@ void Runner::onStart() {
     setState(State::Move);
     tutorials->setActive(false);
     if (!std::exchange(isLevelTextShown, false)) return;
-    ShellUi::Instance->ingameUI->closeText();
+    ShellUi::instance->inGameUi->closeText();
 }
 
 void Runner::setState(State next) {
@@ -98,7 +98,7 @@ void Runner::reachWaypoint() {
     if (++nextPos >= std::ssize(waypoints)) return;
     faceNextWaypoint();
     const Vec3 way = waypoints[nextPos]->position() - body->position();
-    CameraFollow& camera = *CameraFollow::Instance;
+    CameraFollow& camera = *CameraFollow::instance;
     if (std::abs(way.x) > std::abs(way.z)) {
         way.x > 0 ? camera.turnRight() : camera.turnLeft();
     } else {
@@ -116,14 +116,14 @@ void Runner::finish() {
     isRunning = false;
     animator->setFloat("speed", 0);
     after(kDanceDelay, [this] { startDance(); });
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Win");
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Win");
     homeButton->object().setActive(false);
-    GameHost::Instance->onCompleteGame();
+    GameHost::instance->onCompleteGame();
 }
 
 void Runner::startDance() {
-    CameraFollow::Instance->setMode(CameraFollow::Mode::Action);
+    CameraFollow::instance->setMode(CameraFollow::Mode::Action);
     setState(State::Dance);
 }
 
@@ -134,12 +134,12 @@ void Runner::onTriggerEnter(Collider& other) {
     setState(State::Die);
     capsule->setEnabled(false);
     ragdoll->goLimp();
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Hurt");
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Hurt");
     hitFx->play();
-    CameraFollow::Instance->showHit();
+    CameraFollow::instance->showHit();
     homeButton->object().setActive(false);
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 }  // namespace funfair::road_runner

@@ -34,7 +34,7 @@ void CameraRig::showEnd(Vec3 pos) {
 }
 
 void CameraRig::onLateFrame() {
-    if (!manager || !LevelLife::Instance->isPlaying()) return;
+    if (!manager || !LevelLife::instance->isPlaying()) return;
     const Vec3 here = object().position();
     const Vec3 runner = manager->player->object().position();
     const Vec3 goal(0, runner.y + offset.y, runner.z + offset.z);

@@ -36,17 +36,17 @@ void GameManager::onFirstFrame() {
     Environment::current().fog.enabled = false;
 
     startButton->onClick.add(this, &GameManager::onClickStart);
-    homeButton = ShellUi::Instance->homeBtn;
+    homeButton = ShellUi::instance->homeBtn;
     initializeGame();
     AdAudioHelper::show(canvas, audioAdPlace);
 }
 
 void GameManager::initializeGame() {
     starting.stop();
-    LevelLife::Instance->restart();
+    LevelLife::instance->restart();
     startScreen->setActive(true);
     startButton->object().setActive(true);
-    ingameUI->setActive(false);
+    inGameUi->setActive(false);
     ingameTutorial->setActive(true);
     endObstacle->setActive(false);
     attackTime = Random::range(kFirstAttack[0], kFirstAttack[1]);
@@ -64,10 +64,10 @@ void GameManager::initializeGame() {
 }
 
 void GameManager::onClickStart() {
-    if (!LevelLife::Instance->isReady() || starting.isRunning()) return;
+    if (!LevelLife::instance->isReady() || starting.isRunning()) return;
     startScreen->setActive(false);
     startButton->object().setActive(false);
-    ShellUi::Instance->ingameUI->closeText();
+    ShellUi::instance->inGameUi->closeText();
     starting = run(startLevel());
 }
 
@@ -82,14 +82,14 @@ Routine GameManager::startLevel() {
     }
     cameraHandle->showPlay();
     co_await seconds(kRunIn);
-    ingameUI->setActive(true);
-    LevelLife::Instance->start();
+    inGameUi->setActive(true);
+    LevelLife::instance->start();
     co_await seconds(kHintSeconds);
     ingameTutorial->setActive(false);
 }
 
 void GameManager::onFrame() {
-    if (!LevelLife::Instance->isPlaying()) return;
+    if (!LevelLife::instance->isPlaying()) return;
     orderAttacks();
     countDown();
 }
@@ -112,7 +112,7 @@ void GameManager::showTime() {
 }
 
 void GameManager::endGame(bool isWin) {
-    if (!LevelLife::Instance->decide()) return;
+    if (!LevelLife::instance->decide()) return;
     run(endLevel(isWin));
 }
 
@@ -154,9 +154,9 @@ Routine GameManager::showLoss() {
     for (const Ref<Pursuer>& imposter : imposters) imposter->animationHandle->animator->setFloat("speed", 0);
     co_await seconds(1);
     for (const Ref<Pursuer>& imposter : imposters) imposter->animationHandle->playState("Sing", kFade);
-    if (GameHelper::checkLevelXaDu()) AudioController::Instance->playOneShot("brumbleVantor");
+    if (GameHelper::checkLevelXaDu()) AudioController::instance->playOneShot("brumbleVantor");
     co_await seconds(5);
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 }  // namespace funfair::run_away

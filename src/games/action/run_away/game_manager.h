@@ -17,7 +17,7 @@ namespace funfair::run_away {
 /// or a loss at the first bite that lands.
 class GameManager : public Component {
 public:
-    static inline SoleInstance<GameManager> Instance;
+    static inline SoleInstance<GameManager> instance;
 
     /// Seconds that a level lasts.
     static constexpr float kLevelSeconds = 20;
@@ -37,7 +37,7 @@ public:
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> audioAdPlace;
     /// The panel of play, with the clock.
-    Ref<Object> ingameUI;
+    Ref<Object> inGameUi;
     /// How to swipe.
     Ref<Object> ingameTutorial;
     /// Says at 00:00 that the level is won: the run to the wall and the dance that follow take no more input.
@@ -55,7 +55,7 @@ public:
     void endGame(bool isWin);
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     void onFrame() override;
 

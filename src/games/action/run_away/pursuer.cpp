@@ -53,7 +53,7 @@ Routine Pursuer::dash() {
 }
 
 void Pursuer::onFrame() {
-    if (!LevelLife::Instance->isPlaying() || isDie || attackTimer <= 0) return;
+    if (!LevelLife::instance->isPlaying() || isDie || attackTimer <= 0) return;
     attackTimer -= Time::delta();
     warningFill->fillAmount = (attackTime - attackTimer) / attackTime;
     if (attackTimer <= 0) bite();

@@ -29,7 +29,7 @@ void Runner::reset() {
 }
 
 void Runner::onFrame() {
-    if (!LevelLife::Instance->isPlaying() || !Input::isHeld()) return;
+    if (!LevelLife::instance->isPlaying() || !Input::isHeld()) return;
     if (manager->ingameTutorial->isActive()) manager->ingameTutorial->setActive(false);
     const float swipe = Input::mouseAxis().x;
     if (swipe > kSwipe) {
@@ -51,7 +51,7 @@ void Runner::switchLane(bool isLeft) {
 }
 
 void Runner::die() {
-    if (!LevelLife::Instance->isPlaying()) return;
+    if (!LevelLife::instance->isPlaying()) return;
     deathFx->object().setActive(true);
     deathFx->play();
     animator->playState("Die", kFade);

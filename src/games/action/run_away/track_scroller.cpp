@@ -24,7 +24,7 @@ void TrackScroller::reset() {
 }
 
 void TrackScroller::onFrame() {
-    if (!manager || !LevelLife::Instance->isPlaying()) return;
+    if (!manager || !LevelLife::instance->isPlaying()) return;
     const Vec3 step = axis::back * trackSpeed * Time::delta();
     building->setPosition(building->position() + step);
     for (const Ref<Object>& path : paths) path->setPosition(path->position() + step);

@@ -26,17 +26,17 @@ void CameraFollow::takeStartPose() {
 void CameraFollow::startPlayView() {
     tween::move(object(), kPlayPosition, kRiseSeconds);
     tween::rotate(object(), kPlayAngles, kRiseSeconds).onComplete({this, &CameraFollow::letGo});
-    Runner::Instance->act("start");
+    Runner::instance->act("start");
 }
 
 void CameraFollow::letGo() {
-    Runner& runner = *Runner::Instance;
+    Runner& runner = *Runner::instance;
     // The runner may have been knocked down or run out of time on the way up.
-    if (GameManager::Instance->isOver()) return;
+    if (GameManager::instance->isOver()) return;
     runner.allowMove = true;
     allowCameraFollow = true;
     runner.allowAction = true;
-    Screens::Instance->tutorialStart->setActive(true);
+    Screens::instance->tutorialStart->setActive(true);
 }
 
 void CameraFollow::follow() {
@@ -50,7 +50,7 @@ void CameraFollow::setMode(Mode mode) {
     if (mode != Mode::End) return;
     allowCameraFollow = false;
     tween::move(object(), {player->position().x, kFinishHeight, kFinishZ}, kFinishSeconds)
-        .onComplete({this, [] { Runner::Instance->act("end"); }});
+        .onComplete({this, [] { Runner::instance->act("end"); }});
     tween::rotate(object(), {0, 0, 0}, kFinishSeconds);
 }
 

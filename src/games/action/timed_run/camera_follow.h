@@ -12,7 +12,7 @@ class CameraFollow : public Component {
 public:
     enum class Mode { Start, Follow, End, None };
 
-    static inline SoleInstance<CameraFollow> Instance;
+    static inline SoleInstance<CameraFollow> instance;
 
     /// From the runner, while following.
     Vec3 offset{0};
@@ -29,7 +29,7 @@ public:
     void follow();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void letGo();
 };
 

@@ -15,7 +15,7 @@ void Clock::countDown() {
     if (time <= 0) {
         time = 0;
         isCounting = false;
-        GameManager::Instance->onLose();
+        GameManager::instance->onLose();
     }
     show();
 }

@@ -9,7 +9,7 @@ namespace funfair::timed_run {
 /// The clock. When it runs out the level is lost.
 class Clock : public Component {
 public:
-    static inline SoleInstance<Clock> Instance;
+    static inline SoleInstance<Clock> instance;
 
     /// Seconds left.
     float time = 60;
@@ -24,7 +24,7 @@ public:
     void stopCounting() { isCounting = false; }
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     void show();
 };

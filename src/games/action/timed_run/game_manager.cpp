@@ -16,19 +16,19 @@ void GameManager::loadRandomCourse() {
 
 void GameManager::onWin() {
     if (isOver()) return;
-    GameHost::Instance->onCompleteGame();
+    GameHost::instance->onCompleteGame();
 }
 
 void GameManager::onLose() {
     if (isOver()) return;
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 void Screens::onStartGame() {
     if (!tutorial->isActive()) return;
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     tutorial->setActive(false);
-    CameraFollow::Instance->startPlayView();
+    CameraFollow::instance->startPlayView();
 }
 
 }  // namespace funfair::timed_run

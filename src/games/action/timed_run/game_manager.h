@@ -10,7 +10,7 @@ namespace funfair::timed_run {
 /// Makes the course, and reports the end of the level to the shell once.
 class GameManager : public Component {
 public:
-    static inline SoleInstance<GameManager> Instance;
+    static inline SoleInstance<GameManager> instance;
 
     /// By course number.
     std::vector<Template> courses;
@@ -22,16 +22,16 @@ public:
     void onWin();
     void onLose();
     /// Once either has been reported: the shell's level life knows.
-    bool isOver() const { return LevelLife::Instance->isReported(); }
+    bool isOver() const { return LevelLife::instance->isReported(); }
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 /// The start screen and the hints.
 class Screens : public Component {
 public:
-    static inline SoleInstance<Screens> Instance;
+    static inline SoleInstance<Screens> instance;
 
     Ref<ui::Button> startButton;
     /// The start screen, and the hint to hold that shows once the runner may go.
@@ -40,7 +40,7 @@ public:
     void onStartGame();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 }  // namespace funfair::timed_run

@@ -22,12 +22,12 @@ constexpr int kDie = 3;
 
 void Runner::onFirstFrame() {
     const int id = theMap();
-    SkyController::Instance->chooseSky(id);
-    AudioManager::Instance->play("BackGround", false);
-    GameManager& game = *GameManager::Instance;
+    SkyController::instance->chooseSky(id);
+    AudioManager::instance->play("BackGround", false);
+    GameManager& game = *GameManager::instance;
     if (id < std::ssize(game.courses)) {
         game.loadCourse(id);
-        SkyController::Instance->colourGround(id);
+        SkyController::instance->colourGround(id);
     } else {
         game.loadRandomCourse();
     }
@@ -35,14 +35,14 @@ void Runner::onFirstFrame() {
     allowMove = false;
     isTimeOutDeathDue = true;
 
-    CameraFollow::Instance->takeStartPose();
-    Screens::Instance->startButton->onClick.add(&*Screens::Instance, &Screens::onStartGame);
+    CameraFollow::instance->takeStartPose();
+    Screens::instance->startButton->onClick.add(&*Screens::instance, &Screens::onStartGame);
 }
 
 void Runner::onFrame() {
-    CameraFollow::Instance->follow();
-    if (Clock::Instance->time <= 0 && isTimeOutDeathDue) runOutOfTime();
-    if (allowMove) Clock::Instance->countDown();
+    CameraFollow::instance->follow();
+    if (Clock::instance->time <= 0 && isTimeOutDeathDue) runOutOfTime();
+    if (allowMove) Clock::instance->countDown();
     moveAhead();
 }
 
@@ -51,7 +51,7 @@ void Runner::moveAhead() {
     moveAmount = isRunning ? 1 : 0;
     animator->setFloat("speed", moveAmount);
     if (!isRunning) return;
-    Screens::Instance->tutorialStart->setActive(false);
+    Screens::instance->tutorialStart->setActive(false);
     object().setPosition(object().position() + object().forward() * speed * Time::delta());
 }
 
@@ -60,53 +60,53 @@ void Runner::runOutOfTime() {
     capsule->setEnabled(false);
     playAnimation(kDie);
     hitFx->play();
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Shotgun");
-    AudioManager::Instance->playOneShot("Hurt");
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Shotgun");
+    AudioManager::instance->playOneShot("Hurt");
 }
 
 void Runner::onTriggerEnter(Collider& other) {
     // The finish's trigger and the obstacles stay where they are once the level has ended.
-    if (GameManager::Instance->isOver()) return;
+    if (GameManager::instance->isOver()) return;
     const Layer layer = other.object().layer();
     if (layer == Layer(kObstacleLayer)) {
         hit();
     } else if (layer == Layer(kWinLayer)) {
         finish();
-    } else if (layer == Layer(kElevatorLayer) && Elevator::Instance) {
-        Elevator::Instance->setDoors("open");
+    } else if (layer == Layer(kElevatorLayer) && Elevator::instance) {
+        Elevator::instance->setDoors("open");
     }
 }
 
 void Runner::hit() {
     allowAction = allowMove = false;
     capsule->setEnabled(false);
-    Clock::Instance->stopCounting();
+    Clock::instance->stopCounting();
     playAnimation(kDie);
     hitFx->play();
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Hurt");
-    GameManager::Instance->onLose();
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Hurt");
+    GameManager::instance->onLose();
 }
 
 void Runner::finish() {
     animator->crossFade("RunningEndGame", kFade);
-    CameraFollow::Instance->allowCameraFollow = false;
+    CameraFollow::instance->allowCameraFollow = false;
     allowAction = allowMove = false;
-    Clock::Instance->stopCounting();
+    Clock::instance->stopCounting();
     act("end");
-    CameraFollow::Instance->setMode(CameraFollow::Mode::End);
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Win");
+    CameraFollow::instance->setMode(CameraFollow::Mode::End);
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Win");
     TheMap.set(theMap() + 1);
-    GameManager::Instance->onWin();
+    GameManager::instance->onWin();
 }
 
 void Runner::act(std::string_view action) {
     if (action == "start") {
         // It waits facing the camera, and turns to run down the course, along +z.
         tween::rotate(object(), {0, 0, 0}, kTurnSeconds).onComplete({this, [this] {
-                                                                         if (!GameManager::Instance->isOver()) {
+                                                                         if (!GameManager::instance->isOver()) {
                                                                              allowMove = true;
                                                                          }
                                                                      }});

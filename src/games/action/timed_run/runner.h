@@ -11,7 +11,7 @@ namespace funfair::timed_run {
 /// The runner: it runs straight on while a finger is held, against the clock.
 class Runner : public Component {
 public:
-    static inline SoleInstance<Runner> Instance;
+    static inline SoleInstance<Runner> instance;
 
     float speed = 6;
     Ref<Animator> animator;
@@ -34,7 +34,7 @@ public:
     void moveAhead();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     void onFrame() override;
     void onTriggerEnter(Collider& other) override;

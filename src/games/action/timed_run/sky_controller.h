@@ -10,7 +10,7 @@ namespace funfair::timed_run {
 /// The light and sky of each group of courses, and the colour of the ground in each course.
 class SkyController : public Component {
 public:
-    static inline SoleInstance<SkyController> Instance;
+    static inline SoleInstance<SkyController> instance;
 
     /// For courses 0 to 3, 4 to 6, and the rest.
     std::vector<Atmosphere> skyMaterials;
@@ -26,7 +26,7 @@ public:
     void colourGround(int id) { groundMaterial->tint = groundColours.at(id); }
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 }  // namespace funfair::timed_run

@@ -21,7 +21,7 @@ int characterCount(std::string_view text) {
 void BoardRow::show(const Entry& user, int place) {
     nameText->text = user.name;
     pointsText->text = std::to_string(user.point);
-    flag->sprite = FlagManager::Instance().getFlagSprite(user.country, "us");
+    flag->sprite = FlagManager::instance().getFlagSprite(user.country, "us");
     setPlace(place);
 }
 
@@ -36,7 +36,7 @@ void Board::initialize(GameManager& master) {
     if (built_) return;
     built_ = true;
     game = master;
-    PlayerData& data = *PlayerData::Instance;
+    PlayerData& data = *PlayerData::instance;
     entries.clear();
     dataRank->initialize(static_cast<int>(std::ssize(madeUp.names)));
     backButton->onClick.add(this, &Board::close);
@@ -133,7 +133,7 @@ void Board::close() {
     if (reported_) return;
     reported_ = true;
     object().setActive(false);
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 void NameForm::initialize(Screens& ui) {

@@ -37,7 +37,7 @@ std::span<const char* const> flagCodes() {
 }
 
 void PlayerData::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void PlayerData::loadData() {
@@ -62,7 +62,7 @@ void BoardData::initialize(int count) {
 }
 
 void BoardData::loadData() {
-    auto& prefs = SettingsStore::Instance();
+    auto& prefs = SettingsStore::instance();
     for (int id = 1; id <= entryCount; ++id) {
         std::string name = prefs.getString(numbered(kMemberName, id), "");
         if (name.empty()) break;
@@ -79,7 +79,7 @@ void BoardData::saveData() const {
 void BoardData::saveEntry(int id) const {
     if (id < 1 || id > std::ssize(library.users)) return;
     const Entry& user = library.users[id - 1];
-    auto& prefs = SettingsStore::Instance();
+    auto& prefs = SettingsStore::instance();
     prefs.setString(numbered(kMemberName, id), user.name);
     prefs.setInt(numbered(kMemberPoint, id), user.point);
     prefs.setString(numbered(kMemberCountry, id), user.country);

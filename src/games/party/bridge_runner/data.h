@@ -33,7 +33,7 @@ struct GameData {
 /// Holds the player's record, and stores it whole whenever it changes.
 class PlayerData : public Component {
 public:
-    static inline SoleInstance<PlayerData> Instance;
+    static inline SoleInstance<PlayerData> instance;
 
     GameData gameData;
 

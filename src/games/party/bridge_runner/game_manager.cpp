@@ -113,7 +113,7 @@ void GrowingBridge::updateGrowth(float speed, Callback<> onFinish) {
             screens.showHint(false, 1);
             if (isShow) {
                 isShow = false;
-                ShellUi::Instance->ingameUI->closeText();
+                ShellUi::instance->inGameUi->closeText();
             }
         }
     }
@@ -206,7 +206,7 @@ void Screens::setName(std::string_view name) {
 
 void Screens::openBoard() {
     // Before a name exists there is no board to show, and after the level is reported nothing opens.
-    if (!board->isBuilt() || LevelLife::Instance->isReported()) return;
+    if (!board->isBuilt() || LevelLife::instance->isReported()) return;
     Object& shown = board->object();
     if (shown.isActive()) return;
     // The board pops in as it opens, growing from a smaller size.
@@ -223,11 +223,11 @@ void Screens::openBoard() {
 // The game.
 
 void GameManager::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void GameManager::onFirstFrame() {
-    ShellUi::Instance->ingameUI->closeText();
+    ShellUi::instance->inGameUi->closeText();
     total = 0;
     playerData->loadData();
     bestBefore = record().maxTotal;
@@ -255,8 +255,8 @@ void GameManager::setTotal(int value) {
 }
 
 void GameManager::finish(bool isWin) {
-    ShellUi::Instance->hideHome();
-    if (isWin) GameHost::Instance->onCompleteGame();
+    ShellUi::instance->hideHome();
+    if (isWin) GameHost::instance->onCompleteGame();
 }
 
 void GameManager::playOneShot(std::string_view name, float volume) const {

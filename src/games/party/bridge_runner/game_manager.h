@@ -208,7 +208,7 @@ private:
 /// The bridge runner: an endless run over rooftops, ended by a fall, and ranked on a board.
 class GameManager : public Component {
 public:
-    static inline SoleInstance<GameManager> Instance;
+    static inline SoleInstance<GameManager> instance;
 
     /// Each scenery piece is this long, and a new one is laid when the runner is this far into the first.
     static constexpr float kMapLength = 91.88f;

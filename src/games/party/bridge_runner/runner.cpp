@@ -41,7 +41,7 @@ void Runner::takeNextBridge() {
 }
 
 void Runner::onFrame() {
-    if (!gameManager || !LevelLife::Instance->isPlaying()) return;
+    if (!gameManager || !LevelLife::instance->isPlaying()) return;
     if (activity == Building) {
         currentBridge().updateGrowth(growthSpeed, {this, &Runner::onBridgeLaid});
         return;
@@ -58,7 +58,7 @@ void Runner::onFrame() {
         const Rooftop& current = gameManager->rooftops->currentRooftop();
         if (runner.localPosition().x >= current.maxPoint().x + kFallReach) {
             // The run is over; the level is reported when the board that the fall opens is closed.
-            LevelLife::Instance->decide();
+            LevelLife::instance->decide();
             GameData& data = gameManager->record();
             data.place = gameManager->screens->board->placePlayer(data.maxTotal);
             gameManager->playerData->saveData();
@@ -134,7 +134,7 @@ void Runner::startOnRoof() {
     cam->goToView(0);
     tween::rotateLocal(*thief, Vec3(0), 0.5f);
     animator->setBool("IsRun", false);
-    LevelLife::Instance->start();
+    LevelLife::instance->start();
     gameManager->screens->showHint(true, 1);
 }
 
@@ -190,7 +190,7 @@ Routine Runner::introduction() {
     tween::kill(lift->object());
 
     animator->setBool("IsRun", false);
-    LevelLife::Instance->start();
+    LevelLife::instance->start();
     master.screens->showHint(true, 1);
 }
 

@@ -19,23 +19,23 @@ Routine Bot::decide() {
     while (!isDie) {
         co_await seconds(waitBeforeJump());
         const Vec3 target = pickTarget();
-        if (isJumping || !Player::Instance->isPlaying) continue;
-        if (GameManager::Instance->isDefeat) co_return;
+        if (isJumping || !Player::instance->isPlaying) continue;
+        if (GameManager::instance->isDefeat) co_return;
         jump_ = run(jump(target));
         if (isWin) co_return;
     }
 }
 
 float Bot::waitBeforeJump() const {
-    const Bridge& bridge = *Bridge::Instance;
+    const Bridge& bridge = *Bridge::instance;
     const int pairs = std::ssize(bridge.safePanels);
     const bool isBlocked = jumpCount < pairs && bridge.safePanels[jumpCount]->isOccupied;
     if (jumpCount >= pairs || isBlocked || (id >= 1 && id <= 3)) return kShortWait;
-    return Random::range(static_cast<float>(id / 2), Screens::Instance->timePlay / static_cast<float>(pairs));
+    return Random::range(static_cast<float>(id / 2), Screens::instance->timePlay / static_cast<float>(pairs));
 }
 
 Vec3 Bot::pickTarget() {
-    const Bridge& bridge = *Bridge::Instance;
+    const Bridge& bridge = *Bridge::instance;
     const bool isBold = Random::below(0, 2) == 1;
     if (jumpCount >= std::ssize(bridge.safePanels)) {
         isWin = true;
@@ -50,7 +50,7 @@ Vec3 Bot::pickTarget() {
 
 Routine Bot::jump(Vec3 target) {
     if (isDie) co_return;
-    const Bridge& bridge = *Bridge::Instance;
+    const Bridge& bridge = *Bridge::instance;
     isJumping = true;
     ++jumpCount;
     if (jumpCount == std::ssize(bridge.safePanels)) bridge.endLanding->setEnabled(true);
@@ -77,14 +77,14 @@ void Bot::onCollisionEnter(const Collision& collision) {
 }
 
 void Bot::fall() {
-    AudioManager::Instance->playOneShot("Scream", 1);
+    AudioManager::instance->playOneShot("Scream", 1);
     animator->crossFade("Falling", 0.1f);
     isFail = true;
 }
 
 void Bot::shoot() {
     animator->crossFade("Dead", 0.1f);
-    AudioManager::Instance->playOneShot("gun_rifle_shot_04", 0.8f);
+    AudioManager::instance->playOneShot("gun_rifle_shot_04", 0.8f);
     if (id % 2 == 0) deathFx->play();
 }
 

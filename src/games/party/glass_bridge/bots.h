@@ -11,7 +11,7 @@ namespace funfair::glass_bridge {
 /// the end of the level shoots those that never left the start.
 class Bots : public Component {
 public:
-    static inline SoleInstance<Bots> Instance;
+    static inline SoleInstance<Bots> instance;
 
     /// Builds a bot in the look of this number.
     std::function<void(Object&, int)> botTemplate;
@@ -26,7 +26,7 @@ public:
     void botsEnd();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     Routine botEnd();
 

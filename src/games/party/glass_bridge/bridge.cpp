@@ -47,12 +47,12 @@ int Bridge::pairsForLevel(int level) {
 }
 
 void Bridge::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void Bridge::onFirstFrame() {
     // Before the rows are spawned, so that they and every later reader agree on the count.
-    setPairCount(pairsForLevel(GameHost::Instance->curGameLevel));
+    setPairCount(pairsForLevel(GameHost::instance->curGameLevel));
     leftRow->spawn();
     rightRow->spawn();
     const int count = pairCount();
@@ -75,7 +75,7 @@ void Bridge::onFirstFrame() {
         safePanels.push_back(safe);
         breakingPanels.push_back(breaks);
     }
-    GameManager::Instance->isFlickerAll = false;
+    GameManager::instance->isFlickerAll = false;
 }
 
 void Bridge::flashPath() {
@@ -89,7 +89,7 @@ Routine Bridge::flashingPath() {
         co_await seconds(flashSeconds);
     }
     flashWholePath(true);
-    Screens::Instance->timeShown->setActive(true);
+    Screens::instance->timeShown->setActive(true);
     index = 0;
 }
 
@@ -109,9 +109,9 @@ void Bridge::startBreaking() {
 
 void Bridge::onFrame() {
     if (!isBreaking) return;
-    Screens::Instance->timeEnd();
+    Screens::instance->timeEnd();
     if (panelsDone >= std::ssize(safePanels)) {
-        Bots::Instance->botsEnd();
+        Bots::instance->botsEnd();
         isBreaking = false;
         panelsDone = 0;
         return;

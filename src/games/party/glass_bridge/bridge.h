@@ -24,7 +24,7 @@ public:
 /// at the end of a level.
 class Bridge : public Component {
 public:
-    static inline SoleInstance<Bridge> Instance;
+    static inline SoleInstance<Bridge> instance;
 
     // Wired by the template.
 

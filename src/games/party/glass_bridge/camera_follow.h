@@ -9,7 +9,7 @@ namespace funfair::glass_bridge {
 /// for a win.
 class CameraFollow : public Component {
 public:
-    static inline SoleInstance<CameraFollow> Instance;
+    static inline SoleInstance<CameraFollow> instance;
 
     Ref<Object> followed;
     float speed = 5;
@@ -19,7 +19,7 @@ public:
     void showVictory();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override { isFollowing = true; }
     void onLateFrame() override;
 };

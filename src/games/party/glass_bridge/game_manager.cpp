@@ -16,7 +16,7 @@ constexpr float kBillboardScale = 0.5f;
 }  // namespace
 
 void GameManager::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     booster->onTap().add(this, &GameManager::useSkill);
 }
 
@@ -38,31 +38,31 @@ void GameManager::placeBillboards() {
 }
 
 void GameManager::onClickPlay() {
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     startScreen->setActive(false);
     booster->withdrawWheel();
-    Screens::Instance->timeShown->setActive(true);
+    Screens::instance->timeShown->setActive(true);
     bots_ = run(startBots());
     start_ = run(delayStart());
 }
 
 Routine GameManager::startBots() {
     co_await seconds(1);
-    Bots::Instance->moveBots();
+    Bots::instance->moveBots();
 }
 
 Routine GameManager::delayStart() {
     co_await seconds(0.5f);
     bridge->flashPath();
-    if (ShellSettings::enableSoundBG.get()) AudioManager::Instance->play("TugOfWarBgSound");
+    if (ShellSettings::enableSoundBg.get()) AudioManager::instance->play("TugOfWarBgSound");
     player->isPlaying = true;
-    Screens::Instance->isTimeRunning = true;
+    Screens::instance->isTimeRunning = true;
     playHint->setActive(true);
 }
 
 bool GameManager::canUseSkill(int id) const {
     // Once the level is won, lost or out of time, or the player is falling, a skill could only report it again.
-    if (isDefeat || player->isWin || player->isFail || Screens::Instance->isTimeUp()) return false;
+    if (isDefeat || player->isWin || player->isFail || Screens::instance->isTimeUp()) return false;
     // The path, the drone and more time serve as well from the start screen, whose button says to tap them; the
     // portal runs from where the player stands, so only in play and between jumps.
     if (id != kPortal) return true;
@@ -84,7 +84,7 @@ void GameManager::useSkill() {
             player->runToPortal(*portal);
             break;
         }
-        case kMoreTime: Screens::Instance->addTime(kMoreSeconds); break;
+        case kMoreTime: Screens::instance->addTime(kMoreSeconds); break;
         default: break;
     }
 }
@@ -95,20 +95,20 @@ void GameManager::activateDrone() {
 }
 
 void GameManager::onComplete() {
-    if (LevelLife::Instance->isReported()) return;
+    if (LevelLife::instance->isReported()) return;
     isDefeat = false;
     ShellSettings::isWinGlassBridge.set(1);
-    Screens::Instance->playScreen->setActive(false);
+    Screens::instance->playScreen->setActive(false);
     booster->countLevel();
-    ShellUi::Instance->hideHome();
-    GameHost::Instance->onCompleteGame();
+    ShellUi::instance->hideHome();
+    GameHost::instance->onCompleteGame();
 }
 
 void GameManager::onLose() {
-    if (player->isWin || LevelLife::Instance->isReported()) return;
-    Screens::Instance->playScreen->setActive(false);
-    ShellUi::Instance->hideHome();
-    GameHost::Instance->onLoseGame(false);
+    if (player->isWin || LevelLife::instance->isReported()) return;
+    Screens::instance->playScreen->setActive(false);
+    ShellUi::instance->hideHome();
+    GameHost::instance->onLoseGame(false);
     booster->countLevel();
     ShellSettings::isWinGlassBridge.set(0);
 }

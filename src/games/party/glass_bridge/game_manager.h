@@ -21,7 +21,7 @@ class GameManager : public Component {
 public:
     static constexpr float kMoreSeconds = 30;
 
-    static inline SoleInstance<GameManager> Instance;
+    static inline SoleInstance<GameManager> instance;
 
     // Wired by the template.
 

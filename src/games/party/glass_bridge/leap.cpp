@@ -16,7 +16,7 @@ Routine leap(Ref<Object> jumper, Ref<Rigidbody> body, Vec3 target, Ease ease, in
     jumper->setLocalPosition(target);
     body->setKinematic(false);
     body->setVelocity(Vec3(0));
-    if (jumps > 1) Bridge::Instance->safePanels[jumps - 2]->isOccupied = false;
+    if (jumps > 1) Bridge::instance->safePanels[jumps - 2]->isOccupied = false;
 }
 
 }  // namespace funfair::glass_bridge

@@ -8,7 +8,7 @@ namespace funfair::glass_bridge {
 bool NextPairSign::isTapTaken() const {
     const Player& p = *player;
     return p.isPlaying && p.canClick && !p.isJumping && !p.isFail && !p.isWin && !p.offJump &&
-           !GameManager::Instance->isDefeat && !Screens::Instance->isTimeUp();
+           !GameManager::instance->isDefeat && !Screens::instance->isTimeUp();
 }
 
 void NextPairSign::onFrame() {

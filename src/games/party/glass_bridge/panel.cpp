@@ -30,7 +30,7 @@ Routine Panel::flashFor(float lasting, bool resets) {
     const int flash = ++flashes_;
     flicker(flashColour);
     co_await seconds(lasting);
-    if (resets && flash == flashes_ && !GameManager::Instance->isFlickerAll) flicker(baseColour);
+    if (resets && flash == flashes_ && !GameManager::instance->isFlickerAll) flicker(baseColour);
 }
 
 void Panel::onCollisionEnter(const Collision& collision) {
@@ -53,8 +53,8 @@ void Panel::onCollisionStay(const Collision& collision) {
 }
 
 void Panel::breakApart() {
-    AudioManager::Instance->playOneShot(Random::below(0, 2) == 0 ? "Glass1" : "Glass2", 1);
-    GameHelper::vibrate(VibrationType::Vib_Success);
+    AudioManager::instance->playOneShot(Random::below(0, 2) == 0 ? "Glass1" : "Glass2", 1);
+    GameHelper::vibrate(VibrationType::VibrationSuccess);
     intact->setActive(false);
     broken->setActive(true);
     object().get<Collider>()->setEnabled(false);

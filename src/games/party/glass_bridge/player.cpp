@@ -25,7 +25,7 @@ std::string danceState() {
 }  // namespace
 
 void Player::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     isPlayDeadFx = true;
 }
 
@@ -35,7 +35,7 @@ void Player::onFrame() {
         b_ = true;
         isFail = true;
         animator->crossFade("Falling", 0.1f);
-        Screens::Instance->isTimeRunning = false;
+        Screens::instance->isTimeRunning = false;
     }
 }
 
@@ -46,7 +46,7 @@ void Player::takeTap() {
 
 void Player::jumpTo(Collider& target) {
     if (!isPlaying || isFail || isJumping || isWin) return;
-    const Bridge& bridge = *Bridge::Instance;
+    const Bridge& bridge = *Bridge::instance;
     const int pairs = std::ssize(bridge.safePanels);
     if (const auto glass = target.object().get<Panel>(); glass && glass->id != jumpCount) return;
     if (target.object().name == "win") {
@@ -64,16 +64,16 @@ Routine Player::jump(Vec3 target) {
     animator->play("Jump");
     co_await seconds(kTakeOff);
     marker->setActive(false);
-    AudioManager::Instance->playOneShot("Jump", 1);
+    AudioManager::instance->playOneShot("Jump", 1);
     isInAir = true;
     co_await leap(object(), body, target, Ease::OutQuad, jumpCount);
     isJumping = false;
     marker->setActive(true);
     if (!isWin) co_return;
 
-    Screens::Instance->isTimeRunning = false;
+    Screens::instance->isTimeRunning = false;
     tween::rotateLocal(object(), kTurnAround, 1, tween::Turn::Relative).onComplete({this, [this] {
-                                                                                        Bridge::Instance
+                                                                                        Bridge::instance
                                                                                             ->startBreaking();
                                                                                         winWait_ = run(winWait());
                                                                                     }});
@@ -83,39 +83,39 @@ Routine Player::jump(Vec3 target) {
 
 void Player::celebrate() {
     marker->setActive(false);
-    AudioManager::Instance->playOneShot("Victory", 1);
+    AudioManager::instance->playOneShot("Victory", 1);
     animator->crossFade(danceState(), 0.1f);
-    CameraFollow::Instance->showVictory();
-    Screens::Instance->timeShown->setActive(false);
+    CameraFollow::instance->showVictory();
+    Screens::instance->timeShown->setActive(false);
 }
 
 Routine Player::winWait() {
     co_await seconds(0.5f);
-    ShellUi::Instance->fxFireWork->setActive(true);
+    ShellUi::instance->fxFireWork->setActive(true);
     co_await seconds(1);
-    GameManager::Instance->onComplete();
-    Bots::Instance->botsEnd();
+    GameManager::instance->onComplete();
+    Bots::instance->botsEnd();
 }
 
 void Player::fall() {
-    AudioManager::Instance->playOneShot("Scream", 1);
+    AudioManager::instance->playOneShot("Scream", 1);
     animator->crossFade("Falling", 0.1f);
     isFail = true;
     // The camera looks straight down after the fall, where the marker would hide the player.
     marker->setActive(false);
-    CameraFollow::Instance->showLoss();
+    CameraFollow::instance->showLoss();
 }
 
 void Player::onCollisionEnter(const Collision& collision) {
-    if (collision.other.object().name != "Plane" || GameManager::Instance->isDefeat) return;
+    if (collision.other.object().name != "Plane" || GameManager::instance->isDefeat) return;
     deathFx->play();
-    GameManager::Instance->isDefeat = true;
+    GameManager::instance->isDefeat = true;
     end_ = run(fallenToTheGround());
 }
 
 Routine Player::fallenToTheGround() {
     co_await seconds(1);
-    if (!isWin) GameManager::Instance->onLose();
+    if (!isWin) GameManager::instance->onLose();
 }
 
 void Player::onFallen() {
@@ -127,11 +127,11 @@ Routine Player::die() {
         co_await seconds(0.2f);
         if (std::exchange(isPlayDeadFx, false)) deathFx->play();
         animator->crossFade("Dead", 0.1f);
-        AudioManager::Instance->playOneShot("gun_rifle_shot_04", 0.8f);
+        AudioManager::instance->playOneShot("gun_rifle_shot_04", 0.8f);
         co_await nextFrame();
     }
     co_await seconds(1);
-    GameManager& game = *GameManager::Instance;
+    GameManager& game = *GameManager::instance;
     if (game.isDefeat) co_return;
     game.isDefeat = true;
     co_await seconds(1);
@@ -141,7 +141,7 @@ Routine Player::die() {
 void Player::runToPortal(Portal& portal) {
     portal.activate();
     // The clock stops while the portal runs: the level can no longer be lost by time.
-    Screens::Instance->isTimeRunning = false;
+    Screens::instance->isTimeRunning = false;
     isPlaying = false;
     portalIn_ = run(intoPortal(portal));
     portalOut_ = run(outOfPortal(portal));

@@ -9,7 +9,7 @@
 namespace funfair::glass_bridge {
 
 void Screens::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     playButton->onClick.add(this, &Screens::startGame);
     timeShown->setActive(false);
 }
@@ -22,7 +22,7 @@ void Screens::onFirstFrame() {
 }
 
 void Screens::startGame() {
-    GameManager& game = *GameManager::Instance;
+    GameManager& game = *GameManager::instance;
     if (game.booster->isWheelOpen() || !game.startScreen->isActive()) return;
     game.onClickPlay();
     playObj->setActive(false);
@@ -47,16 +47,16 @@ void Screens::timeUp() {
     textSecond->text = "00";
     breakSeconds -= Time::delta();
     if (breakSeconds >= kBreakAfter) {
-        Bridge::Instance->startBreaking();
-        if (!std::exchange(hasShotPlayer_, true)) Player::Instance->onFallen();
+        Bridge::instance->startBreaking();
+        if (!std::exchange(hasShotPlayer_, true)) Player::instance->onFallen();
         return;
     }
     isTimeRunning = false;
     if (isFail) return;
     isFail = true;
-    Player& player = *Player::Instance;
+    Player& player = *Player::instance;
     player.isFail = true;
-    GameManager& game = *GameManager::Instance;
+    GameManager& game = *GameManager::instance;
     if (player.isWin || game.isDefeat) return;
     game.isDefeat = true;
     game.onLose();

@@ -10,7 +10,7 @@ namespace funfair::glass_bridge {
 /// The level's countdown: ten seconds for each pair, then, once it runs out, the collapse and the loss.
 class Screens : public Component {
 public:
-    static inline SoleInstance<Screens> Instance;
+    static inline SoleInstance<Screens> instance;
 
     // Wired by the template.
 

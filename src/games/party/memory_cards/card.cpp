@@ -13,7 +13,7 @@ void Card::initialize(GameManager& _memoryCard) {
 }
 
 void Card::onPress() {
-    if (isOpen || isMatched || !game || !LevelLife::Instance->isPlaying()) return;
+    if (isOpen || isMatched || !game || !LevelLife::instance->isPlaying()) return;
     open({this, &Card::opened});
 }
 

@@ -27,7 +27,7 @@ int GameManager::columnCount() {
 }
 
 void GameManager::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     startButton->onClick.add(this, &GameManager::onClickStart);
 }
 
@@ -42,7 +42,7 @@ void GameManager::deal() {
     cameraHandle->reset();
     tutorial->setActive(true);
     startButton->object().setActive(true);
-    ingameUI->setActive(false);
+    inGameUi->setActive(false);
     playHint->setActive(false);
     player->reset();
     tween::kill(player->object());
@@ -94,8 +94,8 @@ std::vector<Vec3> GameManager::gridPositions(int row, int col) {
 
 void GameManager::onClickStart() {
     if (!startScreen->isActive()) return;
-    ShellUi::Instance->ingameUI->Close();
-    ingameUI->setActive(true);
+    ShellUi::instance->inGameUi->close();
+    inGameUi->setActive(true);
     startScreen->setActive(false);
     music->play();
     preparing_ = run(prepare());
@@ -114,7 +114,7 @@ Routine GameManager::prepare() {
     tutorial->setActive(false);
     for (const auto& card : board) card->close();
     co_await seconds(0.3f);
-    LevelLife::Instance->start();
+    LevelLife::instance->start();
     playHint->setActive(true);
     pointHintAtACard();
 }
@@ -155,7 +155,7 @@ void GameManager::onCardOpened(Card& card) {
 }
 
 void GameManager::onFrame() {
-    if (!LevelLife::Instance->isPlaying()) return;
+    if (!LevelLife::instance->isPlaying()) return;
     levelTime -= Time::delta();
     showTime();
     if (levelTime <= 0) {
@@ -169,7 +169,7 @@ void GameManager::showTime() {
 }
 
 void GameManager::endGame(bool isWin) {
-    if (!LevelLife::Instance->decide()) return;
+    if (!LevelLife::instance->decide()) return;
     playHint->setActive(false);
     if (isWin) {
         cameraHandle->showEnd();
@@ -182,21 +182,21 @@ void GameManager::endGame(bool isWin) {
 }
 
 Routine GameManager::endSequence(bool isWin) {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     co_await seconds(1);
     music->stop();
     if (isWin) {
         co_await danceWithFireworks(player->animator);
         advance();
-        ingameUI->setActive(false);
-        GameHost::Instance->onCompleteGame();
+        inGameUi->setActive(false);
+        GameHost::instance->onCompleteGame();
     } else {
         co_await seconds(0.5f);
         playSound(bite, 1);
         player->die();
         co_await seconds(1);
-        ingameUI->setActive(false);
-        GameHost::Instance->onLoseGame(false);
+        inGameUi->setActive(false);
+        GameHost::instance->onLoseGame(false);
     }
 }
 

@@ -39,7 +39,7 @@ void GameManager::setStageCount(int count) {
 }
 
 void GameManager::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     playButton->onClick.add(this, &GameManager::onClickPlay);
     for (const auto& ball : lamps) ball->initialize(*this);
 }
@@ -57,7 +57,7 @@ void GameManager::prepareLevel() {
     tut->text = "";
     tween::kill(*lightGroup);
     lightGroup->setLocalPosition(kGroupAtRest);
-    ingameUI->setActive(false);
+    inGameUi->setActive(false);
 
     player->reset();
     Object& figure = player->object();
@@ -65,7 +65,7 @@ void GameManager::prepareLevel() {
     figure.setLocalEuler(kFacingCamera);
 
     showStages(0);
-    LevelLife::Instance->restart();
+    LevelLife::instance->restart();
     isRepeating = false;
     currentStage = 1;
     makeStage();
@@ -100,10 +100,10 @@ void GameManager::onClickPlay() {
     startScreen->setActive(false);
     cameraRig->showPlay();
     tween::moveLocalY(*lightGroup, kGroupAtRest.y + kGroupRise, 1).ease(Ease::Linear).delay(kGroupRiseDelay);
-    ingameUI->setActive(true);
+    inGameUi->setActive(true);
     tween::rotateLocal(player->object(), kFacingLamps, 1).ease(Ease::Linear);
-    ShellUi::Instance->ingameUI->Close();
-    LevelLife::Instance->start();
+    ShellUi::instance->inGameUi->close();
+    LevelLife::instance->start();
     music->play();
     showing_ = run(showLevel(kFirstShowDelay));
 }
@@ -163,12 +163,12 @@ Routine GameManager::nextStage() {
 
 void GameManager::endGame(bool isWin) {
     // The level is reported once, however it ends.
-    if (!LevelLife::Instance->decide()) return;
+    if (!LevelLife::instance->decide()) return;
     ending_ = run(endLevel(isWin));
 }
 
 Routine GameManager::endLevel(bool isWin) {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     co_await seconds(1);
     music->stop();
     Object& figure = player->object();
@@ -179,16 +179,16 @@ Routine GameManager::endLevel(bool isWin) {
         co_await seconds(0.5f);
         co_await danceWithFireworks(player->animator);
         advance();
-        ingameUI->setActive(false);
-        GameHost::Instance->onCompleteGame();
+        inGameUi->setActive(false);
+        GameHost::instance->onCompleteGame();
     } else {
         cameraRig->showLoss();
         co_await seconds(1.5f);
         playSound(biteSound, 1);
         player->die();
         co_await seconds(3);
-        ingameUI->setActive(false);
-        GameHost::Instance->onLoseGame(false);
+        inGameUi->setActive(false);
+        GameHost::instance->onLoseGame(false);
     }
 }
 

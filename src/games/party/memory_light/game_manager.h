@@ -25,7 +25,7 @@ public:
     static constexpr int kMostStages = 4;
     static constexpr int kColourCount = 3;
 
-    static inline SoleInstance<GameManager> Instance;
+    static inline SoleInstance<GameManager> instance;
 
     // Wired by the template.
 
@@ -39,7 +39,7 @@ public:
     Ref<Object> stepHolder;
     Ref<ui::Label> stageText;
     Ref<ui::Label> tut;
-    Ref<Object> ingameUI;
+    Ref<Object> inGameUi;
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> audioAdPlace;
     Ref<ui::Button> playButton;
@@ -52,7 +52,7 @@ public:
     /// The sequence has been shown and the player is to repeat it; false while it is being shown.
     bool isRepeating = false;
     /// Whether a tap on a lamp counts now: while the level is played and the sequence is to be repeated.
-    bool isTakingTaps() const { return LevelLife::Instance->isPlaying() && isRepeating; }
+    bool isTakingTaps() const { return LevelLife::instance->isPlaying() && isRepeating; }
     /// The step markers, one for each place of the sequence, made as they are needed and kept.
     std::vector<Ref<StepMarker>> steps;
     /// The colours of this stage.

@@ -23,7 +23,7 @@ protected:
 
     static Runner& runner() { return *scenes::find<Runner>(); }
     static Vec3 at() { return runner().object().position(); }
-    static Vec3 waypoint(int index) { return CourseMaker::Instance->waypoints.at(index)->position(); }
+    static Vec3 waypoint(int index) { return CourseMaker::instance->waypoints.at(index)->position(); }
 
     /// Stands the runner just short of a waypoint, as if it had run there.
     static void standBefore(int index, float short_) {
@@ -58,11 +58,11 @@ TEST_P(EachLevel, RunsItsOwnCourseOrAfterTheLastAnyOfThem) {
     const int level = GetParam();
     open(level);
     std::vector<Vec3> finishes;
-    for (const Template& course : CourseMaker::Instance->courseTemplates) {
+    for (const Template& course : CourseMaker::instance->courseTemplates) {
         examine(course, [&](Object& made) { finishes.push_back(made.get<Route>()->waypoints.back()->position()); });
     }
     ASSERT_EQ(finishes.size(), 5);
-    const Vec3 finish = waypoint(std::ssize(CourseMaker::Instance->waypoints) - 1);
+    const Vec3 finish = waypoint(std::ssize(CourseMaker::instance->waypoints) - 1);
     if (level <= 5) {
         EXPECT_EQ(finish, finishes[level - 1]);
     } else {
@@ -75,20 +75,20 @@ INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Values(1, 5, 6));
 TEST_F(RoadRunnerTest, ASideLegMovesTheCameraAsideAndTheNextForwardOneBringsItBack) {
     open();
     play("start");
-    const Vec3 original = CameraFollow::Instance->originalOffset;
+    const Vec3 original = CameraFollow::instance->originalOffset;
     standBefore(0, 0.3f);
     play("press 0 540 900; wait 0.1; release 0; wait 1.2");
     ASSERT_EQ(runner().nextPos, 1);
-    EXPECT_NEAR(CameraFollow::Instance->offset.x, original.x + 5, 0.01f) << "the first side leg is to the right";
+    EXPECT_NEAR(CameraFollow::instance->offset.x, original.x + 5, 0.01f) << "the first side leg is to the right";
     standBefore(1, 0.3f);
     play("press 0 540 900; wait 0.1; release 0; wait 1.2");
-    EXPECT_NEAR(glm::distance(CameraFollow::Instance->offset, original), 0, 0.01f);
+    EXPECT_NEAR(glm::distance(CameraFollow::instance->offset, original), 0, 0.01f);
 }
 
 TEST_F(RoadRunnerTest, ReachingTheLastWaypointWinsAtOnceAndTheDanceComesASecondLater) {
     open();
     play("start");
-    const int last = std::ssize(CourseMaker::Instance->waypoints) - 1;
+    const int last = std::ssize(CourseMaker::instance->waypoints) - 1;
     standBefore(last, 0.6f);
     play("press 0 540 900; wait 0.1; release 0");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));
@@ -106,7 +106,7 @@ TEST_F(RoadRunnerTest, TheBarFillsWithTheWayRunAndIsFullAtTheFinish) {
     EXPECT_GT(early, 0.02f);
     play("wait 1");
     EXPECT_EQ(runner().progressFill->fillAmount, early) << "standing still, it stays";
-    const int last = std::ssize(CourseMaker::Instance->waypoints) - 1;
+    const int last = std::ssize(CourseMaker::instance->waypoints) - 1;
     standBefore(last, 2);
     play("press 0 540 900; wait 0.1");
     EXPECT_GT(runner().progress(), 0.9f);
@@ -118,7 +118,7 @@ TEST_F(RoadRunnerTest, TheBarFillsWithTheWayRunAndIsFullAtTheFinish) {
 TEST_F(RoadRunnerTest, AfterTheWinNeitherAHazardNorThePlayButtonReportsAgain) {
     open();
     play("start");
-    standBefore(std::ssize(CourseMaker::Instance->waypoints) - 1, 0.6f);
+    standBefore(std::ssize(CourseMaker::instance->waypoints) - 1, 0.6f);
     play("press 0 540 900; wait 0.1; release 0");
     const Vec3 finish = at();
     hazardOnTheRunner();

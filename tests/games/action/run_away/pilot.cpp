@@ -37,7 +37,7 @@ public:
     static void storeLevel(int level) { Keys::CurrentMap.set(level - 1); }
 
     bool start(Hands& hands) override {
-        const GameManager* game = GameManager::Instance.get();
+        const GameManager* game = GameManager::instance.get();
         if (!game) return false;
         if (!game->startScreen->isActive()) return true;
         hands.tap("play");
@@ -50,8 +50,8 @@ public:
 private:
     void steer(Hands& hands, bool isToWin) {
         if (swipe(hands)) return;
-        const GameManager* game = GameManager::Instance.get();
-        if (!game || !LevelLife::Instance->isPlaying() || game->player->isPerforming) return;
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !LevelLife::instance->isPlaying() || game->player->isPerforming) return;
         const int here = laneOf(game->player->object().position().x);
         const int goal = isToWin ? safestLane(*game, here) : bittenLane(*game, here);
         if (goal != here) startSwipe(hands, goal < here);

@@ -17,8 +17,8 @@ protected:
     void open(int environment = 0) {
         play(fmt::format("set id_envi_ra int {}", environment));
         if (!std::exchange(isBooted, true)) play("set is_show_rate int 1; boot");
-        if (GameManager::Instance) {
-            ShellUi::Instance->backToMenu();
+        if (GameManager::instance) {
+            ShellUi::instance->backToMenu();
             play("wait 7");
         }
         play("open run_away");
@@ -27,7 +27,7 @@ protected:
     /// Into play, with no attack ordered but those that a test orders.
     void startPlaying() {
         play("start; wait 2.1");
-        ASSERT_TRUE(LevelLife::Instance->isPlaying());
+        ASSERT_TRUE(LevelLife::instance->isPlaying());
         game().attackTime = 1000;
     }
 
@@ -44,7 +44,7 @@ protected:
 
     bool isBooted = false;
 
-    static GameManager& game() { return *GameManager::Instance; }
+    static GameManager& game() { return *GameManager::instance; }
     static Runner& runner() { return *game().player; }
     static float runnerX() { return runner().object().position().x; }
 };
@@ -61,7 +61,7 @@ TEST_F(RunAwayTest, ABiteStrikesOnlyWithinTwoOfItsLane) {
         startPlaying();
         runner().object().setPosition({each.runnerX, 0, 0});
         biteFrom(0);
-        EXPECT_EQ(LevelLife::Instance->isDecided(), each.isStruck);
+        EXPECT_EQ(LevelLife::instance->isDecided(), each.isStruck);
     }
 }
 

@@ -66,7 +66,7 @@ public:
     static void storeLevel(int level) { TheMap.set(level - 1); }
 
     bool start(Hands& hands) override {
-        const auto ui = Screens::Instance;
+        const auto ui = Screens::instance;
         if (!ui || !ui->tutorial) return false;
         if (!ui->tutorial->isActive()) return true;
         hands.tap("play");
@@ -74,8 +74,8 @@ public:
     }
 
     void play(Hands& hands) override {
-        const auto runner = Runner::Instance;
-        if (!runner || !runner->allowMove || GameManager::Instance->isOver()) return hands.letGo();
+        const auto runner = Runner::instance;
+        if (!runner || !runner->allowMove || GameManager::instance->isOver()) return hands.letGo();
         if (!isLearnt) learn();
         std::erase_if(rememberedGloves(), [](const Glove& glove) { return !glove.spring; });
         watchGloves();
@@ -115,7 +115,7 @@ private:
         }
     }
 
-    static float laneX() { return Runner::Instance->object().position().x; }
+    static float laneX() { return Runner::instance->object().position().x; }
 
     std::vector<Slide> slides() const {
         std::vector<Slide> all;

@@ -21,7 +21,7 @@ protected:
         play(fmt::format("set is_show_rate int 1; set {} text {}; boot; open bridge_runner; wait 1", billyData.key,
                          toJson(record).dump()));
     }
-    static GameManager& game() { return *GameManager::Instance; }
+    static GameManager& game() { return *GameManager::instance; }
     static GrowingBridge& bridge() { return game().runner->currentBridge(); }
     static float firstCentre() { return game().rooftops->live.front()->object().localPosition().x; }
     void frames(int count) {
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(BridgeRunner, TheFirstBridgeIsNeverLaidShortAndStopsAtTheFirstRooftopsMiddle) {
     openAsReturning();
-    ASSERT_TRUE(LevelLife::Instance->isPlaying());
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
     hands.hold(ground());
     frames(3);
     hands.lift();
@@ -144,7 +144,7 @@ TEST_F(BridgeRunner, ClosingTheBoardEndsTheLevelOnce) {
     game().screens->openBoard();
     frames(2);
     // Closing the board ended the level: play is over and nothing grows.
-    EXPECT_TRUE(LevelLife::Instance->isReported());
+    EXPECT_TRUE(LevelLife::instance->isReported());
     EXPECT_FALSE(game().screens->board->object().isActive()) << "nothing opens once the level is over";
     EXPECT_THAT(reports(kGameId), testing::ElementsAre("lose"));
     hands.hold(ground());

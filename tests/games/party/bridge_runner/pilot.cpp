@@ -20,9 +20,9 @@ public:
     static void storeLevel(int level) { playtest::storeShellLevel(kGameId, level); }
 
     bool start(Hands& hands) override {
-        GameManager* game = GameManager::Instance.get();
+        GameManager* game = GameManager::instance.get();
         if (!game) return false;
-        if (LevelLife::Instance->isPlaying()) return true;
+        if (LevelLife::instance->isPlaying()) return true;
         giveName(hands, *game);
         return false;
     }
@@ -30,7 +30,7 @@ public:
     void play(Hands& hands) override { build(hands, kEndlessScore); }
     /// Lays a short bridge as soon as the first rooftop, which can't be missed, is behind.
     void lose(Hands& hands) override {
-        if (GameManager* game = GameManager::Instance.get(); game && !LevelLife::Instance->isPlaying()) {
+        if (GameManager* game = GameManager::instance.get(); game && !LevelLife::instance->isPlaying()) {
             giveName(hands, *game);
         }
         build(hands, 1);
@@ -59,14 +59,14 @@ private:
     }
 
     void build(Hands& hands, int enough) {
-        GameManager* game = GameManager::Instance.get();
+        GameManager* game = GameManager::instance.get();
         if (!game) return;
         if (game->screens->board->object().isActive()) {
             hands.tap("back");
             return;
         }
         const Runner& runner = *game->runner;
-        if (!LevelLife::Instance->isPlaying() || runner.activity != Runner::Building) return;
+        if (!LevelLife::instance->isPlaying() || runner.activity != Runner::Building) return;
         const Rooftops& level = *game->rooftops;
         reached_ = std::max(reached_, level.reachedCount);
 

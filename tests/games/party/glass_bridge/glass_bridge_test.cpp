@@ -20,10 +20,10 @@ constexpr int kGameId = 4;
 
 class GlassBridgeJourney : public Journey {
 protected:
-    static GameManager& game() { return *GameManager::Instance; }
-    static Player& player() { return *Player::Instance; }
-    static Bridge& bridge() { return *Bridge::Instance; }
-    static Screens& clock() { return *Screens::Instance; }
+    static GameManager& game() { return *GameManager::instance; }
+    static Player& player() { return *Player::instance; }
+    static Bridge& bridge() { return *Bridge::instance; }
+    static Screens& clock() { return *Screens::instance; }
 
     /// Opens a level holding a skill, or none, and starts play.
     void open(int level = 1, int skill = 0) {
@@ -58,8 +58,8 @@ protected:
 
     /// The share of the top of each panel of the next pair that the player's figure hides: drawn with and without it.
     std::pair<float, float> hiddenOfTheNextPair() {
-        const Camera& eye = *GameManager::Instance->mainCam;
-        const Player& me = *Player::Instance;
+        const Camera& eye = *GameManager::instance->mainCam;
+        const Player& me = *Player::instance;
         MeshRenderer& figure = me.object().getInChildren<kit::Figure>()->renderer();
         // Its shadow on the glass hides nothing.
         const bool shadow = figure.castsShadow;
@@ -91,7 +91,7 @@ protected:
             }
             return covered / float(kSteps * kSteps);
         };
-        const Bridge& bridge = *Bridge::Instance;
+        const Bridge& bridge = *Bridge::instance;
         const int next = me.jumpCount;
         return {hidden(bridge.safePanels[next]->object()), hidden(bridge.breakingPanels[next]->object())};
     }
@@ -257,7 +257,7 @@ TEST_F(GlassBridgeJourney, RefusesASkillOnceTheLevelIsWonOrOutOfTime) {
         game().useSkill();
         EXPECT_EQ(game().booster->skill.id, kPortal) << "the skill stays held";
         play("wait 6");
-        ShellUi::Instance->backToMenu();
+        ShellUi::instance->backToMenu();
         play("wait 7");
     }
     EXPECT_THAT(reports(), ElementsAre("win", "lose"));

@@ -18,7 +18,7 @@ public:
     static void storeLevel(int level) { playtest::storeShellLevel(kGameId, level); }
 
     bool start(Hands& hands) override {
-        const GameManager& game = *GameManager::Instance;
+        const GameManager& game = *GameManager::instance;
         if (!game.startScreen->isActive()) return true;
         hands.tap(game.booster->isWheelOpen() ? "close" : "play");
         return false;
@@ -30,7 +30,7 @@ public:
 
 private:
     static void jump(Hands& hands, bool isSafe) {
-        const GameManager& game = *GameManager::Instance;
+        const GameManager& game = *GameManager::instance;
         const Player& player = *game.player;
         if (!player.isPlaying || player.isJumping || player.isFail || player.isWin) return;
         const Bridge& bridge = *game.bridge;

@@ -13,7 +13,7 @@ constexpr int kGameId = 7;
 
 class MemoryCardsJourney : public Journey {
 protected:
-    static GameManager& game() { return *GameManager::Instance; }
+    static GameManager& game() { return *GameManager::instance; }
 
     void open(int rows) {
         play(fmt::format("set is_show_rate int 1; set board_row int {}; boot; open memory_cards", rows));
@@ -22,8 +22,8 @@ protected:
     /// Starts, and waits out the preview.
     void startPlaying() {
         play("start");
-        simulation().stepUntil(10 * Time::kFramesPerSecond, [] { return LevelLife::Instance->isPlaying(); });
-        ASSERT_TRUE(LevelLife::Instance->isPlaying());
+        simulation().stepUntil(10 * Time::kFramesPerSecond, [] { return LevelLife::instance->isPlaying(); });
+        ASSERT_TRUE(LevelLife::instance->isPlaying());
     }
 
     void tapCard(const Card& card) {
@@ -102,9 +102,9 @@ TEST_F(MemoryCardsJourney, ShowsWholeSecondsAndTenthsAndLosesAtZero) {
         EXPECT_EQ(game().timeText->text, whole) << left;
         EXPECT_EQ(game().timeTenths->text, tenths) << left;
     }
-    EXPECT_TRUE(LevelLife::Instance->isPlaying());
-    simulation().stepUntil(Time::kFramesPerSecond, [] { return !LevelLife::Instance->isPlaying(); });
-    EXPECT_TRUE(LevelLife::Instance->isDecided());
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
+    simulation().stepUntil(Time::kFramesPerSecond, [] { return !LevelLife::instance->isPlaying(); });
+    EXPECT_TRUE(LevelLife::instance->isDecided());
     play("wait 4");
     EXPECT_THAT(reports(), ElementsAre("lose"));
     EXPECT_EQ(setting("board_row").asInt(), 3);
@@ -154,7 +154,7 @@ TEST_F(MemoryCardsJourney, AddsARowForEachWinUpToFive) {
         EXPECT_EQ(play("pilot 120")["result"].asText(), "win");
         EXPECT_EQ(setting("board_row").asInt(), next) << rows;
         EXPECT_EQ(GameManager::columnCount(), 4) << rows;
-        ShellUi::Instance->backToMenu();
+        ShellUi::instance->backToMenu();
         play("wait 7");
     }
 }

@@ -30,7 +30,7 @@ public:
 
     void play(Hands& hands) override {
         const GameManager& cards = game();
-        if (!LevelLife::Instance->isPlaying()) return;
+        if (!LevelLife::instance->isPlaying()) return;
         std::vector<Ref<Card>> turning;
         for (const auto& card : cards.board) {
             if (card->isOpen) turning.push_back(card);
@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    static GameManager& game() { return *GameManager::Instance; }
+    static GameManager& game() { return *GameManager::instance; }
 
     static void turnUp(Hands& hands, const Card& card) {
         const Camera& camera = *Camera::main();

@@ -13,7 +13,7 @@ constexpr int kGameId = 5;
 
 class MemoryLightJourney : public Journey {
 protected:
-    static GameManager& game() { return *GameManager::Instance; }
+    static GameManager& game() { return *GameManager::instance; }
 
     void open(int lights, int stages) {
         play(
@@ -52,7 +52,7 @@ protected:
 
     /// Repeats every stage that is left, and waits for the level's end to be reported.
     void winTheLevel() {
-        while (!LevelLife::Instance->isDecided()) {
+        while (!LevelLife::instance->isDecided()) {
             waitForRepeating();
             repeatTheStage();
         }
@@ -87,7 +87,7 @@ TEST_F(MemoryLightJourney, CountsTheStagesDoneInGreen) {
     waitForRepeating();
     repeatTheStage();
     EXPECT_EQ(game().stageText->text, "<color=#00ff00ff>2</color>/2");
-    EXPECT_TRUE(LevelLife::Instance->isDecided());
+    EXPECT_TRUE(LevelLife::instance->isDecided());
 }
 
 TEST_F(MemoryLightJourney, LengthensTheSequenceAfterAWinThenAddsStages) {
@@ -101,7 +101,7 @@ TEST_F(MemoryLightJourney, LengthensTheSequenceAfterAWinThenAddsStages) {
         winTheLevel();
         EXPECT_EQ(setting("mllight_count").asInt(), level.nextLights) << level.lights << ", " << level.stages;
         EXPECT_EQ(setting("mlstage_memory_light").asInt(), level.nextStages) << level.lights << ", " << level.stages;
-        ShellUi::Instance->backToMenu();
+        ShellUi::instance->backToMenu();
         play("wait 7");
     }
 }
@@ -112,7 +112,7 @@ TEST_F(MemoryLightJourney, LosesAtOnceOnAWrongColourAndKeepsTheSettings) {
     repeatTheStage();
     waitForRepeating();
     tapLamp((game().stepLevel[0] + 2) % GameManager::kColourCount);
-    EXPECT_TRUE(LevelLife::Instance->isDecided());
+    EXPECT_TRUE(LevelLife::instance->isDecided());
     play("wait 8");
     EXPECT_THAT(reports(), ElementsAre("lose"));
     EXPECT_EQ(setting("mllight_count").asInt(), 4);
@@ -130,7 +130,7 @@ TEST_F(MemoryLightJourney, OnlyFlaresATapBetweenAStageAndTheNext) {
         const Vec3 at = game().cameraRig->mainCam->worldToScreen(game().lamps[colour]->button->position());
         play(fmt::format("tap {} {}", at.x, at.y));
     }
-    EXPECT_FALSE(LevelLife::Instance->isDecided());
+    EXPECT_FALSE(LevelLife::instance->isDecided());
     EXPECT_THAT(reports(), IsEmpty());
 
     winTheLevel();

@@ -34,7 +34,7 @@ public:
     void lose(Hands& hands) override { repeat(hands, 1); }
 
 private:
-    static GameManager& game() { return *GameManager::Instance; }
+    static GameManager& game() { return *GameManager::instance; }
 
     static void repeat(Hands& hands, int offset) {
         const GameManager& light = game();
