@@ -7,7 +7,7 @@ namespace funfair::road_runner {
 
 void JumpPath::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Player")) return;
-    tween::jump(other.object(), jumpPos->position(), kSeconds, {.height = kHeight}).ease(Ease::Linear);
+    tween::jump(other.object(), landing->position(), kSeconds, {.height = kHeight}).ease(Ease::Linear);
     if (const auto runner = other.object().get<Runner>()) {
         runner->animator->crossFade("Jump", Runner::kFade);
     }

@@ -5,13 +5,13 @@
 
 namespace funfair::road_runner {
 
-/// A springboard: whoever is the player and steps on it is thrown in one arc to `jumpPos`.
+/// A springboard: whoever is the player and steps on it is thrown in one arc to `landing`.
 class JumpPath : public Component {
 public:
     static constexpr float kHeight = 5;
     static constexpr float kSeconds = 1;
 
-    Ref<Object> jumpPos;
+    Ref<Object> landing;
 
 private:
     void onTriggerEnter(Collider& other) override;

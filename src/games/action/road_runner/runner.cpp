@@ -16,7 +16,7 @@ constexpr float kDanceDelay = 1;
 }  // namespace
 
 void Runner::onFirstFrame() {
-    nextPos = 0;
+    nextWaypoint = 0;
     isRunning = true;
     setState(State::Idle);
     courseMaker = *CourseMaker::instance;
@@ -46,7 +46,7 @@ void Runner::onFrame() {
 
 float Runner::progress() const {
     const auto& waypoints = courseMaker->waypoints;
-    if (waypoints.empty() || nextPos >= std::ssize(waypoints)) return 1;
+    if (waypoints.empty() || nextWaypoint >= std::ssize(waypoints)) return 1;
     // Along the way from the runner's start, through each waypoint in turn.
     const auto flat = [](Vec3 point) { return Vec2(point.x, point.z); };
     float whole = glm::distance(flat(start_), flat(waypoints.front()->position()));
@@ -54,7 +54,7 @@ float Runner::progress() const {
     for (int index = 0; index < std::ssize(waypoints); ++index) {
         if (index > 0)
             whole += glm::distance(flat(waypoints[index - 1]->position()), flat(waypoints[index]->position()));
-        if (index == nextPos)
+        if (index == nextWaypoint)
             covered = whole - glm::distance(flat(object().position()), flat(waypoints[index]->position()));
     }
     return whole > 0 ? maths::clamp01(covered / whole) : 1;
@@ -81,13 +81,13 @@ void Runner::setState(State next) {
 
 void Runner::move() {
     const auto& waypoints = courseMaker->waypoints;
-    if (nextPos < std::ssize(waypoints) &&
-        glm::distance(object().position(), waypoints[nextPos]->position()) < kReach) {
+    if (nextWaypoint < std::ssize(waypoints) &&
+        glm::distance(object().position(), waypoints[nextWaypoint]->position()) < kReach) {
         reachWaypoint();
     }
-    if (nextPos >= std::ssize(waypoints)) return finish();
+    if (nextWaypoint >= std::ssize(waypoints)) return finish();
 
-    Vec3 way = waypoints[nextPos]->position() - object().position();
+    Vec3 way = waypoints[nextWaypoint]->position() - object().position();
     way.y = 0;
     object().setPosition(object().position() + maths::normalised(way) * speed * Time::delta());
     animator->setFloat("speed", 1);
@@ -95,9 +95,9 @@ void Runner::move() {
 
 void Runner::reachWaypoint() {
     const auto& waypoints = courseMaker->waypoints;
-    if (++nextPos >= std::ssize(waypoints)) return;
+    if (++nextWaypoint >= std::ssize(waypoints)) return;
     faceNextWaypoint();
-    const Vec3 way = waypoints[nextPos]->position() - body->position();
+    const Vec3 way = waypoints[nextWaypoint]->position() - body->position();
     CameraFollow& camera = *CameraFollow::instance;
     if (std::abs(way.x) > std::abs(way.z)) {
         way.x > 0 ? camera.turnRight() : camera.turnLeft();
@@ -107,7 +107,7 @@ void Runner::reachWaypoint() {
 }
 
 void Runner::faceNextWaypoint() {
-    const Vec3 way = courseMaker->waypoints[nextPos]->position() - body->position();
+    const Vec3 way = courseMaker->waypoints[nextWaypoint]->position() - body->position();
     lastYaw = glm::degrees(std::atan2(way.x, way.z));
     body->setEuler({0, lastYaw, 0});
 }

@@ -30,7 +30,7 @@ public:
     bool isRunning = true;
     Ref<CourseMaker> courseMaker;
     /// The waypoint being run to.
-    int nextPos = 0;
+    int nextWaypoint = 0;
     /// The body that turns towards the next waypoint.
     Ref<Object> body;
     /// Animated until the runner falls.

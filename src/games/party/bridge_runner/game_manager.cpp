@@ -17,7 +17,7 @@ constexpr int kEasyVariants = 3;
 
 // The rooftops.
 
-void Rooftop::Generate(Vec3 at, int idx) {
+void Rooftop::generate(Vec3 at, int idx) {
     const RooftopVariant& item = items[std::clamp(idx, 0, static_cast<int>(std::ssize(items)) - 1)];
     if (item.look) instantiate(item.look, object());
     size = item.size;
@@ -33,8 +33,8 @@ Vec3 Rooftop::maxPoint() const {
     return object().localPosition() + Vec3(size / 2, 0, 0);
 }
 
-bool Rooftop::isReached(float xPos) const {
-    return xPos >= minPoint().x && xPos <= maxPoint().x;
+bool Rooftop::isReached(float x) const {
+    return x >= minPoint().x && x <= maxPoint().x;
 }
 
 void Rooftops::initialize(GameManager& master) {
@@ -55,7 +55,7 @@ void Rooftops::spawnRooftop() {
     const int variants = static_cast<int>(std::ssize(cube.items));
     const bool easy = game->total <= kEasyTotal;
     const int idx = Random::below(0, easy ? std::min(kEasyVariants, variants) : variants);
-    cube.Generate(pos, idx);
+    cube.generate(pos, idx);
     pos.x += Random::range(kGapLow, kGapHigh);
     ++spawned;
     live.emplace_back(cube);
@@ -196,7 +196,7 @@ void Screens::showHint(bool active, int state) {
 
 void Screens::setName(std::string_view name) {
     GameManager& master = *game;
-    master.runner->Action();
+    master.runner->walkIn();
     nameText->object().setActive(true);
     nameText->text = name;
     master.record().playerName = name;

@@ -38,13 +38,13 @@ public:
     int point = 1;
 
     /// Takes variant `idx`, and stands at `pos`.
-    void Generate(Vec3 pos, int idx);
+    void generate(Vec3 pos, int idx);
     Vec3 minPoint() const;
     /// The right edge.
     Vec3 maxPoint() const;
     /// Where the runner stands on it.
     Vec3 standingPoint() const { return maxPoint() - Vec3(kStandBack, 0, 0); }
-    bool isReached(float xPos) const;
+    bool isReached(float x) const;
 };
 
 /// The rooftops that keep coming.
@@ -150,7 +150,7 @@ public:
     void onBridgeLaid();
     void takeNextBridge();
     /// The way in from the street, after the name was given.
-    void Action();
+    void walkIn();
     /// Straight onto the roof.
     void startOnRoof();
     void die();

@@ -138,7 +138,7 @@ void Runner::startOnRoof() {
     gameManager->screens->showHint(true, 1);
 }
 
-void Runner::Action() {
+void Runner::walkIn() {
     story_ = run(introduction());
 }
 

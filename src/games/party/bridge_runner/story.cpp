@@ -55,10 +55,10 @@ void CameraViews::goToView(int view) {
 }
 
 void Car::onFrame() {
-    if (listPos.empty() || state == 0) return;
-    idx = std::clamp(idx, 0, static_cast<int>(std::ssize(listPos)) - 1);
+    if (waypoints.empty() || state == 0) return;
+    idx = std::clamp(idx, 0, static_cast<int>(std::ssize(waypoints)) - 1);
     Object& car = object();
-    const Vec3 target = listPos[idx];
+    const Vec3 target = waypoints[idx];
     const Vec3 way = target - car.localPosition();
     if (glm::length(way) > kNearWaypoint) {
         const Vec3 ahead = glm::normalize(way);
@@ -67,8 +67,8 @@ void Car::onFrame() {
         return;
     }
     idx += state;
-    if (idx >= std::ssize(listPos)) {
-        idx = static_cast<int>(std::ssize(listPos)) - 1;
+    if (idx >= std::ssize(waypoints)) {
+        idx = static_cast<int>(std::ssize(waypoints)) - 1;
         state = -1;
     } else if (idx < 0) {
         idx = 0;

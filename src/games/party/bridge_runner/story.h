@@ -57,7 +57,7 @@ public:
 class Car : public Component {
 public:
     float speed = 4;
-    std::vector<Vec3> listPos;
+    std::vector<Vec3> waypoints;
     int idx = 0;
     /// +1 or -1, and 0 for a parked car.
     int state = 1;

@@ -26,14 +26,14 @@ void GameManager::onFirstFrame() {
 }
 
 void GameManager::placeBillboards() {
-    for (const auto& anchor : admixPos) {
+    for (const auto& anchor : billboardPlaces) {
         const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "GlassBridge", anchor->position(), false,
                                                  Vec3(0), {}, kLookNever);
         if (!board) continue;
         board->object().setLocalScale(kBillboardScale);
         board->object().setEuler({0, 180, 0});
     }
-    AdCanvasHelper::onChangeCamera(mainCam);
+    AdCanvasHelper::onChangeCamera(camera);
     AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 

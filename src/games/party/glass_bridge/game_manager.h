@@ -34,8 +34,8 @@ public:
     Ref<Portal> portal;
     Ref<Drone> myDrone;
     /// Where billboards stand.
-    std::vector<Ref<Object>> admixPos;
-    Ref<Camera> mainCam;
+    std::vector<Ref<Object>> billboardPlaces;
+    Ref<Camera> camera;
     /// How to jump, shown once play starts, until the first touch.
     Ref<Object> playHint;
 

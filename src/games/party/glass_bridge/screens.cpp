@@ -25,7 +25,7 @@ void Screens::startGame() {
     GameManager& game = *GameManager::instance;
     if (game.booster->isWheelOpen() || !game.startScreen->isActive()) return;
     game.onClickPlay();
-    playObj->setActive(false);
+    playButtonHand->setActive(false);
 }
 
 void Screens::onFrame() {

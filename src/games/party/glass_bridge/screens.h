@@ -19,7 +19,7 @@ public:
     Ref<ui::Label> textSecond, textDivide, textTick;
     Ref<ui::Button> playButton;
     /// What tells the player to press play.
-    Ref<Object> playObj;
+    Ref<Object> playButtonHand;
     Ref<Object> playScreen;
 
     // The state of the countdown, for the rules and the pilot to read.

@@ -13,7 +13,7 @@ const Vec3 kLoseAngles(15, -90, 0);
 }  // namespace
 
 void CameraRig::reset() {
-    Object& eye = mainCam->object();
+    Object& eye = camera->object();
     tween::kill(eye);
     eye.setPosition(camPosMenu->position());
     eye.setEuler(kMenuAngles);
@@ -32,7 +32,7 @@ void CameraRig::showLoss() {
 }
 
 void CameraRig::glide(const Object& station, Vec3 angles) {
-    glideToStation(mainCam->object(), station.position(), angles, StationSpace::World);
+    glideToStation(camera->object(), station.position(), angles, StationSpace::World);
 }
 
 }  // namespace funfair::memory_light

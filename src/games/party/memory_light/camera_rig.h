@@ -8,7 +8,7 @@ namespace funfair::memory_light {
 /// Moves the camera between its four stations, each of which is a marker in the level.
 class CameraRig : public Component {
 public:
-    Ref<Camera> mainCam;
+    Ref<Camera> camera;
     Ref<Object> camPosMenu, camPosIngame, camPosEndGame, camPosLose;
 
     /// At once, to the start screen's view.

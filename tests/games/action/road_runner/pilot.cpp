@@ -126,7 +126,7 @@ private:
         }
         for (const Ref<JumpPath>& pad : scenes::findAll<JumpPath>()) {
             const float from = nearestOnLine(pad->object().position());
-            jumps.emplace_back(from, nearestOnLine(pad->jumpPos->position()));
+            jumps.emplace_back(from, nearestOnLine(pad->landing->position()));
         }
         const auto take = [this]<class T>(T*) {
             for (const Ref<T>& each : scenes::findAll<T>()) pieces.emplace_back(each->object());
@@ -149,7 +149,7 @@ private:
     }
 
     float distanceRun(const Runner& runner) const {
-        const int next = std::min(runner.nextPos + 1, static_cast<int>(std::ssize(line.points)) - 1);
+        const int next = std::min(runner.nextWaypoint + 1, static_cast<int>(std::ssize(line.points)) - 1);
         Vec3 apart = line.points[next] - runner.object().position();
         apart.y = 0;
         return line.lengths[next] - glm::length(apart);

@@ -28,7 +28,7 @@ protected:
     /// Stands the runner just short of a waypoint, as if it had run there.
     static void standBefore(int index, float short_) {
         const Vec3 from = index == 0 ? Vec3(0) : waypoint(index - 1);
-        runner().nextPos = index;
+        runner().nextWaypoint = index;
         runner().object().setPosition(waypoint(index) - maths::normalised(waypoint(index) - from) * short_);
     }
 
@@ -49,7 +49,7 @@ TEST_F(RoadRunnerTest, RunsOnlyWhileTheFingerIsDownAndKeepsItsWaypoint) {
     EXPECT_NEAR(glm::distance(at(), ran), 0, 0.1f) << "it stops at once";
     play("press 0 540 900; wait 0.5; release 0");
     EXPECT_NEAR(at().z, ran.z + 2.5f, 0.3f);
-    EXPECT_EQ(runner().nextPos, 0);
+    EXPECT_EQ(runner().nextWaypoint, 0);
 }
 
 class EachLevel : public RoadRunnerTest, public testing::WithParamInterface<int> {};
@@ -78,7 +78,7 @@ TEST_F(RoadRunnerTest, ASideLegMovesTheCameraAsideAndTheNextForwardOneBringsItBa
     const Vec3 original = CameraFollow::instance->originalOffset;
     standBefore(0, 0.3f);
     play("press 0 540 900; wait 0.1; release 0; wait 1.2");
-    ASSERT_EQ(runner().nextPos, 1);
+    ASSERT_EQ(runner().nextWaypoint, 1);
     EXPECT_NEAR(CameraFollow::instance->offset.x, original.x + 5, 0.01f) << "the first side leg is to the right";
     standBefore(1, 0.3f);
     play("press 0 540 900; wait 0.1; release 0; wait 1.2");
@@ -149,13 +149,13 @@ TEST_F(RoadRunnerTest, ASpringboardThrowsTheRunnerOverTheSpikesToItsLanding) {
     open(2);
     play("start");
     const JumpPath& pad = *scenes::find<JumpPath>();
-    runner().nextPos = 2;
+    runner().nextWaypoint = 2;
     runner().object().setPosition(pad.object().position() - pad.object().forward() * 1.2f);
     play("press 0 540 900; wait 0.6");
     EXPECT_GT(at().y, 3) << "high over the spikes";
     play("wait 0.7; release 0");
     EXPECT_NEAR(at().y, 0, 0.01f);
-    EXPECT_NEAR(maths::flatDistance(at(), pad.jumpPos->position()), 0, 1.2f);
+    EXPECT_NEAR(maths::flatDistance(at(), pad.landing->position()), 0, 1.2f);
     EXPECT_TRUE(reports(kGameId).empty());
 }
 

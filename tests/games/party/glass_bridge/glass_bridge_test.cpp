@@ -40,7 +40,7 @@ protected:
     }
 
     void tapAt(const Object& target) {
-        const Vec3 at = game().mainCam->worldToScreen(target.position() + Vec3(0, -0.02f, 0.2f));
+        const Vec3 at = game().camera->worldToScreen(target.position() + Vec3(0, -0.02f, 0.2f));
         play(fmt::format("tap {} {}", at.x, at.y));
     }
 
@@ -58,7 +58,7 @@ protected:
 
     /// The share of the top of each panel of the next pair that the player's figure hides: drawn with and without it.
     std::pair<float, float> hiddenOfTheNextPair() {
-        const Camera& eye = *GameManager::instance->mainCam;
+        const Camera& eye = *GameManager::instance->camera;
         const Player& me = *Player::instance;
         MeshRenderer& figure = me.object().getInChildren<kit::Figure>()->renderer();
         // Its shadow on the glass hides nothing.

@@ -40,7 +40,7 @@ private:
                                : isSafe                              ? bridge.safePanels[next]->object()
                                                                      : bridge.breakingPanels[next]->object();
         // A little into the panel from its near edge, where it shows best from behind the player.
-        hands.tap(Vec2(game.mainCam->worldToScreen(target.position() + Vec3(0, -0.02f, 0.2f))));
+        hands.tap(Vec2(game.camera->worldToScreen(target.position() + Vec3(0, -0.02f, 0.2f))));
     }
 };
 

@@ -38,7 +38,7 @@ protected:
     void tapLamp(int colour) {
         for (const auto& ball : game().lamps) {
             if (ball->colourIndex != colour) continue;
-            const Vec3 at = game().cameraRig->mainCam->worldToScreen(ball->button->position());
+            const Vec3 at = game().cameraRig->camera->worldToScreen(ball->button->position());
             play(fmt::format("tap {} {}; wait 0.1", at.x, at.y));
             return;
         }
@@ -127,7 +127,7 @@ TEST_F(MemoryLightJourney, OnlyFlaresATapBetweenAStageAndTheNext) {
     ASSERT_TRUE(game().isTakingTaps());
     // Straight after the stage, before the next sequence is made: neither counted nor lost.
     for (int colour = 0; colour < GameManager::kColourCount; ++colour) {
-        const Vec3 at = game().cameraRig->mainCam->worldToScreen(game().lamps[colour]->button->position());
+        const Vec3 at = game().cameraRig->camera->worldToScreen(game().lamps[colour]->button->position());
         play(fmt::format("tap {} {}", at.x, at.y));
     }
     EXPECT_FALSE(LevelLife::instance->isDecided());

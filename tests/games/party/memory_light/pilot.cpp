@@ -42,7 +42,7 @@ private:
         const int colour = (light.stepLevel[light.currentStep] + offset) % GameManager::kColourCount;
         for (const auto& ball : light.lamps) {
             if (ball->colourIndex != colour) continue;
-            const Camera& camera = *light.cameraRig->mainCam;
+            const Camera& camera = *light.cameraRig->camera;
             hands.tap(Vec2(camera.worldToScreen(ball->button->position())));
             return;
         }

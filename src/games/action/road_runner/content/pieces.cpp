@@ -173,7 +173,7 @@ void addSpringboard(Object& root, const PieceOptions& options) {
     kit::prop(root, props::trampoline, {.scale = 0.9f, .colour = palette::sky});
     auto& pad = root.add<JumpPath>();
     root.add<BoxCollider>({.size = {2 * kPathHalfWidth, 0.8f, 1}, .centre = {0, 0.4f, 0}, .trigger = true});
-    pad.jumpPos = root.addChild("Landing", {.at = {0, 0, options.reach}});
+    pad.landing = root.addChild("Landing", {.at = {0, 0, options.reach}});
     // What the jump clears.
     Object& bed = root.addChild("SpikeBed", {.at = {0, 0, options.reach / 2}});
     bed.setLayer(kObstacleLayer);

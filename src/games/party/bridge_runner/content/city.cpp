@@ -174,7 +174,7 @@ void addCar(Object& parent, int number, float z, float from, float to, float spe
                }));
     auto& drive = car.add<Car>();
     drive.speed = speed;
-    drive.listPos = {{from, kStreet, z}, {to, kStreet, z}};
+    drive.waypoints = {{from, kStreet, z}, {to, kStreet, z}};
     drive.state = 1;
 }
 

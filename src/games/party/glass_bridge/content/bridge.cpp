@@ -218,7 +218,7 @@ void addBridge(GameManager& game, Object& root) {
     game.myDrone = addDrone(holder);
     // Billboards beside the bridge, off the path of the camera.
     for (const Vec3& at : {Vec3(-3.1f, 0, 7), Vec3(3.1f, 0, 12)})
-        game.admixPos.emplace_back(holder.addChild("Billboard", {.at = at}));
+        game.billboardPlaces.emplace_back(holder.addChild("Billboard", {.at = at}));
 
     game.portal = addPortals(holder, platform);
 }

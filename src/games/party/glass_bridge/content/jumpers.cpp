@@ -104,9 +104,9 @@ void addNextPairSign(GameManager& game, Object& root) {
 void addCamera(GameManager& game, Object& root) {
     Object& eye = root.addChild("Camera", {.at = {0.45f, kDeckHeight + 3, -5.1f}, .turn = {30, 0, 0}});
     eye.tag = Camera::kMainTag;
-    game.mainCam = eye.add<Camera>({.fieldOfView = 72});
+    game.camera = eye.add<Camera>({.fieldOfView = 72});
     eye.add<CameraFollow>().followed = game.player->object();
-    game.player->mainCamera = game.mainCam;
+    game.player->mainCamera = game.camera;
 }
 
 }  // namespace funfair::glass_bridge

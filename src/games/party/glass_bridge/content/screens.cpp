@@ -21,7 +21,7 @@ Object& addStartScreen(GameManager& game, Screens& ui, ui::Parent hud) {
     const kit::StartScreen menu = kit::startScreen(hud, "REMEMBER THE GREEN PATH", {"AND JUMP ONLY ON SAFE GLASS"});
     game.startScreen = menu.screen;
     ui.playButton = menu.play;
-    ui.playObj = kit::hand(menu.screen, ui::bottom({120, 300})).object();
+    ui.playButtonHand = kit::hand(menu.screen, ui::bottom({120, 300})).object();
     return menu.screen;
 }
 

@@ -167,7 +167,7 @@ void addCamera(GameManager& game, Object& root) {
     auto& stations = rig.add<CameraRig>();
     Object& eye = rig.addChild("Camera");
     eye.tag = Camera::kMainTag;
-    stations.mainCam = eye.add<Camera>({.fieldOfView = 60});
+    stations.camera = eye.add<Camera>({.fieldOfView = 60});
     stations.camPosMenu = rig.addChild("Menu", {.at = kPlayerAt + Vec3(0, 1.9f, -4.2f)});
     // High enough that the lamps, lifted over the toy's head, stand in the upper middle with the toy below them.
     stations.camPosIngame = rig.addChild("InGame", {.at = kPlayerAt + Vec3(0, 6.2f, -3.4f)});
