@@ -140,7 +140,7 @@ public:
     /// The floating points, with its states "addMoney" and "Empty".
     Ref<Animator> pointText;
     Ref<ui::Label> pointLabel;
-    /// Under the points, shown only when they were doubled.
+    /// Over the points, shown only when they were doubled.
     Ref<Object> perfectText;
     Ref<ParticleSystem> buff;
     /// Whether the last landing was a perfect hit, for the screens.

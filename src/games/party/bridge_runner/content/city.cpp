@@ -285,7 +285,7 @@ Runner& addRunner(GameManager& game, Object& root) {
     ui::Label& label = kit::worldText(points, "+1", {.size = 0.45f, .colour = palette::sun});
     runner.pointLabel = label;
     runner.perfectText =
-        kit::worldText(points, "PERFECT x2", {.at = {0, -0.36f, 0}, .size = 0.28f, .colour = palette::white}).object();
+        kit::worldText(points, "PERFECT x2", {.at = {0, 0.4f, 0}, .size = 0.28f, .colour = palette::white}).object();
     auto& states = points.add<Animator>();
     states.addState("Empty", Clip("Empty", 0.1f).scale("", {{0, Vec3(0)}, {1, Vec3(0)}}));
     // Rising ahead of the runner and above the name over its head, which it would otherwise cover.
