@@ -184,7 +184,7 @@ void PlayerController::OnCompleteGame() {
 void PlayerInput::onFirstFrame() {
     playerCtrl = object().get<PlayerController>();
     active = false;
-    btnStart->onClick.add(this, &PlayerInput::OnStart);
+    btnStart->pressed.add(this, [this](const ui::Pointer&) { OnStart(); });
 }
 
 void PlayerInput::onFrame() {

@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
 #include "engine/ui/button.h"
+#include "engine/ui/touch_area.h"
 #include "prelude/prelude.h"
 #include "shell/controls/joystick.h"
 
@@ -72,7 +73,7 @@ public:
     Ref<PlayerController> playerCtrl;
     Ref<Joystick> joystick;
     float xDir = 0, zDir = 0;
-    Ref<ui::Button> btnStart;
+    Ref<ui::TouchArea> btnStart;
     bool active = false;
 
     void OnStart() { active = true; }

@@ -10,7 +10,7 @@ namespace funfair::Escape {
 void UIController::onFirstFrame() {
     AdAudioHelper::show(canvas, recAdAudio);
     joystickObj->setActive(false);
-    btnStart->onClick.add(this, &UIController::OnStart);
+    btnStart->pressed.add(this, [this](const ui::Pointer&) { OnStart(); });
     // The shell's home button goes home by itself.
     btnHome = MyUI::Instance->homeBtn;
 }

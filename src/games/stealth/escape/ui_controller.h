@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/touch_area.h"
 #include "prelude/prelude.h"
 
 namespace funfair::Escape {
@@ -22,7 +23,8 @@ public:
     Ref<ui::Label> txtLevel;
     Ref<MapController> mapController;
     Ref<PlayerController> player;
-    Ref<ui::Button> btnStart;
+    /// Starts on the press, so that the finger that starts the level goes on to walk with it.
+    Ref<ui::TouchArea> btnStart;
     Ref<ui::Button> btnHome;
     Ref<Object> joystickObj;
 

@@ -28,8 +28,8 @@ constexpr Colour kGuardColours[] = {palette::sky,    palette::violet, palette::b
 /// The camera looks down along +z from behind the player, high enough to show the width of a map.
 const Vec3 kPlayCamera(0, 17, -12.5f);
 constexpr float kPlayPitch = 50;
-const Vec3 kWaitingCamera(0, 28, -14);
-constexpr float kWaitingPitch = 56;
+const Vec3 kWaitingCamera(0, 31, -21);
+constexpr float kWaitingPitch = 48;
 
 MaterialPtr coneMaterial(Colour colour) {
     return makeMaterial({.colour = colour, .unlit = true, .fogged = false});

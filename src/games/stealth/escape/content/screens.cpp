@@ -24,8 +24,10 @@ void addScreens(MapController& game, UIController& screens) {
     screens.canvas = hud;
     screens.recAdAudio = shell::audioAdPlace(hud);
 
-    // The start button covers the play area and stays there; the stick, above it, takes the touches once play starts.
-    screens.btnStart = kit::blankButton(hud, "start", ui::fill());
+    // The start button covers the play area and stays there; the stick, above it, takes the touches once play starts,
+    // the one that started it included: it shares them, so that the game and the stick go on seeing that finger.
+    auto& start = ui::box(hud, "start", ui::fill());
+    screens.btnStart = start.object().add<ui::TouchArea>();
     Ref<Joystick> stick = shell::joystick<FloatingJoystick>(hud);
     screens.joystickObj = stick->object();
     game.player->playerInput->joystick = stick;
