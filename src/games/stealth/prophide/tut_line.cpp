@@ -1,5 +1,8 @@
 #include "games/stealth/prophide/tut_line.h"
 
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/box.h"
 #include "games/stealth/prophide/in_game_screen.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/ui_controller.h"
@@ -10,6 +13,10 @@ void TutLine::onFirstFrame() {
     posPlayer = GameManager::Instance->playerController->object();
     auto& screen = *GameManager::Instance->uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen);
     handTut = screen.tapTut;
+    endHideButton_ = screen.endHideBnt;
+    const ui::Box& hand = *handTut->get<ui::Box>();
+    handAnchor_ = hand.anchorMin();
+    handPosition_ = hand.anchoredPosition();
 }
 
 void TutLine::onFrame() {
@@ -22,6 +29,21 @@ void TutLine::onFrame() {
     const bool near = dis <= disMax;
     teddy->setActive(!near);
     handTut->setActive(near);
+    if (near) placeHand(!endHideButton_->object().isActive());
+}
+
+void TutLine::placeHand(bool isOnTarget) {
+    ui::Box& hand = *handTut->get<ui::Box>();
+    const Ref<Camera> camera = Camera::main();
+    if (!isOnTarget || !camera) {
+        hand.setAnchors(handAnchor_, handAnchor_);
+        hand.setAnchoredPosition(handPosition_);
+        return;
+    }
+    const Vec2 anchor = Vec2(camera->worldToScreen(posTut->position())) / Screen::size();
+    hand.setAnchors(anchor, anchor);
+    // Beside the middle, where the player lands, so as not to cover the player.
+    hand.setAnchoredPosition({70, -70});
 }
 
 }  // namespace funfair::HN

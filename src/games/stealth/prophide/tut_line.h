@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/button.h"
 #include "prelude/prelude.h"
 
 namespace funfair::HN {
@@ -17,12 +18,19 @@ public:
     float dis = 0;
 
 private:
+    /// The hand taps the place where the item belongs, until the end-hide button shows, which it then taps in its
+    /// own place on the screen.
+    void placeHand(bool isOnTarget);
+
     void onFirstFrame() override;
     void onFrame() override;
     /// The hand is the in-game screen's, and must not outlast the line.
     void onDisable() override {
         if (handTut) handTut->setActive(false);
     }
+
+    Ref<ui::Button> endHideButton_;
+    Vec2 handAnchor_{0.5f}, handPosition_{0};
 };
 
 }  // namespace funfair::HN

@@ -134,7 +134,8 @@ void addInGame(UIController& screens, ui::Parent hud, PlayerController& player, 
     screen.endHideBnt = kit::button(screen, "end_hide", "I'M HIDDEN!", ui::bottom({0, 330}, {520, 150}), kit::Role::Go);
     // It says what the tap does, and goes with the button.
     kit::text(screen.endHideBnt, "ENDS THE HIDE: THE DINO COMES NOW", ui::top({0, 60}, {1000, 60}), 40);
-    screen.tapTut = kit::hand(screen, ui::bottom({360, 250}, {160, 160})).object();
+    // On the right of I'M HIDDEN!, its fingertip on the button.
+    screen.tapTut = kit::hand(screen, ui::bottom({150, 275}, {160, 160})).object();
     // High on the right, over the back wall of the seek's wide view, where the player's toy hardly ever is.
     screen.showBossBnt = kit::roundButton(screen, "view_boss", "👀", ui::topRight({-110, -210}, {150, 150}));
     kit::text(screen.showBossBnt, "SEE DINO", ui::bottom({0, -40}, {250, 50}), 40);
