@@ -84,6 +84,8 @@ TEST_F(BabyHide, ARunnerTouchedOutOfPlayIsNeitherStruckNorCaught) {
     EXPECT_EQ(map().enemyAmount, free);
     EXPECT_THAT(journalNames("sound"), testing::Not(testing::Contains("baby_swipe")));
 
+    // Out of the swing's reach, where it may have frozen in fright, so that the swing is at the next one alone.
+    runner.object().setPosition(baby().position() - baby().forward() * 4.0f);
     tapToPlay();
     BHAS_EnemyAI& next = *runners().back();
     bringToBaby(next);

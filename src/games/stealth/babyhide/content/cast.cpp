@@ -47,6 +47,10 @@ constexpr float kHandOut = 1.35f;
 constexpr float kHandRadius = 0.55f;
 /// Around the baby, what its trigger touches.
 constexpr float kTouchRadius = 1.05f;
+/// How near the baby's body lets a wall, a hedge or a bale come: the eye, a little behind its middle, then stays far
+/// enough off for cover to show as cover, not as a screen of one colour. A gap of one cell still lets it through.
+constexpr float kBodyRadius = 0.55f;
+constexpr float kEyeBack = 0.25f;
 
 void switchHand(Object& hand, float on) {
     const Ref<SphereCollider> volume = hand.get<SphereCollider>();
@@ -81,7 +85,8 @@ BHAS_PlayerManager& addBaby(Object& root) {
     auto& movement = baby.add<BHAS_PlayerMovement>();
     manager.playerMovement = movement;
     movement.body = baby.add<Rigidbody>({.gravity = false, .freeze = Freeze::Rotation | Freeze::PositionY});
-    baby.add<CapsuleCollider>({.radius = 0.3f, .height = 1, .centre = {0, 0.5f, 0}, .material = {.friction = 0}});
+    baby.add<CapsuleCollider>(
+        {.radius = kBodyRadius, .height = 1.2f, .centre = {0, 0.6f, 0}, .material = {.friction = 0}});
 
     Object& body = baby.addChild("Body");
     body.tag = "Player";
@@ -94,7 +99,7 @@ BHAS_PlayerManager& addBaby(Object& root) {
 
     Object& look = baby.addChild("Look", {.at = {0, kEyeHeight, 0}});
     movement.objRotate = look;
-    Object& eye = look.addChild("Camera");
+    Object& eye = look.addChild("Camera", {.at = {0, 0, -kEyeBack}});
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 70, .nearClip = 0.05f});
     Object& arms = eye.addChild("Arms");

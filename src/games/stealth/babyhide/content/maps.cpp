@@ -29,18 +29,19 @@ struct Layout {
 // clang-format off
 const Layout kLayouts[] = {
     // The nursery: three timid runners in an open room, and all the time in the world. They notice the baby late and
-    // freeze from far off, so that one who walks at a toy catches it before it bolts.
+    // freeze from far off, so that one who walks at a toy catches it before it bolts. Only one starts in sight: the
+    // others are behind the toy boxes and beside the baby, so that the first hunt teaches looking round.
     {{{}, Mood::Indoors, Pattern::Planks}, kit::WallStyle::Papered, {props::toyBox, palette::coral},
      {.scare = 5, .view = 4}, 90, R"(
         ###########
         #w...w...w#
-        #.........#
+        #.r.......#
         #..k...k..#
-        #....r....#
-        #w.r...r.w#
+        #.........#
+        #w...r...w#
         #.........#
         #..k.w.k..#
-        #.........#
+        #r........#
         #w...P...w#
         ###########)"},
     // A meadow at the fair, with hay bales to run round. Its toys are halfway between the nursery's timid ones and
