@@ -2,13 +2,13 @@
 
 #include "engine/input/input.h"
 #include "foundation/device/game_helper.h"
-#include "games/stealth/escape/enemy.h"
+#include "games/stealth/escape/guard.h"
 #include "games/stealth/escape/keys.h"
+#include "games/stealth/escape/lift.h"
 #include "games/stealth/escape/map_controller.h"
-#include "games/stealth/escape/thang_may.h"
 #include "shell/shell.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 namespace {
 
 constexpr float kFade = 0.1f;
@@ -18,25 +18,25 @@ constexpr float kLookSeconds = 0.3f;
 
 }  // namespace
 
-void PlayerController::Initalize(MapController& mapController) {
+void PlayerController::initialize(MapController& mapController) {
     manager = mapController;
-    rb = object().get<CharacterController>();
-    m_punchTime = 0;
+    controller = object().get<CharacterController>();
+    biteCooldown = 0;
     isDead = isWin = false;
-    charObj->setActive(true);
-    animator = charObj->getInChildren<Animator>();
+    model->setActive(true);
+    animator = model->getInChildren<Animator>();
     hit->object().setActive(false);
     GameMaster::Instance->secondChance = {this, &PlayerController::OnSecondChance};
     isSecondChance = true;
 }
 
-void PlayerController::Run(float xDirection, float zDirection) {
-    if (rb && !isDead && !isWin) {
+void PlayerController::walk(float xDirection, float zDirection) {
+    if (controller && !isDead && !isWin) {
         const float step = speed * Time::delta();
-        rb->move({xDirection * step, -step, zDirection * step});
+        controller->move({xDirection * step, -step, zDirection * step});
         if (xDirection != 0 || zDirection != 0) {
             animator->setFloat("speed", 1);
-            charObj->setLocalEuler({0, glm::degrees(std::atan2(xDirection, zDirection)), 0});
+            model->setLocalEuler({0, glm::degrees(std::atan2(xDirection, zDirection)), 0});
         } else {
             animator->setFloat("speed", 0);
         }
@@ -47,16 +47,16 @@ void PlayerController::Run(float xDirection, float zDirection) {
 }
 
 void PlayerController::bite() {
-    if (m_punchTime > 0) {
-        m_punchTime -= Time::delta();
+    if (biteCooldown > 0) {
+        biteCooldown -= Time::delta();
         return;
     }
     const Vec3 here = object().position();
-    for (const Ref<Enemy>& enemy : manager->enemies) {
-        if (!enemy || enemy->isDie || enemy->isChasing) continue;
+    for (const Ref<Guard>& enemy : manager->guards) {
+        if (!enemy || enemy->isDead || enemy->isChasing) continue;
         if (glm::distance(enemy->object().position(), here) > attackRange) continue;
         animator->crossFade(fmt::format("Bite{}", Random::inclusive(1, 2)), kFade);
-        m_punchTime = punchTime;
+        biteCooldown = biteSeconds;
         return;
     }
 }
@@ -73,33 +73,33 @@ void PlayerController::debugKeys() {
     }
 }
 
-void PlayerController::SendDamage() {
+void PlayerController::landBite() {
     const Vec3 here = object().position();
-    for (const Ref<Enemy>& enemy : manager->enemies) {
-        if (!enemy || enemy->isDie) continue;
+    for (const Ref<Guard>& enemy : manager->guards) {
+        if (!enemy || enemy->isDead) continue;
         if (glm::distance(enemy->object().position(), here) > attackRange) continue;
-        enemy->GoDie();
+        enemy->die();
         return;
     }
 }
 
-void PlayerAnimator::PlaySound() {
+void PlayerAnimator::playSound() {
     AudioController::Instance->PlayOneShot("Slash", 1);
 }
 
-void PlayerController::Death(bool isEndTime) {
+void PlayerController::die(bool isEndTime) {
     if (isDead || isWin) return;
-    panelDeath->setActive(true);
+    deathPanel->setActive(true);
     isDead = true;
     hit->object().setActive(true);
     hit->play();
     animator->crossFade("Die", kFade);
     AudioController::Instance->PlayOneShot("die", 1);
     losing_.stop();
-    losing_ = run(OnLose(isEndTime));
+    losing_ = run(lose(isEndTime));
 }
 
-Routine PlayerController::OnLose(bool isEndTime) {
+Routine PlayerController::lose(bool isEndTime) {
     MyUI::Instance->hideHome();
     co_await seconds(1);
     GameMaster::Instance->OnLoseGame(isSecondChance && !isEndTime);
@@ -108,16 +108,16 @@ Routine PlayerController::OnLose(bool isEndTime) {
 void PlayerController::OnSecondChance() {
     animator->rebind();
     reviving_.stop();
-    reviving_ = run(OnRevive());
+    reviving_ = run(revive());
 }
 
-Routine PlayerController::OnRevive() {
+Routine PlayerController::revive() {
     isRevive = true;
     isDead = false;
     // There is one revive a level, so a death under the shield offers none.
     isSecondChance = false;
     shield->setActive(true);
-    panelDeath->setActive(false);
+    deathPanel->setActive(false);
     hit->object().setActive(false);
     MyUI::Instance->homeBtn->object().setActive(true);
     co_await seconds(kShieldSeconds);
@@ -125,55 +125,55 @@ Routine PlayerController::OnRevive() {
     shield->setActive(false);
 }
 
-void PlayerController::CameraShake() {
-    tween::shakePosition(*cameraa, 0.5f, {.strength = Vec3(1), .perSecond = 10, .fadeOut = true});
+void PlayerController::shakeCamera() {
+    tween::shakePosition(*camera, 0.5f, {.strength = Vec3(1), .perSecond = 10, .fadeOut = true});
 }
 
 void PlayerController::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("thangMay") || isDead || isWin) return;
-    const Ref<ThangMay> thangMay = other.object().get<ThangMay>();
-    if (!thangMay) return;
+    const Ref<Lift> lift = other.object().get<Lift>();
+    if (!lift) return;
     AudioController::Instance->StopAll();
     if (GameHelper::checkLvXaDu()) AudioController::Instance->PlayOneShot("brumbleVantor", 1);
-    Victory02(*thangMay);
-    if (level <= levelmax) Keys::Level.set(level + 1);
+    rideLift(*lift);
+    if (level <= lastLevel) Keys::Level.set(level + 1);
 }
 
-void PlayerController::Victory02(ThangMay& thangMay) {
+void PlayerController::rideLift(Lift& reached) {
     if (isWin) return;
     isWin = true;
     std::vector<Vec3> path;
-    for (const Ref<Object>& point : thangMay.paths) path.push_back(point->position());
+    for (const Ref<Object>& point : reached.route) path.push_back(point->position());
     delay_.stop();
-    delay_ = run(IEDelay(kFireworksDelay, {this, [] { MyUI::Instance->fxFireWork->setActive(true); }}));
+    delay_ = run(waitThen(kFireworksDelay, {this, [] { MyUI::Instance->fxFireWork->setActive(true); }}));
     animator->setFloat("speed", 1);
     const Vec3 first = path.empty() ? object().position() : path.front();
-    const Ref<ThangMay> lift = thangMay;
+    const Ref<Lift> lift = reached;
     tween::follow(object(), path, kWalkInSeconds,
                   {.onWaypoint = {this,
                                   [this, path, first](int i) {
                                       if (i >= static_cast<int>(path.size())) return;
                                       if (i == 0 && glm::distance(object().position(), first) <= 3) return;
-                                      tween::lookAtLevel(*charObj, path[i], kLookSeconds);
+                                      tween::lookAtLevel(*model, path[i], kLookSeconds);
                                   }}})
         .ease(Ease::Linear)
         .onComplete({this, [this, lift] { walkedIn(lift); }});
 }
 
-void PlayerController::walkedIn(Ref<ThangMay> thangMay) {
-    tween::rotateLocal(*charObj, {0, 180, 0}, 1);
+void PlayerController::walkedIn(Ref<Lift> lift) {
+    tween::rotateLocal(*model, {0, 180, 0}, 1);
     animator->setFloat("speed", 0);
-    if (!thangMay) return OnCompleteGame();
-    thangMay->CloseTheDoor();
+    if (!lift) return OnCompleteGame();
+    lift->closeDoors();
     // The camera stays behind to watch the car rise.
-    cameraa->parent()->setParent(manager->object());
-    object().setParent(thangMay->thang);
+    camera->parent()->setParent(manager->object());
+    object().setParent(lift->car);
     OnCompleteGame();
 }
 
-Routine PlayerController::IEDelay(float time, Callback<> callBack) {
+Routine PlayerController::waitThen(float time, Callback<> then) {
     co_await seconds(time);
-    if (callBack) callBack();
+    if (then) then();
 }
 
 void PlayerController::OnCompleteGame() {
@@ -182,24 +182,24 @@ void PlayerController::OnCompleteGame() {
 }
 
 void PlayerInput::onFirstFrame() {
-    playerCtrl = object().get<PlayerController>();
-    active = false;
-    btnStart->pressed.add(this, [this](const ui::Pointer&) { OnStart(); });
+    player = object().get<PlayerController>();
+    isStarted = false;
+    startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
 }
 
 void PlayerInput::onFrame() {
-    if (Input::isHeld() && active) {
-        xDir = joystick->Horizontal();
-        zDir = joystick->Vertical();
+    if (Input::isHeld() && isStarted) {
+        xDirection = joystick->Horizontal();
+        zDirection = joystick->Vertical();
     } else {
-        xDir = zDir = 0;
+        xDirection = zDirection = 0;
     }
-    playerCtrl->Run(xDir, zDir);
+    player->walk(xDirection, zDirection);
 }
 
 void CheckTrap::onTriggerEnter(Collider& other) {
-    if (!other.object().hasTag("trap") || playerCtroll->isDead || playerCtroll->isRevive) return;
-    playerCtroll->Death(false);
+    if (!other.object().hasTag("trap") || player->isDead || player->isRevive) return;
+    player->die(false);
 }
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

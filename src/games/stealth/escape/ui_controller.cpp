@@ -5,22 +5,22 @@
 #include "games/stealth/escape/player_controller.h"
 #include "shell/shell.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 
 void UIController::onFirstFrame() {
-    AdAudioHelper::show(canvas, recAdAudio);
-    joystickObj->setActive(false);
-    btnStart->pressed.add(this, [this](const ui::Pointer&) { OnStart(); });
+    AdAudioHelper::show(canvas, audioAdPlace);
+    stick->setActive(false);
+    startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
     // The shell's home button goes home by itself.
-    btnHome = MyUI::Instance->homeBtn;
+    homeButton = MyUI::Instance->homeBtn;
 }
 
-void UIController::OnStart() {
-    if (!handTutorial->isActive()) return;
-    joystickObj->setActive(true);
+void UIController::onStart() {
+    if (!hint->isActive()) return;
+    stick->setActive(true);
     MyUI::Instance->ingameUI->Close();
-    handTutorial->setActive(false);
-    mapController->OnStart();
+    hint->setActive(false);
+    mapController->onStart();
 }
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape
