@@ -8,7 +8,7 @@
 #include "games/stealth/babyhide/sound.h"
 #include "shell/shell.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 namespace {
 
 /// A level past the last map draws its map from this one on.
@@ -16,86 +16,86 @@ constexpr int kFirstRepeatedMap = 5;
 
 }  // namespace
 
-void BHAS_GameController::onFirstFrame() {
-    LoadGame();
+void GameController::onFirstFrame() {
+    loadGame();
     if (AdsHelper::Instance) AdsHelper::Instance->hideBanner(0);
 }
 
-void BHAS_GameController::LoadGame() {
-    soundManager->playSoundBG(soundManager->musicBgMenu);
+void GameController::loadGame() {
+    soundManager->playMusic(soundManager->menuMusic);
     state = kBeforePlay;
-    mapManager->LoadMap();
+    mapManager->loadMap();
     Input::setMultiTouch(true);
-    playerManager->playerMovement->RotateView(Vec3(0));
+    playerManager->playerMovement->rotateView(Vec3(0));
 }
 
-void BHAS_GameController::StartGame() {
-    soundManager->playSoundBG(soundManager->musicBgPlay);
+void GameController::play() {
+    soundManager->playMusic(soundManager->gameMusic);
     state = kPlaying;
-    if (mapManager->curMap) mapManager->curMap->StartGame();
-    BHAS_PlayerMovement& movement = *playerManager->playerMovement;
-    movement.directionRotation = movement.objRotate->euler();
+    if (mapManager->currentMap) mapManager->currentMap->play();
+    BabyMovement& movement = *playerManager->playerMovement;
+    movement.lookAngles = movement.lookRig->euler();
     if (MyUI::Instance && MyUI::Instance->ingameUI) MyUI::Instance->ingameUI->closeTxt();
 }
 
-void BHAS_GameController::Win() {
+void GameController::win() {
     state = kOver;
     GameMaster::Instance->OnCompleteGame();
-    soundManager->stopSoundBG();
-    soundManager->playSoundFx(soundManager->effWin);
+    soundManager->stopMusic();
+    soundManager->playEffect(soundManager->winSound);
 }
 
-void BHAS_MapController::onFirstFrame() {
-    BHAS_GameController& game = *BHAS_GameController::Instance;
-    for (const Ref<BHAS_EnemyAI>& runner : enemyAIs) runner->listMovePos = enemyMovePos;
-    BHAS_PlayerManager& baby = *game.playerManager;
+void MapController::onFirstFrame() {
+    GameController& game = *GameController::Instance;
+    for (const Ref<Runner>& runner : runners) runner->wanderPoints = wanderPoints;
+    PlayerManager& baby = *game.playerManager;
     baby.object().setPosition(startPoint->position());
     baby.object().setEuler(startPoint->euler());
-    baby.playerMovement->objRotate->setLocalEuler(Vec3(0));
-    enemyAmount = static_cast<int>(enemyAIs.size());
-    game.uiManager->ResetSkull();
-    game.uiManager->UpdateTime(timePlay);
+    baby.playerMovement->lookRig->setLocalEuler(Vec3(0));
+    runnersLeft = static_cast<int>(runners.size());
+    game.uiManager->resetSkulls();
+    game.uiManager->updateTime(secondsLeft);
 }
 
-void BHAS_MapController::StartGame() {
-    countdown = run(DecreaseTime());
+void MapController::play() {
+    countdown = run(countDown());
 }
 
-Routine BHAS_MapController::DecreaseTime() {
-    const Ref<BHAS_GameController> game = BHAS_GameController::Instance.get();
+Routine MapController::countDown() {
+    const Ref<GameController> game = GameController::Instance.get();
     while (game && game->state == kPlaying) {
         co_await seconds(1);
-        if (!game->uiManager->isTutorialOpen()) timePlay -= 1;
-        game->uiManager->UpdateTime(timePlay);
-        if (timePlay > 0 || game->state == kOver) continue;
+        if (!game->uiManager->isTutorialOpen()) secondsLeft -= 1;
+        game->uiManager->updateTime(secondsLeft);
+        if (secondsLeft > 0 || game->state == kOver) continue;
         co_await lose();
         co_return;
     }
 }
 
-Routine BHAS_MapController::lose() {
+Routine MapController::lose() {
     {
-        BHAS_GameController& game = *BHAS_GameController::Instance;
-        game.soundManager->stopSoundBG();
-        game.soundManager->playSoundFx(game.soundManager->effLose);
+        GameController& game = *GameController::Instance;
+        game.soundManager->stopMusic();
+        game.soundManager->playEffect(game.soundManager->loseSound);
         game.state = kOver;
     }
     co_await seconds(1);
     GameMaster::Instance->OnLoseGame(false);
 }
 
-int BHAS_MapManager::Level() {
+int MapManager::level() {
     return GameMaster::Instance->curGameLevel;
 }
 
-void BHAS_MapManager::LoadMap() {
-    if (curMap) curMap->object().destroy();
-    curMap = {};
-    if (listMap.empty()) return;
-    const int count = static_cast<int>(listMap.size());
-    int number = std::max(Level(), 1);
+void MapManager::loadMap() {
+    if (currentMap) currentMap->object().destroy();
+    currentMap = {};
+    if (maps.empty()) return;
+    const int count = static_cast<int>(maps.size());
+    int number = std::max(level(), 1);
     if (number > count) number = Random::inclusive(std::min(kFirstRepeatedMap, count), count);
-    curMap = instantiate(listMap[number - 1], object()).get<BHAS_MapController>();
+    currentMap = instantiate(maps[number - 1], object()).get<MapController>();
 }
 
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide

@@ -3,7 +3,7 @@
 #include "games/stealth/babyhide/content/parts.h"
 #include "kit/places/places.h"
 
-namespace funfair::BHAS {
+namespace funfair::babyhide {
 namespace {
 
 namespace props = kit::props;
@@ -126,8 +126,8 @@ const Layout kLayouts[] = {
 void buildMap(Object& root, int number) {
     const Layout& layout = kLayouts[number];
     root.name = fmt::format("Map{}", number + 1);
-    auto& map = root.add<BHAS_MapController>();
-    map.timePlay = layout.seconds;
+    auto& map = root.add<MapController>();
+    map.secondsLeft = layout.seconds;
     root.add<NavSurface>(NavSurface::Options{.radius = 0.45f});
 
     Object& floor = root.addChild("Floor");
@@ -148,10 +148,10 @@ void buildMap(Object& root, int number) {
     kit::surround(root, layout.place, {.size = text.size + Vec2(2), .allRound = true, .seed = number});
 
     map.startPoint = text.mark("Start");
-    map.enemyMovePos = text.marks("Wander");
+    map.wanderPoints = text.marks("Wander");
     Object& runners = root.addChild("Runners");
     for (const Ref<Object>& spot : text.marks("Runner")) {
-        map.enemyAIs.emplace_back(addRunner(runners, spot->position(), Random::range(0.0f, 360.0f), layout.nerve));
+        map.runners.emplace_back(addRunner(runners, spot->position(), Random::range(0.0f, 360.0f), layout.nerve));
     }
 }
 
@@ -169,4 +169,4 @@ void buildCoverPlace(Object& parent) {
     kit::surround(parent, kLayouts[0].place, {.size = {12, 12}, .seed = 3});
 }
 
-}  // namespace funfair::BHAS
+}  // namespace funfair::babyhide
