@@ -1,7 +1,7 @@
 #include "ads/ad_placement.h"
 
 #include "engine/core/strings.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/util/sdk_helpers.h"
 
 namespace funfair {
 namespace {
@@ -12,18 +12,18 @@ constexpr std::size_t kShortestIdList = 6;
 
 }  // namespace
 
-void AdECPMs::listFromDstring(std::string_view ids) {
+void AdEcpms::listFromDstring(std::string_view ids) {
     for (std::string& id : strings::split(ids, ";")) {
         if (id.size() >= kShortestId && !isContain(id)) list.push_back({std::move(id)});
     }
 }
 
-void AdECPMs::replaceIds(std::string_view ids) {
-    const std::vector<AdECPMItem> earlier = std::exchange(list, {});
-    idxCurrEcpm = 0;
+void AdEcpms::replaceIds(std::string_view ids) {
+    const std::vector<AdEcpmItem> earlier = std::exchange(list, {});
+    indexCurrentEcpm = 0;
     listFromDstring(ids);
-    for (const AdECPMItem& rung : earlier) {
-        const auto same = std::ranges::find(list, rung.adsId, &AdECPMItem::adsId);
+    for (const AdEcpmItem& rung : earlier) {
+        const auto same = std::ranges::find(list, rung.adsId, &AdEcpmItem::adsId);
         if (same == list.end()) {
             list.push_back(rung);
         } else {
@@ -32,27 +32,27 @@ void AdECPMs::replaceIds(std::string_view ids) {
     }
 }
 
-bool AdECPMs::isContain(std::string_view id) const {
-    return std::ranges::find(list, id, &AdECPMItem::adsId) != list.end();
+bool AdEcpms::isContain(std::string_view id) const {
+    return std::ranges::find(list, id, &AdEcpmItem::adsId) != list.end();
 }
 
-AdECPMItem* AdECPMs::rungToLoad() {
-    if (!currentRung()) idxCurrEcpm = 0;
+AdEcpmItem* AdEcpms::rungToLoad() {
+    if (!currentRung()) indexCurrentEcpm = 0;
     return currentRung();
 }
 
-const AdECPMItem* AdECPMs::firstLoadedRung() const {
-    const auto found = std::ranges::find_if(list, &AdECPMItem::isLoaded);
+const AdEcpmItem* AdEcpms::firstLoadedRung() const {
+    const auto found = std::ranges::find_if(list, &AdEcpmItem::isLoaded);
     return found == list.end() ? nullptr : &*found;
 }
 
-void AdECPMs::coppyIdSFrom(const AdECPMs& other) {
+void AdEcpms::coppyIdSFrom(const AdEcpms& other) {
     *this = other;
-    for (AdECPMItem& rung : list) rung = {rung.adsId};
+    for (AdEcpmItem& rung : list) rung = {rung.adsId};
 }
 
-AdPlacementBase::AdPlacementBase() : idPl(std::max(SdkUtil::CurrentTimeMilis(), maxid + 1)) {
-    maxid = idPl;
+AdPlacementBase::AdPlacementBase() : idPlacement(std::max(SdkHelpers::currentTimeMillis(), maxid + 1)) {
+    maxid = idPlacement;
 }
 
 void AdPlacementFull::coppyFrom(const AdPlacementFull& other) {
@@ -83,10 +83,10 @@ PlacementEntry PlacementEntry::parse(std::string_view entry) {
     return parsed;
 }
 
-void PlacementEntry::applyTo(AdECPMs& ladder, bool isReplaceIds) const {
-    const std::optional<int> priority = strings::toInt(idxHigh);
-    if (!priority) throw std::invalid_argument(fmt::format("the priority \"{}\" is not an integer", idxHigh));
-    ladder.idxHighPriority = *priority;
+void PlacementEntry::applyTo(AdEcpms& ladder, bool isReplaceIds) const {
+    const std::optional<int> priority = strings::toInt(indexHigh);
+    if (!priority) throw std::invalid_argument(fmt::format("the priority \"{}\" is not an integer", indexHigh));
+    ladder.indexHighPriority = *priority;
     if (isReplaceIds) {
         ladder.replaceIds(ids);
     } else {

@@ -12,21 +12,21 @@
 namespace funfair {
 
 /// One rung of a floor ladder.
-struct AdECPMItem {
+struct AdEcpmItem {
     std::string adsId;
     bool isLoaded = false;
     std::int64_t timeShow = 0;
 
-    void coppyFrom(const AdECPMItem& other) { *this = other; }
+    void coppyFrom(const AdEcpmItem& other) { *this = other; }
 };
 
 /// The floor ladder of a placement: ad units from the highest price down. A load walks it from rung 0.
-struct AdECPMs {
+struct AdEcpms {
     /// The last rung of high priority; -1 for none.
-    int idxHighPriority = -1;
+    int indexHighPriority = -1;
     /// The rung being loaded, or last loaded.
-    int idxCurrEcpm = 0;
-    std::vector<AdECPMItem> list;
+    int indexCurrentEcpm = 0;
+    std::vector<AdEcpmItem> list;
 
     /// Appends the ids of a text joined by ";", but none of 3 characters or fewer and none that is there already.
     void listFromDstring(std::string_view ids);
@@ -34,14 +34,14 @@ struct AdECPMs {
     void replaceIds(std::string_view ids);
     bool isContain(std::string_view id) const;
     /// Null if the index is past the end.
-    AdECPMItem* currentRung() { return idxCurrEcpm < std::ssize(list) ? &list[idxCurrEcpm] : nullptr; }
+    AdEcpmItem* currentRung() { return indexCurrentEcpm < std::ssize(list) ? &list[indexCurrentEcpm] : nullptr; }
     /// The same, but an index past the end goes back to rung 0, so only an empty ladder has none.
-    AdECPMItem* rungToLoad();
-    bool hasNextRung() const { return idxCurrEcpm + 1 < std::ssize(list); }
+    AdEcpmItem* rungToLoad();
+    bool hasNextRung() const { return indexCurrentEcpm + 1 < std::ssize(list); }
     /// The first rung that has ever loaded, or null.
-    const AdECPMItem* firstLoadedRung() const;
+    const AdEcpmItem* firstLoadedRung() const;
     /// Takes the other's indices and ids, as fresh rungs.
-    void coppyIdSFrom(const AdECPMs& other);
+    void coppyIdSFrom(const AdEcpms& other);
 };
 
 /// What an adapter keeps for one configured placement name. It lives as long as the adapter, and never moves.
@@ -50,7 +50,7 @@ public:
     AdPlacementBase();
 
     /// Unique, and greater for a later record.
-    const std::int64_t idPl;
+    const std::int64_t idPlacement;
     /// The configured name.
     std::string placement;
     /// The name under which it was last asked for.
@@ -63,9 +63,9 @@ public:
     int idWalk = 0;
     /// The advertisement being loaded or held comes from a rung of high priority.
     bool isAdHigh = false;
-    AdECPMs adECPM;
+    AdEcpms adECPM;
     /// Answer it with `callOnce`.
-    AdCallBack cbLoad;
+    AdCallback callbackLoad;
 
 private:
     static inline std::int64_t maxid = 0;
@@ -74,7 +74,7 @@ private:
 /// An app-open, native interstitial, interstitial or rewarded placement.
 class AdPlacementFull : public AdPlacementBase {
 public:
-    AdCallBack cbShow;
+    AdCallback callbackShow;
 
     /// Takes the other's name and ladder.
     void coppyFrom(const AdPlacementFull& other);
@@ -84,7 +84,7 @@ class AdPlacementBanner : public AdPlacementBase {
 public:
     bool isShow = false;
     bool isRealShow = false;
-    int posBanner = 0;
+    int positionBanner = 0;
 };
 
 class AdPlacementNative : public AdPlacementBase {
@@ -124,13 +124,13 @@ void markDestroyed(Placements<AdPlacementBanner>& banners);
 struct PlacementEntry {
     /// Those longer than 2 characters. Empty for an entry that has not three fields, or too short a list of ids.
     std::vector<std::string> names;
-    std::string idxHigh;
+    std::string indexHigh;
     std::string ids;
 
     static PlacementEntry parse(std::string_view entry);
 
-    /// Throws std::invalid_argument, changing nothing, if `idxHigh` is not an integer.
-    void applyTo(AdECPMs& ladder, bool isReplaceIds) const;
+    /// Throws std::invalid_argument, changing nothing, if `indexHigh` is not an integer.
+    void applyTo(AdEcpms& ladder, bool isReplaceIds) const;
 };
 
 }  // namespace funfair

@@ -7,7 +7,7 @@ namespace funfair {
 /// What a request for an advertisement hears. A load hears one outcome. A show hears a sequence: AD_SHOW, for a
 /// rewarded one AD_REWARD_OK or AD_REWARD_FAIL, then AD_CLOSE; or only AD_SHOW_FAIL. Grant a reward on AD_REWARD_OK
 /// alone, and ignore the states that you have no use for.
-enum class AD_State {
+enum class AdState {
     AD_NONE = 0,
     AD_LOAD_FAIL = 1,
     AD_LOAD_OK = 2,
@@ -27,17 +27,17 @@ enum class AD_State {
     AD_SHOW2 = 12,
     AD_CLOSE2 = 13,
 };
-using enum AD_State;
+using enum AdState;
 
 /// Always called on the main thread.
-using AdCallBack = Callback<AD_State>;
+using AdCallback = Callback<AdState>;
 
 /// Whether a game that was paused for a full-screen advertisement should go on.
-constexpr bool isEndingState(AD_State state) {
+constexpr bool isEndingState(AdState state) {
     return state == AD_SHOW_FAIL || state == AD_CLOSE || state == AD_SHOW_FAIL2 || state == AD_CLOSE2;
 }
 
-enum class AD_BANNER_POS { TOP = 0, BOTTOM = 1, CENTER = 2, TOPDOWN = 3 };
-enum class App_Open_ad_Orien { Orien_Portraid = 0, Orien_Landscape = 1 };
+enum class BannerPosition { TOP = 0, BOTTOM = 1, CENTER = 2, TOPDOWN = 3 };
+enum class AppOpenAdOrientation { Orien_Portraid = 0, Orien_Landscape = 1 };
 
 }  // namespace funfair

@@ -3,7 +3,7 @@
 #include "ads/ads_helper.h"
 #include "ads/placement_names.h"
 #include "engine/storage/settings.h"
-#include "foundation/util/ads_process_cb.h"
+#include "foundation/util/main_thread_queue.h"
 
 namespace funfair {
 namespace {
@@ -12,19 +12,21 @@ constexpr float kReloadAfterCloseSeconds = 2;
 constexpr std::size_t kShortestId = 4;
 
 template <class T>
-T* lookUp(const Placements<T>& dic, std::string_view key, std::string_view fallback, const std::string& askedFor) {
-    T* found = findPlacement(dic, key);
-    if (!found) found = findPlacement(dic, fallback);
+T* lookUp(const Placements<T>& dictionary, std::string_view key, std::string_view fallback,
+          const std::string& askedFor) {
+    T* found = findPlacement(dictionary, key);
+    if (!found) found = findPlacement(dictionary, fallback);
     if (found) found->getPlacement = askedFor;
     return found;
 }
 
-AdPlacementFull* lookUpFull(const Placements<AdPlacementFull>& dic, std::string_view key, const std::string& askedFor,
-                            bool is4Show) {
-    const bool isSecond = key.starts_with("full_2_") && dic.contains(AdsBase::PLFull2Default);
-    AdPlacementFull* found = lookUp(dic, key, isSecond ? AdsBase::PLFull2Default : AdsBase::PLFullDefault, askedFor);
+AdPlacementFull* lookUpFull(const Placements<AdPlacementFull>& dictionary, std::string_view key,
+                            const std::string& askedFor, bool is4Show) {
+    const bool isSecond = key.starts_with("full_2_") && dictionary.contains(AdsBase::placementFull2Default);
+    AdPlacementFull* found =
+        lookUp(dictionary, key, isSecond ? AdsBase::placementFull2Default : AdsBase::placementFullDefault, askedFor);
     if (!is4Show || (found && found->isloaded)) return found;
-    for (const auto& [name, other] : dic) {
+    for (const auto& [name, other] : dictionary) {
         if (!other->isloaded) continue;
         other->getPlacement = askedFor;
         found = other.get();
@@ -47,7 +49,7 @@ void AdsBase::onCreate() {
     fullId = Settings::getString(idKey("full"), android_full_id);
     giftId = Settings::getString(idKey("gift"), android_gift_id);
     isEnable = false;
-    AdsAwake();
+    adsAwake();
 }
 
 std::string AdsBase::idKey(std::string_view format) const {
@@ -60,90 +62,91 @@ void AdsBase::storeId(std::string& id, std::string_view format, const std::strin
     Settings::setString(idKey(format), adid);
 }
 
-bool AdsBase::showOpenAd(const std::string&, bool, bool, AdCallBack) {
+bool AdsBase::showOpenAd(const std::string&, bool, bool, AdCallback) {
     return false;
 }
 
-bool AdsBase::showCollapseBanner(const std::string&, const std::string&, int, int, float, AdCallBack cb) {
+bool AdsBase::showCollapseBanner(const std::string&, const std::string&, int, int, float, AdCallback cb) {
     cb(AD_LOAD_FAIL);
     return false;
 }
 
-bool AdsBase::showRectBanner(const std::string&, int, float, float, float, AdCallBack cb) {
+bool AdsBase::showRectBanner(const std::string&, int, float, float, float, AdCallback cb) {
     cb(AD_LOAD_FAIL);
     return false;
 }
 
-bool AdsBase::showNative(const std::string&, Ref<AdsNativeObject>, bool, AdCallBack) {
+bool AdsBase::showNative(const std::string&, Ref<AdsNativeObject>, bool, AdCallback) {
     return false;
 }
 
-bool AdsBase::showNtCl(const std::string&, int, int, float, AdCallBack) {
+bool AdsBase::showNtCl(const std::string&, int, int, float, AdCallback) {
     return false;
 }
 
-bool AdsBase::showNativeFull(const std::string&, bool, int, int, bool, AdCallBack) {
+bool AdsBase::showNativeFull(const std::string&, bool, int, int, bool, AdCallback) {
     return false;
 }
 
 int AdsBase::getOpenAdLoaded(const std::string& placement) {
-    return readiness(getPlOpenAd(placement));
+    return readiness(getPlacementOpenAd(placement));
 }
 
 int AdsBase::getNativeFullLoaded(const std::string& placement) {
-    return readiness(getPlNtFull(placement, true));
+    return readiness(getPlacementNtFull(placement, true));
 }
 
 int AdsBase::getFullLoaded(const std::string& placement) {
-    return readiness(getPlFull(placement, true));
+    return readiness(getPlacementFull(placement, true));
 }
 
 int AdsBase::getGiftLoaded(const std::string& placement) {
-    return readiness(getPlGift(placement));
+    return readiness(getPlacementGift(placement));
 }
 
-AdPlacementFull* AdsBase::getPlOpenAd(const std::string& placement) {
-    return lookUp(dicPLOpenAd, withPrefixFor("full_", "openad_", placement), PLOpenDefault, placement);
+AdPlacementFull* AdsBase::getPlacementOpenAd(const std::string& placement) {
+    return lookUp(dictionaryPlacementOpenAd, withPrefixFor("full_", "openad_", placement), placementOpenDefault,
+                  placement);
 }
 
-AdPlacementBanner* AdsBase::getPlBanner(const std::string& placement, int type) {
-    if (type == 0) return lookUp(dicPLBanner, placement, PLBnDefault, placement);
-    if (type == 1) return lookUp(dicPLCl, placement, PLClDefault, placement);
-    return lookUp(dicPLRect, placement, PLRectDefault, placement);
+AdPlacementBanner* AdsBase::getPlacementBanner(const std::string& placement, int type) {
+    if (type == 0) return lookUp(dictionaryPlacementBanner, placement, placementBnDefault, placement);
+    if (type == 1) return lookUp(dictionaryPlacementCl, placement, placementClDefault, placement);
+    return lookUp(dictionaryPlacementRect, placement, placementRectDefault, placement);
 }
 
-AdPlacementNative* AdsBase::getPlNt(const std::string& placement) {
-    return lookUp(dicPLNative, placement, PLNtDefault, placement);
+AdPlacementNative* AdsBase::getPlacementNt(const std::string& placement) {
+    return lookUp(dictionaryPlacementNative, placement, placementNtDefault, placement);
 }
 
-AdPlacementNative* AdsBase::getPlNtCl(const std::string& placement) {
-    return lookUp(dicPLNativeCl, placement, PLClDefault, placement);
+AdPlacementNative* AdsBase::getPlacementNtCl(const std::string& placement) {
+    return lookUp(dictionaryPlacementNativeCl, placement, placementClDefault, placement);
 }
 
-AdPlacementFull* AdsBase::getPlFull(const std::string& placement, bool is4Show) {
-    return lookUpFull(dicPLFull, placement, placement, is4Show);
+AdPlacementFull* AdsBase::getPlacementFull(const std::string& placement, bool is4Show) {
+    return lookUpFull(dictionaryPlacementFull, placement, placement, is4Show);
 }
 
-AdPlacementFull* AdsBase::getPlNtFull(const std::string& placement, bool is4Show) {
-    return lookUpFull(dicPLNtFull, withPrefix("full_", placement), placement, is4Show);
+AdPlacementFull* AdsBase::getPlacementNtFull(const std::string& placement, bool is4Show) {
+    return lookUpFull(dictionaryPlacementNtFull, withPrefix("full_", placement), placement, is4Show);
 }
 
-AdPlacementFull* AdsBase::getPlGift(const std::string& placement) {
-    return lookUp(dicPLGift, placement, PLGiftDefault, placement);
+AdPlacementFull* AdsBase::getPlacementGift(const std::string& placement) {
+    return lookUp(dictionaryPlacementGift, placement, placementGiftDefault, placement);
 }
 
 void AdsBase::onFullClose(const std::string& placement) {
     if (!advhelper->isFullLoadWhenClose) return;
     const auto preload = [this, placement] {
-        advhelper->loadFull4ThisTurn(placement, false, advhelper->levelCurr4Full, 0, false);
+        advhelper->loadFull4ThisTurn(placement, false, advhelper->levelCurrent4Full, 0, false);
     };
-    AdsProcessCB::Enqueue({this, preload}, kReloadAfterCloseSeconds);
+    MainThreadQueue::enqueue({this, preload}, kReloadAfterCloseSeconds);
 }
 
 void AdsBase::onGiftClose(const std::string& placement) {
     if (!advhelper->isGiftLoadWhenClose) return;
-    const auto preload = [this, placement] { advhelper->loadGift4ThisTurn(placement, advhelper->levelCurr4Gift); };
-    AdsProcessCB::Enqueue({this, preload}, kReloadAfterCloseSeconds);
+    const auto preload = [this, placement] { advhelper->loadGift4ThisTurn(placement, advhelper->levelCurrent4Gift); };
+    MainThreadQueue::enqueue({this, preload}, kReloadAfterCloseSeconds);
 }
 
 }  // namespace funfair

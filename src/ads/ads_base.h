@@ -20,15 +20,15 @@ class AdsNativeObject;
 class AdsBase : public Component {
 public:
     // What each format's look-up falls back to, and the first interstitial of a launch.
-    static constexpr const char* PLOpenDefault = "openad_default";
-    static constexpr const char* PLFullSplash = "full_splash";
-    static constexpr const char* PLBnDefault = "bn_default";
-    static constexpr const char* PLClDefault = "cl_default";
-    static constexpr const char* PLRectDefault = "rect_default";
-    static constexpr const char* PLNtDefault = "nt_default";
-    static constexpr const char* PLFullDefault = "full_default";
-    static constexpr const char* PLFull2Default = "full_2_default";
-    static constexpr const char* PLGiftDefault = "gift_default";
+    static constexpr const char* placementOpenDefault = "openad_default";
+    static constexpr const char* placementFullSplash = "full_splash";
+    static constexpr const char* placementBnDefault = "bn_default";
+    static constexpr const char* placementClDefault = "cl_default";
+    static constexpr const char* placementRectDefault = "rect_default";
+    static constexpr const char* placementNtDefault = "nt_default";
+    static constexpr const char* placementFullDefault = "full_default";
+    static constexpr const char* placementFull2Default = "full_2_default";
+    static constexpr const char* placementGiftDefault = "gift_default";
 
     // Set with the scene.
     Ref<AdsHelper> advhelper;
@@ -49,7 +49,7 @@ public:
     int bnClWidth = 0;
     float bnRectWidth = 0;
     bool bnIsCl = false;
-    std::string bnPlCurrShow, clPlCurrShow, rectPlCurrShow;
+    std::string bnPlacementCurrentShow, clPlacementCurrentShow, rectPlacementCurrentShow;
 
     // The show under way is a second advertisement.
     bool isOpenAd2 = false;
@@ -60,68 +60,69 @@ public:
     /// Who really serves this adapter's interstitials and rewarded advertisements, such as "admob".
     std::string fullAdNetwork, giftAdNetwork;
 
-    Placements<AdPlacementFull> dicPLOpenAd, dicPLNtFull, dicPLFull, dicPLGift;
-    Placements<AdPlacementBanner> dicPLBanner, dicPLCl, dicPLRect;
-    Placements<AdPlacementNative> dicPLNative, dicPLNativeCl;
+    Placements<AdPlacementFull> dictionaryPlacementOpenAd, dictionaryPlacementNtFull, dictionaryPlacementFull,
+        dictionaryPlacementGift;
+    Placements<AdPlacementBanner> dictionaryPlacementBanner, dictionaryPlacementCl, dictionaryPlacementRect;
+    Placements<AdPlacementNative> dictionaryPlacementNative, dictionaryPlacementNativeCl;
 
     virtual std::string getname() const = 0;
     /// Starts the network. The facade calls it once.
-    virtual void InitAds() = 0;
+    virtual void initAds() = 0;
 
-    virtual void loadOpenAd(const std::string& /*placement*/, AdCallBack cb) { cb(AD_LOAD_FAIL); }
-    virtual bool showOpenAd(const std::string& placement, bool isShow2, bool isDelay, AdCallBack cb);
+    virtual void loadOpenAd(const std::string& /*placement*/, AdCallback cb) { cb(AD_LOAD_FAIL); }
+    virtual bool showOpenAd(const std::string& placement, bool isShow2, bool isDelay, AdCallback cb);
     virtual int getOpenAdLoaded(const std::string& placement);
 
-    virtual void loadBanner(const std::string& placement, bool isCollapse, AdCallBack cb) = 0;
-    virtual bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallBack cb,
+    virtual void loadBanner(const std::string& placement, bool isCollapse, AdCallback cb) = 0;
+    virtual bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallback cb,
                             float dxCenter, bool highP = false) = 0;
     virtual void hideBanner() = 0;
     virtual void destroyBanner() = 0;
 
-    virtual void loadCollapseBanner(const std::string& /*placement*/, AdCallBack) {}
+    virtual void loadCollapseBanner(const std::string& /*placement*/, AdCallback) {}
     /// True if a loaded one was shown at once; false if there is none, or one is loading.
     virtual bool showCollapseBanner(const std::string& placement, const std::string& plBnReplace, int pos, int width,
-                                    float dxCenter, AdCallBack cb);
+                                    float dxCenter, AdCallback cb);
     virtual void hideCollapseBanner() {}
     virtual void destroyCollapseBanner() {}
 
-    virtual void loadRectBanner(const std::string& /*placement*/, AdCallBack) {}
+    virtual void loadRectBanner(const std::string& /*placement*/, AdCallback) {}
     virtual bool showRectBanner(const std::string& placement, int pos, float width, float dxCenter, float dyVertical,
-                                AdCallBack cb);
+                                AdCallback cb);
     virtual void hideRectBanner() {}
     virtual void destroyRectBanner() {}
 
     /// With no view it preloads into the pool.
-    virtual void loadNative(const std::string& /*placement*/, Ref<AdsNativeObject>, AdCallBack) {}
-    virtual bool showNative(const std::string& placement, Ref<AdsNativeObject> ad, bool isRefresh, AdCallBack cb);
+    virtual void loadNative(const std::string& /*placement*/, Ref<AdsNativeObject>, AdCallback) {}
+    virtual bool showNative(const std::string& placement, Ref<AdsNativeObject> ad, bool isRefresh, AdCallback cb);
     virtual void freeNative(Ref<AdsNativeObject>) {}
     virtual void freeAllNative() {}
 
     // The native collapsible layer that lies over a banner.
-    virtual void loadNtCl(const std::string& /*placement*/, AdCallBack) {}
-    virtual bool showNtCl(const std::string& placement, int pos, int width, float dxCenter, AdCallBack cb);
+    virtual void loadNtCl(const std::string& /*placement*/, AdCallback) {}
+    virtual bool showNtCl(const std::string& placement, int pos, int width, float dxCenter, AdCallback cb);
     virtual void hideNtCl() {}
 
-    virtual void loadNativeFull(const std::string& /*placement*/, AdCallBack) {}
+    virtual void loadNativeFull(const std::string& /*placement*/, AdCallback) {}
     virtual bool showNativeFull(const std::string& placement, bool isShow2, int timeClose, int timeDelay,
-                                bool isAutoCloseWhenClick, AdCallBack cb);
+                                bool isAutoCloseWhenClick, AdCallback cb);
     virtual int getNativeFullLoaded(const std::string& placement);
 
-    virtual void clearCurrFull(const std::string& placement) = 0;
-    virtual void loadFull(const std::string& placement, AdCallBack cb) = 0;
-    virtual bool showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallBack cb) = 0;
+    virtual void clearCurrentFull(const std::string& placement) = 0;
+    virtual void loadFull(const std::string& placement, AdCallback cb) = 0;
+    virtual bool showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallback cb) = 0;
     virtual int getFullLoaded(const std::string& placement);
 
-    virtual void clearCurrGift(const std::string& placement) = 0;
-    virtual void loadGift(const std::string& placement, AdCallBack cb) = 0;
-    virtual bool showGift(const std::string& placement, float timeDelay, AdCallBack cb) = 0;
+    virtual void clearCurrentGift(const std::string& placement) = 0;
+    virtual void loadGift(const std::string& placement, AdCallback cb) = 0;
+    virtual bool showGift(const std::string& placement, float timeDelay, AdCallback cb) = 0;
     virtual int getGiftLoaded(const std::string& placement);
 
     // What the facade and remote configuration ask of particular networks only.
     /// AdMob: remote configuration may have changed the ladders.
     virtual void checkFloorInitRemote() {}
     /// AdMob and MAX: the click settings of native interstitials.
-    virtual void setCfNtFull(const std::string& /*text*/) {}
+    virtual void setConfigNtFull(const std::string& /*text*/) {}
     /// Low-floor AdMob: a new placement text.
     virtual void initIdLow(const std::string& /*text*/) {}
     /// myTarget and Yandex: rebuild the format's ladder from the pacing record.
@@ -132,15 +133,15 @@ public:
     virtual bool showSplashAds() { return false; }
 
     // The record of this name, else the format's fallback, else null. It remembers the name in `getPlacement`.
-    AdPlacementFull* getPlOpenAd(const std::string& placement);
+    AdPlacementFull* getPlacementOpenAd(const std::string& placement);
     /// `type` is 0 for the normal banner, 1 for the collapsible one, and anything else for the rectangle.
-    AdPlacementBanner* getPlBanner(const std::string& placement, int type);
-    AdPlacementNative* getPlNt(const std::string& placement);
-    AdPlacementNative* getPlNtCl(const std::string& placement);
+    AdPlacementBanner* getPlacementBanner(const std::string& placement, int type);
+    AdPlacementNative* getPlacementNt(const std::string& placement);
+    AdPlacementNative* getPlacementNtCl(const std::string& placement);
     /// With `is4Show`, the last loaded placement stands in for one that is not loaded.
-    AdPlacementFull* getPlFull(const std::string& placement, bool is4Show);
-    AdPlacementFull* getPlNtFull(const std::string& placement, bool is4Show);
-    AdPlacementFull* getPlGift(const std::string& placement);
+    AdPlacementFull* getPlacementFull(const std::string& placement, bool is4Show);
+    AdPlacementFull* getPlacementNtFull(const std::string& placement, bool is4Show);
+    AdPlacementFull* getPlacementGift(const std::string& placement);
 
     /// These store the id for later launches too. An id of 3 characters or fewer is ignored.
     void setBannerId(const std::string& adid) { storeId(bannerId, "bn", adid); }
@@ -156,26 +157,26 @@ public:
     /// Adds or updates the placements of one entry of a placement text. With `isReplaceIds` its ids go to the top of a
     /// known ladder, otherwise to the end. Throws std::invalid_argument if its priority is not an integer.
     template <class T>
-    static void addAdPlacement(Placements<T>& dic, std::string_view entry, bool isReplaceIds) {
+    static void addAdPlacement(Placements<T>& dictionary, std::string_view entry, bool isReplaceIds) {
         const PlacementEntry parsed = PlacementEntry::parse(entry);
         for (const std::string& name : parsed.names) {
-            const T* known = findPlacement(dic, name);
-            AdECPMs ladder = known ? known->adECPM : AdECPMs();
+            const T* known = findPlacement(dictionary, name);
+            AdEcpms ladder = known ? known->adECPM : AdEcpms();
             parsed.applyTo(ladder, isReplaceIds);
-            findOrAddPlacement(dic, name).adECPM = std::move(ladder);
+            findOrAddPlacement(dictionary, name).adECPM = std::move(ladder);
         }
     }
 
 protected:
     /// The end of the creation step, with the ids loaded. The facade may not have been created yet.
-    virtual void AdsAwake() = 0;
+    virtual void adsAwake() = 0;
 
     virtual void tryLoadOpenAd(AdPlacementFull&) {}
     virtual void tryLoadBanner(AdPlacementBanner& adpl) = 0;
     virtual void tryLoadCollapseBanner(AdPlacementBanner&) {}
     virtual void tryLoadRectBanner(AdPlacementBanner&) {}
-    virtual void tryLoadNative(AdPlacementNative&, int /*idxId*/, Ref<AdsNativeObject>, AdCallBack) {}
-    virtual void tryLoadNtCl(AdPlacementNative&, AdCallBack) {}
+    virtual void tryLoadNative(AdPlacementNative&, int /*idxId*/, Ref<AdsNativeObject>, AdCallback) {}
+    virtual void tryLoadNtCl(AdPlacementNative&, AdCallback) {}
     virtual void tryLoadNativeFull(AdPlacementFull&) {}
     virtual void tryLoadFull(AdPlacementFull& adpl) = 0;
     virtual void tryloadGift(AdPlacementFull& adpl) = 0;

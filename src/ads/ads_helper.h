@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "ads/ad_cf_placement.h"
+#include "ads/ad_config_placement.h"
 #include "ads/ad_state.h"
-#include "ads/object_ads_cf.h"
+#include "ads/object_ads_config.h"
 #include "ads/order_walk.h"
 #include "engine/core/geometry.h"
 #include "engine/core/ordered_map.h"
@@ -33,23 +33,23 @@ public:
     Ref<AdsBase> adsAdmob, adsAdmobMy, adsAdmobMyLower, adsIron, adsApplovinMax, adsApplovinMaxMy, adsApplovinMaxLow,
         adsMyTarget, adsMyYandex, adsToponMe;
     /// The backing of a banner, and the full-screen cover whose first child is its close control.
-    Ref<Object> ImgBgBanner, bgFullGift;
-    std::string OpenAdIdAndroid;
+    Ref<Object> imageBgBanner, bgFullGift;
+    std::string openAdIdAndroid;
     /// Whether to preload after start-up, and after each close.
     bool isFullLoadStart = false;
     bool isGiftLoadStart = false;
     bool isFullLoadWhenClose = false;
     bool isGiftLoadWhenClose = false;
-    int LowPoint4LogVipAds = 15;
-    int StepPoint4LogVipAds = 5;
+    int lowPoint4LogVipAds = 15;
+    int stepPoint4LogVipAds = 5;
 
     // ---- Lifecycle and network order
 
-    ObjectAdsCf currConfig;
+    ObjectAdsConfig currentConfig;
     /// Above 0 an AdMob advertisement of high priority goes before the order.
     int statusLogicIron = 0;
     /// 1 lets the first interstitial of a launch try the low-floor network first.
-    int isNewlogFirtOpen = 1;
+    int isNewLogFirstOpen = 1;
 
     /// Starts every network, once in a run.
     void initAds();
@@ -59,20 +59,20 @@ public:
     /// Applies or ends a special condition. True if the orders changed.
     bool checkSpecialCon(bool isForceNew);
     void checkChangeSpecialCon();
-    /// Takes over and saves a `currConfig` that has been changed.
-    void configWithRegion(bool iSFromFir);
+    /// Takes over and saves a `currentConfig` that has been changed.
+    void configWithRegion(bool iSFromFirebase);
     /// The enabled adapter that serves this `network_id`, or none.
     Ref<AdsBase> getAdsFromId(int type) const;
-    void clearCurrAds(const std::string& placement);
+    void clearCurrentAds(const std::string& placement);
 
     // ---- Interstitials
 
-    int levelCurr4Full = 0;
+    int levelCurrent4Full = 0;
 
     /// True if one started. The placement's rule decides the kind, whatever `typeShowImg` says. `typeShowOnPlaying`
     /// above 0 marks a request during play, and 2 also leaves the gap running. `isShowLoad` shows the wait overlay.
     bool showFull(std::string_view placement, int level, int typeShowImg, int typeShowOnPlaying, bool isShowLoad,
-                  bool ischecknumover = true, AdCallBack cb = {}, bool isCheckDeltaTime = true,
+                  bool ischecknumover = true, AdCallback cb = {}, bool isCheckDeltaTime = true,
                   bool isAllowShow2 = true);
 
     // The answers of checkShowFull, checkShowFull2 and checkShowGift.
@@ -83,34 +83,34 @@ public:
                            bool ischecknumover);
     /// Whether a network of the circle has one loaded; with `isAll`, or an empty circle, the fallback list counts too.
     bool isFull4Show(std::string_view placement, bool isOpenAds, bool isAll);
-    bool hasFullLoaded(std::string_view placement, bool incluseImg);
+    bool hasFullLoaded(std::string_view placement, bool includeImg);
     /// `typeImg` loads other kinds instead: bit 1 the native interstitial, bit 2 the low-floor one.
     void loadFull4ThisTurn(std::string_view placement, bool isSplash, int level, int typeImg,
-                           bool ischecknumover = true, AdCallBack cb = {});
+                           bool ischecknumover = true, AdCallback cb = {});
     /// Starts the gap between interstitials afresh.
     void setTimeShowFull();
 
     // ---- Rewarded advertisements
 
-    int levelCurr4Gift = 0;
+    int levelCurrent4Gift = 0;
 
     // The answers of showGift.
     static constexpr int kGiftStarted = 0, kGiftPaced = -1, kGiftNotReady = -2, kGiftBusy = -3, kGiftSwitchedOff = -4;
     /// 0 if one started, or if the player has bought them off and `cb` has already heard AD_REWARD_OK.
-    int showGift(std::string_view placement, int lv, AdCallBack cb, bool isAllowShow2 = true,
+    int showGift(std::string_view placement, int lv, AdCallback cb, bool isAllowShow2 = true,
                  bool isautoClosentfullwhenClick = true);
     int checkShowGift() const;
     bool isGift4Show(std::string_view placement, bool isAll);
     /// A preload that is refused does not answer.
-    void loadGift4ThisTurn(std::string_view placement, int lv, AdCallBack cb = {});
+    void loadGift4ThisTurn(std::string_view placement, int lv, AdCallback cb = {});
 
     // ---- The second interstitial
 
     /// `isFull` tells whether the first advertisement was an interstitial, and `netFG` whose it was.
     bool showFull2(std::string_view placement, int level, bool isFull, int typeShowOnPlaying, bool isShowLoad,
                    bool ischecknumover, int timeDelay, std::string netFG, int stateShowAfter,
-                   bool isautoClosentfullwhenClick, AdCallBack cb);
-    void loadFull2(std::string_view placement, int level, AdCallBack cb = {});
+                   bool isautoClosentfullwhenClick, AdCallback cb);
+    void loadFull2(std::string_view placement, int level, AdCallback cb = {});
     int checkShowFull2(std::string_view placement, int level, bool is4Load = false);
     /// The network that would serve one now. Empty for none, and for a native interstitial.
     std::string full2WillShow(const std::string& placement, int lv);
@@ -121,23 +121,23 @@ public:
     // ---- Full-screen turns: one request's advertisement and the second interstitial that it may bring
 
     /// Raised with 1 when an interstitial starts, and with 2 when a rewarded advertisement does.
-    static inline Event<int> CBShowFullGift;
+    static inline Event<int> callbackShowFullGift;
     /// The on-screen lock: how many full-screen advertisements are believed to be showing.
     int count4AdShowing = 0;
     /// An interstitial was shown in this run.
     bool isShowFulled = false;
     /// The watch over a show across a pause of the app.
     enum class Watch { Idle, Watching, AppLeft };
-    Watch statuschekAdsFullErr = Watch::Idle;
-    Watch statuschekAdsGiftErr = Watch::Idle;
+    Watch statusCheckAdsFullErr = Watch::Idle;
+    Watch statusCheckAdsGiftErr = Watch::Idle;
 
     void setIsAdsShowing(bool isshow);
     /// Hides the cover and starts the gaps. With `isCallCb` it also ends the pending show with AD_SHOW_FAIL.
     void onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull, bool isfullImgrebytime);
     void showTransFullGift();
     // These give AD_SHOW_MISS_CB, at most once, to a show that has not ended.
-    void waitCheckCbFullErr();
-    void waitCheckCbGiftErr();
+    void waitCheckCallbackFullErr();
+    void waitCheckCallbackGiftErr();
     void waitStatusAdsCloseErr() { endWatch(Watch::AppLeft); }
     void waitStatusAdsShowErr() { endWatch(Watch::Watching); }
     static void logCountTotal();
@@ -147,24 +147,24 @@ public:
 
     // ---- Banners. Widths are in dp; 0 or less asks for the network's own size. A request waits for the networks.
 
-    static inline Event<int, Rect> CBGetHighBanner;
+    static inline Event<int, Rect> callbackGetHighBanner;
     /// A normal banner is wanted.
     bool isShowBanner = false;
     /// The network that was last asked to show it.
-    int bnCurrShow = -1;
-    App_Open_ad_Orien bnOrien = App_Open_ad_Orien::Orien_Portraid;
+    int bnCurrentShow = -1;
+    AppOpenAdOrientation bnOrientation = AppOpenAdOrientation::Orien_Portraid;
     bool isBannerClExpand = false;
 
     /// `isCollapse` lays a native collapsible advertisement over it.
-    void showBanner(std::string_view placement, AD_BANNER_POS location, App_Open_ad_Orien orien, bool isCollapse,
-                    int width, float dxCenter = 0);
+    void showBanner(std::string_view placement, BannerPosition location, AppOpenAdOrientation orientation,
+                    bool isCollapse, int width, float dxCenter = 0);
     /// False if banners are off, or if the placement's rule shows the normal banner `bnPlReplace` instead.
-    bool showBannerCollapse(std::string_view placement, std::string bnPlReplace, AD_BANNER_POS location,
-                            App_Open_ad_Orien orien, int width, float dxCenter = 0, int dfFlagShow = 1,
+    bool showBannerCollapse(std::string_view placement, std::string bnPlReplace, BannerPosition location,
+                            AppOpenAdOrientation orientation, int width, float dxCenter = 0, int dfFlagShow = 1,
                             int lvShow = -1);
-    void loadBannerCollapse(std::string_view placement, App_Open_ad_Orien orien, int width, float dxCenter = 0,
+    void loadBannerCollapse(std::string_view placement, AppOpenAdOrientation orientation, int width, float dxCenter = 0,
                             int dfFlagShow = 1, int lvShow = -1);
-    void showBannerRect(std::string_view placement, AD_BANNER_POS location, float width, float dxCenter,
+    void showBannerRect(std::string_view placement, BannerPosition location, float width, float dxCenter,
                         float dyVertical, int dfFlagShow);
     void hideBanner(int type = 0);
     void destroyBanner();
@@ -184,7 +184,7 @@ public:
 
     /// A refusal switches the view off.
     void showNative(std::string_view placement, Ref<AdsNativeObject> obAds, bool isRefresh, bool stillShowWhenRmAd,
-                    AdCallBack cb, int dfShow = 1);
+                    AdCallback cb, int dfShow = 1);
     void loadNative(std::string_view placement, bool stillShowWhenRmAd);
     void loadNative4NextShow(std::string_view placement, bool stillShowWhenRmAd);
     void freeNative(Ref<AdsNativeObject> ad);
@@ -204,7 +204,7 @@ public:
     static void setRemoveAds(int flag, int timeRemoveHours = 0, int timeBuy = 0);
     /// Unix milliseconds; 0 when no bit is set.
     static std::int64_t timePurchaseRemoveAdWithTime();
-    void ResetAdsTime();
+    void resetAdsTime();
     static void resetAdsSub();
 
     // The arguments of isDisableAds.
@@ -228,10 +228,10 @@ public:
 
     /// The rule of exactly this name. If there is none it is made with `dfValue` as its flag, unless that is negative:
     /// then the answer is null. A rule never moves and is never removed.
-    AdCfPlacement* getCfAdsPlacement(std::string_view pl, int dfValue);
+    AdConfigPlacement* getConfigAdsPlacement(std::string_view pl, int dfValue);
     /// Merges a JSON text of rules, as far as it is sound.
-    void parserConfigAdsPlacement(std::string_view data);
-    void resetCfAdsPlacement();
+    void parseConfigAdsPlacement(std::string_view data);
+    void resetConfigAdsPlacement();
 
 private:
     /// What an interstitial's show callback and start have to know of the request.
@@ -242,7 +242,7 @@ private:
         bool ischecknumover = false;
         bool mayAddSecond = false;
         /// An image stands in because the gap has not passed, and that gap keeps running.
-        bool isFullImgReTime = false;
+        bool isFullImageReTime = false;
 
         bool startsGap() const { return typeShowOnPlaying != 2; }
     };
@@ -277,9 +277,9 @@ private:
     void prune(std::vector<int>& ids, std::initializer_list<int> otherFormats) const;
     void fillIfEmpty(std::vector<int>& circle) const;
     NetworkOrder bannerOrder() const { return {listStepShowBNCircle, listStepShowBNRe}; }
-    NetworkOrder fullOrder() const { return {currConfig.fullStepShowCircle, currConfig.fullStepShowRe}; }
-    NetworkOrder full2Order() const { return {currConfig.full2StepShowCircle, currConfig.full2StepShowRe}; }
-    NetworkOrder giftOrder() const { return {currConfig.giftStepShowCircle, currConfig.giftStepShowRe}; }
+    NetworkOrder fullOrder() const { return {currentConfig.fullStepShowCircle, currentConfig.fullStepShowRe}; }
+    NetworkOrder full2Order() const { return {currentConfig.full2StepShowCircle, currentConfig.full2StepShowRe}; }
+    NetworkOrder giftOrder() const { return {currentConfig.giftStepShowCircle, currentConfig.giftStepShowRe}; }
     /// The first serving network of these that answers `loaded` with more than 0, or none.
     Ref<AdsBase> firstLoaded(std::span<const int> ids, int (AdsBase::*loaded)(const std::string&),
                              const std::string& placement) const;
@@ -287,7 +287,7 @@ private:
     OrderedMap<int, Ref<AdsBase>> listAds;
     std::vector<int> listStepShowBNCircle, listStepShowBNRe;
     OrderWalk walkBN, walkFull, walkFull2, walkGift;
-    bool isinitCall = false;
+    bool isInitCall = false;
     // Times are Unix milliseconds.
     std::int64_t timeOpenGame = 0;
     std::int64_t timeOpenSession = 0;
@@ -295,11 +295,11 @@ private:
     int countFullShowOfDay = 0;
     int countGiftShowOfDay = 0;
     /// The bounds of the special condition last met, and whether it has replaced an order.
-    int specialStartCurr = 0;
-    int specialEndCurr = 0;
+    int specialStartCurrent = 0;
+    int specialEndCurrent = 0;
     bool isApplySpec = false;
     /// The gap between interstitials that is in force.
-    int fullDeltalTimeCurr = 0;
+    int fullDeltalTimeCurrent = 0;
 
     // Interstitials.
     int everyNthFull(int level) const;
@@ -307,45 +307,45 @@ private:
     const StepLevelShowfull* levelRule(int level) const;
     NetworkOrder enterFullOrder(int level);
     std::string fullWillShow(const std::string& placement, int level);
-    bool startFull(const FullRequest& request, int level, int kind, AdCallBack cb);
+    bool startFull(const FullRequest& request, int level, int kind, AdCallback cb);
     bool showFullCircle(const FullRequest& request, int level, int kind, float delay);
     bool showFullOn(int id, const FullRequest& request, float delay);
-    void onFullState(const FullRequest& request, AD_State state);
+    void onFullState(const FullRequest& request, AdState state);
     void loadNextFull(const std::string& placement, int level);
 
     /// When the gap between interstitials began, and the one between interstitials of any kind.
     std::int64_t tFullShow = 0;
-    std::int64_t tFullImgShow = 0;
+    std::int64_t tFullImageShow = 0;
     int deltaloverCountFull = kManyRequests;
     /// The bounds of the level order last used.
-    int lvFullStepStart = -1;
-    int lvFullStepEnd = -1;
-    AdCallBack _cbFullLoad;
+    int levelFullStepStart = -1;
+    int levelFullStepEnd = -1;
+    AdCallback _callbackFullLoad;
 
     // Rewarded advertisements.
     bool hasHighPriorityGift(const std::string& placement) const;
     std::string giftWillShow(const std::string& placement) const;
-    bool showGiftCircle(const std::string& placement, float delay, const AdCallBack& onState);
-    void onGiftState(const std::string& placement, bool isAllowShow2, bool isAutoClose, AD_State state);
+    bool showGiftCircle(const std::string& placement, float delay, const AdCallback& onState);
+    void onGiftState(const std::string& placement, bool isAllowShow2, bool isAutoClose, AdState state);
     void loadNextGift(const std::string& placement);
 
     std::int64_t tGiftShow = 0;
-    AdCallBack _cbGiftLoad;
+    AdCallback _callbackGiftLoad;
 
     // The second interstitial.
     bool addsSecondAt(Moment moment) const;
     std::optional<int> showFull2Circle(const std::function<bool(int)>& serve);
     bool showFull2On(int id, const std::string& placement, int timeDelay, const std::string& netFG, bool isAutoClose,
-                     const AdCallBack& onState);
-    void onFull2State(bool isFull, AD_State state);
-    void loadNextFull2(const std::string& placement, const AdCallBack& cb);
+                     const AdCallback& onState);
+    void onFull2State(bool isFull, AdState state);
+    void loadNextFull2(const std::string& placement, const AdCallback& cb);
 
     std::int64_t tFull2Show = 0;
     int deltaloverCountFull2 = kManyRequests;
 
     // Full-screen turns.
     bool passesLock();
-    void whenShowFullOk(bool isShowLoad, bool isSetTimeFull, bool isFullImgReTime);
+    void whenShowFullOk(bool isShowLoad, bool isSetTimeFull, bool isFullImageReTime);
     void hideCover();
     static void closeWaitOverlay();
     void armFullMissTimer();
@@ -363,29 +363,29 @@ private:
     /// The last show: 0 an interstitial, 1 rewarded; and whose it was.
     int typeFullGift = 0;
     std::string nameShowFullGift;
-    AdCallBack _cbFullShow, _cbFull2Show, _cbGiftShow;
+    AdCallback _callbackFullShow, _callbackFull2Show, _callbackGiftShow;
     /// The pending show has heard a closing state, or that none came.
-    bool isFullCallMissCB = false;
-    bool isGiftCallMissCB = false;
+    bool isFullCallMissCallback = false;
+    bool isGiftCallMissCallback = false;
     Task fullMissTimer_, giftMissTimer_;
 
     // Banners.
     struct BannerRequest {
         std::string placement;
-        AD_BANNER_POS pos = AD_BANNER_POS::TOP;
+        BannerPosition pos = BannerPosition::TOP;
         float width = 0;
         float dxCenter = 0;
         float dyVertical = 0;
         /// It is to be made again when the networks are ready.
         bool isWaiting = false;
     };
-    void placeBannerBacking(AD_BANNER_POS location, int width);
+    void placeBannerBacking(BannerPosition location, int width);
     void showBNCircle(const std::string& placement, bool isCollapse);
-    void onBannerState(const std::string& placement, bool isCollapse, AD_State state);
+    void onBannerState(const std::string& placement, bool isCollapse, AdState state);
     void replayBanner(bool isCollapse);
     Routine watchBanner();
     void takeBannerDown(bool isDestroy);
-    bool passesCollapseRule(AdCfPlacement& rule, int lvShow);
+    bool passesCollapseRule(AdConfigPlacement& rule, int lvShow);
 
     /// The last request of each kind.
     BannerRequest banner_, collapsible_, rectangle_;
@@ -420,7 +420,7 @@ private:
     // Placement rules.
     void loadPlacementRules();
 
-    std::map<std::string, AdCfPlacement, std::less<>> listAdCf;
+    std::map<std::string, AdConfigPlacement, std::less<>> listAdConfig;
 };
 
 }  // namespace funfair

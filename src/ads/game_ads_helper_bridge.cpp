@@ -2,14 +2,14 @@
 
 #include "ads/ads_base.h"
 #include "ads/ads_helper.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
 #include "foundation/device/first_ad.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/device/game_helper_android.h"
-#include "foundation/startup/sdk_manager.h"
-#include "foundation/util/ads_process_cb.h"
+#include "foundation/startup/launcher.h"
+#include "foundation/util/main_thread_queue.h"
 
 namespace funfair {
 namespace {
@@ -30,7 +30,7 @@ void GameAdsHelperBridge::onCreate() {
 
 void GameAdsHelperBridge::onMessage(std::string_view method, const std::string& description) {
     const auto queue = [&](void (GameAdsHelperBridge::*handler)(const std::string&)) {
-        AdsProcessCB::Enqueue({this, [this, handler, description] { (this->*handler)(description); }});
+        MainThreadQueue::enqueue({this, [this, handler, description] { (this->*handler)(description); }});
     };
     if (method == "showOpenAd") return queue(&GameAdsHelperBridge::showOpenAd);
     if (method == "showOpenAdsRe") return queue(&GameAdsHelperBridge::showOpenAdsRe);
@@ -42,10 +42,10 @@ void GameAdsHelperBridge::onMessage(std::string_view method, const std::string& 
     if (method == "AndroidCBOnShowCMP" || method == "iOSCBOnShowCMP") {
         Log::debug("mysdk: GameAdsHelperBridge {}", method);
         onshowCmp();
-        CBRequestGDPR(0, description);
+        callbackRequestGDPR(0, description);
     } else if (method == "AndroidCBCMP" || method == "iOSCBCMP") {
         Log::debug("mysdk: GameAdsHelperBridge {}={}", method, description);
-        CBRequestGDPR(1, description);
+        callbackRequestGDPR(1, description);
     }
     // onAdImpressionOpenNative asks for nothing: the paid event does the counting.
 }
@@ -56,7 +56,7 @@ void GameAdsHelperBridge::onshowCmp() {
 
 void GameAdsHelperBridge::onNotShowCMP() {
     Log::debug("mysdk: GameAdsHelperBridge onNotShowCMP");
-    CBRequestGDPR(0, "0");
+    callbackRequestGDPR(0, "0");
 }
 
 void GameAdsHelperBridge::showOpenAd(const std::string& description) {
@@ -68,17 +68,17 @@ void GameAdsHelperBridge::showOpenAd(const std::string& description) {
     Log::debug("mysdk: ads open _showOpenAds isAdsShowing={}", isAdsShowing ? "True" : "False");
     if (!isAllowed || isAdsShowing || !ads || ads->isShowOpenAds(false) <= 0) return;
 
-    const auto resume = [](AD_State state) {
-        if (isEndingState(state)) SDKManager::Instance->resumeAfterAd();
+    const auto resume = [](AdState state) {
+        if (isEndingState(state)) Launcher::Instance->resumeAfterAd();
     };
-    const int type = ads->currConfig.OpenAdShowtype;
+    const int type = ads->currentConfig.openAdShowtype;
     const bool openAdFirst = type == 0 || type == first_ad::kPluginThenInterstitial;
-    const bool started =
-        (openAdFirst && ads->showOpenAds()) ||
-        ads->showFull(AdsBase::PLFullSplash, first_ad::kAnyLevel, 0, 0, true, false, {this, resume}, false, false) ||
-        (!openAdFirst && ads->showOpenAds());
+    const bool started = (openAdFirst && ads->showOpenAds()) ||
+                         ads->showFull(AdsBase::placementFullSplash, first_ad::kAnyLevel, 0, 0, true, false,
+                                       {this, resume}, false, false) ||
+                         (!openAdFirst && ads->showOpenAds());
     if (started) {
-        SDKManager::Instance->freezeForAd();
+        Launcher::Instance->freezeForAd();
     } else if (type == first_ad::kInterstitialThenPlugin) {
         GameHelperAndroid::showAppOpenAd(false);
     }
@@ -86,24 +86,24 @@ void GameAdsHelperBridge::showOpenAd(const std::string& description) {
 
 void GameAdsHelperBridge::showOpenAdsRe(const std::string& description) {
     Log::debug("mysdk: ads open call _showOpenAdsRe={}", description);
-    if (!AdsHelper::Instance || AdsHelper::Instance->currConfig.OpenAdShowtype == 2) showOpenAd(description);
+    if (!AdsHelper::Instance || AdsHelper::Instance->currentConfig.openAdShowtype == 2) showOpenAd(description);
 }
 
 void GameAdsHelperBridge::onShowOpenNative(const std::string& description) {
     Log::debug("mysdk: call _onShowOpenNative={}", description);
-    if (description == "onFirstAdOpen") SDKManager::Instance->onFirstAdShow();
+    if (description == "onFirstAdOpen") Launcher::Instance->onFirstAdShow();
 }
 
 /// The text is "precision;currency;valueMicros".
 void GameAdsHelperBridge::onOpenAdPaidEvent(const std::string& description) {
     const std::vector<std::string> parts = strings::split(description, ";");
     if (parts.size() != 3 || !AdsHelper::Instance) return;
-    FIRhelper::logEventAdsPaidAdmob(kAppOpenFormat, AdsHelper::Instance->openAdUnitId(),
-                                    strings::toInt(parts[0]).value_or(0), parts[1],
-                                    strings::toInt64(parts[2]).value_or(0));
-    FIRhelper::logEvent("show_ads_full_open");
-    FIRhelper::logEvent("show_ads_full_resume");
-    FIRhelper::logEvent("show_ads_full_imp_0_oad");
+    FirebaseHelper::logEventAdsPaidAdmob(kAppOpenFormat, AdsHelper::Instance->openAdUnitId(),
+                                         strings::toInt(parts[0]).value_or(0), parts[1],
+                                         strings::toInt64(parts[2]).value_or(0));
+    FirebaseHelper::logEvent("show_ads_full_open");
+    FirebaseHelper::logEvent("show_ads_full_resume");
+    FirebaseHelper::logEvent("show_ads_full_imp_0_oad");
 }
 
 void GameAdsHelperBridge::requestIDFACallBack(const std::string& description) {
@@ -118,7 +118,7 @@ void GameAdsHelperBridge::gameIsResignActive() {
     Log::debug("GameAdsHelperBridge gameIsResignActive");
     const Ref<AdsHelper> ads = AdsHelper::Instance;
     if (!ads) return;
-    for (Watch* watch : {&ads->statuschekAdsFullErr, &ads->statuschekAdsGiftErr}) {
+    for (Watch* watch : {&ads->statusCheckAdsFullErr, &ads->statusCheckAdsGiftErr}) {
         if (*watch == Watch::Watching) *watch = Watch::AppLeft;
     }
 }
@@ -127,7 +127,7 @@ void GameAdsHelperBridge::gameIsBecomeActive() {
     Log::debug("GameAdsHelperBridge gameIsBecomeActive");
     const Ref<AdsHelper> ads = AdsHelper::Instance;
     if (!ads) return;
-    for (Watch watch : {ads->statuschekAdsFullErr, ads->statuschekAdsGiftErr}) {
+    for (Watch watch : {ads->statusCheckAdsFullErr, ads->statusCheckAdsGiftErr}) {
         if (watch == Watch::AppLeft) after(kCloseGraceSeconds, [this] { waitCheckAdsCloseErr(); });
     }
 }

@@ -15,7 +15,7 @@ public:
     static inline Ref<GameAdsHelperBridge> Instance;
 
     /// State 0: the consent step is over without a new text. State 1: the consent text. Main thread only.
-    static inline Event<int, const std::string&> CBRequestGDPR;
+    static inline Event<int, const std::string&> callbackRequestGDPR;
 
     /// Remembers that a consent form has been shown.
     static void onshowCmp();

@@ -10,11 +10,11 @@ std::vector<int> NetworkOrder::from(int rotation) const {
 }
 
 void OrderWalk::keepInRange(NetworkOrder order) {
-    if (idxShowCircle >= std::ssize(order.circle)) idxShowCircle = 0;
+    if (indexShowCircle >= std::ssize(order.circle)) indexShowCircle = 0;
 }
 
 void OrderWalk::rotate(NetworkOrder order) {
-    ++idxShowCircle;
+    ++indexShowCircle;
     keepInRange(order);
 }
 
@@ -22,21 +22,21 @@ void OrderWalk::beginLoad(NetworkOrder order) {
     keepInRange(order);
     if (order.circle.empty()) return beginFallback(order);
     stepLoad = 0;
-    idxLoad = idxShowCircle;
+    indexLoad = indexShowCircle;
     countLoad = std::ssize(order.circle);
 }
 
 void OrderWalk::beginFallback(NetworkOrder order) {
     stepLoad = 1;
-    idxLoad = 0;
+    indexLoad = 0;
     countLoad = std::ssize(order.fallback);
 }
 
 std::optional<int> OrderWalk::nextLoad(NetworkOrder order) {
     if (countLoad <= 0) return {};
     const std::span<const int> list = stepLoad == 0 ? order.circle : order.fallback;
-    const int index = idxLoad;
-    if (++idxLoad >= std::ssize(list)) idxLoad = 0;
+    const int index = indexLoad;
+    if (++indexLoad >= std::ssize(list)) indexLoad = 0;
     if (--countLoad == 0 && stepLoad == 0) beginFallback(order);
     if (index >= std::ssize(list)) return {};
     return list[index];
@@ -45,10 +45,10 @@ std::optional<int> OrderWalk::nextLoad(NetworkOrder order) {
 std::optional<int> OrderWalk::nextBanner(NetworkOrder order) {
     if (stepLoad == 0) {
         keepInRange(order);
-        idxLoad = idxShowCircle;
+        indexLoad = indexShowCircle;
         if (countLoad > 0) rotate(order);
-    } else if (idxLoad >= std::ssize(order.fallback)) {
-        idxLoad = 0;
+    } else if (indexLoad >= std::ssize(order.fallback)) {
+        indexLoad = 0;
     }
     return nextLoad(order);
 }

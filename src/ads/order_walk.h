@@ -25,8 +25,8 @@ struct NetworkOrder {
 /// network is being waited for.
 struct OrderWalk {
     /// Where in the circle the next show or load starts.
-    int idxShowCircle = 0;
-    int idxLoad = 0;
+    int indexShowCircle = 0;
+    int indexLoad = 0;
     /// 0 in the circle, 1 in the fallback list.
     int stepLoad = 0;
     /// Attempts left in that list.
@@ -45,7 +45,7 @@ struct OrderWalk {
     bool show(NetworkOrder order, auto serve) {
         keepInRange(order);
         std::size_t inCircle = order.circle.size();
-        for (int id : order.from(idxShowCircle)) {
+        for (int id : order.from(indexShowCircle)) {
             if (inCircle > 0) {
                 --inCircle;
                 rotate(order);

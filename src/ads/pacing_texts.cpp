@@ -1,7 +1,7 @@
 // The small grammars of the pacing record.
 
 #include "ads/ads_helper.h"
-#include "ads/object_ads_cf.h"
+#include "ads/object_ads_config.h"
 #include "analytics/config_values.h"
 #include "engine/core/strings.h"
 
@@ -80,7 +80,7 @@ void SpecialConditionShow::fromStringData(const Json& dicdata) {
     }
 }
 
-std::string SpecialConditionShow::toJsonOb() const {
+std::string SpecialConditionShow::toJsonObject() const {
     Json object = Json::object({{"start", startCon}, {"end", endCon}, {"delta", deltal4Show}});
     if (stepFull.size() >= kShortestText) object.set("full", stepFull);
     if (stepGift.size() >= kShortestText) object.set("gift", stepGift);
@@ -88,39 +88,39 @@ std::string SpecialConditionShow::toJsonOb() const {
 }
 
 /// For an install that IronSource brought, myTarget gives up the head of the Russian order to it and goes last.
-std::string ObjectAdsCf::withRegionRule(std::string_view step) const {
+std::string ObjectAdsConfig::withRegionRule(std::string_view step) const {
     const bool ironFirst = AdsHelper::Instance && AdsHelper::Instance->statusLogicIron == 1;
     if (!ironFirst || countrycode != "ru" || !step.starts_with("cir:8")) return std::string(step);
     const std::string rewritten = strings::replaced(step, "cir:8", "cir:3");
     return strings::contains(rewritten, "8") ? rewritten : rewritten + ",8";
 }
 
-void ObjectAdsCf::parSerStepBN(std::string_view step) {
+void ObjectAdsConfig::parseStepBN(std::string_view step) {
     parseOrder("parSerStepBN", withRegionRule(step), bnStepShowCircle, bnStepShowRe);
 }
 
-void ObjectAdsCf::parSerStepFull(std::string_view step) {
+void ObjectAdsConfig::parseStepFull(std::string_view step) {
     parseOrder("parSerStepFull", withRegionRule(step), fullStepShowCircle, fullStepShowRe);
 }
 
-void ObjectAdsCf::parSerStepFull2(std::string_view step) {
+void ObjectAdsConfig::parseStepFull2(std::string_view step) {
     parseOrder("parSerStepFull2", step, full2StepShowCircle, full2StepShowRe);
 }
 
-void ObjectAdsCf::parSerStepGift(std::string_view step) {
+void ObjectAdsConfig::parseStepGift(std::string_view step) {
     parseOrder("parSerStepGift", withRegionRule(step), giftStepShowCircle, giftStepShowRe);
 }
 
-void ObjectAdsCf::parSerStepNative(std::string_view step) {
+void ObjectAdsConfig::parseStepNative(std::string_view step) {
     if (!step.empty()) nativeStepShow = parseIntegers(step);
 }
 
-void ObjectAdsCf::parSerExcluseFull(std::string_view excluse) {
-    Log::debug("mysdk: parSerExcluseFull={}", excluse);
-    if (!excluse.empty()) fullExcluseShowRunning = parseIntegers(excluse);
+void ObjectAdsConfig::parseExcludeFull(std::string_view exclude) {
+    Log::debug("mysdk: parSerExcluseFull={}", exclude);
+    if (!exclude.empty()) fullExcludeShowRunning = parseIntegers(exclude);
 }
 
-void ObjectAdsCf::parserIntervalnumoverShow(std::string_view data, bool isFull) {
+void ObjectAdsConfig::parseIntervalnumoverShow(std::string_view data, bool isFull) {
     std::vector<IntervalLevelShowfull>& rules = isFull ? fullListIntervalShow : clListIntervalShow;
     rules.clear();
     for (const std::string& item : strings::split(data, ";")) {
@@ -129,7 +129,7 @@ void ObjectAdsCf::parserIntervalnumoverShow(std::string_view data, bool isFull) 
     }
 }
 
-std::string ObjectAdsCf::listIntervaltoString(const std::vector<IntervalLevelShowfull>& list) {
+std::string ObjectAdsConfig::listIntervaltoString(const std::vector<IntervalLevelShowfull>& list) {
     std::vector<std::string> rules;
     for (const auto& rule : list) {
         rules.push_back(fmt::format("{},{},{}", rule.startlevel, rule.endLevel, rule.deltal4Show));
@@ -137,7 +137,7 @@ std::string ObjectAdsCf::listIntervaltoString(const std::vector<IntervalLevelSho
     return strings::join(rules, ";");
 }
 
-void ObjectAdsCf::parserFullStepLevelShow(std::string_view data) {
+void ObjectAdsConfig::parseFullStepLevelShow(std::string_view data) {
     fullListStepLevelShow.clear();
     for (const std::string& item : strings::split(data, "&")) {
         const StepLevelShowfull rule(item);
@@ -145,27 +145,27 @@ void ObjectAdsCf::parserFullStepLevelShow(std::string_view data) {
     }
 }
 
-const StepLevelShowfull* ObjectAdsCf::GetStepLevelShowfull(int lv) const {
+const StepLevelShowfull* ObjectAdsConfig::getStepLevelShowfull(int lv) const {
     for (const StepLevelShowfull& rule : fullListStepLevelShow) {
         if (rule.startlevel <= lv && lv <= rule.endLevel) return &rule;
     }
     return nullptr;
 }
 
-void ObjectAdsCf::parSerSpecialStep(std::string_view data) {
+void ObjectAdsConfig::parseSpecialStep(std::string_view data) {
     if (data.size() < kShortestText) return;
     listSpecialShow.clear();
     const Json list = Json::parse(data).value_or(nullptr);
     for (const Json& item : list.items()) listSpecialShow.push_back(parseCondition(item));
 }
 
-void ObjectAdsCf::parSerSpecial(const Json& dicdata) {
+void ObjectAdsConfig::parseSpecial(const Json& dicdata) {
     listSpecialShow.clear();
     if (dicdata.members().empty()) return;
     specialType = config::integer(dicdata["type"]);
     std::vector<std::string> written;
     for (const Json& item : dicdata["data"].items()) {
-        written.push_back(listSpecialShow.emplace_back(parseCondition(item)).toJsonOb());
+        written.push_back(listSpecialShow.emplace_back(parseCondition(item)).toJsonObject());
     }
     if (!written.empty()) specialData = "[" + strings::join(written, ",") + "]";
 }

@@ -14,8 +14,8 @@ enum class AdjustEventName {
     Inapp,
     LevelFail,
     LevelPass,
-    ResGet,
-    ResSpend,
+    ResourceGet,
+    ResourceSpend,
     Retention,
     LevelPlay,
 };
@@ -25,8 +25,8 @@ class AdjustHelper : public Component {
 public:
     static inline Ref<AdjustHelper> Instance;
 
-    static void LogEvent(AdjustEventName, const OrderedMap<std::string, std::string>& /*dicparam*/ = {}) {}
-    static bool IsEditor() { return false; }
+    static void logEvent(AdjustEventName, const OrderedMap<std::string, std::string>& /*dicparam*/ = {}) {}
+    static bool isEditor() { return false; }
 
 private:
     void onCreate() override {

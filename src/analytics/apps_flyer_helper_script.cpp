@@ -7,8 +7,8 @@
 #include "engine/storage/settings.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/server/log_event_api.h"
-#include "foundation/startup/sdk_manager.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/startup/launcher.h"
+#include "foundation/util/sdk_helpers.h"
 #include "platform/registry.h"
 
 namespace funfair {
@@ -69,7 +69,7 @@ void AppsFlyerHelperScript::onConversionDataSuccess(const std::string& conversio
     const std::optional<Json> data = Json::parse(conversionData);
     if (!data || !data->isObject()) return Log::warning("mysdk: AF conversion data is not an object");
 
-    SDKManager& sdk = *SDKManager::Instance;
+    Launcher& sdk = *Launcher::Instance;
     sdk.mediaName = "UnKnown";
     std::vector<std::string> logged;
     for (const auto& [key, member] : data->members()) {
@@ -94,17 +94,17 @@ void AppsFlyerHelperScript::onConversionDataSuccess(const std::string& conversio
     if (isLogCon > 0) {
         --isLogCon;
         const std::string body = "{" + strings::join(logged, ",") + "}";
-        Myapi::LogEventApi::Instance().LogEvent(MyEventLog::AdsMaxConversionData, body, true);
+        Myapi::LogEventApi::Instance().logEvent(MyEventLog::AdsMaxConversionData, body, true);
     }
     Log::debug("mysdk: AF mediaType={}, meiaCampain={}", nameOf(sdk.mediaType), sdk.mediaCampain);
 }
 
-void AppsFlyerHelperScript::logEvent(const std::string& eventName, const AttributionClient::Texts& dicPrams) {
-    platform::get<AttributionClient>().sendEvent(eventName, dicPrams);
+void AppsFlyerHelperScript::logEvent(const std::string& eventName, const AttributionClient::Texts& dictionaryPrams) {
+    platform::get<AttributionClient>().sendEvent(eventName, dictionaryPrams);
 }
 
 void AppsFlyerHelperScript::logPurchase(const std::string& sku, const std::string& value, const std::string& currency) {
-    SdkUtil::logd("AF logPurchase=" + sku + "-va=" + value);
+    SdkHelpers::logd("AF logPurchase=" + sku + "-va=" + value);
     logEvent("af_purchase", {{"af_content_id", sku}, {"af_currency", currency}, {"af_revenue", value}});
 }
 

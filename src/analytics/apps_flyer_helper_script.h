@@ -17,7 +17,7 @@ public:
     /// Whether to listen for the install's conversion data.
     bool getConversionData = false;
 
-    static void logEvent(const std::string& eventName, const AttributionClient::Texts& dicPrams = {});
+    static void logEvent(const std::string& eventName, const AttributionClient::Texts& dictionaryPrams = {});
     static void logPurchase(const std::string& sku, const std::string& value, const std::string& currency);
     /// Another of the maker's games was shown, or clicked.
     static void logPromotionImpression(const std::string& appid);

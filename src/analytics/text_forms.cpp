@@ -1,7 +1,7 @@
 // The stored forms of the records that are written as "name:value" parts, joined by ",".
 
-#include "analytics/more_game_ob.h"
-#include "analytics/promotion/my_open_ads_ob.h"
+#include "analytics/more_game_object.h"
+#include "analytics/promotion/open_ads_object.h"
 #include "engine/core/strings.h"
 #include "prelude/prelude.h"
 
@@ -37,12 +37,12 @@ bool readParts(std::string_view data, std::size_t fewestParts, std::initializer_
 
 }  // namespace
 
-std::string MoreGameOb::ToString() const {
+std::string MoreGameObject::toString() const {
     return fmt::format("name:{},icon:{},gid:{},play:{},stic:{},ads:{}{}", gameName, icon, gameId, playOnClient,
                        isStatic, playAbleAds, linkStore.empty() ? "" : ",link:" + linkStore);
 }
 
-bool MoreGameOb::fromString(std::string_view data) {
+bool MoreGameObject::fromString(std::string_view data) {
     return readParts(data, 5,
                      {{"name:", &gameName},
                       {"icon:", &icon},
@@ -53,12 +53,12 @@ bool MoreGameOb::fromString(std::string_view data) {
                       {"link:", &linkStore}});
 }
 
-std::string MyOpenAdsOb::ToString() const {
-    return fmt::format("id:{},link:{}{}", idOb, linkAds, gameId.empty() ? "" : ",gid:" + gameId);
+std::string OpenAdsObject::toString() const {
+    return fmt::format("id:{},link:{}{}", idObject, linkAds, gameId.empty() ? "" : ",gid:" + gameId);
 }
 
-bool MyOpenAdsOb::fromString(std::string_view data) {
-    return readParts(data, 2, {{"id:", &idOb}, {"link:", &linkAds}, {"gid:", &gameId}});
+bool OpenAdsObject::fromString(std::string_view data) {
+    return readParts(data, 2, {{"id:", &idObject}, {"link:", &linkAds}, {"gid:", &gameId}});
 }
 
 }  // namespace funfair

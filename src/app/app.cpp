@@ -7,10 +7,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/emoji.h"
 #include "foundation/content/foundation_setup.h"
-#include "foundation/startup/sdk_manager.h"
-#include "shell/game_master.h"
+#include "foundation/startup/launcher.h"
+#include "shell/game_host.h"
 #include "shell/menu/main_menu.h"
-#include "shell/root/my_ui.h"
+#include "shell/root/shell_ui.h"
 #include "shell/root/transition.h"
 
 namespace funfair::app {
@@ -27,27 +27,27 @@ void boot() {
     text::addEmojiSprites();
     registerFoundationContent();
     scenes::define(kBootScene, buildBootScene);
-    scenes::define(SDKManager::kGameScene, buildGameScene);
+    scenes::define(Launcher::kGameScene, buildGameScene);
     scenes::load(kBootScene);
 }
 
 bool isStartUpOver() {
-    return MyUI::Instance && MyUI::Instance->mainMenu->isBuilt();
+    return ShellUi::Instance && ShellUi::Instance->mainMenu->isBuilt();
 }
 
 bool canOpenGame() {
     // A game opened behind the transition home would be taken down when that transition reaches the menu.
-    return isStartUpOver() && !MyUI::Instance->transition->isShowing();
+    return isStartUpOver() && !ShellUi::Instance->transition->isShowing();
 }
 
 void open(const CatalogueEntry& game) {
-    GameMaster::Instance->openDirectly(game.id);
+    GameHost::Instance->openDirectly(game.id);
 }
 
 const CatalogueEntry* runningGame() {
-    if (!GameMaster::Instance || !GameMaster::Instance->isGameLoaded()) return nullptr;
+    if (!GameHost::Instance || !GameHost::Instance->isGameLoaded()) return nullptr;
     const auto games = catalogue();
-    const auto found = std::ranges::find(games, GameMaster::Instance->currentGame, &CatalogueEntry::id);
+    const auto found = std::ranges::find(games, GameHost::Instance->currentGame, &CatalogueEntry::id);
     return found == games.end() ? nullptr : &*found;
 }
 

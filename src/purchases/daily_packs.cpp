@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "foundation/server/api_manager.h"
-#include "foundation/settings/player_prefs_base.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/settings/settings_store.h"
+#include "foundation/startup/launcher.h"
 #include "foundation/util/saturating.h"
 #include "purchases/handle_sub.h"
 #include "purchases/inapp_helper.h"
@@ -21,7 +21,7 @@ bool isPayingOut(const PkgObject& pack) {
 }
 
 void payOut(PkgObject& pack, int today) {
-    PlayerPrefsBase& prefs = PlayerPrefsBase::Instance();
+    SettingsStore& prefs = SettingsStore::Instance();
     const int daysSincePurchase = today - pack.dayPurchased;
     const int lastReward = prefs.getInt(pack.rewardDayKey(), 0);
     if (daysSincePurchase >= pack.periodSub) {
@@ -34,11 +34,11 @@ void payOut(PkgObject& pack, int today) {
     } else {
         Log::debug("mysdk: IAP checkFakeSub pack:{} daybuy={} rcv day={}", pack.id, pack.dayPurchased,
                    daysSincePurchase);
-        pack.dayRcvFakeSub = today;
-        pack.countRcvDaily = saturatingAdd(pack.countRcvDaily, 1);
-        prefs.setInt(pack.rewardCountKey(), pack.countRcvDaily);
-        prefs.setInt(pack.rewardDayKey(), pack.dayRcvFakeSub);
-        InappHelper::FakeSubDailyCallback(pack.id, daysSincePurchase + 1);
+        pack.dayReceiveFakeSub = today;
+        pack.countReceiveDaily = saturatingAdd(pack.countReceiveDaily, 1);
+        prefs.setInt(pack.rewardCountKey(), pack.countReceiveDaily);
+        prefs.setInt(pack.rewardDayKey(), pack.dayReceiveFakeSub);
+        InappHelper::fakeSubDailyCallback(pack.id, daysSincePurchase + 1);
     }
 }
 
@@ -47,16 +47,16 @@ void payOut(PkgObject& pack, int today) {
 void InappHelper::checkTime4FakeSub() {
     Log::debug("mysdk: IAP checkTime4FakeSub");
     ++countTryCheckFakeSub;
-    if (std::ranges::none_of(listCurr_.listWithId, [](const auto& entry) { return isPayingOut(*entry.second); }))
+    if (std::ranges::none_of(listCurrent_.listWithId, [](const auto& entry) { return isPayingOut(*entry.second); }))
         return;
-    if (SDKManager::Instance->timeOnline > 0) return checkFakeSub();
+    if (Launcher::Instance->timeOnline > 0) return checkFakeSub();
     Myapi::ApiManager::Instance->getTimeOnline({this, &InappHelper::onTimeOnline});
 }
 
 void InappHelper::onTimeOnline(bool ok, std::int64_t millis) {
     if (ok) {
-        SDKManager::Instance->timeOnline = static_cast<int>(millis / kMillisPerMinute);
-        SDKManager::Instance->timeWhenGetOnline = static_cast<int>(realUnixSeconds() / 60);
+        Launcher::Instance->timeOnline = static_cast<int>(millis / kMillisPerMinute);
+        Launcher::Instance->timeWhenGetOnline = static_cast<int>(realUnixSeconds() / 60);
         checkFakeSub();
     } else if (countTryCheckFakeSub < kMostAttempts) {
         after(kRetrySeconds, [this] { checkTime4FakeSub(); });
@@ -64,12 +64,12 @@ void InappHelper::onTimeOnline(bool ok, std::int64_t millis) {
 }
 
 void InappHelper::checkFakeSub() {
-    const int minutes = SDKManager::Instance->timeOnline;
+    const int minutes = Launcher::Instance->timeOnline;
     const Calendar date = Calendar::fromUnixMillis(minutes * kMillisPerMinute);
     // Stored day numbers count every year as 365 days.
     const int today = date.year * 365 + date.dayOfYear;
     Log::debug("mysdk: IAP checkFakeSub curr day={}:{}", minutes, today);
-    for (const auto& [id, pack] : listCurr_.listWithId) {
+    for (const auto& [id, pack] : listCurrent_.listWithId) {
         if (isPayingOut(*pack)) payOut(*pack, today);
     }
 }

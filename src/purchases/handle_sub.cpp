@@ -5,8 +5,8 @@
 #include "ads/ads_helper.h"
 #include "engine/core/strings.h"
 #include "foundation/device/game_helper.h"
-#include "foundation/settings/player_prefs_base.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/settings/settings_store.h"
+#include "foundation/util/sdk_helpers.h"
 #include "purchases/inapp_helper.h"
 
 namespace funfair {
@@ -34,65 +34,67 @@ std::tuple<int, int> localDay(std::int64_t unixSeconds) {
 
 /// These two give the day of the reward that is due, if one is, and enter it in the books.
 std::optional<int> handleFirstSub(SubResultOb& sub) {
-    Log::debug("mysdk: inapp HandleSub handleFirstSub:{} status={}, rcv={}", sub.skuId, sub.statusSub, sub.countRcv);
+    Log::debug("mysdk: inapp HandleSub handleFirstSub:{} status={}, rcv={}", sub.skuId, sub.statusSub,
+               sub.countReceive);
     if (sub.statusSub != SubResultOb::kAwaitingFirstReward) return {};
     sub.statusSub = SubResultOb::kRunning;
-    const bool isDue = sub.countRcv == 0;
+    const bool isDue = sub.countReceive == 0;
     if (isDue) {
         Log::debug("mysdk: inapp HandleSub handleFirstSub: RCV {}", sub.skuId);
-        sub.countRcv = 1;
-        sub.dayDailyRcv = realUnixSeconds();
+        sub.countReceive = 1;
+        sub.dayDailyReceive = realUnixSeconds();
     }
     sub.saveData();
     return isDue ? std::optional(1) : std::nullopt;
 }
 
 std::optional<int> handleDailySub(SubResultOb& sub) {
-    Log::debug("mysdk: inapp HandleSub handleDailySub:{} status={}, rcv={}", sub.skuId, sub.statusSub, sub.countRcv);
+    Log::debug("mysdk: inapp HandleSub handleDailySub:{} status={}, rcv={}", sub.skuId, sub.statusSub,
+               sub.countReceive);
     const std::int64_t now = realUnixSeconds();
-    const int period = sub.objInapp->periodSub;
-    if (sub.statusSub <= SubResultOb::kEnded || sub.countRcv < 0 || sub.countRcv >= period) return {};
-    if (localDay(sub.dayDailyRcv) >= localDay(now)) return {};
+    const int period = sub.objectInapp->periodSub;
+    if (sub.statusSub <= SubResultOb::kEnded || sub.countReceive < 0 || sub.countReceive >= period) return {};
+    if (localDay(sub.dayDailyReceive) >= localDay(now)) return {};
 
-    ++sub.countRcv;
-    sub.dayDailyRcv = now;
+    ++sub.countReceive;
+    sub.dayDailyReceive = now;
     Log::debug("mysdk: inapp HandleSub handleDailySub: RCV {} dayDailyRcv={}", sub.skuId, now);
-    if (sub.countRcv == period) sub.statusSub = SubResultOb::kEnded;
+    if (sub.countReceive == period) sub.statusSub = SubResultOb::kEnded;
     sub.saveData();
-    return SdkUtil::SubDay(now, sub.purchaseDate) + 1;
+    return SdkHelpers::subDay(now, sub.purchaseDate) + 1;
 }
 
 }  // namespace
 
 std::int64_t realUnixSeconds() {
-    return GameHelper::CurrentTimeMilisReal() / 1000;
+    return GameHelper::currentTimeMillisReal() / 1000;
 }
 
 void SubResultOb::loadData() {
-    const PlayerPrefsBase& prefs = PlayerPrefsBase::Instance();
+    const SettingsStore& prefs = SettingsStore::Instance();
     statusSub = prefs.getInt(skuId + "_status", kEnded);
-    countRcv = prefs.getInt(skuId + "_countRcv", 0);
+    countReceive = prefs.getInt(skuId + "_countRcv", 0);
     const std::string dates = prefs.getString(skuId + "_date", "");
-    Log::debug("mysdk: inapp HandleSub loadData {} s={}, c={}, d={}", skuId, statusSub, countRcv, dates);
+    Log::debug("mysdk: inapp HandleSub loadData {} s={}, c={}, d={}", skuId, statusSub, countReceive, dates);
 
     if (const std::vector<std::int64_t> times = parseTimes(dates); times.size() == 3) {
         purchaseDate = times[0];
         purchaseExpire = times[1];
-        dayDailyRcv = times[2];
+        dayDailyReceive = times[2];
         return checkExpire();
     }
-    *this = {.skuId = skuId, .objInapp = objInapp};
+    *this = {.skuId = skuId, .objectInapp = objectInapp};
     Log::debug("mysdk: inapp HandleSub loadData {} {} purchaseDate={} purchaseExpire={} dayDailyRcv={}",
-               dates.size() >= kShortestDates.size() ? 1 : 2, skuId, purchaseDate, purchaseExpire, dayDailyRcv);
+               dates.size() >= kShortestDates.size() ? 1 : 2, skuId, purchaseDate, purchaseExpire, dayDailyReceive);
 }
 
 void SubResultOb::saveData() const {
-    PlayerPrefsBase& prefs = PlayerPrefsBase::Instance();
-    const std::string dates = fmt::format("{},{},{}", purchaseDate, purchaseExpire, dayDailyRcv);
+    SettingsStore& prefs = SettingsStore::Instance();
+    const std::string dates = fmt::format("{},{},{}", purchaseDate, purchaseExpire, dayDailyReceive);
     prefs.setInt(skuId + "_status", statusSub);
-    prefs.setInt(skuId + "_countRcv", countRcv);
+    prefs.setInt(skuId + "_countRcv", countReceive);
     prefs.setString(skuId + "_date", dates);
-    Log::debug("mysdk: inapp HandleSub saveData {} s={}, c={}, d={}", skuId, statusSub, countRcv, dates);
+    Log::debug("mysdk: inapp HandleSub saveData {} s={}, c={}, d={}", skuId, statusSub, countReceive, dates);
 }
 
 void SubResultOb::checkExpire() {
@@ -108,9 +110,9 @@ void HandleSub::onCreate() {
 void HandleSub::checkStartSub() {
     Log::debug("mysdk: inapp HandleSub CheckHasSubscription");
     listSubs.clear();
-    for (const auto& [id, product] : InappHelper::Instance->listCurr().listWithId) {
+    for (const auto& [id, product] : InappHelper::Instance->listCurrent().listWithId) {
         if (product->typeInapp != InappType::Subscription) continue;
-        SubResultOb sub{.skuId = id, .objInapp = product};
+        SubResultOb sub{.skuId = id, .objectInapp = product};
         sub.loadData();
         if (sub.statusSub <= SubResultOb::kEnded) continue;
         Log::debug("mysdk: inapp HandleSub CheckHasSubscription add sub={}", id);
@@ -136,7 +138,7 @@ bool HandleSub::isExpired(std::string_view skuid) const {
 
 void HandleSub::checkHasSubContainRemoveAds() const {
     for (const auto& [id, sub] : listSubs) {
-        const bool removesAds = (sub.objInapp->rcv.removeads & AdsHelper::kRemovedBySubscription) != 0;
+        const bool removesAds = (sub.objectInapp->receive.removeads & AdsHelper::kRemovedBySubscription) != 0;
         if (removesAds && sub.statusSub > SubResultOb::kEnded) return;
     }
     AdsHelper::resetAdsSub();

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "purchases/inapp_util.h"
+#include "purchases/inapp_parser.h"
 
 namespace funfair {
 
@@ -17,14 +17,14 @@ struct SubResultOb {
     static constexpr int kEnded = 0, kAwaitingFirstReward = 1, kRunning = 2;
 
     std::string skuId;
-    std::shared_ptr<const PkgObject> objInapp;
+    std::shared_ptr<const PkgObject> objectInapp;
     int statusSub = kEnded;
     /// The rewards given so far.
-    int countRcv = 0;
+    int countReceive = 0;
     std::int64_t purchaseDate = realUnixSeconds();
     std::int64_t purchaseExpire = purchaseDate;
     /// When the last reward was given.
-    std::int64_t dayDailyRcv = purchaseDate;
+    std::int64_t dayDailyReceive = purchaseDate;
 
     /// Stored dates that are missing or damaged mean that there is no subscription.
     void loadData();
@@ -33,7 +33,7 @@ struct SubResultOb {
     void checkExpire();
 };
 
-/// Keeps the books of subscriptions, and announces their rewards through InappHelper::SubCallback.
+/// Keeps the books of subscriptions, and announces their rewards through InappHelper::subCallback.
 class HandleSub : public Component {
 public:
     static inline Ref<HandleSub> Instance;

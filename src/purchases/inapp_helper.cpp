@@ -6,9 +6,9 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "foundation/device/game_helper.h"
-#include "foundation/language/country_code_util.h"
-#include "foundation/settings/player_prefs_base.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/language/country_codes.h"
+#include "foundation/settings/settings_store.h"
+#include "foundation/startup/launcher.h"
 #include "platform/device.h"
 #include "purchases/handle_sub.h"
 
@@ -30,14 +30,14 @@ ProductCatalogue readCatalogue(const std::string& country) {
     try {
         const std::string downloaded = files::read(InappHelper::cataloguePath()).value_or("");
         if (downloaded.size() >= kShortestCatalogue) {
-            InappUtil::parserDataSkus(downloaded, listAll);
-            if (listAll.contains(country) || listAll.contains(GameHelper::CountryDefault)) return listAll;
+            InappParser::parseDataSkus(downloaded, listAll);
+            if (listAll.contains(country) || listAll.contains(GameHelper::countryDefault)) return listAll;
             throw config::Error(fmt::format("it has neither the country \"{}\" nor a default one", country));
         }
     } catch (const std::runtime_error& error) {
         Log::warning("mysdk: IAP the downloaded catalogue is not used: {}", error.what());
     }
-    InappUtil::parserDataSkus(*resources::load<std::string>(InappHelper::kBuiltInCatalogue), listAll);
+    InappParser::parseDataSkus(*resources::load<std::string>(InappHelper::kBuiltInCatalogue), listAll);
     return listAll;
 }
 
@@ -48,38 +48,38 @@ std::string InappHelper::cataloguePath() {
 }
 
 int InappHelper::isPurchase() {
-    return PlayerPrefsBase::Instance().getInt("iap_isPurchase", 0);
+    return SettingsStore::Instance().getInt("iap_isPurchase", 0);
 }
 
 void InappHelper::onCreate() {
     if (Instance) return;
     Instance = this;
-    const std::string stored = PlayerPrefsBase::Instance().getString("mem_countryCode", "");
-    const std::string country = CountryCodeUtil::convertToCountryCode(stored);
+    const std::string stored = SettingsStore::Instance().getString("mem_countryCode", "");
+    const std::string country = CountryCodes::convertToCountryCode(stored);
     ProductCatalogue listAll = readCatalogue(country);
-    listCurr_ = listAll[listAll.contains(country) ? country : std::string(GameHelper::CountryDefault)];
+    listCurrent_ = listAll[listAll.contains(country) ? country : std::string(GameHelper::countryDefault)];
 }
 
-bool InappHelper::BuyPackage(const std::string& skuid, const std::string& where, ResultCallback cb) {
+bool InappHelper::buyPackage(const std::string& skuid, const std::string& where, ResultCallback cb) {
     buyWhere = where;
-    if (!listCurr_.listWithId.contains(skuid)) {
+    if (!listCurrent_.listWithId.contains(skuid)) {
         if (!skuid.empty()) Log::warning("mysdk: IAP err {}", skuid);
-    } else if (CurrStatePurchase != 0 && realUnixSeconds() - tCurrPurchase < kPurchaseSeconds) {
+    } else if (currentStatePurchase != 0 && realUnixSeconds() - tCurrentPurchase < kPurchaseSeconds) {
         Log::warning("mysdk: IAP err in pre processing");
     } else {
         _callback = std::move(cb);
         // No store is connected, so the request will never be answered: the player is told so rather than left
         // waiting on a button that did nothing.
-        if (SDKManager::Instance) SDKManager::Instance->showNotSupportIAP();
+        if (Launcher::Instance) Launcher::Instance->showNotSupportIAP();
     }
     return false;
 }
 
-bool InappHelper::BuySubscription(const std::string& skuid, const std::string& where, ResultCallback cb) {
-    return !_handleSub->hasSub(skuid) && BuyPackage(skuid, where, std::move(cb));
+bool InappHelper::buySubscription(const std::string& skuid, const std::string& where, ResultCallback cb) {
+    return !_handleSub->hasSub(skuid) && buyPackage(skuid, where, std::move(cb));
 }
 
-void InappHelper::RestorePurchases() {
+void InappHelper::restorePurchases() {
     Log::debug("mysdk: IAP RestorePurchases Click ...");
     Log::info("mysdk: IAP RestorePurchases FAIL. Not initialized.");
 }
@@ -98,32 +98,33 @@ void InappHelper::onclickTermsofuse() {
 
 const PkgObject& InappHelper::product(std::string_view skuid) const {
     static const PkgObject kBlank;
-    const auto* found = listCurr_.listWithId.find(skuid);
+    const auto* found = listCurrent_.listWithId.find(skuid);
     return found ? **found : kBlank;
 }
 
-const InappRcvObject* InappHelper::getReceiver(std::string_view skuid) const {
-    return listCurr_.listWithId.contains(skuid) ? &product(skuid).rcv : nullptr;
+const InappReceiveObject* InappHelper::getReceiver(std::string_view skuid) const {
+    return listCurrent_.listWithId.contains(skuid) ? &product(skuid).receive : nullptr;
 }
 
-int InappHelper::getMoneyRcv(std::string_view skuid, std::string_view key) const {
-    return product(skuid).rcv.getMoney(key);
+int InappHelper::getMoneyReceive(std::string_view skuid, std::string_view key) const {
+    return product(skuid).receive.getMoney(key);
 }
 
-int InappHelper::getItemRcv(std::string_view skuid, std::string_view key) const {
-    return product(skuid).rcv.getItem(key);
+int InappHelper::getItemReceive(std::string_view skuid, std::string_view key) const {
+    return product(skuid).receive.getItem(key);
 }
 
-std::optional<InappRcvItemsObject> InappHelper::getEquipmentRcv(std::string_view skuid, std::string_view key) const {
-    return product(skuid).rcv.getEquipment(key);
+std::optional<InappReceiveItemsObject> InappHelper::getEquipmentReceive(std::string_view skuid,
+                                                                        std::string_view key) const {
+    return product(skuid).receive.getEquipment(key);
 }
 
 bool InappHelper::getRemoveAllAds(std::string_view skuid) const {
-    return (product(skuid).rcv.removeads & (AdsHelper::kRemovedAll | AdsHelper::kRemovedBySubscription)) != 0;
+    return (product(skuid).receive.removeads & (AdsHelper::kRemovedAll | AdsHelper::kRemovedBySubscription)) != 0;
 }
 
 bool InappHelper::getRemoveAdsFull(std::string_view skuid) const {
-    return product(skuid).rcv.removeads > 0;
+    return product(skuid).receive.removeads > 0;
 }
 
 int InappHelper::getPointVip(std::string_view skuid) const {
@@ -134,13 +135,13 @@ int InappHelper::getDayReward(std::string_view skuid) const {
     return product(skuid).periodSub;
 }
 
-int InappHelper::GetPurchaseDate(std::string_view skuid) const {
+int InappHelper::getPurchaseDate(std::string_view skuid) const {
     return product(skuid).dayPurchased;
 }
 
 void InappHelper::savePrices() const {
     Json prices = Json::object();
-    for (const auto& [sku, product] : listCurr_.listWithSku) prices.set(sku, product->price);
+    for (const auto& [sku, product] : listCurrent_.listWithSku) prices.set(sku, product->price);
     try {
         files::write(pricesPath(), prices.dump());
     } catch (const FileError& error) {
@@ -151,7 +152,7 @@ void InappHelper::savePrices() const {
 void InappHelper::loadPrices() {
     try {
         const Json prices = config::parseObject(files::read(pricesPath()).value_or("{}"));
-        for (const auto& [sku, product] : listCurr_.listWithSku) product->price = prices[sku].asText(product->price);
+        for (const auto& [sku, product] : listCurrent_.listWithSku) product->price = prices[sku].asText(product->price);
     } catch (const std::runtime_error& error) {
         Log::warning("mysdk: IAP ex={}", error.what());
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "purchases/inapp_util.h"
+#include "purchases/inapp_parser.h"
 
 namespace funfair {
 
@@ -32,8 +32,8 @@ public:
 
     static inline Ref<InappHelper> Instance;
     /// A day's reward is due, of a subscription or of a consumable with a period: the product's id, and the day from 1.
-    static inline Event<const std::string&, int> SubCallback;
-    static inline Event<const std::string&, int> FakeSubDailyCallback;
+    static inline Event<const std::string&, int> subCallback;
+    static inline Event<const std::string&, int> fakeSubDailyCallback;
 
     static int isPurchase();
 
@@ -43,45 +43,45 @@ public:
     /// The place of the last request, and the callback of the last that was accepted.
     std::string buyWhere;
     ResultCallback _callback;
-    /// While this is not 0, requests are refused for twenty minutes from `tCurrPurchase`, in Unix seconds.
-    int CurrStatePurchase = 0;
-    std::int64_t tCurrPurchase = 0;
+    /// While this is not 0, requests are refused for twenty minutes from `tCurrentPurchase`, in Unix seconds.
+    int currentStatePurchase = 0;
+    std::int64_t tCurrentPurchase = 0;
 
     /// The products of the player's country.
-    const InappCountryOb& listCurr() const { return listCurr_; }
+    const InappCountryOb& listCurrent() const { return listCurrent_; }
 
     /// Both answer false, whether or not the request was accepted.
-    bool BuyPackage(const std::string& skuid, const std::string& where, ResultCallback cb);
+    bool buyPackage(const std::string& skuid, const std::string& where, ResultCallback cb);
     /// Does nothing while that subscription is held.
-    bool BuySubscription(const std::string& skuid, const std::string& where, ResultCallback cb);
-    void RestorePurchases();
+    bool buySubscription(const std::string& skuid, const std::string& where, ResultCallback cb);
+    void restorePurchases();
     void initIap();
     void onclickPolicy();
     void onclickTermsofuse();
 
     // What only a store could tell.
-    bool IsInitialized() const { return false; }
+    bool isInitialized() const { return false; }
     std::string getPrice(std::string_view /*skuid*/) const { return {}; }
     double getPriceDecimal(std::string_view /*skuid*/) const { return 0; }
     bool isExpireSub(std::string_view /*skuid*/) const { return true; }
 
     // For a product that is not in the catalogue these answer null, none, 0 or false.
-    const InappRcvObject* getReceiver(std::string_view skuid) const;
-    int getMoneyRcv(std::string_view skuid, std::string_view key) const;
-    int getItemRcv(std::string_view skuid, std::string_view key) const;
-    std::optional<InappRcvItemsObject> getEquipmentRcv(std::string_view skuid, std::string_view key) const;
+    const InappReceiveObject* getReceiver(std::string_view skuid) const;
+    int getMoneyReceive(std::string_view skuid, std::string_view key) const;
+    int getItemReceive(std::string_view skuid, std::string_view key) const;
+    std::optional<InappReceiveItemsObject> getEquipmentReceive(std::string_view skuid, std::string_view key) const;
     /// Whether it removes rewarded advertisements too.
     bool getRemoveAllAds(std::string_view skuid) const;
     bool getRemoveAdsFull(std::string_view skuid) const;
     int getPointVip(std::string_view skuid) const;
     int getDayReward(std::string_view skuid) const;
-    int GetPurchaseDate(std::string_view skuid) const;
+    int getPurchaseDate(std::string_view skuid) const;
 
     /// Keeps the products' prices in a file between runs, and takes them from it again.
     void savePrices() const;
     void loadPrices();
 
-    void handleSub(const std::string& skuid, int day) { SubCallback(skuid, day); }
+    void handleSub(const std::string& skuid, int day) { subCallback(skuid, day); }
     /// Gives today's reward of each bought consumable with a period, by the online clock.
     void checkTime4FakeSub();
 
@@ -93,7 +93,7 @@ private:
     void onTimeOnline(bool ok, std::int64_t millis);
     void checkFakeSub();
 
-    InappCountryOb listCurr_;
+    InappCountryOb listCurrent_;
     int countTryCheckFakeSub = 0;
 };
 

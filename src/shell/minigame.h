@@ -16,7 +16,7 @@ struct Minigame {
 
     int id = 0;
     std::string title;
-    /// Builds the game below the object it is given. `GameMaster::curGameLevel` is set by then.
+    /// Builds the game below the object it is given. `GameHost::curGameLevel` is set by then.
     Template build;
     /// Builds the still life that its menu card shows, with a Camera and an Environment: see Texture::portrait. The
     /// build paints it into the file that `coverAsset` names, and the card shows that.

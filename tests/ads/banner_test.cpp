@@ -4,8 +4,8 @@
 namespace funfair {
 namespace {
 
-constexpr auto kBottom = AD_BANNER_POS::BOTTOM;
-constexpr auto kUpright = App_Open_ad_Orien::Orien_Portraid;
+constexpr auto kBottom = BannerPosition::BOTTOM;
+constexpr auto kUpright = AppOpenAdOrientation::Orien_Portraid;
 
 class BannerTest : public SdkTest {
 protected:
@@ -107,7 +107,7 @@ TEST_F(BannerTest, ANormalBannerStandsInWhileTheCollapsibleOneLoadsAndGivesWayTo
     installReady();
     net(0).ready = {"CollapseBanner"};
     collapsible();
-    const AdCallBack onCollapsible = net(0).shown;
+    const AdCallback onCollapsible = net(0).shown;
     onCollapsible(AD_LOAD_FAIL);
     onCollapsible(AD_LOAD_FAIL);
     EXPECT_EQ(takeCalls("showBanner"), Texts{"3 showBanner bn_spare"});

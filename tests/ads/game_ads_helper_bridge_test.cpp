@@ -46,7 +46,7 @@ TEST_F(GameAdsHelperBridgeTest, ConsentAndTrackingAnswersAreStoredAndPassedOn) {
     Device::describeFromText(R"({"consent": null})");
     install();
     Texts told;
-    GameAdsHelperBridge::CBRequestGDPR.add(
+    GameAdsHelperBridge::callbackRequestGDPR.add(
         ads.get(), [&](int state, const std::string& text) { told.push_back(fmt::format("{} {}", state, text)); });
     message("AndroidCBOnShowCMP", "shown");
     message("AndroidCBCMP", "yes");
@@ -64,7 +64,7 @@ TEST_F(GameAdsHelperBridgeTest, AWatchedShowThatIsStillOpenAfterTheAppReturnsIsR
     install();
     net(3).ready = {"Gift"};
     showGift();
-    ads->statuschekAdsGiftErr = AdsHelper::Watch::Watching;
+    ads->statusCheckAdsGiftErr = AdsHelper::Watch::Watching;
     message("gameIsResignActive");
     message("gameIsBecomeActive");
     runSeconds(2);

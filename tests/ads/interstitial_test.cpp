@@ -76,7 +76,7 @@ TEST_F(InterstitialTest, ARequestDuringPlayNeedsItsSwitchAndMayLeaveTheGapAlone)
     install();
     net(3).ready = {"Full"};
     EXPECT_FALSE(ads->showFull("Next", 5, 0, 2, false));
-    ads->currConfig.fullShowPlaying = 1;
+    ads->currentConfig.fullShowPlaying = 1;
     EXPECT_TRUE(ads->showFull("Next", 5, 0, 2, false));
     net(3).shown(AD_CLOSE);
     EXPECT_TRUE(ads->checkFullWillShow("Next", false, 5, false, true));
@@ -119,7 +119,7 @@ TEST_F(InterstitialTest, ThePlacementsRuleChoosesTheKind) {
     install({{"cf_full2TypeShow", 0}});
     for (int id : {0, 10, 3, 60}) net(id).ready = {"Full", "NativeFull"};
     for (const auto& [flag, call] : kinds) {
-        ads->getCfAdsPlacement("full_Next", 1)->flagShow = flag;
+        ads->getConfigAdsPlacement("full_Next", 1)->flagShow = flag;
         skip(30);
         EXPECT_EQ(request(), call) << flag;
     }

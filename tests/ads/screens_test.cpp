@@ -1,5 +1,5 @@
 #include "ads/content/native_slot.h"
-#include "ads/overlays/ads_editor_ctr.h"
+#include "ads/overlays/ads_editor_controller.h"
 #include "ads/support/promotion_fixture.h"
 #include "engine/ui/inspect.h"
 #include "platform/native_ad.h"
@@ -22,7 +22,7 @@ struct Advertisement : NativeAd, Tracked {
 class ScreensTest : public PromotionTest {
 protected:
     AdsNativeWrapper& addSlot() {
-        auto& slot = nativeSlot(column, E_PlacementNative::nt_main);
+        auto& slot = nativeSlot(column, NativePlacement::nt_main);
         runFrames(2);
         return slot;
     }
@@ -54,7 +54,7 @@ TEST_F(ScreensTest, ASlotLeavesNoHoleUntilItHasSomethingToShow) {
     serve("Lemonade");
     EXPECT_EQ(column.box().size().y, 760);
     EXPECT_THAT(ui::visibleTexts(), testing::IsSupersetOf({"Lemonade", "4.5"}));
-    EXPECT_FLOAT_EQ(slot.adNativeObject->starRatingImg->fillAmount, 0.9f);
+    EXPECT_FLOAT_EQ(slot.adNativeObject->starRatingImage->fillAmount, 0.9f);
 
     ads->withdrawAds();
     runSeconds(1.1);
@@ -87,7 +87,7 @@ TEST_F(ScreensTest, ASlotObeysItsRuleAndAPurchase) {
     auto& slot = addSlot();
     EXPECT_EQ(takeCalls("Native"), Texts{});
 
-    ads->getCfAdsPlacement("nt_main", 1)->flagShow = -1;
+    ads->getConfigAdsPlacement("nt_main", 1)->flagShow = -1;
     AdsHelper::setRemoveAds(1);
     reopen(slot);
     EXPECT_EQ(takeCalls("Native"), Texts{"0 showNative nt_main"});
@@ -127,7 +127,8 @@ TEST_F(ScreensTest, APromotedGameFillsASlotButNeverCoversAnAdvertisement) {
 
 TEST_F(ScreensTest, TheLoadingOverlayAnswersOnceWhenAnInterstitialIsReadyOrAfterThreeSeconds) {
     install();
-    LoadingAdsCtr& overlay = *instantiate(AdsEditorCtr::kTemplatePath).get<AdsEditorCtr>()->loadingAdsCtr;
+    LoadingAdsController& overlay =
+        *instantiate(AdsEditorController::kTemplatePath).get<AdsEditorController>()->loadingAdsController;
     std::vector<int> answers;
     const Callback<int> answer{&overlay, [&](int state) { answers.push_back(state); }};
     overlay.showPgr("Next", answer);

@@ -1,7 +1,7 @@
 #include "ads/native/ads_native_object.h"
 #include "ads/support/sdk_fixture.h"
 #include "engine/net/http.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/startup/launcher.h"
 #include "platform/device.h"
 #include "support/loopback_server.h"
 
@@ -18,8 +18,8 @@ protected:
         net(3).shown.callOnce(AD_CLOSE);
         heard.clear();
         giftAnswer = showGift();
-        ads->showBanner("home", AD_BANNER_POS::BOTTOM, {}, false, 0);
-        ads->showBannerRect("win", AD_BANNER_POS::BOTTOM, 0, 0, 0, 1);
+        ads->showBanner("home", BannerPosition::BOTTOM, {}, false, 0);
+        ads->showBannerRect("win", BannerPosition::BOTTOM, 0, 0, 0, 1);
         ads->showNative("main", {}, false, false, {});
 
         std::string formats;

@@ -14,7 +14,7 @@ TEST_F(TurnTest, ARewardedShowDeliversItsWholeSequenceAndHoldsTheLockMeanwhile) 
     EXPECT_FALSE(showFull());
 
     const States sequence{AD_SHOW, AD_REWARD_OK, AD_CLOSE};
-    for (AD_State state : sequence) net(3).shown(state);
+    for (AdState state : sequence) net(3).shown(state);
     runSeconds(4);
     EXPECT_EQ(heard, sequence);
     EXPECT_EQ(showGift(), -1) << "the gap runs from the close";

@@ -1,9 +1,9 @@
 #include "ads/support/sdk_fixture.h"
 #include "analytics/apps_flyer_helper_script.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "analytics/media_source_type.h"
 #include "engine/net/http.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/startup/launcher.h"
 #include "platform/device.h"
 #include "support/loopback_server.h"
 
@@ -13,15 +13,15 @@ namespace {
 using EventsTest = SdkTest;
 
 TEST_F(EventsTest, EventsWaitInOrderUntilTheServiceIsReady) {
-    FIRhelper::logEvent("t_too_early");
+    FirebaseHelper::logEvent("t_too_early");
     create();
-    FIRhelper::logEvent("t_first", {{"level", std::int64_t{7}}});
-    FIRhelper::logEvent("t_second");
+    FirebaseHelper::logEvent("t_first", {{"level", std::int64_t{7}}});
+    FirebaseHelper::logEvent("t_second");
     EXPECT_EQ(takeEvents("t_", "engine_event"), (Texts{"t_first", "t_second"}));
     EXPECT_EQ(takeEvents(), Texts{});
 
     runFrames(3);
-    FIRhelper::logEvent("t_third");
+    FirebaseHelper::logEvent("t_third");
     const Json::Items sent = takeEntries("event", "t_");
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0]["params"].dump(), R"({"level":"7"})");
@@ -40,7 +40,7 @@ TEST_F(EventsTest, ThePushTokenIsKeptButNeverLogged) {
 
 TEST_F(EventsTest, RevenueIsSummedOverAllSourcesAndReportedAtTheThreshold) {
     install();
-    for (int i = 0; i < 3; ++i) FIRhelper::logEventAdsPaidAdmob(5, "unit", 1, "USD", 1000000);
+    for (int i = 0; i < 3; ++i) FirebaseHelper::logEventAdsPaidAdmob(5, "unit", 1, "USD", 1000000);
     runFrames(2);
     EXPECT_EQ(Settings::getFloat("mem_paid_admob_ltv"), 2700000);
     EXPECT_EQ(takeEntries("event").back()["params"].dump(),
@@ -48,7 +48,7 @@ TEST_F(EventsTest, RevenueIsSummedOverAllSourcesAndReportedAtTheThreshold) {
               R"("value":0.0009,"currency":"USD"})");
 
     relaunch();
-    FIRhelper::logEventAdsPaidIron("key", "AdMob Bidding", "banner", "main", 0.001, "us", "home");
+    FirebaseHelper::logEventAdsPaidIron("key", "AdMob Bidding", "banner", "main", 0.001, "us", "home");
     runFrames(2);
     const Json::Items daily = takeEntries("event", "Daily_Ads_Revenue");
     ASSERT_EQ(daily.size(), 1u);
@@ -64,7 +64,7 @@ TEST_F(EventsTest, ADivisorOfZeroOrLessIsIgnored) {
     for (const auto& [divisor, value] : {std::pair{0, 9e-8}, {-5, 9e-8}, {1000, 0.09}}) {
         setRemote(fmt::format(R"({{"ads_region_android": {{"default": {{"ad_va_divide": {}}}}}}})", divisor));
         install({{"ad_va_divide", 0}});
-        FIRhelper::logEventAdsPaidAdmob(0, "unit", 1, "USD", 100);
+        FirebaseHelper::logEventAdsPaidAdmob(0, "unit", 1, "USD", 100);
         EXPECT_DOUBLE_EQ(takeEntries("attribution").at(0)["params"]["revenue"].asDouble(), value);
     }
 }

@@ -3,7 +3,7 @@
 
 #include "ads/support/sdk_fixture.h"
 #include "analytics/apps_flyer_helper_script.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "platform/device.h"
@@ -86,14 +86,15 @@ protected:
             isFull ? showFull("Next", random.inclusive(1, 12)) : showGift();
             for (int id : {0, 10, 3, 60, 8}) net(id).shown.callOnce(AD_CLOSE);
         }
-        ads->showBannerCollapse("home", "home", AD_BANNER_POS::BOTTOM, {}, 320);
+        ads->showBannerCollapse("home", "home", BannerPosition::BOTTOM, {}, 320);
         try {
-            ScriptedAdapter::addAdPlacement(net(0).dicPLFull, ads->currConfig.adCfPlacementFull, true);
+            ScriptedAdapter::addAdPlacement(net(0).dictionaryPlacementFull, ads->currentConfig.adConfigPlacementFull,
+                                            true);
         } catch (const std::invalid_argument&) {
             // A priority that is not a number is the adapter's to log.
         }
 
-        FIRhelper& fir = *FIRhelper::Instance;
+        FirebaseHelper& fir = *FirebaseHelper::Instance;
         if (const auto game = fir.nextGamePromo()) fir.onClickPromoGame(*game);
         fir.getListGamePromo(3);
         fir.getGameHasIcon();
@@ -110,7 +111,7 @@ TEST_F(MutationTest, DamagedRemoteValuesAreSurvived) {
     const Json sound = *Json::parse(kRemote);
     int completed = 0;
     Tracked owner;
-    FIRhelper::CBGetconfig.add(&owner, [&] { ++completed; });
+    FirebaseHelper::callbackGetconfig.add(&owner, [&] { ++completed; });
     for (int round = 0; round < kRounds; ++round) {
         Json remote;
         for (const auto& [key, value] : sound.members()) {

@@ -1,7 +1,7 @@
 #include "analytics/content/promotion.h"
 
 #include "ads/support/promotion_fixture.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "analytics/promotion/house_popups.h"
 #include "engine/ui/inspect.h"
 #include "foundation/views/popup_manager.h"
@@ -9,19 +9,19 @@
 namespace funfair {
 namespace {
 
-std::string nameOf(const std::optional<PromoGameOb>& game) {
+std::string nameOf(const std::optional<PromoGameObject>& game) {
     return game ? game->name : "-";
 }
 
 std::string nextGames(int count) {
     std::string names;
-    while (count-- > 0) names += nameOf(FIRhelper::Instance->nextGamePromo());
+    while (count-- > 0) names += nameOf(FirebaseHelper::Instance->nextGamePromo());
     return names;
 }
 
 std::string grid(int count) {
     std::string names;
-    for (const PromoGameOb& game : FIRhelper::Instance->getListGamePromo(count)) names += game.name;
+    for (const PromoGameObject& game : FirebaseHelper::Instance->getListGamePromo(count)) names += game.name;
     return names;
 }
 
@@ -37,8 +37,8 @@ TEST_F(PromotionTest, TheButtonsGamesGoRoundAndAClickedOneRestsForADay) {
     promote("abc");
     install();
     EXPECT_EQ(nextGames(4), "bcab");
-    FIRhelper::Instance->onClickPromoGame(*FIRhelper::Instance->getGamePromo());
-    EXPECT_EQ(nameOf(FIRhelper::Instance->getGamePromo()), "c");
+    FirebaseHelper::Instance->onClickPromoGame(*FirebaseHelper::Instance->getGamePromo());
+    EXPECT_EQ(nameOf(FirebaseHelper::Instance->getGamePromo()), "c");
     EXPECT_EQ(takeEntries("attribution").at(0)["params"]["app_id"], "id-b");
     EXPECT_THAT(takeEntries("call").back().dump(), testing::HasSubstr("id=com.fair.b"));
 
@@ -87,7 +87,7 @@ TEST_F(PromotionTest, EachGridGoesOnFromTheLastAndPutsClickedGamesLast) {
 TEST_F(PromotionTest, NativeSlotsNeedAPictureOfTheirShapeAndStartAfreshWhenAllWereClicked) {
     promote("ab");
     install();
-    FIRhelper& fir = *FIRhelper::Instance;
+    FirebaseHelper& fir = *FirebaseHelper::Instance;
     const auto wide = [&] { return fir.getGame4Native(MyAdNativeOrient::Horizontal); };
     EXPECT_EQ(nameOf(wide()), "a");
     EXPECT_EQ(nameOf(wide()), "a");
@@ -117,7 +117,7 @@ TEST_F(PromotionTest, TheButtonShowsAGameWithSeveralPicturesInTurnAndMovesOnAfte
     std::map<int, int> framesByPicture;
     for (int frame = 0; frame < 264; ++frame) {
         runFrames();
-        ++framesByPicture[button.gameOther->uiImg->sprite->width()];
+        ++framesByPicture[button.gameOther->uiImage->sprite->width()];
     }
     EXPECT_EQ(framesByPicture, (std::map<int, int>{{1, 18}, {2, 18}, {3, 228}}));
 
@@ -134,7 +134,7 @@ TEST_F(PromotionTest, AGridShowsAsManyTilesAsThereAreGames) {
     install();
     auto& games = promotionGrid(screen(), ui::centre());
     runFrames(2);
-    EXPECT_FALSE(games.obList->isActive());
+    EXPECT_FALSE(games.objectList->isActive());
 
     promote("ab");
     relaunch();
@@ -156,10 +156,10 @@ TEST_F(PromotionTest, TheHousePopupsCanBeClosedAfterThreeSeconds) {
     click("close");
     EXPECT_EQ(states, (std::vector{1, 2}));
 
-    const auto poster = GamePlugins::PopupManager::Instance().showPopup<MyOpenAdsStaticCtrl>();
+    const auto poster = GamePlugins::PopupManager::Instance().showPopup<OpenAdsStaticController>();
     poster->initAds(true, server.url("/poster.png"), "https://games.example/a");
     finishDownloads();
-    EXPECT_EQ(poster->imgBg->sprite->width(), 8);
+    EXPECT_EQ(poster->imageBg->sprite->width(), 8);
     EXPECT_FALSE(ui::reach("close"));
     runSeconds(3);
     EXPECT_TRUE(ui::reach("close"));

@@ -1,11 +1,11 @@
 #include "ads/support/sdk_fixture.h"
-#include "analytics/fir_helper.h"
-#include "analytics/more_game_ob.h"
+#include "analytics/firebase_helper.h"
+#include "analytics/more_game_object.h"
 #include "engine/net/http.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/ui/inspect.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/startup/launcher.h"
 #include "platform/device.h"
 #include "support/loopback_server.h"
 
@@ -27,7 +27,7 @@ TEST_F(RemoteConfigTest, ADeviceFileChangesTheRunningGameAndTheNextLaunchOffline
         showGift();
         EXPECT_EQ(takeCalls("show"), Texts{"8 showGift gift_prize"});
         EXPECT_EQ(Settings::getInt("idFistGame"), 7);
-        EXPECT_EQ(FIRhelper::FirConfigGet("cf_fist_game", std::int64_t{-1}), launch == 0 ? 7 : -1);
+        EXPECT_EQ(FirebaseHelper::firebaseConfigGet("cf_fist_game", std::int64_t{-1}), launch == 0 ? 7 : -1);
         Device::describeFromText(R"({"online": false})");
         relaunch();
     }
@@ -44,7 +44,7 @@ TEST_F(RemoteConfigTest, RegionsApplyInTheOrderOfTheText) {
         setRemote(fmt::format(R"({{"ads_region_android": {{{}}}}})", regions));
         install();
         EXPECT_EQ(Settings::getInt("cf_fullDeltatime"), gap) << regions;
-        EXPECT_EQ(ads->currConfig.countrycode, country) << regions;
+        EXPECT_EQ(ads->currentConfig.countrycode, country) << regions;
     }
 }
 
@@ -62,15 +62,15 @@ TEST_F(RemoteConfigTest, AnUnsoundValueEndsTheHandOffWhereItStands) {
                               value));
         create();
         bool completed = false;
-        FIRhelper::CBGetconfig.add(ads.get(), [&] { completed = true; });
+        FirebaseHelper::callbackGetconfig.add(ads.get(), [&] { completed = true; });
         Settings::remove("idFistGame");
-        ads->currConfig.giftTotalOfday = ads->currConfig.fullLevelStart = 0;
+        ads->currentConfig.giftTotalOfday = ads->currentConfig.fullLevelStart = 0;
         runSeconds(1);
 
         const bool isSound = gap != kUnsound;
-        EXPECT_TRUE(!isSound || ads->currConfig.fullDeltatime == gap);
-        EXPECT_EQ(ads->currConfig.fullLevelStart, 4);
-        EXPECT_EQ(ads->currConfig.giftTotalOfday, isSound ? 9 : 0);
+        EXPECT_TRUE(!isSound || ads->currentConfig.fullDeltatime == gap);
+        EXPECT_EQ(ads->currentConfig.fullLevelStart, 4);
+        EXPECT_EQ(ads->currentConfig.giftTotalOfday, isSound ? 9 : 0);
         EXPECT_EQ(Settings::has("idFistGame"), isSound);
         EXPECT_EQ(completed, isSound);
     }
@@ -138,10 +138,10 @@ TEST_F(RemoteConfigTest, MoreGamesAreReplacedOnlyByANewerList) {
         relaunch();
         EXPECT_EQ(Settings::getString("my_more_game_data_mem"),
                   fmt::format("name:{},icon:,gid:g,play:0,stic:0,ads:", kept));
-        EXPECT_EQ(SDKManager::Instance->listMoreGame.at(0).gameName, kept);
+        EXPECT_EQ(Launcher::Instance->listMoreGame.at(0).gameName, kept);
     }
-    EXPECT_FALSE(MoreGameOb().fromString("name:Hoopla,icon:,gid:g,play:0"));
-    EXPECT_FALSE(MoreGameOb().fromString("name:Hoopla,icon:,gid:g,play:x,stic:0"));
+    EXPECT_FALSE(MoreGameObject().fromString("name:Hoopla,icon:,gid:g,play:0"));
+    EXPECT_FALSE(MoreGameObject().fromString("name:Hoopla,icon:,gid:g,play:x,stic:0"));
 }
 
 TEST_F(RemoteConfigTest, TheCatalogueIsDownloadedOnce) {
@@ -149,7 +149,7 @@ TEST_F(RemoteConfigTest, TheCatalogueIsDownloadedOnce) {
     server.answer("/products", {.body = "catalogue"});
     install({{"mem_link_inapp", "100" + server.url("/products")}});
     for (int i = 0; i < 2; ++i) {
-        FIRhelper::Instance->getListSkuApp();
+        FirebaseHelper::Instance->getListSkuApp();
         Http::waitForReplies(10);
         runFrames(2);
     }

@@ -1,10 +1,10 @@
 #include "engine/storage/settings.h"
 #include "engine/ui/build.h"
-#include "foundation/device/device_util_client.h"
+#include "foundation/device/device_client.h"
 #include "foundation/device/game_helper_android.h"
-#include "foundation/language/country_code_util.h"
+#include "foundation/language/country_codes.h"
 #include "foundation/language/flag_manager.h"
-#include "foundation/language/text_mutil.h"
+#include "foundation/language/translated_text.h"
 #include "foundation_fixture.h"
 
 namespace funfair {
@@ -27,19 +27,19 @@ TEST_F(WorldTest, AKnownCountryIsNotAskedForAgainButAWithheldIdIs) {
     Settings::setString("mem_countryCode", "se");
     Settings::setString("key_ads_identify", "00000000-0000");
     startDeviceServices();
-    EXPECT_EQ(GameHelper::Instance->AdsIdentify, "");
+    EXPECT_EQ(GameHelper::Instance->adsIdentify, "");
     runFrames(3);
     EXPECT_EQ(GameHelper::Instance->countryCode, "se");
-    EXPECT_NE(GameHelper::Instance->AdsIdentify, "");
+    EXPECT_NE(GameHelper::Instance->adsIdentify, "");
 }
 
 TEST_F(DeviceTest, VibratesByKindUnlessSwitchedOff) {
     deviceCalls();
-    GameHelper::Vibrate(Type_vibreate::Vib_Error);
-    GameHelper::Vibrate(Type_vibreate::Vib_Min);
-    GameHelper::Vibrate(static_cast<Type_vibreate>(-3));
-    GameHelper::ChangeSettingVibrate(false);
-    GameHelper::Vibrate(Type_vibreate::Vib_Max);
+    GameHelper::vibrate(VibrationType::Vib_Error);
+    GameHelper::vibrate(VibrationType::Vib_Min);
+    GameHelper::vibrate(static_cast<VibrationType>(-3));
+    GameHelper::changeSettingVibrate(false);
+    GameHelper::vibrate(VibrationType::Vib_Max);
     EXPECT_THAT(deviceCalls(), ElementsAre("vibrate[-1,70]", "vibrate[60,35]", "vibrate[60,35]"));
 }
 
@@ -58,18 +58,18 @@ TEST_F(DeviceTest, OpensOnlyWebAndStoreLinks) {
 
 TEST_F(DeviceTest, SharingAttachesAnAddressAndAChooserOnlyWhenAsked) {
     deviceCalls();
-    GameHelperAndroid::Share("body", "subject", "", {}, "text/plain", false, "");
+    GameHelperAndroid::share("body", "subject", "", {}, "text/plain", false, "");
     EXPECT_THAT(deviceCalls(), ElementsAre(R"(setAction["ACTION_SEND"])", R"(setType["text/plain"])",
                                            R"(putExtra["EXTRA_SUBJECT","subject"])", R"(putExtra["EXTRA_TEXT","body"])",
                                            "startActivity[]"));
-    GameHelperAndroid::Share("body", "subject", "content://shot", {}, "image/png", true, "Send");
+    GameHelperAndroid::share("body", "subject", "content://shot", {}, "image/png", true, "Send");
     EXPECT_THAT(deviceCalls(), AllOf(Contains(R"(parse["content://shot"])"), Contains(R"(createChooser["Send"])")));
 }
 
 TEST_F(DeviceTest, TheListenerRouteTellsItsSubscribersTheCountry) {
-    DeviceUtilClient client;
+    DeviceClient client;
     std::vector<std::string> heard;
-    const auto listen = [&](DeviceUtilClient&, const GetCountryCodeArgs& args) { heard.push_back(args.CountryCode); };
+    const auto listen = [&](DeviceClient&, const GetCountryCodeArgs& args) { heard.push_back(args.CountryCode); };
     client.onGetCountryCode.add(listen);
     client.onGetCountryCode.remove(client.onGetCountryCode.add(listen));
     client.getCountryCode(false);
@@ -87,24 +87,24 @@ TEST_F(LanguageTest, AKeyedTextKeepsItsWordsAndTakesItsCasing) {
                                            {AllCap, "HELLO"},
                                            {AllLow, "hello"}}) {
         ui::Label& label = ui::label(Object::create("Holder"), "hELLO");
-        auto& keyed = label.object().add<TextMutil>();
+        auto& keyed = label.object().add<TranslatedText>();
         keyed.key = "greeting";
         keyed.stateCap = casing;
         runFrames();
         EXPECT_EQ(label.text, expected);
 
         label.text = "";
-        MutilLanguage::Instance().setLang("fr");
+        MultiLanguage::Instance().setLang("fr");
         EXPECT_EQ(label.text, "");
         label.object().destroy();
     }
     runFrames();
-    EXPECT_THAT(MutilLanguage::Instance().listTxt, IsEmpty());
+    EXPECT_THAT(MultiLanguage::Instance().listText, IsEmpty());
 }
 
 TEST_F(LanguageTest, ConvertsCodes) {
-    EXPECT_EQ(CountryCodeUtil::convertToCountryCode("ZH-Hans"), "cn");
-    EXPECT_EQ(CountryCodeUtil::convertToCountryCode("US"), "us");
+    EXPECT_EQ(CountryCodes::convertToCountryCode("ZH-Hans"), "cn");
+    EXPECT_EQ(CountryCodes::convertToCountryCode("US"), "us");
     for (const auto& [country, language] : {std::pair{"us", "en"},
                                             {"es", "ca"},
                                             {"ch", "de"},
@@ -112,7 +112,7 @@ TEST_F(LanguageTest, ConvertsCodes) {
                                             {"a", "af"},
                                             {"xx", "default"},
                                             {"", "default"}}) {
-        EXPECT_EQ(CountryCodeUtil::getLanguageCodeFromCountryCode(country), language) << country;
+        EXPECT_EQ(CountryCodes::getLanguageCodeFromCountryCode(country), language) << country;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
-#include "foundation/download/down_load_util.h"
+#include "foundation/download/downloader.h"
 #include "foundation/download/image_loader.h"
 #include "foundation_fixture.h"
 #include "support/loopback_server.h"
@@ -51,12 +51,12 @@ TEST_F(DownloadTest, PicturesLoadOneAtATimeAndBadOnesAreSkipped) {
     server.release();
     settle();
     EXPECT_THAT(widths, ElementsAre(1, 2));
-    EXPECT_FALSE(DownLoadUtil::isCached(server.url("/broken.png"), DownLoadUtil::kImage));
+    EXPECT_FALSE(Downloader::isCached(server.url("/broken.png"), Downloader::kImage));
 }
 
 TEST_F(DownloadTest, ACachedPictureNeedsNoRequestAndADamagedOneStopsNothing) {
     server.answer("*", {.body = png(3)});
-    files::write(DownLoadUtil::cacheFile(server.url("/damaged.png"), DownLoadUtil::kImage), "rubbish");
+    files::write(Downloader::cacheFile(server.url("/damaged.png"), Downloader::kImage), "rubbish");
     for (const char* path : {"/a.png", "/damaged.png", "/a.png", "/a.png"}) loadPicture(path);
     settle();
     EXPECT_THAT(widths, ElementsAre(3, 3, 3));
@@ -64,17 +64,17 @@ TEST_F(DownloadTest, ACachedPictureNeedsNoRequestAndADamagedOneStopsNothing) {
 }
 
 TEST_F(DownloadTest, NamesFromOutsideStayInTheirFolders) {
-    ImageLoader::SaveTexture(Texture::fromImage(Image(4, 4)), "../kept");
+    ImageLoader::saveTexture(Texture::fromImage(Image(4, 4)), "../kept");
     EXPECT_TRUE(files::exists(DataFolder::path() + "/.._kept.png"));
-    ImageLoader::LoadSprite("../kept", 0, 0,
+    ImageLoader::loadSprite("../kept", 0, 0,
                             callback<Sprite>([&](Sprite sprite) { widths.push_back(sprite->width()); }));
     EXPECT_THAT(widths, ElementsAre(4));
 
-    DownLoadUtil::checkDirecCache();
+    Downloader::checkDirecCache();
     bool isRefused = false;
-    ImageLoader::Instance->loadTexttureFromCache("../.._kept.png", 0, 0,
-                                                 callback<Sprite>([&](Sprite sprite) { isRefused = !sprite; }));
-    DownLoadUtil::downloadData("file://" + DataFolder::path() + "/.._kept.png", "", record());
+    ImageLoader::Instance->loadTextureFromCache("../.._kept.png", 0, 0,
+                                                callback<Sprite>([&](Sprite sprite) { isRefused = !sprite; }));
+    Downloader::downloadData("file://" + DataFolder::path() + "/.._kept.png", "", record());
     settle();
     EXPECT_TRUE(isRefused);
     EXPECT_THAT(states, ElementsAre(-1));
@@ -84,14 +84,14 @@ TEST_F(DownloadTest, AFileIsFetchedOnceUnlessItIsGivenAPath) {
     const std::string url = server.url("/page");
     const std::string path = DataFolder::path() + "/page.html";
     server.answer("/page", {.body = "hello"});
-    DownLoadUtil::downloadText(server.url("/missing"), "", record());
-    DownLoadUtil::downloadText(url, "", record());
+    Downloader::downloadText(server.url("/missing"), "", record());
+    Downloader::downloadText(url, "", record());
     settle();
-    DownLoadUtil::downloadText(url, "", record());
+    Downloader::downloadText(url, "", record());
     EXPECT_THAT(states, ElementsAre(-1, 1, 1));
 
-    DownLoadUtil::downloadText(url, path, record());
-    DownLoadUtil::downloadText(url, path + "/below_a_file", record());
+    Downloader::downloadText(url, path, record());
+    Downloader::downloadText(url, path + "/below_a_file", record());
     settle();
     EXPECT_THAT(states, ElementsAre(-1, 1, 1, 1, -1));
     EXPECT_EQ(files::read(path), "hello");

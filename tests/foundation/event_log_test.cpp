@@ -2,7 +2,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "foundation/server/log_event_api.h"
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "foundation_fixture.h"
 #include "support/loopback_server.h"
 #include "support/temporary_folder.h"
@@ -55,7 +55,7 @@ protected:
 TEST_F(EventLogTest, SpeaksTheServersFormat) {
     server.answer("*", kAccept);
     launch();
-    GameHelper::Instance->AdsIdentify = "a&b=c #";
+    GameHelper::Instance->adsIdentify = "a&b=c #";
     GameHelper::Instance->countryCode = "u s";
     Settings::setInt("game_res_gold", 100);
 
@@ -67,12 +67,12 @@ TEST_F(EventLogTest, SpeaksTheServersFormat) {
         {[] { log().logInApp("gems", "t1", "secret", "USD", 2, "shop"); }, "/logInApp",
          R"({"level":1,"productId":"gems","transactionId":"t1","purchaseToken":"purchaseToken",)"
          R"("currencyCode":"USD","price":2,"where":"shop"})"},
-        {[] { GameRes::AddRes(RES_type::GOLD, -150, "hat"); }, "/logResource",
+        {[] { GameResources::addResource(ResourceType::GOLD, -150, "hat"); }, "/logResource",
          R"({"level":1,"flowType":"sink","itemType":"gold","itemId":1,"currency":"gold","amount":-150,)"
          R"("valueBefore":100,"valueAfter":-50,"dictionaryDetail":"hat"})"},
         {[] { log().logSessionMode(2, "m", kNow, kNow + 1, 1); }, "/logSessionMode",
          R"({"level":2,"mode":"m","startTime":1772452800000,"endTime":1772452800001,"duration":1})"},
-        {[] { log().LogAds(AdsTypeLog::Reward, "gift_x"); }, "/logAd",
+        {[] { log().logAds(AdsTypeLog::Reward, "gift_x"); }, "/logAd",
          R"({"level":1,"typeAd":"Reward","where":"gift_x","count":1})"},
     };
     for (const auto& [send, path, body] : events) {
@@ -96,7 +96,7 @@ TEST_F(EventLogTest, WhatWasRefusedArrivesInOrderAfterARestart) {
     launch();
     for (const auto& refusal : refusals) {
         server.answer("*", refusal);
-        log().LogAds(AdsTypeLog::Interstitial, awkward);
+        log().logAds(AdsTypeLog::Interstitial, awkward);
         settle();
     }
     Http::setReachable(false);
@@ -151,7 +151,7 @@ TEST_F(EventLogTest, AnEventThatIsUnansweredAtQuitIsSentByTheNextLaunch) {
     launch();
     log().logLogin();
     settle();
-    log().LogAds(AdsTypeLog::Reward, "x");
+    log().logAds(AdsTypeLog::Reward, "x");
     ASSERT_TRUE(server.waitForRequests(2));
     world->announceQuit();
     EXPECT_THAT(queueLines(), SizeIs(1));
@@ -181,7 +181,7 @@ TEST_F(EventLogTest, SwitchedOffItStillSendsTheQueueButWithoutAnAddressNothingLe
     server.answer("*", kAccept);
     launch();
     Device::describeFromText(R"({"event_log_url": ""})");
-    log().LogAds(AdsTypeLog::Reward, "x");
+    log().logAds(AdsTypeLog::Reward, "x");
     log().pushMemLog();
     settle();
     EXPECT_THAT(pathsRequested(), IsEmpty());
@@ -189,7 +189,7 @@ TEST_F(EventLogTest, SwitchedOffItStillSendsTheQueueButWithoutAnAddressNothingLe
 
     Settings::setString("mem_url_log", server.url());
     Settings::setInt("mem_flag_log", 0);
-    log().LogAds(AdsTypeLog::Reward, "x");
+    log().logAds(AdsTypeLog::Reward, "x");
     log().pushMemLog();
     settle();
     EXPECT_THAT(pathsRequested(), ElementsAre("/waiting"));

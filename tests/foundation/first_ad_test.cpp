@@ -1,6 +1,6 @@
 #include "ads/support/sdk_fixture.h"
 #include "foundation/startup/gates.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/startup/launcher.h"
 
 namespace funfair {
 namespace {
@@ -20,14 +20,14 @@ protected:
         sdk().onSplashFinishLoding(true);
         takeEvents("", "call");
     }
-    static SDKManager& sdk() { return *SDKManager::Instance; }
-    static bool isOverlayUp() { return sdk().PopupShowFirstAds->isActive(); }
+    static Launcher& sdk() { return *Launcher::Instance; }
+    static bool isOverlayUp() { return sdk().popupShowFirstAds->isActive(); }
 };
 
 TEST_F(FirstAdTest, TheOverlayStandsForASecondAndTheGameIsFrozenUntilTheClose) {
     launch(1);
     std::vector<bool> pauses;
-    sdk().CBPauseGame = Callback<bool>::unowned([&](bool paused) { pauses.push_back(paused); });
+    sdk().callbackPauseGame = Callback<bool>::unowned([&](bool paused) { pauses.push_back(paused); });
     net(10).ready = {"Full"};
     runSeconds(0.9);
     EXPECT_TRUE(isOverlayUp());
@@ -73,7 +73,7 @@ TEST_F(FirstAdTest, TheGatesEndWithTheirOwnInterstitial) {
     runFrames();
     EXPECT_THAT(takeCalls("load"), Contains("10 loadFull full_chooseage"));
     net(10).ready = {"Full"};
-    const Ref<WrapperChoiseAge> gate = sdk().object().getInChildren<WrapperChoiseAge>();
+    const Ref<WrapperChoiceAge> gate = sdk().object().getInChildren<WrapperChoiceAge>();
     gate->onClose();
     gate->onClose();
     runSeconds(1);

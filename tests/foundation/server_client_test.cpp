@@ -77,7 +77,7 @@ TEST_F(ServerClientTest, TypedRequestsOfOneMomentEachGetTheirOwnAnswer) {
     const auto listen = callback<const GiftCodeOb*>(
         [&](const GiftCodeOb* gift) { amounts.push_back(gift ? gift->rewards.at(0).amount : -1); });
 
-    for (const char* path : {"/good", "/bad"}) gifts.GetRequest(gifts.addQueueCallback(7, listen), server.url(path));
+    for (const char* path : {"/good", "/bad"}) gifts.getRequest(gifts.addQueueCallback(7, listen), server.url(path));
     gifts.check("FREE", listen);
     settle();
     EXPECT_THAT(amounts, UnorderedElementsAre(5, -1, -1));

@@ -2,46 +2,46 @@
 
 #include <climits>
 
-#include "foundation/settings/game_res.h"
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/settings/shared_settings.h"
 #include "foundation_fixture.h"
 
 namespace funfair {
 namespace {
 
-using enum Level_type;
-using enum RES_type;
+using enum LevelType;
+using enum ResourceType;
 using GameResTest = FoundationTest;
 
 TEST_F(GameResTest, ReadingCreatesNoKeyUnlessItGivesAStartingAmount) {
-    EXPECT_EQ(PlayerPrefsUtil::idFistGame.get(), 25);
-    EXPECT_EQ(GameRes::GetLevel(Backward), 1);
-    EXPECT_EQ(GameRes::getRes(GOLD), 0);
+    EXPECT_EQ(SharedSettings::idFistGame.get(), 25);
+    EXPECT_EQ(GameResources::getLevel(Backward), 1);
+    EXPECT_EQ(GameResources::getResource(GOLD), 0);
     for (const char* key : {"idFistGame", "game_res_lv_backward", "game_res_gold"}) EXPECT_FALSE(Settings::has(key));
 
-    EXPECT_EQ(GameRes::getRes(GOLD, 500), 500);
-    EXPECT_EQ(GameRes::getRes("gold", 7), 500);
+    EXPECT_EQ(GameResources::getResource(GOLD, 500), 500);
+    EXPECT_EQ(GameResources::getResource("gold", 7), 500);
 }
 
 TEST_F(GameResTest, EveryLevelRaisesTheCommonOneExactlyOnce) {
     Settings::setInt("game_res_lv_cm", 7);
-    GameRes::IncreaseLevel(Normal);
-    GameRes::IncreaseLevel(Common);
-    GameRes::IncreaseLevel("tower");
+    GameResources::increaseLevel(Normal);
+    GameResources::increaseLevel(Common);
+    GameResources::increaseLevel("tower");
 
     EXPECT_EQ(Settings::getInt("game_res_lv_cm"), 10);
     EXPECT_EQ(Settings::getInt("game_res_lv_normal"), 2);
     EXPECT_EQ(Settings::getInt("game_res_lv_tower"), 2);
     Settings::setInt("game_res_lv_cm", 99);
-    EXPECT_EQ(GameRes::LevelCommon(), 10) << "the common level is read once a run";
+    EXPECT_EQ(GameResources::levelCommon(), 10) << "the common level is read once a run";
 }
 
 TEST_F(GameResTest, TheOldLevelIsCarriedOverOnlyWhenItIsAhead) {
     Settings::setInt("game_res_level", 12);
     for (const auto& [normal, expected] : {std::pair{3, 12}, {15, 15}}) {
-        GameRes::SetLevel(Normal, normal);
-        GameRes::transLevelOld2New();
-        EXPECT_EQ(GameRes::GetLevel(Normal), expected);
+        GameResources::setLevel(Normal, normal);
+        GameResources::transLevelOld2New();
+        EXPECT_EQ(GameResources::getLevel(Normal), expected);
     }
 }
 
@@ -59,10 +59,10 @@ TEST_F(GameResTest, ABalanceStaysBetweenNothingAndTheLargestInt) {
         std::pair<int, int> heard;
         const auto listen = callback<int, int>([&](int before, int after) { heard = {before, after}; });
 
-        EXPECT_EQ(GameRes::isAddRes(GOLD, c.change), c.isAffordable);
-        EXPECT_EQ(GameRes::AddRes(GOLD, c.change, "", true, 0, listen), c.isAffordable);
+        EXPECT_EQ(GameResources::isAddResource(GOLD, c.change), c.isAffordable);
+        EXPECT_EQ(GameResources::addResource(GOLD, c.change, "", true, 0, listen), c.isAffordable);
         EXPECT_EQ(heard, std::pair(c.before, c.reported));
-        EXPECT_EQ(GameRes::getRes(GOLD), c.stored);
+        EXPECT_EQ(GameResources::getResource(GOLD), c.stored);
     }
 }
 
@@ -80,12 +80,12 @@ TEST_F(GameResTest, AStoredLevelReadsAsOneThatCanBePlayedAndRisesWithoutOverflow
 }
 
 TEST_F(GameResTest, ADelayedChangeAnswersAtOnceAndHappensLater) {
-    GameRes::AddRes(CRYSTAL, 100);
-    EXPECT_TRUE(GameRes::AddRes(CRYSTAL, -150, "", false, 2));
+    GameResources::addResource(CRYSTAL, 100);
+    EXPECT_TRUE(GameResources::addResource(CRYSTAL, -150, "", false, 2));
     runSeconds(1.9);
-    EXPECT_EQ(GameRes::getRes(CRYSTAL), 100);
+    EXPECT_EQ(GameResources::getResource(CRYSTAL), 100);
     runSeconds(0.2);
-    EXPECT_EQ(GameRes::getRes(CRYSTAL), 0);
+    EXPECT_EQ(GameResources::getResource(CRYSTAL), 0);
 }
 
 }  // namespace

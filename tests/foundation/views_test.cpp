@@ -73,11 +73,11 @@ TEST_F(ViewsTest, TheBackdropStaysJustUnderTheTopPopup) {
     EXPECT_EQ(shown(popups), "BC|A");
 
     for (const char* expected : {"B|C", "|B", ""}) {
-        popups.SequenceHidePopup();
+        popups.sequenceHidePopup();
         awaitClips();
         EXPECT_EQ(shown(popups), expected);
     }
-    EXPECT_FALSE(popups.SequenceHidePopup());
+    EXPECT_FALSE(popups.sequenceHidePopup());
 
     popups.showPopup<A>();
     popups.showPopup<C>();
@@ -99,13 +99,13 @@ TEST_F(ViewsTest, WithoutOverlayTheOthersLeaveFirst) {
 
 TEST_F(ViewsTest, APopupLeavesAtOnceWhileTimeStandsStillAndCanBeCalledBackOnItsWayOut) {
     const Ref<A> popup = popups.showPopup<A>();
-    popup->Hide();
+    popup->hide();
     popups.showPopup<A>();
     awaitClips();
     EXPECT_EQ(shown(popups), "|A");
 
     Time::setScale(0);
-    popup->Hide(count);
+    popup->hide(count);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(shown(popups), "");
 }
@@ -114,8 +114,8 @@ TEST_F(ViewsTest, APopupWithoutATemplateIsLookedForByItsTypesName) {
     EXPECT_FALSE(popups.showPopup<Stray>());
     resources::addTemplate(R"(Popup\funfair\GamePlugins\Stray)", [](Object& root) { root.add<Stray>(); });
     const Ref<Stray> stray = popups.showPopup<Stray>();
-    EXPECT_TRUE(popups.CheckStack(typeid(Stray)));
-    stray->OnCloseClick();
+    EXPECT_TRUE(popups.checkStack(typeid(Stray)));
+    stray->onCloseClick();
     runFrames();
     EXPECT_FALSE(stray);
 }
@@ -125,25 +125,25 @@ TEST_F(ViewsTest, ScreensReturnInTurnAndLoseControlToPopups) {
     runFrames();
     EXPECT_TRUE(home->hasControl) << "a screen shows itself";
 
-    Shop::Instance()->Show(true, count);
-    Shop::Instance()->Show(true, count);
+    Shop::Instance()->show(true, count);
+    Shop::Instance()->show(true, count);
     awaitClips();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(shown(screens), "S");
 
-    Shop::Instance()->Finish();
+    Shop::Instance()->finish();
     EXPECT_EQ(shown(screens), "S");
     awaitClips();
     EXPECT_EQ(shown(screens), "H");
 
     popups.showPopup<A>();
     EXPECT_FALSE(home->hasControl);
-    popups.ForceHideAll();
+    popups.forceHideAll();
     awaitClips();
     EXPECT_TRUE(home->hasControl);
 
-    home->Finish();
-    home->Show();
+    home->finish();
+    home->show();
     EXPECT_EQ(shown(screens), "H") << "the last screen can be shown again";
 }
 

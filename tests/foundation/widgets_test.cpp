@@ -26,12 +26,12 @@ protected:
 TEST_F(WidgetsTest, ASpriteClampsItsIndexAndBlinksUntilStopped) {
     auto& renderer = Object::create("Lamp").add<SpriteRenderer>();
     ImageChange& change = addSwitcher(renderer.object());
-    change.ChangeImage(7);
+    change.changeImage(7);
     EXPECT_EQ(renderer.sprite, change.listSprite[2]);
 
-    change.Fade();
+    change.fade();
     runSeconds(0.7);
-    change.StopFade();
+    change.stopFade();
     runSeconds(1);
     EXPECT_THAT(heard, ElementsAre(2, 1, 0, 1));
 }
@@ -40,7 +40,7 @@ TEST_F(WidgetsTest, AnEmptyEntryHidesAnInterfaceImage) {
     ui::Image& image = ui::panel(Object::create("Holder"), ui::fill(), colours::white);
     ImageChange& change = addSwitcher(image.object());
     for (const int index : {1, 2, 9}) {
-        change.ChangeAll(index, true);
+        change.changeAll(index, true);
         EXPECT_EQ(image.isEnabled(), index == 2);
     }
     EXPECT_THAT(heard, ElementsAre(2));
@@ -48,13 +48,13 @@ TEST_F(WidgetsTest, AnEmptyEntryHidesAnInterfaceImage) {
 
 TEST_F(WidgetsTest, WithoutCutOutsACameraGetsTheWholeScreen) {
     auto& camera = Object::create("Camera").add<Camera>({.viewport = {{0.2f, 0.2f}, {0.5f, 0.5f}}});
-    camera.object().add<CameraPropertyOverrider>().UpdateCameraProperty();
+    camera.object().add<CameraPropertyOverrider>().updateCameraProperty();
     EXPECT_EQ(camera.viewport, (Rect{{0, 0}, {1, 1}}));
 }
 
 TEST_F(WidgetsTest, AndroidCallsGoThroughTheActivity) {
-    CanvasPropertyOverrider::GetNavigationBarHeight();
-    CanvasPropertyOverrider::RunOnAndroidUiThread([&] { heard.push_back(1); });
+    CanvasPropertyOverrider::getNavigationBarHeight();
+    CanvasPropertyOverrider::runOnAndroidUiThread([&] { heard.push_back(1); });
     runFrames(2);
     EXPECT_THAT(deviceCalls(), Contains(R"(getIdentifier["navigation_bar_height","dimen","android"])"));
     EXPECT_THAT(heard, ElementsAre(1));
@@ -62,7 +62,7 @@ TEST_F(WidgetsTest, AndroidCallsGoThroughTheActivity) {
 
 TEST_F(WidgetsTest, TheFrameTimeSettlesOnTheTrueOne) {
     Object& overlay = Object::create("Overlay");
-    overlay.add<FPSController>();
+    overlay.add<FpsController>();
     runSeconds(2);
     EXPECT_EQ(overlay.getInChildren<ui::Label>()->text, "16.7 ms (60 fps)");
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/app.h"
 #include "app/catalogue.h"
 #include "engine/storage/files.h"
 #include "journey_support/damaged.h"
@@ -50,7 +51,7 @@ protected:
 
     /// As the home button does, even while something covers it.
     void goHome() {
-        MyUI::Instance->BackToMenu();
+        ShellUi::Instance->backToMenu();
         play("wait 7");
     }
 
@@ -70,7 +71,7 @@ protected:
         open();
         fly(10);
         std::string trace = Json::array(journal("sound")).dump();
-        GameMaster::Instance->gameHolder->walk(Search::ActiveOnly, [&](Object& object) {
+        GameHost::Instance->gameHolder->walk(Search::ActiveOnly, [&](Object& object) {
             const Vec3 at = object.position();
             trace += fmt::format("\n{} {} {} {}", object.name, at.x, at.y, at.z);
         });
@@ -154,8 +155,21 @@ TEST_P(EveryGame, SurvivesTheMonkey) {
     }
 }
 
+TEST_P(EveryGame, SurvivesTheMonkeyInTheGameAndIsStillOpenAfter) {
+    boot(2);
+    for (const char* leadIn : {"wait 0", "start", "pilot 4"}) {
+        open();
+        play(leadIn);
+        play("monkey 30 game; wait 4");
+        const CatalogueEntry* running = app::runningGame();
+        ASSERT_TRUE(running) << "after " << leadIn;
+        EXPECT_EQ(running->id, GetParam().id) << "after " << leadIn;
+        goHome();
+    }
+}
+
 TEST_P(EveryGame, LeavesNothingBehindWheneverItIsLeft) {
-    play(fmt::format("set {} int {}", MyUI::skinTutorial.key, static_cast<int>(MyUI::Shown)));
+    play(fmt::format("set {} int {}", ShellUi::skinTutorial.key, static_cast<int>(ShellUi::Shown)));
     boot();
     // A first visit fills the services' own pools, which stay, and start-up has timers to run out.
     open();

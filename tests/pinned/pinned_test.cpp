@@ -1,7 +1,8 @@
 // What leaves the code keeps its spelling: stored keys, remote-configuration keys, analytics events and their
 // parameters, the device bridge's names, resource paths, clip and sound names and the texts shown. strings.txt holds
-// every string literal of src/ beyond the engine with the number of times it appears, and games.txt each game's name
-// and stored keys as the catalogue builds them. A rename that touches one of them fails here.
+// every string literal of src/ beyond the engine and the #include paths, with the number of times it appears, and
+// games.txt each game's name and stored keys as the catalogue builds them. A rename that touches one of them fails
+// here; a file that is renamed changes only its #include paths, which are not pinned.
 //
 // A string that is meant to change is changed in the list in the same commit. FUNFAIR_PIN=write writes both lists
 // anew from the sources, for a change that has been checked by eye.
@@ -40,8 +41,18 @@ bool isRawPrefix(std::string_view before) {
     return prefix == "R" || prefix == "uR" || prefix == "UR" || prefix == "LR" || prefix == "u8R";
 }
 
-/// The literals of a C++ source, as spelt between their quotes, except a log's format, which stays in the program.
-/// Comments, characters and numbers with digit separators are skipped; a raw string is kept with its newlines as \n.
+/// Whether the line before `at` is an #include, whose path names a file of the program and leaves nothing.
+bool isIncludePath(std::string_view text, std::size_t at) {
+    static const std::regex include(R"(^\s*#\s*include\s*$)");
+    const std::size_t newline = text.rfind('\n', at);
+    const std::size_t start = newline == std::string_view::npos ? 0 : newline + 1;
+    const std::string_view before = text.substr(start, at - start);
+    return std::regex_match(before.begin(), before.end(), include);
+}
+
+/// The literals of a C++ source, as spelt between their quotes, except a log's format, which stays in the program, and
+/// the path of an #include. Comments, characters and numbers with digit separators are skipped; a raw string is kept
+/// with its newlines as \n.
 void collectLiterals(std::string_view text, Counts& counts) {
     static const std::regex logCall(R"(\bLog::\w+\(\s*$)");
     std::string code;  // the code before, without comments and literals, to tell a log's format
@@ -68,7 +79,7 @@ void collectLiterals(std::string_view text, Counts& counts) {
         } else if (c == '"' || c == '\'') {
             std::size_t end = at + 1;
             while (end < text.size() && text[end] != c) end += text[end] == '\\' ? 2 : 1;
-            if (c == '"') keep(std::string(text.substr(at + 1, end - at - 1)));
+            if (c == '"' && !isIncludePath(text, at)) keep(std::string(text.substr(at + 1, end - at - 1)));
             at = end + 1;
         } else if (std::isdigit(static_cast<unsigned char>(c)) && (at == 0 || !isWordCharacter(text[at - 1]))) {
             while (at < text.size() && (isWordCharacter(text[at]) || text[at] == '\'' || text[at] == '.')) ++at;
@@ -158,6 +169,7 @@ TEST(Pinned, LiteralsAreFoundInCodeAndNotInCommentsOrLogs) {
                         // "inComment" /* "nor" */
                         /* "inBlock" */ PlayerPrefs::setInt("fistLoading", 1'000);
                         Log::error("inLog {}", name);
+#include "shell/in_include.h"
                         f("levelDamge", levelDamage);
                         char quote = '"';
                         const char* json = R"({"level":1})";

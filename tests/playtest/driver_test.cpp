@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/storage/files.h"
 #include "engine/ui/build.h"
@@ -79,6 +80,34 @@ TEST_F(Commands, TheMonkeyLeavesNoFingerDownAndAShotIsAPicture) {
     const std::string file = dataFolder() + "/shot.png";
     play("shot " + file + " low");
     EXPECT_THAT(files::read(file).value_or(""), testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(Commands, TheMonkeyInTheGameNeverTouchesAWayOutAndStaysInTheOpenGame) {
+    play("boot");
+    EXPECT_THAT(attempt("monkey 1 game")["error"].asText(), HasSubstr("no game is open"));
+    play("open memory_light");
+    // The ways out take all of the screen but a strip in the middle, at the front.
+    auto& canvas = ui::canvas(Object::create("test"), "canvas", {.order = 1'000'000});
+    std::map<std::string, int> clicks;
+    int onTheStrip = 0;
+    const Vec2 quarter = Screen::size() * Vec2(0.5f, 0.45f);
+    for (const auto& [name, at] : std::initializer_list<std::pair<const char*, ui::Place>>{
+             {"home", ui::topLeft({}, quarter).pivoted({0, 1})},
+             {"back", ui::topRight({}, quarter).pivoted({1, 1})},
+             {"close", ui::bottomLeft({}, quarter).pivoted({0, 0})},
+             {"shop", ui::bottomRight({}, quarter).pivoted({1, 0})}}) {
+        ui::button(canvas, name, at).onClick.add(&canvas, [&clicks, name] { ++clicks[name]; });
+    }
+    ui::button(canvas, "strip", ui::centre({}, Screen::size() * Vec2(1, 0.1f))).onClick.add(&canvas, [&] {
+        ++onTheStrip;
+    });
+
+    play("monkey 60 game");
+    EXPECT_TRUE(clicks.empty()) << clicks.begin()->first;
+    EXPECT_GT(onTheStrip, 0);
+    EXPECT_FALSE(Input::isHeld());
+    play("monkey 60");
+    EXPECT_EQ(clicks.size(), 4u) << "the monkey anywhere is as it was";
 }
 
 TEST(Driver, ALoggedErrorIsJournalledAndFailsTheRun) {

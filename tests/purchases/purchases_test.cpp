@@ -3,7 +3,7 @@
 #include "engine/net/http.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/startup/launcher.h"
 #include "platform/device.h"
 #include "purchases/content/purchases_setup.h"
 #include "purchases/handle_sub.h"
@@ -32,8 +32,8 @@ class Purchases : public SdkTest {
 protected:
     Purchases() {
         install();
-        InappHelper::SubCallback.add(&listener_, [this](const std::string&, int day) { days.push_back(day); });
-        InappHelper::FakeSubDailyCallback.add(&listener_, [this](const std::string&, int day) { days.push_back(day); });
+        InappHelper::subCallback.add(&listener_, [this](const std::string&, int day) { days.push_back(day); });
+        InappHelper::fakeSubDailyCallback.add(&listener_, [this](const std::string&, int day) { days.push_back(day); });
     }
 
     /// A new facade, as after a restart with this catalogue downloaded.
@@ -72,7 +72,7 @@ TEST_F(Purchases, TheBuiltInCatalogueStandsInForAnUnsoundDownload) {
         const InappHelper& shop = open(file);
         EXPECT_TRUE(shop.getRemoveAdsFull(products::kRemoveAds)) << file;
         EXPECT_FALSE(shop.getReceiver("week"));
-        for (const char* pack : products::kGemPacks) EXPECT_GT(shop.getMoneyRcv(pack, "gold"), 0);
+        for (const char* pack : products::kGemPacks) EXPECT_GT(shop.getMoneyReceive(pack, "gold"), 0);
         for (const char* bundle : products::kBundles) EXPECT_TRUE(shop.getReceiver(bundle));
     }
 }
@@ -81,12 +81,12 @@ TEST_F(Purchases, ADownloadWithTheDevicesCountryButNoDefaultIsKept) {
     constexpr const char* kOneCountry = R"({"vn": {"consum": [{"id": "dong", "pkg": "s.dong", "price": "9000"}]}})";
     Settings::setString("mem_countryCode", "VI");
     const InappHelper& kept = open(kOneCountry);
-    EXPECT_EQ(kept.listCurr().countryCode, "vn");
+    EXPECT_EQ(kept.listCurrent().countryCode, "vn");
     EXPECT_TRUE(kept.getReceiver("dong"));
 
     Settings::setString("mem_countryCode", "se");
     const InappHelper& builtIn = open(kOneCountry);
-    EXPECT_EQ(builtIn.listCurr().countryCode, "default");
+    EXPECT_EQ(builtIn.listCurrent().countryCode, "default");
     EXPECT_FALSE(builtIn.getReceiver("dong"));
     EXPECT_TRUE(builtIn.getRemoveAdsFull(products::kRemoveAds));
 }
@@ -94,17 +94,17 @@ TEST_F(Purchases, ADownloadWithTheDevicesCountryButNoDefaultIsKept) {
 TEST_F(Purchases, TheStoredCountryChoosesTheProducts) {
     for (const auto& [stored, chosen] : {std::pair{"VI", "vn"}, {"se", "default"}, {"", "default"}}) {
         Settings::setString("mem_countryCode", stored);
-        EXPECT_EQ(open().listCurr().countryCode, chosen);
+        EXPECT_EQ(open().listCurrent().countryCode, chosen);
     }
 }
 
 TEST_F(Purchases, ProductsTellWhatTheyGrant) {
     const InappHelper& shop = open();
-    EXPECT_EQ(shop.getMoneyRcv("week", "gold"), 100);
-    EXPECT_EQ(shop.getMoneyRcv("week", "key"), 0);
-    EXPECT_EQ(shop.getItemRcv("week", "key"), 2);
-    EXPECT_THAT(shop.getEquipmentRcv("week", "sword")->listValue, ElementsAre(1, 2, 3));
-    EXPECT_EQ(shop.getReceiver("week")->countAllItemRcv(), 3);
+    EXPECT_EQ(shop.getMoneyReceive("week", "gold"), 100);
+    EXPECT_EQ(shop.getMoneyReceive("week", "key"), 0);
+    EXPECT_EQ(shop.getItemReceive("week", "key"), 2);
+    EXPECT_THAT(shop.getEquipmentReceive("week", "sword")->listValue, ElementsAre(1, 2, 3));
+    EXPECT_EQ(shop.getReceiver("week")->countAllItemReceive(), 3);
     EXPECT_EQ(shop.getPointVip("club"), 20);
     EXPECT_EQ(shop.getDayReward("club"), 3);
     EXPECT_EQ(shop.getDayReward("quiet"), 0);
@@ -112,20 +112,20 @@ TEST_F(Purchases, ProductsTellWhatTheyGrant) {
     EXPECT_FALSE(shop.getRemoveAllAds("quiet"));
 
     EXPECT_FALSE(shop.getReceiver("dong"));
-    EXPECT_FALSE(shop.getEquipmentRcv("dong", "sword"));
-    EXPECT_EQ(shop.GetPurchaseDate("dong"), 0);
+    EXPECT_FALSE(shop.getEquipmentReceive("dong", "sword"));
+    EXPECT_EQ(shop.getPurchaseDate("dong"), 0);
 }
 
 TEST_F(Purchases, UnsoundTextsKeepWhatCameBeforeTheFault) {
     for (const char* money : {"a:1,odd,b:2:3,c:x,d:4", "a:1,a:2,d:4"}) {
-        EXPECT_TRUE(InappRcvObject{.money = money}.getMoneys() == InappRcvObject::Amounts({{"a", 1}})) << money;
+        EXPECT_TRUE(InappReceiveObject{.money = money}.getMoneys() == InappReceiveObject::Amounts({{"a", 1}})) << money;
     }
     for (const char* second : {R"({"id": "a", "pkg": "q", "price": ""})", R"({"id": "b", "pkg": "p", "price": ""})",
                                R"({"id": "b", "pkg": "q", "price": "", "receiver": []})", "7"}) {
         ProductCatalogue all{{"old", {}}};
         const std::string text =
             fmt::format(R"({{"se": {{"sub": [{{"id": "a", "pkg": "p", "price": ""}}, {}]}}}})", second);
-        EXPECT_THROW(InappUtil::parserDataSkus(text, all), config::Error) << second;
+        EXPECT_THROW(InappParser::parseDataSkus(text, all), config::Error) << second;
         EXPECT_EQ(all["se"].listWithId.size(), 1u);
         EXPECT_FALSE(all.contains("old"));
     }
@@ -134,16 +134,16 @@ TEST_F(Purchases, UnsoundTextsKeepWhatCameBeforeTheFault) {
 TEST_F(Purchases, ARequestIsCheckedAndKeptButNeverAnswered) {
     InappHelper& shop = open();
     takeWarnings();
-    shop.BuyPackage("", "Shop", answer());
-    shop.BuyPackage("dong", "Shop", answer());
-    shop.CurrStatePurchase = 1;
-    shop.tCurrPurchase = realUnixSeconds() - 1199;
-    shop.BuyPackage("week", "Shop", answer());
+    shop.buyPackage("", "Shop", answer());
+    shop.buyPackage("dong", "Shop", answer());
+    shop.currentStatePurchase = 1;
+    shop.tCurrentPurchase = realUnixSeconds() - 1199;
+    shop.buyPackage("week", "Shop", answer());
     EXPECT_THAT(takeWarnings(), ElementsAre("mysdk: IAP err dong", "mysdk: IAP err in pre processing"));
     EXPECT_FALSE(shop._callback);
 
     skip(1);
-    EXPECT_FALSE(shop.BuyPackage("week", "main_screen", answer()));
+    EXPECT_FALSE(shop.buyPackage("week", "main_screen", answer()));
     EXPECT_TRUE(shop._callback);
     EXPECT_EQ(shop.buyWhere, "main_screen");
     runSeconds(5);
@@ -151,7 +151,7 @@ TEST_F(Purchases, ARequestIsCheckedAndKeptButNeverAnswered) {
 
 TEST_F(Purchases, PricesComeFromTheSettingsAndSurviveTheCacheWhateverTheyHold) {
     const auto price = [](const char* id) -> std::string& {
-        return (*InappHelper::Instance->listCurr().listWithId.find(id))->price;
+        return (*InappHelper::Instance->listCurrent().listWithId.find(id))->price;
     };
     open();
     EXPECT_EQ(price("week"), "$1");
@@ -194,7 +194,7 @@ TEST_F(Purchases, ASubscriptionHoldsOffAdvertisementsUntilItExpires) {
     books.checkHasSubContainRemoveAds();
     EXPECT_TRUE(AdsHelper::isRemoveAds(0));
     EXPECT_FALSE(books.isExpired("club"));
-    InappHelper::Instance->BuySubscription("club", "Shop", answer());
+    InappHelper::Instance->buySubscription("club", "Shop", answer());
     EXPECT_FALSE(InappHelper::Instance->_callback);
 
     skip(kDay);
@@ -218,12 +218,12 @@ TEST_F(Purchases, ADailyPackPaysByTheOnlineDateUntilItsPeriodIsOver) {
     Settings::setInt("iap_week_daypur", 2026 * 365 + 61);
     for (int halfDay = 0; halfDay < 8; ++halfDay) {
         const std::int64_t midnight = Calendar{.year = 2026, .month = 3, .day = 2}.toUnixMillis() / 60'000;
-        SDKManager::Instance->timeOnline = static_cast<int>(midnight) + halfDay * 12 * 60;
+        Launcher::Instance->timeOnline = static_cast<int>(midnight) + halfDay * 12 * 60;
         open().checkTime4FakeSub();
     }
     EXPECT_THAT(days, ElementsAre(1, 2, 3));
     EXPECT_EQ(Settings::getInt("iap_week_dayrcv", 0), 3);
-    EXPECT_EQ(open().GetPurchaseDate("week"), 0);
+    EXPECT_EQ(open().getPurchaseDate("week"), 0);
 }
 
 TEST_F(Purchases, TheOnlineClockIsAskedFourTimesAtMost) {

@@ -1,7 +1,7 @@
 #include "ads/support/sdk_fixture.h"
 #include "engine/ui/build.h"
-#include "shell/base/win_ctr.h"
-#include "shell/game_master.h"
+#include "shell/base/win_controller.h"
+#include "shell/game_host.h"
 
 namespace funfair {
 namespace {
@@ -9,25 +9,32 @@ namespace {
 /// The hub alone, over scripted networks.
 class ShellAds : public SdkTest {
 protected:
+    /// A hub afresh; the one before, if any, goes.
     void start(const Stored& stored = {}) {
+        if (master) master->object().destroy();
         install(stored);
-        master = Object::create("GameMaster").add<GameMaster>();
+        if (master) {
+            // One hub at a time, as in the program: the last one goes before a test starts afresh.
+            master->object().destroy();
+            runFrames(1);
+        }
+        master = Object::create("GameMaster").add<GameHost>();
     }
 
     /// Asks for an interstitial long after the last one.
     bool showRetry() {
         skip(1000);
         net(3).ready = {"Full"};
-        return master->ShowAdsFull("Retry", 5, {master.get(), [this] { ++retries; }});
+        return master->showAdsFull("Retry", 5, {master.get(), [this] { ++retries; }});
     }
 
-    Ref<GameMaster> master;
+    Ref<GameHost> master;
     int retries = 0;
 };
 
 TEST_F(ShellAds, TheActionRunsOnceWhenTheLastInterstitialOfATurnEnds) {
     constexpr int kSecondAfterTheFirstCloses = 4;
-    for (const AD_State ending : {AD_CLOSE, AD_SHOW_FAIL}) {
+    for (const AdState ending : {AD_CLOSE, AD_SHOW_FAIL}) {
         retries = 0;
         start({{"cf_full2TypeShow", kSecondAfterTheFirstCloses}});
         net(0).ready = {"NativeFull"};
@@ -43,7 +50,7 @@ TEST_F(ShellAds, TheActionRunsOnceWhenTheLastInterstitialOfATurnEnds) {
 
 TEST_F(ShellAds, APlacementThatIsSwitchedOffShowsNothingAndLeavesGoingOnToTheCaller) {
     start();
-    ads->parserConfigAdsPlacement(R"({"full_Retry": {"flag": 0}})");
+    ads->parseConfigAdsPlacement(R"({"full_Retry": {"flag": 0}})");
     EXPECT_FALSE(showRetry());
     runSeconds(1);
     EXPECT_EQ(retries, 0);
@@ -53,29 +60,29 @@ TEST_F(ShellAds, APlacementThatIsSwitchedOffShowsNothingAndLeavesGoingOnToTheCal
 
 TEST_F(ShellAds, AGamesOwnWinPanelTriplesItsCountAndThenSparesTheInterstitial) {
     start();
-    Ref<WinCtr> panel;
+    Ref<WinController> panel;
     instantiate([&](Object& root) {
         auto& canvas = ui::canvas(root, "Win");
-        panel = canvas.object().add<WinCtr>();
-        panel->txtMoney = ui::label(canvas, "");
-        panel->btnBonusMoney = ui::button(canvas, "bonus");
-        panel->btnNext = ui::button(canvas, "next");
+        panel = canvas.object().add<WinController>();
+        panel->textMoney = ui::label(canvas, "");
+        panel->buttonBonusMoney = ui::button(canvas, "bonus");
+        panel->buttonNext = ui::button(canvas, "next");
     });
     runSeconds(0.4);
-    EXPECT_EQ(panel->txtMoney->text, "0");
+    EXPECT_EQ(panel->textMoney->text, "0");
     runSeconds(1.2);
-    EXPECT_EQ(panel->txtMoney->text, "+300");
+    EXPECT_EQ(panel->textMoney->text, "+300");
 
     net(3).ready = {"Gift"};
-    panel->btnBonusMoney->onClick();
-    for (const AD_State state : {AD_SHOW, AD_REWARD_OK, AD_CLOSE}) net(3).shown(state);
+    panel->buttonBonusMoney->onClick();
+    for (const AdState state : {AD_SHOW, AD_REWARD_OK, AD_CLOSE}) net(3).shown(state);
     runSeconds(1.2);
-    EXPECT_EQ(panel->txtMoney->text, "+900");
-    EXPECT_TRUE(panel->m_CheckReward);
+    EXPECT_EQ(panel->textMoney->text, "+900");
+    EXPECT_TRUE(panel->checkReward);
 
-    panel->btnNext->onClick();
+    panel->buttonNext->onClick();
     EXPECT_FALSE(panel->object().isActive());
-    EXPECT_EQ(ads->getCfAdsPlacement("full_next_level_minigame", -1), nullptr) << "it was never asked for";
+    EXPECT_EQ(ads->getConfigAdsPlacement("full_next_level_minigame", -1), nullptr) << "it was never asked for";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "shell/content/sounds.h"
 #include "shell/util/camera_glide.h"
 #include "shell/util/sole_instance.h"
-#include "shell/visuals/add_mesh_cill.h"
+#include "shell/visuals/solid_scenery.h"
 #include "shell/visuals/surfaces.h"
 #include "shell/widgets/age_start_game.h"
 #include "shell/widgets/swipe.h"
@@ -98,20 +98,20 @@ TEST_F(ShellComponents, SoundsObeyTheSwitchesAndLeaveWithTheirGame) {
     AudioManager& older = shell::addAudioManager(game, {{"Old", "pop"}});
     AudioController& sounds = *AudioController::Instance;
 
-    sounds.PlayOneShot("Late", 1, 0.5f);
-    sounds.PlayOneShot("Ping");
-    sounds.PlayAmbience("Run");
-    sounds.EnableSound(0);
-    sounds.EnableMusic(2);
-    sounds.PlayOneShot("Ping");
-    sounds.PlayMusic("Run");
-    older.PlayOneShot("Old");
+    sounds.playOneShot("Late", 1, 0.5f);
+    sounds.playOneShot("Ping");
+    sounds.playAmbience("Run");
+    sounds.enableSound(0);
+    sounds.enableMusic(2);
+    sounds.playOneShot("Ping");
+    sounds.playMusic("Run");
+    older.playOneShot("Old");
     runSeconds(0.6);
     EXPECT_THAT(heard, ElementsAre("Ping", "Run", "Old", "Late"));
 
-    sounds.EnableSound(1);
+    sounds.enableSound(1);
     game.setActive(false);
-    sounds.PlayOneShot("Ping");
+    sounds.playOneShot("Ping");
     EXPECT_THAT(takeWarnings(), ElementsAre(testing::StartsWith("Audio not found")));
 }
 
@@ -148,7 +148,7 @@ TEST_F(ShellComponents, ASwipeListGlidesToAPageAndEnlargesIt) {
     auto& list = view.content->object().add<swipe>();
     list.scrollbar = view;
     runFrames();
-    list.WhichBtnClicked(*pages[1]);
+    list.whichButtonClicked(*pages[1]);
     runSeconds(2);
     EXPECT_NEAR(view.position(), 0.5f, 0.01f);
     EXPECT_NEAR(pages[1]->object().localScale().x, 1, 0.01f);
@@ -159,9 +159,9 @@ TEST_F(ShellComponents, SurfacesAreChangedOnOneObjectAlone) {
     const MaterialPtr shared = makeMaterial();
     Object& wall = Object::create("Wall", {.at = {0, 0, -12.7f}, .scale = {10, 8, 20}});
     const auto& renderer = wall.add<MeshRenderer>({.mesh = Mesh::quad(), .material = shared});
-    wall.add<ObjectFader>().DoFade = true;
+    wall.add<ObjectFader>().doFade = true;
     wall.add<TiledWall>();
-    wall.add<AnimatedTexture1>().SpeedX = 6;
+    wall.add<AnimatedTexture1>().speedX = 6;
     runFrames();
 
     const Material& shown = renderer.shownMaterial();
@@ -171,9 +171,9 @@ TEST_F(ShellComponents, SurfacesAreChangedOnOneObjectAlone) {
     EXPECT_NEAR(shown.textureOffset.x, 0.1f, 1e-4f);
     EXPECT_EQ(*shared, Material{});
 
-    auto& solidifier = wall.add<AddMeshCill>();
-    solidifier.Stuff();
-    solidifier.Stuff();
+    auto& solidifier = wall.add<SolidScenery>();
+    solidifier.makeSolid();
+    solidifier.makeSolid();
     EXPECT_EQ(wall.getAllInChildren<MeshCollider>().size(), 1u);
 }
 

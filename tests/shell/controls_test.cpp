@@ -128,12 +128,12 @@ TEST_F(Controls, APadAndAButtonFollowTheirOwnFingers) {
     move({330, 860}, 1);
     EXPECT_THAT(pad.delta, IsAt(30, -40));
     EXPECT_THAT(pad.direction, IsAt(0.6f, -0.8f));
-    EXPECT_TRUE(button.GetButtonDown());
-    EXPECT_FALSE(button.GetButtonDown());
-    EXPECT_TRUE(button.GetButton());
+    EXPECT_TRUE(button.getButtonDown());
+    EXPECT_FALSE(button.getButtonDown());
+    EXPECT_TRUE(button.getButton());
 
     release();
-    EXPECT_FALSE(button.GetButton());
+    EXPECT_FALSE(button.getButton());
     EXPECT_TRUE(pad.isDragging);
     EXPECT_THAT(pad.delta, IsAt(0, 0));
 }

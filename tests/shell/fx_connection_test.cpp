@@ -8,10 +8,10 @@ namespace {
 using CoinFlight = WorldTest;
 
 /// A flight with its two template children, and a target well away.
-FXConnection& flight(Object& root, int& sounds) {
-    struct Counting : FXConnection {
+FxConnection& flight(Object& root, int& sounds) {
+    struct Counting : FxConnection {
         int* sounds = nullptr;
-        void CallSound() override { ++*sounds; }
+        void callSound() override { ++*sounds; }
     };
     Object& object = root.addChild("Flight");
     object.addChild("Icon");
@@ -19,16 +19,16 @@ FXConnection& flight(Object& root, int& sounds) {
     auto& fx = object.add<Counting>();
     fx.sounds = &sounds;
     fx.coin = [](Object&) {};
-    fx.endPos = root.addChild("Counter", {.at = {0, 6, 0}});
+    fx.endPosition = root.addChild("Counter", {.at = {0, 6, 0}});
     return fx;
 }
 
 TEST_F(CoinFlight, TenCoinsLandOnTheCounterAndAreClearedAwayWithOneSound) {
     Object& root = Object::create("Root");
     int sounds = 0;
-    FXConnection& fx = flight(root, sounds);
+    FxConnection& fx = flight(root, sounds);
     runFrames(2);
-    fx.PlayFx3(Vec3(0));
+    fx.playFx3(Vec3(0));
     ASSERT_EQ(fx.object().childCount(), 3);
     Object& group = fx.object().child(2);
     EXPECT_EQ(group.childCount(), 10);
@@ -42,9 +42,9 @@ TEST_F(CoinFlight, TenCoinsLandOnTheCounterAndAreClearedAwayWithOneSound) {
 TEST_F(CoinFlight, TheFirstCoinToArriveTakesTheRestWithIt) {
     Object& root = Object::create("Root");
     int sounds = 0;
-    FXConnection& fx = flight(root, sounds);
+    FxConnection& fx = flight(root, sounds);
     runFrames(2);
-    fx.PlayFX4(Vec3(0), 5);
+    fx.playFX4(Vec3(0), 5);
     EXPECT_EQ(fx.object().child(2).childCount(), 5);
     runSeconds(fx.moveTime + 0.1);
     EXPECT_EQ(fx.object().childCount(), 2);

@@ -19,7 +19,7 @@ protected:
     /// The names of the cards, from the top.
     static std::vector<std::string> cards() {
         std::vector<std::string> names;
-        for (const auto& row : MyUI::Instance->mainMenu->content->object().children()) {
+        for (const auto& row : ShellUi::Instance->mainMenu->content->object().children()) {
             if (row->get<ui::Button>()) names.push_back(row->name);
         }
         return names;
@@ -27,7 +27,7 @@ protected:
 
     static std::vector<int> lockedGames() {
         std::vector<int> ids;
-        for (const auto& card : MyUI::Instance->mainMenu->gameSelectButtons) {
+        for (const auto& card : ShellUi::Instance->mainMenu->gameSelectButtons) {
             if (!card->game.isUnlock) ids.push_back(card->game.id);
         }
         return ids;
@@ -67,8 +67,8 @@ TEST_F(Menu, RemoteConfigurationReordersItAndOpensWhatComesFirst) {
 
 TEST_F(Menu, TheMostPlayedLayoutPutsItsChoiceFirstUnderAnotherName) {
     play("boot");
-    while (!MyUI::Instance) play("wait 0.017");
-    MainMenu& menu = *MyUI::Instance->mainMenu;
+    while (!ShellUi::Instance) play("wait 0.017");
+    MainMenu& menu = *ShellUi::Instance->mainMenu;
     ASSERT_FALSE(menu.isBuilt());
     menu.version = MainMenu::VERSION::Ver2;
     menu.gameMostPlayers = {{14, "Everyone's favourite"}};

@@ -96,7 +96,7 @@ TEST_F(Shopping, ACharacterTakesAColourByChanceWhenItsSettingsSay) {
             const Colour& fur = character.getInChildren<MeshRenderer>(Search::IncludeInactive)->tint;
             play("wait 0.05");
             EXPECT_EQ(fur == palette::coral, isDoors);
-            skin.Initialize();
+            skin.initialize();
             EXPECT_EQ(fur, skin.colors[skin.rand]);
             picked.insert(skin.rand);
         }

@@ -25,8 +25,8 @@ protected:
     /// Goes by the captions, as a player does.
     void answer(bool rightly) {
         const std::string_view rest = nameOf(quiz().questionInfo.answerTrue).substr(1);
-        for (const auto& button : quiz().animalBnts) {
-            if ((button->infoTxt->text.substr(1) == rest) != rightly) continue;
+        for (const auto& button : quiz().animalButtons) {
+            if ((button->infoText->text.substr(1) == rest) != rightly) continue;
             play(fmt::format("tap {}; wait 0.4", button->object().name));
             return;
         }
@@ -48,9 +48,9 @@ TEST_F(Quiz, EverySixthQuestionIsARealOneAndBothListsWrapRound) {
         ASSERT_EQ(picture(), asked % 6 == 5 ? fmt::format("Quiz/Real/{}", round % 6)
                                             : fmt::format("Quiz/Regular/{}", (asked - round) % 30));
         std::set<std::string> captions;
-        for (const auto& button : quiz().animalBnts) captions.insert(button->infoTxt->text);
+        for (const auto& button : quiz().animalButtons) captions.insert(button->infoText->text);
         EXPECT_EQ(captions.size(), 4u) << picture();
-        rightPlaces.insert(quiz().animalBnts[0]->object().name);
+        rightPlaces.insert(quiz().animalButtons[0]->object().name);
         answer(true);
         play("tap next");
     }
@@ -105,7 +105,8 @@ protected:
     void listen() { play(fmt::format("tap start; wait {}", game().audioSource->clip->length() + 0.4f)); }
 
     std::string tapOf(bool rightly) {
-        const auto button = std::ranges::find(game().bntVoices, rightly, [](const auto& one) { return one->isTrue; });
+        const auto button =
+            std::ranges::find(game().buttonVoices, rightly, [](const auto& one) { return one->isTrue; });
         const Vec2 at = (*button)->button->box().toScreen();
         return fmt::format("tap {} {}", at.x, at.y);
     }
@@ -174,14 +175,14 @@ using BirthYear = ShellJourney;
 TEST_F(BirthYear, TheStripStopsAtThisYearAndThePopupClosesItself) {
     reachMenu();
     const Ref<StartQuest> quest = instantiate(StartQuest::kTemplate).get<StartQuest>();
-    quest->SetActive();
+    quest->setActive();
     play("wait 2.5");
     EXPECT_THAT(texts(), IsSupersetOf({"1999", "- - - -", "2001"}));
     EXPECT_FALSE(offers("confirm"));
     for (int i = 0; i < 30; ++i) play("tap later");
     EXPECT_THAT(texts(), IsSupersetOf({"2025", "2026", "2027"}));
     for (int i = 0; i < 110; ++i) play("tap earlier");
-    EXPECT_EQ(quest->currYearTxt->text, "1926");
+    EXPECT_EQ(quest->currentYearText->text, "1926");
     EXPECT_TRUE(offers("confirm"));
     play("wait 12");
     EXPECT_FALSE(quest);

@@ -32,24 +32,24 @@ struct SubWavesTest : WorldTest {
 };
 
 TEST_F(SubWavesTest, ASubWaveComesAtThePointsInTurnAndTheNextOnlyOnceItsLastHasDied) {
-    waves.ActiveCurrentWave(0);
+    waves.activeCurrentWave(0);
     runSeconds(2);
     ASSERT_EQ(waves.broughtOn.size(), 4u) << "only the first sub-wave";
     const auto at = [&](int i) { return waves.broughtOn[i % 4]; };
     EXPECT_NE(at(0), at(1));
     EXPECT_EQ(at(0), at(3)) << "round the three points, from wherever it began";
 
-    for (int i = 0; i < 3; ++i) waves.OnEnemyDie();
+    for (int i = 0; i < 3; ++i) waves.onEnemyDie();
     runSeconds(2);
     EXPECT_EQ(waves.broughtOn.size(), 4u) << "one of the first is still alive";
-    waves.OnEnemyDie();
+    waves.onEnemyDie();
     runSeconds(2);
     EXPECT_EQ(waves.broughtOn.size(), 6u);
     EXPECT_EQ(waves.waveIndex, 1);
     EXPECT_EQ(waves.clearings, 0);
 
-    waves.OnEnemyDie();
-    waves.OnEnemyDie();
+    waves.onEnemyDie();
+    waves.onEnemyDie();
     EXPECT_EQ(waves.clearings, 1);
     runSeconds(2);
     EXPECT_EQ(waves.broughtOn.size(), 6u);
@@ -57,7 +57,7 @@ TEST_F(SubWavesTest, ASubWaveComesAtThePointsInTurnAndTheNextOnlyOnceItsLastHasD
 
 TEST_F(SubWavesTest, EnemiesAppearAGapApartAndAWaveThatRunsOutOfThemStops) {
     waves.enemies = 3;
-    waves.ActiveCurrentWave(1);
+    waves.activeCurrentWave(1);
     runSeconds(0.95);
     EXPECT_THAT(waves.broughtOn, testing::IsEmpty()) << "it waits out its delay";
     runSeconds(0.1);

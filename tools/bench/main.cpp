@@ -3,6 +3,7 @@
 
 #include "app/catalogue.h"
 #include "bench/measure.h"
+#include "bench/window.h"
 #include "engine/render/renderer.h"
 
 namespace funfair::bench {
@@ -33,6 +34,26 @@ constexpr double kStartUpBudgetMillis = 300;
 /// Asks for the figures of a session alone.
 constexpr std::string_view kSession = "session";
 
+/// The real program's memory, in a window and with no window, as the system counts it.
+void reportProgram() {
+    const WindowFigures window = measureProgram(true);
+    const WindowFigures offscreen = measureProgram(false);
+    fmt::print("\nThe program itself, peak and resident memory in MB, in a window{} and with SDL's offscreen driver.\n",
+               std::getenv("DISPLAY") ? "" : " of a virtual X server");
+    fmt::print("{:<28}{:>12}{:>12}{:>12}{:>12}   {}\n", "", "window peak", "resident", "no window", "resident",
+               "target in a window");
+    const auto row = [](std::string_view what, ProgramMemory inWindow, ProgramMemory alone, std::string_view target) {
+        fmt::print("{:<28}{:>12.1f}{:>12.1f}{:>12.1f}{:>12.1f}   {}\n", what, inWindow.peak, inWindow.resident,
+                   alone.peak, alone.resident, target);
+    };
+    row("menu, 20 s after start", window.menu, offscreen.menu, "peak under 115");
+    fmt::print("{:<28}{:>24.1f}   {}\n", "menu, after a scroll", window.menuAfterScroll, "no more than before");
+    for (std::size_t i = 0; i < window.levels.size(); ++i) {
+        row(window.levels[i].first, window.levels[i].second, offscreen.levels[i].second, "peak under 120");
+    }
+    std::fflush(stdout);
+}
+
 /// The figures of a whole session beside what they should be.
 void reportSession() {
     const SessionFigures session = measureSession(catalogue().front().name);
@@ -56,6 +77,7 @@ void reportSession() {
     row(fmt::format("stripped program and assets ({:.1f} and {:.1f} MB)", size.program, size.assets),
         fmt::format("{:.1f} MB", size.program + size.assets), "under 25 MB");
     std::fflush(stdout);
+    reportProgram();
 }
 
 void printRow(std::string_view name, const std::function<std::string(const Column&)>& cell) {

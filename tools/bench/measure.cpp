@@ -144,6 +144,8 @@ public:
             playToLose();
         } else {
             command("pilot 120");
+            // Then hands that touch everything in the game at once, as a child's would, on what the level left.
+            command("monkey 20 game");
         }
     }
 

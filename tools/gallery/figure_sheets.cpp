@@ -3,8 +3,8 @@
 #include "engine/scene/world.h"
 #include "gallery/sheet.h"
 #include "kit/figures/burst.h"
-#include "kit/figures/ragdoll.h"
 #include "kit/mesh/model.h"
+#include "shell/content/ragdoll.h"
 
 namespace funfair::gallery {
 namespace {
@@ -141,7 +141,7 @@ const Sheet kExtrasSheet("figures_extras", [] {
         exhibits.push_back({"Ragdoll",
                             [](Object& root) {
                                 root.add<BoxCollider>({.size = {20, 1, 20}, .centre = {0, -0.5f, 0}});
-                                const Ref<Ragdoll> ragdoll = addRagdoll(figure(root, lookOf(8)));
+                                const Ref<Ragdoll> ragdoll = shell::addRagdoll(figure(root, lookOf(8)));
                                 ragdoll->after(0.05f, [ragdoll] { ragdoll->goLimp({0, 3, -1}); });
                             },
                             seconds});

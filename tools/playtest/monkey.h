@@ -9,7 +9,10 @@ namespace funfair::playtest {
 /// Taps, holds and drags at random with up to two fingers, aiming half of them at controls that can be reached.
 class Monkey {
 public:
-    explicit Monkey(RandomStream& random) : random_(random) {}
+    /// Where it may go. In the open game only, it never touches the game's ways out: home, back, close and the shop.
+    enum class Reach { Anywhere, InTheGame };
+
+    explicit Monkey(RandomStream& random, Reach reach = Reach::Anywhere) : random_(random), reach_(reach) {}
 
     /// Once before each frame.
     void act();
@@ -23,8 +26,11 @@ private:
     };
 
     Gesture invent();
+    /// Whether a finger at `point` may come down or move there.
+    bool mayTouch(Vec2 point) const;
 
     RandomStream& random_;
+    Reach reach_;
     Hands hands_;
     std::array<Gesture, 2> gestures_{Gesture{}, Gesture{.framesLeft = 90}};
 };

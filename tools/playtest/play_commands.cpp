@@ -115,9 +115,11 @@ Driver::Answer Driver::pilot(Arguments& arguments) {
 
 Driver::Answer Driver::monkey(Arguments& arguments) {
     const int frames = arguments.frames();
+    const bool inTheGame = !arguments.isEmpty() && arguments.oneOf({"game"}) == "game";
     arguments.end();
+    if (inTheGame) runningGame();
     {
-        Monkey monkey(monkeyLuck_);
+        Monkey monkey(monkeyLuck_, inTheGame ? Monkey::Reach::InTheGame : Monkey::Reach::Anywhere);
         for (int i = 0; i < frames; ++i) {
             monkey.act();
             simulation_.step();

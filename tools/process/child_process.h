@@ -19,6 +19,8 @@ public:
     int wait();
     /// Sends a signal, then waits.
     int stop(int signal = SIGKILL);
+    /// The process's id while it runs, to read what the system says of it.
+    int id() const { return id_; }
 
 private:
     int id_;
@@ -35,6 +37,7 @@ public:
     std::string awaitLine(const std::string& text);
     int wait() { return child_.wait(); }
     int stop(int signal = SIGKILL) { return child_.stop(signal); }
+    int id() const { return child_.id(); }
 
 private:
     struct Pipe {

@@ -25,9 +25,9 @@ struct AdReport {
 
 using AdRelay = Relay<AdReport>;
 
-/// The events of one format. For a banner, `Showed` and `Dismissed` tell that it opened and closed a larger view.
+/// The events of one format. For a banner, `showed` and `Dismissed` tell that it opened and closed a larger view.
 struct FormatEvents {
-    AdRelay Loaded, LoadFail, FailedToShow, Showed, Click, Impresstion, Dismissed, Reward, Paid;
+    AdRelay Loaded, loadFail, failedToShow, showed, Click, Impresstion, Dismissed, Reward, Paid;
 };
 
 /// The events of one bridge: `events.onReward.Loaded`. Its proxy decides which of them are ever raised.

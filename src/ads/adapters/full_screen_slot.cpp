@@ -8,8 +8,8 @@ namespace {
 
 constexpr float kRetrySeconds = 1;
 
-void tellLater(const AdCallBack& cb, AD_State state) {
-    if (cb) AdsProcessCB::Enqueue(Callback<>::unowned([cb, state] { cb(state); }));
+void tellLater(const AdCallback& cb, AdState state) {
+    if (cb) MainThreadQueue::enqueue(Callback<>::unowned([cb, state] { cb(state); }));
 }
 
 }  // namespace
@@ -20,7 +20,7 @@ void retryAfterLastRung(AdPlacementBase& adpl, std::function<void()> retry) {
         ++adpl.countLoad;
         retry();
     };
-    AdsProcessCB::Enqueue({&adpl, step}, kRetrySeconds);
+    MainThreadQueue::enqueue({&adpl, step}, kRetrySeconds);
 }
 
 struct FullScreenSlot::Traits {
@@ -32,10 +32,10 @@ struct FullScreenSlot::Traits {
 
 const FullScreenSlot::Traits& FullScreenSlot::traits() const {
     static constexpr Traits kFormats[] = {
-        {&AdsBase::dicPLOpenAd, AdsBase::PLOpenDefault, &AdsBase::tryLoadOpenAd, false},
-        {&AdsBase::dicPLNtFull, AdsBase::PLFullDefault, &AdsBase::tryLoadNativeFull, false},
-        {&AdsBase::dicPLFull, AdsBase::PLFullDefault, &AdsBase::tryLoadFull, true},
-        {&AdsBase::dicPLGift, AdsBase::PLGiftDefault, &AdsBase::tryloadGift, true},
+        {&AdsBase::dictionaryPlacementOpenAd, AdsBase::placementOpenDefault, &AdsBase::tryLoadOpenAd, false},
+        {&AdsBase::dictionaryPlacementNtFull, AdsBase::placementFullDefault, &AdsBase::tryLoadNativeFull, false},
+        {&AdsBase::dictionaryPlacementFull, AdsBase::placementFullDefault, &AdsBase::tryLoadFull, true},
+        {&AdsBase::dictionaryPlacementGift, AdsBase::placementGiftDefault, &AdsBase::tryloadGift, true},
     };
     return kFormats[static_cast<int>(format_)];
 }
@@ -45,10 +45,10 @@ FullScreenSlot::FullScreenSlot(AdsBase& adapter, FullScreenFormat format, FullSc
 
 AdPlacementFull* FullScreenSlot::lookUp(const std::string& placement, bool is4Show) {
     switch (format_) {
-        case FullScreenFormat::OpenAd: return adapter_.getPlOpenAd(placement);
-        case FullScreenFormat::NativeFull: return adapter_.getPlNtFull(placement, is4Show);
-        case FullScreenFormat::Interstitial: return adapter_.getPlFull(placement, is4Show);
-        case FullScreenFormat::Rewarded: return adapter_.getPlGift(placement);
+        case FullScreenFormat::OpenAd: return adapter_.getPlacementOpenAd(placement);
+        case FullScreenFormat::NativeFull: return adapter_.getPlacementNtFull(placement, is4Show);
+        case FullScreenFormat::Interstitial: return adapter_.getPlacementFull(placement, is4Show);
+        case FullScreenFormat::Rewarded: return adapter_.getPlacementGift(placement);
     }
     return nullptr;
 }
@@ -63,20 +63,20 @@ AdPlacementFull* FullScreenSlot::recordOf(const AdReport& report) const {
 
 void FullScreenSlot::listen(FormatEvents& events) {
     subscriptions_.add(events.Loaded, std::bind_front(&FullScreenSlot::onLoaded, this));
-    subscriptions_.add(events.LoadFail, std::bind_front(&FullScreenSlot::onLoadFail, this));
-    subscriptions_.add(events.Showed, std::bind_front(&FullScreenSlot::onShowed, this));
-    subscriptions_.add(events.FailedToShow, std::bind_front(&FullScreenSlot::onFailedToShow, this));
+    subscriptions_.add(events.loadFail, std::bind_front(&FullScreenSlot::onLoadFail, this));
+    subscriptions_.add(events.showed, std::bind_front(&FullScreenSlot::onShowed, this));
+    subscriptions_.add(events.failedToShow, std::bind_front(&FullScreenSlot::onFailedToShow, this));
     subscriptions_.add(events.Dismissed, std::bind_front(&FullScreenSlot::onDismissed, this));
     if (isRewarded()) subscriptions_.add(events.Reward, std::bind_front(&FullScreenSlot::onReward, this));
 }
 
-void FullScreenSlot::load(const std::string& placement, AdCallBack cb) {
+void FullScreenSlot::load(const std::string& placement, AdCallback cb) {
     AdPlacementFull* adpl = lookUp(placement, false);
     if (!adpl) return cb(AD_LOAD_FAIL);
     if (adpl->isLoading || adpl->isloaded) return;
     isNew = false;
-    adpl->cbLoad = std::move(cb);
-    adpl->countLoad = adpl->adECPM.idxCurrEcpm = 0;
+    adpl->callbackLoad = std::move(cb);
+    adpl->countLoad = adpl->adECPM.indexCurrentEcpm = 0;
     ++adpl->idWalk;
     tryLoad(*adpl);
 }
@@ -86,11 +86,11 @@ void FullScreenSlot::tryLoad(AdPlacementFull& adpl) {
 }
 
 std::optional<std::string> FullScreenSlot::takeRung(AdPlacementFull& adpl) {
-    AdECPMs& ladder = adpl.adECPM;
-    const AdECPMItem* rung = ladder.rungToLoad();
-    adpl.isAdHigh = ladder.idxHighPriority >= ladder.idxCurrEcpm;
+    AdEcpms& ladder = adpl.adECPM;
+    const AdEcpmItem* rung = ladder.rungToLoad();
+    adpl.isAdHigh = ladder.indexHighPriority >= ladder.indexCurrentEcpm;
     if (!rung) {
-        adpl.cbLoad.callOnce(AD_LOAD_FAIL);
+        adpl.callbackLoad.callOnce(AD_LOAD_FAIL);
         return {};
     }
     if (!takeAttempt(adpl)) return {};
@@ -101,7 +101,7 @@ std::optional<std::string> FullScreenSlot::takeRung(AdPlacementFull& adpl) {
 
 bool FullScreenSlot::takeAttempt(AdPlacementFull& adpl) {
     if (adpl.countLoad >= adapter_.toTryLoad) {
-        adpl.cbLoad.callOnce(AD_LOAD_FAIL);
+        adpl.callbackLoad.callOnce(AD_LOAD_FAIL);
         return false;
     }
     adpl.isLoading = true;
@@ -117,23 +117,23 @@ void FullScreenSlot::onLoaded(const AdReport& report) {
     adpl->isLoading = false;
     adpl->isloaded = true;
     ++adpl->idWalk;
-    adpl->cbLoad.callOnce(AD_LOAD_OK);
+    adpl->callbackLoad.callOnce(AD_LOAD_OK);
 }
 
 void FullScreenSlot::onLoadFail(const AdReport& report) {
     AdPlacementFull* adpl = recordOf(report);
     if (!adpl) return;
     adpl->isLoading = adpl->isloaded = false;
-    AdECPMs& ladder = adpl->adECPM;
+    AdEcpms& ladder = adpl->adECPM;
     if (!ladder.hasNextRung()) return retryAfterLastRung(*adpl, [this, adpl] { tryLoad(*adpl); });
-    ladder.idxCurrEcpm = std::exchange(isNew, false) ? 0 : ladder.idxCurrEcpm + 1;
+    ladder.indexCurrentEcpm = std::exchange(isNew, false) ? 0 : ladder.indexCurrentEcpm + 1;
     tryLoad(*adpl);
 }
 
 int FullScreenSlot::readiness(const std::string& placement) {
     const AdPlacementFull* adpl = lookUp(placement, true);
     if (!adpl || !adpl->isloaded) return 0;
-    const bool isHigh = adpl->isAdHigh && adpl->adECPM.idxHighPriority >= adpl->adECPM.idxCurrEcpm;
+    const bool isHigh = adpl->isAdHigh && adpl->adECPM.indexHighPriority >= adpl->adECPM.indexCurrentEcpm;
     return isHigh && traits().reportsHighPriority ? 2 : 1;
 }
 
@@ -144,19 +144,19 @@ bool FullScreenSlot::clear(const std::string& placement) {
     return true;
 }
 
-bool FullScreenSlot::show(const std::string& placement, float delay, AdCallBack cb, ShowCall ask) {
+bool FullScreenSlot::show(const std::string& placement, float delay, AdCallback cb, ShowCall ask) {
     AdPlacementFull* adpl = lookUp(placement, true);
     if (!adpl || !adpl->isloaded) return false;
     if (delay > 0) {
         const auto askLate = [this, ask = std::move(ask), name = adpl->placement] {
             if (!ask(name)) onFailedToShow({.placement = name});
         };
-        AdsProcessCB::Enqueue({this, askLate}, delay);
+        MainThreadQueue::enqueue({this, askLate}, delay);
     } else if (!ask(adpl->placement)) {
         // It may be refusing because this very advertisement is on screen, whose caller still awaits the close.
         return false;
     }
-    adpl->cbShow = std::move(cb);
+    adpl->callbackShow = std::move(cb);
     adpl->countLoad = 0;
     if (policy_.unloadsAtShow) adpl->isloaded = false;
     // A reward that came after its advertisement had closed must not pay for this one.
@@ -165,7 +165,7 @@ bool FullScreenSlot::show(const std::string& placement, float delay, AdCallBack 
 }
 
 void FullScreenSlot::onShowed(const AdReport& report) {
-    if (const AdPlacementFull* adpl = recordOf(report)) tellLater(adpl->cbShow, AD_SHOW);
+    if (const AdPlacementFull* adpl = recordOf(report)) tellLater(adpl->callbackShow, AD_SHOW);
 }
 
 void FullScreenSlot::onReward(const AdReport&) {
@@ -180,12 +180,12 @@ void FullScreenSlot::onDismissed(const AdReport& report) {
     endShow(report, AD_CLOSE, isRewarded() && std::exchange(adapter_.isRewardCom, false));
 }
 
-void FullScreenSlot::endShow(const AdReport& report, AD_State ending, bool earnedReward) {
+void FullScreenSlot::endShow(const AdReport& report, AdState ending, bool earnedReward) {
     if (AdPlacementFull* adpl = recordOf(report)) {
         if (!policy_.loadsByItself) adpl->isLoading = adpl->isloaded = false;
         if (ending == AD_CLOSE) adpl->countLoad = 0;
         // Taken, so that a network which reports both a failure and a close still ends the show only once.
-        if (const AdCallBack cb = std::exchange(adpl->cbShow, {})) {
+        if (const AdCallback cb = std::exchange(adpl->callbackShow, {})) {
             adapter_.advhelper->onCloseFullGift(!isRewarded());
             if (isRewarded()) tellLater(cb, earnedReward ? AD_REWARD_OK : AD_REWARD_FAIL);
             tellLater(cb, ending);

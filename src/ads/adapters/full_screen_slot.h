@@ -35,7 +35,7 @@ public:
     bool isNew = false;
 
     /// Begins a walk, each step of which calls the adapter's `try...` operation of the format.
-    void load(const std::string& placement, AdCallBack cb);
+    void load(const std::string& placement, AdCallback cb);
     /// For that operation: the id to ask the network for now. With none the load is over.
     std::optional<std::string> takeRung(AdPlacementFull& adpl);
     /// The same for a network that picks the unit itself: whether to ask.
@@ -44,7 +44,7 @@ public:
     /// 0, 1, or for interstitials and rewarded advertisements 2 from a rung of high priority.
     int readiness(const std::string& placement);
     /// False leaves everything as it was. A delayed show that the network then refuses ends as a failed one.
-    bool show(const std::string& placement, float delay, AdCallBack cb, ShowCall ask);
+    bool show(const std::string& placement, float delay, AdCallback cb, ShowCall ask);
     /// Forgets an advertisement of low priority. True if the network should drop it too.
     bool clear(const std::string& placement);
 
@@ -67,7 +67,7 @@ private:
     bool isRewarded() const { return format_ == FullScreenFormat::Rewarded; }
     const Traits& traits() const;
     void tryLoad(AdPlacementFull& adpl);
-    void endShow(const AdReport& report, AD_State ending, bool earnedReward);
+    void endShow(const AdReport& report, AdState ending, bool earnedReward);
 
     AdsBase& adapter_;
     const FullScreenFormat format_;

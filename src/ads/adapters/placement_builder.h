@@ -12,11 +12,11 @@ namespace funfair {
 /// Merges the entries of a placement text, whose ids go first, and then the built-in entry, whose id goes last.
 /// A damaged entry ends it: that is logged after `failureLine`, and the answer is false.
 template <class T>
-bool addPlacementText(Placements<T>& dic, std::string_view text, std::string_view builtIn,
+bool addPlacementText(Placements<T>& dictionary, std::string_view text, std::string_view builtIn,
                       std::string_view failureLine) {
     try {
-        for (const std::string& entry : strings::split(text, "#")) AdsBase::addAdPlacement(dic, entry, true);
-        AdsBase::addAdPlacement(dic, builtIn, false);
+        for (const std::string& entry : strings::split(text, "#")) AdsBase::addAdPlacement(dictionary, entry, true);
+        AdsBase::addAdPlacement(dictionary, builtIn, false);
         return true;
     } catch (const std::invalid_argument& failure) {
         Log::warning("{}{}", failureLine, failure.what());
@@ -26,11 +26,11 @@ bool addPlacementText(Placements<T>& dic, std::string_view text, std::string_vie
 
 /// Whether the text names a placement, or a rung, that is not there yet.
 template <class T>
-bool changesLadders(const Placements<T>& dic, std::string_view text) {
+bool changesLadders(const Placements<T>& dictionary, std::string_view text) {
     for (const std::string& piece : strings::split(text, "#")) {
         const PlacementEntry entry = PlacementEntry::parse(piece);
         for (const std::string& name : entry.names) {
-            const T* known = findPlacement(dic, name);
+            const T* known = findPlacement(dictionary, name);
             const auto isKnown = [&](const std::string& id) { return known && known->adECPM.isContain(id); };
             if (!std::ranges::all_of(strings::split(entry.ids, ";"), isKnown)) return true;
         }
@@ -41,26 +41,27 @@ bool changesLadders(const Placements<T>& dic, std::string_view text) {
 /// Gives the placement `name` the ids and indices of `model`. Rungs that it has already keep their state, and those
 /// that the model lacks follow the others.
 template <class T>
-void deriveCompanion(Placements<T>& dic, const T& model, const std::string& name) {
+void deriveCompanion(Placements<T>& dictionary, const T& model, const std::string& name) {
     std::vector<std::string> ids;
-    for (const AdECPMItem& rung : model.adECPM.list) ids.push_back(rung.adsId);
-    AdECPMs& ladder = findOrAddPlacement(dic, name).adECPM;
+    for (const AdEcpmItem& rung : model.adECPM.list) ids.push_back(rung.adsId);
+    AdEcpms& ladder = findOrAddPlacement(dictionary, name).adECPM;
     ladder.replaceIds(strings::join(ids, ";"));
-    ladder.idxHighPriority = model.adECPM.idxHighPriority;
-    ladder.idxCurrEcpm = model.adECPM.idxCurrEcpm;
+    ladder.indexHighPriority = model.adECPM.indexHighPriority;
+    ladder.indexCurrentEcpm = model.adECPM.indexCurrentEcpm;
 }
 
 /// Second interstitials load and show apart from first ones, on the same units unless `text` gives them their own.
-inline void deriveSecondDefault(Placements<AdPlacementFull>& dic, std::string_view text) {
-    const AdPlacementFull* first = findPlacement(dic, AdsBase::PLFullDefault);
-    const bool isConfigured = dic.contains(AdsBase::PLFull2Default) && strings::contains(text, AdsBase::PLFull2Default);
-    if (first && !isConfigured) deriveCompanion(dic, *first, AdsBase::PLFull2Default);
+inline void deriveSecondDefault(Placements<AdPlacementFull>& dictionary, std::string_view text) {
+    const AdPlacementFull* first = findPlacement(dictionary, AdsBase::placementFullDefault);
+    const bool isConfigured =
+        dictionary.contains(AdsBase::placementFull2Default) && strings::contains(text, AdsBase::placementFull2Default);
+    if (first && !isConfigured) deriveCompanion(dictionary, *first, AdsBase::placementFull2Default);
 }
 
 /// For a network with one placement a format: gives it a fresh ladder of these ids, none of high priority.
 template <class T>
-void setOnlyLadder(Placements<T>& dic, const std::string& name, std::string_view ids) {
-    AdECPMs& ladder = findOrAddPlacement(dic, name).adECPM;
+void setOnlyLadder(Placements<T>& dictionary, const std::string& name, std::string_view ids) {
+    AdEcpms& ladder = findOrAddPlacement(dictionary, name).adECPM;
     ladder = {};
     ladder.listFromDstring(ids);
 }

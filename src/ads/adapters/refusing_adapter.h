@@ -8,31 +8,31 @@ namespace funfair {
 /// leaves it out of its orders.
 class RefusingAdapter : public AdsBase {
 public:
-    void InitAds() override {}
+    void initAds() override {}
 
-    void loadBanner(const std::string&, bool, AdCallBack cb) override { cb(AD_LOAD_FAIL); }
-    bool showBanner(const std::string&, bool, int, int, AdCallBack cb, float, bool) override {
+    void loadBanner(const std::string&, bool, AdCallback cb) override { cb(AD_LOAD_FAIL); }
+    bool showBanner(const std::string&, bool, int, int, AdCallback cb, float, bool) override {
         if (answersBannerShows()) cb(AD_LOAD_FAIL);
         return false;
     }
     void hideBanner() override {}
     void destroyBanner() override {}
 
-    void clearCurrFull(const std::string&) override {}
-    void loadFull(const std::string&, AdCallBack cb) override { cb(AD_LOAD_FAIL); }
-    bool showFull(const std::string&, bool, float, AdCallBack) override { return false; }
+    void clearCurrentFull(const std::string&) override {}
+    void loadFull(const std::string&, AdCallback cb) override { cb(AD_LOAD_FAIL); }
+    bool showFull(const std::string&, bool, float, AdCallback) override { return false; }
 
-    void clearCurrGift(const std::string&) override {}
-    void loadGift(const std::string&, AdCallBack cb) override { cb(AD_LOAD_FAIL); }
-    bool showGift(const std::string&, float, AdCallBack) override { return false; }
+    void clearCurrentGift(const std::string&) override {}
+    void loadGift(const std::string&, AdCallback cb) override { cb(AD_LOAD_FAIL); }
+    bool showGift(const std::string&, float, AdCallback) override { return false; }
 
 private:
     virtual bool answersBannerShows() const { return true; }
 
-    void AdsAwake() override {}
-    void tryLoadBanner(AdPlacementBanner& adpl) override { adpl.cbLoad.callOnce(AD_LOAD_FAIL); }
-    void tryLoadFull(AdPlacementFull& adpl) override { adpl.cbLoad.callOnce(AD_LOAD_FAIL); }
-    void tryloadGift(AdPlacementFull& adpl) override { adpl.cbLoad.callOnce(AD_LOAD_FAIL); }
+    void adsAwake() override {}
+    void tryLoadBanner(AdPlacementBanner& adpl) override { adpl.callbackLoad.callOnce(AD_LOAD_FAIL); }
+    void tryLoadFull(AdPlacementFull& adpl) override { adpl.callbackLoad.callOnce(AD_LOAD_FAIL); }
+    void tryloadGift(AdPlacementFull& adpl) override { adpl.callbackLoad.callOnce(AD_LOAD_FAIL); }
 };
 
 }  // namespace funfair

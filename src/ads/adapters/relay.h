@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "foundation/util/ads_process_cb.h"
+#include "foundation/util/main_thread_queue.h"
 
 namespace funfair {
 
@@ -57,7 +57,7 @@ private:
     }
 
     void enqueue(auto action) const {
-        if (snapshot() && AdsProcessCB::Exists()) AdsProcessCB::Enqueue(Callback<>::unowned(std::move(action)));
+        if (snapshot() && MainThreadQueue::exists()) MainThreadQueue::enqueue(Callback<>::unowned(std::move(action)));
     }
 
     mutable std::mutex mutex_;
@@ -89,7 +89,7 @@ private:
 template <class... Args>
 std::function<void(Args...)> onMainThread(Callback<Args...> callback) {
     return [callback](Args... args) {
-        AdsProcessCB::Enqueue(Callback<>::unowned([callback, args...] { callback(args...); }));
+        MainThreadQueue::enqueue(Callback<>::unowned([callback, args...] { callback(args...); }));
     };
 }
 

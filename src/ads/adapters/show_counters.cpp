@@ -1,17 +1,17 @@
 #include "ads/adapters/show_counters.h"
 
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 
 namespace funfair::show_counters {
 namespace {
 
 void count(const std::string& event, std::string_view kind) {
-    FIRhelper::logEvent(event);
-    FIRhelper::logEvent(fmt::format("{}_{}", event, kind));
+    FirebaseHelper::logEvent(event);
+    FirebaseHelper::logEvent(fmt::format("{}_{}", event, kind));
 }
 
 void countFullScreen(const std::string& event, std::string_view kind) {
-    FIRhelper::logEvent("show_ads_total_imp");
+    FirebaseHelper::logEvent("show_ads_total_imp");
     count(event, kind);
 }
 

@@ -21,14 +21,14 @@ constexpr Format kFormats[] = {
 using Callbacks = std::initializer_list<std::pair<const char*, AdRelay FormatEvents::*>>;
 
 constexpr Callbacks kPlainCallbacks = {
-    {"onLoaded", &FormatEvents::Loaded},    {"onShowed", &FormatEvents::Showed},
+    {"onLoaded", &FormatEvents::Loaded},    {"onShowed", &FormatEvents::showed},
     {"onClick", &FormatEvents::Click},      {"onImpresstion", &FormatEvents::Impresstion},
     {"onRewarded", &FormatEvents::Reward},  {"onDismissed", &FormatEvents::Dismissed},
     {"onDesTroyAd", &FormatEvents::Reward},
 };
 constexpr Callbacks kFailureCallbacks = {
-    {"onLoadFail", &FormatEvents::LoadFail},
-    {"onShowFail", &FormatEvents::FailedToShow},
+    {"onLoadFail", &FormatEvents::loadFail},
+    {"onShowFail", &FormatEvents::failedToShow},
 };
 
 }  // namespace
@@ -58,7 +58,7 @@ void AdTypeRouter::bind(JavaListener& listener) const {
 void AdTypeRouter::route(int typeAds, AdRelay FormatEvents::*kind, AdReport report) const {
     if (typeAds < 0 || typeAds >= std::ssize(kFormats) || !routed_[typeAds]) return;
     const Format& format = kFormats[typeAds];
-    if (kind == &FormatEvents::FailedToShow && !format.canFailToShow) return;
+    if (kind == &FormatEvents::failedToShow && !format.canFailToShow) return;
     if (kind == &FormatEvents::Reward && !format.rewards) return;
     const AdRelay& relay = events_->*format.events.*kind;
     if (kind == &FormatEvents::Click) return relay.raise(report);

@@ -10,10 +10,11 @@ class AdmobForwarder : public Forwarder<AdsAdmobMyIF> {
 public:
     using Plugin = AdsAdmobMyIF;
 
-    void Initialize() { forward(&Plugin::Initialize); }
+    void initialize() { forward(&Plugin::initialize); }
 
-    bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, int orien, float dxCenter) {
-        return forward(&Plugin::showBanner, placement, isCollapse, pos, width, orien, kNotATablet, dxCenter);
+    bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, int orientation,
+                    float dxCenter) {
+        return forward(&Plugin::showBanner, placement, isCollapse, pos, width, orientation, kNotATablet, dxCenter);
     }
     void loadBanner(const std::string& placement, bool isCollapse, const std::string& adsId) {
         forward(&Plugin::loadBanner, placement, isCollapse, adsId, kNotATablet);
@@ -21,8 +22,8 @@ public:
     void hideBanner() { forward(&Plugin::hideBanner); }
     void destroyBanner() { forward(&Plugin::destroyBanner); }
 
-    bool showBannerCl(const std::string& placement, int pos, int width, int orien, float dxCenter) {
-        return forward(&Plugin::showBannerCl, placement, pos, width, orien, kNotATablet, dxCenter);
+    bool showBannerCl(const std::string& placement, int pos, int width, int orientation, float dxCenter) {
+        return forward(&Plugin::showBannerCl, placement, pos, width, orientation, kNotATablet, dxCenter);
     }
     void loadBannerCl(const std::string& placement, const std::string& adsId) {
         forward(&Plugin::loadBannerCl, placement, adsId, kNotATablet);
@@ -43,12 +44,12 @@ public:
         forward(&Plugin::loadNativeFull, placement, adsId, orient);
     }
 
-    void clearCurrFull(const std::string& placement) { forward(&Plugin::clearCurrFull, placement); }
+    void clearCurrentFull(const std::string& placement) { forward(&Plugin::clearCurrentFull, placement); }
     void loadFull(const std::string& placement, const std::string& adsId) {
         forward(&Plugin::loadFull, placement, adsId);
     }
 
-    void clearCurrGift(const std::string& placement) { forward(&Plugin::clearCurrGift, placement); }
+    void clearCurrentGift(const std::string& placement) { forward(&Plugin::clearCurrentGift, placement); }
     void loadGift(const std::string& placement, const std::string& adsId) {
         forward(&Plugin::loadGift, placement, adsId);
     }
@@ -65,7 +66,9 @@ public:
     static constexpr const char* kObjectName = "AdsAdmobMyBridge";
 
     void setTestDevices(const std::string& testDevices);
-    void setCfNtFull(int v1, int v2, int v3, int v4, int v5) { forward(&Plugin::setCfNtFull, v1, v2, v3, v4, v5); }
+    void setConfigNtFull(int v1, int v2, int v3, int v4, int v5) {
+        forward(&Plugin::setConfigNtFull, v1, v2, v3, v4, v5);
+    }
     void loadOpenAd(const std::string& placement, const std::string& adsId) {
         forward(&Plugin::loadOpenAd, placement, adsId);
     }

@@ -10,10 +10,10 @@ namespace funfair {
 /// arguments that are left out.
 class AdmobProxy : public AdsAdmobMyIF, protected PluginProxy {
 public:
-    static constexpr const char* AdsAdmobMyName = "rororu.plugin.myads.adsmob.AdsAdmobMy";
-    static constexpr const char* IFAdsAdmobMyName = "rororu.plugin.myads.adsmob.IFAdsAdmobMy";
+    static constexpr const char* adsAdmobMyName = "rororu.plugin.myads.adsmob.AdsAdmobMy";
+    static constexpr const char* ifAdsAdmobMyName = "rororu.plugin.myads.adsmob.IFAdsAdmobMy";
 
-    void Initialize() override { call("Initialize"); }
+    void initialize() override { call("Initialize"); }
 
     void loadOpenAd(const std::string& placement, const std::string& adsId) override {
         call("loadOpenAd", placement, adsId);
@@ -22,9 +22,9 @@ public:
         return call<bool>("showOpenAd", placement);
     }
 
-    bool showBanner(const std::string& placement, bool /*isCollapse*/, int pos, int width, int orien, bool iPad,
+    bool showBanner(const std::string& placement, bool /*isCollapse*/, int pos, int width, int orientation, bool iPad,
                     float dxCenter) override {
-        return call<bool>("showBanner", placement, pos, width, orien, iPad, dxCenter);
+        return call<bool>("showBanner", placement, pos, width, orientation, iPad, dxCenter);
     }
     void loadBanner(const std::string& placement, bool /*isCollapse*/, const std::string& adsId, bool iPad) override {
         call("loadBanner", placement, adsId, iPad);
@@ -32,8 +32,9 @@ public:
     void hideBanner() override { call("hideBanner"); }
     void destroyBanner() override { call("destroyBanner"); }
 
-    bool showBannerCl(const std::string& placement, int pos, int width, int orien, bool iPad, float dxCenter) override {
-        return call<bool>("showBannerCl", placement, pos, width, orien, iPad, dxCenter);
+    bool showBannerCl(const std::string& placement, int pos, int width, int orientation, bool iPad,
+                      float dxCenter) override {
+        return call<bool>("showBannerCl", placement, pos, width, orientation, iPad, dxCenter);
     }
     void loadBannerCl(const std::string& placement, const std::string& adsId, bool iPad) override {
         call("loadBannerCl", placement, adsId, iPad);
@@ -50,7 +51,7 @@ public:
     void hideBannerRect() override { call("hideBannerRect"); }
     void destroyBannerRect() override { call("destroyBannerRect"); }
 
-    void setCfNtFull(int v1, int v2, int v3, int v4, int v5) override { call("setCfNtFull", v1, v2, v3, v4, v5); }
+    void setConfigNtFull(int v1, int v2, int v3, int v4, int v5) override { call("setCfNtFull", v1, v2, v3, v4, v5); }
     void loadNativeFull(const std::string& placement, const std::string& adsId, int /*orient*/) override {
         call("loadNativeFull", placement, adsId);
     }
@@ -59,7 +60,7 @@ public:
         return call<bool>("showNativeFull", placement, timeShowBtClose, timeDelay);
     }
 
-    void clearCurrFull(const std::string& placement) override { call("clearCurrFull", placement); }
+    void clearCurrentFull(const std::string& placement) override { call("clearCurrFull", placement); }
     void loadFull(const std::string& placement, const std::string& adsId) override {
         call("loadFull", placement, adsId);
     }
@@ -67,7 +68,7 @@ public:
         return call<bool>("showFull", placement, timeDelay);
     }
 
-    void clearCurrGift(const std::string& placement) override { call("clearCurrGift", placement); }
+    void clearCurrentGift(const std::string& placement) override { call("clearCurrGift", placement); }
     void loadGift(const std::string& placement, const std::string& adsId) override {
         call("loadGift", placement, adsId);
     }
@@ -75,7 +76,7 @@ public:
 
 protected:
     explicit AdmobProxy(const AdTypeRouter& router)
-        : PluginProxy(AdsAdmobMyName, IFAdsAdmobMyName, [&](JavaListener& listener) { router.bind(listener); }) {}
+        : PluginProxy(adsAdmobMyName, ifAdsAdmobMyName, [&](JavaListener& listener) { router.bind(listener); }) {}
 };
 
 /// The proxy of the main AdMob network, which hears of every format.

@@ -5,7 +5,7 @@
 #include "ads/admob/admob_bridge.h"
 #include "ads/ads_helper.h"
 #include "ads/native/ads_native_object.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/startup/launcher.h"
 
 namespace funfair {
 namespace {
@@ -19,7 +19,7 @@ AdsAdmobMyBridge& bridge() {
 }  // namespace
 
 int AdsAdmobMy::orientation() const {
-    return static_cast<int>(advhelper->bnOrien);
+    return static_cast<int>(advhelper->bnOrientation);
 }
 
 // ---- Full-screen formats
@@ -28,15 +28,15 @@ void AdsAdmobMy::tryLoadOpenAd(AdPlacementFull& adpl) {
     if (const auto id = openAd_.takeRung(adpl)) bridge().loadOpenAd(adpl.placement, *id);
 }
 
-bool AdsAdmobMy::showOpenAd(const std::string& placement, bool isShow2, bool isDelay, AdCallBack cb) {
+bool AdsAdmobMy::showOpenAd(const std::string& placement, bool isShow2, bool isDelay, AdCallback cb) {
     isOpenAd2 = isShow2;
     const auto ask = [isDelay](const std::string& name) {
         const bool shows = bridge().showOpenAd(name);
-        if (isDelay) SDKManager::Instance->closeWaitShowFull();
+        if (isDelay) Launcher::Instance->closeWaitShowFull();
         return shows;
     };
     if (!openAd_.show(placement, isDelay ? kOpenAdDelaySeconds : 0, std::move(cb), ask)) return false;
-    if (isDelay) SDKManager::Instance->showWait4ShowFull();
+    if (isDelay) Launcher::Instance->showWait4ShowFull();
     return true;
 }
 
@@ -45,7 +45,7 @@ void AdsAdmobMy::tryLoadNativeFull(AdPlacementFull& adpl) {
 }
 
 bool AdsAdmobMy::showNativeFull(const std::string& placement, bool isShow2, int timeClose, int timeDelay,
-                                bool isAutoCloseWhenClick, AdCallBack cb) {
+                                bool isAutoCloseWhenClick, AdCallback cb) {
     isFullNt2 = isShow2;
     return nativeFull_.show(placement, 0, std::move(cb), [=](const std::string& name) {
         return bridge().showNativeFull(name, timeClose, timeDelay, isAutoCloseWhenClick);
@@ -56,30 +56,30 @@ void AdsAdmobMy::tryLoadFull(AdPlacementFull& adpl) {
     if (const auto id = full_.takeRung(adpl)) bridge().loadFull(adpl.placement, *id);
 }
 
-bool AdsAdmobMy::showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallBack cb) {
+bool AdsAdmobMy::showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallback cb) {
     isFull2 = isShow2;
     return full_.show(placement, timeDelay, std::move(cb), [](auto& name) { return bridge().showFull(name); });
 }
 
-void AdsAdmobMy::clearCurrFull(const std::string& placement) {
-    if (full_.clear(placement)) bridge().clearCurrFull(placement);
+void AdsAdmobMy::clearCurrentFull(const std::string& placement) {
+    if (full_.clear(placement)) bridge().clearCurrentFull(placement);
 }
 
 void AdsAdmobMy::tryloadGift(AdPlacementFull& adpl) {
     if (const auto id = gift_.takeRung(adpl)) bridge().loadGift(adpl.placement, *id);
 }
 
-bool AdsAdmobMy::showGift(const std::string& placement, float timeDelay, AdCallBack cb) {
+bool AdsAdmobMy::showGift(const std::string& placement, float timeDelay, AdCallback cb) {
     return gift_.show(placement, timeDelay, std::move(cb), [](auto& name) { return bridge().showGift(name); });
 }
 
-void AdsAdmobMy::clearCurrGift(const std::string& placement) {
-    if (gift_.clear(placement)) bridge().clearCurrGift(placement);
+void AdsAdmobMy::clearCurrentGift(const std::string& placement) {
+    if (gift_.clear(placement)) bridge().clearCurrentGift(placement);
 }
 
 // ---- The normal banner
 
-void AdsAdmobMy::loadBanner(const std::string& placement, bool isCollapse, AdCallBack cb) {
+void AdsAdmobMy::loadBanner(const std::string& placement, bool isCollapse, AdCallback cb) {
     bnIsCl = isCollapse;
     banner_.load(placement, std::move(cb));
 }
@@ -88,10 +88,10 @@ void AdsAdmobMy::tryLoadBanner(AdPlacementBanner& adpl) {
     if (const auto id = banner_.takeRung(adpl)) bridge().loadBanner(adpl.placement, bnIsCl, *id);
 }
 
-bool AdsAdmobMy::showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallBack cb,
+bool AdsAdmobMy::showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallback cb,
                             float dxCenter, bool highP) {
     return banner_.show(placement, pos, std::move(cb), [&](const std::string& name) {
-        bnPlCurrShow = name;
+        bnPlacementCurrentShow = name;
         bnWidth = width;
         bnIsCl = isCollapse;
         banner_.isShowHighPriorityBanner = highP;
@@ -100,12 +100,12 @@ bool AdsAdmobMy::showBanner(const std::string& placement, bool isCollapse, int p
 }
 
 void AdsAdmobMy::hideBanner() {
-    markHidden(dicPLBanner);
+    markHidden(dictionaryPlacementBanner);
     bridge().hideBanner();
 }
 
 void AdsAdmobMy::destroyBanner() {
-    markDestroyed(dicPLBanner);
+    markDestroyed(dictionaryPlacementBanner);
     bridge().hideBanner();
 }
 
@@ -116,26 +116,26 @@ void AdsAdmobMy::tryLoadCollapseBanner(AdPlacementBanner& adpl) {
 }
 
 bool AdsAdmobMy::showCollapseBanner(const std::string& placement, const std::string& plBnReplace, int pos, int width,
-                                    float dxCenter, AdCallBack cb) {
+                                    float dxCenter, AdCallback cb) {
     return collapsible_.show(placement, pos, std::move(cb), [&](const std::string& name) {
-        clPlCurrShow = placement;
-        bnPlCurrShow = plBnReplace;
+        clPlacementCurrentShow = placement;
+        bnPlacementCurrentShow = plBnReplace;
         bnClWidth = width;
         collapsible_.bnClDxCenter = dxCenter;
-        const AdCfPlacement* rule = advhelper->getCfAdsPlacement(placement, -1);
+        const AdConfigPlacement* rule = advhelper->getConfigAdsPlacement(placement, -1);
         collapsible_.flagChangecl2Nm = rule ? rule->flagShow : -1;
         bridge().showBannerCl(name, pos, width, orientation(), dxCenter);
     });
 }
 
 void AdsAdmobMy::hideCollapseBanner() {
-    markHidden(dicPLCl);
+    markHidden(dictionaryPlacementCl);
     collapsible_.isShowingCollapse = false;
     bridge().hideBannerCl();
 }
 
 void AdsAdmobMy::destroyCollapseBanner() {
-    markDestroyed(dicPLCl);
+    markDestroyed(dictionaryPlacementCl);
     collapsible_.isShowingCollapse = false;
     bridge().destroyBannerCl();
 }
@@ -147,27 +147,27 @@ void AdsAdmobMy::tryLoadRectBanner(AdPlacementBanner& adpl) {
 }
 
 bool AdsAdmobMy::showRectBanner(const std::string& placement, int pos, float width, float dxCenter, float dyVertical,
-                                AdCallBack cb) {
+                                AdCallback cb) {
     return rectangle_.show(placement, pos, std::move(cb), [&](const std::string& name) {
-        rectPlCurrShow = placement;
+        rectPlacementCurrentShow = placement;
         bnRectWidth = width;
         bridge().showBannerRect(name, pos, width, dxCenter, dyVertical);
     });
 }
 
 void AdsAdmobMy::hideRectBanner() {
-    markHidden(dicPLRect);
+    markHidden(dictionaryPlacementRect);
     bridge().hideBannerRect();
 }
 
 void AdsAdmobMy::destroyRectBanner() {
-    markDestroyed(dicPLRect);
+    markDestroyed(dictionaryPlacementRect);
     bridge().hideBannerRect();
 }
 
 // ---- Native advertisements
 
-bool AdsAdmobMy::showNative(const std::string& placement, Ref<AdsNativeObject> view, bool isRefresh, AdCallBack cb) {
+bool AdsAdmobMy::showNative(const std::string& placement, Ref<AdsNativeObject> view, bool isRefresh, AdCallback cb) {
     natives_.show(placement, view, isRefresh, cb);
     return false;
 }

@@ -3,7 +3,7 @@
 #include "ads/adapters/full_screen_slot.h"
 #include "ads/admob/collapsible_slot.h"
 #include "ads/admob/native_pool.h"
-#include "ads/object_ads_cf.h"
+#include "ads/object_ads_config.h"
 
 namespace funfair {
 
@@ -15,63 +15,63 @@ inline constexpr FullScreenPolicy kAdmobPolicy{.idPrefix = kAdmobIdPrefix, .name
 class AdsAdmobMy : public AdsBase {
 public:
     std::string getname() const override { return "adsmobMy"; }
-    void InitAds() override;
+    void initAds() override;
     void checkFloorInitRemote() override;
     /// Five integers joined by ",", whose meaning is the plug-in's.
-    void setCfNtFull(const std::string& text) override;
+    void setConfigNtFull(const std::string& text) override;
 
-    void loadOpenAd(const std::string& placement, AdCallBack cb) override { openAd_.load(placement, std::move(cb)); }
-    bool showOpenAd(const std::string& placement, bool isShow2, bool isDelay, AdCallBack cb) override;
+    void loadOpenAd(const std::string& placement, AdCallback cb) override { openAd_.load(placement, std::move(cb)); }
+    bool showOpenAd(const std::string& placement, bool isShow2, bool isDelay, AdCallback cb) override;
 
-    void loadNativeFull(const std::string& placement, AdCallBack cb) override {
+    void loadNativeFull(const std::string& placement, AdCallback cb) override {
         nativeFull_.load(placement, std::move(cb));
     }
     bool showNativeFull(const std::string& placement, bool isShow2, int timeClose, int timeDelay,
-                        bool isAutoCloseWhenClick, AdCallBack cb) override;
+                        bool isAutoCloseWhenClick, AdCallback cb) override;
 
-    void clearCurrFull(const std::string& placement) override;
-    void loadFull(const std::string& placement, AdCallBack cb) override { full_.load(placement, std::move(cb)); }
-    bool showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallBack cb) override;
+    void clearCurrentFull(const std::string& placement) override;
+    void loadFull(const std::string& placement, AdCallback cb) override { full_.load(placement, std::move(cb)); }
+    bool showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallback cb) override;
     int getFullLoaded(const std::string& placement) override { return full_.readiness(placement); }
 
-    void clearCurrGift(const std::string& placement) override;
-    void loadGift(const std::string& placement, AdCallBack cb) override { gift_.load(placement, std::move(cb)); }
-    bool showGift(const std::string& placement, float timeDelay, AdCallBack cb) override;
+    void clearCurrentGift(const std::string& placement) override;
+    void loadGift(const std::string& placement, AdCallback cb) override { gift_.load(placement, std::move(cb)); }
+    bool showGift(const std::string& placement, float timeDelay, AdCallback cb) override;
     int getGiftLoaded(const std::string& placement) override { return gift_.readiness(placement); }
 
-    void loadBanner(const std::string& placement, bool isCollapse, AdCallBack cb) override;
-    bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallBack cb, float dxCenter,
+    void loadBanner(const std::string& placement, bool isCollapse, AdCallback cb) override;
+    bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallback cb, float dxCenter,
                     bool highP) override;
     void hideBanner() override;
     /// The plug-in only hides it, as it does a rectangle, so a later show is served at once.
     void destroyBanner() override;
 
-    void loadCollapseBanner(const std::string& placement, AdCallBack cb) override {
+    void loadCollapseBanner(const std::string& placement, AdCallback cb) override {
         collapsible_.load(placement, std::move(cb));
     }
     bool showCollapseBanner(const std::string& placement, const std::string& plBnReplace, int pos, int width,
-                            float dxCenter, AdCallBack cb) override;
+                            float dxCenter, AdCallback cb) override;
     void hideCollapseBanner() override;
     void destroyCollapseBanner() override;
 
-    void loadRectBanner(const std::string& placement, AdCallBack cb) override {
+    void loadRectBanner(const std::string& placement, AdCallback cb) override {
         rectangle_.load(placement, std::move(cb));
     }
     bool showRectBanner(const std::string& placement, int pos, float width, float dxCenter, float dyVertical,
-                        AdCallBack cb) override;
+                        AdCallback cb) override;
     void hideRectBanner() override;
     void destroyRectBanner() override;
 
-    void loadNative(const std::string& placement, Ref<AdsNativeObject> view, AdCallBack cb) override {
+    void loadNative(const std::string& placement, Ref<AdsNativeObject> view, AdCallback cb) override {
         natives_.load(placement, view, std::move(cb));
     }
     /// Always false: the callback and the view tell the outcome.
-    bool showNative(const std::string& placement, Ref<AdsNativeObject> view, bool isRefresh, AdCallBack cb) override;
+    bool showNative(const std::string& placement, Ref<AdsNativeObject> view, bool isRefresh, AdCallback cb) override;
     void freeNative(Ref<AdsNativeObject> view) override;
     void freeAllNative() override { natives_.freeAll(); }
 
 private:
-    void AdsAwake() override { isEnable = true; }
+    void adsAwake() override { isEnable = true; }
     void onFirstFrame() override;
     void onFrame() override { collapsible_.runReloadTimer(); }
 
@@ -86,7 +86,7 @@ private:
     void tryLoadBanner(AdPlacementBanner& adpl) override;
     void tryLoadCollapseBanner(AdPlacementBanner& adpl) override;
     void tryLoadRectBanner(AdPlacementBanner& adpl) override;
-    void tryLoadNative(AdPlacementNative& adpl, int idxId, Ref<AdsNativeObject> view, AdCallBack cb) override {
+    void tryLoadNative(AdPlacementNative& adpl, int idxId, Ref<AdsNativeObject> view, AdCallback cb) override {
         natives_.request(adpl, idxId, view, std::move(cb));
     }
 

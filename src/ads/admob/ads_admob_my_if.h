@@ -10,18 +10,18 @@ class AdsAdmobMyIF {
 public:
     virtual ~AdsAdmobMyIF() = default;
 
-    virtual void Initialize() = 0;
+    virtual void initialize() = 0;
 
     virtual void loadOpenAd(const std::string& placement, const std::string& adsId) = 0;
     virtual bool showOpenAd(const std::string& placement, int timeDelay) = 0;
 
-    virtual bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, int orien, bool iPad,
-                            float dxCenter) = 0;
+    virtual bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, int orientation,
+                            bool iPad, float dxCenter) = 0;
     virtual void loadBanner(const std::string& placement, bool isCollapse, const std::string& adsId, bool iPad) = 0;
     virtual void hideBanner() = 0;
     virtual void destroyBanner() = 0;
 
-    virtual bool showBannerCl(const std::string& placement, int pos, int width, int orien, bool iPad,
+    virtual bool showBannerCl(const std::string& placement, int pos, int width, int orientation, bool iPad,
                               float dxCenter) = 0;
     virtual void loadBannerCl(const std::string& placement, const std::string& adsId, bool iPad) = 0;
     virtual void hideBannerCl() = 0;
@@ -33,16 +33,16 @@ public:
     virtual void hideBannerRect() = 0;
     virtual void destroyBannerRect() = 0;
 
-    virtual void setCfNtFull(int v1, int v2, int v3, int v4, int v5) = 0;
+    virtual void setConfigNtFull(int v1, int v2, int v3, int v4, int v5) = 0;
     virtual void loadNativeFull(const std::string& placement, const std::string& adsId, int orient) = 0;
     virtual bool showNativeFull(const std::string& placement, int timeShowBtClose, int timeDelay,
                                 bool isAutoCloseWhenClick) = 0;
 
-    virtual void clearCurrFull(const std::string& placement) = 0;
+    virtual void clearCurrentFull(const std::string& placement) = 0;
     virtual void loadFull(const std::string& placement, const std::string& adsId) = 0;
     virtual bool showFull(const std::string& placement, int timeDelay) = 0;
 
-    virtual void clearCurrGift(const std::string& placement) = 0;
+    virtual void clearCurrentGift(const std::string& placement) = 0;
     virtual void loadGift(const std::string& placement, const std::string& adsId) = 0;
     virtual bool showGift(const std::string& placement) = 0;
 };

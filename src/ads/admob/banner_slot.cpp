@@ -1,7 +1,7 @@
 #include "ads/admob/banner_slot.h"
 
 #include "ads/ads_helper.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/util/sdk_helpers.h"
 
 namespace funfair {
 namespace {
@@ -9,17 +9,18 @@ namespace {
 constexpr float kReloadSeconds = 0.1f;
 
 std::int64_t unixSeconds() {
-    return SdkUtil::CurrentTimeMilis() / 1000;
+    return SdkHelpers::currentTimeMillis() / 1000;
 }
 
 }  // namespace
 
 AdPlacementBanner* BannerSlot::lookUp(const std::string& placement) {
-    return adapter_.getPlBanner(placement, static_cast<int>(kind_));
+    return adapter_.getPlacementBanner(placement, static_cast<int>(kind_));
 }
 
 AdPlacementBanner* BannerSlot::recordOf(const AdReport& report) const {
-    constexpr std::array kPlacements{&AdsBase::dicPLBanner, &AdsBase::dicPLCl, &AdsBase::dicPLRect};
+    constexpr std::array kPlacements{&AdsBase::dictionaryPlacementBanner, &AdsBase::dictionaryPlacementCl,
+                                     &AdsBase::dictionaryPlacementRect};
     return findPlacement(adapter_.*kPlacements[static_cast<int>(kind_)], report.placement);
 }
 
@@ -30,55 +31,55 @@ void BannerSlot::tryLoad(AdPlacementBanner& adpl) {
 
 void BannerSlot::listen(FormatEvents& events) {
     subscriptions_.add(events.Loaded, std::bind_front(&BannerSlot::onLoaded, this));
-    subscriptions_.add(events.LoadFail, std::bind_front(&BannerSlot::onLoadFail, this));
+    subscriptions_.add(events.loadFail, std::bind_front(&BannerSlot::onLoadFail, this));
 }
 
-void BannerSlot::load(const std::string& placement, AdCallBack cb) {
+void BannerSlot::load(const std::string& placement, AdCallback cb) {
     AdPlacementBanner* adpl = lookUp(placement);
     if (!adpl) {
         if (kind_ != Kind::Normal) cb(AD_LOAD_FAIL);
         return;
     }
-    adpl->cbLoad = std::move(cb);
+    adpl->callbackLoad = std::move(cb);
     if (adpl->isLoading) return;
-    adpl->adECPM.idxCurrEcpm = 0;
+    adpl->adECPM.indexCurrentEcpm = 0;
     tryLoad(*adpl);
 }
 
 std::optional<std::string> BannerSlot::takeRung(AdPlacementBanner& adpl) {
-    AdECPMItem* rung = adpl.adECPM.rungToLoad();
+    AdEcpmItem* rung = adpl.adECPM.rungToLoad();
     adpl.isLoading = rung != nullptr;
     adpl.isloaded = false;
     if (!rung) {
-        adpl.cbLoad.callOnce(AD_LOAD_FAIL);
+        adpl.callbackLoad.callOnce(AD_LOAD_FAIL);
         return {};
     }
     if (kind_ != Kind::Normal) rung->timeShow = 0;
     return rung->adsId;
 }
 
-bool BannerSlot::show(const std::string& placement, int pos, AdCallBack cb, const ShowCall& ask) {
+bool BannerSlot::show(const std::string& placement, int pos, AdCallback cb, const ShowCall& ask) {
     AdPlacementBanner* adpl = lookUp(placement);
     if (!adpl) {
         cb(AD_LOAD_FAIL);
         return false;
     }
     adpl->isShow = true;
-    adpl->posBanner = pos;
+    adpl->positionBanner = pos;
     ask(adpl->placement);
-    const AdECPMItem* loaded = adpl->adECPM.firstLoadedRung();
+    const AdEcpmItem* loaded = adpl->adECPM.firstLoadedRung();
     if (loaded) onLoadedRungShown();
     if (adpl->isLoading) {
-        adpl->cbLoad = std::move(cb);
+        adpl->callbackLoad = std::move(cb);
         return false;
     }
     isNew = false;
-    adpl->adECPM.idxCurrEcpm = 0;
+    adpl->adECPM.indexCurrentEcpm = 0;
     if (!loaded) {
         load(placement, std::move(cb));
         return false;
     }
-    if (unixSeconds() - loaded->timeShow >= adapter_.advhelper->currConfig.timeReloadBanner) reload(*adpl);
+    if (unixSeconds() - loaded->timeShow >= adapter_.advhelper->currentConfig.timeReloadBanner) reload(*adpl);
     cb(AD_SHOW);
     return true;
 }
@@ -86,7 +87,7 @@ bool BannerSlot::show(const std::string& placement, int pos, AdCallBack cb, cons
 void BannerSlot::reload(AdPlacementBanner& adpl) {
     adpl.isLoading = true;
     adapter_.after(kReloadSeconds, [this, &adpl] {
-        adpl.adECPM.idxCurrEcpm = 0;
+        adpl.adECPM.indexCurrentEcpm = 0;
         tryLoad(adpl);
     });
 }
@@ -96,33 +97,33 @@ void BannerSlot::onLoaded(const AdReport& report) {
     if (!adpl) return;
     // The plug-in also reports the refreshes that it makes by itself.
     const bool wasLoading = std::exchange(adpl->isLoading, false);
-    if (AdECPMItem* rung = adpl->adECPM.currentRung(); rung && wasLoading) {
+    if (AdEcpmItem* rung = adpl->adECPM.currentRung(); rung && wasLoading) {
         isNew = false;
         rung->isLoaded = true;
         if (adpl->isShow) rung->timeShow = unixSeconds();
     }
     adpl->isloaded = true;
     beforeLoadOk(*adpl, wasLoading);
-    adpl->cbLoad.callOnce(AD_LOAD_OK);
+    adpl->callbackLoad.callOnce(AD_LOAD_OK);
     afterLoadOk();
 }
 
 void BannerSlot::onLoadFail(const AdReport& report) {
     AdPlacementBanner* adpl = recordOf(report);
     if (!adpl || !adpl->isLoading) return;
-    AdECPMs& ladder = adpl->adECPM;
+    AdEcpms& ladder = adpl->adECPM;
     const bool wasLast = !ladder.hasNextRung();
     if (!wasLast) {
-        ladder.idxCurrEcpm = std::exchange(isNew, false) ? 0 : ladder.idxCurrEcpm + 1;
+        ladder.indexCurrentEcpm = std::exchange(isNew, false) ? 0 : ladder.indexCurrentEcpm + 1;
         if (allowsRung(*adpl)) return tryLoad(*adpl);
-        ladder.idxCurrEcpm = 0;
+        ladder.indexCurrentEcpm = 0;
     }
     adpl->isLoading = false;
     const auto fail = [this, adpl, wasLast] {
-        adpl->cbLoad.callOnce(AD_LOAD_FAIL);
+        adpl->callbackLoad.callOnce(AD_LOAD_FAIL);
         if (wasLast) afterLastRung(*adpl);
     };
-    AdsProcessCB::Enqueue({this, fail});
+    MainThreadQueue::enqueue({this, fail});
 }
 
 void NormalBannerSlot::onLoadedRungShown() {
@@ -130,11 +131,11 @@ void NormalBannerSlot::onLoadedRungShown() {
 }
 
 bool NormalBannerSlot::allowsRung(const AdPlacementBanner& adpl) const {
-    return !isShowHighPriorityBanner || adpl.adECPM.idxCurrEcpm <= adpl.adECPM.idxHighPriority;
+    return !isShowHighPriorityBanner || adpl.adECPM.indexCurrentEcpm <= adpl.adECPM.indexHighPriority;
 }
 
 void NormalBannerSlot::beforeLoadOk(AdPlacementBanner& adpl, bool /*wasLoading*/) {
-    if (adpl.isShow && adapter_.advhelper->bnCurrShow == adapter_.adsType) onLoadedRungShown();
+    if (adpl.isShow && adapter_.advhelper->bnCurrentShow == adapter_.adsType) onLoadedRungShown();
 }
 
 void NormalBannerSlot::afterLoadOk() {

@@ -12,7 +12,7 @@ namespace funfair {
 /// rectangle; the other kinds add to it.
 class BannerSlot : public Tracked {
 public:
-    /// As `getPlBanner` numbers them.
+    /// As `getPlacementBanner` numbers them.
     enum class Kind { Normal = 0, Collapsible = 1, Rectangle = 2 };
     /// Asks the plug-in to show the banner of this placement.
     using ShowCall = std::function<void(const std::string& name)>;
@@ -27,11 +27,11 @@ public:
 
     /// Begins a walk, each step of which calls the adapter's `try...` operation of the kind. A walk that is under way
     /// goes on, and answers `cb` instead.
-    virtual void load(const std::string& placement, AdCallBack cb);
+    virtual void load(const std::string& placement, AdCallback cb);
     /// For that operation: the id to ask the plug-in for. With none the load has failed.
     std::optional<std::string> takeRung(AdPlacementBanner& adpl);
     /// True, with AD_SHOW, if one had loaded before. Otherwise `cb` hears how the load ends.
-    bool show(const std::string& placement, int pos, AdCallBack cb, const ShowCall& ask);
+    bool show(const std::string& placement, int pos, AdCallback cb, const ShowCall& ask);
 
 protected:
     AdPlacementBanner* lookUp(const std::string& placement);

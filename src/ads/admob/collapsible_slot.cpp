@@ -1,7 +1,7 @@
 #include "ads/admob/collapsible_slot.h"
 
 #include "ads/ads_helper.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 
 namespace funfair {
 namespace {
@@ -17,13 +17,13 @@ constexpr int kSwitchToNormal = 2;
 
 void CollapsibleSlot::listen(FormatEvents& events) {
     BannerSlot::listen(events);
-    subscriptions_.add(events.Showed, [this](const AdReport&) { onExpanded(); });
+    subscriptions_.add(events.showed, [this](const AdReport&) { onExpanded(); });
     subscriptions_.add(events.Dismissed, std::bind_front(&CollapsibleSlot::onCollapsed, this));
     subscriptions_.add(events.Click,
                        onMainThread<const AdReport&>({this, [this](auto&) { statusShowCl = Status::Clicked; }}));
 }
 
-void CollapsibleSlot::load(const std::string& placement, AdCallBack cb) {
+void CollapsibleSlot::load(const std::string& placement, AdCallback cb) {
     if (const AdPlacementBanner* adpl = lookUp(placement); adpl && !adpl->isLoading) tShowBannerCl.reset();
     BannerSlot::load(placement, std::move(cb));
 }
@@ -35,11 +35,11 @@ void CollapsibleSlot::reload(AdPlacementBanner& adpl) {
 
 void CollapsibleSlot::runReloadTimer() {
     if (!tShowBannerCl) return;
-    const int period = adapter_.advhelper->currConfig.timeAutoReloadBannerCl;
+    const int period = adapter_.advhelper->currentConfig.timeAutoReloadBannerCl;
     if (period < kShortestReloadSeconds) return;
     *tShowBannerCl += Time::delta();
     if (*tShowBannerCl < period) return;
-    if (AdPlacementBanner* adpl = lookUp(adapter_.clPlCurrShow)) reload(*adpl);
+    if (AdPlacementBanner* adpl = lookUp(adapter_.clPlacementCurrentShow)) reload(*adpl);
 }
 
 void CollapsibleSlot::beforeLoadOk(AdPlacementBanner& adpl, bool wasLoading) {
@@ -54,38 +54,39 @@ void CollapsibleSlot::afterLoadOk() {
 }
 
 void CollapsibleSlot::afterLastRung(AdPlacementBanner& adpl) {
-    if (!isShowingCollapse) giveWay(adpl, AD_BANNER_POS(adpl.posBanner));
+    if (!isShowingCollapse) giveWay(adpl, BannerPosition(adpl.positionBanner));
 }
 
-void CollapsibleSlot::giveWay(const AdPlacementBanner& adpl, AD_BANNER_POS pos) {
+void CollapsibleSlot::giveWay(const AdPlacementBanner& adpl, BannerPosition pos) {
     AdsHelper& facade = *adapter_.advhelper;
     // A banner that the game has taken down meanwhile must not come back as another.
     const bool isWanted = adpl.isShow;
     facade.hideBannerCollapse(false);
-    if (isWanted) facade.showBanner(adpl.getPlacement, pos, facade.bnOrien, false, adapter_.bnClWidth, bnClDxCenter);
+    if (isWanted)
+        facade.showBanner(adpl.getPlacement, pos, facade.bnOrientation, false, adapter_.bnClWidth, bnClDxCenter);
 }
 
 bool CollapsibleSlot::pausesWhileExpanded() const {
-    return adapter_.advhelper->currConfig.typeAutoReloadBannerCl == 0;
+    return adapter_.advhelper->currentConfig.typeAutoReloadBannerCl == 0;
 }
 
 void CollapsibleSlot::onExpanded() {
     adapter_.advhelper->isBannerClExpand = true;
     if (statusShowCl != Status::Loaded) return;
-    ++StatusClViewShow;
+    ++statusClViewShow;
     if (pausesWhileExpanded()) tShowBannerCl.reset();
-    FIRhelper::logEvent("show_ads_banner_cletr");
+    FirebaseHelper::logEvent("show_ads_banner_cletr");
 }
 
 void CollapsibleSlot::onCollapsed(const AdReport& report) {
     const AdPlacementBanner* adpl = recordOf(report);
     if (!adpl) return;
     adapter_.advhelper->isBannerClExpand = false;
-    StatusClViewShow = std::max(StatusClViewShow - 1, 0);
-    if (flagChangecl2Nm == kKeepReloading && pausesWhileExpanded() && StatusClViewShow == 0) tShowBannerCl = 0;
+    statusClViewShow = std::max(statusClViewShow - 1, 0);
+    if (flagChangecl2Nm == kKeepReloading && pausesWhileExpanded() && statusClViewShow == 0) tShowBannerCl = 0;
     if (flagChangecl2Nm != kSwitchToNormal) return;
     tShowBannerCl.reset();
-    giveWay(*adpl, adpl->posBanner == 0 ? AD_BANNER_POS::TOP : AD_BANNER_POS::BOTTOM);
+    giveWay(*adpl, adpl->positionBanner == 0 ? BannerPosition::TOP : BannerPosition::BOTTOM);
 }
 
 }  // namespace funfair

@@ -16,7 +16,7 @@ public:
     bool isShowingCollapse = false;
 
     void listen(FormatEvents& events) override;
-    void load(const std::string& placement, AdCallBack cb) override;
+    void load(const std::string& placement, AdCallback cb) override;
     /// Call it every frame.
     void runReloadTimer();
 
@@ -32,13 +32,13 @@ private:
     void onExpanded();
     void onCollapsed(const AdReport& report);
     bool pausesWhileExpanded() const;
-    void giveWay(const AdPlacementBanner& adpl, AD_BANNER_POS pos);
+    void giveWay(const AdPlacementBanner& adpl, BannerPosition pos);
 
     /// Seconds of game time since the banner on show was loaded; none while the timer is stopped.
     std::optional<float> tShowBannerCl;
     Status statusShowCl = Status::Nothing;
     /// Expansions that have not been closed.
-    int StatusClViewShow = 0;
+    int statusClViewShow = 0;
 };
 
 }  // namespace funfair

@@ -8,18 +8,18 @@ namespace funfair {
 
 /// Where an AdMob format's placements come from, and what the log says as they are built.
 struct FormatSetUp {
-    std::string ObjectAdsCf::*text;
+    std::string ObjectAdsConfig::*text;
     const char* startLine;
     const char* failureLine;
 
-    const std::string& textFor(const AdsBase& adapter) const { return adapter.advhelper->currConfig.*text; }
+    const std::string& textFor(const AdsBase& adapter) const { return adapter.advhelper->currentConfig.*text; }
 
     /// Merges the text and the built-in entry. False if the text is damaged, or the adapter is not AdMob's.
     template <class T>
-    bool build(const AdsBase& adapter, Placements<T>& dic) const {
+    bool build(const AdsBase& adapter, Placements<T>& dictionary) const {
         if (adapter.adsType != network_id::kAdmob) return false;
         Log::debug("{}{}", startLine, textFor(adapter));
-        return addPlacementText(dic, textFor(adapter), ObjectAdsCf::builtIn(text), failureLine);
+        return addPlacementText(dictionary, textFor(adapter), ObjectAdsConfig::builtIn(text), failureLine);
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "ads/adapters/relay.h"
 #include "ads/native/ads_native_object.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/util/sdk_helpers.h"
 #include "platform/registry.h"
 
 namespace funfair {
@@ -16,24 +16,24 @@ constexpr std::size_t kMostFree = 3;
 
 }  // namespace
 
-void NativePool::load(const std::string& placement, Ref<AdsNativeObject> view, AdCallBack cb) {
-    AdPlacementNative* adpl = adapter_.getPlNt(placement);
+void NativePool::load(const std::string& placement, Ref<AdsNativeObject> view, AdCallback cb) {
+    AdPlacementNative* adpl = adapter_.getPlacementNt(placement);
     if (!adpl) return cb(AD_LOAD_FAIL);
     const auto isForView = [&](const auto& entry) { return entry.second.adNative == view; };
-    if (view && std::ranges::any_of(dicAdsNative, isForView)) return;
+    if (view && std::ranges::any_of(dictionaryAdsNative, isForView)) return;
     adapter_.tryLoadNative(*adpl, 0, view, std::move(cb));
 }
 
-void NativePool::request(AdPlacementNative& adpl, int idxId, Ref<AdsNativeObject> view, AdCallBack cb) {
+void NativePool::request(AdPlacementNative& adpl, int idxId, Ref<AdsNativeObject> view, AdCallback cb) {
     if (idxId >= std::ssize(adpl.adECPM.list)) return cb(AD_LOAD_FAIL);
     adpl.isLoading = true;
     const int idRequest = ++lastRequest_;
-    if (view) dicAdsNative[idRequest] = {view, std::move(cb)};
+    if (view) dictionaryAdsNative[idRequest] = {view, std::move(cb)};
 
     const std::string name = adpl.placement;
     const std::string unitId = adpl.adECPM.list[idxId].adsId;
     const auto loaded = [=, this](std::shared_ptr<NativeAd> ad) {
-        const AdsNativeAdmob record{std::move(ad), unitId, true, SdkUtil::CurrentTimeMilis()};
+        const AdsNativeAdmob record{std::move(ad), unitId, true, SdkHelpers::currentTimeMillis()};
         onLoaded(name, idRequest, std::make_shared<AdsNativeAdmob>(record));
     };
     const auto failed = [=, this](const std::string& /*error*/) { onFailed(name, idRequest, idxId); };
@@ -44,34 +44,35 @@ void NativePool::request(AdPlacementNative& adpl, int idxId, Ref<AdsNativeObject
 }
 
 Object4LoadNative NativePool::takeWaiting(int idRequest) {
-    const auto waiting = dicAdsNative.extract(idRequest);
+    const auto waiting = dictionaryAdsNative.extract(idRequest);
     return waiting ? waiting.mapped() : Object4LoadNative();
 }
 
 void NativePool::onLoaded(const std::string& name, int idRequest, const Ad& ad) {
-    adapter_.getPlNt(name)->isLoading = false;
+    adapter_.getPlacementNt(name)->isLoading = false;
     const Object4LoadNative waiting = takeWaiting(idRequest);
-    if (!waiting.adNative) return dicMemNew[name].listAdNativeNew.push_back(ad);
+    if (!waiting.adNative) return dictionaryMemNew[name].listAdNativeNew.push_back(ad);
 
-    AdsProcessCB::Enqueue({this, [=, this] { fill(name, waiting.adNative, ad, waiting.cbLoad); }}, kFillSeconds);
+    MainThreadQueue::enqueue({this, [=, this] { fill(name, waiting.adNative, ad, waiting.callbackLoad); }},
+                             kFillSeconds);
     // The shared preload is kept up only once somebody has asked for it.
-    const auto shared = dicMemNew.find(kSharedPreload);
-    if (shared != dicMemNew.end() && shared->second.listAdNativeNew.empty()) {
-        AdsProcessCB::Enqueue({this, [this] { load(kSharedPreload, {}, {}); }}, kRefillSeconds);
+    const auto shared = dictionaryMemNew.find(kSharedPreload);
+    if (shared != dictionaryMemNew.end() && shared->second.listAdNativeNew.empty()) {
+        MainThreadQueue::enqueue({this, [this] { load(kSharedPreload, {}, {}); }}, kRefillSeconds);
     }
 }
 
 void NativePool::onFailed(const std::string& name, int idRequest, int idxId) {
-    AdPlacementNative& adpl = *adapter_.getPlNt(name);
+    AdPlacementNative& adpl = *adapter_.getPlacementNt(name);
     adpl.isLoading = false;
     const Object4LoadNative waiting = takeWaiting(idRequest);
-    adapter_.tryLoadNative(adpl, idxId + 1, waiting.adNative, waiting.cbLoad);
+    adapter_.tryLoadNative(adpl, idxId + 1, waiting.adNative, waiting.callbackLoad);
 }
 
 NativePool::Ad NativePool::getNativeMem(const std::string& placement) {
-    for (const std::string& name : {placement, placement + "_more", {kSharedPreload}, {AdsBase::PLNtDefault}}) {
-        const auto found = dicMemNew.find(name);
-        if (found == dicMemNew.end() || found->second.listAdNativeNew.empty()) continue;
+    for (const std::string& name : {placement, placement + "_more", {kSharedPreload}, {AdsBase::placementNtDefault}}) {
+        const auto found = dictionaryMemNew.find(name);
+        if (found == dictionaryMemNew.end() || found->second.listAdNativeNew.empty()) continue;
         std::vector<Ad>& ads = found->second.listAdNativeNew;
         const Ad oldest = ads.front();
         ads.erase(ads.begin());
@@ -80,7 +81,7 @@ NativePool::Ad NativePool::getNativeMem(const std::string& placement) {
     return nullptr;
 }
 
-void NativePool::show(const std::string& placement, Ref<AdsNativeObject> view, bool isRefresh, const AdCallBack& cb) {
+void NativePool::show(const std::string& placement, Ref<AdsNativeObject> view, bool isRefresh, const AdCallback& cb) {
     if (!view) return cb(AD_LOAD_FAIL);
     if (const Ad preloaded = getNativeMem(placement)) {
         fill(placement, view, preloaded, cb);
@@ -96,9 +97,9 @@ void NativePool::show(const std::string& placement, Ref<AdsNativeObject> view, b
 }
 
 /// A fill hands the view's present advertisement back, so the view gets the new one's record only after that.
-void NativePool::fill(const std::string& placement, Ref<AdsNativeObject> view, const Ad& ad, const AdCallBack& cb) {
-    const auto onFilled = [=, this](AD_State state) {
-        state == AD_LOAD_OK ? lend(ad, *view) : dicMemNew[placement].listAdNativeNew.push_back(ad);
+void NativePool::fill(const std::string& placement, Ref<AdsNativeObject> view, const Ad& ad, const AdCallback& cb) {
+    const auto onFilled = [=, this](AdState state) {
+        state == AD_LOAD_OK ? lend(ad, *view) : dictionaryMemNew[placement].listAdNativeNew.push_back(ad);
         if (view) cb(state);
     };
     if (!view) return onFilled(AD_LOAD_FAIL);
@@ -129,7 +130,7 @@ void NativePool::takeBack(AdsNativeObject& view) {
 
 void NativePool::free(AdsNativeObject& view) {
     takeBack(view);
-    std::erase_if(dicAdsNative, [&](const auto& entry) { return entry.second.adNative.get() == &view; });
+    std::erase_if(dictionaryAdsNative, [&](const auto& entry) { return entry.second.adNative.get() == &view; });
 }
 
 void NativePool::freeAll() {
@@ -139,7 +140,7 @@ void NativePool::freeAll() {
             if (view) view->adNative = nullptr;
         }
     }
-    dicAdsNative.clear();
+    dictionaryAdsNative.clear();
 }
 
 }  // namespace funfair

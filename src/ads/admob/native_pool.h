@@ -19,11 +19,11 @@ public:
     Callback<NativeAdLoader::Payment> onPaid;
 
     /// With no view it preloads.
-    void load(const std::string& placement, Ref<AdsNativeObject> view, AdCallBack cb);
+    void load(const std::string& placement, Ref<AdsNativeObject> view, AdCallback cb);
     /// One request, for the rung `idxId`. A failure moves on to the next.
-    void request(AdPlacementNative& adpl, int idxId, Ref<AdsNativeObject> view, AdCallBack cb);
+    void request(AdPlacementNative& adpl, int idxId, Ref<AdsNativeObject> view, AdCallback cb);
     /// Fills the view from what is preloaded, or else asks for one.
-    void show(const std::string& placement, Ref<AdsNativeObject> view, bool isRefresh, const AdCallBack& cb);
+    void show(const std::string& placement, Ref<AdsNativeObject> view, bool isRefresh, const AdCallback& cb);
     /// Takes the view's advertisement back, and forgets that the view waits for one.
     void free(AdsNativeObject& view);
     void freeAll();
@@ -39,16 +39,16 @@ private:
     void onFailed(const std::string& name, int idRequest, int idxId);
     Object4LoadNative takeWaiting(int idRequest);
     Ad getNativeMem(const std::string& placement);
-    void fill(const std::string& placement, Ref<AdsNativeObject> view, const Ad& ad, const AdCallBack& cb);
+    void fill(const std::string& placement, Ref<AdsNativeObject> view, const Ad& ad, const AdCallback& cb);
     void lend(const Ad& ad, AdsNativeObject& view);
     void takeBack(AdsNativeObject& view);
 
     AdsBase& adapter_;
     int lastRequest_ = 0;
     /// The views that wait, by request.
-    std::map<int, Object4LoadNative> dicAdsNative;
+    std::map<int, Object4LoadNative> dictionaryAdsNative;
     // Oldest first.
-    std::map<std::string, AdsNativeMemAdmob> dicMemNew;
+    std::map<std::string, AdsNativeMemAdmob> dictionaryMemNew;
     std::vector<Loan> listAdNativeUse;
     std::deque<Ad> listAdNativeFree;
 };

@@ -4,8 +4,8 @@
 
 #include "ads/adapters/show_counters.h"
 #include "ads/admob/ads_admob_my.h"
-#include "analytics/fir_helper.h"
-#include "foundation/startup/sdk_manager.h"
+#include "analytics/firebase_helper.h"
+#include "foundation/startup/launcher.h"
 
 namespace funfair {
 namespace {
@@ -38,8 +38,8 @@ constexpr std::int64_t kPluginUnitsPerMicro = 1000;
 }  // namespace
 
 void logAdmobPayment(PaidAdType type, const AdReport& report) {
-    FIRhelper::logEventAdsPaidAdmob(static_cast<int>(type), report.adsId, report.precisionType, report.currencyCode,
-                                    report.valueMicros);
+    FirebaseHelper::logEventAdsPaidAdmob(static_cast<int>(type), report.adsId, report.precisionType,
+                                         report.currencyCode, report.valueMicros);
 }
 
 void AdsAdmobMy::reportRevenue(BridgeEvents& events) {
@@ -61,7 +61,7 @@ void AdsAdmobMy::reportRevenue(BridgeEvents& events) {
 
 /// So that no app-open advertisement greets a player who comes back from the advertiser.
 void AdsAdmobMy::reportClicks(BridgeEvents& events) {
-    const auto onClick = [](auto&&...) { SDKManager::Instance->onClickAd(); };
+    const auto onClick = [](auto&&...) { Launcher::Instance->onClickAd(); };
     for (FormatEvents* banner : {&events.onBN, &events.onBNCl, &events.onBNRect}) {
         subscriptions_.add(banner->Click, onMainThread<const AdReport&>({this, onClick}));
     }
@@ -70,11 +70,12 @@ void AdsAdmobMy::reportClicks(BridgeEvents& events) {
 
 void AdsAdmobMy::reportNativeFull(FormatEvents& events) {
     subscriptions_.add(events.Loaded, [this](const AdReport& report) {
-        FIRhelper::logEvent(dicPLNtFull.contains(report.placement) ? "admob_nt_rq1" : "admob_nt_rq2");
+        FirebaseHelper::logEvent(dictionaryPlacementNtFull.contains(report.placement) ? "admob_nt_rq1"
+                                                                                      : "admob_nt_rq2");
     });
-    subscriptions_.add(events.Impresstion, [](const AdReport&) { FIRhelper::logEvent("admob_nt_imp"); });
+    subscriptions_.add(events.Impresstion, [](const AdReport&) { FirebaseHelper::logEvent("admob_nt_imp"); });
     const auto onClick = [this](const AdReport&) {
-        FIRhelper::logEvent(isFullNt2 ? "show_ads_full2_nt_click" : "show_ads_full_nt_click");
+        FirebaseHelper::logEvent(isFullNt2 ? "show_ads_full2_nt_click" : "show_ads_full_nt_click");
     };
     subscriptions_.add(events.Click, onMainThread<const AdReport&>({this, onClick}));
 }

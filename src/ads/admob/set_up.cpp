@@ -8,23 +8,23 @@
 namespace funfair {
 namespace {
 
-using Cf = ObjectAdsCf;
+using Cf = ObjectAdsConfig;
 
-constexpr FormatSetUp kOpenAd{&Cf::adCfPlacementOpen, "ads full admobmy init adCfPlacementOpen=",
+constexpr FormatSetUp kOpenAd{&Cf::adConfigPlacementOpen, "ads full admobmy init adCfPlacementOpen=",
                               "mysdk: ads full openad admobmy initopenad ex="};
-constexpr FormatSetUp kBanner{&Cf::adCfPlacementBanner,
+constexpr FormatSetUp kBanner{&Cf::adConfigPlacementBanner,
                               "mysdk: ads bn admobmy adCfPlacementBanner=", "mysdk: ads bn admobmy initBanner ex="};
-constexpr FormatSetUp kCollapsible{&Cf::adCfPlacementCollapse, "mysdk: ads bncl admobmy adCfPlacementCollapse=",
+constexpr FormatSetUp kCollapsible{&Cf::adConfigPlacementCollapse, "mysdk: ads bncl admobmy adCfPlacementCollapse=",
                                    "mysdk: ads bncl admobmy initBanner collapse ex="};
-constexpr FormatSetUp kRectangle{&Cf::adCfPlacementRect, "mysdk: ads rect admobmy adCfPlacementRect=",
+constexpr FormatSetUp kRectangle{&Cf::adConfigPlacementRect, "mysdk: ads rect admobmy adCfPlacementRect=",
                                  "mysdk: ads rect admobmy initBanner Rect ex="};
-constexpr FormatSetUp kNative{&Cf::adCfPlacementNative, "ads native admobmy init stepFloorECPMNative=",
+constexpr FormatSetUp kNative{&Cf::adConfigPlacementNative, "ads native admobmy init stepFloorECPMNative=",
                               "mysdk: ads native admobmy initBanner ex="};
-constexpr FormatSetUp kNativeFull{&Cf::adCfPlacementNtFull, "ads full nt admobmy init adCfPlacementNativeFull=",
+constexpr FormatSetUp kNativeFull{&Cf::adConfigPlacementNtFull, "ads full nt admobmy init adCfPlacementNativeFull=",
                                   "mysdk: ads full nt admobmy initNativeFull ex="};
-constexpr FormatSetUp kFull{&Cf::adCfPlacementFull,
+constexpr FormatSetUp kFull{&Cf::adConfigPlacementFull,
                             "ads full admobmy init adCfPlacementFull=", "mysdk: ads full admobmy initFull ex="};
-constexpr FormatSetUp kGift{&Cf::adCfPlacementGift,
+constexpr FormatSetUp kGift{&Cf::adConfigPlacementGift,
                             "ads gift admobmy init adCfPlacementGift=", "mysdk: ads gift admobmy initGift ex="};
 
 constexpr std::string_view kPreloadSuffix = "_more";
@@ -44,64 +44,64 @@ void AdsAdmobMy::onFirstFrame() {
     reportRevenue(events);
     reportClicks(events);
     reportNativeFull(events.onNativeFull);
-    InitAds();
+    initAds();
 }
 
-void AdsAdmobMy::InitAds() {
+void AdsAdmobMy::initAds() {
     isEnable = true;
     if (!std::exchange(isdoinit, false)) return;
-    AdsAdmobMyBridge::Instance->Initialize();
-    kOpenAd.build(*this, dicPLOpenAd);
-    kBanner.build(*this, dicPLBanner);
-    kCollapsible.build(*this, dicPLCl);
-    kRectangle.build(*this, dicPLRect);
+    AdsAdmobMyBridge::Instance->initialize();
+    kOpenAd.build(*this, dictionaryPlacementOpenAd);
+    kBanner.build(*this, dictionaryPlacementBanner);
+    kCollapsible.build(*this, dictionaryPlacementCl);
+    kRectangle.build(*this, dictionaryPlacementRect);
     initNative();
     initNativeFull();
-    kFull.build(*this, dicPLFull);
-    kGift.build(*this, dicPLGift);
+    kFull.build(*this, dictionaryPlacementFull);
+    kGift.build(*this, dictionaryPlacementGift);
     fullAdNetwork = giftAdNetwork = "admob";
 }
 
 void AdsAdmobMy::checkFloorInitRemote() {
-    const auto rebuildIfChanged = [this](bool& isNew, const FormatSetUp& format, auto& dic) {
-        isNew = changesLadders(dic, format.textFor(*this));
-        if (isNew) format.build(*this, dic);
+    const auto rebuildIfChanged = [this](bool& isNew, const FormatSetUp& format, auto& dictionary) {
+        isNew = changesLadders(dictionary, format.textFor(*this));
+        if (isNew) format.build(*this, dictionary);
     };
-    rebuildIfChanged(openAd_.isNew, kOpenAd, dicPLOpenAd);
-    rebuildIfChanged(banner_.isNew, kBanner, dicPLBanner);
-    rebuildIfChanged(collapsible_.isNew, kCollapsible, dicPLCl);
-    rebuildIfChanged(rectangle_.isNew, kRectangle, dicPLRect);
+    rebuildIfChanged(openAd_.isNew, kOpenAd, dictionaryPlacementOpenAd);
+    rebuildIfChanged(banner_.isNew, kBanner, dictionaryPlacementBanner);
+    rebuildIfChanged(collapsible_.isNew, kCollapsible, dictionaryPlacementCl);
+    rebuildIfChanged(rectangle_.isNew, kRectangle, dictionaryPlacementRect);
     initNative();
-    nativeFull_.isNew = changesLadders(dicPLNtFull, kNativeFull.textFor(*this));
+    nativeFull_.isNew = changesLadders(dictionaryPlacementNtFull, kNativeFull.textFor(*this));
     if (nativeFull_.isNew) initNativeFull();
-    rebuildIfChanged(full_.isNew, kFull, dicPLFull);
-    rebuildIfChanged(gift_.isNew, kGift, dicPLGift);
+    rebuildIfChanged(full_.isNew, kFull, dictionaryPlacementFull);
+    rebuildIfChanged(gift_.isNew, kGift, dictionaryPlacementGift);
 }
 
 /// Each placement gets a companion, under whose name the advertisement of its next show is preloaded.
 void AdsAdmobMy::initNative() {
-    if (!kNative.build(*this, dicPLNative)) return;
+    if (!kNative.build(*this, dictionaryPlacementNative)) return;
     std::vector<const AdPlacementNative*> models;
-    for (const auto& [name, adpl] : dicPLNative) {
+    for (const auto& [name, adpl] : dictionaryPlacementNative) {
         if (!name.ends_with(kPreloadSuffix)) models.push_back(adpl.get());
     }
     for (const AdPlacementNative* model : models) {
-        deriveCompanion(dicPLNative, *model, model->placement + std::string(kPreloadSuffix));
+        deriveCompanion(dictionaryPlacementNative, *model, model->placement + std::string(kPreloadSuffix));
     }
-    Log::debug("mysdk: ads native admobmy init dicPLNative={}", dicPLNative.size());
+    Log::debug("mysdk: ads native admobmy init dicPLNative={}", dictionaryPlacementNative.size());
 }
 
 void AdsAdmobMy::initNativeFull() {
-    if (!kNativeFull.build(*this, dicPLNtFull)) return;
-    deriveSecondDefault(dicPLNtFull, kNativeFull.textFor(*this));
-    setCfNtFull(Settings::getString("mem_cf_ntfull_lic", "30,105,70,2,10"));
+    if (!kNativeFull.build(*this, dictionaryPlacementNtFull)) return;
+    deriveSecondDefault(dictionaryPlacementNtFull, kNativeFull.textFor(*this));
+    setConfigNtFull(Settings::getString("mem_cf_ntfull_lic", "30,105,70,2,10"));
 }
 
-void AdsAdmobMy::setCfNtFull(const std::string& text) {
+void AdsAdmobMy::setConfigNtFull(const std::string& text) {
     const std::vector<std::string> parts = strings::split(text, ",");
     if (parts.size() != kClickDefaults.size()) return;
     const auto value = [&](int index) { return strings::toInt(parts[index]).value_or(kClickDefaults[index]); };
-    AdsAdmobMyBridge::Instance->setCfNtFull(value(0), value(1), value(2), value(3), value(4));
+    AdsAdmobMyBridge::Instance->setConfigNtFull(value(0), value(1), value(2), value(3), value(4));
 }
 
 }  // namespace funfair

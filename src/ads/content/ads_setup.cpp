@@ -9,7 +9,7 @@ namespace funfair {
 
 void addAds(Object& sdk) {
     auto& ads = addFacadeWithNetworks(sdk);
-    ads.OpenAdIdAndroid = ObjectAdsCf::builtInAdmobId(&ObjectAdsCf::adCfPlacementOpen);
+    ads.openAdIdAndroid = ObjectAdsConfig::builtInAdmobId(&ObjectAdsConfig::adConfigPlacementOpen);
     addAdOverlays(ads);
     sdk.addChild(GameAdsHelperBridge::kObjectName).add<GameAdsHelperBridge>();
 }

@@ -70,17 +70,17 @@ AdsNativeObject& buildView(Object& slot, const CardLayout& layout) {
     auto& view = card.add<AdsNativeObject>();
     view.boxCollider = card.add<ui::Button>();
 
-    view.contentImg = roundedPicture(card, layout.picture, 26);
-    adTag(view.contentImg, {52, -38});
-    view.adChoicesLogoImg = ui::picture(view.contentImg, "emoji/ℹ️", ui::topRight({-32, -32}, {40, 40}));
+    view.contentImage = roundedPicture(card, layout.picture, 26);
+    adTag(view.contentImage, {52, -38});
+    view.adChoicesLogoImage = ui::picture(view.contentImage, "emoji/ℹ️", ui::topRight({-32, -32}, {40, 40}));
 
-    view.iconImg = roundedPicture(card, layout.icon, 18);
-    view.headlineTxt = plainText(card, layout.headline, 48);
-    view.bodyTxt = plainText(card, layout.body, kit::kSmallText, true);
-    view.starRatingImg = ui::picture(card, starStrip(), layout.stars);
-    view.starRatingImg->colour = palette::orange;
-    view.starRatingTxt = plainText(card, layout.rating, kit::kSmallText);
-    view.callActionTxt = callToAction(card, layout.action);
+    view.iconImage = roundedPicture(card, layout.icon, 18);
+    view.headlineText = plainText(card, layout.headline, 48);
+    view.bodyText = plainText(card, layout.body, kit::kSmallText, true);
+    view.starRatingImage = ui::picture(card, starStrip(), layout.stars);
+    view.starRatingImage->colour = palette::orange;
+    view.starRatingText = plainText(card, layout.rating, kit::kSmallText);
+    view.callActionText = callToAction(card, layout.action);
 
     view.btntGame = ui::button(card, "promoted_game");
     card.setActive(false);
@@ -89,7 +89,7 @@ AdsNativeObject& buildView(Object& slot, const CardLayout& layout) {
 
 }  // namespace
 
-AdsNativeWrapper& nativeSlot(ui::Parent parent, E_PlacementNative placement, const ui::Place& place,
+AdsNativeWrapper& nativeSlot(ui::Parent parent, NativePlacement placement, const ui::Place& place,
                              MyAdNativeOrient orientation) {
     const CardLayout& layout = orientation == MyAdNativeOrient::Horizontal ? kWide : kUpright;
     ui::Box& box = ui::box(parent, "Native slot", place);
@@ -100,7 +100,7 @@ AdsNativeWrapper& nativeSlot(ui::Parent parent, E_PlacementNative placement, con
     slot.setActive(false);
     auto& wrapper = slot.add<AdsNativeWrapper>();
     wrapper.placement = placement;
-    wrapper.AdOrientation = orientation;
+    wrapper.adOrientation = orientation;
     wrapper.adNativeObject = buildView(slot, layout);
 
     kit::foldWith(box, wrapper.adNativeObject->object());

@@ -49,7 +49,7 @@ AdsHelper& addFacadeWithNetworks(Object& sdk) {
         ads.*field = adapter;
     }
     ads.adsIron->android_app_id = kIronSourceKey.text();
-    ads.adsAdmobMy->android_native_id = ObjectAdsCf::builtInAdmobId(&ObjectAdsCf::adCfPlacementNative);
+    ads.adsAdmobMy->android_native_id = ObjectAdsConfig::builtInAdmobId(&ObjectAdsConfig::adConfigPlacementNative);
     return ads;
 }
 

@@ -1,6 +1,6 @@
 #include "ads/content/overlays.h"
 
-#include "ads/overlays/ads_editor_ctr.h"
+#include "ads/overlays/ads_editor_controller.h"
 #include "engine/scene/resources.h"
 #include "kit/widgets/widgets.h"
 
@@ -30,7 +30,7 @@ Page substitutePage(Object& pages, std::string name, std::string_view emoji, std
     return {root, picture, label, close};
 }
 
-LoadingAdsCtr& loadingOverlay(ui::Parent parent) {
+LoadingAdsController& loadingOverlay(ui::Parent parent) {
     Object& holder = ui::box(parent, "Waiting").object();
     kit::dimmer(holder);
     auto& panel = kit::panel(holder, ui::centre({}, {700, 440}));
@@ -38,42 +38,42 @@ LoadingAdsCtr& loadingOverlay(ui::Parent parent) {
     kit::spin(kit::icon(panel, "🍭", ui::centre({0, 60}, {180, 180})), 240);
     kit::inkText(panel, "One moment...", ui::centre({0, -115}, {600, 80}), 60);
     holder.setActive(false);
-    return panel.object().add<LoadingAdsCtr>();
+    return panel.object().add<LoadingAdsController>();
 }
 
 void buildAdsEditor(Object& root) {
-    auto& editor = root.add<AdsEditorCtr>();
+    auto& editor = root.add<AdsEditorController>();
     auto& canvas = ui::canvas(root, "Canvas", {.order = kOverlayOrder});
     Object& pages = ui::box(canvas, "Pages").object();
     pages.setActive(false);
     editor.adsEditor = pages;
 
     const Page full = substitutePage(pages, "Interstitial", "🎪", "INTERVAL", palette::sky);
-    editor.fullEditor = full.root.add<FullEditorCtr>();
+    editor.fullEditor = full.root.add<FullEditorController>();
     editor.fullEditor->bt = full.close;
     editor.fullEditor->img = full.picture;
     editor.fullEditor->txt = full.title;
 
     const Page gift = substitutePage(pages, "Rewarded", "🎁", "WATCH AND WIN", palette::pink);
-    editor.giftEditor = gift.root.add<GiftEditorCtr>();
+    editor.giftEditor = gift.root.add<GiftEditorController>();
     editor.giftEditor->txt = gift.title;
 
-    editor.loadingAdsCtr = loadingOverlay(canvas);
+    editor.loadingAdsController = loadingOverlay(canvas);
 }
 
 }  // namespace
 
 void addAdOverlays(AdsHelper& ads) {
     auto& canvas = ui::canvas(ads, "Ad overlays", {.order = kOverlayOrder});
-    ads.ImgBgBanner = ui::panel(canvas, ui::bottomBand(kit::kBannerHeight), palette::ink).object();
-    ads.ImgBgBanner->setActive(false);
+    ads.imageBgBanner = ui::panel(canvas, ui::bottomBand(kit::kBannerHeight), palette::ink).object();
+    ads.imageBgBanner->setActive(false);
 
     ads.bgFullGift = kit::wallpaper(canvas, palette::ink, palette::ink).object();
     auto& close = kit::iconButton(ads.bgFullGift, "close", "✖️", ui::topRight({-110, -110}), kit::Role::Danger);
     close.onClick.add(&ads, [&ads] { ads.onclickCloseFullGift(true, true, false, false, false); });
     ads.bgFullGift->setActive(false);
 
-    resources::addTemplate(AdsEditorCtr::kTemplatePath, buildAdsEditor);
+    resources::addTemplate(AdsEditorController::kTemplatePath, buildAdsEditor);
 }
 
 }  // namespace funfair

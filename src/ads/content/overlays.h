@@ -4,7 +4,7 @@
 
 namespace funfair {
 
-/// Gives the facade its cover and its banner backing, both hidden, and registers the template of AdsEditorCtr.
+/// Gives the facade its cover and its banner backing, both hidden, and registers the template of AdsEditorController.
 void addAdOverlays(AdsHelper& ads);
 
 }  // namespace funfair

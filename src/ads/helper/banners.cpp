@@ -3,13 +3,13 @@
 #include "ads/ads_base.h"
 #include "ads/ads_helper.h"
 #include "ads/placement_names.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/core/screen.h"
 #include "engine/net/http.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/box.h"
-#include "foundation/settings/game_res.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/util/sdk_helpers.h"
 
 namespace funfair {
 namespace {
@@ -28,26 +28,27 @@ void hide(Ref<Object> backing) {
 }
 
 std::int64_t unixSeconds() {
-    return SdkUtil::CurrentTimeMilis() / 1000;
+    return SdkHelpers::currentTimeMillis() / 1000;
 }
 
 }  // namespace
 
 float AdsHelper::getBannerSize(int bannersize) {
-    return SdkUtil::ScreenDpi() * bannersize / kDpPerInch;
+    return SdkHelpers::screenDpi() * bannersize / kDpPerInch;
 }
 
-void AdsHelper::showBanner(std::string_view name, AD_BANNER_POS location, App_Open_ad_Orien orien, bool isCollapse,
-                           int width, float dxCenter) {
+void AdsHelper::showBanner(std::string_view name, BannerPosition location, AppOpenAdOrientation orientation,
+                           bool isCollapse, int width, float dxCenter) {
     const std::string placement = withPrefixFor("cl_", "bn_", name);
-    hide(ImgBgBanner);
-    if (isBarred(kBanners) || SdkUtil::getAndroidBuildVersion() < Settings::getInt("android_build_ver_show_bn")) return;
+    hide(imageBgBanner);
+    if (isBarred(kBanners) || SdkHelpers::getAndroidBuildVersion() < Settings::getInt("android_build_ver_show_bn"))
+        return;
     placeBannerBacking(location, width);
 
     banner_ = {placement, location, static_cast<float>(width), dxCenter, 0, !isInitSuc};
     isShowBanner = true;
     bnIsCl = false;
-    bnOrien = orien;
+    bnOrientation = orientation;
     bnNmIsCl = isCollapse;
     if (bannerOrder().isEmpty()) buildBannerOrder();
     walkBN.beginLoad(bannerOrder());
@@ -55,25 +56,25 @@ void AdsHelper::showBanner(std::string_view name, AD_BANNER_POS location, App_Op
 }
 
 void AdsHelper::replayBanner(bool isCollapse) {
-    showBanner(banner_.placement, banner_.pos, bnOrien, isCollapse, banner_.width, banner_.dxCenter);
+    showBanner(banner_.placement, banner_.pos, bnOrientation, isCollapse, banner_.width, banner_.dxCenter);
 }
 
-void AdsHelper::placeBannerBacking(AD_BANNER_POS location, int width) {
-    if (!ImgBgBanner || width <= 0) return;
+void AdsHelper::placeBannerBacking(BannerPosition location, int width) {
+    if (!imageBgBanner || width <= 0) return;
     const float dx = (getBannerSize(width) / 2 + kBackingMargin) / Screen::width();
     const float dy = (getBannerSize(kBannerHeightDp) + kBackingMargin) / Screen::height();
-    const float bottom = location == AD_BANNER_POS::TOP ? 1 - dy : 0;
-    ImgBgBanner->get<ui::Box>()->setPlace(ui::region({0.5f - dx, bottom}, {0.5f + dx, bottom + dy}));
+    const float bottom = location == BannerPosition::TOP ? 1 - dy : 0;
+    imageBgBanner->get<ui::Box>()->setPlace(ui::region({0.5f - dx, bottom}, {0.5f + dx, bottom + dy}));
 }
 
 /// Asks the next network of the walk.
 void AdsHelper::showBNCircle(const std::string& placement, bool isCollapse) {
     const std::optional<int> id = walkBN.nextBanner(bannerOrder());
-    if (!id) return FIRhelper::logEvent("ErrShowBanner");
+    if (!id) return FirebaseHelper::logEvent("ErrShowBanner");
 
     const Ref<AdsBase> adapter = *listAds.find(*id);
-    bnCurrShow = adapter->adsType;
-    const auto onState = [=, this](AD_State state) { onBannerState(placement, isCollapse, state); };
+    bnCurrentShow = adapter->adsType;
+    const auto onState = [=, this](AdState state) { onBannerState(placement, isCollapse, state); };
     adapter->showBanner(placement, isCollapse, static_cast<int>(banner_.pos), banner_.width, {this, onState},
                         banner_.dxCenter);
     if (isShowBanner && isCollapse && !bnIsCl && adsAdmobMy) adsAdmobMy->loadNtCl(placement, {});
@@ -83,7 +84,7 @@ void AdsHelper::showBNCircle(const std::string& placement, bool isCollapse) {
     }
 }
 
-void AdsHelper::onBannerState(const std::string& placement, bool isCollapse, AD_State state) {
+void AdsHelper::onBannerState(const std::string& placement, bool isCollapse, AdState state) {
     if (state == AD_LOAD_FAIL && isShowBanner) return showBNCircle(placement, isCollapse);
     if (state != AD_LOAD_OK) return;
     if (bnIsCl) return hideBanner();
@@ -122,7 +123,7 @@ void AdsHelper::onBannerLoadFail(int /*adsType*/) {
 
 void AdsHelper::onGetBanner(int adType, Rect rect) {
     Log::debug("aaaaa=(x:{}, y:{}, width:{}, height:{})", rect.min.x, rect.min.y, rect.size().x, rect.size().y);
-    CBGetHighBanner(adType, rect);
+    callbackGetHighBanner(adType, rect);
 }
 
 void AdsHelper::hideOtherBanner(int typeAdsShow) {
@@ -140,7 +141,7 @@ void AdsHelper::destroyBanner() {
 }
 
 void AdsHelper::takeBannerDown(bool isDestroy) {
-    hide(ImgBgBanner);
+    hide(imageBgBanner);
     isShowBanner = banner_.isWaiting = false;
     for (const auto& [id, adapter] : listAds) {
         adapter->hideBanner();
@@ -149,23 +150,24 @@ void AdsHelper::takeBannerDown(bool isDestroy) {
     if (adsAdmobMy) adsAdmobMy->hideNtCl();
 }
 
-bool AdsHelper::showBannerCollapse(std::string_view name, std::string bnPlReplace, AD_BANNER_POS location,
-                                   App_Open_ad_Orien orien, int width, float dxCenter, int dfFlagShow, int lvShow) {
+bool AdsHelper::showBannerCollapse(std::string_view name, std::string bnPlReplace, BannerPosition location,
+                                   AppOpenAdOrientation orientation, int width, float dxCenter, int dfFlagShow,
+                                   int lvShow) {
     const std::string placement = withPrefix("cl_", name);
     if (isBarred(kBanners)) {
-        hide(ImgBgBanner);
+        hide(imageBgBanner);
         return false;
     }
     collapsible_ = {placement, location, static_cast<float>(width), dxCenter, 0, collapsible_.isWaiting};
     banner_.placement = bnPlReplace;
-    bnOrien = orien;
+    bnOrientation = orientation;
     const auto showNormal = [=, this](bool asStandIn) {
-        showBanner(bnPlReplace, location, orien, false, width, dxCenter);
+        showBanner(bnPlReplace, location, orientation, false, width, dxCenter);
         if (asStandIn) bnIsCl = true;
         return asStandIn;
     };
 
-    AdCfPlacement* rule = getCfAdsPlacement(placement, dfFlagShow);
+    AdConfigPlacement* rule = getConfigAdsPlacement(placement, dfFlagShow);
     if (!rule || rule->flagShow == 0) {
         hideBannerCollapse(false);
         return showNormal(false);
@@ -176,7 +178,7 @@ bool AdsHelper::showBannerCollapse(std::string_view name, std::string bnPlReplac
     bnIsCl = true;
     if (!adsAdmobMy) return showNormal(false);
 
-    const auto onState = [this, showNormal, hasFailed = std::make_shared<bool>()](AD_State state) {
+    const auto onState = [this, showNormal, hasFailed = std::make_shared<bool>()](AdState state) {
         if (state == AD_LOAD_OK) return bnIsCl ? hideBanner() : hideBannerCollapse(false);
         if (state == AD_LOAD_FAIL && !std::exchange(*hasFailed, true)) showNormal(true);
     };
@@ -191,12 +193,12 @@ bool AdsHelper::showBannerCollapse(std::string_view name, std::string bnPlReplac
 }
 
 /// The gates of a collapsible banner. It counts the request.
-bool AdsHelper::passesCollapseRule(AdCfPlacement& rule, int lvShow) {
-    const int level = GameRes::GetLevel(Level_type::Normal);
-    if (level < rule.lvStart) return false;
+bool AdsHelper::passesCollapseRule(AdConfigPlacement& rule, int lvShow) {
+    const int level = GameResources::getLevel(LevelType::Normal);
+    if (level < rule.levelStart) return false;
     if (lvShow == -1) lvShow = level;
-    if (lvShow != rule.lv4countShow) {
-        rule.lv4countShow = lvShow;
+    if (lvShow != rule.level4countShow) {
+        rule.level4countShow = lvShow;
         rule.countshow = 0;
     } else if (rule.countshow > rule.maxShow) {
         return false;
@@ -205,22 +207,22 @@ bool AdsHelper::passesCollapseRule(AdCfPlacement& rule, int lvShow) {
     if (rule.apply_interval != 1) return true;
 
     ++deltaloverCountCl;
-    for (const IntervalLevelShowfull& interval : currConfig.clListIntervalShow) {
+    for (const IntervalLevelShowfull& interval : currentConfig.clListIntervalShow) {
         if (interval.startlevel <= lvShow && lvShow < interval.endLevel)
             return deltaloverCountCl >= interval.deltal4Show;
     }
     return true;
 }
 
-void AdsHelper::loadBannerCollapse(std::string_view name, App_Open_ad_Orien, int /*width*/, float /*dxCenter*/,
+void AdsHelper::loadBannerCollapse(std::string_view name, AppOpenAdOrientation, int /*width*/, float /*dxCenter*/,
                                    int dfFlagShow, int lvShow) {
     const std::string placement = withPrefix("cl_", name);
     if (isBarred(kBanners)) return;
-    const AdCfPlacement* rule = getCfAdsPlacement(placement, dfFlagShow);
+    const AdConfigPlacement* rule = getConfigAdsPlacement(placement, dfFlagShow);
     if (!rule || !isInitSuc || rule->flagShow <= 0 || !adsAdmobMy) return;
-    const int level = GameRes::GetLevel(Level_type::Normal);
-    if (level < rule->lvStart) return;
-    if ((lvShow == -1 ? level : lvShow) == rule->lv4countShow && rule->countshow > rule->maxShow) return;
+    const int level = GameResources::getLevel(LevelType::Normal);
+    if (level < rule->levelStart) return;
+    if ((lvShow == -1 ? level : lvShow) == rule->level4countShow && rule->countshow > rule->maxShow) return;
     if (rule->typeAd != 0) return adsAdmobMy->loadNtCl(placement, {});
     adsAdmobMy->loadCollapseBanner(placement, {});
 }
@@ -232,16 +234,16 @@ void AdsHelper::hideBannerCollapse(bool isDestroy) {
     adsAdmobMy->hideCollapseBanner();
 }
 
-void AdsHelper::showBannerRect(std::string_view name, AD_BANNER_POS location, float width, float dxCenter,
+void AdsHelper::showBannerRect(std::string_view name, BannerPosition location, float width, float dxCenter,
                                float dyVertical, int dfFlagShow) {
     const std::string placement = withPrefix("rect_", name);
     if (isBarred(kBanners)) return;
-    const AdCfPlacement* rule = getCfAdsPlacement(placement, dfFlagShow);
+    const AdConfigPlacement* rule = getConfigAdsPlacement(placement, dfFlagShow);
     if (!rule || rule->flagShow == 0) return;
     rectangle_ = {placement, location, width, dxCenter, dyVertical, !isInitSuc};
     if (!isInitSuc || !adsAdmobMy) return;
     adsAdmobMy->showRectBanner(placement, static_cast<int>(location), width, dxCenter, dyVertical,
-                               {this, [](AD_State) {}});
+                               {this, [](AdState) {}});
 }
 
 void AdsHelper::hideBannerRect() {
@@ -253,8 +255,8 @@ void AdsHelper::onAdsInitSuc() {
     isInitSuc = true;
     if (std::exchange(banner_.isWaiting, false)) replayBanner(bnNmIsCl);
     if (std::exchange(collapsible_.isWaiting, false)) {
-        showBannerCollapse(collapsible_.placement, banner_.placement, collapsible_.pos, bnOrien, collapsible_.width,
-                           collapsible_.dxCenter);
+        showBannerCollapse(collapsible_.placement, banner_.placement, collapsible_.pos, bnOrientation,
+                           collapsible_.width, collapsible_.dxCenter);
     }
     if (std::exchange(rectangle_.isWaiting, false)) {
         showBannerRect(rectangle_.placement, rectangle_.pos, rectangle_.width, rectangle_.dxCenter,

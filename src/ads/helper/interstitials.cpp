@@ -7,9 +7,9 @@
 #include "ads/placement_names.h"
 #include "analytics/adjust_helper.h"
 #include "analytics/analytic_common_param.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "foundation/server/log_event_api.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/startup/launcher.h"
 
 namespace funfair {
 
@@ -43,14 +43,14 @@ NetworkOrder orderOf(const StepLevelShowfull& rule) {
 }  // namespace
 
 bool AdsHelper::showFull(std::string_view name, int level, int /*typeShowImg*/, int typeShowOnPlaying, bool isShowLoad,
-                         bool ischecknumover, AdCallBack cb, bool isCheckDeltaTime, bool isAllowShow2) {
+                         bool ischecknumover, AdCallback cb, bool isCheckDeltaTime, bool isAllowShow2) {
     const std::string placement = withPrefix("full_", name);
     if (isBarred(kInterstitials) || isRemoveAdsInterval()) return false;
-    if (typeShowOnPlaying > 0 && currConfig.fullShowPlaying != 1) return false;
+    if (typeShowOnPlaying > 0 && currentConfig.fullShowPlaying != 1) return false;
     if (!passesLock()) return false;
-    const bool isSplash = placement == AdsBase::PLFullSplash;
+    const bool isSplash = placement == AdsBase::placementFullSplash;
     if (!isSplash && ischecknumover && ++deltaloverCountFull < everyNthFull(level)) return false;
-    const int flagShow = getCfAdsPlacement(placement, 1)->flagShow;
+    const int flagShow = getConfigAdsPlacement(placement, 1)->flagShow;
     if (flagShow <= 0) return false;
 
     walkFull.keepInRange(fullOrder());
@@ -67,27 +67,27 @@ bool AdsHelper::showFull(std::string_view name, int level, int /*typeShowImg*/, 
     return false;
 }
 
-bool AdsHelper::startFull(const FullRequest& request, int level, int kind, AdCallBack cb) {
+bool AdsHelper::startFull(const FullRequest& request, int level, int kind, AdCallback cb) {
     const std::string& placement = request.placement;
-    FIRhelper::logEvent("show_ads_full_call");
-    if (placement == AdsBase::PLFullSplash) FIRhelper::logEvent("show_ads_full_resume_call");
-    _cbFullShow = cb;
-    levelCurr4Full = level;
+    FirebaseHelper::logEvent("show_ads_full_call");
+    if (placement == AdsBase::placementFullSplash) FirebaseHelper::logEvent("show_ads_full_resume_call");
+    _callbackFullShow = cb;
+    levelCurrent4Full = level;
     nameShowFullGift = fullWillShow(placement, level);
     statusAds2 = 0;
 
     const float delay = full2WillShow(placement, level).empty() ? 0 : kDelayForSecond;
     if (!showFullCircle(request, level, kind, delay)) {
         logIfOffline("show_ads_full_fail_not_con");
-        _cbFullShow = {};
+        _callbackFullShow = {};
         return false;
     }
 
-    if (placement == AdsBase::PLFullSplash) FIRhelper::logEvent("show_ads_full_resume");
+    if (placement == AdsBase::placementFullSplash) FirebaseHelper::logEvent("show_ads_full_resume");
     deltaloverCountFull = 0;
-    AdjustHelper::LogEvent(AdjustEventName::AdsFull);
-    AdjustHelper::LogEvent(AdjustEventName::AdsTotal);
-    Myapi::LogEventApi::Instance().LogAds(AdsTypeLog::Interstitial, placement);
+    AdjustHelper::logEvent(AdjustEventName::AdsFull);
+    AdjustHelper::logEvent(AdjustEventName::AdsTotal);
+    Myapi::LogEventApi::Instance().logAds(AdsTypeLog::Interstitial, placement);
     armFullMissTimer();
     ++statusAds2;
     if (request.mayAddSecond && addsSecondAt(Moment::FullStart)) {
@@ -96,7 +96,7 @@ bool AdsHelper::startFull(const FullRequest& request, int level, int kind, AdCal
     }
     AnalyticCommonParam::countShowAdsFull.set(countOneMore(kFullShows));
     checkLogVipAds();
-    CBShowFullGift(1);
+    callbackShowFullGift(1);
     return true;
 }
 
@@ -110,7 +110,7 @@ bool AdsHelper::showFullOn(int id, const FullRequest& request, float delay) {
     const Ref<AdsBase> adapter = getAdsFromId(id);
     if (!adapter) return false;
     const std::string& placement = request.placement;
-    const AdCallBack onState{this, [this, request](AD_State state) { onFullState(request, state); }};
+    const AdCallback onState{this, [this, request](AdState state) { onFullState(request, state); }};
     const bool isNative = id == kAdmobNativeFull || id == kMaxMy;
     if ((isNative ? adapter->getNativeFullLoaded(placement) : adapter->getFullLoaded(placement)) <= 0) return false;
     const bool started = isNative
@@ -120,37 +120,37 @@ bool AdsHelper::showFullOn(int id, const FullRequest& request, float delay) {
 
     spendFullOfDay();
     nameShowFullGift = adapter->fullAdNetwork;
-    whenShowFullOk(request.isShowLoad, request.startsGap(), request.isFullImgReTime);
-    FIRhelper::logEvent("show_ads_total");
-    FIRhelper::logEvent("show_ads_full");
+    whenShowFullOk(request.isShowLoad, request.startsGap(), request.isFullImageReTime);
+    FirebaseHelper::logEvent("show_ads_total");
+    FirebaseHelper::logEvent("show_ads_full");
     if (isNative) {
-        FIRhelper::logEvent(id == kMaxMy ? "show_ads_full_nt6" : "show_ads_full_nt");
+        FirebaseHelper::logEvent(id == kMaxMy ? "show_ads_full_nt6" : "show_ads_full_nt");
     } else if (adapter->adsType > 0) {
-        FIRhelper::logEvent(fmt::format("show_ads_full_{}", adapter->adsType));
+        FirebaseHelper::logEvent(fmt::format("show_ads_full_{}", adapter->adsType));
     }
     logCountTotal();
     return true;
 }
 
-void AdsHelper::onFullState(const FullRequest& request, AD_State state) {
+void AdsHelper::onFullState(const FullRequest& request, AdState state) {
     if (state == AD_SHOW) {
         hideCover();
         closeWaitOverlay();
     }
-    if (state != AD_SHOW_FAIL && state != AD_CLOSE) return _cbFullShow(state);
+    if (state != AD_SHOW_FAIL && state != AD_CLOSE) return _callbackFullShow(state);
 
     markFullEnded();
-    onclickCloseFullGift(false, true, false, request.startsGap(), request.isFullImgReTime);
+    onclickCloseFullGift(false, true, false, request.startsGap(), request.isFullImageReTime);
     if (request.mayAddSecond && addsSecondAt(Moment::FullClose)) {
-        statusAds2 += showFull2(request.placement, levelCurr4Full, true, request.typeShowOnPlaying, request.isShowLoad,
-                                request.ischecknumover, 0, "", 0, true, _cbFullShow);
+        statusAds2 += showFull2(request.placement, levelCurrent4Full, true, request.typeShowOnPlaying,
+                                request.isShowLoad, request.ischecknumover, 0, "", 0, true, _callbackFullShow);
     }
-    if (endsTurn()) _cbFullShow.callOnce(state);
+    if (endsTurn()) _callbackFullShow.callOnce(state);
 }
 
 /// The level's own order, if it has one with a circle.
 const StepLevelShowfull* AdsHelper::levelRule(int level) const {
-    const StepLevelShowfull* rule = currConfig.GetStepLevelShowfull(level);
+    const StepLevelShowfull* rule = currentConfig.getStepLevelShowfull(level);
     return rule && !rule->fullStepShowCircle.empty() ? rule : nullptr;
 }
 
@@ -158,17 +158,17 @@ const StepLevelShowfull* AdsHelper::levelRule(int level) const {
 NetworkOrder AdsHelper::enterFullOrder(int level) {
     const StepLevelShowfull* rule = levelRule(level);
     if (!rule) return fullOrder();
-    if (rule->startlevel != lvFullStepStart && rule->endLevel != lvFullStepEnd) {
-        walkFull.idxShowCircle = 0;
-        lvFullStepStart = rule->startlevel;
-        lvFullStepEnd = rule->endLevel;
+    if (rule->startlevel != levelFullStepStart && rule->endLevel != levelFullStepEnd) {
+        walkFull.indexShowCircle = 0;
+        levelFullStepStart = rule->startlevel;
+        levelFullStepEnd = rule->endLevel;
     }
     return orderOf(*rule);
 }
 
 std::string AdsHelper::fullWillShow(const std::string& placement, int level) {
     const NetworkOrder order = enterFullOrder(level);
-    for (int id : order.from(walkFull.idxShowCircle)) {
+    for (int id : order.from(walkFull.indexShowCircle)) {
         const Ref<AdsBase> adapter = getAdsFromId(id);
         if (!adapter) continue;
         if (id == kAdmobNativeFull) {
@@ -181,29 +181,29 @@ std::string AdsHelper::fullWillShow(const std::string& placement, int level) {
 }
 
 int AdsHelper::everyNthFull(int level) const {
-    for (const IntervalLevelShowfull& rule : currConfig.fullListIntervalShow) {
+    for (const IntervalLevelShowfull& rule : currentConfig.fullListIntervalShow) {
         if (rule.startlevel <= level && level <= rule.endLevel) return rule.deltal4Show;
     }
-    return currConfig.fullDefaultNumover;
+    return currentConfig.fullDefaultNumover;
 }
 
 bool AdsHelper::hasReachedFullStart(int level, std::int64_t elapsed) const {
-    return SDKManager::Instance->counSessionGame >= currConfig.fullSessionStart && level >= currConfig.fullLevelStart &&
-           elapsed >= currConfig.fullTimeStart;
+    return Launcher::Instance->countSessionGame >= currentConfig.fullSessionStart &&
+           level >= currentConfig.fullLevelStart && elapsed >= currentConfig.fullTimeStart;
 }
 
 int AdsHelper::checkShowFull(std::string_view /*placement*/, bool isSplash, int level, bool isCheckDeltaTime) {
     if (isSplash) return now() - tFullShow > kSplashGapMillis ? kAllowed : kNotYet;
     if (!hasReachedFullStart(level, millisSinceFirstOpen())) return kNotYet;
     if (countFullShowOfDay <= 0) return kCapReached;
-    if (!isCheckDeltaTime || now() - tFullShow >= fullDeltalTimeCurr) return kAllowed;
-    return now() - tFullImgShow >= currConfig.fullImgDeltatime ? kImageOnly : kTooSoon;
+    if (!isCheckDeltaTime || now() - tFullShow >= fullDeltalTimeCurrent) return kAllowed;
+    return now() - tFullImageShow >= currentConfig.fullImageDeltatime ? kImageOnly : kTooSoon;
 }
 
 bool AdsHelper::checkFullWillShow(std::string_view placement, bool isSplash, int level, bool isShowOnPlaying,
                                   bool ischecknumover) {
     if (isBarred(kInterstitials)) return false;
-    if (isShowOnPlaying && currConfig.fullShowPlaying != 1) return false;
+    if (isShowOnPlaying && currentConfig.fullShowPlaying != 1) return false;
     if (!passesLock()) return false;
     if (ischecknumover && !isSplash && deltaloverCountFull + 1 < everyNthFull(level)) return false;
     const int gate = checkShowFull(placement, isSplash, level, true);
@@ -214,28 +214,28 @@ bool AdsHelper::isFull4Show(std::string_view placement, bool /*isOpenAds*/, bool
     return !!firstLoaded(fullOrder().toCheck(isAll), &AdsBase::getFullLoaded, withPrefix("full_", placement));
 }
 
-bool AdsHelper::hasFullLoaded(std::string_view placement, bool incluseImg) {
+bool AdsHelper::hasFullLoaded(std::string_view placement, bool includeImg) {
     std::vector<int> ids = fullOrder().from(0);
-    if (!incluseImg) std::erase(ids, kAdmobLow);
+    if (!includeImg) std::erase(ids, kAdmobLow);
     return !!firstLoaded(ids, &AdsBase::getFullLoaded, withPrefix("full_", placement));
 }
 
 void AdsHelper::setTimeShowFull() {
-    tFullShow = tFullImgShow = now();
+    tFullShow = tFullImageShow = now();
 }
 
 void AdsHelper::loadFull4ThisTurn(std::string_view name, bool isSplash, int level, int typeImg, bool ischecknumover,
-                                  AdCallBack cb) {
+                                  AdCallback cb) {
     const std::string placement = withPrefix("full_", name);
-    if (!isinitCall) return;
-    _cbFullLoad = {};
+    if (!isInitCall) return;
+    _callbackFullLoad = {};
     if (isBarred(kInterstitials)) return cb(AD_LOAD_FAIL);
     if (!isSplash && ischecknumover && deltaloverCountFull + 1 < everyNthFull(level)) return cb(AD_LOAD_FAIL);
     // Loading begins when half of the time before the first interstitial has passed.
     const bool hasBegun = hasReachedFullStart(level, 2 * millisSinceFirstOpen());
     if ((!isSplash && !hasBegun) || countFullShowOfDay <= 0) return cb(AD_LOAD_FAIL);
 
-    _cbFullLoad = std::move(cb);
+    _callbackFullLoad = std::move(cb);
     if (fullOrder().isEmpty()) buildFullOrder();
     walkFull.beginLoad(fullOrder());
     if ((typeImg & kLoadNativeFull) && adsAdmobMy) adsAdmobMy->loadNativeFull(placement, {});
@@ -244,7 +244,8 @@ void AdsHelper::loadFull4ThisTurn(std::string_view name, bool isSplash, int leve
     if (typeImg > 0) return;
 
     loadNextFull(placement, level);
-    if (level >= currConfig.full2LevelStart && addsSecondAt(Moment::FullStart) && placement != AdsBase::PLFullSplash) {
+    if (level >= currentConfig.full2LevelStart && addsSecondAt(Moment::FullStart) &&
+        placement != AdsBase::placementFullSplash) {
         loadFull2(placement, level);
     } else if (!loadsLowFloor && adsAdmobMy) {
         adsAdmobMy->loadNativeFull(placement, {});
@@ -254,11 +255,11 @@ void AdsHelper::loadFull4ThisTurn(std::string_view name, bool isSplash, int leve
 void AdsHelper::loadNextFull(const std::string& placement, int level) {
     const StepLevelShowfull* rule = levelRule(level);
     const std::optional<int> id = walkFull.nextLoad(rule ? orderOf(*rule) : fullOrder());
-    if (!id) return _cbFullLoad.callOnce(AD_LOAD_FAIL);
+    if (!id) return _callbackFullLoad.callOnce(AD_LOAD_FAIL);
     const Ref<AdsBase> adapter = getAdsFromId(*id);
     if (!adapter) return loadNextFull(placement, level);
-    const auto onOutcome = [this, placement, level](AD_State state) {
-        if (state == AD_LOAD_OK) return _cbFullLoad.callOnce(AD_LOAD_OK);
+    const auto onOutcome = [this, placement, level](AdState state) {
+        if (state == AD_LOAD_OK) return _callbackFullLoad.callOnce(AD_LOAD_OK);
         loadNextFull(placement, level);
     };
     adapter->loadFull(placement, {this, onOutcome});

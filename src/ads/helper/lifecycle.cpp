@@ -5,10 +5,10 @@
 #include "analytics/media_source_type.h"
 #include "engine/storage/settings.h"
 #include "foundation/device/game_helper.h"
-#include "foundation/settings/game_res.h"
-#include "foundation/settings/player_prefs_util.h"
-#include "foundation/startup/sdk_manager.h"
-#include "foundation/util/ads_process_cb.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/settings/shared_settings.h"
+#include "foundation/startup/launcher.h"
+#include "foundation/util/main_thread_queue.h"
 
 namespace funfair {
 namespace {
@@ -31,10 +31,10 @@ void spendOne(int& left, const char* key) {
     Settings::setInt(key, left);
 }
 
-const SpecialConditionShow* conditionInForce(const ObjectAdsCf& config) {
-    const Ref<SDKManager> sdk = SDKManager::Instance;
+const SpecialConditionShow* conditionInForce(const ObjectAdsConfig& config) {
+    const Ref<Launcher> sdk = Launcher::Instance;
     if (!sdk) return nullptr;
-    const int value = config.specialType == 0 ? sdk->counSessionGame : sdk->totalTimePlayGame;
+    const int value = config.specialType == 0 ? sdk->countSessionGame : sdk->totalTimePlayGame;
     for (const SpecialConditionShow& condition : config.listSpecialShow) {
         if (condition.startCon <= value && value < condition.endCon) return &condition;
     }
@@ -44,7 +44,7 @@ const SpecialConditionShow* conditionInForce(const ObjectAdsCf& config) {
 }  // namespace
 
 std::int64_t AdsHelper::now() {
-    return GameHelper::CurrentTimeMilisReal();
+    return GameHelper::currentTimeMillisReal();
 }
 
 void AdsHelper::onCreate() {
@@ -57,7 +57,7 @@ void AdsHelper::onCreate() {
     }
     registerAdapters();
     kOpenCount.set(kOpenCount.get());
-    currConfig.loadFromPlayerPrefs();
+    currentConfig.loadFromPlayerSettings();
     setIsAdsShowing(false);
 
     timeOpenSession = now();
@@ -66,14 +66,14 @@ void AdsHelper::onCreate() {
     if (firstOpen < 0) kFirstOpenSeconds.set(static_cast<int>(timeOpenGame / 1000));
     millisSinceFirstOpen();
 
-    countFullShowOfDay = currConfig.fullTotalOfday;
-    countGiftShowOfDay = currConfig.giftTotalOfday;
+    countFullShowOfDay = currentConfig.fullTotalOfday;
+    countGiftShowOfDay = currentConfig.giftTotalOfday;
     if (isRemoveAds(0)) GameHelper::setRemoveAds4OpenAds(true);
 }
 
 void AdsHelper::onFirstFrame() {
     startDailyCounters();
-    isNewlogFirtOpen = Settings::getInt("cf_open_newlogic", 1);
+    isNewLogFirstOpen = Settings::getInt("cf_open_newlogic", 1);
     checkSpecialCon(true);
     buildOrders();
     wrapperInitAds();
@@ -92,12 +92,12 @@ std::int64_t AdsHelper::millisSinceFirstOpen() {
 }
 
 void AdsHelper::startDailyCounters() {
-    if (SDKManager::Instance && SDKManager::Instance->flagNewDay) {
-        Settings::setInt(kFullLeftKey, currConfig.fullTotalOfday);
-        Settings::setInt(kGiftLeftKey, currConfig.giftTotalOfday);
+    if (Launcher::Instance && Launcher::Instance->flagNewDay) {
+        Settings::setInt(kFullLeftKey, currentConfig.fullTotalOfday);
+        Settings::setInt(kGiftLeftKey, currentConfig.giftTotalOfday);
     }
-    countFullShowOfDay = Settings::getInt(kFullLeftKey, currConfig.fullTotalOfday);
-    countGiftShowOfDay = Settings::getInt(kGiftLeftKey, currConfig.giftTotalOfday);
+    countFullShowOfDay = Settings::getInt(kFullLeftKey, currentConfig.fullTotalOfday);
+    countGiftShowOfDay = Settings::getInt(kGiftLeftKey, currentConfig.giftTotalOfday);
 }
 
 void AdsHelper::spendFullOfDay() {
@@ -116,14 +116,14 @@ void AdsHelper::wrapperInitAds() {
         initAds();
     }
     if (adsAdmobMyLower && isShowOpenAds(true) > 0 && !isRemoveAds(0)) {
-        AdsProcessCB::Enqueue({this, [this] { adsAdmobMyLower->loadFull(AdsBase::PLFullSplash, {}); }},
-                              kSplashPreloadSeconds);
+        MainThreadQueue::enqueue({this, [this] { adsAdmobMyLower->loadFull(AdsBase::placementFullSplash, {}); }},
+                                 kSplashPreloadSeconds);
     }
 }
 
 void AdsHelper::initAds() {
-    if (std::exchange(isinitCall, true)) return Log::debug("ads helper re call init ads");
-    for (const auto& [id, adapter] : listAds) adapter->InitAds();
+    if (std::exchange(isInitCall, true)) return Log::debug("ads helper re call init ads");
+    for (const auto& [id, adapter] : listAds) adapter->initAds();
     run(preloadAtStart());
 }
 
@@ -131,33 +131,33 @@ Routine AdsHelper::preloadAtStart() {
     co_await seconds(kSplashPreloadSeconds);
     if (isShowOpenAds(true) > 0) GameHelper::loadAppOpenAdFull4First();
     co_await seconds(kFullPreloadSeconds);
-    if (isFullLoadStart) loadFull4ThisTurn(AdsBase::PLFullSplash, false, GameRes::LevelCommon(), 0, false);
+    if (isFullLoadStart) loadFull4ThisTurn(AdsBase::placementFullSplash, false, GameResources::levelCommon(), 0, false);
     if (!isGiftLoadStart) co_return;
     co_await seconds(kGiftPreloadSeconds);
-    loadGift4ThisTurn(AdsBase::PLGiftDefault, GameRes::LevelCommon());
+    loadGift4ThisTurn(AdsBase::placementGiftDefault, GameResources::levelCommon());
 }
 
 bool AdsHelper::checkSpecialCon(bool isForceNew) {
-    if (isForceNew) specialStartCurr = specialEndCurr = 0;
+    if (isForceNew) specialStartCurrent = specialEndCurrent = 0;
     const bool wasApplied = std::exchange(isApplySpec, false);
-    fullDeltalTimeCurr = currConfig.fullDeltatime;
+    fullDeltalTimeCurrent = currentConfig.fullDeltatime;
 
-    if (const SpecialConditionShow* condition = conditionInForce(currConfig)) {
-        const bool isNew = condition->startCon != specialStartCurr || condition->endCon != specialEndCurr;
-        specialStartCurr = condition->startCon;
-        specialEndCurr = condition->endCon;
-        if (condition->deltal4Show > 1) fullDeltalTimeCurr = condition->deltal4Show;
+    if (const SpecialConditionShow* condition = conditionInForce(currentConfig)) {
+        const bool isNew = condition->startCon != specialStartCurrent || condition->endCon != specialEndCurrent;
+        specialStartCurrent = condition->startCon;
+        specialEndCurrent = condition->endCon;
+        if (condition->deltal4Show > 1) fullDeltalTimeCurrent = condition->deltal4Show;
 
         const bool hasFull = condition->stepFull.size() > 3;
         const bool hasGift = condition->stepGift.size() > 3;
-        if (isNew && hasFull) currConfig.parSerStepFull(condition->stepFull);
-        if (isNew && hasGift) currConfig.parSerStepGift(condition->stepGift);
+        if (isNew && hasFull) currentConfig.parseStepFull(condition->stepFull);
+        if (isNew && hasGift) currentConfig.parseStepGift(condition->stepGift);
         isApplySpec = hasFull || hasGift;
         if (isApplySpec) return isNew;
     }
     if (wasApplied) {
-        currConfig.parSerStepFull(currConfig.stepShowFull);
-        currConfig.parSerStepGift(currConfig.stepShowGift);
+        currentConfig.parseStepFull(currentConfig.stepShowFull);
+        currentConfig.parseStepGift(currentConfig.stepShowGift);
     }
     return wasApplied;
 }
@@ -171,20 +171,20 @@ void AdsHelper::reinit() {
     buildOrders();
 }
 
-void AdsHelper::configWithRegion(bool iSFromFir) {
-    currConfig.saveAllConfig();
+void AdsHelper::configWithRegion(bool iSFromFirebase) {
+    currentConfig.saveAllConfig();
     checkSpecialCon(true);
     buildOrders();
-    if (iSFromFir && adsAdmobMy) adsAdmobMy->checkFloorInitRemote();
+    if (iSFromFirebase && adsAdmobMy) adsAdmobMy->checkFloorInitRemote();
     for (const Ref<AdsBase>& adapter : {adsMyTarget, adsMyYandex}) {
         if (!adapter) continue;
         adapter->initBanner();
         adapter->initFull();
         adapter->initGift();
     }
-    if (currConfig.OpenAdShowat == -1) return;
-    GameHelper::configAppOpenAd(currConfig.OpenAdShowtype, currConfig.OpenAdShowat, currConfig.OpenAdIsShowFirstOpen,
-                                currConfig.OpenAdDelTimeOpen, openAdUnitId());
+    if (currentConfig.openAdShowat == -1) return;
+    GameHelper::configAppOpenAd(currentConfig.openAdShowtype, currentConfig.openAdShowat,
+                                currentConfig.openAdIsShowFirstOpen, currentConfig.openAdDelTimeOpen, openAdUnitId());
     if (isDisableAds(kBanners)) hideBanner();
 }
 

@@ -46,10 +46,10 @@ Ref<AdsBase> AdsHelper::firstLoaded(std::span<const int> ids, int (AdsBase::*loa
     return {};
 }
 
-void AdsHelper::clearCurrAds(const std::string& placement) {
+void AdsHelper::clearCurrentAds(const std::string& placement) {
     for (const auto& [id, adapter] : listAds) {
-        adapter->clearCurrFull(placement);
-        adapter->clearCurrGift(placement);
+        adapter->clearCurrentFull(placement);
+        adapter->clearCurrentGift(placement);
     }
 }
 
@@ -66,8 +66,8 @@ void AdsHelper::buildBannerOrder() {
         std::erase_if(ids, [&](int id) { return anyServing ? !isServing(id) : !listAds.contains(id); });
         return ids;
     };
-    listStepShowBNCircle = usable(currConfig.bnStepShowCircle);
-    listStepShowBNRe = usable(currConfig.bnStepShowRe);
+    listStepShowBNCircle = usable(currentConfig.bnStepShowCircle);
+    listStepShowBNRe = usable(currentConfig.bnStepShowRe);
     if (listStepShowBNCircle.empty()) {
         for (const auto& [id, adapter] : listAds) {
             const bool isLowFloor = adapter->adsType == kAdmobLow || adapter->adsType == kMaxLow;
@@ -79,22 +79,22 @@ void AdsHelper::buildBannerOrder() {
 }
 
 void AdsHelper::buildFullOrder() {
-    prune(currConfig.fullStepShowCircle, {kAdmobNativeFull});
-    prune(currConfig.fullStepShowRe, {kAdmobNativeFull});
-    fillIfEmpty(currConfig.fullStepShowCircle);
+    prune(currentConfig.fullStepShowCircle, {kAdmobNativeFull});
+    prune(currentConfig.fullStepShowRe, {kAdmobNativeFull});
+    fillIfEmpty(currentConfig.fullStepShowCircle);
     walkFull.keepInRange(fullOrder());
 }
 
 void AdsHelper::buildFull2Order() {
-    prune(currConfig.full2StepShowCircle, {kAdmobNativeFull, kAdmobOpenAd, kMaxMyOpenAd});
-    prune(currConfig.full2StepShowRe, {kAdmobNativeFull, kAdmobOpenAd, kMaxMyOpenAd});
+    prune(currentConfig.full2StepShowCircle, {kAdmobNativeFull, kAdmobOpenAd, kMaxMyOpenAd});
+    prune(currentConfig.full2StepShowRe, {kAdmobNativeFull, kAdmobOpenAd, kMaxMyOpenAd});
     walkFull2.keepInRange(full2Order());
 }
 
 void AdsHelper::buildGiftOrder() {
-    prune(currConfig.giftStepShowCircle, {});
-    prune(currConfig.giftStepShowRe, {});
-    fillIfEmpty(currConfig.giftStepShowCircle);
+    prune(currentConfig.giftStepShowCircle, {});
+    prune(currentConfig.giftStepShowRe, {});
+    fillIfEmpty(currentConfig.giftStepShowCircle);
     walkGift.keepInRange(giftOrder());
 }
 

@@ -9,23 +9,23 @@
 namespace funfair {
 namespace {
 
-constexpr std::pair<const char*, int AdCfPlacement::*> kFields[] = {
-    {"flag", &AdCfPlacement::flagShow},  {"lv", &AdCfPlacement::lvStart},
-    {"num", &AdCfPlacement::maxShow},    {"del_time", &AdCfPlacement::delTime},
-    {"over", &AdCfPlacement::numOver},   {"apply_interval", &AdCfPlacement::apply_interval},
-    {"type_ad", &AdCfPlacement::typeAd},
+constexpr std::pair<const char*, int AdConfigPlacement::*> kFields[] = {
+    {"flag", &AdConfigPlacement::flagShow},   {"lv", &AdConfigPlacement::levelStart},
+    {"num", &AdConfigPlacement::maxShow},     {"del_time", &AdConfigPlacement::delTime},
+    {"over", &AdConfigPlacement::numberOver}, {"apply_interval", &AdConfigPlacement::apply_interval},
+    {"type_ad", &AdConfigPlacement::typeAd},
 };
 
 }  // namespace
 
-AdCfPlacement* AdsHelper::getCfAdsPlacement(std::string_view pl, int dfValue) {
-    if (const auto found = listAdCf.find(pl); found != listAdCf.end()) return &found->second;
+AdConfigPlacement* AdsHelper::getConfigAdsPlacement(std::string_view pl, int dfValue) {
+    if (const auto found = listAdConfig.find(pl); found != listAdConfig.end()) return &found->second;
     if (dfValue < 0) return nullptr;
-    return &(listAdCf[std::string(pl)] = {.flagShow = dfValue});
+    return &(listAdConfig[std::string(pl)] = {.flagShow = dfValue});
 }
 
-void AdsHelper::resetCfAdsPlacement() {
-    for (auto& [name, rule] : listAdCf) rule.countshow = 0;
+void AdsHelper::resetConfigAdsPlacement() {
+    for (auto& [name, rule] : listAdConfig) rule.countshow = 0;
 }
 
 /// From the last remote configuration, or else from those that came with the app.
@@ -34,10 +34,10 @@ void AdsHelper::loadPlacementRules() {
     if (rules.empty()) {
         if (const auto shipped = resources::find<std::string>("cfadsplacement")) rules = *shipped;
     }
-    if (rules.size() > 3) parserConfigAdsPlacement(rules);
+    if (rules.size() > 3) parseConfigAdsPlacement(rules);
 }
 
-void AdsHelper::parserConfigAdsPlacement(std::string_view data) {
+void AdsHelper::parseConfigAdsPlacement(std::string_view data) {
     try {
         const Json rules = config::parseObject(data);
         for (const auto& [key, fields] : rules.members()) {
@@ -46,12 +46,12 @@ void AdsHelper::parserConfigAdsPlacement(std::string_view data) {
             std::erase(names, "");
             if (names.empty()) continue;
 
-            AdCfPlacement& first = listAdCf[names.front()];
+            AdConfigPlacement& first = listAdConfig[names.front()];
             config::members(fields);
             for (const auto& [field, target] : kFields) {
                 if (const Json* value = fields.find(field)) first.*target = config::integer(*value);
             }
-            for (const std::string& name : names) listAdCf.try_emplace(name, first.copyWithoutTypeAd());
+            for (const std::string& name : names) listAdConfig.try_emplace(name, first.copyWithoutTypeAd());
         }
     } catch (const config::Error& error) {
         Log::warning("mysdk: ads helper parserConfigAdsPlacement ex={}", error.what());

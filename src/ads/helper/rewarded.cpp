@@ -6,7 +6,7 @@
 #include "ads/placement_names.h"
 #include "analytics/adjust_helper.h"
 #include "analytics/analytic_common_param.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "foundation/server/log_event_api.h"
 
 namespace funfair {
@@ -16,7 +16,7 @@ constexpr int kReadyAtHighPriority = 2;
 
 }  // namespace
 
-int AdsHelper::showGift(std::string_view name, int lv, AdCallBack cb, bool isAllowShow2,
+int AdsHelper::showGift(std::string_view name, int lv, AdCallback cb, bool isAllowShow2,
                         bool isautoClosentfullwhenClick) {
     const std::string placement = withPrefix("gift_", name);
     if (isRemoveAds(1)) {
@@ -27,43 +27,43 @@ int AdsHelper::showGift(std::string_view name, int lv, AdCallBack cb, bool isAll
     if (isDisableAds(kRewarded)) return kGiftSwitchedOff;
     if (!passesLock()) return kGiftBusy;
     walkGift.keepInRange(giftOrder());
-    levelCurr4Gift = lv;
+    levelCurrent4Gift = lv;
     if (const int gate = checkShowGift(); gate != kAllowed) {
         if (gate == kTooSoon) loadGift4ThisTurn(placement, lv);
         return kGiftPaced;
     }
 
-    FIRhelper::logEvent("show_ads_reward_call");
-    _cbGiftShow = cb;
+    FirebaseHelper::logEvent("show_ads_reward_call");
+    _callbackGiftShow = cb;
     nameShowFullGift = giftWillShow(placement);
     statusAds2 = 0;
     const float delay = checkAdShowIsSame(full2WillShow(placement, lv), nameShowFullGift) ? kDelayForSecond : 0;
-    const auto onState = [=, this](AD_State state) {
+    const auto onState = [=, this](AdState state) {
         onGiftState(placement, isAllowShow2, isautoClosentfullwhenClick, state);
     };
     if (!showGiftCircle(placement, delay, {this, onState})) {
         logIfOffline("show_ads_reward_fail_not_con");
-        _cbGiftShow = {};
+        _callbackGiftShow = {};
         loadGift4ThisTurn(placement, lv);
         return kGiftNotReady;
     }
 
     AnalyticCommonParam::countShowAdsGift.set(countOneMore(kGiftShows));
     checkLogVipAds();
-    AdjustHelper::LogEvent(AdjustEventName::AdsGift);
-    AdjustHelper::LogEvent(AdjustEventName::AdsTotal);
-    Myapi::LogEventApi::Instance().LogAds(AdsTypeLog::Reward, placement);
+    AdjustHelper::logEvent(AdjustEventName::AdsGift);
+    AdjustHelper::logEvent(AdjustEventName::AdsTotal);
+    Myapi::LogEventApi::Instance().logAds(AdsTypeLog::Reward, placement);
     armGiftMissTimer();
     ++statusAds2;
     if (isAllowShow2 && addsSecondAt(Moment::GiftStart)) {
         statusAds2 += showFull2(placement, lv, false, 0, true, false, kSecondShowDelayMillis, nameShowFullGift, 1,
                                 isautoClosentfullwhenClick, cb);
     }
-    CBShowFullGift(2);
+    callbackShowFullGift(2);
     return kGiftStarted;
 }
 
-bool AdsHelper::showGiftCircle(const std::string& placement, float delay, const AdCallBack& onState) {
+bool AdsHelper::showGiftCircle(const std::string& placement, float delay, const AdCallback& onState) {
     setIsAdsShowing(false);
     Ref<AdsBase> adapter = adsAdmobMy;
     const auto serve = [&](int id) {
@@ -79,24 +79,25 @@ bool AdsHelper::showGiftCircle(const std::string& placement, float delay, const 
     typeFullGift = 1;
     showTransFullGift();
     tGiftShow = tShowAdsCheckContinue = now();
-    FIRhelper::logEvent("show_ads_reward");
-    FIRhelper::logEvent(fmt::format("show_ads_reward_{}", adapter->adsType));
-    if (isHigh) FIRhelper::logEvent(fmt::format("show_ads_reward_{}_high", adapter->adsType));
-    FIRhelper::logEvent("show_ads_total");
+    FirebaseHelper::logEvent("show_ads_reward");
+    FirebaseHelper::logEvent(fmt::format("show_ads_reward_{}", adapter->adsType));
+    if (isHigh) FirebaseHelper::logEvent(fmt::format("show_ads_reward_{}_high", adapter->adsType));
+    FirebaseHelper::logEvent("show_ads_total");
     logCountTotal();
     return true;
 }
 
-void AdsHelper::onGiftState(const std::string& placement, bool isAllowShow2, bool isAutoClose, AD_State state) {
+void AdsHelper::onGiftState(const std::string& placement, bool isAllowShow2, bool isAutoClose, AdState state) {
     if (state == AD_SHOW) hideCover();
-    if (state != AD_SHOW_FAIL && state != AD_CLOSE) return _cbGiftShow(state);
+    if (state != AD_SHOW_FAIL && state != AD_CLOSE) return _callbackGiftShow(state);
 
     markGiftEnded();
     onclickCloseFullGift(false, false, false, false, false);
     if (isAllowShow2 && addsSecondAt(Moment::GiftClose)) {
-        statusAds2 += showFull2(placement, levelCurr4Gift, false, 0, true, false, 0, "", 0, isAutoClose, _cbGiftShow);
+        statusAds2 +=
+            showFull2(placement, levelCurrent4Gift, false, 0, true, false, 0, "", 0, isAutoClose, _callbackGiftShow);
     }
-    if (endsTurn()) _cbGiftShow(state);
+    if (endsTurn()) _callbackGiftShow(state);
 }
 
 bool AdsHelper::hasHighPriorityGift(const std::string& placement) const {
@@ -106,13 +107,13 @@ bool AdsHelper::hasHighPriorityGift(const std::string& placement) const {
 std::string AdsHelper::giftWillShow(const std::string& placement) const {
     if (hasHighPriorityGift(placement)) return "admob";
     const Ref<AdsBase> adapter =
-        firstLoaded(giftOrder().from(walkGift.idxShowCircle), &AdsBase::getGiftLoaded, placement);
+        firstLoaded(giftOrder().from(walkGift.indexShowCircle), &AdsBase::getGiftLoaded, placement);
     return adapter ? adapter->giftAdNetwork : "";
 }
 
 int AdsHelper::checkShowGift() const {
     if (countGiftShowOfDay <= 0) return kCapReached;
-    return now() - tGiftShow >= currConfig.giftDeltatime ? kAllowed : kTooSoon;
+    return now() - tGiftShow >= currentConfig.giftDeltatime ? kAllowed : kTooSoon;
 }
 
 bool AdsHelper::isGift4Show(std::string_view placement, bool isAll) {
@@ -120,27 +121,27 @@ bool AdsHelper::isGift4Show(std::string_view placement, bool isAll) {
            firstLoaded(giftOrder().toCheck(isAll), &AdsBase::getGiftLoaded, withPrefix("gift_", placement));
 }
 
-void AdsHelper::loadGift4ThisTurn(std::string_view name, int lv, AdCallBack cb) {
+void AdsHelper::loadGift4ThisTurn(std::string_view name, int lv, AdCallback cb) {
     const std::string placement = withPrefix("gift_", name);
-    if (!isinitCall || withdrawn_ || isDisableAds(kRewarded)) return;
-    _cbGiftLoad = {};
+    if (!isInitCall || withdrawn_ || isDisableAds(kRewarded)) return;
+    _callbackGiftLoad = {};
     if (countGiftShowOfDay <= 0) return;
 
-    _cbGiftLoad = std::move(cb);
+    _callbackGiftLoad = std::move(cb);
     if (giftOrder().isEmpty()) buildGiftOrder();
     walkGift.beginLoad(giftOrder());
     loadNextGift(placement);
-    if (lv >= currConfig.full2LevelStart && addsSecondAt(Moment::GiftStart)) loadFull2(placement, lv);
+    if (lv >= currentConfig.full2LevelStart && addsSecondAt(Moment::GiftStart)) loadFull2(placement, lv);
 }
 
 void AdsHelper::loadNextGift(const std::string& placement) {
     const std::optional<int> id = walkGift.nextLoad(giftOrder());
-    if (!id) return _cbGiftLoad.callOnce(AD_LOAD_FAIL);
+    if (!id) return _callbackGiftLoad.callOnce(AD_LOAD_FAIL);
     const Ref<AdsBase> adapter = getAdsFromId(*id);
     if (!adapter) return loadNextGift(placement);
-    const auto onOutcome = [this, placement](AD_State state) {
+    const auto onOutcome = [this, placement](AdState state) {
         if (state == AD_LOAD_FAIL || state == AD_LOAD_OK_WAIT) return loadNextGift(placement);
-        _cbGiftLoad.callOnce(AD_LOAD_OK);
+        _callbackGiftLoad.callOnce(AD_LOAD_OK);
     };
     adapter->loadGift(placement, {this, onOutcome});
 }

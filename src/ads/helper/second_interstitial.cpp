@@ -5,7 +5,7 @@
 #include "ads/helper/show_counts.h"
 #include "ads/network_ids.h"
 #include "ads/placement_names.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 
 namespace funfair {
 
@@ -37,7 +37,7 @@ const char* eventOf(int id) {
 }  // namespace
 
 bool AdsHelper::addsSecondAt(Moment moment) const {
-    const int mode = currConfig.full2TypeShow;
+    const int mode = currentConfig.full2TypeShow;
     switch (moment) {
         case Moment::FullStart: return mode == 1 || mode == 3;
         case Moment::GiftStart: return mode == 2 || mode == 3;
@@ -48,21 +48,21 @@ bool AdsHelper::addsSecondAt(Moment moment) const {
 }
 
 int AdsHelper::checkShowFull2(std::string_view /*placement*/, int level, bool is4Load) {
-    if (std::int64_t{level} + is4Load < currConfig.full2LevelStart) return kNotYet;
+    if (std::int64_t{level} + is4Load < currentConfig.full2LevelStart) return kNotYet;
     if (countFullShowOfDay <= 0) return kCapReached;
-    if (kFullShows.get() < currConfig.full2CountFull) return kNotYet;
+    if (kFullShows.get() < currentConfig.full2CountFull) return kNotYet;
     const std::int64_t sinceFirstOpen = millisSinceFirstOpen();
     const std::int64_t sinceLaunch = now() - timeOpenSession;
-    if (sinceFirstOpen < currConfig.full2Starttime || sinceLaunch < currConfig.full2Sessiontime) {
+    if (sinceFirstOpen < currentConfig.full2Starttime || sinceLaunch < currentConfig.full2Sessiontime) {
         return std::max(sinceFirstOpen, sinceLaunch) < kEarlyPreloadMillis ? kTooSoon : kNotYet;
     }
-    return now() - tFull2Show >= currConfig.full2Deltatime ? kAllowed : kTooSoon;
+    return now() - tFull2Show >= currentConfig.full2Deltatime ? kAllowed : kTooSoon;
 }
 
 std::string AdsHelper::full2WillShow(const std::string& placement, int lv) {
-    if (checkShowFull2(placement, lv) != kAllowed || !adsAdmobMy || currConfig.full2TypeShow <= 0) return "";
+    if (checkShowFull2(placement, lv) != kAllowed || !adsAdmobMy || currentConfig.full2TypeShow <= 0) return "";
     const Ref<AdsBase> max = adsApplovinMaxMy;
-    for (int id : full2Order().from(walkFull2.idxShowCircle)) {
+    for (int id : full2Order().from(walkFull2.indexShowCircle)) {
         if (id == kAdmobLow && adsAdmobMyLower && adsAdmobMyLower->getFullLoaded(placement) > 0) return "admob";
         if (id == kAdmobNativeFull && adsAdmobMy->getNativeFullLoaded(placement) > 0) return "";
         if (id == kAdmobOpenAd && adsAdmobMy->getOpenAdLoaded(placement) > 0) return "admob";
@@ -78,18 +78,18 @@ bool AdsHelper::isFull24Show(std::string_view placement) {
 
 bool AdsHelper::showFull2(std::string_view name, int level, bool isFull, int typeShowOnPlaying, bool isShowLoad,
                           bool ischecknumover, int timeDelay, std::string netFG, int /*stateShowAfter*/,
-                          bool isautoClosentfullwhenClick, AdCallBack cb) {
+                          bool isautoClosentfullwhenClick, AdCallback cb) {
     const std::string placement = secondName(name);
     if (isBarred(kInterstitials) || isRemoveAdsInterval() || typeShowOnPlaying > 0) return false;
-    levelCurr4Full = level;
+    levelCurrent4Full = level;
     const int gate = checkShowFull2(placement, level);
     if (gate == kTooSoon) loadFull2(placement, level);
     if (gate != kAllowed) return false;
-    if (ischecknumover && ++deltaloverCountFull2 < currConfig.full2Numover) return false;
+    if (ischecknumover && ++deltaloverCountFull2 < currentConfig.full2Numover) return false;
 
-    FIRhelper::logEvent("show_ads_full2_call");
-    _cbFull2Show = std::move(cb);
-    const AdCallBack onState{this, [this, isFull](AD_State state) { onFull2State(isFull, state); }};
+    FirebaseHelper::logEvent("show_ads_full2_call");
+    _callbackFull2Show = std::move(cb);
+    const AdCallback onState{this, [this, isFull](AdState state) { onFull2State(isFull, state); }};
     const std::optional<int> served = showFull2Circle(
         [&](int id) { return showFull2On(id, placement, timeDelay, netFG, isautoClosentfullwhenClick, onState); });
     if (!served) {
@@ -102,17 +102,17 @@ bool AdsHelper::showFull2(std::string_view name, int level, bool isFull, int typ
     setIsAdsShowing(false);
     whenShowFullOk(isShowLoad, true, false);
     tFull2Show = now();
-    FIRhelper::logEvent("show_ads_full2");
-    FIRhelper::logEvent(eventOf(*served));
+    FirebaseHelper::logEvent("show_ads_full2");
+    FirebaseHelper::logEvent(eventOf(*served));
     deltaloverCountFull = deltaloverCountFull2 = 0;
     armFullMissTimer();
-    CBShowFullGift(1);
+    callbackShowFullGift(1);
     return true;
 }
 
 /// The id that `serve` accepted. The native interstitials of the order get a second try at the end.
 std::optional<int> AdsHelper::showFull2Circle(const std::function<bool(int)>& serve) {
-    if (!adsAdmobMy || currConfig.full2TypeShow <= 0) return {};
+    if (!adsAdmobMy || currentConfig.full2TypeShow <= 0) return {};
     int last = 0;
     if (walkFull2.show(full2Order(), [&](int id) { return serve(last = id); })) return last;
     for (int id : {kAdmobNativeFull, kMaxMy}) {
@@ -122,10 +122,10 @@ std::optional<int> AdsHelper::showFull2Circle(const std::function<bool(int)>& se
 }
 
 bool AdsHelper::showFull2On(int id, const std::string& placement, int timeDelay, const std::string& netFG,
-                            bool isAutoClose, const AdCallBack& onState) {
+                            bool isAutoClose, const AdCallback& onState) {
     if (id == kAdmobLow) {
         // One company's library cannot have two of its interstitials up at once.
-        const bool clashes = checkAdShowIsSame("admob", netFG) && currConfig.full2TypeShow < kFirstModeAtClose;
+        const bool clashes = checkAdShowIsSame("admob", netFG) && currentConfig.full2TypeShow < kFirstModeAtClose;
         return adsAdmobMyLower && !clashes && adsAdmobMyLower->showFull(placement, true, 0, onState);
     }
     const Ref<AdsBase> adapter = id == kMaxMy || id == kMaxMyOpenAd ? adsApplovinMaxMy : adsAdmobMy;
@@ -136,20 +136,20 @@ bool AdsHelper::showFull2On(int id, const std::string& placement, int timeDelay,
     return (id == kAdmobOpenAd || id == kMaxMyOpenAd) && adapter->showOpenAd(placement, true, true, onState);
 }
 
-void AdsHelper::onFull2State(bool isFull, AD_State state) {
-    if (state == AD_SHOW) _cbFull2Show(AD_SHOW2);
+void AdsHelper::onFull2State(bool isFull, AdState state) {
+    if (state == AD_SHOW) _callbackFull2Show(AD_SHOW2);
     if (state != AD_SHOW_FAIL && state != AD_CLOSE) return;
 
     markFullEnded();
     onclickCloseFullGift(false, isFull, true, true, false);
     if (!endsTurn()) return;
-    _cbFullShow = {};
-    _cbFull2Show.callOnce(state == AD_CLOSE ? AD_CLOSE2 : AD_SHOW_FAIL2);
+    _callbackFullShow = {};
+    _callbackFull2Show.callOnce(state == AD_CLOSE ? AD_CLOSE2 : AD_SHOW_FAIL2);
 }
 
-void AdsHelper::loadFull2(std::string_view name, int level, AdCallBack cb) {
+void AdsHelper::loadFull2(std::string_view name, int level, AdCallback cb) {
     const std::string placement = secondName(name);
-    if (isBarred(kInterstitials) || level < currConfig.full2LevelStart) return cb(AD_LOAD_FAIL);
+    if (isBarred(kInterstitials) || level < currentConfig.full2LevelStart) return cb(AD_LOAD_FAIL);
     if (checkShowFull2(placement, level, true) <= kNotYet) return cb(AD_LOAD_FAIL);
     if (full2Order().circle.empty()) buildFull2Order();
     if (full2Order().circle.empty()) return cb(AD_LOAD_FAIL);
@@ -157,12 +157,12 @@ void AdsHelper::loadFull2(std::string_view name, int level, AdCallBack cb) {
     loadNextFull2(placement, cb);
 }
 
-void AdsHelper::loadNextFull2(const std::string& placement, const AdCallBack& cb) {
+void AdsHelper::loadNextFull2(const std::string& placement, const AdCallback& cb) {
     const std::optional<int> id = walkFull2.nextLoad(full2Order());
     if (!id) return cb(AD_LOAD_FAIL);
     const Ref<AdsBase> adapter = getAdsFromId(*id);
     if (!adapter) return loadNextFull2(placement, cb);
-    const auto onOutcome = [this, placement, cb](AD_State state) {
+    const auto onOutcome = [this, placement, cb](AdState state) {
         if (state == AD_LOAD_OK) return cb(AD_LOAD_OK);
         loadNextFull2(placement, cb);
     };

@@ -4,8 +4,8 @@
 #include "ads/ingame/billboards/ad_canvas_helper.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/server/api_manager.h"
-#include "foundation/settings/player_prefs_util.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/settings/shared_settings.h"
+#include "foundation/startup/launcher.h"
 
 namespace funfair {
 namespace {
@@ -40,7 +40,7 @@ bool AdsHelper::isBarred(int format) const {
 }
 
 bool AdsHelper::isDisableAds(int flag) const {
-    return (currConfig.maskAdsStatus & (1 << flag)) == 0;
+    return (currentConfig.maskAdsStatus & (1 << flag)) == 0;
 }
 
 void AdsHelper::hideAllBanners() {
@@ -53,7 +53,7 @@ void AdsHelper::withdrawAds() {
     if (std::exchange(withdrawn_, true)) return;
     GameHelper::setRemoveAds4OpenAds(true);
     hideAllBanners();
-    AdCanvasHelper::FreeAll();
+    AdCanvasHelper::freeAll();
 }
 
 bool AdsHelper::isRemoveAds(int flagCheckGift) {
@@ -97,10 +97,10 @@ void AdsHelper::onFrame() {
     time4CheckTimeRm += Time::delta();
     if (time4CheckTimeRm < kExpiryCheckSeconds) return;
     time4CheckTimeRm = 0;
-    if (now() / 1000 - flagTimeRmAd >= timeRmAd) ResetAdsTime();
+    if (now() / 1000 - flagTimeRmAd >= timeRmAd) resetAdsTime();
 }
 
-void AdsHelper::ResetAdsTime() {
+void AdsHelper::resetAdsTime() {
     flagTimeRmAd = timeRmAd = 0;
     kRemovedSince.set(0);
     kRemovedHours.set(0);
@@ -117,8 +117,8 @@ bool AdsHelper::isNoAdsTime() {
 }
 
 void AdsHelper::takeOnlineTime(std::int64_t millis) {
-    SDKManager::Instance->timeOnline = static_cast<int>(millis / kMillisInMinute);
-    SDKManager::Instance->timeWhenGetOnline = static_cast<int>(now() / kMillisInMinute);
+    Launcher::Instance->timeOnline = static_cast<int>(millis / kMillisInMinute);
+    Launcher::Instance->timeWhenGetOnline = static_cast<int>(now() / kMillisInMinute);
 }
 
 void AdsHelper::removeAdsWithTimeInterval(int timeIntervalInHour, Callback<bool> result) {
@@ -127,7 +127,7 @@ void AdsHelper::removeAdsWithTimeInterval(int timeIntervalInHour, Callback<bool>
         if (!status) return;
         takeOnlineTime(millis);
         kIntervalMinutes.set(maths::truncate(timeIntervalInHour * 60.0));
-        kIntervalStartMinute.set(SDKManager::Instance->timeOnline);
+        kIntervalStartMinute.set(Launcher::Instance->timeOnline);
     };
     Myapi::ApiManager::Instance->getTimeOnline({this, onTime});
 }
@@ -144,7 +144,7 @@ void AdsHelper::checkRemoveAdsInterval() {
 }
 
 bool AdsHelper::isRemoveAdsInterval() const {
-    const Ref<SDKManager> sdk = SDKManager::Instance;
+    const Ref<Launcher> sdk = Launcher::Instance;
     if (kIntervalMinutes.get() <= 0 || sdk->timeOnline <= 0) return false;
     const std::int64_t sinceReading = now() / kMillisInMinute - sdk->timeWhenGetOnline;
     const std::int64_t leftAtReading =

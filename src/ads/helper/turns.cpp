@@ -3,11 +3,11 @@
 #include "ads/ads_helper.h"
 #include "ads/helper/show_counts.h"
 #include "analytics/apps_flyer_helper_script.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/net/http.h"
 #include "foundation/device/game_helper.h"
-#include "foundation/startup/sdk_manager.h"
-#include "foundation/util/ads_process_cb.h"
+#include "foundation/startup/launcher.h"
+#include "foundation/util/main_thread_queue.h"
 
 namespace funfair {
 namespace {
@@ -37,16 +37,16 @@ bool AdsHelper::passesLock() {
 }
 
 /// What the start of a first and of a second interstitial have in common.
-void AdsHelper::whenShowFullOk(bool isShowLoad, bool isSetTimeFull, bool isFullImgReTime) {
+void AdsHelper::whenShowFullOk(bool isShowLoad, bool isSetTimeFull, bool isFullImageReTime) {
     isShowFulled = true;
     setIsAdsShowing(true);
     typeFullGift = 0;
     showTransFullGift();
     if (isSetTimeFull) {
-        tFullImgShow = tShowAdsCheckContinue = now();
-        if (!isFullImgReTime) tFullShow = tFullImgShow;
+        tFullImageShow = tShowAdsCheckContinue = now();
+        if (!isFullImageReTime) tFullShow = tFullImageShow;
     }
-    if (isShowLoad) SDKManager::Instance->showWait4ShowFull();
+    if (isShowLoad) Launcher::Instance->showWait4ShowFull();
 }
 
 void AdsHelper::hideCover() {
@@ -54,7 +54,7 @@ void AdsHelper::hideCover() {
 }
 
 void AdsHelper::closeWaitOverlay() {
-    SDKManager::Instance->closeWaitShowFull();
+    Launcher::Instance->closeWaitShowFull();
 }
 
 void AdsHelper::showTransFullGift() {
@@ -64,7 +64,7 @@ void AdsHelper::showTransFullGift() {
     const auto offerClose = [this] {
         if (bgFullGift->isActive()) bgFullGift->child(0).setActive(true);
     };
-    AdsProcessCB::Enqueue({this, offerClose}, kCoverCloseSeconds);
+    MainThreadQueue::enqueue({this, offerClose}, kCoverCloseSeconds);
 }
 
 void AdsHelper::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull,
@@ -75,7 +75,7 @@ void AdsHelper::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, b
         tGiftShow = moment;
         if (isFull2) tFull2Show = moment;
     } else if (isSetTimeFull) {
-        tFullImgShow = moment;
+        tFullImageShow = moment;
         if (!isfullImgrebytime) tFullShow = moment;
         if (isFull2) tFullShow = tFull2Show = moment;
     }
@@ -84,22 +84,22 @@ void AdsHelper::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, b
     setIsAdsShowing(false);
     if (typeFullGift == 1) {
         markGiftEnded();
-        _cbGiftShow(AD_SHOW_FAIL);
+        _callbackGiftShow(AD_SHOW_FAIL);
     } else {
         markFullEnded();
-        _cbFullShow(AD_SHOW_FAIL);
+        _callbackFullShow(AD_SHOW_FAIL);
     }
 }
 
 void AdsHelper::markFullEnded() {
-    isFullCallMissCB = true;
-    statuschekAdsFullErr = Watch::Idle;
+    isFullCallMissCallback = true;
+    statusCheckAdsFullErr = Watch::Idle;
     closeWaitOverlay();
 }
 
 void AdsHelper::markGiftEnded() {
-    isGiftCallMissCB = true;
-    statuschekAdsGiftErr = Watch::Idle;
+    isGiftCallMissCallback = true;
+    statusCheckAdsGiftErr = Watch::Idle;
 }
 
 /// Counts a close. True, with the lock released, if it was the turn's last.
@@ -112,54 +112,54 @@ bool AdsHelper::endsTurn() {
 // Game time stands still during an advertisement, so an earlier show's timer may still be running: it must not cut
 // this one's short.
 void AdsHelper::armFullMissTimer() {
-    isFullCallMissCB = false;
+    isFullCallMissCallback = false;
     fullMissTimer_.stop();
-    fullMissTimer_ = after(kMissSeconds, [this] { waitCheckCbFullErr(); });
+    fullMissTimer_ = after(kMissSeconds, [this] { waitCheckCallbackFullErr(); });
 }
 
 void AdsHelper::armGiftMissTimer() {
-    isGiftCallMissCB = false;
+    isGiftCallMissCallback = false;
     giftMissTimer_.stop();
-    giftMissTimer_ = after(kMissSeconds, [this] { waitCheckCbGiftErr(); });
+    giftMissTimer_ = after(kMissSeconds, [this] { waitCheckCallbackGiftErr(); });
 }
 
-void AdsHelper::waitCheckCbFullErr() {
-    if (!std::exchange(isFullCallMissCB, true)) _cbFullShow(AD_SHOW_MISS_CB);
+void AdsHelper::waitCheckCallbackFullErr() {
+    if (!std::exchange(isFullCallMissCallback, true)) _callbackFullShow(AD_SHOW_MISS_CB);
 }
 
-void AdsHelper::waitCheckCbGiftErr() {
-    if (!std::exchange(isGiftCallMissCB, true)) _cbGiftShow(AD_SHOW_MISS_CB);
+void AdsHelper::waitCheckCallbackGiftErr() {
+    if (!std::exchange(isGiftCallMissCallback, true)) _callbackGiftShow(AD_SHOW_MISS_CB);
 }
 
 void AdsHelper::endWatch(Watch watch) {
-    if (statuschekAdsFullErr == watch) {
-        statuschekAdsFullErr = Watch::Idle;
-        waitCheckCbFullErr();
+    if (statusCheckAdsFullErr == watch) {
+        statusCheckAdsFullErr = Watch::Idle;
+        waitCheckCallbackFullErr();
     }
-    if (statuschekAdsGiftErr == watch) {
-        statuschekAdsGiftErr = Watch::Idle;
-        waitCheckCbGiftErr();
+    if (statusCheckAdsGiftErr == watch) {
+        statusCheckAdsGiftErr = Watch::Idle;
+        waitCheckCallbackGiftErr();
     }
 }
 
 void AdsHelper::logIfOffline(const std::string& event) {
-    if (!Http::isReachable()) FIRhelper::logEvent(event);
+    if (!Http::isReachable()) FirebaseHelper::logEvent(event);
 }
 
 void AdsHelper::logCountTotal() {
     const int count = countOneMore(countTotalShowAds);
     const std::string event = fmt::format("show_ads_total_{:03}", count);
-    FIRhelper::logEvent(event);
+    FirebaseHelper::logEvent(event);
     if (count == 3 || count == 5 || count == 15 || count % 10 == 0) AppsFlyerHelperScript::logEvent(event);
 }
 
 void AdsHelper::checkLogVipAds() {
     const int score = maths::truncate(kPointsForGift * kGiftShows.get() + kPointsForFull * kFullShows.get());
-    if (score <= LowPoint4LogVipAds) return;
-    const int mark = score / StepPoint4LogVipAds * StepPoint4LogVipAds;
+    if (score <= lowPoint4LogVipAds) return;
+    const int mark = score / stepPoint4LogVipAds * stepPoint4LogVipAds;
     if (mark == kLastScoreMark.get()) return;
     kLastScoreMark.set(mark);
-    FIRhelper::logEvent(fmt::format("SR_{:03}", mark));
+    FirebaseHelper::logEvent(fmt::format("SR_{:03}", mark));
 }
 
 }  // namespace funfair

@@ -3,7 +3,7 @@
 #include "ads/game_ads_helper_bridge.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 
 namespace funfair {
 namespace {
@@ -30,7 +30,7 @@ std::vector<int> ProviderService::parseIntegers(std::string_view text) {
 }
 
 void ProviderService::setUpProviders() {
-    for (const Ref<InGameProvider>& provider : listAdRes) {
+    for (const Ref<InGameProvider>& provider : listAdResource) {
         if (listAdUse.contains(provider->typeNumber())) {
             Log::error("{} has two providers of type {}", object().name, provider->typeNumber());
         } else {
@@ -38,23 +38,23 @@ void ProviderService::setUpProviders() {
         }
     }
     tellAll(&InGameProvider::onAwake);
-    GameAdsHelperBridge::CBRequestGDPR.add(this, &ProviderService::onShowCmp);
+    GameAdsHelperBridge::callbackRequestGDPR.add(this, &ProviderService::onShowCmp);
     scenes::keep(object());
 }
 
 void ProviderService::setOrder(std::string_view text, bool enabled) {
-    ListTypeAdUse.clear();
+    listTypeAdUse.clear();
     if (!enabled) return;
     if (text.find_first_not_of(',') == std::string_view::npos) {
-        for (const auto& entry : listAdUse) ListTypeAdUse.push_back(entry.first);
+        for (const auto& entry : listAdUse) listTypeAdUse.push_back(entry.first);
         return;
     }
-    ListTypeAdUse = parseIntegers(text);
-    std::erase_if(ListTypeAdUse, [this](int type) { return !listAdUse.contains(type); });
+    listTypeAdUse = parseIntegers(text);
+    std::erase_if(listTypeAdUse, [this](int type) { return !listAdUse.contains(type); });
 }
 
 InGameProvider& ProviderService::takeTurn(int& turn) const {
-    return **listAdUse.find(takeInTurn(ListTypeAdUse, turn));
+    return **listAdUse.find(takeInTurn(listTypeAdUse, turn));
 }
 
 void ProviderService::onShowCmp(int state, const std::string& des) {

@@ -13,11 +13,11 @@ namespace funfair {
 class ProviderService : public Component {
 public:
     /// The providers, set by content. Of two with the same type, the second is an error and is left out.
-    std::vector<Ref<InGameProvider>> listAdRes;
+    std::vector<Ref<InGameProvider>> listAdResource;
     /// The same by type, from the service's creation on.
     OrderedMap<int, Ref<InGameProvider>> listAdUse;
     /// The rotation. Every entry is a registered type, and types may repeat.
-    std::vector<int> ListTypeAdUse;
+    std::vector<int> listTypeAdUse;
 
 protected:
     /// The integers of a comma-separated text; other pieces are skipped.

@@ -30,7 +30,7 @@ struct AdsNativeMemAdmob {
 /// A view that waits for a load.
 struct Object4LoadNative {
     Ref<AdsNativeObject> adNative;
-    AdCallBack cbLoad;
+    AdCallback callbackLoad;
 };
 
 }  // namespace funfair

@@ -1,9 +1,9 @@
 #include "ads/native/ads_native_object.h"
 
 #include "ads/ads_helper.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/ui/button.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/startup/launcher.h"
 #include "platform/native_ad.h"
 
 namespace funfair {
@@ -47,58 +47,58 @@ void AdsNativeObject::applyClicks() {
 }
 
 bool AdsNativeObject::isActiveIcon() const {
-    return iconImg && iconImg->object().isActive();
+    return iconImage && iconImage->object().isActive();
 }
 
-void AdsNativeObject::fill(const std::string& placement, std::shared_ptr<NativeAd> ad, AdCallBack cb) {
-    if (!ad || isDestroyOb || AdsHelper::areAdsWithdrawn()) {
+void AdsNativeObject::fill(const std::string& placement, std::shared_ptr<NativeAd> ad, AdCallback cb) {
+    if (!ad || isDestroyObject || AdsHelper::areAdsWithdrawn()) {
         object().setActive(false);
         return cb(AD_LOAD_FAIL);
     }
     AdsHelper::Instance->freeNative(this);
 
-    setPicture(adChoicesLogoImg, ad->adChoicesLogo);
-    setPicture(iconImg, ad->icon);
-    setPicture(contentImg, ad->picture);
-    setText(headlineTxt, ad->headline);
-    setText(bodyTxt, ad->body);
-    if (isReplaceTxtCallAc) setText(callActionTxt, ad->callToAction);
+    setPicture(adChoicesLogoImage, ad->adChoicesLogo);
+    setPicture(iconImage, ad->icon);
+    setPicture(contentImage, ad->picture);
+    setText(headlineText, ad->headline);
+    setText(bodyText, ad->body);
+    if (isReplaceTextCallAc) setText(callActionText, ad->callToAction);
     showDetails(ad.get());
 
     // The last advertisement must not hear the clicks on this one.
     if (boxCollider) boxCollider->onClick.clear();
     if (!ad->registerClickArea(object()))
         Log::warning("mysdk: the native advertisement of {} takes no clicks", placement);
-    IsLoaded = true;
+    isLoaded = true;
     object().setActive(true);
     cb(AD_LOAD_OK);
 }
 
 /// What only a network's advertisement has. With none, these parts are blank.
 void AdsNativeObject::showDetails(const NativeAd* ad) {
-    setText(advertiserTxt, ad ? ad->advertiser : "");
-    setText(storeTxt, ad ? ad->store : "");
-    setText(priceTxt, ad ? ad->price : "");
-    setText(starRatingTxt, ad ? fmt::format("{:.1f}", ad->starRating) : "");
-    if (starRatingImg) starRatingImg->fillAmount = ad ? ad->starRating / kMostStars : 0;
+    setText(advertiserText, ad ? ad->advertiser : "");
+    setText(storeText, ad ? ad->store : "");
+    setText(priceText, ad ? ad->price : "");
+    setText(starRatingText, ad ? fmt::format("{:.1f}", ad->starRating) : "");
+    if (starRatingImage) starRatingImage->fillAmount = ad ? ad->starRating / kMostStars : 0;
 }
 
-void AdsNativeObject::pushPromoToNative(const PromoGameOb& game, Sprite ttIcon, Sprite ttContent) {
-    if (isDestroyOb || (!ttIcon && !ttContent)) return;
+void AdsNativeObject::pushPromoToNative(const PromoGameObject& game, Sprite ttIcon, Sprite ttContent) {
+    if (isDestroyObject || (!ttIcon && !ttContent)) return;
     roRoruPromo = game;
-    setPicture(iconImg, std::move(ttIcon));
-    setPicture(contentImg, std::move(ttContent));
-    setText(headlineTxt, game.name);
-    setText(bodyTxt, game.des);
-    setText(callActionTxt, "INSTALL");
+    setPicture(iconImage, std::move(ttIcon));
+    setPicture(contentImage, std::move(ttContent));
+    setText(headlineText, game.name);
+    setText(bodyText, game.des);
+    setText(callActionText, "INSTALL");
     showDetails(nullptr);
     object().setActive(true);
 }
 
 void AdsNativeObject::onClickPromotedGame() {
     if (!roRoruPromo) return;
-    FIRhelper::Instance->onclickNativePromo(*roRoruPromo);
-    SDKManager::Instance->onClickAd();
+    FirebaseHelper::Instance->onclickNativePromo(*roRoruPromo);
+    Launcher::Instance->onClickAd();
 }
 
 }  // namespace funfair

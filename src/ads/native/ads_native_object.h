@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ads/native/ads_native_admob.h"
-#include "analytics/promo_game_ob.h"
+#include "analytics/promo_game_object.h"
 
 namespace engine {
 class Texture;
@@ -24,23 +24,23 @@ class AdsNativeObject : public Component {
 public:
     enum class AdType { Native, PromotedGame };
 
-    Ref<ui::Image> contentImg, iconImg, adChoicesLogoImg, starRatingImg;
-    Ref<ui::Label> headlineTxt, bodyTxt, callActionTxt, advertiserTxt, starRatingTxt, storeTxt, priceTxt;
+    Ref<ui::Image> contentImage, iconImage, adChoicesLogoImage, starRatingImage;
+    Ref<ui::Label> headlineText, bodyText, callActionText, advertiserText, starRatingText, storeText, priceText;
     /// Both cover the view. The first, on the view's own object, takes clicks for the network; the second for the game.
     Ref<ui::Button> boxCollider, btntGame;
     /// Whether the advertisement chooses the words on the button.
-    bool isReplaceTxtCallAc = true;
+    bool isReplaceTextCallAc = true;
 
     /// It has been filled with an advertisement.
-    bool IsLoaded = false;
+    bool isLoaded = false;
     /// The adapter's record of what it holds, set as a fill succeeds.
     std::shared_ptr<AdsNativeAdmob> adNative;
 
     /// Hands what it held back through the facade's `freeNative`, shows `ad` and answers AD_LOAD_OK. With no `ad` it
     /// hides and answers AD_LOAD_FAIL.
-    virtual void fill(const std::string& placement, std::shared_ptr<NativeAd> ad, AdCallBack cb);
+    virtual void fill(const std::string& placement, std::shared_ptr<NativeAd> ad, AdCallback cb);
     /// Does nothing unless there is at least one picture.
-    void pushPromoToNative(const PromoGameOb& game, std::shared_ptr<Texture> ttIcon,
+    void pushPromoToNative(const PromoGameObject& game, std::shared_ptr<Texture> ttIcon,
                            std::shared_ptr<Texture> ttContent);
 
     void initAd();
@@ -51,7 +51,7 @@ public:
 
 private:
     void onCreate() override;
-    void onDestroy() override { isDestroyOb = true; }
+    void onDestroy() override { isDestroyObject = true; }
 
     void applyClicks();
     void showDetails(const NativeAd* ad);
@@ -59,8 +59,8 @@ private:
 
     AdType adType_ = AdType::Native;
     bool isEnableClick = true;
-    bool isDestroyOb = false;
-    std::optional<PromoGameOb> roRoruPromo;
+    bool isDestroyObject = false;
+    std::optional<PromoGameObject> roRoruPromo;
 };
 
 }  // namespace funfair

@@ -2,11 +2,11 @@
 
 #include "ads/ads_helper.h"
 #include "ads/native/native_layers.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/render/texture.h"
 #include "foundation/download/image_loader.h"
-#include "foundation/util/ads_process_cb.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/util/main_thread_queue.h"
+#include "foundation/util/sdk_helpers.h"
 
 namespace funfair {
 namespace {
@@ -18,7 +18,7 @@ constexpr float kFacadeWaitSeconds = 0.2f;
 constexpr glm::ivec2 kWidePicture{556, 256};
 constexpr glm::ivec2 kUprightPicture{256, 292};
 
-const char* nameOf(E_PlacementNative placement) {
+const char* nameOf(NativePlacement placement) {
     constexpr const char* kNames[] = {
         "nt_default", "nt_choise_langage", "nt_splash",  "nt_main",   "nt_shop",   "nt_loading", "nt_win",
         "nt_lose",    "nt_setting",        "nt_profile", "nt_other1", "nt_other2", "nt_other3"};
@@ -26,7 +26,7 @@ const char* nameOf(E_PlacementNative placement) {
 }
 
 bool isOlderThan(std::int64_t millis, int ageInSeconds) {
-    return SdkUtil::CurrentTimeMilis() - millis >= ageInSeconds * std::int64_t{1000};
+    return SdkHelpers::currentTimeMillis() - millis >= ageInSeconds * std::int64_t{1000};
 }
 
 }  // namespace
@@ -37,25 +37,25 @@ void AdsNativeWrapper::onCreate() {
 
 void AdsNativeWrapper::onFirstFrame() {
     if (AdsHelper::Instance) return start();
-    AdsProcessCB::Enqueue({this, &AdsNativeWrapper::start}, kFacadeWaitSeconds);
+    MainThreadQueue::enqueue({this, &AdsNativeWrapper::start}, kFacadeWaitSeconds);
 }
 
 void AdsNativeWrapper::start() {
     isStart = true;
     if (timeDelayShow <= 0) return getAd();
-    AdsProcessCB::Enqueue({this, &AdsNativeWrapper::getAd}, timeDelayShow);
+    MainThreadQueue::enqueue({this, &AdsNativeWrapper::getAd}, timeDelayShow);
 }
 
 void AdsNativeWrapper::onEnable() {
     service<NativeLayers>().join(*adNativeObject, layerObject);
     timeRefresh = std::max(timeRefresh, kShortestRefresh);
     timeRefreshWhenEnable = std::max(timeRefreshWhenEnable, kShortestRefreshWhenEnabled);
-    if (isStart && !isLoaed) {
+    if (isStart && !isLoaded) {
         getAd();
     } else if (isStart && isOlderThan(tLoadAd, timeRefreshWhenEnable)) {
         refresh();
     }
-    if (!hideIfRemoved()) adNativeObject->object().setActive(!isSwitchedOff() && (isLoaed || isShowRoRoru));
+    if (!hideIfRemoved()) adNativeObject->object().setActive(!isSwitchedOff() && (isLoaded || isShowRoRoru));
 }
 
 void AdsNativeWrapper::onDisable() {
@@ -67,7 +67,7 @@ void AdsNativeWrapper::onDestroy() {
 }
 
 void AdsNativeWrapper::onFrame() {
-    if (!isLoaed && !isShowRoRoru) return;
+    if (!isLoaded && !isShowRoRoru) return;
     tCount4CheckRefresh += Time::delta();
     if (tCount4CheckRefresh < 1) return;
     tCount4CheckRefresh = 0;
@@ -77,13 +77,13 @@ void AdsNativeWrapper::onFrame() {
 }
 
 void AdsNativeWrapper::refresh() {
-    tLoadAd = SdkUtil::CurrentTimeMilis();
-    isLoaed ? getAd() : fetchPromotedGame();
+    tLoadAd = SdkHelpers::currentTimeMillis();
+    isLoaded ? getAd() : fetchPromotedGame();
 }
 
 bool AdsNativeWrapper::isSwitchedOff() const {
     if (!AdsHelper::Instance) return false;
-    const AdCfPlacement* rule = AdsHelper::Instance->getCfAdsPlacement(nameOf(placement), defaultShow);
+    const AdConfigPlacement* rule = AdsHelper::Instance->getConfigAdsPlacement(nameOf(placement), defaultShow);
     return AdsHelper::areAdsWithdrawn() || (rule && rule->flagShow == 0);
 }
 
@@ -95,24 +95,24 @@ bool AdsNativeWrapper::hideIfRemoved() {
 
 void AdsNativeWrapper::getAd() {
     if (isSwitchedOff()) return adNativeObject->object().setActive(false);
-    if (!isLoaed && !isShowRoRoru) roRoruPromo ? loadPromotedGame() : fetchPromotedGame();
+    if (!isLoaded && !isShowRoRoru) roRoruPromo ? loadPromotedGame() : fetchPromotedGame();
     if (!AdsHelper::Instance) return;
-    AdsHelper::Instance->showNative(nameOf(placement), adNativeObject, isLoaed, stillShowWhenRmAd,
+    AdsHelper::Instance->showNative(nameOf(placement), adNativeObject, isLoaded, stillShowWhenRmAd,
                                     {this, &AdsNativeWrapper::onAnswer}, defaultShow);
 }
 
-void AdsNativeWrapper::onAnswer(AD_State state) {
-    if (state == AD_LOAD_FAIL && !isLoaed) return fetchPromotedGame();
+void AdsNativeWrapper::onAnswer(AdState state) {
+    if (state == AD_LOAD_FAIL && !isLoaded) return fetchPromotedGame();
     if (state != AD_LOAD_OK) return;
-    isLoaed = true;
+    isLoaded = true;
     isShowRoRoru = false;
-    tLoadAd = SdkUtil::CurrentTimeMilis();
+    tLoadAd = SdkHelpers::currentTimeMillis();
     adNativeObject->switchAdType(AdsNativeObject::AdType::Native);
 }
 
 void AdsNativeWrapper::fetchPromotedGame() {
     if (isSwitchedOff()) return adNativeObject->object().setActive(false);
-    if (FIRhelper::Instance) roRoruPromo = FIRhelper::Instance->getGame4Native(AdOrientation);
+    if (FirebaseHelper::Instance) roRoruPromo = FirebaseHelper::Instance->getGame4Native(adOrientation);
     loadPromotedGame();
 }
 
@@ -121,18 +121,19 @@ void AdsNativeWrapper::loadPromotedGame() {
     const auto onContent = [this, game = *roRoruPromo](Sprite content) {
         if (!adNativeObject->isActiveIcon()) return pushPromotedGame(game, nullptr, content);
         ImageLoader::loadImageTexture(
-            game.getImg(0), PromoGameOb::kIconPixels, PromoGameOb::kIconPixels,
+            game.getImage(0), PromoGameObject::kIconPixels, PromoGameObject::kIconPixels,
             {this, [this, game, content](Sprite icon) { pushPromotedGame(game, icon, content); }});
     };
-    const bool isWide = AdOrientation == MyAdNativeOrient::Horizontal;
+    const bool isWide = adOrientation == MyAdNativeOrient::Horizontal;
     const glm::ivec2 size = isWide ? kWidePicture : kUprightPicture;
-    ImageLoader::loadImageTexture(isWide ? roRoruPromo->imgH : roRoruPromo->imgV, size.x, size.y, {this, onContent});
+    ImageLoader::loadImageTexture(isWide ? roRoruPromo->imageH : roRoruPromo->imageV, size.x, size.y,
+                                  {this, onContent});
 }
 
-void AdsNativeWrapper::pushPromotedGame(const PromoGameOb& game, Sprite icon, Sprite content) {
+void AdsNativeWrapper::pushPromotedGame(const PromoGameObject& game, Sprite icon, Sprite content) {
     // Pictures that were slow to download must not cover an advertisement that arrived meanwhile.
-    if (isLoaed || isSwitchedOff()) return;
-    tLoadAd = SdkUtil::CurrentTimeMilis();
+    if (isLoaded || isSwitchedOff()) return;
+    tLoadAd = SdkHelpers::currentTimeMillis();
     isShowRoRoru = true;
     adNativeObject->pushPromoToNative(game, std::move(icon), std::move(content));
     adNativeObject->switchAdType(AdsNativeObject::AdType::PromotedGame);

@@ -8,7 +8,7 @@
 namespace funfair {
 
 /// Each value's name is the placement's.
-enum class E_PlacementNative {
+enum class NativePlacement {
     nt_default,
     nt_choise_langage,
     nt_splash,
@@ -28,10 +28,10 @@ enum class E_PlacementNative {
 /// games while there is none. Of slots on stacked screens, only those of the layer shown last take clicks.
 class AdsNativeWrapper : public Component {
 public:
-    E_PlacementNative placement = E_PlacementNative::nt_default;
+    NativePlacement placement = NativePlacement::nt_default;
     /// The show flag if the placement has no rule.
     int defaultShow = 1;
-    MyAdNativeOrient AdOrientation = MyAdNativeOrient::Horizontal;
+    MyAdNativeOrient adOrientation = MyAdNativeOrient::Horizontal;
     /// Slots with the same positive number share a layer. Any other is a layer of its own.
     int layerObject = -1;
     /// Seconds: between refreshes (at least 20), the age at which showing the slot again refreshes it (at least 15),
@@ -56,17 +56,17 @@ private:
     bool hideIfRemoved();
     void refresh();
     void getAd();
-    void onAnswer(AD_State state);
+    void onAnswer(AdState state);
     void fetchPromotedGame();
     void loadPromotedGame();
-    void pushPromotedGame(const PromoGameOb& game, std::shared_ptr<Texture> icon, std::shared_ptr<Texture> content);
+    void pushPromotedGame(const PromoGameObject& game, std::shared_ptr<Texture> icon, std::shared_ptr<Texture> content);
 
     bool isStart = false;
     /// An advertisement has been shown.
-    bool isLoaed = false;
+    bool isLoaded = false;
     /// The promoted game is showing.
     bool isShowRoRoru = false;
-    std::optional<PromoGameOb> roRoruPromo;
+    std::optional<PromoGameObject> roRoruPromo;
     /// The last refresh or show, in Unix milliseconds.
     std::int64_t tLoadAd = 0;
     float tCount4CheckRefresh = 0;

@@ -17,7 +17,7 @@ public:
 private:
     struct LayerNativeOb {
         int id;
-        std::vector<Ref<AdsNativeObject>> listNativeOb;
+        std::vector<Ref<AdsNativeObject>> listNativeObject;
     };
 
     void shareOutClicks();

@@ -3,8 +3,8 @@
 #include "ads/content/ad_parts.h"
 #include "analytics/adjust_helper.h"
 #include "analytics/apps_flyer_helper_script.h"
-#include "analytics/fb_helper.h"
-#include "analytics/fir_helper.h"
+#include "analytics/facebook_helper.h"
+#include "analytics/firebase_helper.h"
 #include "analytics/promotion/house_popups.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
@@ -44,7 +44,7 @@ void buildOpenAd(Object& root) {
     kit::wallpaper(root);
     const Poster parts = poster(root);
     auto& popup = root.add<PopupMyOpenAds>();
-    popup.imgContent = parts.picture;
+    popup.imageContent = parts.picture;
     popup.btClose = parts.close;
     parts.open.onClick.add(&popup, &PopupMyOpenAds::onclickAds);
     parts.close.onClick.add(&popup, &PopupMyOpenAds::onClickClose);
@@ -54,27 +54,27 @@ void buildOpenAd(Object& root) {
 void buildStaticAd(Object& root) {
     ui::place(root);
     const Poster parts = poster(root);
-    auto& popup = root.add<MyOpenAdsStaticCtrl>();
-    popup.imgBg = parts.picture;
+    auto& popup = root.add<OpenAdsStaticController>();
+    popup.imageBg = parts.picture;
     popup.btCclose = parts.close.object();
-    parts.open.onClick.add(&popup, &MyOpenAdsStaticCtrl::onClickAds);
-    parts.close.onClick.add(&popup, &MyOpenAdsStaticCtrl::OnCloseClick);
+    parts.open.onClick.add(&popup, &OpenAdsStaticController::onClickAds);
+    parts.close.onClick.add(&popup, &OpenAdsStaticController::onCloseClick);
 }
 
 }  // namespace
 
 void addAnalytics(Object& sdk) {
-    sdk.add<FIRhelper>();
+    sdk.add<FirebaseHelper>();
     auto& attribution = sdk.add<AppsFlyerHelperScript>();
     attribution.host = kAttributionHost.text();
     attribution.devKey = kAttributionKey.text();
     attribution.appID = GameHelper::packageId();
     attribution.getConversionData = true;
     sdk.add<AdjustHelper>();
-    sdk.addChild("Social").add<FBHelper>();
+    sdk.addChild("Social").add<FacebookHelper>();
 
     resources::addTemplate(PopupMyOpenAds::kTemplatePath, buildOpenAd);
-    resources::addTemplate(MyOpenAdsStaticCtrl::kTemplatePath, buildStaticAd);
+    resources::addTemplate(OpenAdsStaticController::kTemplatePath, buildStaticAd);
 }
 
 }  // namespace funfair

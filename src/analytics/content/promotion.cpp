@@ -20,9 +20,9 @@ void buildTile(Object& root) {
     tile.uiBt = kit::blankButton(root, "promoted_game", ui::fill());
     auto& frame = ui::panel(kit::face(*tile.uiBt), ui::fill(), palette::white,
                             {.radius = 42, .lip = 8, .outline = 5, .outlineColour = palette::ink, .shadow = 8});
-    tile.uiImg =
+    tile.uiImage =
         ui::panel(frame, ui::region({0.06875f, 0.09375f}, {0.93125f, 0.93125f}), palette::white, {.radius = 30});
-    tile.uiImg->scaling = ui::Scaling::Cover;
+    tile.uiImage->scaling = ui::Scaling::Cover;
     tile.spDefault = placeholder();
     adTag(frame, {30, -12});
 }
@@ -54,10 +54,10 @@ ListOtherGame& promotionGrid(ui::Parent parent, const ui::Place& place, int coun
     row.object().setActive(false);
 
     auto& grid = root.add<ListOtherGame>();
-    grid.obList = row.object();
-    grid.numOfItem = count;
+    grid.objectList = row.object();
+    grid.numberOfItem = count;
     grid.spGameDef = placeholder();
-    grid.obPref = [](Object& tile) {
+    grid.objectPref = [](Object& tile) {
         ui::place(tile, ui::sized(Vec2(kTileSide)));
         buildTile(tile);
     };

@@ -1,20 +1,20 @@
-// FIRhelper: the remote keys that pace advertisements and name their units.
+// FirebaseHelper: the remote keys that pace advertisements and name their units.
 
 #include "ads/ads_base.h"
 #include "ads/ads_helper.h"
 #include "ads/ingame/billboards/google_helper.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "analytics/helper/remote_values.h"
 #include "analytics/media_source_type.h"
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
 #include "foundation/device/game_helper.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/startup/launcher.h"
 
 namespace funfair {
 namespace {
 
-using Cf = ObjectAdsCf;
+using Cf = ObjectAdsConfig;
 
 /// A member of a region's entry, and what it does. A table of them is applied in its own order.
 struct Member {
@@ -24,41 +24,41 @@ struct Member {
 
 template <int Cf::*field>
 void number(AdsHelper& ads, const Json& value) {
-    ads.currConfig.*field = config::integer(value);
+    ads.currentConfig.*field = config::integer(value);
 }
 
 template <int Cf::*field>
 void inSeconds(AdsHelper& ads, const Json& value) {
-    ads.currConfig.*field = config::secondsToMillis(config::integer(value));
+    ads.currentConfig.*field = config::secondsToMillis(config::integer(value));
 }
 
 template <std::string Cf::*field>
 void text(AdsHelper& ads, const Json& value) {
-    ads.currConfig.*field = config::text(value);
+    ads.currentConfig.*field = config::text(value);
 }
 
 template <std::string Cf::*field, auto parse, auto... options>
 void parsed(AdsHelper& ads, const Json& value) {
     text<field>(ads, value);
-    (ads.currConfig.*parse)(ads.currConfig.*field, options...);
+    (ads.currentConfig.*parse)(ads.currentConfig.*field, options...);
 }
 
 void nativeOrder(AdsHelper& ads, const Json& value) {
-    ads.currConfig.parSerStepNative(config::text(value));
+    ads.currentConfig.parseStepNative(config::text(value));
 }
 
 void specialConditions(AdsHelper& ads, const Json& value) {
     if (!value.isNull()) config::members(value);
-    ads.currConfig.parSerSpecial(value);
+    ads.currentConfig.parseSpecial(value);
 }
 
 void firstOpenLogic(AdsHelper& ads, const Json& value) {
-    ads.isNewlogFirtOpen = config::integer(value);
-    Settings::setInt("cf_open_newlogic", ads.isNewlogFirtOpen);
+    ads.isNewLogFirstOpen = config::integer(value);
+    Settings::setInt("cf_open_newlogic", ads.isNewLogFirstOpen);
 }
 
 void ironSourceLogic(AdsHelper& ads, const Json& value) {
-    const bool cameThroughIt = SDKManager::Instance->mediaType == MediaSourceType::ironsource_int;
+    const bool cameThroughIt = Launcher::Instance->mediaType == MediaSourceType::ironsource_int;
     ads.statusLogicIron = cameThroughIt ? config::integer(value) : 0;
     Settings::setInt("mem_cf_login_iron", ads.statusLogicIron);
 }
@@ -67,7 +67,7 @@ void nativeFullClicks(AdsHelper& ads, const Json& value) {
     const std::string settings = config::text(value);
     Settings::setString("mem_cf_ntfull_lic", settings);
     for (const Ref<AdsBase>& adapter : {ads.adsAdmobMy, ads.adsApplovinMaxMy}) {
-        if (adapter) adapter->setCfNtFull(settings);
+        if (adapter) adapter->setConfigNtFull(settings);
     }
 }
 
@@ -84,27 +84,27 @@ constexpr Member kPacing[] = {
     {"fullTimeStart", inSeconds<&Cf::fullTimeStart>},
     {"defaultFullNumover", number<&Cf::fullDefaultNumover>},
     {"fullShowPlaying", number<&Cf::fullShowPlaying>},
-    {"fullExcluseRun", parsed<&Cf::excluseFullrunning, &Cf::parSerExcluseFull>},
+    {"fullExcluseRun", parsed<&Cf::excludeFullrunning, &Cf::parseExcludeFull>},
     {"fullDeltatime", inSeconds<&Cf::fullDeltatime>},
-    {"fullImgDeltatime", inSeconds<&Cf::fullImgDeltatime>},
+    {"fullImgDeltatime", inSeconds<&Cf::fullImageDeltatime>},
     {"loadMaxLow", number<&Cf::isLoadMaxLow>},
     {"giftTotalOfday", number<&Cf::giftTotalOfday>},
     {"giftDeltatime", inSeconds<&Cf::giftDeltatime>},
     {"Sdk_version_show_banner", number<&Cf::verShowBanner>},
-    {"interval_showfull", parsed<&Cf::fullIntervalnumover, &Cf::parserIntervalnumoverShow, true>},
-    {"steplevel_showfull", parsed<&Cf::fullStepLevel, &Cf::parserFullStepLevelShow>},
-    {"step_show_banner", parsed<&Cf::stepShowBanner, &Cf::parSerStepBN>},
-    {"interval_showcl", parsed<&Cf::clIntervalnumover, &Cf::parserIntervalnumoverShow, false>},
+    {"interval_showfull", parsed<&Cf::fullIntervalnumover, &Cf::parseIntervalnumoverShow, true>},
+    {"steplevel_showfull", parsed<&Cf::fullStepLevel, &Cf::parseFullStepLevelShow>},
+    {"step_show_banner", parsed<&Cf::stepShowBanner, &Cf::parseStepBN>},
+    {"interval_showcl", parsed<&Cf::clIntervalnumover, &Cf::parseIntervalnumoverShow, false>},
     {"step_show_native", nativeOrder},
-    {"step_show_full", parsed<&Cf::stepShowFull, &Cf::parSerStepFull>},
-    {"step_show_gift", parsed<&Cf::stepShowGift, &Cf::parSerStepGift>},
+    {"step_show_full", parsed<&Cf::stepShowFull, &Cf::parseStepFull>},
+    {"step_show_gift", parsed<&Cf::stepShowGift, &Cf::parseStepGift>},
     {"special_con", specialConditions},
-    {"cf_open_ad_typen", number<&Cf::OpenAdShowtype>},
-    {"cf_open_ad_showat", number<&Cf::OpenAdShowat>},
-    {"cf_open_ad_show_firstopen", number<&Cf::OpenAdIsShowFirstOpen>},
-    {"cf_open_ad_deltime", number<&Cf::OpenAdDelTimeOpen>},
-    {"cf_open_ad_level_show", number<&Cf::OpenadLvshow>},
-    {"cf_open_ad_wait_first", number<&Cf::OpenAdTimeWaitShowFirst>},
+    {"cf_open_ad_typen", number<&Cf::openAdShowtype>},
+    {"cf_open_ad_showat", number<&Cf::openAdShowat>},
+    {"cf_open_ad_show_firstopen", number<&Cf::openAdIsShowFirstOpen>},
+    {"cf_open_ad_deltime", number<&Cf::openAdDelTimeOpen>},
+    {"cf_open_ad_level_show", number<&Cf::openadLvshow>},
+    {"cf_open_ad_wait_first", number<&Cf::openAdTimeWaitShowFirst>},
     {"cf_open_newlogic", firstOpenLogic},
     {"cf_type_myopenad", number<&Cf::typeMyopenAd>},
     {"cf_logic_iron", ironSourceLogic},
@@ -118,7 +118,7 @@ constexpr Member kSecondInterstitial[] = {
     {"full2Deltatime", inSeconds<&Cf::full2Deltatime>},
     {"full2TypeShow", number<&Cf::full2TypeShow>},
     {"full2Numover", number<&Cf::full2Numover>},
-    {"full2Step", parsed<&Cf::full2StepShow, &Cf::parSerStepFull2>},
+    {"full2Step", parsed<&Cf::full2StepShow, &Cf::parseStepFull2>},
     {"cf_ntfull_click", nativeFullClicks},
 };
 
@@ -135,14 +135,14 @@ constexpr Member kYandexLadders[] = {
 };
 
 constexpr std::pair<std::string_view, std::string Cf::*> kPlacementTexts[] = {
-    {"cf_openad", &Cf::adCfPlacementOpen},
-    {"cf_banner", &Cf::adCfPlacementBanner},
-    {"cf_banner_collapse", &Cf::adCfPlacementCollapse},
-    {"cf_banner_rect", &Cf::adCfPlacementRect},
-    {"cf_native", &Cf::adCfPlacementNative},
-    {"cf_nativefull", &Cf::adCfPlacementNtFull},
-    {"cf_full", &Cf::adCfPlacementFull},
-    {"cf_gift", &Cf::adCfPlacementGift},
+    {"cf_openad", &Cf::adConfigPlacementOpen},
+    {"cf_banner", &Cf::adConfigPlacementBanner},
+    {"cf_banner_collapse", &Cf::adConfigPlacementCollapse},
+    {"cf_banner_rect", &Cf::adConfigPlacementRect},
+    {"cf_native", &Cf::adConfigPlacementNative},
+    {"cf_nativefull", &Cf::adConfigPlacementNtFull},
+    {"cf_full", &Cf::adConfigPlacementFull},
+    {"cf_gift", &Cf::adConfigPlacementGift},
 };
 
 /// Applies the entry "default" and every entry whose key contains the device's country, in the order of the text, so
@@ -156,7 +156,7 @@ bool applyRegions(AdsHelper& ads, const std::string& key, std::string_view logNa
         const bool isDefault = region == "default";
         if (!isDefault) {
             if (country.empty() || !strings::contains(region, country)) continue;
-            ads.currConfig.countrycode = country;
+            ads.currentConfig.countrycode = country;
         }
         applied = true;
         Log::debug("mysdk: fir {} country={}", logName, region);
@@ -211,7 +211,7 @@ bool applyPlacements(AdsHelper& ads) {
         const std::string placementText = strings::join(entries, "#");
 
         for (const auto& [key, field] : kPlacementTexts) {
-            if (format == key) ads.currConfig.*field = placementText;
+            if (format == key) ads.currentConfig.*field = placementText;
         }
         if (format == "cf_full_img") {
             Settings::setString("mem_ad_placement_low", placementText);
@@ -226,9 +226,9 @@ bool applyPlacements(AdsHelper& ads) {
 
 }  // namespace
 
-bool FIRhelper::parserAdKeys() {
+bool FirebaseHelper::parseAdKeys() {
     AdsHelper& ads = *AdsHelper::Instance;
-    bool applied = applyRegions(ads, "ads_region_android", "parserConfig ads", kPacing, parserRevenueKeys);
+    bool applied = applyRegions(ads, "ads_region_android", "parserConfig ads", kPacing, parseRevenueKeys);
     applied |= applyRegions(ads, "ads_region2_android", "parserfull2", kSecondInterstitial);
     applied |= applyUnitIds(ads);
     applied |= applyPlacements(ads);
@@ -237,7 +237,7 @@ bool FIRhelper::parserAdKeys() {
     return applied;
 }
 
-void FIRhelper::parserRevenueKeys(const Json& entry) {
+void FirebaseHelper::parseRevenueKeys(const Json& entry) {
     const auto takeSwitch = [&](const char* key, int& field) {
         if (!entry.has(key)) return;
         field = config::integer(entry[key]);

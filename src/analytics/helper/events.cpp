@@ -1,6 +1,6 @@
-// FIRhelper: its start, the path of an event, and the push token.
+// FirebaseHelper: its start, the path of an event, and the push token.
 
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/core/dispatcher.h"
 #include "engine/storage/settings.h"
 #include "platform/registry.h"
@@ -24,52 +24,52 @@ void sendToEngine(const std::string& name, const EventParams& params) {
 
 }  // namespace
 
-void FIRhelper::onCreate() {
+void FirebaseHelper::onCreate() {
     if (Instance) return setEnabled(false);
     Instance = this;
     gcm_id = Settings::getString(kTokenKey);
     isLogAdmobRevenueAppsFlyer = Settings::getInt("is_log_admob_va2af", 1);
     isLogAdmobRevenueAppsFlyerinMe = Settings::getInt("is_log_admob_va2af_me", 1);
-    if (const int divisor = Settings::getInt("ad_va_divide"); divisor > 0) AdmobRevenewDivide = divisor;
+    if (const int divisor = Settings::getInt("ad_va_divide"); divisor > 0) admobRevenueDivide = divisor;
     sendToEngine("Login", {{"Login", std::int64_t{1}}});
     checkOvertimePromoClick();
     listWaitLog.clear();
 }
 
-void FIRhelper::onFirstFrame() {
+void FirebaseHelper::onFirstFrame() {
     Log::debug("mysdk: fir Start 0");
-    checkcounty();
+    checkCountry();
     checkUpdate();
     isFetchConfig = 0;
     perPostAdVa = Settings::getInt("mem_va_of_ad_postfir", 90);
 
     const auto onChecked = [this](AnalyticsClient::DependencyStatus status) {
-        if (status == AnalyticsClient::DependencyStatus::Available) return InitializeFirebase();
+        if (status == AnalyticsClient::DependencyStatus::Available) return initializeFirebase();
         Log::info("mysdk: fir Could not resolve all Firebase dependencies: Unavailable");
     };
     platform::get<AnalyticsClient>().checkAndFixDependencies({this, onChecked});
 }
 
-void FIRhelper::onDestroy() {
-    if (Instance == this && statusInitFir == 1) platform::get<MessagingClient>().unsubscribe();
+void FirebaseHelper::onDestroy() {
+    if (Instance == this && statusInitFirebase == 1) platform::get<MessagingClient>().unsubscribe();
 }
 
-void FIRhelper::InitializeFirebase() {
+void FirebaseHelper::initializeFirebase() {
     Log::debug("mysdk: fir InitializeFirebase");
-    statusInitFir = 1;
+    statusInitFirebase = 1;
 
     auto& messaging = platform::get<MessagingClient>();
     messaging.enableTokenRegistration();
-    const Callback<const std::string&> take{this, &FIRhelper::takeToken};
+    const Callback<const std::string&> take{this, &FirebaseHelper::takeToken};
     const auto onToken = [take](std::string token) { Dispatcher::post([take, token] { take(token); }); };
     messaging.subscribe(onToken, [](std::string /*message*/) {});
 
     fetchRemote();
     send(AnalyticsClient::kEventLogin, {});
-    for (const QueueLogFir& waiting : std::exchange(listWaitLog, {})) send(waiting.nameevent, waiting.memdic);
+    for (const QueueLogFirebase& waiting : std::exchange(listWaitLog, {})) send(waiting.nameevent, waiting.memdic);
 }
 
-void FIRhelper::takeToken(const std::string& token) {
+void FirebaseHelper::takeToken(const std::string& token) {
     // Whoever has the token can send messages to this device, so it stays out of the log.
     Log::debug("mysdk: fir Token: ");
     if (token.empty()) return;
@@ -77,17 +77,17 @@ void FIRhelper::takeToken(const std::string& token) {
     Settings::setString(kTokenKey, token);
 }
 
-void FIRhelper::logEvent(const std::string& name, const EventParams& dicParams) {
+void FirebaseHelper::logEvent(const std::string& name, const EventParams& dictionaryParams) {
     if (isReady()) {
-        send(name, dicParams);
+        send(name, dictionaryParams);
     } else {
-        listWaitLog.push_back({name, dicParams});
+        listWaitLog.push_back({name, dictionaryParams});
         Log::debug("mysdk: fir memlog={}", name);
     }
-    sendToEngine(name, dicParams);
+    sendToEngine(name, dictionaryParams);
 }
 
-void FIRhelper::setUserProperty(const std::string& name, const std::string& property) {
+void FirebaseHelper::setUserProperty(const std::string& name, const std::string& property) {
     if (isReady()) platform::get<AnalyticsClient>().setUserProperty(name, property);
 }
 

@@ -1,17 +1,17 @@
-// FIRhelper: the list of more games, the plain remote keys, the region check and the product catalogue's file.
+// FirebaseHelper: the list of more games, the plain remote keys, the region check and the product catalogue's file.
 
 #include "ads/ads_helper.h"
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "ads/ingame/billboards/ad_canvas_helper.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "analytics/helper/remote_values.h"
-#include "analytics/more_game_ob.h"
+#include "analytics/more_game_object.h"
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
 #include "foundation/device/game_helper.h"
-#include "foundation/download/down_load_util.h"
-#include "foundation/settings/player_prefs_util.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/download/downloader.h"
+#include "foundation/settings/shared_settings.h"
+#include "foundation/startup/launcher.h"
 #include "purchases/inapp_helper.h"
 
 namespace funfair {
@@ -27,9 +27,9 @@ constexpr StoredInt kTrackingRequestLevel{"lv_show_request_idfa", 2};
 constexpr StoredText kCatalogueLink{"mem_link_inapp"};
 constexpr std::string_view kDownloadedMark = "105";
 
-MoreGameOb readMoreGame(const Json& game) {
+MoreGameObject readMoreGame(const Json& game) {
     const auto text = [&](std::string_view name) { return config::text(config::required(game, name)); };
-    MoreGameOb entry;
+    MoreGameObject entry;
     entry.gameName = text("name");
     entry.icon = text("icon");
     entry.gameId = text("gameId");
@@ -72,14 +72,14 @@ void parseBillboardKeys(AdCanvasHelper& billboards) {
 
 }  // namespace
 
-void FIRhelper::parserMoregame() {
+void FirebaseHelper::parseMoregame() {
     const std::optional<Json> list = remote::object("cf_more_game_android");
     if (!list) return;
     const int id = config::integer(config::required(*list, "id"));
     Log::debug("mysdk: fir parserMoregame idcf={}, idmem={}", id, kMoreGamesId.get());
     if (kMoreGamesId.get() >= id) return;
 
-    SDKManager& sdk = *SDKManager::Instance;
+    Launcher& sdk = *Launcher::Instance;
     sdk.listMoreGame.clear();
     if (const Json* button = list->find("btMore"))
         Settings::setString("my_more_game_btmore_mem", config::text(*button));
@@ -91,13 +91,13 @@ void FIRhelper::parserMoregame() {
     kMoreGamesId.set(id);
 }
 
-void FIRhelper::parserCfGame() {
+void FirebaseHelper::parseConfigGame() {
     if (kTrackingRequestLevel.get() > 0) {
         if (const auto level = remote::integer("level_show_request_IDFA_iOS")) kTrackingRequestLevel.set(*level);
     }
     if (const auto rules = remote::text("cf_ads_placement")) {
         Settings::setString("cf_ads_placement", *rules);
-        if (AdsHelper::Instance) AdsHelper::Instance->parserConfigAdsPlacement(*rules);
+        if (AdsHelper::Instance) AdsHelper::Instance->parseConfigAdsPlacement(*rules);
     }
     remote::copyToSettings({
         {Text, "LvShowRate", "mem_lv_showrate"},
@@ -123,7 +123,7 @@ void FIRhelper::parserCfGame() {
     });
     if (const auto cap = remote::integer("cf_count_show_aodiomob")) {
         Settings::setInt("cf_count_show_aodiomob", *cap);
-        if (AdAudioHelper::Instance) AdAudioHelper::Instance->CfCountShowAudioMob = *cap;
+        if (AdAudioHelper::Instance) AdAudioHelper::Instance->configCountShowAudioMob = *cap;
     }
     remote::copyToSettings({
         {Integer, "cf_time_close_ntfull"},
@@ -137,24 +137,24 @@ void FIRhelper::parserCfGame() {
     }
 }
 
-void FIRhelper::checkcounty() {
+void FirebaseHelper::checkCountry() {
     after(kRegionCheckSeconds, checkCoty);
 }
 
-void FIRhelper::checkCoty() {
+void FirebaseHelper::checkCoty() {
     if (GameHelper::Instance && GameHelper::Instance->countryCode == "cn" && AdsHelper::Instance) {
         AdsHelper::Instance->withdrawAds();
     }
 }
 
-void FIRhelper::getListSkuApp() {
+void FirebaseHelper::getListSkuApp() {
     const std::string link = kCatalogueLink.get();
     if (link.size() <= 9 || link.starts_with(kDownloadedMark)) return;
     const std::string address = link.substr(kDownloadedMark.size());
     const auto onDone = [address](int state) {
         if (state == 1) kCatalogueLink.set(std::string(kDownloadedMark) + address);
     };
-    DownLoadUtil::downloadText(address, InappHelper::cataloguePath(), {this, onDone});
+    Downloader::downloadText(address, InappHelper::cataloguePath(), {this, onDone});
 }
 
 }  // namespace funfair

@@ -1,8 +1,8 @@
-// FIRhelper: the fetch of remote configuration, and the order in which it is handed to the game.
+// FirebaseHelper: the fetch of remote configuration, and the order in which it is handed to the game.
 
 #include "ads/ads_helper.h"
-#include "analytics/fir_helper.h"
-#include "analytics/fir_parser_other_config.h"
+#include "analytics/firebase_helper.h"
+#include "analytics/firebase_other_config_parser.h"
 #include "analytics/helper/remote_values.h"
 #include "engine/core/strings.h"
 #include "platform/registry.h"
@@ -20,11 +20,11 @@ const char* nameOf(FetchStatus status) {
 
 }  // namespace
 
-void FIRhelper::fetchRemote() {
-    platform::get<RemoteConfigClient>().fetch(0, {this, &FIRhelper::activateRemote});
+void FirebaseHelper::fetchRemote() {
+    platform::get<RemoteConfigClient>().fetch(0, {this, &FirebaseHelper::activateRemote});
 }
 
-void FIRhelper::activateRemote() {
+void FirebaseHelper::activateRemote() {
     Log::debug("mysdk: fir fetchRemote");
     auto& client = platform::get<RemoteConfigClient>();
     const FetchStatus status = client.lastFetchStatus();
@@ -33,40 +33,40 @@ void FIRhelper::activateRemote() {
     }
     const auto onActive = [this, status] {
         Log::debug("mysdk: fir Remote data loaded and ready for use");
-        parserConfig();
+        parseConfig();
         Log::debug("mysdk: fir fetchRemote 2={}", nameOf(status));
     };
     client.activate({this, onActive});
     Log::debug("mysdk: fir fetchRemote1");
 }
 
-void FIRhelper::parserConfig() {
+void FirebaseHelper::parseConfig() {
     Log::debug("mysdk: fir parserConfig0");
     isFetchConfig = 1;
     try {
-        if (AdsHelper::Instance && parserAdKeys()) AdsHelper::Instance->configWithRegion(true);
-        parserPromo();
-        parserUpdateGame();
-        parserMoregame();
-        parserCfGame();
-        FIRParserOtherConfig::parserInGameConfig();
+        if (AdsHelper::Instance && parseAdKeys()) AdsHelper::Instance->configWithRegion(true);
+        parsePromo();
+        parseUpdateGame();
+        parseMoregame();
+        parseConfigGame();
+        FirebaseOtherConfigParser::parseInGameConfig();
     } catch (const std::exception& failure) {
         return Log::warning("mysdk: fir ex={}", failure.what());
     }
-    CBGetconfig();
+    callbackGetconfig();
     Log::debug("mysdk: fir parserConfig1");
 }
 
-std::string FIRhelper::FirConfigGet(const std::string& key, std::string vdef) {
+std::string FirebaseHelper::firebaseConfigGet(const std::string& key, std::string vdef) {
     return isFetchConfig == 1 ? remote::text(key).value_or(vdef) : vdef;
 }
 
-std::int64_t FIRhelper::FirConfigGet(const std::string& key, std::int64_t vdef) {
-    return strings::toInt64(FirConfigGet(key, "")).value_or(vdef);
+std::int64_t FirebaseHelper::firebaseConfigGet(const std::string& key, std::int64_t vdef) {
+    return strings::toInt64(firebaseConfigGet(key, "")).value_or(vdef);
 }
 
-double FIRhelper::FirConfigGet(const std::string& key, double vdef) {
-    return strings::toDouble(FirConfigGet(key, "")).value_or(vdef);
+double FirebaseHelper::firebaseConfigGet(const std::string& key, double vdef) {
+    return strings::toDouble(firebaseConfigGet(key, "")).value_or(vdef);
 }
 
 }  // namespace funfair

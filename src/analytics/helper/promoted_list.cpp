@@ -3,7 +3,7 @@
 #include "analytics/config_values.h"
 #include "engine/core/strings.h"
 #include "foundation/device/game_helper.h"
-#include "foundation/download/down_load_util.h"
+#include "foundation/download/downloader.h"
 #include "foundation/download/image_loader.h"
 
 namespace funfair::promoted {
@@ -20,14 +20,14 @@ Games read(const Json& games) {
     Games list;
     for (const Json& item : config::items(games)) {
         const auto text = [&](std::string_view name) { return config::text(config::required(item, name)); };
-        PromoGameOb& game = list.emplace_back();
+        PromoGameObject& game = list.emplace_back();
         game.name = text("name");
         game.pkg = text("pkg");
         game.appid = text("appid");
-        game.setImg(text("icon"));
+        game.setImage(text("icon"));
         game.link = text("link");
-        game.imgH = config::text(item["ad_h"]);
-        game.imgV = config::text(item["ad_v"]);
+        game.imageH = config::text(item["ad_h"]);
+        game.imageV = config::text(item["ad_v"]);
         game.des = text("des");
     }
     return list;
@@ -46,44 +46,44 @@ std::optional<Games> load() {
 
 void save(const Games& games) {
     Json list = Json::array();
-    for (const PromoGameOb& game : games) {
+    for (const PromoGameObject& game : games) {
         Json item = Json::object(
             {{"name", game.name}, {"pkg", game.pkg}, {"appid", game.appid}, {"icon", game.icons}, {"link", game.link}});
-        if (game.imgH.size() >= kShortestAddress) item.set("ad_h", game.imgH);
-        if (game.imgV.size() >= kShortestAddress) item.set("ad_v", game.imgV);
+        if (game.imageH.size() >= kShortestAddress) item.set("ad_h", game.imageH);
+        if (game.imageV.size() >= kShortestAddress) item.set("ad_v", game.imageV);
         item.set("des", game.des);
         list.push(std::move(item));
     }
     kList.set(Json::object({{"games", std::move(list)}}).dump());
 }
 
-bool hasCachedIcon(const PromoGameOb& game) {
-    return DownLoadUtil::isCached(game.getImg(0), DownLoadUtil::kImage);
+bool hasCachedIcon(const PromoGameObject& game) {
+    return Downloader::isCached(game.getImage(0), Downloader::kImage);
 }
 
 void downLoadIconPromoGame(const Games& listmemgames, const std::string& pkgstart) {
     if (listmemgames.empty()) return;
     // A package that is not there gives the end of the list, which wraps round to its start.
-    const std::size_t start = std::ranges::find(listmemgames, pkgstart, &PromoGameOb::pkg) - listmemgames.begin();
+    const std::size_t start = std::ranges::find(listmemgames, pkgstart, &PromoGameObject::pkg) - listmemgames.begin();
     // A list shorter than that is gone round more than once, so that an icon that failed is asked for again.
     for (std::size_t step = 0; step < kIconsAhead; ++step) {
-        const PromoGameOb& game = listmemgames[(start + step) % listmemgames.size()];
+        const PromoGameObject& game = listmemgames[(start + step) % listmemgames.size()];
         if (hasCachedIcon(game)) continue;
-        ImageLoader::loadImageTexture(game.getImg(0), PromoGameOb::kIconPixels, PromoGameOb::kIconPixels);
+        ImageLoader::loadImageTexture(game.getImage(0), PromoGameObject::kIconPixels, PromoGameObject::kIconPixels);
     }
 }
 
-bool Channel::isNext(const PromoGameOb& game) const {
+bool Channel::isNext(const PromoGameObject& game) const {
     const std::string package = next.get();
     return package.size() < kShortestPackage || package == game.pkg;
 }
 
-bool Channel::wasClicked(const PromoGameOb& game) const {
+bool Channel::wasClicked(const PromoGameObject& game) const {
     return strings::contains(clicks.get(), game.pkg);
 }
 
-void Channel::addClick(const PromoGameOb& game) const {
-    clicks.set(fmt::format("{};{},{}", clicks.get(), game.pkg, GameHelper::CurrentTimeMilisReal()));
+void Channel::addClick(const PromoGameObject& game) const {
+    clicks.set(fmt::format("{};{},{}", clicks.get(), game.pkg, GameHelper::currentTimeMillisReal()));
 }
 
 void Channel::forgetClicksOlderThan(std::int64_t millis) const {
@@ -93,7 +93,7 @@ void Channel::forgetClicksOlderThan(std::int64_t millis) const {
         const std::vector<std::string> parts = strings::split(click, ",");
         const std::optional<std::int64_t> time = parts.size() == 2 ? strings::toInt64(parts[1]) : std::nullopt;
         if (!time) continue;
-        if (*time < GameHelper::CurrentTimeMilisReal() - millis) {
+        if (*time < GameHelper::currentTimeMillisReal() - millis) {
             anyExpired = true;
         } else {
             kept.push_back(click);

@@ -3,15 +3,15 @@
 #include <optional>
 #include <vector>
 
-#include "analytics/promo_game_ob.h"
+#include "analytics/promo_game_object.h"
 #include "engine/storage/json.h"
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 #include "prelude/prelude.h"
 
 /// What is stored about the promoted games.
 namespace funfair::promoted {
 
-using Games = std::vector<PromoGameOb>;
+using Games = std::vector<PromoGameObject>;
 
 inline constexpr StoredText kList{"cf_game_promo"};
 
@@ -23,7 +23,7 @@ void save(const Games& games);
 
 /// Fetches the first picture of five games into the cache, going round from the one with this package.
 void downLoadIconPromoGame(const Games& listmemgames, const std::string& pkgstart);
-bool hasCachedIcon(const PromoGameOb& game);
+bool hasCachedIcon(const PromoGameObject& game);
 
 /// One of the two places where games are promoted. Each keeps its own turn and its own clicks.
 struct Channel {
@@ -33,9 +33,9 @@ struct Channel {
     StoredText clicks;
 
     /// Whether it is this game's turn. Without a stored turn it is anyone's.
-    bool isNext(const PromoGameOb& game) const;
-    bool wasClicked(const PromoGameOb& game) const;
-    void addClick(const PromoGameOb& game) const;
+    bool isNext(const PromoGameObject& game) const;
+    bool wasClicked(const PromoGameObject& game) const;
+    void addClick(const PromoGameObject& game) const;
     void forgetClicksOlderThan(std::int64_t millis) const;
 };
 

@@ -1,6 +1,6 @@
-// FIRhelper: what each impression earned, for the attribution and analytics services.
+// FirebaseHelper: what each impression earned, for the attribution and analytics services.
 
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
 #include "platform/attribution.h"
@@ -12,7 +12,7 @@ namespace {
 using Mediation = AttributionClient::Mediation;
 
 /// Revenue is summed, and reported again each time the sum reaches this many dollars.
-constexpr float ValueDailyAdRevenew = 0.003f;
+constexpr float valueDailyAdRevenue = 0.003f;
 constexpr float kWaitWhenReady = 0.005f;
 constexpr float kWaitWhenNotReady = 3;
 
@@ -42,7 +42,7 @@ const char* admobFormatName(int typeAds) {
 
 }  // namespace
 
-struct FIRhelper::Impression {
+struct FirebaseHelper::Impression {
     Mediation source;
     std::string platform, network, unitName, format;
     double dollars = 0;
@@ -50,20 +50,20 @@ struct FIRhelper::Impression {
     double amount = 0;
 };
 
-void FIRhelper::setRevenueDivisor(int divisor) {
+void FirebaseHelper::setRevenueDivisor(int divisor) {
     if (divisor <= 0) return Log::warning("mysdk: fir ad_va_divide={} is ignored", divisor);
     Settings::setInt("ad_va_divide", divisor);
-    AdmobRevenewDivide = divisor;
+    admobRevenueDivide = divisor;
 }
 
-void FIRhelper::logEventAdsPaidAdmob(int typeAds, const std::string& adunitId, int precisionType,
-                                     const std::string& currencyCode, std::int64_t rvalueMicros) {
+void FirebaseHelper::logEventAdsPaidAdmob(int typeAds, const std::string& adunitId, int precisionType,
+                                          const std::string& currencyCode, std::int64_t rvalueMicros) {
     Log::debug(
         "mysdk: fir logEventAdsPaidAdmob typeAds={}, adunitId={}, precisionType={}, currencyCode={} valueMicros={}",
         typeAds, adunitId, precisionType, currencyCode, rvalueMicros);
     // In floating point, which is exact for any real amount and cannot overflow on an absurd one.
     const double scaled = std::trunc(static_cast<double>(rvalueMicros) * perPostAdVa / 100);
-    const double real = scaled / AdmobRevenewDivide;
+    const double real = scaled / admobRevenueDivide;
     const std::string format = admobFormatName(typeAds);
 
     if (isLogAdmobRevenueAppsFlyer != 1) {
@@ -79,9 +79,9 @@ void FIRhelper::logEventAdsPaidAdmob(int typeAds, const std::string& adunitId, i
     logEventAdsPaid({Mediation::GoogleAdMob, "admob", "admob", adunitId, format, real, scaled});
 }
 
-void FIRhelper::logEventAdsPaidIron(const std::string& adunitId, const std::string& adSource,
-                                    const std::string& adunitName, const std::string& adformat, double rrevenue,
-                                    const std::string& countrycode, const std::string& netplacement) {
+void FirebaseHelper::logEventAdsPaidIron(const std::string& adunitId, const std::string& adSource,
+                                         const std::string& adunitName, const std::string& adformat, double rrevenue,
+                                         const std::string& countrycode, const std::string& netplacement) {
     const double newva = perPostAdVa * rrevenue / 100;
     Log::debug(
         "mysdk: firhelper logEventAdsPaidIron adunitId={}, adSource={}, adunitName={}, adformat={}, revenue={}, "
@@ -92,9 +92,9 @@ void FIRhelper::logEventAdsPaidIron(const std::string& adunitId, const std::stri
         adunitName, countrycode, netplacement);
 }
 
-void FIRhelper::logEventAdsPaidMax(const std::string& adunitId, const std::string& adUnitIdentifier,
-                                   const std::string& adSource, const std::string& adformat, double rrevenue,
-                                   const std::string& countrycode, const std::string& netplacement) {
+void FirebaseHelper::logEventAdsPaidMax(const std::string& adunitId, const std::string& adUnitIdentifier,
+                                        const std::string& adSource, const std::string& adformat, double rrevenue,
+                                        const std::string& countrycode, const std::string& netplacement) {
     const double newva = perPostAdVa * rrevenue / 100;
     Log::debug(
         "mysdk: fir logEventAdsPaidMax adunitId={}, adUnitIdentifier={}, adSource={}, adformat={}, revenue={}, "
@@ -105,8 +105,9 @@ void FIRhelper::logEventAdsPaidMax(const std::string& adunitId, const std::strin
         adunitId, adformat, countrycode, netplacement);
 }
 
-void FIRhelper::logMediatedRevenue(const Impression& impression, const std::string& adunitId, const std::string& adType,
-                                   const std::string& countrycode, const std::string& netplacement) {
+void FirebaseHelper::logMediatedRevenue(const Impression& impression, const std::string& adunitId,
+                                        const std::string& adType, const std::string& countrycode,
+                                        const std::string& netplacement) {
     auto& attribution = platform::get<AttributionClient>();
     attribution.logAdRevenue(
         impression.network, impression.source, impression.dollars, kDollars,
@@ -120,20 +121,20 @@ void FIRhelper::logMediatedRevenue(const Impression& impression, const std::stri
     logEventAdsPaid(impression);
 }
 
-void FIRhelper::logEventAdsPaid(const Impression& impression) {
+void FirebaseHelper::logEventAdsPaid(const Impression& impression) {
     if (!Instance) return;
     Instance->after(isReady() ? kWaitWhenReady : kWaitWhenNotReady, [impression] {
         if (isReady()) addUpAndLog(impression);
     });
 }
 
-void FIRhelper::addUpAndLog(const Impression& impression) {
+void FirebaseHelper::addUpAndLog(const Impression& impression) {
     double sum = impression.dollars;
     for (Mediation source : kSources) {
         const double total = Settings::getFloat(totalKey(source));
-        sum += source == Mediation::GoogleAdMob ? total / AdmobRevenewDivide : total;
+        sum += source == Mediation::GoogleAdMob ? total / admobRevenueDivide : total;
     }
-    const bool isDue = static_cast<float>(sum) >= ValueDailyAdRevenew;
+    const bool isDue = static_cast<float>(sum) >= valueDailyAdRevenue;
     if (isDue) {
         for (Mediation source : kSources) Settings::setFloat(totalKey(source), 0);
     } else {
@@ -151,7 +152,7 @@ void FIRhelper::addUpAndLog(const Impression& impression) {
     if (isDue) logEventTroasAdrevenue(sum);
 }
 
-void FIRhelper::logEventTroasAdrevenue(double ltv) {
+void FirebaseHelper::logEventTroasAdrevenue(double ltv) {
     platform::get<AnalyticsClient>().logEvent("Daily_Ads_Revenue",
                                               {{AnalyticsClient::kValue, ltv}, {AnalyticsClient::kCurrency, kDollars}});
 }

@@ -1,12 +1,12 @@
-// FIRhelper: when to ask the player to update the app.
+// FirebaseHelper: when to ask the player to update the app.
 
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "analytics/helper/remote_values.h"
 #include "engine/storage/settings.h"
 #include "foundation/device/game_helper.h"
-#include "foundation/settings/player_prefs_util.h"
-#include "foundation/startup/sdk_manager.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/settings/shared_settings.h"
+#include "foundation/startup/launcher.h"
+#include "foundation/util/sdk_helpers.h"
 
 namespace funfair {
 namespace {
@@ -31,7 +31,7 @@ constexpr StoredInt kShownAtMinute{"update_memtime_show"};
 
 }  // namespace
 
-void FIRhelper::parserUpdateGame() {
+void FirebaseHelper::parseUpdateGame() {
     const std::optional<Json> found = remote::object("cf_game_update_android");
     if (!found) return;
     // All is read before anything is stored, so that an unsound value leaves no half of a prompt.
@@ -54,21 +54,21 @@ void FIRhelper::parserUpdateGame() {
     checkUpdate();
 }
 
-void FIRhelper::checkUpdate() {
+void FirebaseHelper::checkUpdate() {
     const Calendar date = Time::local();
     const int today = date.year * 365 + date.dayOfYear;
     if (kInstallDay.get() < 0) kInstallDay.set(today);
     if (kVersion.get() < kAppVersion || today - kInstallDay.get() < kDaysAfterInstall.get()) return;
 
     const int status = kStatus.get();
-    const std::int64_t minute = SdkUtil::CurrentTimeMilis() / 60000;
+    const std::int64_t minute = SdkHelpers::currentTimeMillis() / 60000;
     const bool wasJustShown =
         kShownInVersion.get() >= kAppVersion && minute - kShownAtMinute.get() <= kMinutesBetweenOptional;
     if (status == kNoPrompt || (status == kOptional && wasJustShown)) return;
     const std::string gameId = Settings::getString(kGameIdKey, GameHelper::packageId());
     if (gameId.size() <= 3 && kLink.get().size() <= 10) return;
 
-    SDKManager::Instance->showUpdate(kVersion.get(), status, gameId, kLink.get(), kTitle.get(), kDescription.get());
+    Launcher::Instance->showUpdate(kVersion.get(), status, gameId, kLink.get(), kTitle.get(), kDescription.get());
     if (status != kOptional) return;
     kStatus.set(kNoPrompt);
     kShownInVersion.set(kAppVersion);

@@ -13,15 +13,15 @@ constexpr int kPosterHeight = 1280;
 
 }  // namespace
 
-void PopupMyOpenAds::initAds(MyOpenAdsOb ad, Callback<int> cb) {
+void PopupMyOpenAds::initAds(OpenAdsObject ad, Callback<int> cb) {
     myads = std::move(ad);
-    cbShow = std::move(cb);
-    if (myads.texture) imgContent->sprite = myads.texture;
+    callbackShow = std::move(cb);
+    if (myads.texture) imageContent->sprite = myads.texture;
 }
 
 void PopupMyOpenAds::onEnable() {
     run(allowCloseLater());
-    cbShow(kShown);
+    callbackShow(kShown);
 }
 
 Routine PopupMyOpenAds::allowCloseLater() {
@@ -37,17 +37,17 @@ void PopupMyOpenAds::onclickAds() {
     GameHelper::gotoStore(myads.gameId);
 }
 
-void MyOpenAdsStaticCtrl::initAds(bool close, const std::string& imgurl, std::string linkstore) {
+void OpenAdsStaticController::initAds(bool close, const std::string& imgurl, std::string linkstore) {
     link = std::move(linkstore);
     btCclose->setActive(false);
     closeTimer_.stop();
     if (close) closeTimer_ = after(kCloseAfterSeconds, [this] { btCclose->setActive(true); });
     ImageLoader::loadImageTexture(imgurl, kPosterWidth, kPosterHeight,
-                                  {this, [this](Sprite poster) { imgBg->sprite = std::move(poster); }});
+                                  {this, [this](Sprite poster) { imageBg->sprite = std::move(poster); }});
 }
 
-void MyOpenAdsStaticCtrl::onClickAds() {
-    if (isClose) OnCloseClick();
+void OpenAdsStaticController::onClickAds() {
+    if (isClose) onCloseClick();
     GameHelper::gotoLink(link);
 }
 

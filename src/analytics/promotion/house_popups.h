@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "analytics/promotion/my_open_ads_ob.h"
+#include "analytics/promotion/open_ads_object.h"
 #include "foundation/views/base_popup.h"
 
 namespace engine::ui {
@@ -21,32 +21,33 @@ public:
     static constexpr int kShown = 1, kHidden = 2;
 
     Ref<ui::Button> btClose;
-    Ref<ui::Image> imgContent;
+    Ref<ui::Image> imageContent;
 
     /// `cb` hears kShown, then kHidden once.
-    void initAds(MyOpenAdsOb ad, Callback<int> cb);
+    void initAds(OpenAdsObject ad, Callback<int> cb);
     void onclickAds();
     void onClickClose() { object().setActive(false); }
 
 private:
     void onEnable() override;
-    void onDisable() override { cbShow.callOnce(kHidden); }
+    void onDisable() override { callbackShow.callOnce(kHidden); }
     Routine allowCloseLater();
 
-    MyOpenAdsOb myads;
-    Callback<int> cbShow;
+    OpenAdsObject myads;
+    Callback<int> callbackShow;
 };
 
 /// A downloaded poster that leads to a store page.
-class MyOpenAdsStaticCtrl : public GamePlugins::BasePopup {
+class OpenAdsStaticController : public GamePlugins::BasePopup {
 public:
-    /// Where PopupManager looks for this type.
+    /// Where PopupManager looks for this type: under the name that its template was published with.
     static constexpr const char* kTemplatePath = R"(Popup\funfair\MyOpenAdsStaticCtrl)";
+    static constexpr std::string_view kPublishedName = R"(funfair\MyOpenAdsStaticCtrl)";
 
     /// Whether a click on the poster closes it too.
     bool isClose = true;
     Ref<Object> btCclose;
-    Ref<ui::Image> imgBg;
+    Ref<ui::Image> imageBg;
 
     /// With `close`, its close button appears after three seconds.
     void initAds(bool close, const std::string& imgurl, std::string linkstore);

@@ -1,14 +1,14 @@
 #include "analytics/promotion/list_other_game.h"
 
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/ui/image.h"
 
 namespace funfair {
 
 void ListOtherGame::onCreate() {
-    for (int i = 0; i < numOfItem; ++i) {
-        const Ref<PromoGame> tile = instantiate(obPref, obList).get<PromoGame>();
-        tile->uiImg->sprite = spGameDef;
+    for (int i = 0; i < numberOfItem; ++i) {
+        const Ref<PromoGame> tile = instantiate(objectPref, objectList).get<PromoGame>();
+        tile->uiImage->sprite = spGameDef;
         listGames.push_back(tile);
     }
 }
@@ -23,8 +23,8 @@ void ListOtherGame::onEnable() {
 }
 
 void ListOtherGame::showListOther() {
-    const std::vector<PromoGameOb> games = FIRhelper::Instance->getListGamePromo(numOfItem);
-    obList->setActive(!games.empty());
+    const std::vector<PromoGameObject> games = FirebaseHelper::Instance->getListGamePromo(numberOfItem);
+    objectList->setActive(!games.empty());
     for (std::size_t i = 0; i < listGames.size(); ++i) {
         PromoGame& tile = *listGames[i];
         const bool hasGame = i < games.size();

@@ -11,11 +11,11 @@ namespace funfair {
 class ListOtherGame : public Component {
 public:
     /// The parent of the tiles, hidden while there are no games. It must not be this component's own object.
-    Ref<Object> obList;
+    Ref<Object> objectList;
     /// Builds a tile, with a PromoGame on its root.
-    Template obPref;
+    Template objectPref;
     std::shared_ptr<Texture> spGameDef;
-    int numOfItem = 3;
+    int numberOfItem = 3;
 
     void showListOther();
 

@@ -1,10 +1,10 @@
 #include "analytics/promotion/promo_game.h"
 
 #include "analytics/apps_flyer_helper_script.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/ui/button.h"
 #include "foundation/download/image_loader.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/startup/launcher.h"
 
 namespace funfair {
 namespace {
@@ -14,14 +14,14 @@ constexpr float kRestSeconds = 3.5f;
 
 }  // namespace
 
-void PromoGame::intitGame(Ref<ui::Button> bt, Ref<ui::Image> img, PromoGameOb g) {
+void PromoGame::intitGame(Ref<ui::Button> bt, Ref<ui::Image> img, PromoGameObject g) {
     uiBt = bt;
-    uiImg = img;
+    uiImage = img;
     intitGame(std::move(g));
 }
 
-void PromoGame::intitGame(PromoGameOb g) {
-    gameOb = std::move(g);
+void PromoGame::intitGame(PromoGameObject g) {
+    gameObject = std::move(g);
     isLoadOk = false;
     forgetPictures();
     uiBt->onClick.clear();
@@ -30,45 +30,45 @@ void PromoGame::intitGame(PromoGameOb g) {
 
 void PromoGame::forgetPictures() {
     slideshow_.stop();
-    ListTT.clear();
+    listTT.clear();
     downloads_ = std::make_unique<Tracked>();
 }
 
 void PromoGame::show(Sprite sp2) {
-    if (!uiImg || !gameOb || gameOb->listImgs.empty()) return;
+    if (!uiImage || !gameObject || gameObject->listImgs.empty()) return;
     forgetPictures();
-    ListTT.resize(gameOb->listImgs.size());
+    listTT.resize(gameObject->listImgs.size());
     if (sp2) return showFirst(std::move(sp2));
-    uiImg->sprite = spDefault;
+    uiImage->sprite = spDefault;
     load(0);
 }
 
 void PromoGame::load(std::size_t index) {
     const auto onArrival = [this, index](Sprite picture) {
         if (index == 0) return showFirst(std::move(picture));
-        ListTT[index] = std::move(picture);
+        listTT[index] = std::move(picture);
         startSlideshowIfComplete();
     };
-    ImageLoader::loadImageTexture(gameOb->getImg(index), PromoGameOb::kIconPixels, PromoGameOb::kIconPixels,
-                                  {downloads_.get(), onArrival});
+    ImageLoader::loadImageTexture(gameObject->getImage(index), PromoGameObject::kIconPixels,
+                                  PromoGameObject::kIconPixels, {downloads_.get(), onArrival});
 }
 
 void PromoGame::showFirst(Sprite picture) {
     isLoadOk = true;
-    uiImg->sprite = ListTT.front() = std::move(picture);
+    uiImage->sprite = listTT.front() = std::move(picture);
     object().setActive(true);
-    for (std::size_t index = 1; index < ListTT.size(); ++index) load(index);
+    for (std::size_t index = 1; index < listTT.size(); ++index) load(index);
 }
 
 void PromoGame::startSlideshowIfComplete() {
-    if (ListTT.size() < 2 || std::ranges::count(ListTT, Sprite()) > 0 || slideshow_.isRunning()) return;
+    if (listTT.size() < 2 || std::ranges::count(listTT, Sprite()) > 0 || slideshow_.isRunning()) return;
     slideshow_ = run(slideshow());
 }
 
 Routine PromoGame::slideshow() {
     while (true) {
-        for (std::size_t idxImg = 0; idxImg < ListTT.size(); ++idxImg) {
-            uiImg->sprite = ListTT[idxImg];
+        for (std::size_t idxImg = 0; idxImg < listTT.size(); ++idxImg) {
+            uiImage->sprite = listTT[idxImg];
             co_await seconds(kPictureSeconds);
         }
         co_await seconds(kRestSeconds);
@@ -77,14 +77,14 @@ Routine PromoGame::slideshow() {
 
 void PromoGame::onEnable() {
     if (!isLoadOk) return;
-    AppsFlyerHelperScript::logPromotionImpression(gameOb->appid);
+    AppsFlyerHelperScript::logPromotionImpression(gameObject->appid);
     startSlideshowIfComplete();
 }
 
 void PromoGame::onclickOtherGame() {
-    if (!gameOb) return;
-    FIRhelper::Instance->onClickPromoGame(*gameOb);
-    SDKManager::Instance->onClickAd();
+    if (!gameObject) return;
+    FirebaseHelper::Instance->onClickPromoGame(*gameObject);
+    Launcher::Instance->onClickAd();
 }
 
 }  // namespace funfair

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "analytics/promo_game_ob.h"
+#include "analytics/promo_game_object.h"
 #include "prelude/prelude.h"
 
 namespace engine {
@@ -21,12 +21,12 @@ namespace funfair {
 class PromoGame : public Component {
 public:
     Ref<ui::Button> uiBt;
-    Ref<ui::Image> uiImg;
+    Ref<ui::Image> uiImage;
     /// Shown while the first picture loads.
     std::shared_ptr<Texture> spDefault;
 
-    void intitGame(Ref<ui::Button> bt, Ref<ui::Image> img, PromoGameOb g);
-    void intitGame(PromoGameOb g);
+    void intitGame(Ref<ui::Button> bt, Ref<ui::Image> img, PromoGameObject g);
+    void intitGame(PromoGameObject g);
     /// Shows the game, with `sp2` as its first picture or else with that downloaded.
     void show(std::shared_ptr<Texture> sp2 = {});
     void onclickOtherGame();
@@ -40,9 +40,9 @@ private:
     void startSlideshowIfComplete();
     Routine slideshow();
 
-    std::optional<PromoGameOb> gameOb;
+    std::optional<PromoGameObject> gameObject;
     /// Null until that picture arrives.
-    std::vector<std::shared_ptr<Texture>> ListTT;
+    std::vector<std::shared_ptr<Texture>> listTT;
     /// A picture of this game has been shown.
     bool isLoadOk = false;
     Task slideshow_;

@@ -1,10 +1,10 @@
 #include "analytics/promotion/wrapper_bt_other_game.h"
 
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "analytics/helper/promoted_list.h"
 #include "engine/render/texture.h"
 #include "foundation/device/game_helper.h"
-#include "foundation/download/down_load_util.h"
+#include "foundation/download/downloader.h"
 #include "foundation/download/image_loader.h"
 
 namespace funfair {
@@ -13,9 +13,10 @@ namespace {
 constexpr std::int64_t kTurnMillis = 90000;
 
 /// Answers with null if the cached picture is damaged.
-void loadCachedIcon(const PromoGameOb& game, onLoadImageTexture answer) {
-    ImageLoader::Instance->loadTexttureFromCache(ImageLoader::url2nameData(game.getImg(0), DownLoadUtil::kImage),
-                                                 PromoGameOb::kIconPixels, PromoGameOb::kIconPixels, std::move(answer));
+void loadCachedIcon(const PromoGameObject& game, onLoadImageTexture answer) {
+    ImageLoader::Instance->loadTextureFromCache(ImageLoader::url2nameData(game.getImage(0), Downloader::kImage),
+                                                PromoGameObject::kIconPixels, PromoGameObject::kIconPixels,
+                                                std::move(answer));
 }
 
 }  // namespace
@@ -32,30 +33,30 @@ void WrapperBtOtherGame::onEnable() {
 void WrapperBtOtherGame::showPromoGame() {
     gameOther->object().setActive(false);
     chooseGame();
-    if (!gameProCurr || !promoted::hasCachedIcon(*gameProCurr)) return;
-    const auto onLoaded = [this, game = *gameProCurr](Sprite picture) {
+    if (!gameProCurrent || !promoted::hasCachedIcon(*gameProCurrent)) return;
+    const auto onLoaded = [this, game = *gameProCurrent](Sprite picture) {
         picture ? present(game, std::move(picture)) : presentInPlaceOf(game);
     };
-    loadCachedIcon(*gameProCurr, {this, onLoaded});
+    loadCachedIcon(*gameProCurrent, {this, onLoaded});
 }
 
 void WrapperBtOtherGame::chooseGame() {
-    const std::int64_t now = GameHelper::CurrentTimeMilisReal();
-    if (gameProCurr && now - timeShoPromogame < kTurnMillis) return;
-    auto game = gameProCurr ? FIRhelper::Instance->nextGamePromo() : FIRhelper::Instance->getGamePromo();
+    const std::int64_t now = GameHelper::currentTimeMillisReal();
+    if (gameProCurrent && now - timeShoPromogame < kTurnMillis) return;
+    auto game = gameProCurrent ? FirebaseHelper::Instance->nextGamePromo() : FirebaseHelper::Instance->getGamePromo();
     if (!game) return;
-    gameProCurr = std::move(game);
+    gameProCurrent = std::move(game);
     timeShoPromogame = now;
 }
 
-void WrapperBtOtherGame::presentInPlaceOf(const PromoGameOb& game) {
-    const std::optional<PromoGameOb> other = FIRhelper::Instance->getGameHasIcon();
+void WrapperBtOtherGame::presentInPlaceOf(const PromoGameObject& game) {
+    const std::optional<PromoGameObject> other = FirebaseHelper::Instance->getGameHasIcon();
     if (!other) return present(game, nullptr);
     loadCachedIcon(*other, {this, [this, other](Sprite picture) { present(*other, std::move(picture)); }});
 }
 
-void WrapperBtOtherGame::present(const PromoGameOb& game, Sprite picture) {
-    gameProCurr = game;
+void WrapperBtOtherGame::present(const PromoGameObject& game, Sprite picture) {
+    gameProCurrent = game;
     gameOther->intitGame(game);
     gameOther->show(std::move(picture));
 }

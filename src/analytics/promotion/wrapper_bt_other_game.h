@@ -20,13 +20,13 @@ private:
     void onEnable() override;
 
     void chooseGame();
-    void present(const PromoGameOb& game, std::shared_ptr<Texture> picture);
-    void presentInPlaceOf(const PromoGameOb& game);
+    void present(const PromoGameObject& game, std::shared_ptr<Texture> picture);
+    void presentInPlaceOf(const PromoGameObject& game);
 
     bool isfirst = true;
     /// When the game was chosen, in Unix milliseconds.
     std::int64_t timeShoPromogame = 0;
-    std::optional<PromoGameOb> gameProCurr;
+    std::optional<PromoGameObject> gameProCurrent;
 };
 
 }  // namespace funfair

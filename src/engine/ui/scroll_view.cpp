@@ -36,6 +36,18 @@ void ScrollView::reveal(const Box& target) {
     scrollBy(along(middle) - along(box().rect().centre()));
 }
 
+bool ScrollView::shows(const Box& target) const {
+    const Rect rect = target.rect();
+    const auto at = [&](Vec2 corner) { return along(Vec2(object().toLocal(target.object().toWorld({corner, 0})))); };
+    const Rect window = box().rect();
+    // The list form of minmax, which returns values: the pair form would hold references to these temporaries.
+    const auto [from, to] = std::minmax({along(window.min), along(window.max)});
+    const auto [first, last] = std::minmax({at(rect.min), at(rect.max)});
+    // Half a pixel of rounding either way.
+    constexpr float kSlack = 0.5f;
+    return first >= from - kSlack && last <= to + kSlack;
+}
+
 void ScrollView::scrollBy(float distance) {
     velocity_ = 0;
     setOffset(std::clamp(offset() + distance, 0.0f, range()));

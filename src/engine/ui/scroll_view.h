@@ -20,6 +20,8 @@ public:
     void reveal(const Box& target);
     /// Moves this far towards the bottom or right end, at once.
     void scrollBy(float distance);
+    /// A box of the content lies wholly inside the window now.
+    bool shows(const Box& target) const;
 
 private:
     void onLateFrame() override;

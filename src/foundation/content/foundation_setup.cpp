@@ -7,14 +7,14 @@
 #include "foundation/content/templates.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/device/social_helper.h"
-#include "foundation/download/down_load_util.h"
+#include "foundation/download/downloader.h"
 #include "foundation/download/image_loader.h"
 #include "foundation/language/flag_manager.h"
 #include "foundation/server/api_manager.h"
+#include "foundation/startup/launcher.h"
 #include "foundation/startup/notifications.h"
 #include "foundation/startup/popup_paths.h"
-#include "foundation/startup/sdk_manager.h"
-#include "foundation/util/ads_process_cb.h"
+#include "foundation/util/main_thread_queue.h"
 #include "foundation/views/popup_manager.h"
 #include "foundation/views/screen_manager.h"
 #include "kit/widgets/widgets.h"
@@ -49,14 +49,14 @@ void buildPopupManager(Object& root) {
     manager.parent = manager.canvas->object();
     manager.transparent = kit::dimmer(manager.canvas).object();
     manager.transparent->setActive(false);
-    manager.pathResPopupTemplates = "Popup";
+    manager.pathResourcePopupTemplates = "Popup";
 }
 
 void buildScreenManager(Object& root) {
     auto& manager = root.add<ScreenManager>();
     manager.canvas = ui::canvas(root, "Canvas", {.order = kScreensOrder});
     manager.parent = manager.canvas->object();
-    manager.pathResScreenTemplates = "Screens";
+    manager.pathResourceScreenTemplates = "Screens";
     manager.templates = {ViewTemplate::of<TmpScreen>([](Object& screen) {
         screen.name = "TmpScreen";
         ui::place(screen);
@@ -101,20 +101,20 @@ void registerFoundationContent() {
 }
 
 void addDeviceServices(Object& sdk) {
-    sdk.add<AdsProcessCB>();
+    sdk.add<MainThreadQueue>();
     sdk.add<Myapi::ApiManager>();
     sdk.add<ImageLoader>();
-    sdk.add<DownLoadUtil>();
+    sdk.add<Downloader>();
     sdk.add<GameHelper>();
     sdk.add<SocialHelper>();
 }
 
 void addStartUp(Object& sdk) {
-    auto& manager = sdk.add<SDKManager>();
-    manager.PopupShowFirstAds = addWaitOverlay(ui::canvas(sdk, "Prompts", {.order = kPromptsOrder}));
+    auto& manager = sdk.add<Launcher>();
+    manager.popupShowFirstAds = addWaitOverlay(ui::canvas(sdk, "Prompts", {.order = kPromptsOrder}));
     manager.canvasUpdate = ui::canvas(sdk, "canvasUpdate", {.order = kUpdateOrder, .takesAllInput = true}).object();
     manager.canvasUpdate->setActive(false);
-    manager.CanvasLoading = ui::canvas(sdk, "CanvasLoading", {.order = kSplashOrder}).object();
+    manager.canvasLoading = ui::canvas(sdk, "CanvasLoading", {.order = kSplashOrder}).object();
 }
 
 }  // namespace funfair

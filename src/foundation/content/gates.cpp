@@ -3,7 +3,7 @@
 #include "ads/content/native_slot.h"
 #include "foundation/content/templates.h"
 #include "foundation/device/game_helper.h"
-#include "foundation/language/mutil_language.h"
+#include "foundation/language/multi_language.h"
 #include "kit/widgets/widgets.h"
 
 namespace funfair::foundation_content {
@@ -21,7 +21,7 @@ constexpr Language kLanguages[] = {
 };
 
 /// Lights up the one language that is chosen: at first the device's, if it is on the list.
-class LanguageList : public ChooseLanguageCtr {
+class LanguageList : public ChooseLanguageController {
 public:
     void addChoice(const Language& language) {
         auto& button = kit::blankButton(*this, fmt::format("language_{}", language.code), ui::sized({390, 130}));
@@ -31,7 +31,7 @@ public:
         ui::picture(face, fmt::format("flag/{}", language.flag), ui::left({70, 4}, {84, 84}));
         kit::inkText(face, language.name, ui::inset(122, 0, 24, 8), 42);
         button.onClick.add(this, [this, code = language.code] {
-            MutilLanguage::Instance().setLang(code);
+            MultiLanguage::Instance().setLang(code);
             highlight(code);
         });
     }
@@ -64,26 +64,26 @@ ui::Image& addGatePanel(StartUpGate& gate, const kit::PopupOptions& options) {
 }  // namespace
 
 void buildLanguageGate(Object& root) {
-    auto& gate = root.add<WrapperChoiseLang>();
+    auto& gate = root.add<WrapperChoiceLanguage>();
     auto& panel = addGatePanel(gate, {.title = "LANGUAGE", .size = {920, 840}, .at = {0, 100}, .dims = false});
     auto& list = ui::grid(panel, ui::inset(0, 100, 0, 100), {.spacing = 24}).object().add<LanguageList>();
     for (const Language& language : kLanguages) list.addChoice(language);
-    nativeSlot(root, E_PlacementNative::nt_choise_langage, ui::bottom({0, kit::kBannerHeight + 120}));
+    nativeSlot(root, NativePlacement::nt_choise_langage, ui::bottom({0, kit::kBannerHeight + 120}));
 }
 
 void buildAgeGate(Object& root) {
-    auto& gate = root.add<WrapperChoiseAge>();
+    auto& gate = root.add<WrapperChoiceAge>();
     auto& panel = addGatePanel(
         gate, {.title = "YOUR AGE", .size = {860, 760}, .at = {0, 40}, .ribbon = palette::pink, .dims = false});
     kit::bob(kit::icon(panel, "🎂", ui::top({0, -250}, {240, 240})));
 
-    auto& picker = panel.object().add<ChooseAgeCtr>();
+    auto& picker = panel.object().add<ChooseAgeController>();
     picker.minValue = 3;
     picker.maxValue = 99;
-    picker.Agetxt = kit::inkText(kit::well(panel, ui::bottom({0, 230}, {320, 180})), "---", ui::fill(), 120);
-    kit::popOnChange(*picker.Agetxt);
-    picker.LeftBtn = kit::button(panel, "younger", "−", ui::bottom({-270, 230}, {150, 150}), kit::Role::Neutral);
-    picker.RightBtn = kit::button(panel, "older", "+", ui::bottom({270, 230}, {150, 150}), kit::Role::Neutral);
+    picker.agetxt = kit::inkText(kit::well(panel, ui::bottom({0, 230}, {320, 180})), "---", ui::fill(), 120);
+    kit::popOnChange(*picker.agetxt);
+    picker.leftButton = kit::button(panel, "younger", "−", ui::bottom({-270, 230}, {150, 150}), kit::Role::Neutral);
+    picker.rightButton = kit::button(panel, "older", "+", ui::bottom({270, 230}, {150, 150}), kit::Role::Neutral);
 }
 
 }  // namespace funfair::foundation_content

@@ -41,9 +41,9 @@ void buildRatePopup(Object& root) {
     const Prompt prompt = buildPrompt(root, "HAVING FUN?", palette::pink, "🎡", "How many stars do we get?", true);
     prompt.message.box().setPlace(ui::bottom({0, 335}, {740, 80}));
 
-    auto& rate = root.add<PopupRateCtl>();
+    auto& rate = root.add<PopupRateController>();
     auto& row = ui::row(prompt.popup.panel, ui::bottom({0, 190}, {780, 150}), {.spacing = 8});
-    for (int i = 0; i < PopupRateCtl::kStars; ++i) {
+    for (int i = 0; i < PopupRateController::kStars; ++i) {
         auto& button = kit::blankButton(row, fmt::format("star{}", i + 1), ui::sized({146, 146}));
         kit::icon(kit::face(button), "⭐", ui::fill(12)).colour = palette::ink.withAlpha(0.25f);
         auto& lit = kit::icon(kit::face(button), "⭐", ui::fill());
@@ -59,8 +59,8 @@ void buildUpdatePopup(Object& root) {
     const Prompt prompt = buildPrompt(root, "NEW VERSION", palette::violet, "🎁",
                                       "A bigger, brighter Funfair is waiting for you in the store.", true);
     auto& update = root.add<UpdateGameController>();
-    update.txtTitle = prompt.popup.title;
-    update.txtDes = prompt.message;
+    update.textTitle = prompt.popup.title;
+    update.textDes = prompt.message;
     update.btClose = prompt.popup.close->object();
     prompt.popup.close->onClick.add(&update, &UpdateGameController::onclickClose);
     addMainButton(prompt, "update", "UPDATE").onClick.add(&update, &UpdateGameController::onClickUpdate);
@@ -68,7 +68,7 @@ void buildUpdatePopup(Object& root) {
 
 void buildNoConnectionPopup(Object& root) {
     const Prompt prompt = buildPrompt(root, "Warning!", palette::coral, "📡", "", false);
-    auto& warning = root.add<PopupNoConnectionCtr>();
+    auto& warning = root.add<PopupNoConnectionController>();
     warning.title = prompt.popup.title;
     warning.msgtxt = prompt.message;
     addDismissButton(prompt, root);

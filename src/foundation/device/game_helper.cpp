@@ -5,13 +5,13 @@
 
 #include "ads/ads_helper.h"
 #include "ads/game_ads_helper_bridge.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
 #include "foundation/device/game_helper_android.h"
-#include "foundation/language/mutil_language.h"
+#include "foundation/language/multi_language.h"
 #include "platform/device.h"
 #include "platform/java.h"
 
@@ -46,24 +46,24 @@ void GameHelper::onCreate() {
     Instance = this;
     deviceid = Device::description().deviceId;
     countryCode = Settings::getString(kCountryKey);
-    AdsIdentify = Settings::getString(kAdsIdentifyKey);
+    adsIdentify = Settings::getString(kAdsIdentifyKey);
     // A device that withholds the id answers with zeros. It may tell next time.
-    if (AdsIdentify.starts_with("0000000")) AdsIdentify.clear();
+    if (adsIdentify.starts_with("0000000")) adsIdentify.clear();
     getLanguageCode();
-    if (languageCode.empty()) languageCode = MutilLanguage::langDefault;
-    MutilLanguage::Instance().initRes();
+    if (languageCode.empty()) languageCode = MultiLanguage::langDefault;
+    MultiLanguage::Instance().initResource();
 }
 
 void GameHelper::onFirstFrame() {
     if (Instance != this) return;
     if (AdsHelper::Instance) AdsHelper::Instance->configWithRegion(false);
-    if (countryCode.empty() || countryCode == CountryDefault) getCountryCode();
-    if (AdsIdentify.size() < 2) getAdsIdentify();
+    if (countryCode.empty() || countryCode == countryDefault) getCountryCode();
+    if (adsIdentify.size() < 2) getAdsIdentify();
 }
 
 void GameHelper::onMessage(std::string_view method, const std::string& text) {
-    if (method == "HandleGetCountryCode") HandleGetCountryCode(text);
-    if (method == "HandleGetAdsIdentify") HandleGetAdsIdentify(text);
+    if (method == "HandleGetCountryCode") handleGetCountryCode(text);
+    if (method == "HandleGetAdsIdentify") handleGetAdsIdentify(text);
 }
 
 void GameHelper::getLanguageCode() {
@@ -81,24 +81,24 @@ void GameHelper::getAdsIdentify() {
     GameHelperAndroid::getAdsIdentify();
 }
 
-void GameHelper::HandleGetCountryCode(const std::string& description) {
+void GameHelper::handleGetCountryCode(const std::string& description) {
     const std::string previous = std::exchange(countryCode, strings::lower(description));
     Dispatcher::post(Callback<>(this, [this, previous] {
         Log::debug("mysdk: countryCode={}", countryCode);
         Settings::setString(kCountryKey, countryCode);
-        if (FIRhelper::Instance) FIRhelper::Instance->checkcounty();
+        if (FirebaseHelper::Instance) FirebaseHelper::Instance->checkCountry();
         if (previous != countryCode && AdsHelper::Instance) AdsHelper::Instance->configWithRegion(false);
     }));
 }
 
-void GameHelper::HandleGetAdsIdentify(const std::string& description) {
-    AdsIdentify = description;
-    Log::debug("mysdk: AdsIdentify={}", AdsIdentify);
-    Dispatcher::post(Callback<>(this, [this] { Settings::setString(kAdsIdentifyKey, AdsIdentify); }));
+void GameHelper::handleGetAdsIdentify(const std::string& description) {
+    adsIdentify = description;
+    Log::debug("mysdk: AdsIdentify={}", adsIdentify);
+    Dispatcher::post(Callback<>(this, [this] { Settings::setString(kAdsIdentifyKey, adsIdentify); }));
 }
 
-std::int64_t GameHelper::CurrentTimeMilisReal() {
-    return GameHelperAndroid::CurrentTimeMilisReal();
+std::int64_t GameHelper::currentTimeMillisReal() {
+    return GameHelperAndroid::currentTimeMillisReal();
 }
 
 bool GameHelper::appReview() {
@@ -142,7 +142,7 @@ bool GameHelper::checkPackageAppIsPresent(std::string_view package) {
     return GameHelperAndroid::checkPackageAppIsPresent(package);
 }
 
-void GameHelper::Vibrate(Type_vibreate type) {
+void GameHelper::vibrate(VibrationType type) {
     struct Vibration {
         int milliseconds;
         int amplitude;
@@ -151,17 +151,17 @@ void GameHelper::Vibrate(Type_vibreate type) {
     constexpr std::array<Vibration, 8> kByType{
         {{200, 100}, {70, kDevicesOwn}, {60, kDevicesOwn}, {50, kDevicesOwn}, {40, 70}, {55, 85}, {70, 100}, {35, 60}}};
 
-    if (Settings::getInt(KeyConfigVibrate, 1) == 0) return;
+    if (Settings::getInt(keyConfigVibrate, 1) == 0) return;
     const Vibration vibration = kByType[std::min(static_cast<std::size_t>(type), kByType.size() - 1)];
     try {
-        GameHelperAndroid::Vibrate(vibration.amplitude, vibration.milliseconds);
+        GameHelperAndroid::vibrate(vibration.amplitude, vibration.milliseconds);
     } catch (const JavaError&) {
         // Not every device can vibrate.
     }
 }
 
-void GameHelper::ChangeSettingVibrate(bool on) {
-    Settings::setInt(KeyConfigVibrate, on ? 1 : 0);
+void GameHelper::changeSettingVibrate(bool on) {
+    Settings::setInt(keyConfigVibrate, on ? 1 : 0);
 }
 
 bool GameHelper::showCMP() {

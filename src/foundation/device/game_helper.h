@@ -9,14 +9,14 @@
 
 namespace funfair {
 
-enum class Type_vibreate { Vib_Max, Vib_Error, Vib_Success, Vib_Waring, Vib_Light, Vib_Medium, Vib_Heavy, Vib_Min };
+enum class VibrationType { Vib_Max, Vib_Error, Vib_Success, Vib_Waring, Vib_Light, Vib_Medium, Vib_Heavy, Vib_Min };
 
 /// The one way in to the device: who and where it is, its clock, links, vibration, the consent form and the app-open
 /// advertisement that the plug-in serves by itself. What needs nothing of the instance is static.
 class GameHelper : public Component {
 public:
-    static constexpr std::string_view CountryDefault = "default";
-    static constexpr std::string_view KeyConfigVibrate = "key_config_vibrate";
+    static constexpr std::string_view countryDefault = "default";
+    static constexpr std::string_view keyConfigVibrate = "key_config_vibrate";
     /// The plug-in addresses its answers to the object of this name, so the facade must sit on it.
     static constexpr std::string_view kObjectName = "SDK";
 
@@ -25,12 +25,12 @@ public:
     static inline bool isShowCMP = false;
 
     std::string deviceid;
-    /// Lower case. Empty or `CountryDefault` until the plug-in has answered once.
+    /// Lower case. Empty or `countryDefault` until the plug-in has answered once.
     std::string countryCode;
     /// Lower case; "default" if the device names none.
     std::string languageCode;
     /// The advertising id; empty until the plug-in has answered once.
-    std::string AdsIdentify;
+    std::string adsIdentify;
     /// Cleared by whoever sends the player to an outside page, so that no app-open advertisement greets their return.
     bool isAlowShowOpen = true;
 
@@ -38,11 +38,11 @@ public:
     /// These two only ask; the plug-in answers later with the two below.
     static void getCountryCode();
     static void getAdsIdentify();
-    void HandleGetCountryCode(const std::string& description);
-    void HandleGetAdsIdentify(const std::string& description);
+    void handleGetCountryCode(const std::string& description);
+    void handleGetAdsIdentify(const std::string& description);
 
     /// The device's wall clock in Unix milliseconds.
-    static std::int64_t CurrentTimeMilisReal();
+    static std::int64_t currentTimeMillisReal();
 
     static void rate() { appReview(); }
     /// Starts the store's review flow; false if that failed.
@@ -58,8 +58,8 @@ public:
     static bool checkPackageAppIsPresent(std::string_view package);
 
     /// Does nothing while the player has vibration switched off.
-    static void Vibrate(Type_vibreate type);
-    static void ChangeSettingVibrate(bool on);
+    static void vibrate(VibrationType type);
+    static void changeSettingVibrate(bool on);
 
     static void configAppOpenAd(int typeShow, int showat, int isShowFirstOpen, int deltime, const std::string& adid);
     static void setRemoveAds4OpenAds(int isRemove);
@@ -83,7 +83,7 @@ public:
     static void switchFlash(bool on);
     static int getFreeMem();
     /// Whether the optional content of the menu and the games is shown.
-    static bool checkLvXaDu() { return true; }
+    static bool checkLevelXaDu() { return true; }
     /// Only logs. Local notifications are scheduled at start-up.
     static void pushNotify(int when, std::string_view title, std::string_view msg);
 
@@ -91,7 +91,7 @@ public:
     using Bytes = std::vector<std::uint8_t>;
     using Names = std::vector<std::string>;
     static int getFreeDisk() { return 10000; }
-    static void ScreenInfo() {}
+    static void screenInfo() {}
     static bool deleteImagesFromImessage(const Names& /*listNames*/, std::string_view /*groupName*/) { return false; }
     static bool deleteImageFromImessage(std::string_view /*listName*/, std::string_view /*groupName*/) { return false; }
     static bool shareImages2Imessage(const Names& /*listNames*/, const std::vector<int>& /*lenDatas*/,

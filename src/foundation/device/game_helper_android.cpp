@@ -30,7 +30,7 @@ void GameHelperAndroid::getAdsIdentify() {
     callWithActivity("getAdsIdentify");
 }
 
-std::int64_t GameHelperAndroid::CurrentTimeMilisReal() {
+std::int64_t GameHelperAndroid::currentTimeMillisReal() {
     const JavaObject activity = currentActivity();
     return JavaClass("rororu.plugin.util.TimeUtil").create().call<std::int64_t>("getTimeLocal", activity);
 }
@@ -60,15 +60,15 @@ void GameHelperAndroid::setAllowShowOpen(bool isAllowShowOpenAd) {
     gameUtil().call("setAllowShowOpen", isAllowShowOpenAd);
 }
 
-void GameHelperAndroid::showCMP(bool istest) {
-    callWithActivity("ShowconsentCMP", istest);
+void GameHelperAndroid::showCMP(bool isTest) {
+    callWithActivity("ShowconsentCMP", isTest);
 }
 
 void GameHelperAndroid::fixbugBanner() {
     gameUtil().call("fixBannerBug");
 }
 
-void GameHelperAndroid::Vibrate(int amply, int lenght) {
+void GameHelperAndroid::vibrate(int amply, int lenght) {
     callWithActivity("vibrate", amply, lenght);
 }
 
@@ -76,7 +76,7 @@ void GameHelperAndroid::switchFlash(bool isOn) {
     callWithActivity("switchFlash", isOn);
 }
 
-void GameHelperAndroid::ScreenInfo() {
+void GameHelperAndroid::screenInfo() {
     callWithActivity("ScreenInfo");
 }
 
@@ -84,15 +84,15 @@ void GameHelperAndroid::appReview() {
     callWithActivity("appReview");
 }
 
-void GameHelperAndroid::setupEnviromentNotify(const std::string& nameAc, const std::string& nameIcon) {
+void GameHelperAndroid::setupEnvironmentNotify(const std::string& nameAc, const std::string& nameIcon) {
     callWithActivity("setupEnviromentNotify", nameAc, nameIcon);
 }
 
-void GameHelperAndroid::setupLocalNotifyNotify(const std::string& dataNoti) {
-    callWithActivity("setupPushNotify", dataNoti);
+void GameHelperAndroid::setupLocalNotifyNotify(const std::string& dataNotification) {
+    callWithActivity("setupPushNotify", dataNotification);
 }
 
-void GameHelperAndroid::Share(const std::string& body, const std::string& subject, const std::string& url,
+void GameHelperAndroid::share(const std::string& body, const std::string& subject, const std::string& url,
                               const std::vector<std::string>& /*filePaths*/, const std::string& mimeType, bool chooser,
                               const std::string& chooserText) {
     const auto mark = [](int step) { Log::debug("mysdk ShareAndroid {}", step); };

@@ -10,13 +10,13 @@ namespace funfair {
 /// The calls of the Java device plug-in, one for one. A failure on the Java side is thrown to the caller.
 class GameHelperAndroid {
 public:
-    /// The answer that counts comes later, as the message HandleGetCountryCode.
+    /// The answer that counts comes later, as the message handleGetCountryCode.
     static std::string getCountryCode(bool isRequestPermission);
     static std::string getLanguageCode();
-    /// The id comes later, as the message HandleGetAdsIdentify.
+    /// The id comes later, as the message handleGetAdsIdentify.
     static void getAdsIdentify();
     /// The device's wall clock in Unix milliseconds.
-    static std::int64_t CurrentTimeMilisReal();
+    static std::int64_t currentTimeMillisReal();
     static int getFreeMem();
     static bool checkPackageAppIsPresent(std::string_view /*pkg*/) { return false; }
 
@@ -27,19 +27,19 @@ public:
     static bool isOpenAdLoaded();
     static void setAllowShowOpen(bool isAllowShowOpenAd);
     /// The outcome comes later, as messages to GameAdsHelperBridge.
-    static void showCMP(bool istest);
+    static void showCMP(bool isTest);
     static void fixbugBanner();
 
     /// An amplitude of -1 is the device's own. The length is in milliseconds.
-    static void Vibrate(int amply, int lenght);
+    static void vibrate(int amply, int lenght);
     static void switchFlash(bool isOn);
-    static void ScreenInfo();
+    static void screenInfo();
     static void appReview();
-    static void setupEnviromentNotify(const std::string& nameAc, const std::string& nameIcon);
-    static void setupLocalNotifyNotify(const std::string& dataNoti);
+    static void setupEnvironmentNotify(const std::string& nameAc, const std::string& nameIcon);
+    static void setupLocalNotifyNotify(const std::string& dataNotification);
 
     /// Sends a text through the system's share sheet, with `url` attached unless it is empty.
-    static void Share(const std::string& body, const std::string& subject, const std::string& url,
+    static void share(const std::string& body, const std::string& subject, const std::string& url,
                       const std::vector<std::string>& filePaths, const std::string& mimeType, bool chooser,
                       const std::string& chooserText);
 };

@@ -6,8 +6,8 @@
 #include "foundation/device/first_ad.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/device/game_helper_android.h"
-#include "foundation/settings/game_res.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/startup/launcher.h"
 
 namespace funfair {
 namespace {
@@ -20,9 +20,9 @@ bool isFirstAdDue() {
     return AdsHelper::Instance && AdsHelper::Instance->isShowOpenAds(true) >= 1;
 }
 
-void onFirstAdState(AD_State state) {
-    if (state == AD_SHOW || isEndingState(state)) SDKManager::Instance->PopupShowFirstAds->setActive(false);
-    if (isEndingState(state)) SDKManager::Instance->resumeAfterAd();
+void onFirstAdState(AdState state) {
+    if (state == AD_SHOW || isEndingState(state)) Launcher::Instance->popupShowFirstAds->setActive(false);
+    if (isEndingState(state)) Launcher::Instance->resumeAfterAd();
 }
 
 }  // namespace
@@ -65,8 +65,8 @@ bool GameHelper::showAppOpenAdFirst() {
     }
 
     AdsHelper& ads = *AdsHelper::Instance;
-    const AdCallBack onState(this, onFirstAdState);
-    if (ads.isNewlogFirtOpen == 1 && ads.adsAdmobMyLower &&
+    const AdCallback onState(this, onFirstAdState);
+    if (ads.isNewLogFirstOpen == 1 && ads.adsAdmobMyLower &&
         ads.adsAdmobMyLower->showFull(first_ad::kPlacement, /*isShow2=*/false, /*timeDelay=*/0, onState)) {
         return true;
     }
@@ -79,7 +79,7 @@ bool GameHelper::showAppOpenAdFirst() {
 
 void GameHelper::loadAppOpenAdFull4First() {
     if (!isFirstAdDue() || storedOpenAdType() == 0) return;
-    AdsHelper::Instance->loadFull4ThisTurn(first_ad::kPlacement, /*isSplash=*/true, GameRes::LevelCommon(),
+    AdsHelper::Instance->loadFull4ThisTurn(first_ad::kPlacement, /*isSplash=*/true, GameResources::levelCommon(),
                                            /*typeImg=*/0, /*ischecknumover=*/false);
 }
 

@@ -18,13 +18,13 @@ void SocialHelper::onCreate() {
     if (!Instance) Instance = this;
 }
 
-Routine SocialHelper::authentSocialDelay(LoginCallback onLoginService, float delay) {
+Routine SocialHelper::authenticateSocialDelay(LoginCallback onLoginService, float delay) {
     Log::debug("mysdk: social authentSocialDelay 1");
     co_await seconds(delay);
     Log::debug("mysdk: social authentSocialDelay 2");
-    if (stateAuthent == 0) {
+    if (stateAuthenticate == 0) {
         Log::debug("mysdk: social authentSocialDelay 3");
-    } else if (stateAuthent != 1 && stateAuthent != 2) {
+    } else if (stateAuthenticate != 1 && stateAuthenticate != 2) {
         onLoginService(0, "", "", "");
     }
 }
@@ -37,17 +37,17 @@ bool SocialHelper::checkGamePlayInstalled() const {
 void SocialHelper::showAvatar(Ref<ui::Image> img, Callback<bool> cb) {
     constexpr std::size_t kShortestAddress = 6;
     constexpr int kAvatarSize = 100;
-    const std::string url = getImgUrl();
+    const std::string url = getImageUrl();
     if (url.size() < kShortestAddress) return cb(false);
 
     const auto show = [img, cb](std::shared_ptr<Texture> texture) {
-        img->sprite = ImageLoader::CreateSprite(std::move(texture));
+        img->sprite = ImageLoader::createSprite(std::move(texture));
         cb(true);
     };
     ImageLoader::loadImageTexture(url, kAvatarSize, kAvatarSize, {&*img, show});
 }
 
-void SocialHelper::javaAuthen() {
+void SocialHelper::javaAuthenticate() {
     gameServices().call("login");
 }
 

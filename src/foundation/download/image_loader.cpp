@@ -8,7 +8,7 @@
 #include "engine/storage/base64.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
-#include "foundation/download/down_load_util.h"
+#include "foundation/download/downloader.h"
 #include "platform/device.h"
 
 namespace funfair {
@@ -66,9 +66,7 @@ void ImageLoader::onCreate() {
 
 std::string ImageLoader::url2nameData(std::string_view url, int typeData) {
     std::string_view stem = url;
-    std::string_view suffix = typeData == DownLoadUtil::kImage  ? ".jpg"
-                              : typeData == DownLoadUtil::kText ? ".txt"
-                                                                : ".dat";
+    std::string_view suffix = typeData == Downloader::kImage ? ".jpg" : typeData == Downloader::kText ? ".txt" : ".dat";
     const std::size_t dot = url.rfind('.');
     const std::size_t tailLength = dot == std::string_view::npos ? 0 : url.size() - dot;
     if (tailLength >= std::string_view(".js").size() && tailLength <= std::string_view(".jpeg").size()) {
@@ -85,39 +83,39 @@ void ImageLoader::loadImageTexture(const std::string& url, int /*w*/, int /*h*/,
 }
 
 void ImageLoader::loadNext() {
-    while (!isloading && !listLoad.empty()) {
-        const Object4Imageloadder request = std::move(listLoad.front());
+    while (!isLoading && !listLoad.empty()) {
+        const ImageLoaderRequest request = std::move(listLoad.front());
         listLoad.pop_front();
-        if (!DownLoadUtil::isCached(request.url, DownLoadUtil::kImage)) return download(request);
-        if (!request.cbTT) continue;
+        if (!Downloader::isCached(request.url, Downloader::kImage)) return download(request);
+        if (!request.callbackTT) continue;
 
-        const auto passOn = [cb = request.cbTT](Sprite texture) {
+        const auto passOn = [cb = request.callbackTT](Sprite texture) {
             if (texture) cb(std::move(texture));
         };
-        loadTexttureFromCache(url2nameData(request.url, DownLoadUtil::kImage), 0, 0, {this, passOn});
+        loadTextureFromCache(url2nameData(request.url, Downloader::kImage), 0, 0, {this, passOn});
     }
 }
 
-void ImageLoader::download(const Object4Imageloadder& request) {
-    isloading = true;
+void ImageLoader::download(const ImageLoaderRequest& request) {
+    isLoading = true;
     const auto onReply = [this, request](const HttpReply& reply) {
-        isloading = false;
+        isLoading = false;
         if (const Sprite texture = pictureIn(reply, request.url)) {
             // Cached first, so that the callback may rely on finding it there.
-            writePicture(*texture, DownLoadUtil::cacheFile(request.url, DownLoadUtil::kImage), "saveTextturetocache");
-            guard([&] { request.cbTT(texture); });
+            writePicture(*texture, Downloader::cacheFile(request.url, Downloader::kImage), "saveTextturetocache");
+            guard([&] { request.callbackTT(texture); });
         }
         loadNext();
     };
     Http::send(HttpRequest::get(request.url), {this, onReply});
 }
 
-void ImageLoader::loadTexttureFromCache(const std::string& name, int /*w*/, int /*h*/, onLoadImageTexture cbLoad) {
-    if (!cbLoad) return;
-    const std::string path = DownLoadUtil::pathCache() + '/' + plainName(name);
-    if (!files::exists(path)) return cbLoad(nullptr);
-    Dispatcher::post([path, cbLoad = std::move(cbLoad)] {
-        if (cbLoad) cbLoad(readPicture(path));
+void ImageLoader::loadTextureFromCache(const std::string& name, int /*w*/, int /*h*/, onLoadImageTexture callbackLoad) {
+    if (!callbackLoad) return;
+    const std::string path = Downloader::pathCache() + '/' + plainName(name);
+    if (!files::exists(path)) return callbackLoad(nullptr);
+    Dispatcher::post([path, callbackLoad = std::move(callbackLoad)] {
+        if (callbackLoad) callbackLoad(readPicture(path));
     });
 }
 
@@ -127,24 +125,24 @@ void ImageLoader::loadImageFB(std::string_view fbId, SpriteCallback s, int w, in
     loadImageTexture(url, w, h, std::move(s));
 }
 
-void ImageLoader::SaveTexture(const std::shared_ptr<Texture>& texture, std::string_view name) {
+void ImageLoader::saveTexture(const std::shared_ptr<Texture>& texture, std::string_view name) {
     if (texture) writePicture(*texture, savedPath(name), "SaveTexture");
 }
 
-void ImageLoader::LoadSprite(std::string_view name, int /*width*/, int /*height*/, SpriteCallback action) {
+void ImageLoader::loadSprite(std::string_view name, int /*width*/, int /*height*/, SpriteCallback action) {
     if (const Sprite sprite = readPicture(savedPath(name))) action(sprite);
 }
 
-void ImageLoader::LoadSprite(const std::string& path, std::string_view name, int width, int height,
+void ImageLoader::loadSprite(const std::string& path, std::string_view name, int width, int height,
                              SpriteCallback action) {
-    if (!name.empty()) return LoadSprite(name, width, height, std::move(action));
+    if (!name.empty()) return loadSprite(name, width, height, std::move(action));
 
     const auto mentions = [lower = strings::lower(path)](const char* word) { return strings::contains(lower, word); };
     if (!mentions("http://") && !mentions("https://") && !mentions("www")) return;
     const auto onReply = [path, action](const HttpReply& reply) {
         const Sprite sprite = pictureIn(reply, path);
         if (sprite) action(sprite);
-        SaveTexture(sprite, "");
+        saveTexture(sprite, "");
     };
     Http::send(HttpRequest::get(path), Callback<const HttpReply&>::unowned(onReply));
 }

@@ -23,34 +23,34 @@ public:
     /// a callback this only fills the cache. Without an instance it does nothing.
     static void loadImageTexture(const std::string& url, int w, int h, onLoadImageTexture cb = {});
     /// Answers with the picture of this cache name, or with null if it is missing (at once) or damaged.
-    void loadTexttureFromCache(const std::string& name, int w, int h, onLoadImageTexture cbLoad);
+    void loadTextureFromCache(const std::string& name, int w, int h, onLoadImageTexture callbackLoad);
     /// A player's profile picture from the social network.
     static void loadImageFB(std::string_view fbId, SpriteCallback s, int w, int h);
 
     /// The whole texture as a sprite; null for null.
-    static Sprite CreateSprite(std::shared_ptr<Texture> texture) { return texture; }
+    static Sprite createSprite(std::shared_ptr<Texture> texture) { return texture; }
     /// The name under which the cache keeps an address. It is always one plain file name, whatever the address.
     static std::string url2nameData(std::string_view url, int typeData);
 
     /// Keeps a picture in the data folder under a plain name, and loads it again if it is there.
-    static void SaveTexture(const std::shared_ptr<Texture>& texture, std::string_view name);
-    static void LoadSprite(std::string_view name, int width, int height, SpriteCallback action);
+    static void saveTexture(const std::shared_ptr<Texture>& texture, std::string_view name);
+    static void loadSprite(std::string_view name, int width, int height, SpriteCallback action);
     /// As above if there is a name; otherwise downloads `path`, if that looks like a web address, and saves it.
-    static void LoadSprite(const std::string& path, std::string_view name, int width, int height,
+    static void loadSprite(const std::string& path, std::string_view name, int width, int height,
                            SpriteCallback action);
 
 private:
-    struct Object4Imageloadder {
+    struct ImageLoaderRequest {
         std::string url;
-        onLoadImageTexture cbTT;
+        onLoadImageTexture callbackTT;
     };
 
     void onCreate() override;
     void loadNext();
-    void download(const Object4Imageloadder& request);
+    void download(const ImageLoaderRequest& request);
 
-    bool isloading = false;
-    std::deque<Object4Imageloadder> listLoad;
+    bool isLoading = false;
+    std::deque<ImageLoaderRequest> listLoad;
 };
 
 }  // namespace funfair

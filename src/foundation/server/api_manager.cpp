@@ -8,7 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
-#include "foundation/download/down_load_util.h"
+#include "foundation/download/downloader.h"
 #include "foundation/util/file_handler.h"
 #include "platform/device.h"
 
@@ -124,9 +124,9 @@ void ApiManager::getTimeOnline(Callback<bool, std::int64_t> result) {
 }
 
 std::string ApiManager::getCache(const std::string& url) {
-    if (!DownLoadUtil::isCached(url, DownLoadUtil::kText)) return {};
+    if (!Downloader::isCached(url, Downloader::kText)) return {};
     try {
-        return files::read(DownLoadUtil::cacheFile(url, DownLoadUtil::kText)).value_or("");
+        return files::read(Downloader::cacheFile(url, Downloader::kText)).value_or("");
     } catch (const FileError& error) {
         Log::warning("mysdk: ApiManager-getCache err={}", error.what());
         return {};
@@ -136,7 +136,7 @@ std::string ApiManager::getCache(const std::string& url) {
 void ApiManager::saveCache(const std::string& url, const std::string& dataurl) {
     if (url.size() < kShortestCached || dataurl.size() < kShortestCached) return;
     try {
-        files::write(DownLoadUtil::cacheFile(url, DownLoadUtil::kText), dataurl);
+        files::write(Downloader::cacheFile(url, Downloader::kText), dataurl);
     } catch (const FileError& error) {
         Log::warning("mysdk: ApiManager-saveCache err={}", error.what());
     }

@@ -35,7 +35,7 @@ class ApiManager : public Component {
 public:
     static inline Ref<ApiManager> Instance;
 
-    /// Typed requests that SingleTonApi should use instead of making its own.
+    /// Typed requests that SingletonApi should use instead of making its own.
     std::vector<Ref<BaseApi>> listApi;
 
     void getRequest(const std::string& urlget, ApiResult result, RequestOptions options = {});

@@ -13,22 +13,22 @@ namespace funfair::Myapi {
 /// A kind of request to the game's server. Each request has an id, under which its answer comes back.
 class BaseApi : public Service {
 public:
-    void GetRequest(std::int64_t idRequest, const std::string& url, RequestOptions options = {}) {
+    void getRequest(std::int64_t idRequest, const std::string& url, RequestOptions options = {}) {
         ApiManager::Instance->getRequest(url, answerTo(idRequest), options);
     }
     // The bodies are those of ApiManager::postRequest.
-    void PostRequest(std::int64_t idRequest, const std::string& url, RequestOptions options = {}) {
+    void postRequest(std::int64_t idRequest, const std::string& url, RequestOptions options = {}) {
         ApiManager::Instance->postRequest(url, answerTo(idRequest), options);
     }
-    void PostRequest(std::int64_t idRequest, const std::string& url, const std::string& data,
+    void postRequest(std::int64_t idRequest, const std::string& url, const std::string& data,
                      RequestOptions options = {}) {
         ApiManager::Instance->postRequest(url, data, answerTo(idRequest), options);
     }
-    void PostRequest(std::int64_t idRequest, const std::string& url, const std::vector<std::uint8_t>& bytes,
+    void postRequest(std::int64_t idRequest, const std::string& url, const std::vector<std::uint8_t>& bytes,
                      RequestOptions options = {}) {
         ApiManager::Instance->postRequest(url, bytes, answerTo(idRequest), options);
     }
-    void PostRequest(std::int64_t idRequest, const std::string& url, const FormEntries& field,
+    void postRequest(std::int64_t idRequest, const std::string& url, const FormEntries& field,
                      const FormEntries& dicfiles, RequestOptions options = {}) {
         ApiManager::Instance->postRequest(url, field, dicfiles, answerTo(idRequest), options);
     }
@@ -47,7 +47,7 @@ private:
 
 /// The one T, whose replies are JSON records of the type TObj.
 template <class T, Record TObj>
-class SingleTonApi : public BaseApi {
+class SingletonApi : public BaseApi {
 public:
     /// Told the reply, or null if there was none that could be read.
     using ReplyCallback = Callback<const TObj*>;
@@ -61,14 +61,14 @@ public:
     /// Keeps the callback and returns its id: `idRequest`, or the next higher one if that has been passed already.
     std::int64_t addQueueCallback(std::int64_t idRequest, ReplyCallback callBack) {
         if (!callBack) return idRequest;
-        idCurrMax = idCurrMax < idRequest || idCurrMax < 0 ? idRequest : idCurrMax + 1;
-        callBacks[idCurrMax] = std::move(callBack);
-        return idCurrMax;
+        idCurrentMax = idCurrentMax < idRequest || idCurrentMax < 0 ? idRequest : idCurrentMax + 1;
+        callBacks[idCurrentMax] = std::move(callBack);
+        return idCurrentMax;
     }
 
 protected:
-    virtual void Process(std::int64_t /*idRequest*/, const TObj& /*data*/) {}
-    virtual void OnError(std::int64_t /*idRequest*/, const std::string& /*error*/) {}
+    virtual void process(std::int64_t /*idRequest*/, const TObj& /*data*/) {}
+    virtual void onError(std::int64_t /*idRequest*/, const std::string& /*error*/) {}
 
     /// Calls the callback that is kept under this id, if any, and forgets it.
     void answer(std::int64_t idRequest, const TObj* reply) {
@@ -78,14 +78,14 @@ protected:
     void onLoadOk(std::int64_t idRequest, const std::string& data) override {
         std::string error;
         const std::optional<TObj> reply = parseRecord<TObj>(data, &error);
-        reply ? Process(idRequest, *reply) : OnError(idRequest, error);
+        reply ? process(idRequest, *reply) : onError(idRequest, error);
     }
-    void onLoadErr(std::int64_t idRequest, const std::string& error) override { OnError(idRequest, error); }
+    void onLoadErr(std::int64_t idRequest, const std::string& error) override { onError(idRequest, error); }
 
 private:
     static inline Ref<T> instance;
     std::map<std::int64_t, ReplyCallback> callBacks;
-    std::int64_t idCurrMax = -1;
+    std::int64_t idCurrentMax = -1;
 };
 
 /// The plainest reply.

@@ -50,7 +50,7 @@ void EventQueue::readLog() {
     if (text.empty()) return;
     endsMidLine_ = !text.ends_with('\n');
 
-    const std::int64_t oldest = GameHelper::CurrentTimeMilisReal() - kLongestAgeMillis;
+    const std::int64_t oldest = GameHelper::currentTimeMillisReal() - kLongestAgeMillis;
     for (const std::string& line : strings::split(text, "\n")) {
         std::optional<ObjectLog> record = ObjectLog::fromData(strings::trimmed(line));
         if (!record || (record->tryCount > kMostTries && record->logId < oldest)) continue;
@@ -59,7 +59,7 @@ void EventQueue::readLog() {
 }
 
 void EventQueue::saveLog(std::string url, std::string jsonData) {
-    ObjectLog record{GameHelper::CurrentTimeMilisReal(), 0, std::move(url), std::move(jsonData)};
+    ObjectLog record{GameHelper::currentTimeMillisReal(), 0, std::move(url), std::move(jsonData)};
     try {
         files::append(queuePath(), fmt::format("{}{}\n", endsMidLine_ ? "\n" : "", record.toString()));
         endsMidLine_ = false;

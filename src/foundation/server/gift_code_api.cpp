@@ -5,7 +5,7 @@
 namespace funfair::Myapi {
 
 void GiftCodeAPI::check(std::string_view /*code*/, ReplyCallback cb) {
-    PostRequest(addQueueCallback(GameHelper::CurrentTimeMilisReal(), std::move(cb)), "");
+    postRequest(addQueueCallback(GameHelper::currentTimeMillisReal(), std::move(cb)), "");
 }
 
 }  // namespace funfair::Myapi

@@ -26,17 +26,17 @@ struct GiftCodeOb : ApiResultOb {
     }
 
     /// No kind of reward has been agreed with the server, so this grants nothing.
-    void RcvReward() const {}
+    void receiveReward() const {}
 };
 
-class GiftCodeAPI : public SingleTonApi<GiftCodeAPI, GiftCodeOb> {
+class GiftCodeAPI : public SingletonApi<GiftCodeAPI, GiftCodeOb> {
 public:
     /// No server checks gift codes, so `cb` is always told null, in a later frame.
     void check(std::string_view code, ReplyCallback cb);
 
 private:
-    void Process(std::int64_t idRequest, const GiftCodeOb& data) override { answer(idRequest, &data); }
-    void OnError(std::int64_t idRequest, const std::string& /*error*/) override { answer(idRequest, nullptr); }
+    void process(std::int64_t idRequest, const GiftCodeOb& data) override { answer(idRequest, &data); }
+    void onError(std::int64_t idRequest, const std::string& /*error*/) override { answer(idRequest, nullptr); }
 };
 
 }  // namespace funfair::Myapi

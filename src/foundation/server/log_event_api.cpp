@@ -8,9 +8,9 @@
 #include "engine/storage/settings.h"
 #include "foundation/device/game_helper.h"
 #include "foundation/server/api_manager.h"
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "foundation/util/saturating.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/util/sdk_helpers.h"
 #include "platform/device.h"
 
 namespace funfair::Myapi {
@@ -49,10 +49,10 @@ std::string serverAddress() {
 
 std::string addressOf(MyEventLog event) {
     const GameHelper& device = *GameHelper::Instance;
-    const std::string& id = device.AdsIdentify.size() > 2 ? device.AdsIdentify : device.deviceid;
+    const std::string& id = device.adsIdentify.size() > 2 ? device.adsIdentify : device.deviceid;
     return fmt::format("{}/{}?gameid={}&deviceid={}&version={}&platform={}&country={}&createTime={}", serverAddress(),
                        nameOf(event), kGameId, percentEncoded(id), kAppVersion, kPlatform,
-                       percentEncoded(device.countryCode), GameHelper::CurrentTimeMilisReal() / 1000);
+                       percentEncoded(device.countryCode), GameHelper::currentTimeMillisReal() / 1000);
 }
 
 bool isDelivered(bool succeeded, const std::string& reply) {
@@ -66,7 +66,7 @@ std::string LogEventApi::quoted(std::string_view text) {
 }
 
 void LogEventApi::logLogin() {
-    LogEvent(MyEventLog::login, fmt::format(R"({{"country":{}}})", quoted(GameHelper::Instance->countryCode)));
+    logEvent(MyEventLog::login, fmt::format(R"({{"country":{}}})", quoted(GameHelper::Instance->countryCode)));
 }
 
 void LogEventApi::logLevel(int lv, std::string_view gameMode, TypeDif typeDif, LevelPassStatus passLevelStatus, int dua,
@@ -77,18 +77,18 @@ void LogEventApi::logLevel(int lv, std::string_view gameMode, TypeDif typeDif, L
                                     {"duration", std::to_string(dua)},
                                     {"passLevelStatus", nameOf(passLevelStatus)},
                                     {"where", where}});
-    LogEvent(MyEventLog::logLevel, body.dump());
+    logEvent(MyEventLog::logLevel, body.dump());
 }
 
 void LogEventApi::logInApp(std::string_view productId, std::string_view transactionId,
                            std::string_view /*purchaseToken*/, std::string_view currencyCode, float price,
                            std::string_view where) {
     // Formatted by hand, because the server expects a whole price without a fraction.
-    LogEvent(MyEventLog::logInApp,
+    logEvent(MyEventLog::logInApp,
              fmt::format(R"({{"level":{},"productId":{},"transactionId":{},"purchaseToken":"purchaseToken",)"
                          R"("currencyCode":{},"price":{},"where":{}}})",
-                         GameRes::LevelCommon(), quoted(productId), quoted(transactionId), quoted(currencyCode), price,
-                         quoted(where)));
+                         GameResources::levelCommon(), quoted(productId), quoted(transactionId), quoted(currencyCode),
+                         price, quoted(where)));
 }
 
 void LogEventApi::logResource(int lv, std::string_view flowtype, std::string_view itemtype, int itemid,
@@ -102,26 +102,26 @@ void LogEventApi::logResource(int lv, std::string_view flowtype, std::string_vie
                                     {"valueBefore", vaB},
                                     {"valueAfter", vaA},
                                     {"dictionaryDetail", des}});
-    LogEvent(MyEventLog::logResource, body.dump());
+    logEvent(MyEventLog::logResource, body.dump());
 }
 
 void LogEventApi::logSessionMode(int lv, std::string_view mode, std::int64_t startTime, std::int64_t endTime,
                                  int duration) {
     const Json body = Json::object(
         {{"level", lv}, {"mode", mode}, {"startTime", startTime}, {"endTime", endTime}, {"duration", duration}});
-    LogEvent(MyEventLog::logSessionMode, body.dump());
+    logEvent(MyEventLog::logSessionMode, body.dump());
 }
 
-void LogEventApi::LogAds(AdsTypeLog typeLog, std::string_view where) {
+void LogEventApi::logAds(AdsTypeLog typeLog, std::string_view where) {
     constexpr std::string_view kCountKey = "gameResCountAds";
     const int count = Settings::getInt(kCountKey, 1);
     const Json body = Json::object(
-        {{"level", GameRes::LevelCommon()}, {"typeAd", nameOf(typeLog)}, {"where", where}, {"count", count}});
-    LogEvent(MyEventLog::logAd, body.dump());
+        {{"level", GameResources::levelCommon()}, {"typeAd", nameOf(typeLog)}, {"where", where}, {"count", count}});
+    logEvent(MyEventLog::logAd, body.dump());
     Settings::setInt(kCountKey, saturatingAdd(count, 1));
 }
 
-void LogEventApi::LogEvent(MyEventLog eventLog, const std::string& jsonData, bool /*isFoceLog*/) {
+void LogEventApi::logEvent(MyEventLog eventLog, const std::string& jsonData, bool /*isFoceLog*/) {
     if (serverAddress().empty() || Settings::getInt("mem_flag_log", 1) != 1) return;
 
     // The queue's separator would break the event's line. In JSON it can only stand inside a text.

@@ -30,9 +30,9 @@ public:
                      std::string_view currency, int amount, int vaB, int vaA, std::string_view des);
     void logSessionMode(int lv, std::string_view mode, std::int64_t startTime, std::int64_t endTime, int duration);
     /// `where` is the placement.
-    void LogAds(AdsTypeLog typeLog, std::string_view where);
+    void logAds(AdsTypeLog typeLog, std::string_view where);
     /// Sends a ready JSON body, which must be one line. Write its text values with `quoted`.
-    void LogEvent(MyEventLog eventLog, const std::string& jsonData, bool isFoceLog = false);
+    void logEvent(MyEventLog eventLog, const std::string& jsonData, bool isFoceLog = false);
 
     /// Sends the queue again, oldest first, for as long as the server accepts.
     void pushMemLog();

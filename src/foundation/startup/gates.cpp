@@ -1,6 +1,6 @@
 #include "foundation/startup/gates.h"
 
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/startup/launcher.h"
 
 namespace funfair {
 
@@ -14,29 +14,29 @@ void StartUpGate::onClose() {
     goOn();
 }
 
-void WrapperChoiseLang::goOn() {
-    SDKManager::Instance->onCloseLanguageGate();
+void WrapperChoiceLanguage::goOn() {
+    Launcher::Instance->onCloseLanguageGate();
 }
 
-void WrapperChoiseAge::onFirstFrame() {
+void WrapperChoiceAge::onFirstFrame() {
     constexpr int kTooShortToRead = 5;
     StartUpGate::onFirstFrame();
-    if (TimeAutoClose > kTooShortToRead) after(static_cast<float>(TimeAutoClose), [this] { onClose(); });
+    if (timeAutoClose > kTooShortToRead) after(static_cast<float>(timeAutoClose), [this] { onClose(); });
 }
 
-void WrapperChoiseAge::goOn() {
-    SDKManager::Instance->onCloseLastGate();
+void WrapperChoiceAge::goOn() {
+    Launcher::Instance->onCloseLastGate();
 }
 
-void ChooseAgeCtr::onFirstFrame() {
-    LeftBtn->onClick.add(this, &ChooseAgeCtr::PreClick);
-    RightBtn->onClick.add(this, &ChooseAgeCtr::NextClick);
-    Agetxt->text = "---";
+void ChooseAgeController::onFirstFrame() {
+    leftButton->onClick.add(this, &ChooseAgeController::preClick);
+    rightButton->onClick.add(this, &ChooseAgeController::nextClick);
+    agetxt->text = "---";
 }
 
-void ChooseAgeCtr::choose(int age) {
-    currValue = std::clamp(age, minValue, maxValue);
-    Agetxt->text = std::to_string(currValue);
+void ChooseAgeController::choose(int age) {
+    currentValue = std::clamp(age, minValue, maxValue);
+    agetxt->text = std::to_string(currentValue);
 }
 
 }  // namespace funfair

@@ -21,18 +21,18 @@ private:
     bool isCallAction = false;
 };
 
-class WrapperChoiseLang : public StartUpGate {
+class WrapperChoiceLanguage : public StartUpGate {
 private:
     void goOn() override;
 };
 
 /// Marks the list of languages, whose choices are wired by the template.
-class ChooseLanguageCtr : public Component {};
+class ChooseLanguageController : public Component {};
 
-class WrapperChoiseAge : public StartUpGate {
+class WrapperChoiceAge : public StartUpGate {
 public:
     /// Above 5, the gate closes by itself after this many seconds.
-    int TimeAutoClose = -1;
+    int timeAutoClose = -1;
 
 private:
     void onFirstFrame() override;
@@ -40,22 +40,22 @@ private:
 };
 
 /// The age picker. The age is neither stored nor sent anywhere.
-class ChooseAgeCtr : public Component {
+class ChooseAgeController : public Component {
 public:
-    Ref<ui::Label> Agetxt;
-    Ref<ui::Button> LeftBtn;
-    Ref<ui::Button> RightBtn;
+    Ref<ui::Label> agetxt;
+    Ref<ui::Button> leftButton;
+    Ref<ui::Button> rightButton;
     int minValue = 0;
     int maxValue = 0;
 
-    void PreClick() { choose(currValue - 1); }
-    void NextClick() { choose(currValue + 1); }
+    void preClick() { choose(currentValue - 1); }
+    void nextClick() { choose(currentValue + 1); }
 
 private:
     void onFirstFrame() override;
     void choose(int age);
 
-    int currValue = 18;
+    int currentValue = 18;
 };
 
 }  // namespace funfair

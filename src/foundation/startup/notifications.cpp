@@ -3,14 +3,14 @@
 #include "engine/scene/resources.h"
 #include "engine/storage/record.h"
 #include "foundation/device/game_helper_android.h"
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 #include "platform/java.h"
 
 namespace funfair {
 
-OrderedMap<std::string, NotiData> NotifyObject::getGroupNoti() const {
-    OrderedMap<std::string, NotiData> byTime;
-    for (const NotiData& notification : data) {
+OrderedMap<std::string, NotificationData> NotifyObject::getGroupNotification() const {
+    OrderedMap<std::string, NotificationData> byTime;
+    for (const NotificationData& notification : data) {
         const std::string time = fmt::format("{:02}:{:02}", notification.hour, notification.minus);
         if (!byTime.contains(time)) byTime[time] = notification;
     }
@@ -19,7 +19,7 @@ OrderedMap<std::string, NotiData> NotifyObject::getGroupNoti() const {
 
 void scheduleNotifications() {
     constexpr StoredInt kVersionHandedOver{"mem_ver_data_noti", 0};
-    GameHelperAndroid::setupEnviromentNotify(std::string(kJavaPlayerClass), "app_icon");
+    GameHelperAndroid::setupEnvironmentNotify(std::string(kJavaPlayerClass), "app_icon");
 
     const auto text = resources::find<std::string>(NotifyObject::kPath);
     const auto schedule = text ? parseRecord<NotifyObject>(*text) : std::nullopt;

@@ -10,22 +10,22 @@
 namespace funfair {
 
 /// One daily notification.
-struct NotiData {
+struct NotificationData {
     int id = 0;
     int hour = 0;
     /// The minute.
     int minus = 0;
     std::string repeat;
-    std::string titleNoti;
-    std::string msgNoti;
+    std::string titleNotification;
+    std::string messageNotification;
 
     void fields(auto& f) {
         f("id", id);
         f("hour", hour);
         f("minus", minus);
         f("repeat", repeat);
-        f("titleNoti", titleNoti);
-        f("msgNoti", msgNoti);
+        f("titleNoti", titleNotification);
+        f("msgNoti", messageNotification);
     }
 };
 
@@ -36,7 +36,7 @@ struct NotifyObject {
 
     /// Raise it with every change, or devices keep the schedule that they have.
     int ver = 0;
-    std::vector<NotiData> data;
+    std::vector<NotificationData> data;
 
     void fields(auto& f) {
         f("ver", ver);
@@ -44,7 +44,7 @@ struct NotifyObject {
     }
 
     /// The first notification for each time of day, such as "09:30".
-    OrderedMap<std::string, NotiData> getGroupNoti() const;
+    OrderedMap<std::string, NotificationData> getGroupNotification() const;
 };
 
 /// Hands the schedule to the device, unless it has this version already.

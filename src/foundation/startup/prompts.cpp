@@ -1,9 +1,9 @@
 #include "foundation/startup/prompts.h"
 
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "foundation/device/game_helper.h"
-#include "foundation/settings/player_prefs_util.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/settings/shared_settings.h"
+#include "foundation/util/sdk_helpers.h"
 
 namespace funfair {
 namespace {
@@ -17,22 +17,22 @@ bool isGiven(const std::string& text) {
 
 }  // namespace
 
-void PopupRateCtl::onCreate() {
+void PopupRateController::onCreate() {
     for (int i = 0; i < kStars; ++i) starButtons[i]->onClick.add(this, [this, i] { onclickStar(i + 1); });
-    Rate->onClick.add(this, &PopupRateCtl::onClickRate);
-    Close->onClick.add(this, &PopupRateCtl::onClose);
+    Rate->onClick.add(this, &PopupRateController::onClickRate);
+    Close->onClick.add(this, &PopupRateController::onClose);
 }
 
-void PopupRateCtl::onclickStar(int count) {
+void PopupRateController::onclickStar(int count) {
     countStar = count;
     for (int i = 0; i < kStars; ++i) stars[i]->setActive(i < count);
 }
 
-void PopupRateCtl::onClickRate() {
+void PopupRateController::onClickRate() {
     constexpr int kStarsForTheStore = 4;
-    if (countStar > 0) FIRhelper::logEvent(fmt::format("game_rate_{}", countStar));
+    if (countStar > 0) FirebaseHelper::logEvent(fmt::format("game_rate_{}", countStar));
     if (countStar >= kStarsForTheStore) GameHelper::rate();
-    PlayerPrefsUtil::isShowRate.set(1);
+    SharedSettings::isShowRate.set(1);
     onClose();
 }
 
@@ -41,8 +41,8 @@ void UpdateGameController::showUpdate(int verup, int status, const std::string& 
     if (verup < kAppVersion) return;
     btClose->setActive(status != kForcedUpdate);
     setShown(true);
-    if (isGiven(title)) txtTitle->text = title;
-    if (isGiven(des)) txtDes->text = des;
+    if (isGiven(title)) textTitle->text = title;
+    if (isGiven(des)) textDes->text = des;
     statusUpdate = status;
     gameidUpdate = gameid;
     linkUpdate = link;
@@ -58,7 +58,7 @@ void UpdateGameController::setShown(bool shown) {
     object().parent()->setActive(shown);
 }
 
-void PopupNoConnectionCtr::show(const std::string& ti, const std::string& msg) {
+void PopupNoConnectionController::show(const std::string& ti, const std::string& msg) {
     constexpr std::size_t kShortest = 6;
     title->text = ti.size() >= kShortest ? ti : "Warning!";
     msgtxt->text =

@@ -10,7 +10,7 @@
 namespace funfair {
 
 /// Asks for one to five stars, and passes a happy player on to the store.
-class PopupRateCtl : public Component {
+class PopupRateController : public Component {
 public:
     static constexpr int kStars = 5;
 
@@ -35,8 +35,8 @@ private:
 /// Offers a newer version of the app. It shows and hides its parent along with itself.
 class UpdateGameController : public Component {
 public:
-    Ref<ui::Label> txtTitle;
-    Ref<ui::Label> txtDes;
+    Ref<ui::Label> textTitle;
+    Ref<ui::Label> textDes;
     Ref<Object> btClose;
 
     /// Does nothing if `verup` is older than the app. Texts of three characters or fewer count as not given.
@@ -53,7 +53,7 @@ private:
     std::string linkUpdate;
 };
 
-class PopupNoConnectionCtr : public Component {
+class PopupNoConnectionController : public Component {
 public:
     Ref<ui::Label> title;
     Ref<ui::Label> msgtxt;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 
 /// What the start-up object remembers of earlier launches.
 namespace funfair::stored {

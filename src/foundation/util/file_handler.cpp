@@ -21,7 +21,7 @@ bool FileHandler::isExist(const std::string& path) {
     return files::exists(path);
 }
 
-void FileHandler::Delete(const std::string& path) {
+void FileHandler::remove(const std::string& path) {
     files::remove(path);
 }
 

@@ -11,7 +11,7 @@ public:
     static void writeBytes(const std::string& path, std::string_view data);
     static std::string readBytes(const std::string& path);
     static bool isExist(const std::string& path);
-    static void Delete(const std::string& path);
+    static void remove(const std::string& path);
 };
 
 }  // namespace funfair

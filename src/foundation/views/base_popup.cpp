@@ -1,6 +1,6 @@
 #include "foundation/views/base_popup.h"
 
-#include "foundation/util/ads_process_cb.h"
+#include "foundation/util/main_thread_queue.h"
 #include "foundation/views/popup_manager.h"
 #include "foundation/views/screen_manager.h"
 
@@ -26,7 +26,7 @@ void BasePopup::onDestroyPopup() {
     trace("onDestroyPopup of");
 }
 
-void BasePopup::OnShowFinish() {
+void BasePopup::onShowFinish() {
     trace("OnShowFinish");
     showCompletedCallback();
 }
@@ -46,12 +46,12 @@ void BasePopup::callOnCreate() {
     if (!std::exchange(isCallOncreate, true)) onCreatePopup();
 }
 
-void BasePopup::Show(Callback<> showCompleted, Callback<> hideCompleted, bool overlay) {
+void BasePopup::show(Callback<> showCompleted, Callback<> hideCompleted, bool overlay) {
     trace("Show");
     join();
     PopupManager& manager = PopupManager::Instance();
     ViewList& stack = manager.popupStacks;
-    if (ScreenManager::CheckInstance() && stack.empty()) ScreenManager::Instance().showPopup();
+    if (ScreenManager::checkInstance() && stack.empty()) ScreenManager::Instance().showPopup();
     callOnCreate();
     if (isShowed) return reshow();
 
@@ -64,13 +64,13 @@ void BasePopup::Show(Callback<> showCompleted, Callback<> hideCompleted, bool ov
     if (!manager.isShowOverPop && !stack.empty()) stack.top()->object().setActive(false);
     manager.cachePopup.remove(*this);
     stack.push(*this);
-    ChangeSortOrder(SortOrder() + 1);
+    changeSortOrder(sortOrder() + 1);
 
     object().setActive(true);
     if (wait > 0) {
-        AdsProcessCB::Enqueue({this, &BasePopup::AnimateShow}, wait);
+        MainThreadQueue::enqueue({this, &BasePopup::animateShow}, wait);
     } else {
-        AnimateShow();
+        animateShow();
     }
     onShowPopup();
 }
@@ -79,59 +79,60 @@ void BasePopup::reshow() {
     PopupManager& manager = PopupManager::Instance();
     ViewList& stack = manager.popupStacks;
     if (stack.size() > 1 && stack.top() != this) {
-        Log::debug("mysdk: Popup base MoveElementToTopStack {}, order={}", object().name, SortOrder());
-        stack.MoveElementToTopStack(*this);
+        Log::debug("mysdk: Popup base MoveElementToTopStack {}, order={}", object().name, sortOrder());
+        stack.moveElementToTopStack(*this);
         for (const Ref<View>& popup : stack.views()) {
             if (popup == this || !manager.isShowOverPop) popup->object().setActive(popup == this);
         }
         // Sort orders do not count the backdrop or cached popups, so they alone may fall short of the front.
         object().moveToLastSibling();
     }
-    if (play(showAnimationClip)) AdsProcessCB::Enqueue({this, &BasePopup::OnShowFinish}, lengthOf(showAnimationClip));
+    if (play(showAnimationClip))
+        MainThreadQueue::enqueue({this, &BasePopup::onShowFinish}, lengthOf(showAnimationClip));
     manager.onShowPopup(*this);
 }
 
-void BasePopup::AnimateShow() {
+void BasePopup::animateShow() {
     if (!isShowed) return;
     object().setActive(true);
     PopupManager::Instance().onShowPopup(*this);
     if (play(showAnimationClip)) {
-        AdsProcessCB::Enqueue({this, &BasePopup::OnShowFinish}, lengthOf(showAnimationClip) + kSettleSeconds);
+        MainThreadQueue::enqueue({this, &BasePopup::onShowFinish}, lengthOf(showAnimationClip) + kSettleSeconds);
     } else {
-        OnShowFinish();
+        onShowFinish();
     }
 }
 
-void BasePopup::Hide(Callback<> hideCompleted) {
+void BasePopup::hide(Callback<> hideCompleted) {
     trace("hide");
     hideCompletedCallback = std::move(hideCompleted);
-    if (std::exchange(isShowed, false)) AnimateHide();
+    if (std::exchange(isShowed, false)) animateHide();
     onHidePopup();
 }
 
-void BasePopup::AnimateHide() {
+void BasePopup::animateHide() {
     PopupManager::Instance().onHidePopup(*this);
     if (play(hideAnimationClip) && Time::scale() != 0) {
-        AdsProcessCB::Enqueue({this, &BasePopup::DoHide}, hideSeconds());
+        MainThreadQueue::enqueue({this, &BasePopup::doHide}, hideSeconds());
     } else {
-        DoHide();
+        doHide();
     }
 }
 
-void BasePopup::DoHide() {
+void BasePopup::doHide() {
     if (isShowed) return;
     PopupManager& manager = PopupManager::Instance();
     onDestroyPopup();
     manager.popupStacks.remove(*this);
     if (!retireTo(manager.cachePopup)) Log::debug("mysdk: Popup base DoHide {}, cache follow err", object().name);
     hideCompletedCallback();
-    manager.ResetOrder();
+    manager.resetOrder();
 
     if (const Ref<BasePopup> top = manager.popupStacks.top().as<BasePopup>()) {
         top->object().setActive(true);
-        ChangeSortOrder(top->SortOrder() + 1);
+        changeSortOrder(top->sortOrder() + 1);
         manager.onShowPopup(*top);
-    } else if (ScreenManager::CheckInstance()) {
+    } else if (ScreenManager::checkInstance()) {
         ScreenManager::Instance().hidePopup();
     }
 }

@@ -9,14 +9,14 @@ class BasePopup : public View {
 public:
     /// Without `overlay` the popups that are up are hidden first. Showing a popup that is up brings it to the front and
     /// keeps the callbacks that it has.
-    void Show(Callback<> showCompleted = {}, Callback<> hideCompleted = {}, bool overlay = true);
-    /// This callback replaces the one given to `Show`.
-    void Hide(Callback<> hideCompleted = {});
+    void show(Callback<> showCompleted = {}, Callback<> hideCompleted = {}, bool overlay = true);
+    /// This callback replaces the one given to `show`.
+    void hide(Callback<> hideCompleted = {});
     /// Runs `onCreatePopup` unless it has run.
     void callOnCreate();
     float hideSeconds() const { return lengthOf(hideAnimationClip); }
 
-    virtual void OnCloseClick() { Hide(); }
+    virtual void onCloseClick() { hide(); }
 
 protected:
     void onCreate() override;
@@ -26,21 +26,21 @@ protected:
     virtual void onHidePopup();
     /// When it has left the screen, whether it is then cached or destroyed.
     virtual void onDestroyPopup();
-    virtual void OnShowFinish();
+    virtual void onShowFinish();
 
 private:
     void join();
     void reshow();
     void trace(std::string_view step) const;
-    void AnimateShow();
-    void AnimateHide();
-    void DoHide();
+    void animateShow();
+    void animateHide();
+    void doHide();
 
     bool isShowed = false;
     bool joined_ = false;
 };
 
-/// A popup of which there is one. It is set up by its first `Show`.
+/// A popup of which there is one. It is set up by its first `show`.
 template <class T>
 class SingletonPopup : public BasePopup {
 public:

@@ -51,7 +51,7 @@ void BaseScreen::onDisable() {
 void BaseScreen::onFirstFrame() {
     ++flagCheckFollow;
     checkFlowScreen();
-    if (!isCallShow) Show();
+    if (!isCallShow) show();
 }
 
 void BaseScreen::initScreen() {
@@ -69,7 +69,7 @@ void BaseScreen::checkFlowScreen() const {
     throw std::logic_error("the screen flow is incorrect: onCreate and onEnable must call those of BaseScreen");
 }
 
-void BaseScreen::Show(bool isAni, Callback<> showCompleted, Callback<> hideCompleted) {
+void BaseScreen::show(bool isAni, Callback<> showCompleted, Callback<> hideCompleted) {
     trace("show");
     ScreenManager& manager = ScreenManager::Instance();
     if (manager.currentScreen == this) return Log::debug("mysdk: Screen base show curr is this");
@@ -86,25 +86,25 @@ void BaseScreen::Show(bool isAni, Callback<> showCompleted, Callback<> hideCompl
     ViewList& stack = manager.screenStacks;
     // One that is finishing is on its way out already.
     const Ref<BaseScreen> previous = std::exchange(manager.currentScreen, this);
-    if (previous && previous->screenStatus != ScreenStatus_Destroy) previous->Hide();
+    if (previous && previous->screenStatus != ScreenStatus_Destroy) previous->hide();
     if (!stack.contains(*this)) {
         manager.cacheScreen.remove(*this);
         stack.push(*this);
     } else if (stack.top() != this) {
-        Log::debug("mysdk: Screen base MoveElementToTopStack {}, order={}", object().name, SortOrder());
-        stack.MoveElementToTopStack(*this);
+        Log::debug("mysdk: Screen base MoveElementToTopStack {}, order={}", object().name, sortOrder());
+        stack.moveElementToTopStack(*this);
     }
-    ChangeSortOrder(SortOrder() + 1);
+    changeSortOrder(sortOrder() + 1);
 
     if (isAniShow && play(showAnimationClip)) {
-        after(lengthOf(showAnimationClip) + kSettleSeconds, [this] { OnShowFinish(); });
+        after(lengthOf(showAnimationClip) + kSettleSeconds, [this] { onShowFinish(); });
     } else {
-        OnShowFinish();
+        onShowFinish();
     }
     onShowScreen();
 }
 
-void BaseScreen::OnShowFinish() {
+void BaseScreen::onShowFinish() {
     constexpr float kFlowCheckDelay = 0.5f;
     trace("OnShowFinish");
     onEnableControl();
@@ -115,25 +115,25 @@ void BaseScreen::OnShowFinish() {
     });
 }
 
-void BaseScreen::GotoForeground() {
-    if (play(showAnimationClip)) after(lengthOf(showAnimationClip), [this] { OnShowFinish(); });
+void BaseScreen::gotoForeground() {
+    if (play(showAnimationClip)) after(lengthOf(showAnimationClip), [this] { onShowFinish(); });
 }
 
-void BaseScreen::Hide(Callback<> hideCompleted) {
+void BaseScreen::hide(Callback<> hideCompleted) {
     screenStatus = ScreenStatus_Background;
     hideCompletedCallback = std::move(hideCompleted);
     onDisableControl();
-    if (std::exchange(isCallShow, false) || object().isActiveInTree()) AnimateHide(false, false);
+    if (std::exchange(isCallShow, false) || object().isActiveInTree()) animateHide(false, false);
 }
 
-void BaseScreen::Finish(bool isAni, Callback<> hideCompleted) {
+void BaseScreen::finish(bool isAni, Callback<> hideCompleted) {
     screenStatus = ScreenStatus_Destroy;
     hideCompletedCallback = std::move(hideCompleted);
     onDisableControl();
-    if (std::exchange(isCallShow, false)) AnimateHide(isAni, true);
+    if (std::exchange(isCallShow, false)) animateHide(isAni, true);
 }
 
-void BaseScreen::AnimateHide(bool isAni, bool isFinish) {
+void BaseScreen::animateHide(bool isAni, bool isFinish) {
     Log::debug("mysdk: Screen base {} AnimateHide, isAni={}, isFinish={}", object().name, isAni, isFinish);
     const auto leave = [this, isFinish] { isFinish ? Destroy() : gotoBackground(); };
     leaving_.stop();
@@ -149,7 +149,7 @@ void BaseScreen::AnimateHide(bool isAni, bool isFinish) {
 void BaseScreen::gotoBackground() {
     object().setActive(false);
     hideCompletedCallback();
-    ScreenManager::Instance().ResetOrder();
+    ScreenManager::Instance().resetOrder();
 }
 
 void BaseScreen::Destroy() {
@@ -157,11 +157,11 @@ void BaseScreen::Destroy() {
     manager.screenStacks.remove(*this);
     if (manager.currentScreen == this) {
         manager.currentScreen = nullptr;
-        if (const Ref<BaseScreen> below = manager.screenStacks.top().as<BaseScreen>()) below->Show();
+        if (const Ref<BaseScreen> below = manager.screenStacks.top().as<BaseScreen>()) below->show();
     }
     if (!retireTo(manager.cacheScreen)) Log::debug("mysdk: Screen base Destroy {}, cache follow err", object().name);
     hideCompletedCallback();
-    manager.ResetOrder();
+    manager.resetOrder();
     onDestroyScreen();
 }
 

@@ -17,13 +17,13 @@ public:
     ScreenStatus screenStatusInLifecycle = ScreenStatus::ScreenStatus_Foreground;
 
     /// Brings it to the front and hides the screen that was there. Does nothing if it is the current screen.
-    void Show(bool isAni = false, Callback<> showCompleted = {}, Callback<> hideCompleted = {});
-    /// Switches it off, leaving it on the stack. This and `Finish` are animated if the show was.
-    void Hide(Callback<> hideCompleted = {});
+    void show(bool isAni = false, Callback<> showCompleted = {}, Callback<> hideCompleted = {});
+    /// Switches it off, leaving it on the stack. This and `finish` are animated if the show was.
+    void hide(Callback<> hideCompleted = {});
     /// Takes it off the stack; the screen below returns.
-    void Finish(bool isAni = false, Callback<> hideCompleted = {});
+    void finish(bool isAni = false, Callback<> hideCompleted = {});
     /// Plays the show clip again.
-    void GotoForeground();
+    void gotoForeground();
     /// Runs `onCreateScreen` unless it has run.
     void callOnCreate();
     /// Throws if a subclass has skipped one of the base's steps.
@@ -44,12 +44,12 @@ protected:
     /// Only when the hide is animated.
     virtual void onHideScreen();
     virtual void onDestroyScreen();
-    virtual void OnShowFinish();
+    virtual void onShowFinish();
 
 private:
     void trace(std::string_view step) const;
     void initScreen();
-    void AnimateHide(bool isAni, bool isFinish);
+    void animateHide(bool isAni, bool isFinish);
     void gotoBackground();
     void Destroy();
 

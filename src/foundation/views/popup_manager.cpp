@@ -28,37 +28,37 @@ Ref<View> PopupManager::obtain(ViewType type) {
         fillParent(cached->object());
         return cached;
     }
-    if (!findTemplate(type) && pathResPopupTemplates.size() > 1) {
-        Log::debug("mysdk: Popupmanager CheckInstancePopupPrebab pathre={}", pathResPopupTemplates);
+    if (!findTemplate(type) && pathResourcePopupTemplates.size() > 1) {
+        Log::debug("mysdk: Popupmanager CheckInstancePopupPrebab pathre={}", pathResourcePopupTemplates);
     }
-    return makeView(type, pathResPopupTemplates);
+    return makeView(type, pathResourcePopupTemplates);
 }
 
 float PopupManager::hideAll() {
     float duration = 0;
     while (const Ref<BasePopup> popup = popupStacks.pop().as<BasePopup>()) {
         duration += popup->hideSeconds();
-        popup->Hide();
+        popup->hide();
     }
     return duration;
 }
 
-bool PopupManager::SequenceHidePopup(Callback<> cb) {
+bool PopupManager::sequenceHidePopup(Callback<> cb) {
     if (const Ref<BasePopup> top = popupStacks.top().as<BasePopup>()) {
-        top->Hide(std::move(cb));
+        top->hide(std::move(cb));
     } else {
         transparent->setActive(false);
     }
     return !popupStacks.empty();
 }
 
-void PopupManager::ActiveCamera() {
+void PopupManager::activeCamera() {
     PopupManager& manager = Instance();
     manager.popupCamera->object().setActive(true);
     manager.canvas->camera = manager.popupCamera;
 }
 
-void PopupManager::DisableCamera() {
+void PopupManager::disableCamera() {
     PopupManager& manager = Instance();
     manager.popupCamera->object().setActive(false);
     manager.canvas->camera = nullptr;

@@ -20,7 +20,7 @@ public:
     /// Made from its template at first use.
     static PopupManager& Instance();
     /// None if it has not been made.
-    static Ref<PopupManager> CheckInstance() { return mInstance; }
+    static Ref<PopupManager> checkInstance() { return mInstance; }
 
     Ref<Camera> popupCamera;
     /// The dimming backdrop, a sibling of the popups.
@@ -29,55 +29,55 @@ public:
     /// Whether the popups below the top one stay visible.
     bool isShowOverPop = true;
     /// The resource folder for popups that are not among `templates`.
-    std::string pathResPopupTemplates;
+    std::string pathResourcePopupTemplates;
 
     /// Shows the T that is up again, or else a new one. None if there is no way to make one.
     template <class T>
     Ref<T> showPopup(Callback<> showCompleted = {}, Callback<> hideCompleted = {}, bool overlay = true) {
         Ref<T> popup = popupStacks.topmost(ViewType::of<T>()).template as<T>();
         if (!popup) return showNewPopup<T>(std::move(showCompleted), std::move(hideCompleted), overlay);
-        popup->Show(std::move(showCompleted), std::move(hideCompleted), overlay);
+        popup->show(std::move(showCompleted), std::move(hideCompleted), overlay);
         return popup;
     }
     template <class T>
     Ref<T> showNewPopup(Callback<> showCompleted = {}, Callback<> hideCompleted = {}, bool overlay = true) {
-        const Ref<T> popup = CheckInstancePopupPrebab<T>();
-        if (popup) popup->Show(std::move(showCompleted), std::move(hideCompleted), overlay);
+        const Ref<T> popup = checkInstancePopupPrebab<T>();
+        if (popup) popup->show(std::move(showCompleted), std::move(hideCompleted), overlay);
         return popup;
     }
     template <class T>
     Ref<T> hidePopup() {
         Ref<T> popup = popupStacks.topmost(ViewType::of<T>()).template as<T>();
         if (!popup) return hideNewPopup<T>();
-        popup->Hide();
+        popup->hide();
         return popup;
     }
     template <class T>
     Ref<T> hideNewPopup() {
-        const Ref<T> popup = CheckInstancePopupPrebab<T>();
-        if (popup) popup->Hide();
+        const Ref<T> popup = checkInstancePopupPrebab<T>();
+        if (popup) popup->hide();
         return popup;
     }
 
     /// A cached T, or else a new one, not yet shown.
     template <class T>
-    Ref<T> CheckInstancePopupPrebab() {
+    Ref<T> checkInstancePopupPrebab() {
         return obtain(ViewType::of<T>()).template as<T>();
     }
     template <class T>
-    static Ref<T> CreateNewInstance() {
-        return Instance().CheckInstancePopupPrebab<T>();
+    static Ref<T> createNewInstance() {
+        return Instance().checkInstancePopupPrebab<T>();
     }
 
     /// Whether the top popup is of exactly this type.
-    bool CheckStack(const std::type_info& type) const { return popupStacks.isTopOfType(type); }
-    void ForceHideAll() { hideAll(); }
+    bool checkStack(const std::type_info& type) const { return popupStacks.isTopOfType(type); }
+    void forceHideAll() { hideAll(); }
     /// What a back key would do: hides the top popup. Returns whether any is still up.
-    bool SequenceHidePopup(Callback<> cb = {});
+    bool sequenceHidePopup(Callback<> cb = {});
 
     /// Draws the popups through their own camera, or over everything again.
-    static void ActiveCamera();
-    static void DisableCamera();
+    static void activeCamera();
+    static void disableCamera();
 
     /// These move the backdrop.
     void onShowPopup(const BasePopup& popup);

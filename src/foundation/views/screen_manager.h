@@ -16,26 +16,26 @@ public:
     /// Made from its template at first use.
     static ScreenManager& Instance();
     /// None if it has not been made.
-    static Ref<ScreenManager> CheckInstance() { return mInstance; }
+    static Ref<ScreenManager> checkInstance() { return mInstance; }
 
     /// The one in front.
     Ref<BaseScreen> currentScreen;
     /// The resource folder for screens that are not among `templates`.
-    std::string pathResScreenTemplates;
+    std::string pathResourceScreenTemplates;
 
     /// Hands over a T that came with the manager's template or has been cached; none if there is no such screen.
     template <class T>
-    Ref<T> CheckExistScreen() {
+    Ref<T> checkExistScreen() {
         return takeExisting(ViewType::of<T>()).template as<T>();
     }
     /// A new T; none if there is no way to make one.
     template <class T>
-    Ref<T> CheckInstanceScreen() {
-        return makeView(ViewType::of<T>(), pathResScreenTemplates).template as<T>();
+    Ref<T> checkInstanceScreen() {
+        return makeView(ViewType::of<T>(), pathResourceScreenTemplates).template as<T>();
     }
 
     /// Whether the top screen is of exactly this type.
-    bool CheckStack(const std::type_info& type) const { return screenStacks.isTopOfType(type); }
+    bool checkStack(const std::type_info& type) const { return screenStacks.isTopOfType(type); }
 
     /// The first popup has opened over the current screen, or the last has closed.
     void showPopup();
@@ -50,7 +50,7 @@ private:
     static inline Ref<ScreenManager> mInstance;
     ViewList screenStacks;
     ViewList cacheScreen;
-    ViewList ExistScreen;
+    ViewList existScreen;
 };
 
 /// A screen of which there is one.
@@ -59,12 +59,12 @@ class SingletonScreen : public BaseScreen {
 public:
     /// Makes it if need be.
     static Ref<T> Instance() {
-        if (!CheckInstance()) instance = ScreenManager::Instance().CheckInstanceScreen<T>();
+        if (!checkInstance()) instance = ScreenManager::Instance().checkInstanceScreen<T>();
         return instance;
     }
     /// Never makes it.
-    static Ref<T> CheckInstance() {
-        if (!instance) instance = ScreenManager::Instance().CheckExistScreen<T>();
+    static Ref<T> checkInstance() {
+        if (!instance) instance = ScreenManager::Instance().checkExistScreen<T>();
         return instance;
     }
 

@@ -6,7 +6,7 @@
 
 namespace funfair::GamePlugins {
 
-void View::ChangeSortOrder(int order) {
+void View::changeSortOrder(int order) {
     if (order == -1) return;
     object().setSiblingIndex(order);
     mSortOrder = order;
@@ -84,11 +84,11 @@ void ViewList::remove(const View& view) {
     std::erase_if(views_, [&](const Ref<View>& other) { return !other || other.get() == &view; });
 }
 
-void ViewList::MoveElementToTopStack(View& view) {
+void ViewList::moveElementToTopStack(View& view) {
     remove(view);
     push(view);
-    int order = views_.front()->SortOrder();
-    for (const Ref<View>& each : views_) each->ChangeSortOrder(order++);
+    int order = views_.front()->sortOrder();
+    for (const Ref<View>& each : views_) each->changeSortOrder(order++);
 }
 
 }  // namespace funfair::GamePlugins

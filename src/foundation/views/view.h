@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -21,9 +22,9 @@ public:
     /// Keeps the object for the next time instead of destroying it.
     bool isCache = false;
 
-    int SortOrder() const { return mSortOrder; }
+    int sortOrder() const { return mSortOrder; }
     /// Moves to this place among the siblings; -1 stays.
-    void ChangeSortOrder(int order);
+    void changeSortOrder(int order);
 
 protected:
     void recordSortOrder() { mSortOrder = object().siblingIndex(); }
@@ -51,10 +52,15 @@ struct ViewType {
     const std::type_info& info;
     /// False for null.
     bool (*matches)(const View*);
+    /// The name of its template under a manager's resource folder, for a type that keeps the name that the template
+    /// was published under (`kPublishedName`). Empty for the others, whose templates go by the type's own name.
+    std::string_view publishedName;
 
     template <std::derived_from<View> T>
     static ViewType of() {
-        return {typeid(T), [](const View* view) { return dynamic_cast<const T*>(view) != nullptr; }};
+        std::string_view published;
+        if constexpr (requires { T::kPublishedName; }) published = T::kPublishedName;
+        return {typeid(T), [](const View* view) { return dynamic_cast<const T*>(view) != nullptr; }, published};
     }
 };
 
@@ -87,7 +93,7 @@ public:
     Ref<View> pop();
     void remove(const View& view);
     /// Brings one of the views to the top, and numbers all of them afresh from the lowest of the others.
-    void MoveElementToTopStack(View& view);
+    void moveElementToTopStack(View& view);
     bool isTopOfType(const std::type_info& type) const;
 
 private:

@@ -17,7 +17,7 @@ void ViewManager::takeCharge() {
     scenes::keep(object());
 }
 
-void ViewManager::SetSortingOrder(int order) {
+void ViewManager::setSortingOrder(int order) {
     canvas->order = order;
 }
 
@@ -33,7 +33,9 @@ Ref<View> ViewManager::makeView(ViewType type, const std::string& resourceFolder
     if (const ViewTemplate* found = findTemplate(type)) {
         made = instantiate(found->build, parent);
     } else if (resourceFolder.size() > 1) {
-        const std::string path = resourceFolder + '\\' + strings::replaced(typeName(type.info), "::", "\\");
+        const std::string name = type.publishedName.empty() ? strings::replaced(typeName(type.info), "::", "\\")
+                                                            : std::string(type.publishedName);
+        const std::string path = resourceFolder + '\\' + name;
         if (resources::find<Template>(path)) made = instantiate(path, parent);
     }
     if (!made) return {};

@@ -25,9 +25,9 @@ public:
         return findTemplate(ViewType::of<T>()) != nullptr;
     }
 
-    void SetSortingOrder(int order);
+    void setSortingOrder(int order);
     /// Goes back to the sorting order that the canvas was made with.
-    void ResetOrder() { SetSortingOrder(defaultSortingOrder); }
+    void resetOrder() { setSortingOrder(defaultSortingOrder); }
 
 protected:
     /// Makes a manager from its template in the resource store. Throws if there is none.

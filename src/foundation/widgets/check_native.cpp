@@ -14,10 +14,10 @@ std::string nameOfAncestor(Ref<Object> object, int generations) {
 }  // namespace
 
 void CheckNative::onFrame() {
-    if (Input::wasPressed()) CheckNativeAds();
+    if (Input::wasPressed()) checkNativeAds();
 }
 
-Ref<Camera> CheckNative::GetCamera() {
+Ref<Camera> CheckNative::getCamera() {
     Ref<Camera> deepest;
     for (const Ref<Camera>& camera : Camera::all()) {
         if (!deepest || camera->depth >= deepest->depth) deepest = camera;
@@ -25,8 +25,8 @@ Ref<Camera> CheckNative::GetCamera() {
     return deepest;
 }
 
-void CheckNative::CheckNativeAds() const {
-    const Ref<Camera> camera = GetCamera();
+void CheckNative::checkNativeAds() const {
+    const Ref<Camera> camera = getCamera();
     if (!camera) return;
     Log::debug("Pelwin: native ads ray CAMERA = {}, DEPTH = {}", camera->object().name, camera->depth);
     const std::optional<RayHit> hit = physics::raycast(camera->screenPointToRay(Input::position()));

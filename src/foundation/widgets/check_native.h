@@ -9,8 +9,8 @@ namespace funfair {
 class CheckNative : public Component {
 public:
     /// The camera that draws last; none if there is no camera.
-    static Ref<Camera> GetCamera();
-    void CheckNativeAds() const;
+    static Ref<Camera> getCamera();
+    void checkNativeAds() const;
 
 private:
     void onFrame() override;

@@ -7,13 +7,13 @@
 
 namespace funfair {
 
-void FPSController::onCreate() {
+void FpsController::onCreate() {
     constexpr Colour kYellow{1, 0.9372549f, 0};
     auto& canvas = ui::canvas(object(), "FrameTime", {.order = std::numeric_limits<int>::max()});
     label_ = ui::label(canvas, "", {}, {.colour = kYellow, .align = ui::Align::Start, .vertical = ui::Align::Start});
 }
 
-void FPSController::onFrame() {
+void FpsController::onFrame() {
     constexpr float kSmoothing = 0.1f;
     constexpr float kLabelHeight = 100;
     deltaTime += (Time::delta() - deltaTime) * kSmoothing;

@@ -6,7 +6,7 @@
 namespace funfair {
 
 /// Shows the smoothed frame time over everything else.
-class FPSController : public Component {
+class FpsController : public Component {
 public:
     /// The label's top left corner, in fractions of the screen from its own top left.
     float xShow = 0;

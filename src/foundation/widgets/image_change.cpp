@@ -10,7 +10,7 @@ constexpr float kBlinkSeconds = 0.3f;
 
 }  // namespace
 
-void ImageChange::ChangeImage(int index) {
+void ImageChange::changeImage(int index) {
     const Ref<SpriteRenderer> renderer = object().get<SpriteRenderer>();
     if (!renderer || listSprite.empty()) return;
     index = std::clamp(index, 0, static_cast<int>(listSprite.size()) - 1);
@@ -18,7 +18,7 @@ void ImageChange::ChangeImage(int index) {
     changeCallBack(index);
 }
 
-void ImageChange::ChangeImageUI(int ind, bool navetiveSize) {
+void ImageChange::changeImageUI(int ind, bool nativeSize) {
     const Ref<ui::Image> image = object().get<ui::Image>();
     if (!image) return;
     const bool hasPicture = ind >= 0 && ind < std::ssize(listSprite) && listSprite[ind];
@@ -26,31 +26,31 @@ void ImageChange::ChangeImageUI(int ind, bool navetiveSize) {
     if (!hasPicture) return;
     image->sprite = listSprite[ind];
     changeCallBack(ind);
-    if (navetiveSize) image->setNativeSize();
+    if (nativeSize) image->setNativeSize();
 }
 
-void ImageChange::ChangeAll(int index, bool UI) {
+void ImageChange::changeAll(int index, bool UI) {
     for (const Ref<Object>& each : selfAndChildren()) {
         if (const Ref<ImageChange> change = each->get<ImageChange>()) {
-            UI ? change->ChangeImageUI(index) : change->ChangeImage(index);
+            UI ? change->changeImageUI(index) : change->changeImage(index);
         }
     }
 }
 
-void ImageChange::SetColorAll(Colour color) {
+void ImageChange::setColorAll(Colour color) {
     for (const Ref<Object>& each : selfAndChildren()) {
         if (const Ref<SpriteRenderer> renderer = each->get<SpriteRenderer>()) renderer->colour = color;
     }
 }
 
-void ImageChange::FadeIn() {
-    ChangeImage(1);
-    after(kBlinkSeconds, [this] { FadeOut(); });
+void ImageChange::fadeIn() {
+    changeImage(1);
+    after(kBlinkSeconds, [this] { fadeOut(); });
 }
 
-void ImageChange::FadeOut() {
-    ChangeImage(0);
-    after(kBlinkSeconds, [this] { FadeIn(); });
+void ImageChange::fadeOut() {
+    changeImage(0);
+    after(kBlinkSeconds, [this] { fadeIn(); });
 }
 
 std::vector<Ref<Object>> ImageChange::selfAndChildren() const {

@@ -15,21 +15,21 @@ public:
     Callback<int> changeCallBack;
 
     /// For a sprite renderer. An index out of range shows the nearest picture.
-    void ChangeImage(int index);
+    void changeImage(int index);
     /// For an interface image. An empty entry, or an index out of range, hides it.
-    void ChangeImageUI(int ind, bool navetiveSize = false);
+    void changeImageUI(int ind, bool nativeSize = false);
     /// One of the two, here and on the children that have an ImageChange.
-    void ChangeAll(int index, bool UI);
+    void changeAll(int index, bool UI);
 
     /// These colour its own sprite renderer and those of its children.
-    void SetDefautColor() { SetColorAll(colours::white); }
-    void SetColorAll(Colour color);
+    void setDefautColor() { setColorAll(colours::white); }
+    void setColorAll(Colour color);
 
-    /// Blinks between the first two pictures until `StopFade`.
-    void Fade() { FadeIn(); }
-    void FadeIn();
-    void FadeOut();
-    void StopFade() { cancelCalls(); }
+    /// Blinks between the first two pictures until `stopFade`.
+    void fade() { fadeIn(); }
+    void fadeIn();
+    void fadeOut();
+    void stopFade() { cancelCalls(); }
 
 private:
     std::vector<Ref<Object>> selfAndChildren() const;

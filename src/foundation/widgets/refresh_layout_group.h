@@ -11,14 +11,14 @@ public:
     bool refreshOnEnable = false;
     float delay = 0;
 
-    Routine Refresh(float wait) {
+    Routine refresh(float wait) {
         co_await seconds(wait);
         object().get<ui::Layout>()->arrange();
     }
 
 private:
     void onEnable() override {
-        if (refreshOnEnable) run(Refresh(delay));
+        if (refreshOnEnable) run(refresh(delay));
     }
 };
 

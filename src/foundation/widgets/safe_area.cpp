@@ -27,27 +27,27 @@ private:
 
 }  // namespace
 
-Rect CameraPropertyOverrider::RectSize() const {
+Rect CameraPropertyOverrider::rectSize() const {
     return object().get<Camera>()->viewport;
 }
 
-Rect CameraPropertyOverrider::SafeSize() const {
+Rect CameraPropertyOverrider::safeSize() const {
     const Vec2 safeCorner = Device::safeArea().min / Screen::size();
     const Vec2 safeSize = Device::safeArea().size() / Screen::size();
-    const Rect base = useFullSize ? kWholeScreen : RectSize();
+    const Rect base = useFullSize ? kWholeScreen : rectSize();
     const Vec2 corner = safeCorner + base.min / safeSize;
     return {corner, corner + safeSize / base.size()};
 }
 
-void CameraPropertyOverrider::UpdateCameraProperty() {
-    object().get<Camera>()->viewport = isSafeAreaCamera ? SafeSize() : useFullSize ? kWholeScreen : RectSize();
+void CameraPropertyOverrider::updateCameraProperty() {
+    object().get<Camera>()->viewport = isSafeAreaCamera ? safeSize() : useFullSize ? kWholeScreen : rectSize();
 }
 
-void CanvasPropertyOverrider::UpdateCanvasProperty() {
+void CanvasPropertyOverrider::updateCanvasProperty() {
     if (isSafeCanvas) object().get<ui::Box>()->setAnchorMax({1, Device::safeArea().max.y / Screen::size().y});
 }
 
-void CanvasPropertyOverrider::GetNavigationBarHeight() {
+void CanvasPropertyOverrider::getNavigationBarHeight() {
     const JavaObject activity = currentActivity();
     activity.call<JavaObject>("getWindow");
     const auto resources = activity.call<JavaObject>("getResources");
@@ -55,7 +55,7 @@ void CanvasPropertyOverrider::GetNavigationBarHeight() {
     if (identifier > 0) navigationBarHeight = resources.call<int>("getDimensionPixelSize", identifier);
 }
 
-void CanvasPropertyOverrider::RunOnAndroidUiThread(std::function<void()> target) {
+void CanvasPropertyOverrider::runOnAndroidUiThread(std::function<void()> target) {
     currentActivity().call("runOnUiThread", JavaObject(std::make_shared<Runnable>(std::move(target))));
 }
 

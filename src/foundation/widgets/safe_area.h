@@ -15,28 +15,28 @@ public:
     bool useFullSize = true;
 
     /// These are viewports, 0..1 across the screen.
-    Rect RectSize() const;
-    Rect SafeSize() const;
-    void UpdateCameraProperty();
+    Rect rectSize() const;
+    Rect safeSize() const;
+    void updateCameraProperty();
 };
 
 /// Keeps the top of the box on its object below any cut-out.
 class CanvasPropertyOverrider : public Component {
 public:
-    /// In pixels; 0 until `GetNavigationBarHeight` has asked.
+    /// In pixels; 0 until `getNavigationBarHeight` has asked.
     static inline int navigationBarHeight = 0;
 
     bool isSafeCanvas = true;
 
-    void UpdateCanvasProperty();
+    void updateCanvasProperty();
     static Rect offset() { return {{0, 0}, {0, navigationBarHeight}}; }
 
-    static void GetNavigationBarHeight();
+    static void getNavigationBarHeight();
     /// `target` runs later, on Android's own thread.
-    static void RunOnAndroidUiThread(std::function<void()> target);
+    static void runOnAndroidUiThread(std::function<void()> target);
 
 private:
-    void onFirstFrame() override { UpdateCanvasProperty(); }
+    void onFirstFrame() override { updateCanvasProperty(); }
 };
 
 }  // namespace funfair

@@ -98,7 +98,7 @@ void EnemyController::onFirstFrame() {
     BaseCharacter::onFirstFrame();
 }
 
-void EnemyController::Init() {
+void EnemyController::init() {
     state = State::Idle;
     currentValue = maxValue;
     if (const Ref<CameraController> rig = CameraController::Instance.get()) m_MainCamera = rig->cameraMain;

@@ -60,7 +60,7 @@ public:
     LayerMask targetMask;
     LayerMask obstacleMask;
 
-    virtual void Init() {}
+    virtual void init() {}
     virtual void Attack(std::vector<Ref<Object>> direction, Ref<Object> target);
     virtual Routine DelayTimeAttack();
     /// Plays the fall, with sound `indexSound`, and leaves a splat of paint on the floor.
@@ -77,7 +77,7 @@ public:
 
 protected:
     void onCreate() override;
-    void onFirstFrame() override { Init(); }
+    void onFirstFrame() override { init(); }
     /// Crossfades, when there is an animator.
     void fadeTo(std::string_view animation, float seconds) const;
 
@@ -108,7 +108,7 @@ public:
     Ref<Camera> m_MainCamera;
 
     void TakeDamage(float damage) override;
-    void Init() override;
+    void init() override;
     void Attack(std::vector<Ref<Object>> direction, Ref<Object> target) override;
     void CharacterIdle() override;
     void CharacterMove(Vec3) override {}

@@ -33,7 +33,7 @@ GameStage stageNow() {
 }
 
 void GameManager::onFirstFrame() {
-    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->PlayMusic();
+    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->playMusic();
     LoadStage();
 }
 
@@ -69,14 +69,14 @@ void GameManager::GameCompleted() {
     gameStage = GameStage::GameCompleted;
     if (std::exchange(hasReported_, true)) return;
     if (const Ref<AudioManager> sound = AudioManager::Instance.get()) {
-        sound->StopMusic();
-        sound->PlayOneShot(kSoundComplete);
+        sound->stopMusic();
+        sound->playOneShot(kSoundComplete);
     }
-    MyUI::Instance->hideHome();
+    ShellUi::Instance->hideHome();
     // What the level's coins counted joins the player's money with the win.
-    if (Player && Player->countEarnMoney > 0) MyUI::Instance->AddMoney(Player->countEarnMoney);
-    MyUI::Instance->fxFireWork->setActive(true);
-    GameMaster::Instance->OnCompleteGame();
+    if (Player && Player->countEarnMoney > 0) ShellUi::Instance->addMoney(Player->countEarnMoney);
+    ShellUi::Instance->fxFireWork->setActive(true);
+    GameHost::Instance->onCompleteGame();
     keys::currentLevelPass.set(keys::currentLevelPass.get() + 1);
     if (StageController::GetCurrentLevel() < StageController::maxLevelReset) {
         StageController::AddLevel();
@@ -101,8 +101,8 @@ void GameManager::GameOver() {
     gameStage = GameStage::GameOver;
     if (std::exchange(hasReported_, true)) return;
     if (Player) Player->currentValue = static_cast<float>(maths::truncate(Player->maxValue));
-    MyUI::Instance->hideHome();
-    GameMaster::Instance->OnLoseGame(false);
+    ShellUi::Instance->hideHome();
+    GameHost::Instance->onLoseGame(false);
 }
 
 }  // namespace funfair::Thudrik

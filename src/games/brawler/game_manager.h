@@ -10,7 +10,7 @@ class PlayerController;
 std::string mapPath(int number);
 class MapController;
 
-enum class GameStage { Ready, Start, Resum, Pause, GameCompleted, WaitContinue, GameOver };
+enum class GameStage { Ready, Start, Resum, pause, GameCompleted, WaitContinue, GameOver };
 
 /// Where what the characters make goes: the map, which leaves with the game.
 Ref<Object> mapObject();

@@ -15,24 +15,24 @@ constexpr float kGunRingPulse = 0.95f;
 
 }  // namespace
 
-void IngameUI::onFirstFrame() {
+void InGameUi::onFirstFrame() {
     joystickBackground->setActive(false);
     iconEnemyMission->setActive(false);
     panelUpgradeInfo->setActive(true);
     dragToHoldTutorial->setActive(true);
 }
 
-void IngameUI::StartGame() {
+void InGameUi::StartGame() {
     joystickBackground->setActive(true);
     joystick->setActive(true);
     iconEnemyMission->setActive(true);
     panelUpgradeInfo->setActive(false);
-    MyUI::Instance->ingameUI->closeTxt();
+    ShellUi::Instance->ingameUI->closeText();
     const Ref<MapController> map = GameManager::Instance->MapCtrl();
     txt_countEnemyIngame->text = std::to_string(map ? map->listEnemies.size() : 0);
 }
 
-void IngameUI::SetBarFinish(int countEnemies) {
+void InGameUi::SetBarFinish(int countEnemies) {
     txt_countEnemyIngame->text = std::to_string(countEnemies);
     if (countEnemies > 0) return;
     Object& count = txt_countEnemyIngame->object();
@@ -42,11 +42,11 @@ void IngameUI::SetBarFinish(int countEnemies) {
     panelLevelClear->setActive(true);
 }
 
-void IngameUI::UpdateInfoItemGun(float timer) {
+void InGameUi::UpdateInfoItemGun(float timer) {
     run(countDown(timer));
 }
 
-Routine IngameUI::countDown(float total) {
+Routine InGameUi::countDown(float total) {
     Object& ring = imgExistItemsGun->object();
     ring.setActive(true);
     if (ring.childCount() > 0) {
@@ -64,13 +64,13 @@ Routine IngameUI::countDown(float total) {
 }
 
 void UIController::onFirstFrame() {
-    btnHome = MyUI::Instance->homeBtn;
+    btnHome = ShellUi::Instance->homeBtn;
     UpdateMoneyUI();
     AdAudioHelper::show(canvas, recAdAudio);
 }
 
 void UIController::UpdateMoneyUI() {
-    if (txt_MoneyUI) txt_MoneyUI->text = std::to_string(PrefsUtils::Money.get());
+    if (txt_MoneyUI) txt_MoneyUI->text = std::to_string(ShellSettings::Money.get());
 }
 
 void UIController::StartGame() {
@@ -133,7 +133,7 @@ void CameraController::shake(Camera& camera, float duration, float strength, int
                           .fadeOut = fadeOut});
 }
 
-void AudioManager::PlayMusic() {
+void AudioManager::playMusic() {
     if (!musicSource) return;
     musicSource->clip = audioMusic.sound;
     musicSource->loop = audioMusic.isloop;
@@ -141,11 +141,11 @@ void AudioManager::PlayMusic() {
     musicSource->play();
 }
 
-void AudioManager::StopMusic() {
+void AudioManager::stopMusic() {
     if (musicSource) musicSource->stop();
 }
 
-void AudioManager::PlayOneShot(int index) {
+void AudioManager::playOneShot(int index) {
     if (!sfxSource || index < 0 || index >= std::ssize(audio) || !audio[index].sound) return;
     sfxSource->playOneShot(audio[index].sound, audio[index].volume);
 }
@@ -155,7 +155,7 @@ void AudioManager::playClip(const AudioClipPtr& clip) {
 }
 
 void playSound(int index) {
-    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->PlayOneShot(index);
+    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->playOneShot(index);
 }
 
 void shakeCamera(float duration, float strength, int vibrato, bool fadeOut) {

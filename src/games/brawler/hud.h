@@ -13,7 +13,7 @@ namespace funfair::Thudrik {
 
 /// The in-level overlay: the upgrade panel and the drag hint before play, then the stick and the enemies left, and
 /// a ring while a timed gun lasts.
-class IngameUI : public Component {
+class InGameUi : public Component {
 public:
     Ref<ui::Label> txt_countEnemyIngame;
     Ref<ui::Label> timeExistItemsGun;
@@ -47,7 +47,7 @@ public:
     /// The shell's home button.
     Ref<ui::Button> btnHome;
     Ref<ui::Label> txt_MoneyUI;
-    Ref<IngameUI> ingameUI;
+    Ref<InGameUi> ingameUI;
 
     void UpdateMoneyUI();
     void StartGame();
@@ -127,9 +127,9 @@ public:
     Ref<AudioSource> musicSource;
     Ref<AudioSource> sfxSource;
 
-    void PlayMusic();
-    void StopMusic();
-    void PlayOneShot(int index);
+    void playMusic();
+    void stopMusic();
+    void playOneShot(int index);
     /// A clip of a gun, on the effect source.
     void playClip(const AudioClipPtr& clip);
 };

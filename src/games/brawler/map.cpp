@@ -21,7 +21,7 @@ void MapController::onFirstFrame() {
         listEnemies.push_back(enemy);
     }
     if (posAdmix) {
-        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "MapController", posAdmix->position(), true,
+        const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "MapController", posAdmix->position(), true,
                                                  Vec3(0), {}, 0, false, -1);
         if (board) {
             board->object().setRotation(maths::euler(posAdmix->localEuler()));
@@ -29,8 +29,8 @@ void MapController::onFirstFrame() {
         }
     }
     if (const Ref<CameraController> rig = CameraController::Instance.get())
-        AdCanvasHelper::OnChangeCamera(rig->cameraMain);
-    AdCanvasHelper::InitClick(true, kBillboardReach, "");
+        AdCanvasHelper::onChangeCamera(rig->cameraMain);
+    AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 
 void LockDoor::Unlock() {

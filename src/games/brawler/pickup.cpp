@@ -1,6 +1,6 @@
 #include "games/brawler/pickup.h"
 
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/brawler/data.h"
 #include "games/brawler/hud.h"
 #include "games/brawler/keys.h"
@@ -35,7 +35,7 @@ void ItemTakeGuns::onFirstFrame() {
 void ItemTakeGuns::onTriggerEnter(Collider& other) {
     if (isTaken_ || !other.hasTag("Player")) return;
     if (!isTakeByAds) return reward();
-    GameMaster::Instance->ShowAdsGift("take_gun_ingame", GameRes::LevelCommon(), {this, &ItemTakeGuns::reward});
+    GameHost::Instance->showAdsGift("take_gun_ingame", GameResources::levelCommon(), {this, &ItemTakeGuns::reward});
 }
 
 void ItemTakeGuns::reward() {

@@ -32,16 +32,16 @@ bool isStill(Vec3 vector) {
 }  // namespace
 
 void PlayerController::onFirstFrame() {
-    Init();
+    init();
     BaseCharacter::onFirstFrame();
 }
 
-void PlayerController::Init() {
+void PlayerController::init() {
     isStartGame = false;
     keys::isBossDie.set(0);
     if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(true);
     GetWeapon();
-    if (const Ref<HatsController> hats = object().get<HatsController>()) hats->EquipHat(DataHats::GetIndexHat());
+    if (const Ref<HatsController> hats = object().get<HatsController>()) hats->equipHat(DataHats::GetIndexHat());
     currentValue = maxValue;
     if (healthImg) healthImg->fillAmount = 1;
     countEarnMoney = 0;
@@ -310,7 +310,7 @@ void PlayerController::TakeDamage(float damage) {
 void PlayerController::CharacterDestroy() {
     Die(kSoundPlayerDeath);
     state = State::Die;
-    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->StopMusic();
+    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->stopMusic();
     CancelAttack();
     if (areaHint) areaHint->setActive(false);
     keys::countDiePlayer.set(keys::countDiePlayer.get() + 1);

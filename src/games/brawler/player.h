@@ -40,7 +40,7 @@ public:
     Vec3 startPosition{0};
 
     void TakeDamage(float damage) override;
-    void Init() override;
+    void init() override;
     void Attack(std::vector<Ref<Object>> direction, Ref<Object> target) override;
     void CharacterIdle() override;
     void CharacterMove(Vec3 vec2) override;

@@ -28,7 +28,7 @@ int DataHats::GetIndexHat() {
     return keys::indexHat.get();
 }
 
-void DataHats::UnlockHat(int index) {
+void DataHats::unlockHat(int index) {
     if (index >= 0 && index < keys::kHatCount) keys::hatUnlocked(index).set(1);
 }
 
@@ -47,7 +47,7 @@ void HatsController::DestroyedCurrenHat() {
     }
 }
 
-void HatsController::EquipHat(int index) {
+void HatsController::equipHat(int index) {
     DestroyedCurrenHat();
     if (DataHats::GetIndexHat() < 0 || !postionHat) return;
     const std::string path = hatPath(index);
@@ -141,19 +141,19 @@ void BaseSelectInShop::TypeMode(StatusBuy status) {
 }
 
 void BaseSelectInShop::SelectIteam() {
-    if (isUnlocked()) return LoadData();
+    if (isUnlocked()) return loadData();
     switch (typeBuy) {
-        case TypeBuy::isFree: LoadData(); break;
+        case TypeBuy::isFree: loadData(); break;
         case TypeBuy::isBuyDiamond:
             if (Utils::GetAmountDiamond() >= amount) {
                 Utils::RemoveDiamond(amount);
                 if (const Ref<Diamond> count = Diamond::Instance.get()) count->UpdateText();
-                LoadData();
+                loadData();
             }
             break;
         case TypeBuy::isUnlockWithLevel:
             // It unlocks from its stage on, as its card says.
-            if (StageController::GetCurrentStage() >= indexLevelUnlock) LoadData();
+            if (StageController::GetCurrentStage() >= indexLevelUnlock) loadData();
             break;
         case TypeBuy::isAds:
         case TypeBuy::isBuyPrice:
@@ -179,13 +179,13 @@ void SelectWeapon::ShowReviewItem() {
     if (const Ref<ShopController> shop = ShopController::Instance.get()) shop->SwitchWeapons(index);
 }
 
-void SelectWeapon::LoadData() {
+void SelectWeapon::loadData() {
     Utils::UnlockWeapon(index);
     Utils::SetIndexWeapon(index);
     TypeMode(StatusBuy::Unlock);
     if (const Ref<ShopController> shop = ShopController::Instance.get()) {
         shop->SwitchWeapons(index);
-        shop->Refresh();
+        shop->refresh();
     }
 }
 
@@ -201,13 +201,13 @@ void SelectHat::ShowReviewItem() {
     if (const Ref<ShopController> shop = ShopController::Instance.get()) shop->SwitchHats(index);
 }
 
-void SelectHat::LoadData() {
-    DataHats::UnlockHat(index);
+void SelectHat::loadData() {
+    DataHats::unlockHat(index);
     DataHats::SetIndexHat(index);
     TypeMode(StatusBuy::Unlock);
     if (const Ref<ShopController> shop = ShopController::Instance.get()) {
         shop->SwitchHats(index);
-        shop->Refresh();
+        shop->refresh();
     }
 }
 
@@ -248,14 +248,14 @@ void ShopController::SwitchHats(int index) {
     }
 }
 
-void ShopController::Refresh() {
+void ShopController::refresh() {
     for (const Ref<BaseSelectInShop>& card : object().getAllInChildren<BaseSelectInShop>(Search::IncludeInactive))
         card->Unit();
     const Ref<GameManager> game = GameManager::Instance.get();
     if (!game || !game->Player) return;
     if (game->Player->weaponPlayer) game->Player->weaponPlayer->LoadGun(Utils::GetIndexWeapon(), false);
     if (const Ref<HatsController> hats = game->Player->object().get<HatsController>()) {
-        hats->EquipHat(DataHats::GetIndexHat());
+        hats->equipHat(DataHats::GetIndexHat());
     }
 }
 

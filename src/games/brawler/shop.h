@@ -13,7 +13,7 @@ class DataHats {
 public:
     static void SetIndexHat(int index);
     static int GetIndexHat();
-    static void UnlockHat(int index);
+    static void unlockHat(int index);
     static bool IsUnlockHat(int index);
 };
 
@@ -28,7 +28,7 @@ public:
     void DestroyedCurrenHat();
     /// Wears hat `index` in place of the last, while the stored number is not negative; a number with no template
     /// wears none.
-    void EquipHat(int index);
+    void equipHat(int index);
 };
 
 enum class TypeBuy { isFree, isAds, isBuyDiamond, isBuyPrice, isUnlockWithLevel, isUnlockWithMoney };
@@ -55,7 +55,7 @@ public:
     void SetAmount(bool isTypeBuy, int childCount, float value);
     virtual void ShowReviewItem() {}
     /// Stores the choice, then brings every card, the preview and the player up to date.
-    virtual void LoadData() = 0;
+    virtual void loadData() = 0;
     /// Sets the card's looks from what is stored.
     void Unit();
     void TypeMode(StatusBuy status);
@@ -74,7 +74,7 @@ public:
     TypeBackGroundItem groundItem = TypeBackGroundItem::Bronze;
 
     void ShowReviewItem() override;
-    void LoadData() override;
+    void loadData() override;
 
 private:
     bool isUnlocked() const override;
@@ -85,7 +85,7 @@ private:
 class SelectHat : public BaseSelectInShop {
 public:
     void ShowReviewItem() override;
-    void LoadData() override;
+    void loadData() override;
 
 private:
     bool isUnlocked() const override;
@@ -118,7 +118,7 @@ public:
     void SwitchWeapons(int index);
     void SwitchHats(int index);
     /// The choice is stored: every card's mark, the preview, and the player's gun and hat follow it.
-    void Refresh();
+    void refresh();
     void Open();
 
 private:

@@ -12,11 +12,11 @@ namespace {
 constexpr int kPurchaseLevel = 99;
 
 int money() {
-    return PrefsUtils::Money.get();
+    return ShellSettings::Money.get();
 }
 
 void spend(int amount) {
-    MyUI::Instance->AddMoney(-amount);
+    ShellUi::Instance->addMoney(-amount);
 }
 
 void refreshMoney() {
@@ -83,7 +83,7 @@ void UpgradeMenu::UpdateIconLock() {
 void UpgradeMenu::UpgradeDamage() {
     const int price = DataUpgradeItemMenu::GetMoneyBuyUpgradeDamage();
     if (money() < price) {
-        const auto onAd = [this](AD_State state) {
+        const auto onAd = [this](AdState state) {
             if (state == AD_REWARD_OK) grantDamage();
         };
         AdsHelper::Instance->showGift("upgrade_damage", kPurchaseLevel, {this, onAd}, true, true);
@@ -123,7 +123,7 @@ void UpgradeMenu::UpgradeSpeed() {
         return;
     }
     if (money() < DataUpgradeItemMenu::GetMoneyBuyUpgradeSpeed()) {
-        const auto onAd = [this](AD_State state) {
+        const auto onAd = [this](AdState state) {
             if (state == AD_REWARD_OK) grantSpeed();
         };
         AdsHelper::Instance->showGift("upgrade_speed", kPurchaseLevel, {this, onAd}, true, true);

@@ -47,11 +47,11 @@ void addWheel(MainMenu& menu) {
 
 }  // namespace
 
-void addAttractions(MyUI& root) {
+void addAttractions(ShellUi& root) {
     MainMenu& menu = *root.mainMenu;
     addWheel(menu);
     kit::iconButton(menu.scroll, "shop", "👕", ui::topRight({-95, -90}))
-        .onClick.add(&addShop(root.object()), &ShopManager::ActiveShop);
+        .onClick.add(&addShop(root.object()), &ShopManager::activeShop);
     menu.animalsQuestion = addQuiz(menu.object());
     menu.guessVoice = addGuessVoice(menu.object()).object();
 }

@@ -19,14 +19,14 @@ void buildBirthYearPopup(Object& root) {
 
     auto& strip = kit::well(popup.panel, ui::bottom({0, 160}, {640, 150}));
     const Colour faint = palette::ink.withAlpha(0.5f);
-    quest.preYearTxt = ui::label(strip, "", ui::centre({-222, 0}, {150, 70}), kit::inked(48, faint));
-    quest.currYearTxt = kit::inkText(strip, "", ui::sized({250, 110}), 88);
-    quest.nextYearTxt = ui::label(strip, "", ui::centre({222, 0}, {150, 70}), kit::inked(48, faint));
-    kit::popOnChange(*quest.currYearTxt);
-    quest.preBtn = kit::roundButton(strip, "earlier", "<", ui::left({-80, 0}), kit::Role::Neutral);
+    quest.preYearText = ui::label(strip, "", ui::centre({-222, 0}, {150, 70}), kit::inked(48, faint));
+    quest.currentYearText = kit::inkText(strip, "", ui::sized({250, 110}), 88);
+    quest.nextYearText = ui::label(strip, "", ui::centre({222, 0}, {150, 70}), kit::inked(48, faint));
+    kit::popOnChange(*quest.currentYearText);
+    quest.preButton = kit::roundButton(strip, "earlier", "<", ui::left({-80, 0}), kit::Role::Neutral);
     quest.nextBtn = kit::roundButton(strip, "later", ">", ui::right({80, 0}), kit::Role::Neutral);
-    quest.confirmBtn = kit::button(popup.panel, "confirm", "CONFIRM", ui::bottom({0, -120}));
-    quest.nativeAdObj = nativeSlot(popup.root, E_PlacementNative::nt_splash, ui::bottom({0, 400})).adNativeObject;
+    quest.confirmButton = kit::button(popup.panel, "confirm", "CONFIRM", ui::bottom({0, -120}));
+    quest.nativeAdObject = nativeSlot(popup.root, NativePlacement::nt_splash, ui::bottom({0, 400})).adNativeObject;
 }
 
 }  // namespace funfair::shell

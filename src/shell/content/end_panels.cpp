@@ -26,7 +26,7 @@ const PanelLayout kOnItsSide{{420, -30}, {-470, 170}};
 const Vec2 kAdButtonSize(760, 160);
 
 /// A hidden screen of its own, over a dimmed game.
-kit::Popup addScreen(MyUI& root, std::string name, kit::PopupOptions options, std::string jingle) {
+kit::Popup addScreen(ShellUi& root, std::string name, kit::PopupOptions options, std::string jingle) {
     auto& canvas = ui::canvas(root, std::move(name), {.order = canvas_order::kEndPanels});
     canvas.object().setActive(false);
     // Nobody watches the level behind the shade, so it holds still and only the panel is drawn.
@@ -107,10 +107,10 @@ void addGauge(GameComplete& panel, ui::Parent board) {
     }
 
     auto& arrow = ui::box(gauge, "Arrow", ui::centre({0, -52}));
-    panel.ArrowObj = arrow.object();
+    panel.arrowObject = arrow.object();
     ui::panel(arrow, ui::centre({0, 16}, {44, 44}), palette::ink, {.radius = 6}).object().setLocalEuler({0, 0, 45});
     ui::panel(arrow, ui::centre({0, -6}, {104, 52}), palette::ink, {.radius = ui::kRound});
-    panel.countBonusTxt = ui::label(arrow, "", ui::centre({0, -6}), {.size = 44});
+    panel.countBonusText = ui::label(arrow, "", ui::centre({0, -6}), {.size = 44});
 }
 
 /// Keeps the advertisement's button saying what it would pay now.
@@ -121,7 +121,7 @@ class ClaimCaption : public Component {
     }
 };
 
-GameComplete& addWinPanel(MyUI& root, std::string name, const PanelLayout& layout) {
+GameComplete& addWinPanel(ShellUi& root, std::string name, const PanelLayout& layout) {
     const kit::Popup popup =
         addScreen(root, std::move(name), {.title = "YOU WIN!", .size = {860, 800}, .at = layout.board}, "win");
     auto& panel = popup.root.add<GameComplete>();
@@ -130,11 +130,11 @@ GameComplete& addWinPanel(MyUI& root, std::string name, const PanelLayout& layou
     addMascot(popup.panel, ui::top({-135, -255}, {400, 400}), kit::clips::cheer);
 
     auto& prizes = ui::row(popup.panel, ui::top({20, -500}), {.spacing = 30, .fits = true});
-    panel.moneyTxt = addPrize(prizes, "🪙", 0.25f);
+    panel.moneyText = addPrize(prizes, "🪙", 0.25f);
     panel.medalText = addPrize(prizes, "🏅", 0.45f);
     // The store that some games pay into, which is not the coins of the counter: the gems that other games spend.
-    panel.goldTxt = addPrize(prizes, "💎", 0.65f);
-    panel.moneyDisplay = panel.moneyTxt->object().parent();
+    panel.goldText = addPrize(prizes, "💎", 0.65f);
+    panel.moneyDisplay = panel.moneyText->object().parent();
     panel.medalDisplay = panel.medalText->object().parent();
     soundOnShow(panel.moneyDisplay, "coins", 0.25f);
     addGauge(panel, popup.panel);
@@ -142,11 +142,11 @@ GameComplete& addWinPanel(MyUI& root, std::string name, const PanelLayout& layou
     panel.doublePrize = kit::button(panel, "double_prize", "", layout.button(0, kAdButtonSize), kit::Role::Ad);
     panel.doublePrize->object().add<ClaimCaption>();
     kit::pulse(panel.doublePrize, 0.03f, kWhileLively);
-    panel.getItBnt = kit::button(panel, "collect", "COLLECT", layout.button(1));
+    panel.getItButton = kit::button(panel, "collect", "COLLECT", layout.button(1));
     panel.nextBtn = kit::button(panel, "next", "NEXT LEVEL", layout.button(1));
     panel.nextGame = kit::button(panel, "next", "NEXT GAME", layout.button(1));
-    panel.backHomeBnt = kit::iconButton(panel, "home", "🏠", layout.button(2, {130, 130}));
-    panel.getItBnt->onClick.add(&panel, [] { kit::playSound("coins"); });
+    panel.backHomeButton = kit::iconButton(panel, "home", "🏠", layout.button(2, {130, 130}));
+    panel.getItButton->onClick.add(&panel, [] { kit::playSound("coins"); });
     return panel;
 }
 
@@ -177,7 +177,7 @@ void addSequenceButtons(GameLose& panel, const PanelLayout& layout) {
     arrangement.anicase2 = Clip("Grow", 0.4f).scale("", {{0, 0.6f}, {1, 1, Ease::OutBack}});
 }
 
-GameLose& addLosePanel(MyUI& root, std::string name, const PanelLayout& layout) {
+GameLose& addLosePanel(ShellUi& root, std::string name, const PanelLayout& layout) {
     const kit::Popup popup =
         addScreen(root, std::move(name),
                   {.title = "YOU LOSE", .size = {860, 700}, .at = layout.board, .ribbon = palette::coral}, "lose");
@@ -201,13 +201,13 @@ GameLose& addLosePanel(MyUI& root, std::string name, const PanelLayout& layout) 
 
 }  // namespace
 
-void addWinPanels(MyUI& root) {
+void addWinPanels(ShellUi& root) {
     root.gameComplete = addWinPanel(root, "GameComplete", kUpright);
     root.gameCompleteOld = addWinPanel(root, "GameCompleteOld", kUpright);
     root.hozGameComplete = addWinPanel(root, "HozGameComplete", kOnItsSide);
 }
 
-void addLosePanels(MyUI& root) {
+void addLosePanels(ShellUi& root) {
     root.gameLose = addLosePanel(root, "GameLose", kUpright);
     root.gameLoseOld = addLosePanel(root, "GameLoseOld", kUpright);
     root.hozGameLose = addLosePanel(root, "HozGameLose", kOnItsSide);

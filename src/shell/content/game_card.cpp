@@ -38,7 +38,7 @@ void addScore(GameSelectButton& card, ui::Parent picture) {
     auto& ground = strip.object().add<ui::Image>();
     ground.colour = palette::ink.withAlpha(0.7f);
     ground.shape.radius = ui::kRound;
-    card.levelTxt = ui::label(strip, "", {}, {.size = kit::kSmallText, .colour = palette::sun});
+    card.levelText = ui::label(strip, "", {}, {.size = kit::kSmallText, .colour = palette::sun});
     card.winText = ui::label(strip, "", {}, {.size = kit::kSmallText});
     card.loseText = ui::label(strip, "", {}, {.size = kit::kSmallText});
     card.playButton = addPlayButton(card.textHolder, "play");
@@ -56,8 +56,8 @@ void addLock(GameSelectButton& card, ui::Parent picture) {
     card.statusText = kit::text(shade, "", ui::bottomLeft({34, 108}, {600, 48}).pivoted({0, 0.5f}), 40);
     card.statusText->style.align = ui::Align::Start;
     const ui::Place barPlace = ui::bottomLeft({310, 46}, {410, 56});
-    card.priceFillImg = kit::bar(shade, barPlace, palette::sun);
-    invitation.progress = card.priceFillImg;
+    card.priceFillImage = kit::bar(shade, barPlace, palette::sun);
+    invitation.progress = card.priceFillImage;
     card.priceText = kit::text(shade, "", barPlace, kit::kSmallText);
     kit::icon(shade, "🏅", ui::bottomLeft({62, 44}, {68, 68}));
 

@@ -7,7 +7,7 @@
 #include "shell/panels/game_complete.h"
 #include "shell/panels/game_lose.h"
 #include "shell/root/counters.h"
-#include "shell/root/ingame_ui.h"
+#include "shell/root/in_game_ui.h"
 #include "shell/widgets/text_notify.h"
 
 namespace funfair::shell {
@@ -25,10 +25,10 @@ Clip noAdsClip() {
 
 }  // namespace
 
-void addHud(MyUI& root) {
+void addHud(ShellUi& root) {
     root.canvasScaler = ui::canvas(
         root, "Hud", {.order = canvas_order::kHud, .referenceSize = {Screen::kShortSide, Screen::kLongSide}});
-    auto& hud = ui::box(root.canvasScaler, "IngameUI").object().add<IngameUI>();
+    auto& hud = ui::box(root.canvasScaler, "IngameUI").object().add<InGameUi>();
     root.ingameUI = hud;
     root.homeBtn = kit::iconButton(hud, "home", "🏠", ui::topLeft({100, -100}));
     root.levelText = kit::text(hud, "", ui::top({0, -95}, {560, 90}), 68);
@@ -40,7 +40,7 @@ void addHud(MyUI& root) {
     hud.object().setActive(false);
 }
 
-void addCounters(MyUI& root) {
+void addCounters(ShellUi& root) {
     auto& counters = ui::canvas(root, "Counters", {.order = canvas_order::kCounters}).object().add<Counters>();
     root.counters = counters;
     counters.row = ui::box(counters, "Row");
@@ -56,7 +56,7 @@ void addCounters(MyUI& root) {
     for (const auto& panel : {root.gameLose, root.gameLoseOld, root.hozGameLose}) counters.showWith(panel->object());
 }
 
-ClipPlayer& addNotices(MyUI& root) {
+ClipPlayer& addNotices(ShellUi& root) {
     auto& canvas = ui::canvas(root, "Notices", {.order = canvas_order::kNotices});
 
     auto& notify = ui::box(canvas, "TextNotify", ui::anchored({0.5f, 0.885f})).object().add<TextNotify>();
@@ -83,7 +83,7 @@ ClipPlayer& addNotices(MyUI& root) {
     return noAds.add(noAdsClip());
 }
 
-void addFireworks(MyUI& root) {
+void addFireworks(ShellUi& root) {
     auto& canvas = ui::canvas(root, "Fireworks", {.order = canvas_order::kFireworks});
     root.fxFireWork = canvas.object();
     kit::screenFireworks(canvas);

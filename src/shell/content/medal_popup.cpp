@@ -17,7 +17,7 @@ ui::Image& addOffer(ui::Parent panel, float x, int medals) {
 
 }  // namespace
 
-void addMedalPopup(MyUI& root) {
+void addMedalPopup(ShellUi& root) {
     auto& more = ui::box(root.mainMenu, "GetMore").object().add<GetMore>();
     root.getMore = more;
     kit::dimmer(more);

@@ -20,9 +20,9 @@ constexpr int kNewestGame = 27;
 /// Keeps the menu's tune going while the list shows, whatever stopped it last.
 class MenuMusic : public Component {
     void onFrame() override {
-        const MyUI& root = *MyUI::Instance;
+        const ShellUi& root = *ShellUi::Instance;
         if (!root.mainMenu->isBuilt() || root.transition->isShowing()) return;
-        if (!AudioController::Instance->musicPlayer->isPlaying()) AudioController::Instance->PlayMusic("music_menu");
+        if (!AudioController::Instance->musicPlayer->isPlaying()) AudioController::Instance->playMusic("music_menu");
     }
 };
 
@@ -91,19 +91,19 @@ void addList(MainMenu& menu) {
     auto& list = ui::scrollView(menu.scroll, "games", ui::inset(0, kSignHeight, 0, 0), ui::Flow::Column,
                                 {.spacing = 36, .padding = {0, kAwningHeight + 30}});
     menu.content = list.content->object().get<ui::Layout>();
-    menu.bntVoice = addSideGameCard(
+    menu.buttonVoice = addSideGameCard(
         menu.content, {"voice", "Guess the Voice", "Listen, then pick who it was", palette::orange, {"🎺", "🐦", "🚁"}});
-    menu.bntQuestion = addSideGameCard(
+    menu.buttonQuestion = addSideGameCard(
         menu.content, {"quiz", "Animal Quiz", "Name it before time runs out", palette::pink, {"🦒", "🐼", "🦁"}});
 
     ListOtherGame& promotion = promotionGrid(menu.content, ui::sized({980, 320}));
-    kit::foldWith(*promotion.object().get<ui::Box>(), *promotion.obList);
+    kit::foldWith(*promotion.object().get<ui::Box>(), *promotion.objectList);
 
     menu.selectGamePrf = buildGameCard;
     menu.defaultNativePrf = [](Object& root) {
         ui::place(root, ui::centre());
         root.add<ui::Layout>().fits = true;
-        nativeSlot(root, E_PlacementNative::nt_main);
+        nativeSlot(root, NativePlacement::nt_main);
     };
 }
 
@@ -123,7 +123,7 @@ Object& addShopHint(ui::Parent screen) {
 
 }  // namespace
 
-void addMenu(MyUI& root) {
+void addMenu(ShellUi& root) {
     auto& canvas = ui::canvas(root, "MainMenu", {.order = canvas_order::kMenu, .opaque = true});
     auto& menu = canvas.object().add<MainMenu>();
     root.mainMenu = menu;

@@ -3,7 +3,7 @@
 #include "engine/animation/clip_player.h"
 #include "kit/figures/figure.h"
 #include "kit/widgets/widgets.h"
-#include "shell/root/my_ui.h"
+#include "shell/root/shell_ui.h"
 
 // What the shell's content files share: the pieces that buildShell puts together, the templates that they make, and
 // the fairground's decorations.
@@ -11,17 +11,17 @@ namespace funfair::shell {
 
 // The pieces. Each adds itself below the root and wires its fields of it.
 
-void addHud(MyUI& root);
-void addMenu(MyUI& root);
-void addAttractions(MyUI& root);
-void addMedalPopup(MyUI& root);
-void addWinPanels(MyUI& root);
-void addLosePanels(MyUI& root);
-void addFireworks(MyUI& root);
-void addCounters(MyUI& root);
-void addTransition(MyUI& root);
+void addHud(ShellUi& root);
+void addMenu(ShellUi& root);
+void addAttractions(ShellUi& root);
+void addMedalPopup(ShellUi& root);
+void addWinPanels(ShellUi& root);
+void addLosePanels(ShellUi& root);
+void addFireworks(ShellUi& root);
+void addCounters(ShellUi& root);
+void addTransition(ShellUi& root);
 /// Gives the player of the animation that says no advertisement is available.
-ClipPlayer& addNotices(MyUI& root);
+ClipPlayer& addNotices(ShellUi& root);
 
 // The templates of a popup and of a card, and what a card is made of.
 void buildBirthYearPopup(Object& root);

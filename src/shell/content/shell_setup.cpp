@@ -5,7 +5,7 @@
 #include "shell/content/parts.h"
 #include "shell/data/check_date_log_event.h"
 #include "shell/data/data_manager.h"
-#include "shell/game_master.h"
+#include "shell/game_host.h"
 #include "shell/minigame.h"
 #include "shell/sound/audio_controller.h"
 #include "shell/widgets/start_quest.h"
@@ -31,10 +31,10 @@ void addServices(Object& scene) {
 void buildShell(Object& scene) {
     addServices(scene);
 
-    auto& master = scene.addChild("GameMaster").add<GameMaster>();
+    auto& master = scene.addChild("GameMaster").add<GameHost>();
     std::ranges::copy_if(kSequence, std::back_inserter(master.gameIDPool), [](int id) { return !!findMinigame(id); });
 
-    auto& root = scene.addChild("MyUI").add<MyUI>();
+    auto& root = scene.addChild("MyUI").add<ShellUi>();
     addHud(root);
     addMenu(root);
     addAttractions(root);

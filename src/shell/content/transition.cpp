@@ -120,7 +120,7 @@ private:
     float seconds_ = kSweepSeconds;
 };
 
-void addCurtains(MyUI& root) {
+void addCurtains(ShellUi& root) {
     auto& curtains = ui::canvas(root, "Curtains", {.order = canvas_order::kTransition}).object().add<Curtains>();
     const Sprite cloth = Texture::generated(320, 256, curtainAt);
     const auto hang = [&](const ui::Place& place) -> ui::Box& {
@@ -135,7 +135,7 @@ void addCurtains(MyUI& root) {
 
 }  // namespace
 
-void addTransition(MyUI& root) {
+void addTransition(ShellUi& root) {
     auto& canvas = ui::canvas(root, "Transition", {.order = canvas_order::kTransition, .opaque = true});
     canvas.object().setActive(false);
     auto& transition = canvas.object().add<Transition>();
@@ -150,7 +150,7 @@ void addTransition(MyUI& root) {
     kit::liveView(canvas, ui::centre({0, 130}, {920, 760}), buildAct, {.from = {0, 3.6f, 11}, .at = {0, 1.35f, 0}});
     awning(canvas, ui::topBand(110));
 
-    transition.fillImg = kit::bar(canvas, ui::centre({0, -330}, {760, 72}), palette::sun);
+    transition.fillImage = kit::bar(canvas, ui::centre({0, -330}, {760, 72}), palette::sun);
     auto& tip = kit::text(canvas, "", ui::centre({0, -450}, {820, 130}), 50);
     tip.style.wraps = true;
     tip.object().add<NextTip>();

@@ -25,7 +25,7 @@ void Joystick::onFirstFrame() {
     knob->setAnchoredPosition({0, 0});
 }
 
-void Joystick::Reset() {
+void Joystick::reset() {
     input = {0, 0};
     knob->setAnchoredPosition({0, 0});
 }
@@ -34,7 +34,7 @@ void Joystick::onPointerDown(const ui::Pointer& pointer) {
     if (isCheckUpdate) return;
     pressedBy_ = pointer.id;
     slidOn_.reset();
-    Reset();
+    reset();
     deflectTowards(pointer.position);
 }
 
@@ -51,13 +51,13 @@ void Joystick::onDrag(const ui::Pointer& pointer) {
 
 void Joystick::onPointerUp(const ui::Pointer&) {
     pressedBy_.reset();
-    if (!isCheckUpdate) Reset();
+    if (!isCheckUpdate) reset();
 }
 
 void Joystick::onDisable() {
     // Hidden, it would not see that finger lift.
     if (std::exchange(slidOn_, std::nullopt)) {
-        Reset();
+        reset();
         onSlidOff();
     }
 }
@@ -68,7 +68,7 @@ void Joystick::onFrame() {
     const auto touch = std::ranges::find(touches, *slidOn_, &Touch::finger);
     if (touch == touches.end() || touch->phase == TouchPhase::Ended) {
         slidOn_.reset();
-        Reset();
+        reset();
         onSlidOff();
     } else if (touch->phase == TouchPhase::Moved) {
         deflectTowards(touch->position);
@@ -81,10 +81,10 @@ void Joystick::onPhysicsStep() {
         const bool isNewTouch = Input::wasPressed();
         Log::debug("{}", isNewTouch ? "MoveBntDown" : "MoveBnt");
         // A new touch starts from rest, so a stick that cannot be measured does not keep the last touch's push.
-        if (isNewTouch) Reset();
+        if (isNewTouch) reset();
         deflectTowards(Input::position());
     } else {
-        Reset();
+        reset();
     }
 }
 
@@ -98,11 +98,11 @@ void Joystick::deflectTowards(Vec2 screenPosition) {
     input = glm::clamp(input, Vec2(-kFarthest), Vec2(kFarthest));
     if (axisOptions == AxisOptions::Horizontal) input.y = 0;
     if (axisOptions == AxisOptions::Vertical) input.x = 0;
-    HandleInput(glm::length(input), maths::normalised(input), radius);
+    handleInput(glm::length(input), maths::normalised(input), radius);
     knob->setAnchoredPosition(input * radius * handleRange);
 }
 
-void Joystick::HandleInput(float magnitude, Vec2 normalised, Vec2) {
+void Joystick::handleInput(float magnitude, Vec2 normalised, Vec2) {
     if (magnitude <= deadZone) {
         input = {0, 0};
     } else if (magnitude > 1) {
@@ -110,7 +110,7 @@ void Joystick::HandleInput(float magnitude, Vec2 normalised, Vec2) {
     }
 }
 
-float Joystick::SnapFloat(float value, AxisOptions snapAxis) const {
+float Joystick::snapFloat(float value, AxisOptions snapAxis) const {
     if (value == 0) return 0;
     if (axisOptions == AxisOptions::Both) {
         const float fromLevel = std::abs(maths::angleBetween(Vec3(input, 0), axis::up) - 90);
@@ -119,7 +119,7 @@ float Joystick::SnapFloat(float value, AxisOptions snapAxis) const {
     return value > 0 ? 1 : -1;
 }
 
-Vec2 Joystick::ScreenPointToAnchoredPosition(Vec2 screenPosition) const {
+Vec2 Joystick::screenPointToAnchoredPosition(Vec2 screenPosition) const {
     const ui::Box& area = box();
     const std::optional<Vec2> local = area.fromScreen(screenPosition);
     return local ? *local + (area.pivot() - background->anchorMax()) * area.size() : Vec2(0);

@@ -26,12 +26,12 @@ public:
     Ref<ui::Box> background, knob;
 
     /// From -1 to 1, and 0 while it is let go.
-    float Horizontal() const { return snapX ? SnapFloat(input.x, AxisOptions::Horizontal) : input.x; }
-    float Vertical() const { return snapY ? SnapFloat(input.y, AxisOptions::Vertical) : input.y; }
+    float Horizontal() const { return snapX ? snapFloat(input.x, AxisOptions::Horizontal) : input.x; }
+    float Vertical() const { return snapY ? snapFloat(input.y, AxisOptions::Vertical) : input.y; }
     Vec2 Direction() const { return {Horizontal(), Vertical()}; }
 
     /// Drops its value until the finger next moves.
-    void Reset();
+    void reset();
 
 protected:
     void onFirstFrame() override;
@@ -41,12 +41,12 @@ protected:
     /// The game steers by the same finger.
     bool sharesTouches() const override { return true; }
     /// Limits `input`, given its length and direction and the radius of the ring.
-    virtual void HandleInput(float magnitude, Vec2 normalised, Vec2 radius);
+    virtual void handleInput(float magnitude, Vec2 normalised, Vec2 radius);
     /// The finger that slid onto it, rather than coming down on it, has lifted.
     virtual void onSlidOff() {}
 
     /// The anchored position that puts the middle of the ring at this point of the screen.
-    Vec2 ScreenPointToAnchoredPosition(Vec2 screenPosition) const;
+    Vec2 screenPointToAnchoredPosition(Vec2 screenPosition) const;
 
     /// At most 1 long.
     Vec2 input{0};
@@ -58,7 +58,7 @@ private:
     void onPhysicsStep() override;
 
     void deflectTowards(Vec2 screenPosition);
-    float SnapFloat(float value, AxisOptions snapAxis) const;
+    float snapFloat(float value, AxisOptions snapAxis) const;
 
     /// A finger that came down elsewhere. The stick gets none of its events, so it watches it until it lifts.
     std::optional<int> slidOn_;

@@ -3,7 +3,7 @@
 namespace funfair {
 
 void MovableJoystick::showRingAt(const ui::Pointer& pointer) {
-    background->setAnchoredPosition(ScreenPointToAnchoredPosition(pointer.position));
+    background->setAnchoredPosition(screenPointToAnchoredPosition(pointer.position));
     showRing(true);
 }
 
@@ -32,18 +32,18 @@ void FloatingJoystick::onPointerUp(const ui::Pointer& pointer) {
     Joystick::onPointerUp(pointer);
 }
 
-void DynamicJoystick::HandleInput(float magnitude, Vec2 normalised, Vec2 radius) {
+void DynamicJoystick::handleInput(float magnitude, Vec2 normalised, Vec2 radius) {
     dragRing(magnitude, normalised, radius);
-    Joystick::HandleInput(magnitude, normalised, radius);
+    Joystick::handleInput(magnitude, normalised, radius);
 }
 
 void VariableJoystick::onFirstFrame() {
     Joystick::onFirstFrame();
     fixedPosition = background->anchoredPosition();
-    SetMode(joystickType);
+    setMode(joystickType);
 }
 
-void VariableJoystick::SetMode(JoystickType type) {
+void VariableJoystick::setMode(JoystickType type) {
     joystickType = type;
     if (type == JoystickType::Fixed) background->setAnchoredPosition(fixedPosition);
     showRing(type == JoystickType::Fixed);
@@ -59,12 +59,12 @@ void VariableJoystick::onPointerUp(const ui::Pointer& pointer) {
     Joystick::onPointerUp(pointer);
 }
 
-void VariableJoystick::HandleInput(float magnitude, Vec2 normalised, Vec2 radius) {
+void VariableJoystick::handleInput(float magnitude, Vec2 normalised, Vec2 radius) {
     if (joystickType == JoystickType::Dynamic) dragRing(magnitude, normalised, radius);
-    Joystick::HandleInput(magnitude, normalised, radius);
+    Joystick::handleInput(magnitude, normalised, radius);
 }
 
-void IG::IGJoystick::OnStart() {
+void IG::IGJoystick::onStart() {
     showRing(false);
     isPointerUp = true;
 }

@@ -34,33 +34,33 @@ protected:
 /// Its ring appears under the finger, and follows it.
 class DynamicJoystick : public FloatingJoystick {
 protected:
-    void HandleInput(float magnitude, Vec2 normalised, Vec2 radius) override;
+    void handleInput(float magnitude, Vec2 normalised, Vec2 radius) override;
 };
 
-/// Any of the three, as `SetMode` says.
+/// Any of the three, as `setMode` says.
 class VariableJoystick : public MovableJoystick {
 public:
     JoystickType joystickType = JoystickType::Fixed;
 
-    void SetMode(JoystickType type);
+    void setMode(JoystickType type);
 
 private:
     void onFirstFrame() override;
     void onPointerDown(const ui::Pointer& pointer) override;
     void onPointerUp(const ui::Pointer& pointer) override;
-    void HandleInput(float magnitude, Vec2 normalised, Vec2 radius) override;
+    void handleInput(float magnitude, Vec2 normalised, Vec2 radius) override;
 
     Vec2 fixedPosition{0};
 };
 
 namespace IG {
 
-/// A dynamic stick whose ring shows until `OnStart`, and which tells whether it is let go.
+/// A dynamic stick whose ring shows until `onStart`, and which tells whether it is let go.
 class IGJoystick : public DynamicJoystick {
 public:
     bool isPointerUp = false;
 
-    void OnStart();
+    void onStart();
 
 private:
     void onFirstFrame() override { Joystick::onFirstFrame(); }

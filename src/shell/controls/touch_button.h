@@ -11,9 +11,9 @@ namespace funfair {
 class TouchButton : public ui::Element, public ui::PointerHandler {
 public:
     /// True once for each press.
-    bool GetButtonDown() { return std::exchange(buttonPressed, false); }
-    bool GetButton() const { return buttonHeld; }
-    void SetActive(bool active) { object().setActive(active); }
+    bool getButtonDown() { return std::exchange(buttonPressed, false); }
+    bool getButton() const { return buttonHeld; }
+    void setActive(bool active) { object().setActive(active); }
 
 protected:
     void onPointerDown(const ui::Pointer&) override { buttonPressed = buttonHeld = true; }

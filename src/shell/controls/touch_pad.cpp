@@ -13,7 +13,7 @@ void TouchPad::onPointerDown(const ui::Pointer& pointer) {
 
 void TouchPad::letGo() {
     isDragging = false;
-    ResetTouchPad();
+    resetTouchPad();
 }
 
 void TouchPad::onFrame() {

@@ -13,7 +13,7 @@ public:
     Vec2 direction{0};
     bool isDragging = false;
 
-    void ResetTouchPad() { delta = direction = {0, 0}; }
+    void resetTouchPad() { delta = direction = {0, 0}; }
 
 private:
     void onPointerDown(const ui::Pointer& pointer) override;

@@ -1,8 +1,8 @@
 #include "shell/data/check_date_log_event.h"
 
-#include "analytics/fir_helper.h"
-#include "shell/data/prefs_utils.h"
-#include "shell/game_master.h"
+#include "analytics/firebase_helper.h"
+#include "shell/data/shell_settings.h"
+#include "shell/game_host.h"
 
 namespace funfair {
 namespace {
@@ -17,7 +17,7 @@ void sendStamped(std::string_view subject, std::string_view action) {
     const std::string name =
         fmt::format("{}_day{}_session_{}_{}", subject, kDaysPlayed.get(), kStartsToday.get(), action);
     Log::debug("{}", name);
-    FIRhelper::logEvent(name);
+    FirebaseHelper::logEvent(name);
 }
 
 }  // namespace
@@ -35,8 +35,8 @@ void CheckDateLogEvent::onFirstFrame() {
 }
 
 void CheckDateLogEvent::logEvent(int id, bool isWin) const {
-    sendStamped(fmt::format("mod_{}", GameMaster::GetNameCurrGame(id)),
-                fmt::format("level_{}_{}", GameMaster::Instance->curGameLevel, isWin ? "win" : "lose"));
+    sendStamped(fmt::format("mod_{}", GameHost::getNameCurrentGame(id)),
+                fmt::format("level_{}_{}", GameHost::Instance->curGameLevel, isWin ? "win" : "lose"));
 }
 
 void CheckDateLogEvent::logeEventVoice(std::string_view voice) const {

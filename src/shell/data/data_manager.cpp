@@ -9,30 +9,30 @@ constexpr std::string_view kRecordKey = "my_data";
 
 }  // namespace
 
-void DataManager::LoadData() {
+void DataManager::loadData() {
     data = loadRecord<PlayerData>(kRecordKey).value_or(PlayerData{});
 }
 
-void DataManager::Save() const {
+void DataManager::save() const {
     saveRecord(kRecordKey, data);
 }
 
 void DataManager::unlock(std::vector<int>& owned, int id) {
     if (std::ranges::find(owned, id) == owned.end()) owned.push_back(id);
-    Save();
+    save();
 }
 
-void DataManager::ChangeWeight(int value) {
+void DataManager::changeWeight(int value) {
     data.weight = value;
-    Save();
+    save();
 }
 
-void DataManager::ChangeMuscle(int value) {
+void DataManager::changeMuscle(int value) {
     data.muscle = value;
-    Save();
+    save();
 }
 
-int DataManager::ConfigGame() {
+int DataManager::configGame() {
     return Settings::getInt("cf_game_mode");
 }
 

@@ -35,18 +35,18 @@ public:
     PlayerData data;
 
     /// A record that is absent or damaged reads as a new one.
-    void LoadData();
-    void Save() const;
+    void loadData();
+    void save() const;
 
-    void UnlockHair(int id) { unlock(data.hairs, id); }
-    void UnlockClothes(int id) { unlock(data.outfit, id); }
-    void UnlockHat(int id) { unlock(data.hats, id); }
-    void ChangeWeight(int value);
-    void ChangeMuscle(int value);
+    void unlockHair(int id) { unlock(data.hairs, id); }
+    void unlockClothes(int id) { unlock(data.outfit, id); }
+    void unlockHat(int id) { unlock(data.hats, id); }
+    void changeWeight(int value);
+    void changeMuscle(int value);
 
-    static int ConfigGame();
+    static int configGame();
     /// Whether the games of a list are played in turn, with no menu.
-    static bool isSequenceMode() { return ConfigGame() != 0; }
+    static bool isSequenceMode() { return configGame() != 0; }
     static bool isUseDoll();
 
 private:

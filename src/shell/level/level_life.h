@@ -27,7 +27,7 @@ enum class LevelPhase {
 ///     void GameManager::onWin() { if (LevelLife::Instance->decide()) run(showTheWinThenReport()); }
 ///
 /// The shell moves it on by itself where it already knows: every load makes it ready with no second chance had, the
-/// report of the level (`GameMaster::OnCompleteGame` or `OnLoseGame`) makes it reported, and a second chance makes it
+/// report of the level (`GameHost::onCompleteGame` or `onLoseGame`) makes it reported, and a second chance makes it
 /// playing again, before the game's own revive action runs. A game only says when play starts and, if it shows the end
 /// before reporting it, when the level is decided.
 class LevelLife : public Component {

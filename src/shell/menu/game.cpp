@@ -1,7 +1,7 @@
 #include "shell/menu/game.h"
 
 #include "engine/render/sprite_record.h"
-#include "shell/data/prefs_utils.h"
+#include "shell/data/shell_settings.h"
 
 namespace funfair {
 namespace {
@@ -12,7 +12,7 @@ constexpr int kMostPlays = 1'000'000;
 }  // namespace
 
 GameContains GameContains::load() {
-    GameContains saved = loadRecord<GameContains>(PrefsUtils::GameUnlock.key).value_or(GameContains{});
+    GameContains saved = loadRecord<GameContains>(ShellSettings::gameUnlock.key).value_or(GameContains{});
     for (Game& game : saved.listGame) {
         game.winCount = std::clamp(game.winCount, 0, kMostPlays);
         game.loseCount = std::clamp(game.loseCount, 0, kMostPlays);
@@ -21,7 +21,7 @@ GameContains GameContains::load() {
 }
 
 void GameContains::save() const {
-    saveRecord(PrefsUtils::GameUnlock.key, *this);
+    saveRecord(ShellSettings::gameUnlock.key, *this);
 }
 
 }  // namespace funfair

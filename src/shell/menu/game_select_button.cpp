@@ -1,10 +1,10 @@
 #include "shell/menu/game_select_button.h"
 
-#include "shell/data/prefs_utils.h"
-#include "shell/game_master.h"
+#include "shell/data/shell_settings.h"
+#include "shell/game_host.h"
 #include "shell/menu/get_more.h"
 #include "shell/menu/main_menu.h"
-#include "shell/root/my_ui.h"
+#include "shell/root/shell_ui.h"
 
 namespace funfair {
 namespace {
@@ -19,7 +19,7 @@ void GameSelectButton::onCreate() {
     trialButton->onClick.add(this, &GameSelectButton::askForTrial);
 }
 
-void GameSelectButton::SetInfo(const Game& info) {
+void GameSelectButton::setInfo(const Game& info) {
     game = info;
     object().name = fmt::format("game_{}", game.id);
     playButton->object().name = fmt::format("play_{}", game.id);
@@ -28,63 +28,63 @@ void GameSelectButton::SetInfo(const Game& info) {
     nameGame->text = game.name;
 }
 
-void GameSelectButton::Initialize(MainMenu& menu, bool isUnlock, int index) {
+void GameSelectButton::initialize(MainMenu& menu, bool isUnlock, int index) {
     mainMenu = menu;
     id = index;
-    game.isUnlock = isUnlock || game.price == 0 || index < PlayerPrefsUtil::countUnlock.get();
+    game.isUnlock = isUnlock || game.price == 0 || index < SharedSettings::countUnlock.get();
     newGame->setActive(game.isNew);
     mostPlayed->setActive(game.isMost);
     priceText->text = std::to_string(game.price);
     statusText->text = fmt::format("UNLOCK WITH {} MEDALS", game.price);
     showStatus();
 
-    const int thumbnail = PlayerPrefsUtil::idThumnail.get();
-    if (game.id == game_table::kPropAndSeek && thumbnail >= 0 && thumbnail < std::ssize(menu.thumnails)) {
-        icon->sprite = menu.thumnails[thumbnail];
+    const int thumbnail = SharedSettings::idThumbnail.get();
+    if (game.id == game_table::kPropAndSeek && thumbnail >= 0 && thumbnail < std::ssize(menu.thumbnails)) {
+        icon->sprite = menu.thumbnails[thumbnail];
     }
 }
 
 void GameSelectButton::showStatus() {
     textHolder->setActive(game.isUnlock);
     for (const Ref<Object>& part : lockObjs) part->setActive(!game.isUnlock);
-    trialButton->object().setActive(!game.isUnlock && game.isTrial && PrefsUtils::enableTrial.get());
+    trialButton->object().setActive(!game.isUnlock && game.isTrial && ShellSettings::enableTrial.get());
 }
 
-void GameSelectButton::UpdateInfo(const Game* newInfo) {
+void GameSelectButton::updateInfo(const Game* newInfo) {
     if (newInfo) {
         game.winCount = newInfo->winCount;
         game.loseCount = newInfo->loseCount;
     }
-    levelTxt->text = fmt::format("Level: {}", game.isUnlock ? game.level() : game.winCount);
+    levelText->text = fmt::format("Level: {}", game.isUnlock ? game.level() : game.winCount);
     winText->text = fmt::format("WIN: {}", game.winCount);
     loseText->text = fmt::format("LOSE: {}", game.loseCount);
 }
 
-void GameSelectButton::Refresh() {
-    const auto medals = static_cast<float>(PrefsUtils::Medal.get());
-    priceFillImg->fillAmount = game.price == 0 ? 0 : maths::clamp01(medals / game.price);
+void GameSelectButton::refresh() {
+    const auto medals = static_cast<float>(ShellSettings::Medal.get());
+    priceFillImage->fillAmount = game.price == 0 ? 0 : maths::clamp01(medals / game.price);
     if (refreshing_.isRunning()) return;
     refreshing_ =
-        after(kPriceDelay, [this] { priceText->text = fmt::format("{}/{}", PrefsUtils::Medal.get(), game.price); });
+        after(kPriceDelay, [this] { priceText->text = fmt::format("{}/{}", ShellSettings::Medal.get(), game.price); });
 }
 
 void GameSelectButton::select() {
     if (game.isUnlock) {
-        mainMenu->OnSelectGame(game.id);
-    } else if (PrefsUtils::Medal.get() < game.price) {
-        MyUI::Instance->getMore->Show();
+        mainMenu->onSelectGame(game.id);
+    } else if (ShellSettings::Medal.get() < game.price) {
+        ShellUi::Instance->getMore->show();
     } else {
         game.isUnlock = true;
-        MyUI::Instance->AddMedal(-game.price);
-        mainMenu->UnlockGame(game);
+        ShellUi::Instance->addMedal(-game.price);
+        mainMenu->unlockGame(game);
         showStatus();
         unlocked();
     }
 }
 
 void GameSelectButton::askForTrial() {
-    GameMaster::Instance->ShowAdsGift("unlock_mode", GameMaster::normalLevel(),
-                                      {this, [this] { mainMenu->OnSelectGame(game.id, game); }});
+    GameHost::Instance->showAdsGift("unlock_mode", GameHost::normalLevel(),
+                                    {this, [this] { mainMenu->onSelectGame(game.id, game); }});
 }
 
 }  // namespace funfair

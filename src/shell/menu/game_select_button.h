@@ -18,21 +18,21 @@ public:
     Game game;
 
     Ref<ui::Button> trialButton, playButton;
-    Ref<ui::Image> icon, BG, priceFillImg;
+    Ref<ui::Image> icon, BG, priceFillImage;
     Ref<Object> mostPlayed, newGame;
-    Ref<ui::Label> priceText, levelTxt, statusText, winText, loseText, nameGame;
+    Ref<ui::Label> priceText, levelText, statusText, winText, loseText, nameGame;
     /// What shows while the game is open, and while it is locked.
     Ref<Object> textHolder;
     std::vector<Ref<Object>> lockObjs;
     /// The player has just paid for it.
     Event<> unlocked;
 
-    void SetInfo(const Game& info);
-    void Initialize(MainMenu& menu, bool isUnlock, int index);
+    void setInfo(const Game& info);
+    void initialize(MainMenu& menu, bool isUnlock, int index);
     /// Shows the counts, taking them from `newInfo` if there is one.
-    void UpdateInfo(const Game* newInfo);
+    void updateInfo(const Game* newInfo);
     /// Shows how near the player's medals are to the price.
-    void Refresh();
+    void refresh();
 
 private:
     void onCreate() override;

@@ -1,9 +1,9 @@
 #include "shell/menu/get_more.h"
 
-#include "shell/data/prefs_utils.h"
-#include "shell/game_master.h"
+#include "shell/data/shell_settings.h"
+#include "shell/game_host.h"
 #include "shell/menu/main_menu.h"
-#include "shell/root/my_ui.h"
+#include "shell/root/shell_ui.h"
 #include "shell/widgets/text_notify.h"
 
 namespace funfair {
@@ -19,8 +19,8 @@ void GetMore::onCreate() {
     closeButton->onClick.add(this, &GetMore::close);
 }
 
-void GetMore::Show() {
-    MainMenu::SetActiveNative(false);
+void GetMore::show() {
+    MainMenu::setActiveNative(false);
     object().setActive(true);
     board->setLocalScale(0);
     scaling_.kill();
@@ -29,18 +29,18 @@ void GetMore::Show() {
 
 void GetMore::watchAd() {
     const auto reward = [this] {
-        MyUI::Instance->AddMedal(kMedalsForAd);
-        MyUI::Instance->textNotify->Display(fmt::format("YOU RECEIVED {} MEDALS", kMedalsForAd));
+        ShellUi::Instance->addMedal(kMedalsForAd);
+        ShellUi::Instance->textNotify->Display(fmt::format("YOU RECEIVED {} MEDALS", kMedalsForAd));
         hide();
     };
-    GameMaster::Instance->ShowAdsGift("getmedal", GameMaster::kNoLevel, {this, reward});
+    GameHost::Instance->showAdsGift("getmedal", GameHost::kNoLevel, {this, reward});
 }
 
 void GetMore::buy() {
-    const bool canPay = PrefsUtils::Money.get() >= kPrice;
+    const bool canPay = ShellSettings::Money.get() >= kPrice;
     if (canPay) {
-        MyUI::Instance->AddMoney(-kPrice);
-        MyUI::Instance->AddMedal(kMedalsForMoney);
+        ShellUi::Instance->addMoney(-kPrice);
+        ShellUi::Instance->addMedal(kMedalsForMoney);
     }
     purchaseTried(canPay);
 }
@@ -51,7 +51,7 @@ void GetMore::close() {
 }
 
 void GetMore::hide() {
-    MainMenu::SetActiveNative(true);
+    MainMenu::setActiveNative(true);
     object().setActive(false);
 }
 

@@ -18,7 +18,7 @@ public:
     /// Whether the money was enough.
     Event<bool> purchaseTried;
 
-    void Show();
+    void show();
 
 private:
     void onCreate() override;

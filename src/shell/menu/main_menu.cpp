@@ -1,17 +1,17 @@
 #include "shell/menu/main_menu.h"
 
 #include "ads/ingame/billboards/ad_canvas_helper.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/render/quality.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/util/sdk_helpers.h"
 #include "platform/journal.h"
-#include "shell/data/prefs_utils.h"
-#include "shell/game_master.h"
+#include "shell/data/shell_settings.h"
+#include "shell/game_host.h"
 #include "shell/menu/game_select_button.h"
 #include "shell/quiz/animals_question.h"
-#include "shell/root/my_ui.h"
+#include "shell/root/shell_ui.h"
 #include "shell/wheel/lucky_spin.h"
 #include "shell/widgets/text_notify.h"
 
@@ -35,25 +35,25 @@ const Game* findLast(const std::vector<Game>& games, int id) {
 
 }  // namespace
 
-void MainMenu::Initialized() {
-    bntVoice->object().setActive(true);
-    bntVoice->onClick.add(this, &MainMenu::openVoice);
-    bntQuestion->onClick.add(this, &MainMenu::openQuiz);
-    animalsQuestion->Init();
-    luckySpin->onComplete = {this, &MainMenu::OnSpinComplete};
-    content->bottomPadding = SdkUtil::isiPad() ? kTabletBottomPadding : kBottomPadding;
+void MainMenu::initialized() {
+    buttonVoice->object().setActive(true);
+    buttonVoice->onClick.add(this, &MainMenu::openVoice);
+    buttonQuestion->onClick.add(this, &MainMenu::openQuiz);
+    animalsQuestion->init();
+    luckySpin->onComplete = {this, &MainMenu::onSpinComplete};
+    content->bottomPadding = SdkHelpers::isiPad() ? kTabletBottomPadding : kBottomPadding;
     // At once, not in the next frame: the splash has gone, and the menu is shown in this one.
     delayInit();
 }
 
 void MainMenu::delayInit() {
-    SpawnSelectGame();
-    LoadData();
-    UpdateGameSiblingIndex();
-    updateStateGameWhenChaneIdx();
+    spawnSelectGame();
+    loadData();
+    updateGameSiblingIndex();
+    updateStateGameWhenChaneIndex();
     Object& rows = content->object();
     rows.child(rows.childCount() - 1).setSiblingIndex(std::max(kLastRowPlace.get(), 1) - 1);
-    RefreshMenu();
+    refreshMenu();
     spawnNativeSlots();
     isBuilt_ = true;
 }
@@ -70,11 +70,11 @@ void MainMenu::onFirstFrame() {
 
 void MainMenu::onEnable() {
     canvasScaler->match = 0;
-    UpdateGameSiblingIndex();
-    updateStateGameWhenChaneIdx();
+    updateGameSiblingIndex();
+    updateStateGameWhenChaneIndex();
 }
 
-void MainMenu::SpawnSelectGame() {
+void MainMenu::spawnSelectGame() {
     if (!gameSelectButtons.empty()) return;
     const auto otherRows = content->object().children();
     const int first = spawnFirstGame();
@@ -87,13 +87,13 @@ void MainMenu::SpawnSelectGame() {
 }
 
 int MainMenu::spawnFirstGame() {
-    const int choice = PlayerPrefsUtil::idGameMostPlayer.get();
+    const int choice = SharedSettings::idGameMostPlayer.get();
     const bool hasFavourite = version == VERSION::Ver2 && choice >= 0 && choice < std::ssize(gameMostPlayers);
-    const int id = hasFavourite ? gameMostPlayers[choice].idGame : PlayerPrefsUtil::idFistGame.get();
+    const int id = hasFavourite ? gameMostPlayers[choice].idGame : SharedSettings::idFistGame.get();
     const Game* game = findLast(gameLibrary.listGame, id);
     if (selectGameMostPlayer) selectGameMostPlayer->object().setActive(game && hasFavourite);
     if (game && hasFavourite) {
-        selectGameMostPlayer->SetInfo(*game);
+        selectGameMostPlayer->setInfo(*game);
         selectGameMostPlayer->nameGame->text = gameMostPlayers[choice].nameGame;
         gameSelectButtons.push_back(selectGameMostPlayer);
     } else if (game) {
@@ -104,7 +104,7 @@ int MainMenu::spawnFirstGame() {
 
 void MainMenu::spawnGame(const Game& game) {
     gameSelectButtons.push_back(instantiate(selectGamePrf, content->object()).get<GameSelectButton>());
-    gameSelectButtons.back()->SetInfo(game);
+    gameSelectButtons.back()->setInfo(game);
 }
 
 void MainMenu::spawnNativeSlots() {
@@ -115,103 +115,103 @@ void MainMenu::spawnNativeSlots() {
     }
 }
 
-void MainMenu::SetActiveNative(bool status) {
+void MainMenu::setActiveNative(bool status) {
     for (const Ref<Object>& slot : nativeAdsObjs) {
         if (slot) slot->setActive(status);
     }
 }
 
-void MainMenu::LoadData() {
+void MainMenu::loadData() {
     gameOwner = GameContains::load();
     std::vector<Game>& saved = gameOwner.listGame;
     const int savedBefore = std::ssize(saved);
     for (const auto& button : gameSelectButtons) {
-        if (!GetGameInfo(button->game.id)) saved.push_back(button->game);
+        if (!getGameInfo(button->game.id)) saved.push_back(button->game);
     }
     if (std::ssize(saved) == savedBefore) return;
 
     // New games may push an open one out of the rows that are open for free.
     for (int index = 0; index < savedBefore; ++index) {
-        if (saved[index].isUnlock) PrefsUtils::SetGameUnlock(index);
+        if (saved[index].isUnlock) ShellSettings::setGameUnlock(index);
     }
     gameOwner.save();
 }
 
-void MainMenu::UpdateGameSiblingIndex() {
-    const std::vector<std::string> order = strings::split(PrefsUtils::GameSiblingIndex.get(), ",");
+void MainMenu::updateGameSiblingIndex() {
+    const std::vector<std::string> order = strings::split(ShellSettings::gameSiblingIndex.get(), ",");
     for (int place = 0; place < std::ssize(order); ++place) {
         for (const auto& button : gameSelectButtons) {
             if (button->game.id == strings::toInt(order[place])) button->object().setSiblingIndex(place);
         }
     }
-    bntVoice->object().setSiblingIndex(PlayerPrefsUtil::VoiceSiblingIndex.get());
-    bntQuestion->object().setSiblingIndex(PlayerPrefsUtil::AnimalSiblingIndex.get());
+    buttonVoice->object().setSiblingIndex(SharedSettings::voiceSiblingIndex.get());
+    buttonQuestion->object().setSiblingIndex(SharedSettings::animalSiblingIndex.get());
 }
 
-void MainMenu::updateStateGameWhenChaneIdx() {
+void MainMenu::updateStateGameWhenChaneIndex() {
     for (int i = 0; i < std::ssize(gameSelectButtons); ++i) {
         GameSelectButton& button = *gameSelectButtons[i];
         bool isOpen = false;
         for (int index = 0; index < std::ssize(gameOwner.listGame); ++index) {
             Game& entry = gameOwner.listGame[index];
             if (entry.id != button.game.id) continue;
-            entry.isUnlock = PrefsUtils::GetGameUnlock(index) || button.object().siblingIndex() < kOpenRows;
+            entry.isUnlock = ShellSettings::getGameUnlock(index) || button.object().siblingIndex() < kOpenRows;
             isOpen = isOpen || entry.isUnlock;
         }
-        button.Initialize(*this, isOpen, i);
-        button.UpdateInfo(GetGameInfo(button.game.id));
+        button.initialize(*this, isOpen, i);
+        button.updateInfo(getGameInfo(button.game.id));
     }
 }
 
-void MainMenu::BackToMenu() {
-    MyUI::Instance->ShowCollabBanner("main_menu", "main_menu");
+void MainMenu::backToMenu() {
+    ShellUi::Instance->showCollabBanner("main_menu", "main_menu");
     Screen::setOrientation(Orientation::Portrait);
-    if (MyUI::skinTutorial.get() == MyUI::Due) {
-        MyUI::skinTutorial.set(MyUI::Shown);
+    if (ShellUi::skinTutorial.get() == ShellUi::Due) {
+        ShellUi::skinTutorial.set(ShellUi::Shown);
         tutSkin->setActive(true);
     }
     object().setActive(true);
-    AdCanvasHelper::FreeAll();
-    RefreshMenu();
+    AdCanvasHelper::freeAll();
+    refreshMenu();
 }
 
-void MainMenu::RefreshMenu() {
-    bntQuestion->object().setActive(true);
-    bntVoice->object().setActive(true);
+void MainMenu::refreshMenu() {
+    buttonQuestion->object().setActive(true);
+    buttonVoice->object().setActive(true);
     for (const auto& button : gameSelectButtons) {
-        button->Refresh();
-        button->UpdateInfo(GetGameInfo(button->game.id));
+        button->refresh();
+        button->updateInfo(getGameInfo(button->game.id));
     }
 }
 
-void MainMenu::OnSelectGame(int id) {
+void MainMenu::onSelectGame(int id) {
     Quality::setLevel(0);
     startGame(id);
 }
 
-void MainMenu::OnSelectGame(int id, const Game&) {
+void MainMenu::onSelectGame(int id, const Game&) {
     startGame(id);
 }
 
 void MainMenu::startGame(int id) {
-    GameMaster& master = *GameMaster::Instance;
-    master.ReleaseCache(id);
+    GameHost& master = *GameHost::Instance;
+    master.releaseCache(id);
     master.logSelectGame(id);
-    master.DestroyGameHolder();
+    master.destroyGameHolder();
     const auto play = [this, id] {
         object().setActive(false);
-        FIRhelper::logEvent(fmt::format("play_game_{}", id));
-        GameMaster::Instance->LoadGame(id);
+        FirebaseHelper::logEvent(fmt::format("play_game_{}", id));
+        GameHost::Instance->loadGame(id);
     };
-    MyUI::Instance->Transition({this, play}, false);
+    ShellUi::Instance->Transition({this, play}, false);
 }
 
-void MainMenu::UnlockGame(const Game& game) {
-    BackToMenu();
+void MainMenu::unlockGame(const Game& game) {
+    backToMenu();
     std::vector<Game>& saved = gameOwner.listGame;
     if (const auto entry = std::ranges::find(saved, game.id, &Game::id); entry != saved.end()) {
         entry->isUnlock = true;
-        PrefsUtils::SetGameUnlock(entry - saved.begin());
+        ShellSettings::setGameUnlock(entry - saved.begin());
     }
     gameOwner.save();
 }
@@ -219,12 +219,12 @@ void MainMenu::UnlockGame(const Game& game) {
 void MainMenu::openVoice() {
     scroll->setActive(false);
     guessVoice->setActive(true);
-    MyUI::Instance->Transition({}, true);
+    ShellUi::Instance->Transition({}, true);
 }
 
 void MainMenu::openQuiz() {
     scroll->setActive(false);
-    MyUI::Instance->Transition({&*animalsQuestion, &AnimalsQuestion::Show}, true);
+    ShellUi::Instance->Transition({&*animalsQuestion, &AnimalsQuestion::show}, true);
 }
 
 void MainMenu::leaveSideGame(Object& screen) {
@@ -232,30 +232,30 @@ void MainMenu::leaveSideGame(Object& screen) {
         scroll->setActive(true);
         screen.setActive(false);
     };
-    MyUI::Instance->matchHeightOnTablet(false);
-    MyUI::Instance->Transition({this, showList}, true);
+    ShellUi::Instance->matchHeightOnTablet(false);
+    ShellUi::Instance->Transition({this, showList}, true);
 }
 
-void MainMenu::OnSpinComplete(const WheelPiece& piece) {
-    MyUI& root = *MyUI::Instance;
+void MainMenu::onSpinComplete(const WheelPiece& piece) {
+    ShellUi& root = *ShellUi::Instance;
     if (piece.id > kLastMedalPiece) {
         root.textNotify->Display(fmt::format("YOU RECEIVED {}$", piece.amount));
-        root.AddMoney(piece.amount);
+        root.addMoney(piece.amount);
     } else if (piece.id > 0) {
         root.textNotify->Display(fmt::format("YOU RECEIVED {} MEDALS", piece.amount));
-        root.AddMedal(piece.amount);
+        root.addMedal(piece.amount);
     }
 }
 
-const Game* MainMenu::GetGameInfo(int id) const {
+const Game* MainMenu::getGameInfo(int id) const {
     return findLast(gameOwner.listGame, id);
 }
 
 void MainMenu::keepRecordOf(int id) {
-    if (!GetGameInfo(id)) gameOwner.listGame.push_back({.id = id});
+    if (!getGameInfo(id)) gameOwner.listGame.push_back({.id = id});
 }
 
-void MainMenu::UpdateGameData(int id, bool isWin) {
+void MainMenu::updateGameData(int id, bool isWin) {
     // Every level's end comes here, whether through the shell's panels or straight from a game that keeps its own
     // flow, so this is where tests and the driver learn of it.
     Journal::add("record", {{"game", id}, {"result", isWin ? "win" : "lose"}});
@@ -266,7 +266,7 @@ void MainMenu::UpdateGameData(int id, bool isWin) {
     if (isBuilt_) gameOwner.save();
 }
 
-void MainMenu::UpdateGameDataSecond(int id) {
+void MainMenu::updateGameDataSecond(int id) {
     for (Game& entry : gameOwner.listGame) {
         if (entry.id == id) --entry.loseCount;
     }

@@ -28,7 +28,7 @@ public:
     GameLibrary gameLibrary;
     std::vector<GameMostPlayer> gameMostPlayers;
     /// Pictures for the first game's card, of which remote configuration picks one.
-    std::vector<Sprite> thumnails;
+    std::vector<Sprite> thumbnails;
     GameContains gameOwner;
     Ref<ui::Canvas> canvasScaler;
     /// In the order they were made, which need not be that of the list.
@@ -45,51 +45,51 @@ public:
     Ref<LuckySpin> luckySpin;
     Ref<Object> guessVoice;
     Ref<AnimalsQuestion> animalsQuestion;
-    Ref<ui::Button> bntVoice, bntQuestion;
+    Ref<ui::Button> buttonVoice, buttonQuestion;
 
     /// Builds the list. Called once, when start-up ends, just before the menu is first shown.
-    void Initialized();
+    void initialized();
     bool isBuilt() const { return isBuilt_; }
     /// Shows the menu.
-    void BackToMenu();
+    void backToMenu();
     /// Brings the cards' texts up to date.
-    void RefreshMenu();
-    static void SetActiveNative(bool status);
+    void refreshMenu();
+    static void setActiveNative(bool status);
 
     /// Starts a game behind the transition. The second form is for a trial of a locked one.
-    void OnSelectGame(int id);
-    void OnSelectGame(int id, const Game& game);
-    void UnlockGame(const Game& game);
+    void onSelectGame(int id);
+    void onSelectGame(int id, const Game& game);
+    void unlockGame(const Game& game);
     /// Hides a side game's screen and brings the list back, behind the transition.
     void leaveSideGame(Object& screen);
 
     /// The saved record of a game, or null. Use it at once.
-    const Game* GetGameInfo(int id) const;
+    const Game* getGameInfo(int id) const;
     /// Gives a game that has no card a record too.
     void keepRecordOf(int id);
     /// Counts a result, and nothing else: for a game with end screens of its own.
-    void UpdateGameData(int id, bool isWin);
+    void updateGameData(int id, bool isWin);
     /// Takes a loss back.
-    void UpdateGameDataSecond(int id);
+    void updateGameDataSecond(int id);
 
 private:
     void onFirstFrame() override;
     void onEnable() override;
 
     void delayInit();
-    void SpawnSelectGame();
+    void spawnSelectGame();
     /// The id that comes first, whether or not the library has it.
     int spawnFirstGame();
     void spawnGame(const Game& game);
     void spawnNativeSlots();
-    void LoadData();
-    void UpdateGameSiblingIndex();
-    void updateStateGameWhenChaneIdx();
+    void loadData();
+    void updateGameSiblingIndex();
+    void updateStateGameWhenChaneIndex();
     void startGame(int id);
     void openVoice();
     void openQuiz();
     /// Pays a prize of the wheel: medals for the pieces 1 and 2, money for those above.
-    void OnSpinComplete(const WheelPiece& piece);
+    void onSpinComplete(const WheelPiece& piece);
 
     bool isBuilt_ = false;
 };

@@ -18,12 +18,12 @@ public:
     static constexpr Zone kZones[] = {{38, 5}, {120, 4}, {200, 3}};
     static constexpr int kLeastMultiplier = 2;
 
-    Ref<ui::Label> moneyTxt, medalText;
+    Ref<ui::Label> moneyText, medalText;
     Ref<Object> moneyDisplay, medalDisplay;
     /// The gold that the level paid into the player's store of its own, beside the coins that the counter shows.
     /// Shown only for a level that paid some.
-    Ref<ui::Label> goldTxt;
-    Ref<ui::Button> doublePrize, getItBnt, nextBtn, backHomeBnt, nextGame;
+    Ref<ui::Label> goldText;
+    Ref<ui::Button> doublePrize, getItButton, nextBtn, backHomeButton, nextGame;
 
     bool isSpin = false;
     /// Whether the arrow turned last at the left end.
@@ -33,14 +33,14 @@ public:
     int countBonus = kLeastMultiplier;
     /// The arrow's direction.
     int hoz = -1;
-    float posMax = 260;
-    float posMin = -260;
-    Ref<Object> ArrowObj;
-    Ref<ui::Label> countBonusTxt;
+    float positionMax = 260;
+    float positionMin = -260;
+    Ref<Object> arrowObject;
+    Ref<ui::Label> countBonusText;
     /// The whole gauge.
     Ref<Object> Spin;
 
-    void Show(bool isHoz);
+    void show(bool isHoz);
 
     static int multiplierAt(float x);
     /// Above 0, remote configuration wants the newer portrait layout.
@@ -56,12 +56,12 @@ private:
     void showPrize(int multiplier);
     void showButtons();
     void useOlderLayout();
-    void ActiveSkipButton();
+    void activeSkipButton();
     void getIt();
-    void OnClickDoubleCoin();
+    void onClickDoubleCoin();
     void payMultipliedPrize();
-    void NextLevel();
-    void NextGame();
+    void nextLevel();
+    void onNextGameButton();
     void backHome();
 
     int levelGold_ = 0;

@@ -4,9 +4,9 @@
 #include "engine/scene/later.h"
 #include "shell/data/check_date_log_event.h"
 #include "shell/data/data_manager.h"
-#include "shell/game_master.h"
+#include "shell/game_host.h"
 #include "shell/menu/main_menu.h"
-#include "shell/root/my_ui.h"
+#include "shell/root/shell_ui.h"
 
 namespace funfair {
 namespace {
@@ -16,16 +16,16 @@ constexpr float kBackDelay = 2;
 }  // namespace
 
 int GameLose::layoutFlag() {
-    return AdsHelper::Instance->getCfAdsPlacement("rect_game_lose", 1)->flagShow;
+    return AdsHelper::Instance->getConfigAdsPlacement("rect_game_lose", 1)->flagShow;
 }
 
 void GameLose::onCreate() {
     const std::pair<Ref<ui::Button>, void (GameLose::*)()> actions[] = {
-        {retryButton, &GameLose::RetryLevel},
-        {backButton, &GameLose::BackToMenu},
+        {retryButton, &GameLose::retryLevel},
+        {backButton, &GameLose::backToMenu},
         {secondChanceButton, &GameLose::SecondChance},
-        {replayButton, &GameLose::Replay},
-        {nextButton, &GameLose::NextLevel},
+        {replayButton, &GameLose::replay},
+        {nextButton, &GameLose::nextLevel},
     };
     for (const auto& [button, action] : actions) {
         button->onClick.add(this, action);
@@ -37,23 +37,23 @@ void GameLose::onDisable() {
     if (AdsHelper::Instance) AdsHelper::Instance->hideBannerRect();
 }
 
-void GameLose::Show(bool isShowSecondChance, bool isHoz) {
-    MyUI& root = *MyUI::Instance;
+void GameLose::show(bool isShowSecondChance, bool isHoz) {
+    ShellUi& root = *ShellUi::Instance;
     Object& home = root.homeBtn->object();
     object().setActive(true);
     homeWasShowing_ = home.isActive();
     home.setActive(false);
     showButtons(isShowSecondChance);
-    GameMaster::Instance->ShowAdsFull("Next", GameMaster::normalLevel());
+    GameHost::Instance->showAdsFull("Next", GameHost::normalLevel());
 
     if (!isHoz && layoutFlag() > 0) {
-        root.ShowCollabBanner("cl_gamelose", "bn_gamelose");
+        root.showCollabBanner("cl_gamelose", "bn_gamelose");
         root.matchHeightOnTablet(true);
     } else if (!isHoz) {
-        root.ShowCollabBanner("cl_game_lose", "bn_gamelose");
+        root.showCollabBanner("cl_game_lose", "bn_gamelose");
         home.setActive(true);
     }
-    CheckDateLogEvent::Instance->logEvent(GameMaster::Instance->currentGame, false);
+    CheckDateLogEvent::Instance->logEvent(GameHost::Instance->currentGame, false);
 }
 
 void GameLose::showButtons(bool isShowSecondChance) {
@@ -70,40 +70,40 @@ void GameLose::showButtons(bool isShowSecondChance) {
     }
 }
 
-void GameLose::RetryLevel() {
-    GameMaster::Instance->afterInterstitial("Retry", GameMaster::normalLevel(),
-                                            {MyUI::Instance.get(), &MyUI::PlayCurrentGame});
+void GameLose::retryLevel() {
+    GameHost::Instance->afterInterstitial("Retry", GameHost::normalLevel(),
+                                          {ShellUi::Instance.get(), &ShellUi::playCurrentGame});
 }
 
-void GameLose::BackToMenu() {
-    const Callback<> goHome{MyUI::Instance.get(), &MyUI::BackToMenu};
+void GameLose::backToMenu() {
+    const Callback<> goHome{ShellUi::Instance.get(), &ShellUi::backToMenu};
     backToMenuCount = (backToMenuCount + 1) % 2;
     if (backToMenuCount == 0) {
-        GameMaster::Instance->afterInterstitial("BackToMenu", GameMaster::normalLevel(), goHome);
+        GameHost::Instance->afterInterstitial("BackToMenu", GameHost::normalLevel(), goHome);
     } else {
         goHome();
     }
 }
 
 void GameLose::SecondChance() {
-    GameMaster::Instance->ShowAdsGift("LoseGame", GameMaster::normalLevel(), {this, &GameLose::revive});
+    GameHost::Instance->showAdsGift("LoseGame", GameHost::normalLevel(), {this, &GameLose::revive});
 }
 
 void GameLose::revive() {
-    MyUI& root = *MyUI::Instance;
+    ShellUi& root = *ShellUi::Instance;
     // The panel goes first: the game may lose again, or hide the home button, as it revives.
     object().setActive(false);
     root.homeBtn->object().setActive(homeWasShowing_);
-    root.mainMenu->UpdateGameDataSecond(GameMaster::Instance->currentGame);
+    root.mainMenu->updateGameDataSecond(GameHost::Instance->currentGame);
     root.SecondChance();
 }
 
-void GameLose::Replay() {
-    GameMaster::Instance->OnReplay();
+void GameLose::replay() {
+    GameHost::Instance->onReplay();
 }
 
-void GameLose::NextLevel() {
-    GameMaster::Instance->OnNextGame(false);
+void GameLose::nextLevel() {
+    GameHost::Instance->onNextGame(false);
 }
 
 }  // namespace funfair

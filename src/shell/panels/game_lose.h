@@ -14,7 +14,7 @@ public:
     /// Every second way back from this panel costs an interstitial.
     int backToMenuCount = 0;
 
-    void Show(bool isShowSecondChance, bool isHoz);
+    void show(bool isShowSecondChance, bool isHoz);
 
     /// Above 0, remote configuration wants the newer portrait layout.
     static int layoutFlag();
@@ -24,12 +24,12 @@ private:
     void onDisable() override;
 
     void showButtons(bool isShowSecondChance);
-    void RetryLevel();
-    void BackToMenu();
+    void retryLevel();
+    void backToMenu();
     void SecondChance();
     void revive();
-    void Replay();
-    void NextLevel();
+    void replay();
+    void nextLevel();
 
     bool homeWasShowing_ = false;
 };

@@ -1,11 +1,11 @@
 #include "shell/panels/game_screens_hider.h"
 
-#include "shell/game_master.h"
+#include "shell/game_host.h"
 
 namespace funfair {
 
 void GameScreensHider::onEnable() {
-    const Ref<Object> game = GameMaster::Instance ? GameMaster::Instance->loadedGame() : nullptr;
+    const Ref<Object> game = GameHost::Instance ? GameHost::Instance->loadedGame() : nullptr;
     if (!game) return;
     for (const Ref<ui::Canvas>& canvas : game->getAllInChildren<ui::Canvas>()) {
         // What stands in the world is held in the still picture of the level.

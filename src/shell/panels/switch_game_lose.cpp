@@ -1,7 +1,7 @@
 #include "shell/panels/switch_game_lose.h"
 
 #include "engine/animation/clip_player.h"
-#include "shell/data/prefs_utils.h"
+#include "shell/data/shell_settings.h"
 
 namespace funfair {
 namespace {
@@ -14,7 +14,7 @@ void showChildren(const ui::Image& area, std::initializer_list<bool> shown) {
 }  // namespace
 
 void SwitchGameLose::onEnable() {
-    const int type = PrefsUtils::typeGameLose.get();
+    const int type = ShellSettings::typeGameLose.get();
     const bool isRewarded = type == 1;
     if (const auto player = object().get<ClipPlayer>()) {
         const SharedClip& entrance = isRewarded ? anicase1 : anicase2;

@@ -14,43 +14,43 @@ constexpr int kRegularsBeforeReal = 5;
 constexpr float kVerdictVolume = 0.8f;
 
 void showBanner() {
-    MyUI::Instance->ShowCollabBanner("animalsquestion", "animalsquestion");
+    ShellUi::Instance->showCollabBanner("animalsquestion", "animalsquestion");
 }
 
 }  // namespace
 
-void AnimalsQuestion::Init() {
-    for (const auto& button : animalBnts) button->Init(*this);
-    nextLevelBnt->onClick.add(this, &AnimalsQuestion::nextLevel);
-    playAgainBnt->onClick.add(this, &AnimalsQuestion::PlayAgain);
-    playAgainTimeBnt->onClick.add(this, &AnimalsQuestion::PlayAgain);
-    closeBnt->onClick.add(this, &AnimalsQuestion::close);
+void AnimalsQuestion::init() {
+    for (const auto& button : animalButtons) button->init(*this);
+    nextLevelButton->onClick.add(this, &AnimalsQuestion::nextLevel);
+    playAgainButton->onClick.add(this, &AnimalsQuestion::playAgain);
+    playAgainTimeButton->onClick.add(this, &AnimalsQuestion::playAgain);
+    closeButton->onClick.add(this, &AnimalsQuestion::close);
 }
 
-void AnimalsQuestion::Show() {
+void AnimalsQuestion::show() {
     loadQuestion();
     object().setActive(true);
-    MyUI::Instance->matchHeightOnTablet(true);
+    ShellUi::Instance->matchHeightOnTablet(true);
     showBanner();
 }
 
 void AnimalsQuestion::loadQuestion() {
-    levelTxt->text = fmt::format("QUESTION {}", kNumber.get());
+    levelText->text = fmt::format("QUESTION {}", kNumber.get());
     questionInfo = isReal ? animalsContainerReal.at(kNextReal.get()) : animalsContainer.at(kNextRegular.get());
     Icon->sprite = sprites::load(questionInfo.linkRS);
-    Icon->box().setAnchoredPosition(questionInfo.posImage);
+    Icon->box().setAnchoredPosition(questionInfo.positionImage);
     Icon->object().setLocalScale(questionInfo.scaleImage);
 
-    Random::shuffle(animalBnts);
-    animalBnts[0]->loadAnswer(nameOf(questionInfo.answerTrue), Answer::True);
-    animalBnts[1]->loadAnswer(nameOf(questionInfo.answerTarget), Answer::False);
-    animalBnts[2]->loadAnswer(nameOf(questionInfo.answerFalse[0]), Answer::False);
-    animalBnts[3]->loadAnswer(nameOf(questionInfo.answerFalse[1]), Answer::False);
+    Random::shuffle(animalButtons);
+    animalButtons[0]->loadAnswer(nameOf(questionInfo.answerTrue), Answer::True);
+    animalButtons[1]->loadAnswer(nameOf(questionInfo.answerTarget), Answer::False);
+    animalButtons[2]->loadAnswer(nameOf(questionInfo.answerFalse[0]), Answer::False);
+    animalButtons[3]->loadAnswer(nameOf(questionInfo.answerFalse[1]), Answer::False);
     startCountdown();
 }
 
 void AnimalsQuestion::startCountdown() {
-    for (const auto& button : animalBnts) button->reload();
+    for (const auto& button : animalButtons) button->reload();
     for (const auto& popup : {popupWin, popupLose, popupTimesUp}) popup->setActive(false);
     currentTime = timeMax;
     fillTime->fillAmount = 1;
@@ -67,12 +67,12 @@ void AnimalsQuestion::onFrame() {
 
 Routine AnimalsQuestion::vibrate() {
     for (int i = 0; i < kHurrySeconds; ++i) {
-        GameHelper::Vibrate(Type_vibreate::Vib_Max);
+        GameHelper::vibrate(VibrationType::Vib_Max);
         co_await seconds(1);
     }
 }
 
-void AnimalsQuestion::TrueQuestion() {
+void AnimalsQuestion::trueQuestion() {
     isStart = false;
     addTo(kNumber, 1);
     addTo(isReal ? kNextReal : kNextRegular, 1);
@@ -82,28 +82,28 @@ void AnimalsQuestion::TrueQuestion() {
     iconAnimals->sprite = Icon->sprite;
     popupWin->setActive(true);
     showBanner();
-    AudioController::Instance->PlayOneShot("CorrectAnswer", kVerdictVolume);
+    AudioController::Instance->playOneShot("CorrectAnswer", kVerdictVolume);
 }
 
 void AnimalsQuestion::fail(Object& popup) {
     isStart = false;
     popup.setActive(true);
-    AudioController::Instance->PlayOneShot("WrongAnswer", kVerdictVolume);
+    AudioController::Instance->playOneShot("WrongAnswer", kVerdictVolume);
 }
 
 void AnimalsQuestion::nextLevel() {
-    GameMaster::Instance->ShowAdsFull("next_level", GameMaster::normalLevel());
+    GameHost::Instance->showAdsFull("next_level", GameHost::normalLevel());
     loadQuestion();
 }
 
-void AnimalsQuestion::PlayAgain() {
-    GameMaster::Instance->ShowAdsFull("play_again", GameMaster::normalLevel());
+void AnimalsQuestion::playAgain() {
+    GameHost::Instance->showAdsFull("play_again", GameHost::normalLevel());
     startCountdown();
 }
 
 void AnimalsQuestion::close() {
     isStart = false;
-    MyUI::Instance->mainMenu->leaveSideGame(object());
+    ShellUi::Instance->mainMenu->leaveSideGame(object());
 }
 
 }  // namespace funfair

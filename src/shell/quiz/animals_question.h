@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/quiz/animal_bnt.h"
+#include "shell/quiz/animal_button.h"
 
 namespace funfair {
 
@@ -14,22 +14,22 @@ public:
     AnimalsContainerSO animalsContainer, animalsContainerReal;
     float timeMax = 10;
     Ref<ui::Image> Icon, fillTime;
-    std::vector<Ref<AnimalBnt>> animalBnts;
-    Ref<ui::Label> levelTxt;
+    std::vector<Ref<AnimalButton>> animalButtons;
+    Ref<ui::Label> levelText;
     Ref<Object> popupWin, popupLose, popupTimesUp;
     /// The picture in the win popup.
     Ref<ui::Image> iconAnimals;
-    Ref<ui::Button> nextLevelBnt, playAgainBnt, playAgainTimeBnt, closeBnt;
+    Ref<ui::Button> nextLevelButton, playAgainButton, playAgainTimeButton, closeButton;
 
     QuestionInfo questionInfo;
     /// Whether the countdown is running.
     bool isStart = false;
     float currentTime = 0;
 
-    void Init();
-    void Show();
-    void TrueQuestion();
-    void FalseQuestion() { fail(*popupLose); }
+    void init();
+    void show();
+    void trueQuestion();
+    void falseQuestion() { fail(*popupLose); }
 
 private:
     void onFrame() override;
@@ -39,7 +39,7 @@ private:
     Routine vibrate();
     void fail(Object& popup);
     void nextLevel();
-    void PlayAgain();
+    void playAgain();
     void close();
 
     /// Regular questions answered since the last real one, in this run.

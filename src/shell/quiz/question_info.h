@@ -27,7 +27,7 @@ enum class Answer { True, False };
 struct QuestionInfo {
     /// The picture's path in the resource store, and where it lies in its frame.
     std::string linkRS;
-    Vec3 posImage{0};
+    Vec3 positionImage{0};
     Vec3 scaleImage{1};
     AnimalState answerTrue{};
     /// The three wrong answers.

@@ -1,6 +1,6 @@
 #include "shell/root/counters.h"
 
-#include "shell/root/my_ui.h"
+#include "shell/root/shell_ui.h"
 
 namespace funfair {
 namespace {
@@ -18,7 +18,7 @@ void Counters::showWith(Object& screen) {
 void Counters::onLateFrame() {
     const auto isUp = [](const Ref<Object>& screen) { return screen && screen->isActiveInTree(); };
     row->object().setActive(std::ranges::any_of(screens_, isUp));
-    row->setAnchoredPosition({MyUI::Instance->homeBtn->object().isActiveInTree() ? kHomeWidth : 0, 0});
+    row->setAnchoredPosition({ShellUi::Instance->homeBtn->object().isActiveInTree() ? kHomeWidth : 0, 0});
 }
 
 }  // namespace funfair

@@ -1,6 +1,6 @@
 #include "shell/root/transition.h"
 
-#include "foundation/util/sdk_util.h"
+#include "foundation/util/sdk_helpers.h"
 #include "shell/sound/audio_controller.h"
 
 namespace funfair {
@@ -13,17 +13,17 @@ constexpr float kShareEachFrame = 0.0075f;
 }  // namespace
 
 void Transition::onCreate() {
-    canvasScaler->match = SdkUtil::isiPad() ? 1 : 0.5f;
+    canvasScaler->match = SdkHelpers::isiPad() ? 1 : 0.5f;
 }
 
-void Transition::TransitionIn() {
-    AudioController::Instance->StopAll();
-    fillImg->fillAmount = 0;
+void Transition::transitionIn() {
+    AudioController::Instance->stopAll();
+    fillImage->fillAmount = 0;
     object().setActive(true);
 }
 
 void Transition::onFrame() {
-    float& fill = fillImg->fillAmount;
+    float& fill = fillImage->fillAmount;
     fill = std::min(fill + (kAim - fill) * kShareEachFrame, 1.0f);
 }
 

@@ -12,12 +12,12 @@ public:
     /// How long those who use it keep it up.
     static constexpr float kSeconds = 4;
 
-    Ref<ui::Image> fillImg;
+    Ref<ui::Image> fillImage;
     Ref<ui::Canvas> canvasScaler;
 
     /// Also stops all sound.
-    void TransitionIn();
-    void TransitionOut() { object().setActive(false); }
+    void transitionIn();
+    void transitionOut() { object().setActive(false); }
     bool isShowing() const { return object().isActive(); }
 
 private:

@@ -5,30 +5,30 @@
 
 namespace funfair {
 
-void ItemShopButton::Initialize(Shop& shop, std::string_view pathResources, int id) {
+void ItemShopButton::initialize(Shop& shop, std::string_view pathResources, int id) {
     shop_ = shop;
     id_ = id;
     object().name = fmt::format("{}_{}", shop.object().name, id);
     icon->sprite = sprites::load(pathResources);
     showSelected(false);
-    object().get<ui::Button>()->onClick.add(this, &ItemShopButton::SelectItem);
+    object().get<ui::Button>()->onClick.add(this, &ItemShopButton::selectItem);
 }
 
-void ItemShopButton::SelectItem() {
+void ItemShopButton::selectItem() {
     if (isUnlocked) {
-        shop_->OnSelectItem(id_);
-    } else if (PrefsUtils::Money.get() >= kPrice) {
-        MyUI::Instance->AddMoney(-kPrice);
-        UnlockItem(true);
+        shop_->onSelectItem(id_);
+    } else if (ShellSettings::Money.get() >= kPrice) {
+        ShellUi::Instance->addMoney(-kPrice);
+        unlockItem(true);
     }
 }
 
-void ItemShopButton::UnlockItem(bool andSelect) {
+void ItemShopButton::unlockItem(bool andSelect) {
     isUnlocked = true;
     lockObject->setActive(false);
     if (!andSelect) return;
-    shop_->OnUnlockItem(id_);
-    SelectItem();
+    shop_->onUnlockItem(id_);
+    selectItem();
 }
 
 }  // namespace funfair

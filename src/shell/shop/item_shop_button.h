@@ -18,10 +18,10 @@ public:
     Ref<Object> lockObject;
     bool isUnlocked = false;
 
-    void Initialize(Shop& shop, std::string_view pathResources, int id);
-    void SelectItem();
+    void initialize(Shop& shop, std::string_view pathResources, int id);
+    void selectItem();
     /// With `andSelect` it counts as a purchase.
-    void UnlockItem(bool andSelect);
+    void unlockItem(bool andSelect);
     void showSelected(bool isSelected) { status->colour = isSelected ? select : deSelect; }
 
 private:

@@ -10,20 +10,20 @@ Costume costumeOf(const PlayerData& player) {
     return {player.currentOutfit, player.currentHair, ownsHat ? player.currentHat : Costume::kNoHat};
 }
 
-void Shop::Initialize(ShopManager& manager) {
+void Shop::initialize(ShopManager& manager) {
     shopManager = manager;
-    for (int id = 0; id < numItem; ++id) {
+    for (int id = 0; id < numberItem; ++id) {
         itemShops.push_back(instantiate(itemTemplate, holder).get<ItemShopButton>());
-        itemShops.back()->Initialize(*this, prefix + std::to_string(id), id);
+        itemShops.back()->initialize(*this, prefix + std::to_string(id), id);
     }
 }
 
-void Shop::OnSelectItem(int id) {
-    for (int item = 0; item < numItem; ++item) itemShops[item]->showSelected(item == id);
+void Shop::onSelectItem(int id) {
+    for (int item = 0; item < numberItem; ++item) itemShops[item]->showSelected(item == id);
 }
 
-void Shop::OnUnlockItem(int) {
-    shopManager->ReloadShop();
+void Shop::onUnlockItem(int) {
+    shopManager->reloadShop();
     shopManager->onBought();
 }
 
@@ -33,80 +33,80 @@ PlayerData& Shop::player() const {
 
 void Shop::unlockAll(const std::vector<int>& ids) {
     for (const int id : ids) {
-        if (id >= 0 && id < numItem) itemShops[id]->UnlockItem(false);
+        if (id >= 0 && id < numberItem) itemShops[id]->unlockItem(false);
     }
 }
 
 void Shop::selectStored(int id) {
-    OnSelectItem(id >= 0 && id < numItem && itemShops[id]->isUnlocked ? id : 0);
+    onSelectItem(id >= 0 && id < numberItem && itemShops[id]->isUnlocked ? id : 0);
 }
 
-void ShopClothes::Initialize(ShopManager& manager) {
+void ShopClothes::initialize(ShopManager& manager) {
     prefix = kIcons;
-    Shop::Initialize(manager);
+    Shop::initialize(manager);
     unlockAll({0, 1});
     unlockAll(player().outfit);
     selectStored(player().currentOutfit);
 }
 
-void ShopClothes::OnSelectItem(int id) {
-    Shop::OnSelectItem(id);
-    shopManager->character->EquipOutfit(id);
+void ShopClothes::onSelectItem(int id) {
+    Shop::onSelectItem(id);
+    shopManager->character->equipOutfit(id);
     player().currentOutfit = id;
-    shopManager->data->Save();
+    shopManager->data->save();
 }
 
-void ShopClothes::OnUnlockItem(int id) {
-    shopManager->data->UnlockClothes(id);
-    Shop::OnUnlockItem(id);
+void ShopClothes::onUnlockItem(int id) {
+    shopManager->data->unlockClothes(id);
+    Shop::onUnlockItem(id);
 }
 
-void ShopHair::Initialize(ShopManager& manager) {
+void ShopHair::initialize(ShopManager& manager) {
     prefix = kIcons;
-    Shop::Initialize(manager);
+    Shop::initialize(manager);
     unlockAll({0});
     unlockAll(player().hairs);
-    manager.character->EquipHair(player().currentHair);
+    manager.character->equipHair(player().currentHair);
 }
 
-void ShopHair::Show() {
-    Shop::Show();
+void ShopHair::show() {
+    Shop::show();
     selectStored(player().currentHair);
 }
 
-void ShopHair::OnSelectItem(int id) {
-    Shop::OnSelectItem(id);
-    shopManager->character->EquipHair(id);
+void ShopHair::onSelectItem(int id) {
+    Shop::onSelectItem(id);
+    shopManager->character->equipHair(id);
     player().currentHair = id;
-    shopManager->data->Save();
+    shopManager->data->save();
 }
 
-void ShopHair::OnUnlockItem(int id) {
-    shopManager->data->UnlockHair(id);
-    Shop::OnUnlockItem(id);
+void ShopHair::onUnlockItem(int id) {
+    shopManager->data->unlockHair(id);
+    Shop::onUnlockItem(id);
 }
 
-void ShopHat::Initialize(ShopManager& manager) {
-    Shop::Initialize(manager);
+void ShopHat::initialize(ShopManager& manager) {
+    Shop::initialize(manager);
     unlockAll(player().hats);
     const int worn = costumeOf(player()).hat;
-    Shop::OnSelectItem(worn);
-    manager.character->EquipHat(worn);
+    Shop::onSelectItem(worn);
+    manager.character->equipHat(worn);
 }
 
-void ShopHat::OnSelectItem(int id) {
+void ShopHat::onSelectItem(int id) {
     const int worn = id == player().currentHat ? Costume::kNoHat : id;
-    Shop::OnSelectItem(worn);
-    shopManager->character->EquipHat(worn);
+    Shop::onSelectItem(worn);
+    shopManager->character->equipHat(worn);
     player().currentHat = worn;
-    shopManager->data->Save();
+    shopManager->data->save();
 }
 
-void ShopHat::OnUnlockItem(int id) {
+void ShopHat::onUnlockItem(int id) {
     // So that the selection which follows puts the new hat on, whatever number the record had.
     player().currentHat = Costume::kNoHat;
-    shopManager->data->UnlockHat(id);
-    Shop::OnUnlockItem(id);
+    shopManager->data->unlockHat(id);
+    Shop::onUnlockItem(id);
 }
 
 }  // namespace funfair

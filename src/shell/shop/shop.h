@@ -15,18 +15,18 @@ class Shop : public Component {
 public:
     /// An item's icon is at this path, followed by its number.
     std::string prefix;
-    int numItem = 0;
+    int numberItem = 0;
     Ref<Object> holder;
     Template itemTemplate;
     std::vector<Ref<ItemShopButton>> itemShops;
     Ref<ShopManager> shopManager;
 
-    virtual void Initialize(ShopManager& manager);
+    virtual void initialize(ShopManager& manager);
     /// Marks this item and no other.
-    virtual void OnSelectItem(int id);
-    virtual void OnUnlockItem(int id);
-    virtual void Show() { object().setActive(true); }
-    void Hide() { object().setActive(false); }
+    virtual void onSelectItem(int id);
+    virtual void onUnlockItem(int id);
+    virtual void show() { object().setActive(true); }
+    void hide() { object().setActive(false); }
 
 protected:
     PlayerData& player() const;
@@ -40,27 +40,27 @@ class ShopClothes : public Shop {
 public:
     static constexpr std::string_view kIcons = "Shop/Outfit/Icon/";
 
-    void Initialize(ShopManager& manager) override;
-    void OnSelectItem(int id) override;
-    void OnUnlockItem(int id) override;
+    void initialize(ShopManager& manager) override;
+    void onSelectItem(int id) override;
+    void onUnlockItem(int id) override;
 };
 
 class ShopHair : public Shop {
 public:
     static constexpr std::string_view kIcons = "Shop/Hair/Icon/";
 
-    void Initialize(ShopManager& manager) override;
-    void OnSelectItem(int id) override;
-    void OnUnlockItem(int id) override;
-    void Show() override;
+    void initialize(ShopManager& manager) override;
+    void onSelectItem(int id) override;
+    void onUnlockItem(int id) override;
+    void show() override;
 };
 
 /// No hat is free, and a tap on the one that is worn takes it off.
 class ShopHat : public Shop {
 public:
-    void Initialize(ShopManager& manager) override;
-    void OnSelectItem(int id) override;
-    void OnUnlockItem(int id) override;
+    void initialize(ShopManager& manager) override;
+    void onSelectItem(int id) override;
+    void onUnlockItem(int id) override;
 };
 
 /// What the record says that the player wears.

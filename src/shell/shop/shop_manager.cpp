@@ -1,6 +1,6 @@
 #include "shell/shop/shop_manager.h"
 
-#include "shell/data/prefs_utils.h"
+#include "shell/data/shell_settings.h"
 
 namespace funfair {
 namespace {
@@ -13,42 +13,42 @@ constexpr float kDegreesPerDrag = 10;
 
 void ShopManager::onFirstFrame() {
     data = *DataManager::Instance;
-    muscleBar->slider->onChange.add(this, &ShopManager::ChangeMuscle);
-    weightBar->slider->onChange.add(this, &ShopManager::ChangeWeight);
-    for (const auto& shop : shops) shop->Initialize(*this);
-    tabGroup->Initialize();
-    rotatorPanel->dragged = {this, &ShopManager::RotateCharacter};
-    Deactive();
+    muscleBar->slider->onChange.add(this, &ShopManager::changeMuscle);
+    weightBar->slider->onChange.add(this, &ShopManager::changeWeight);
+    for (const auto& shop : shops) shop->initialize(*this);
+    tabGroup->initialize();
+    rotatorPanel->dragged = {this, &ShopManager::rotateCharacter};
+    deactivate();
     muscleBar->slider->setValue(data->data.muscle);
     weightBar->slider->setValue(data->data.weight);
 }
 
-void ShopManager::ActiveShop() {
+void ShopManager::activeShop() {
     character->object().setLocalEuler({0, kFacingCamera, 0});
     object().setActive(true);
-    tabGroup->OnTabClick(kOpeningTab);
-    ReloadShop();
+    tabGroup->onTabClick(kOpeningTab);
+    reloadShop();
 }
 
-void ShopManager::ReloadShop() {
-    money->text = std::to_string(PrefsUtils::Money.get());
-    character->EquipOutfit(data->data.currentOutfit);
-    ChangeMuscle(muscleBar->slider->value());
-    ChangeWeight(weightBar->slider->value());
+void ShopManager::reloadShop() {
+    money->text = std::to_string(ShellSettings::Money.get());
+    character->equipOutfit(data->data.currentOutfit);
+    changeMuscle(muscleBar->slider->value());
+    changeWeight(weightBar->slider->value());
 }
 
-void ShopManager::RotateCharacter() {
+void ShopManager::rotateCharacter() {
     Object& preview = character->object();
     preview.setLocalEuler({0, preview.localEuler().y - kDegreesPerDrag * rotatorPanel->Direction().x, 0});
 }
 
-void ShopManager::ChangeMuscle(float amount) {
-    data->ChangeMuscle(maths::truncate(amount));
+void ShopManager::changeMuscle(float amount) {
+    data->changeMuscle(maths::truncate(amount));
     muscleBar->amountText->text = std::to_string(data->data.muscle);
 }
 
-void ShopManager::ChangeWeight(float amount) {
-    data->ChangeWeight(maths::truncate(amount));
+void ShopManager::changeWeight(float amount) {
+    data->changeWeight(maths::truncate(amount));
     weightBar->amountText->text = std::to_string(data->data.weight);
 }
 

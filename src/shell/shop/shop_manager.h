@@ -21,17 +21,17 @@ public:
     Ref<SliderBar> muscleBar, weightBar;
     Callback<> onBought;
 
-    void ActiveShop();
-    void Deactive() { object().setActive(false); }
+    void activeShop();
+    void deactivate() { object().setActive(false); }
     /// Shows what is stored now.
-    void ReloadShop();
+    void reloadShop();
 
 private:
     void onFirstFrame() override;
 
-    void RotateCharacter();
-    void ChangeMuscle(float amount);
-    void ChangeWeight(float amount);
+    void rotateCharacter();
+    void changeMuscle(float amount);
+    void changeWeight(float amount);
 };
 
 }  // namespace funfair

@@ -8,7 +8,7 @@ void SkinChar::onFirstFrame() {
     if (setInEnable && !isDoors) pickColour();
 }
 
-void SkinChar::Initialize() {
+void SkinChar::initialize() {
     if (isDoors) pickColour();
 }
 

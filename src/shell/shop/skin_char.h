@@ -24,18 +24,18 @@ public:
     std::vector<Colour> colors;
     /// Whether it picks a colour by itself, at its first frame.
     bool setInEnable = true;
-    /// Leaves the picking to `Initialize`.
+    /// Leaves the picking to `initialize`.
     bool isDoors = false;
     /// The colour that was picked.
     int rand = 0;
     /// Content keeps the model dressed in this.
     Costume costume;
 
-    void Initialize();
+    void initialize();
 
-    void EquipOutfit(int id) { costume.outfit = id; }
-    void EquipHair(int id) { costume.hair = id; }
-    void EquipHat(int id) { costume.hat = id; }
+    void equipOutfit(int id) { costume.outfit = id; }
+    void equipHair(int id) { costume.hair = id; }
+    void equipHat(int id) { costume.hat = id; }
 
 private:
     void onFirstFrame() override;

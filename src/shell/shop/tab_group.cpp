@@ -2,22 +2,22 @@
 
 namespace funfair {
 
-void TabButton::Initialize(TabGroup& group) {
-    object().get<ui::Button>()->onClick.add(&group, [&group, id = id] { group.OnTabClick(id); });
+void TabButton::initialize(TabGroup& group) {
+    object().get<ui::Button>()->onClick.add(&group, [&group, id = id] { group.onTabClick(id); });
 }
 
 void TabButton::showSelected(bool isSelected) {
-    object().get<ui::Button>()->image->colour = isSelected ? selectSpr : deselectSpr;
+    object().get<ui::Button>()->image->colour = isSelected ? selectSprite : deselectSprite;
 }
 
-void TabGroup::Initialize() {
-    for (const auto& button : buttons) button->Initialize(*this);
+void TabGroup::initialize() {
+    for (const auto& button : buttons) button->initialize(*this);
 }
 
-void TabGroup::OnTabClick(int id) {
+void TabGroup::onTabClick(int id) {
     for (const auto& button : buttons) button->showSelected(button->id == id);
-    for (const auto& shop : shops) shop->Hide();
-    shops.at(id)->Show();
+    for (const auto& shop : shops) shop->hide();
+    shops.at(id)->show();
 }
 
 }  // namespace funfair

@@ -9,10 +9,10 @@ class TabGroup;
 /// The button of one tab.
 class TabButton : public Component {
 public:
-    Colour selectSpr, deselectSpr;
+    Colour selectSprite, deselectSprite;
     int id = 0;
 
-    void Initialize(TabGroup& group);
+    void initialize(TabGroup& group);
     void showSelected(bool isSelected);
 };
 
@@ -23,8 +23,8 @@ public:
     std::vector<Ref<TabButton>> buttons;
     std::vector<Ref<Shop>> shops;
 
-    void Initialize();
-    void OnTabClick(int id);
+    void initialize();
+    void onTabClick(int id);
 };
 
 }  // namespace funfair

@@ -9,7 +9,7 @@ AudioClipPtr AudioContainerSO::find(std::string_view clipName) const {
     return nullptr;
 }
 
-AudioClipPtr AudioContainerSO::GetClip(std::string_view clipName) const {
+AudioClipPtr AudioContainerSO::getClip(std::string_view clipName) const {
     AudioClipPtr clip = find(clipName);
     if (!clip) Log::warning("Audio not found: {}", clipName);
     return clip;

@@ -15,7 +15,7 @@ struct AudioContainerSO {
     /// The first of exactly this name, or null.
     AudioClipPtr find(std::string_view clipName) const;
     /// The same, with a warning if there is none.
-    AudioClipPtr GetClip(std::string_view clipName) const;
+    AudioClipPtr getClip(std::string_view clipName) const;
 };
 
 }  // namespace funfair

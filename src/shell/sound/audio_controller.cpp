@@ -15,7 +15,7 @@ AudioClipPtr findClip(std::string_view name, AudioContainerSO LentClips::*lent, 
         if (!lender || !lender->isActiveAndEnabled()) continue;
         if (AudioClipPtr clip = ((*lender).*lent).find(name)) return clip;
     }
-    return own.GetClip(name);
+    return own.getClip(name);
 }
 
 void restart(AudioSource& source, const AudioClipPtr& clip, float volume, bool isLoop) {
@@ -41,11 +41,11 @@ void AudioController::onCreate() {
     scenes::keep(object());
 }
 
-void AudioController::PlayOneShot(std::string_view clipName, float volume, float delay) {
-    if (isSoundOn()) PlayOneShot(findClip(clipName, &LentClips::commonSound, commonSound), volume, delay);
+void AudioController::playOneShot(std::string_view clipName, float volume, float delay) {
+    if (isSoundOn()) playOneShot(findClip(clipName, &LentClips::commonSound, commonSound), volume, delay);
 }
 
-void AudioController::PlayOneShot(const AudioClipPtr& clip, float volume, float delay) {
+void AudioController::playOneShot(const AudioClipPtr& clip, float volume, float delay) {
     if (!isSoundOn() || !clip) return;
     if (delay > 0) {
         run(playLater(clip, volume, delay));
@@ -59,30 +59,30 @@ Routine AudioController::playLater(AudioClipPtr clip, float volume, float delay)
     soundPlayer->playOneShot(clip, volume);
 }
 
-void AudioController::PlayMusic(std::string_view clipName, float volume, bool isLoop) {
-    if (isMusicOn()) PlayMusic(findClip(clipName, &LentClips::musics, musics), volume, isLoop);
+void AudioController::playMusic(std::string_view clipName, float volume, bool isLoop) {
+    if (isMusicOn()) playMusic(findClip(clipName, &LentClips::musics, musics), volume, isLoop);
 }
 
-void AudioController::PlayMusic(const AudioClipPtr& clip, float volume, bool isLoop) {
+void AudioController::playMusic(const AudioClipPtr& clip, float volume, bool isLoop) {
     if (isMusicOn()) restart(*musicPlayer, clip, volume, isLoop);
 }
 
-void AudioController::PlayAmbience(std::string_view clipName, float volume, bool isLoop) {
+void AudioController::playAmbience(std::string_view clipName, float volume, bool isLoop) {
     if (isMusicOn()) restart(*ambiencePlayer, findClip(clipName, &LentClips::musics, musics), volume, isLoop);
 }
 
-void AudioController::PlayPlayerSound(std::string_view clipName, float volume, bool isLoop) {
+void AudioController::playPlayerSound(std::string_view clipName, float volume, bool isLoop) {
     if (isSoundOn()) restart(*Player, findClip(clipName, &LentClips::musics, musics), volume, isLoop);
 }
 
-void AudioController::StopAll() {
-    StopMusic();
-    StopSound();
-    StopAmbience();
+void AudioController::stopAll() {
+    stopMusic();
+    stopSound();
+    stopAmbience();
 }
 
-void AudioController::EnableMusic(int status) {
-    MusicSetting.set(status);
+void AudioController::enableMusic(int status) {
+    musicSetting.set(status);
     musicPlayer->volume = isMusicOn() ? 1 : 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "shell/data/prefs_utils.h"
+#include "shell/data/shell_settings.h"
 #include "shell/sound/audio_container.h"
 #include "shell/util/singleton.h"
 
@@ -21,33 +21,33 @@ public:
 class AudioController : public Singleton<AudioController> {
 public:
     /// Only 1 is on. Music covers ambience too.
-    static constexpr StoredInt MusicSetting{"music_setting", 1};
-    static constexpr StoredInt SoundSetting{"sound_setting", 1};
+    static constexpr StoredInt musicSetting{"music_setting", 1};
+    static constexpr StoredInt soundSetting{"sound_setting", 1};
 
     /// `musics` holds the ambience loops and the player's sounds as well.
     AudioContainerSO commonSound;
     AudioContainerSO musics;
     Ref<AudioSource> soundPlayer, musicPlayer, ambiencePlayer, Player;
 
-    void PlayOneShot(std::string_view clipName, float volume = 1, float delay = 0);
-    void PlayOneShot(const AudioClipPtr& clip, float volume = 1, float delay = 0);
-    void PlayMusic(std::string_view clipName, float volume = 1, bool isLoop = true);
-    void PlayMusic(const AudioClipPtr& clip, float volume = 1, bool isLoop = true);
-    void PlayAmbience(std::string_view clipName, float volume = 1, bool isLoop = true);
+    void playOneShot(std::string_view clipName, float volume = 1, float delay = 0);
+    void playOneShot(const AudioClipPtr& clip, float volume = 1, float delay = 0);
+    void playMusic(std::string_view clipName, float volume = 1, bool isLoop = true);
+    void playMusic(const AudioClipPtr& clip, float volume = 1, bool isLoop = true);
+    void playAmbience(std::string_view clipName, float volume = 1, bool isLoop = true);
     /// Only another of its kind, or the end of the game, stops it.
-    void PlayPlayerSound(std::string_view clipName, float volume = 1, bool isLoop = false);
+    void playPlayerSound(std::string_view clipName, float volume = 1, bool isLoop = false);
 
     /// All but the player's sound.
-    void StopAll();
-    void StopMusic() { musicPlayer->stop(); }
-    void StopSound() { soundPlayer->stop(); }
-    void StopAmbience() { ambiencePlayer->stop(); }
+    void stopAll();
+    void stopMusic() { musicPlayer->stop(); }
+    void stopSound() { soundPlayer->stop(); }
+    void stopAmbience() { ambiencePlayer->stop(); }
 
     /// Also makes the music that is playing loud or silent.
-    void EnableMusic(int status);
-    void EnableSound(int status) { SoundSetting.set(status); }
-    static bool isMusicOn() { return MusicSetting.get() == 1; }
-    static bool isSoundOn() { return SoundSetting.get() == 1; }
+    void enableMusic(int status);
+    void enableSound(int status) { soundSetting.set(status); }
+    static bool isMusicOn() { return musicSetting.get() == 1; }
+    static bool isSoundOn() { return soundSetting.get() == 1; }
 
 private:
     void onCreate() override;

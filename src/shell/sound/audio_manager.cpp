@@ -9,7 +9,7 @@ constexpr float kCountedSeconds = 0.2f;
 
 }  // namespace
 
-void AudioManager::Play(std::string_view name, bool isloop) {
+void AudioManager::play(std::string_view name, bool isloop) {
     const AudioClipPtr clip = musics.find(name);
     if (!clip) return;
     musicSource->clip = clip;
@@ -18,7 +18,7 @@ void AudioManager::Play(std::string_view name, bool isloop) {
     musicSource->play();
 }
 
-void AudioManager::PlayOneShot(std::string_view name, float volume) {
+void AudioManager::playOneShot(std::string_view name, float volume) {
     const AudioClipPtr clip = soundsFX.find(name);
     if (!clip) return;
     ++playing;
@@ -27,7 +27,7 @@ void AudioManager::PlayOneShot(std::string_view name, float volume) {
     soundSource->playOneShot(clip, volume);
 }
 
-void AudioManager::Stop() {
+void AudioManager::stop() {
     musicSource->stop();
     soundSource->stop();
 }

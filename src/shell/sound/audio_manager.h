@@ -19,14 +19,14 @@ public:
     /// The effects that were started in the last fifth of a second.
     int playing = 0;
 
-    void Play(std::string_view name, bool isloop = true);
-    void PlayOneShot(std::string_view name, float volume = 1);
+    void play(std::string_view name, bool isloop = true);
+    void playOneShot(std::string_view name, float volume = 1);
     /// Stops the music and the effects.
-    void Stop();
+    void stop();
     /// These three are for the music alone.
-    void StopMusic() { musicSource->stop(); }
-    void Pause() { musicSource->pause(); }
-    void Resume() { musicSource->play(); }
+    void stopMusic() { musicSource->stop(); }
+    void pause() { musicSource->pause(); }
+    void resume() { musicSource->play(); }
 
 private:
     void onCreate() override { Instance.set(*this); }

@@ -1,14 +1,14 @@
 #include "shell/util/rating_prompt.h"
 
-#include "foundation/startup/sdk_manager.h"
-#include "shell/data/prefs_utils.h"
+#include "foundation/startup/launcher.h"
+#include "shell/data/shell_settings.h"
 
 namespace funfair {
 
 void promptForRating() {
-    PlayerPrefsUtil::dayPlay.set(Time::local().dayOfYear);
-    addTo(PlayerPrefsUtil::countShowRate, 1);
-    SDKManager::Instance->showRate();
+    SharedSettings::dayPlay.set(Time::local().dayOfYear);
+    addTo(SharedSettings::countShowRate, 1);
+    Launcher::Instance->showRate();
 }
 
 }  // namespace funfair

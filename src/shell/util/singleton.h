@@ -33,18 +33,18 @@ public:
 template <class T>
 class RequestSingleton : public Component {
     static T& find() {
-        if (!instance) instance = objSingleton ? objSingleton->template get<T>() : scenes::find<T>();
+        if (!instance) instance = objectSingleton ? objectSingleton->template get<T>() : scenes::find<T>();
         if (instance) return *instance;
-        if (!objSingleton) {
-            objSingleton = Object::create("[" + typeName(typeid(T)) + "]");
-            scenes::keep(*objSingleton);
+        if (!objectSingleton) {
+            objectSingleton = Object::create("[" + typeName(typeid(T)) + "]");
+            scenes::keep(*objectSingleton);
         }
-        instance = objSingleton->template add<T>();
+        instance = objectSingleton->template add<T>();
         return *instance;
     }
 
     static inline Ref<T> instance;
-    static inline Ref<Object> objSingleton;
+    static inline Ref<Object> objectSingleton;
 
 public:
     /// The one used last, active or not, else the first in the scene, else a new one that survives changes of scene.

@@ -9,7 +9,7 @@ constexpr float kBreakMost = 0.2f;
 
 }  // namespace
 
-void SubWaves::ActiveCurrentWave(float delay) {
+void SubWaves::activeCurrentWave(float delay) {
     waveEnemyCount = wavesCount[waveIndex];
     // Its enemies can all die within one gap: the sub-wave before then stops spawning.
     spawning_ = run(spawn(waveIndex, delay));
@@ -30,10 +30,10 @@ Routine SubWaves::spawn(int subWave, float delay) {
     }
 }
 
-void SubWaves::OnEnemyDie() {
+void SubWaves::onEnemyDie() {
     if (--waveEnemyCount > 0) return;
     ++waveIndex;
-    if (waveIndex < std::ssize(wavesCount)) return ActiveCurrentWave(Random::range(kBreakLeast, kBreakMost));
+    if (waveIndex < std::ssize(wavesCount)) return activeCurrentWave(Random::range(kBreakLeast, kBreakMost));
     spawning_.stop();
     cleared();
 }

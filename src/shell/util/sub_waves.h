@@ -9,7 +9,7 @@ namespace funfair {
 /// The enemies that come at the player at one position, in sub-waves. The enemies of a sub-wave appear one after
 /// another, `kSpawnGap` apart, at the spawn points in turn from a random one; the next sub-wave comes a moment after
 /// the last enemy of this one has died. A game derives from it, says how an enemy is brought on and what follows the
-/// last sub-wave, and calls `OnEnemyDie` for each of its enemies that dies.
+/// last sub-wave, and calls `onEnemyDie` for each of its enemies that dies.
 class SubWaves : public Component {
 public:
     /// Seconds between the enemies of a sub-wave.
@@ -27,9 +27,9 @@ public:
     int currentIndex = 0;
 
     /// Brings on the current sub-wave `delay` seconds from now, or in the next frame for none.
-    void ActiveCurrentWave(float delay);
+    void activeCurrentWave(float delay);
     /// Counts a death; the last of a sub-wave brings on the next, and the last of all ends the waves.
-    void OnEnemyDie();
+    void onEnemyDie();
 
 protected:
     /// Shows the enemy that is `index`-th in order of appearance at `point`, and answers false when there is none.

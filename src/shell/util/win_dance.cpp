@@ -8,21 +8,21 @@ namespace funfair {
 Routine danceWithFireworks(Ref<Animator> animator) {
     animator->crossFade("Dance1", 0.1f);
     co_await seconds(1.5f);
-    MyUI::Instance->fxFireWork->setActive(true);
+    ShellUi::Instance->fxFireWork->setActive(true);
     co_await seconds(1.5f);
 }
 
 Routine fireworksThenWin(float delay) {
-    MyUI::Instance->fxFireWork->setActive(true);
+    ShellUi::Instance->fxFireWork->setActive(true);
     co_await seconds(delay);
-    GameMaster::Instance->OnCompleteGame();
+    GameHost::Instance->onCompleteGame();
 }
 
 void cheerAndReportWin() {
-    AudioController::Instance->StopAll();
-    if (GameHelper::checkLvXaDu()) AudioController::Instance->PlayOneShot("brumbleVantor");
-    MyUI::Instance->fxFireWork->setActive(true);
-    GameMaster::Instance->OnCompleteGame();
+    AudioController::Instance->stopAll();
+    if (GameHelper::checkLevelXaDu()) AudioController::Instance->playOneShot("brumbleVantor");
+    ShellUi::Instance->fxFireWork->setActive(true);
+    GameHost::Instance->onCompleteGame();
 }
 
 }  // namespace funfair

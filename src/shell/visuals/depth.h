@@ -8,12 +8,12 @@ namespace funfair::Runtime {
 /// Says whether the camera on its object keeps its depths, each time it is enabled.
 class depth : public Component {
 public:
-    bool RenderDepth = true;
+    bool renderDepth = true;
 
-    void SetCameraDepth() { object().get<Camera>()->keepsDepth = RenderDepth; }
+    void setCameraDepth() { object().get<Camera>()->keepsDepth = renderDepth; }
 
 private:
-    void onEnable() override { SetCameraDepth(); }
+    void onEnable() override { setCameraDepth(); }
 };
 
 }  // namespace funfair::Runtime

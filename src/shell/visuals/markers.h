@@ -6,7 +6,7 @@
 namespace funfair {
 
 class IGGround : public Component {};
-class ItemGiuong : public Component {};
+class ItemBed : public Component {};
 
 /// Marks the parent of fired shots, which must not move with the weapon.
 class BulletHolder : public Component {

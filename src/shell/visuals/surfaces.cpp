@@ -15,7 +15,7 @@ Material& materialOf(const Component& component) {
 }  // namespace
 
 void AnimatedTexture1::onFrame() {
-    materialOf(*this).textureOffset += Vec2(SpeedX, SpeedY) * Time::delta();
+    materialOf(*this).textureOffset += Vec2(speedX, speedY) * Time::delta();
 }
 
 void ObjectFader::onFirstFrame() {
@@ -26,26 +26,26 @@ void ObjectFader::onFirstFrame() {
 
 void ObjectFader::onFrame() {
     float& alpha = materialOf(*this).colour.a;
-    const float wanted = DoFade ? fadeAmount : originOpacity;
+    const float wanted = doFade ? fadeAmount : originOpacity;
     alpha = maths::lerp(alpha, wanted, fadeSpeed * Time::delta());
     // It must arrive, or a wall that was once faded would be drawn as see-through for good.
     if (std::abs(alpha - wanted) < 1.0f / 255) alpha = wanted;
 }
 
-void TiledWall::SetTiling() {
+void TiledWall::setTiling() {
     Vec2& tiling = materialOf(*this).textureScale;
     const Vec3 tiles = object().localScale() / scaleFactor;
     if (asix == Asix::XY) tiling.x = tiles.x;
     if (asix == Asix::XZ) tiling = {tiles.x, tiles.z};
 }
 
-void BackGroungControler::onFirstFrame() {
-    if (!listTextures.empty()) SwitchMat(Random::below(0, std::ssize(listTextures)));
+void BackgroundController::onFirstFrame() {
+    if (!listTextures.empty()) switchMat(Random::below(0, std::ssize(listTextures)));
 }
 
-void BackGroungControler::SwitchMat(int ID) {
+void BackgroundController::switchMat(int ID) {
     for (std::size_t i = 0; i < matBackGround.size(); ++i) {
-        matBackGround[i]->texture = listTextures.at(ID).TextureBackground.at(i);
+        matBackGround[i]->texture = listTextures.at(ID).textureBackground.at(i);
     }
 }
 

@@ -13,20 +13,20 @@ namespace funfair {
 class AnimatedTexture1 : public Component {
 public:
     /// Lengths of the texture a second.
-    float SpeedX = 0;
-    float SpeedY = 0;
+    float speedX = 0;
+    float speedY = 0;
 
 private:
     void onFrame() override;
 };
 
-/// Fades its object while `DoFade` is set, so that it does not hide the player.
+/// Fades its object while `doFade` is set, so that it does not hide the player.
 class ObjectFader : public Component {
 public:
     float fadeSpeed = 10;
     /// The alpha that it fades to.
     float fadeAmount = 0.5f;
-    bool DoFade = false;
+    bool doFade = false;
 
 private:
     void onFirstFrame() override;
@@ -44,24 +44,24 @@ public:
     Asix asix = Asix::XZ;
     float scaleFactor = 5;
 
-    void SetTiling();
+    void setTiling();
 
 private:
-    void onFirstFrame() override { SetTiling(); }
+    void onFirstFrame() override { setTiling(); }
 };
 
 /// One texture for each material of a background.
 struct ListTextures {
-    std::vector<Sprite> TextureBackground;
+    std::vector<Sprite> textureBackground;
 };
 
 /// Gives a background one of several sets of textures, at random when it starts.
-class BackGroungControler : public Component {
+class BackgroundController : public Component {
 public:
     std::vector<MaterialPtr> matBackGround;
     std::vector<ListTextures> listTextures;
 
-    void SwitchMat(int ID);
+    void switchMat(int ID);
 
 private:
     void onFirstFrame() override;

@@ -15,83 +15,83 @@ constexpr float kVideoDelay = 1;
 }  // namespace
 
 void GuessVoice::onCreate() {
-    for (const auto& button : bntVoices) button->Initialize(*this);
-    startBnt->onClick.add(this, [this] { run(startQuestion()); });
-    replayBnt->onClick.add(this, [this] { run(Replay()); });
-    nextQuestionBnt->onClick.add(this, &GuessVoice::nextQuestion);
-    playAgainBnt->onClick.add(this, &GuessVoice::nextQuestion);
-    backHomeBnt->onClick.add(this, &GuessVoice::backHome);
+    for (const auto& button : buttonVoices) button->initialize(*this);
+    startButton->onClick.add(this, [this] { run(startQuestion()); });
+    replayButton->onClick.add(this, [this] { run(replay()); });
+    nextQuestionButton->onClick.add(this, &GuessVoice::nextQuestion);
+    playAgainButton->onClick.add(this, &GuessVoice::nextQuestion);
+    backHomeButton->onClick.add(this, &GuessVoice::backHome);
     curQuestion = Random::below(0, std::ssize(voiceContainer.voiceInfo));
 }
 
 void GuessVoice::onEnable() {
-    MyUI::Instance->matchHeightOnTablet(true);
+    ShellUi::Instance->matchHeightOnTablet(true);
     startNewLevel();
 }
 
 void GuessVoice::startNewLevel() {
     hush();
     const VoiceInfo& question = voiceContainer.voiceInfo.at(curQuestion);
-    const int right = Random::below(0, std::ssize(bntVoices));
-    for (int i = 0, wrong = 0; i < std::ssize(bntVoices); ++i) {
-        bntVoices[i]->setupBnt(i == right ? question.IconRight : question.IconWrongs[wrong++], i == right);
+    const int right = Random::below(0, std::ssize(buttonVoices));
+    for (int i = 0, wrong = 0; i < std::ssize(buttonVoices); ++i) {
+        buttonVoices[i]->setupButton(i == right ? question.iconRight : question.iconWrongs[wrong++], i == right);
     }
-    iconCorrect->sprite = question.IconRight;
+    iconCorrect->sprite = question.iconRight;
     audioSource->clip = question.voice;
     videoPlayer->clip = question.video;
     videoPlayer->stop();
 
-    for (const auto& panel : {ListenTheSound, ChooseYourAnswer, CorrectAnswer, WrongAnswer}) panel->setActive(false);
-    nextQuestionBnt->object().setActive(false);
-    startBnt->object().setActive(true);
-    replayBnt->object().setActive(true);
-    MyUI::Instance->ShowCollabBanner("start_voice", "start_voice");
+    for (const auto& panel : {listenTheSound, chooseYourAnswer, correctAnswer, wrongAnswer}) panel->setActive(false);
+    nextQuestionButton->object().setActive(false);
+    startButton->object().setActive(true);
+    replayButton->object().setActive(true);
+    ShellUi::Instance->showCollabBanner("start_voice", "start_voice");
 }
 
 Routine GuessVoice::startQuestion() {
-    startBnt->object().setActive(false);
-    ListenTheSound->setActive(true);
+    startButton->object().setActive(false);
+    listenTheSound->setActive(true);
     CheckDateLogEvent::Instance->logeEventVoice(audioSource->clip->name());
     co_await speak();
-    ListenTheSound->setActive(false);
-    ChooseYourAnswer->setActive(true);
+    listenTheSound->setActive(false);
+    chooseYourAnswer->setActive(true);
     endTime = true;
 }
 
-Routine GuessVoice::Replay() {
-    replayBnt->object().setActive(false);
+Routine GuessVoice::replay() {
+    replayButton->object().setActive(false);
     co_await speak();
-    replayBnt->object().setActive(true);
+    replayButton->object().setActive(true);
 }
 
 Routine GuessVoice::speak() {
     audioSource->play();
-    voiceAnim->crossFade("Voice", kFadeSeconds);
+    voiceAnimation->crossFade("Voice", kFadeSeconds);
     co_await seconds(audioSource->clip->length());
-    voiceAnim->rebind();
+    voiceAnimation->rebind();
 }
 
 void GuessVoice::chooseRight() {
     if (!endTime) return;
-    giveVerdict("CorrectAnswer", *CorrectAnswer);
+    giveVerdict("CorrectAnswer", *correctAnswer);
     curQuestion = (curQuestion + 1) % std::ssize(voiceContainer.voiceInfo);
     run(showVideo());
 }
 
 void GuessVoice::chooseWrong() {
-    if (endTime) giveVerdict("WrongAnswer", *WrongAnswer);
+    if (endTime) giveVerdict("WrongAnswer", *wrongAnswer);
 }
 
 void GuessVoice::giveVerdict(std::string_view sound, Object& panel) {
     hush();
-    AudioController::Instance->PlayOneShot(sound, kVerdictVolume);
-    ChooseYourAnswer->setActive(false);
+    AudioController::Instance->playOneShot(sound, kVerdictVolume);
+    chooseYourAnswer->setActive(false);
     panel.setActive(true);
 }
 
 Routine GuessVoice::showVideo() {
     co_await seconds(kVideoDelay);
-    nextQuestionBnt->object().setActive(true);
+    nextQuestionButton->object().setActive(true);
     videoPlayer->play();
 }
 
@@ -99,18 +99,18 @@ void GuessVoice::hush() {
     stopRoutines();
     endTime = false;
     audioSource->stop();
-    if (voiceAnim) voiceAnim->rebind();
+    if (voiceAnimation) voiceAnimation->rebind();
 }
 
 void GuessVoice::nextQuestion() {
-    GameMaster::Instance->ShowAdsFull("next_voice", GameMaster::normalLevel());
+    GameHost::Instance->showAdsFull("next_voice", GameHost::normalLevel());
     startNewLevel();
 }
 
 void GuessVoice::backHome() {
     hush();
     videoPlayer->stop();
-    MyUI::Instance->mainMenu->leaveSideGame(object());
+    ShellUi::Instance->mainMenu->leaveSideGame(object());
 }
 
 }  // namespace funfair

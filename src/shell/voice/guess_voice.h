@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "shell/voice/bnt_voice.h"
 #include "shell/voice/video_player.h"
+#include "shell/voice/voice_button.h"
 
 namespace engine {
 class Animator;
@@ -16,8 +16,8 @@ struct VoiceInfo {
     AudioClipPtr voice;
     /// Shown after the right answer.
     VideoClip video;
-    Sprite IconRight;
-    std::array<Sprite, 3> IconWrongs;
+    Sprite iconRight;
+    std::array<Sprite, 3> iconWrongs;
 };
 
 struct VoiceContainerSO {
@@ -28,12 +28,12 @@ struct VoiceContainerSO {
 class GuessVoice : public Component {
 public:
     VoiceContainerSO voiceContainer;
-    std::array<Ref<BntVoice>, 4> bntVoices;
+    std::array<Ref<VoiceButton>, 4> buttonVoices;
     /// Of the character that makes the sounds, while it is on show. It has the state "Voice".
-    Ref<Animator> voiceAnim;
-    Ref<Object> ListenTheSound, ChooseYourAnswer, CorrectAnswer, WrongAnswer;
+    Ref<Animator> voiceAnimation;
+    Ref<Object> listenTheSound, chooseYourAnswer, correctAnswer, wrongAnswer;
     Ref<ui::Image> iconCorrect;
-    Ref<ui::Button> startBnt, nextQuestionBnt, playAgainBnt, backHomeBnt, replayBnt;
+    Ref<ui::Button> startButton, nextQuestionButton, playAgainButton, backHomeButton, replayButton;
     Ref<VideoPlayer> videoPlayer;
     Ref<AudioSource> audioSource;
 
@@ -49,7 +49,7 @@ private:
 
     void startNewLevel();
     Routine startQuestion();
-    Routine Replay();
+    Routine replay();
     Routine speak();
     Routine showVideo();
     void giveVerdict(std::string_view sound, Object& panel);

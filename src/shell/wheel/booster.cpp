@@ -9,7 +9,7 @@ constexpr float kLingerSeconds = 0.5f;
 }  // namespace
 
 void Booster::onCreate() {
-    luckySpin->onComplete = {this, &Booster::OnSpinComplete};
+    luckySpin->onComplete = {this, &Booster::onSpinComplete};
     hold(storedPiece());
     if (skill.icon) withdrawWheel();
 }
@@ -23,18 +23,18 @@ WheelPiece Booster::storedPiece() const {
     return same != luckySpin->wheelPieces.end() && same->id != 0 ? *same : WheelPiece{};
 }
 
-void Booster::OnSpinComplete(const WheelPiece& piece) {
+void Booster::onSpinComplete(const WheelPiece& piece) {
     hold(piece);
     if (!piece.icon) return;
     saveRecord(key, piece);
-    boosterBtn->setActive(false);
+    boosterButton->setActive(false);
     after(kLingerSeconds, [this] { withdrawWheel(); });
 }
 
 void Booster::hold(const WheelPiece& piece) {
     skill = piece;
     skillButton->caption->text = piece.label;
-    skillButton->Active(piece.icon);
+    skillButton->activate(piece.icon);
     if (piece.icon) skillButton->slideToEdge();
 }
 
@@ -47,8 +47,8 @@ WheelPiece Booster::spend() {
 }
 
 void Booster::withdrawWheel() {
-    boosterBtn->setActive(false);
-    if (luckySpin->object().isActive()) luckySpin->Deactive();
+    boosterButton->setActive(false);
+    if (luckySpin->object().isActive()) luckySpin->deactivate();
 }
 
 }  // namespace funfair

@@ -16,7 +16,7 @@ public:
     std::string key;
     Ref<LuckySpin> luckySpin;
     /// The button that opens the wheel.
-    Ref<Object> boosterBtn;
+    Ref<Object> boosterButton;
     Ref<SkillButton> skillButton;
     /// What is held, or the empty piece.
     WheelPiece skill;
@@ -30,12 +30,12 @@ public:
     /// Hides the wheel and its button, for when play starts. A held skill stays.
     void withdrawWheel();
     /// Call it at the end of each level, won or lost: every other level's turn is free.
-    void countLevel() { luckySpin->setPlayCount(luckySpin->PlayCount() + 1); }
+    void countLevel() { luckySpin->setPlayCount(luckySpin->playCount() + 1); }
 
 private:
     void onCreate() override;
 
-    void OnSpinComplete(const WheelPiece& piece);
+    void onSpinComplete(const WheelPiece& piece);
     WheelPiece storedPiece() const;
     void hold(const WheelPiece& piece);
 };

@@ -18,12 +18,12 @@ constexpr std::int64_t kFreeTurnGapMillis = 5 * 60 * 1000;
 
 }  // namespace
 
-void LuckySpin::Initialize() {
-    MyUI::Instance->counters->showWith(object());
-    spinWithAD->onClick.add(this, &LuckySpin::SpinWithAD);
-    spinWithMedal->onClick.add(this, &LuckySpin::SpinWithMedal);
+void LuckySpin::initialize() {
+    ShellUi::Instance->counters->showWith(object());
+    spinWithAD->onClick.add(this, &LuckySpin::onSpinWithAd);
+    spinWithMedal->onClick.add(this, &LuckySpin::onSpinWithMedal);
     spinFree->onClick.add(this, &LuckySpin::Spin);
-    const bool isFree = PlayCount() % 2 != 0;
+    const bool isFree = playCount() % 2 != 0;
     offer(!isFree, !isFree, isFree);
 
     const int count = std::ssize(wheelPieces);
@@ -43,22 +43,22 @@ void LuckySpin::offer(bool medal, bool advertisement, bool free) {
     spinFree->object().setActive(free);
 }
 
-void LuckySpin::Active() {
-    MyUI::Instance->matchHeightOnTablet(true);
+void LuckySpin::activate() {
+    ShellUi::Instance->matchHeightOnTablet(true);
     object().setActive(true);
 }
 
-void LuckySpin::Deactive() {
-    MyUI::Instance->matchHeightOnTablet(false);
+void LuckySpin::deactivate() {
+    ShellUi::Instance->matchHeightOnTablet(false);
     object().setActive(false);
 }
 
 void LuckySpin::onEnable() {
-    MainMenu::SetActiveNative(false);
+    MainMenu::setActiveNative(false);
 }
 
 void LuckySpin::onDisable() {
-    MainMenu::SetActiveNative(true);
+    MainMenu::setActiveNative(true);
 }
 
 void LuckySpin::Spin() {
@@ -80,20 +80,20 @@ void LuckySpin::Spin() {
         .onComplete({this, finish});
 }
 
-void LuckySpin::SpinWithMedal() {
-    if (isSpinning || PrefsUtils::Medal.get() < kMedalPrice) return;
-    MyUI::Instance->AddMedal(-kMedalPrice);
+void LuckySpin::onSpinWithMedal() {
+    if (isSpinning || ShellSettings::Medal.get() < kMedalPrice) return;
+    ShellUi::Instance->addMedal(-kMedalPrice);
     Spin();
 }
 
-void LuckySpin::SpinWithAD() {
+void LuckySpin::onSpinWithAd() {
     if (isSpinning) return;
-    const auto reward = [this](AD_State state) {
+    const auto reward = [this](AdState state) {
         if (state != AD_REWARD_OK) return;
-        MyUI::Instance->AddMedal(1);
+        ShellUi::Instance->addMedal(1);
         Spin();
     };
-    AdsHelper::Instance->showGift("Booster", GameMaster::kNoLevel, {this, reward});
+    AdsHelper::Instance->showGift("Booster", GameHost::kNoLevel, {this, reward});
 }
 
 void LuckySpin::onFrame() {
@@ -110,7 +110,7 @@ int LuckySpin::secondsUntilFree() const {
     return std::clamp<std::int64_t>(*due / 1000 - Time::unixMillis() / 1000, 0, std::numeric_limits<int>::max());
 }
 
-int LuckySpin::PlayCount() const {
+int LuckySpin::playCount() const {
     return Settings::getInt(playCountKey());
 }
 

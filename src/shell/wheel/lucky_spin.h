@@ -32,17 +32,17 @@ public:
     float pieceAngle = 0;
 
     /// Builds the pieces and offers the ways to pay. Its BoosterPanel calls it, once.
-    virtual void Initialize();
-    void Active();
-    void Deactive();
+    virtual void initialize();
+    void activate();
+    void deactivate();
 
     /// All three do nothing during a turn.
     void Spin();
-    void SpinWithMedal();
-    void SpinWithAD();
+    void onSpinWithMedal();
+    void onSpinWithAd();
 
     /// The levels that the wheel's game has ended. The turn is free while it is odd.
-    int PlayCount() const;
+    int playCount() const;
     void setPlayCount(int count);
     /// Local time, as "12/31/2026 23:59:59"; empty before the first turn.
     std::string nextTimeFree() const;

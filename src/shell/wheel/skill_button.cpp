@@ -16,7 +16,7 @@ bool isAdvertisement(const Texture& picture) {
 
 }  // namespace
 
-void SkillButton::Active(const Sprite& sprite) {
+void SkillButton::activate(const Sprite& sprite) {
     icon->sprite = sprite;
     object().setActive(sprite && !isAdvertisement(*sprite));
 }

@@ -13,7 +13,7 @@ public:
     Ref<ui::Label> caption;
 
     /// Shows it with this picture. None, or one named "ads", hides it.
-    void Active(const Sprite& sprite);
+    void activate(const Sprite& sprite);
     /// Puts it in the middle of the screen, from where it slides to the right edge.
     void slideToEdge();
 };

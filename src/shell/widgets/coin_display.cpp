@@ -1,6 +1,6 @@
 #include "shell/widgets/coin_display.h"
 
-#include "foundation/util/sdk_util.h"
+#include "foundation/util/sdk_helpers.h"
 
 namespace funfair {
 namespace {
@@ -9,13 +9,13 @@ constexpr float kCountSeconds = 0.5f;
 
 }  // namespace
 
-void CoinDisplay::Show(int amount) {
-    coinText->text = SdkUtil::convertMoneyToString(amount);
+void CoinDisplay::show(int amount) {
+    coinText->text = SdkHelpers::convertMoneyToString(amount);
 }
 
-void CoinDisplay::SetCoinText(int start, int end, float delay) {
+void CoinDisplay::setCoinText(int start, int end, float delay) {
     tween_.complete();
-    tween_ = tween::value(this, start, end, kCountSeconds, [this](int amount) { Show(amount); }).delay(delay);
+    tween_ = tween::value(this, start, end, kCountSeconds, [this](int amount) { show(amount); }).delay(delay);
 }
 
 }  // namespace funfair

@@ -11,9 +11,9 @@ class CoinDisplay : public Component {
 public:
     Ref<ui::Label> coinText;
 
-    void Show(int amount);
+    void show(int amount);
     /// Finishes a count under way, then counts from `start` to `end` in half a second, after `delay`.
-    void SetCoinText(int start, int end, float delay);
+    void setCoinText(int start, int end, float delay);
 
 private:
     Tween tween_;

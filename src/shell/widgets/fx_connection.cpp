@@ -12,32 +12,32 @@ constexpr float kFx4Rise = 1.5f;
 
 }  // namespace
 
-void FXConnection::onFirstFrame() {
-    firstPos = object().child(0).localPosition();
+void FxConnection::onFirstFrame() {
+    firstPosition = object().child(0).localPosition();
 }
 
-void FXConnection::ResetFx() {
-    for (const auto& child : object().children()) child->setLocalPosition(firstPos);
+void FxConnection::resetFx() {
+    for (const auto& child : object().children()) child->setLocalPosition(firstPosition);
 }
 
-Vec3 FXConnection::scatter() const {
+Vec3 FxConnection::scatter() const {
     return {Random::range(-maxDistance, maxDistance), Random::range(-maxDistance, maxDistance), 0};
 }
 
-void FXConnection::PlayFx1(Vec3 point) {
+void FxConnection::playFx1(Vec3 point) {
     object().setPosition(point);
-    ResetFx();
+    resetFx();
     const auto icons = object().children();
     for (int i = 0; i < std::ssize(icons); ++i) {
-        tween::move(*icons[i], endPos->position(), moveTime).delay(0.09f * i).ease(kEase);
+        tween::move(*icons[i], endPosition->position(), moveTime).delay(0.09f * i).ease(kEase);
     }
 }
 
-Object& FXConnection::copyGroup() {
+Object& FxConnection::copyGroup() {
     return object().addChild("Flight");
 }
 
-void FXConnection::PlayFx3(Vec3 point, std::function<void()> /*callback*/) {
+void FxConnection::playFx3(Vec3 point, std::function<void()> /*callback*/) {
     Object& group = copyGroup();
     after(kFx3Life, [flight = Ref<Object>(&group)] {
         if (flight) flight->destroy();
@@ -48,31 +48,31 @@ void FXConnection::PlayFx3(Vec3 point, std::function<void()> /*callback*/) {
             .delay(0.025f * i)
             .ease(kEase)
             .onComplete({&coin, [this, &coin] {
-                             if (!endPos) return;
-                             tween::move(coin, endPos->position(), moveTime + 0.2f)
+                             if (!endPosition) return;
+                             tween::move(coin, endPosition->position(), moveTime + 0.2f)
                                  .delay(moveUpDelayTime)
                                  .ease(kEase)
-                                 .onComplete({&coin, [this, &coin] { IconScale(coin); }});
+                                 .onComplete({&coin, [this, &coin] { iconScale(coin); }});
                          }});
     }
-    after(1.5f, [this] { CallSound(); });
+    after(1.5f, [this] { callSound(); });
 }
 
-void FXConnection::PlayFX4(Vec3 point, int amount) {
+void FxConnection::playFX4(Vec3 point, int amount) {
     Object& group = copyGroup();
     bool first = true;
     for (int i = 0; i < amount; ++i) {
         Object& coin = instantiate(this->coin, group, {.position = point + Vec3(0, kFx4Rise, 0)});
-        auto arrive = tween::move(coin, endPos->position(), moveTime).delay(0.05f * i).ease(kEase);
+        auto arrive = tween::move(coin, endPosition->position(), moveTime).delay(0.05f * i).ease(kEase);
         if (!std::exchange(first, false)) continue;
         arrive.onComplete({&group, [this, &group] {
-                               IconScale(*endPos);
+                               iconScale(*endPosition);
                                group.destroy();
                            }});
     }
 }
 
-void FXConnection::IconScale(Object& target) {
+void FxConnection::iconScale(Object& target) {
     target.setLocalScale(1);
     tween::scale(target, 1.5f, 0.12f).onComplete({&target, [&target] { tween::scale(target, 1, 0.1f); }});
 }

@@ -11,11 +11,11 @@ constexpr int kTopScore = 5;
 
 void Rating::onCreate() {
     closeBtn->onClick.add(this, [this] { object().setActive(false); });
-    rateBtn->onClick.add(this, &Rating::RateNow);
+    rateButton->onClick.add(this, &Rating::rateNow);
     for (int i = 0; i < std::ssize(starBtns); ++i) starBtns[i]->onClick.add(this, [this, i] { Rate(i + 1); });
 }
 
-void Rating::Show() {
+void Rating::show() {
     if (isRated.get() != 0) return;
     object().setActive(true);
     Rate(kTopScore);
@@ -26,7 +26,7 @@ void Rating::Rate(int star) {
     for (int i = 0; i < std::ssize(starBtns); ++i) starBtns[i]->object().child(0).setActive(i < score);
 }
 
-void Rating::RateNow() {
+void Rating::rateNow() {
     isRated.set(1);
     GameHelper::rate();
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 #include "prelude/prelude.h"
 
 namespace funfair {
@@ -15,13 +15,13 @@ public:
 
     /// The first child of each is its lit star.
     std::vector<Ref<ui::Button>> starBtns;
-    Ref<ui::Button> closeBtn, rateBtn;
+    Ref<ui::Button> closeBtn, rateButton;
     int score = 0;
 
     /// Does nothing once the player has rated the game.
-    void Show();
+    void show();
     void Rate(int star);
-    void RateNow();
+    void rateNow();
 
 private:
     void onCreate() override;

@@ -12,37 +12,37 @@ constexpr float kConfirmDelay = 3;
 }  // namespace
 
 void StartQuest::onCreate() {
-    preBtn->onClick.add(this, &StartQuest::PreClick);
-    nextBtn->onClick.add(this, &StartQuest::NextClick);
-    confirmBtn->onClick.add(this, &StartQuest::ClosePopup);
+    preButton->onClick.add(this, &StartQuest::preClick);
+    nextBtn->onClick.add(this, &StartQuest::nextClick);
+    confirmButton->onClick.add(this, &StartQuest::closePopup);
     maxValue = Time::local().year;
     minValue = maxValue - kOldestAge;
-    pick(currValue);
-    currYearTxt->text = "- - - -";
+    pick(currentValue);
+    currentYearText->text = "- - - -";
 }
 
-void StartQuest::SetActive() {
+void StartQuest::setActive() {
     object().setActive(true);
-    confirmBtn->object().setActive(false);
-    after(kConfirmDelay, [this] { confirmBtn->object().setActive(true); });
-    after(kOpenSeconds, [this] { ClosePopup(); });
+    confirmButton->object().setActive(false);
+    after(kConfirmDelay, [this] { confirmButton->object().setActive(true); });
+    after(kOpenSeconds, [this] { closePopup(); });
 }
 
 void StartQuest::pick(int year) {
-    currValue = std::clamp(year, minValue, maxValue);
-    preYearTxt->text = std::to_string(currValue - 1);
-    currYearTxt->text = std::to_string(currValue);
-    nextYearTxt->text = std::to_string(currValue + 1);
+    currentValue = std::clamp(year, minValue, maxValue);
+    preYearText->text = std::to_string(currentValue - 1);
+    currentYearText->text = std::to_string(currentValue);
+    nextYearText->text = std::to_string(currentValue + 1);
 }
 
-void StartQuest::ClosePopup() {
+void StartQuest::closePopup() {
     cancelCalls();
     object().setActive(false);
     object().destroy();
 }
 
 void StartQuest::onDestroy() {
-    if (AdsHelper::Instance) AdsHelper::Instance->freeNative(nativeAdObj);
+    if (AdsHelper::Instance) AdsHelper::Instance->freeNative(nativeAdObject);
 }
 
 }  // namespace funfair

@@ -14,17 +14,17 @@ public:
 
     int minValue = 0;
     int maxValue = 0;
-    int currValue = 2000;
-    Ref<ui::Button> preBtn, nextBtn, confirmBtn;
-    Ref<ui::Label> preYearTxt, currYearTxt, nextYearTxt;
-    Ref<AdsNativeObject> nativeAdObj;
+    int currentValue = 2000;
+    Ref<ui::Button> preButton, nextBtn, confirmButton;
+    Ref<ui::Label> preYearText, currentYearText, nextYearText;
+    Ref<AdsNativeObject> nativeAdObject;
 
     /// Shows it for 15 seconds at most, the first 3 of them without the button that confirms.
-    void SetActive();
-    void PreClick() { pick(currValue - 1); }
-    void NextClick() { pick(currValue + 1); }
+    void setActive();
+    void preClick() { pick(currentValue - 1); }
+    void nextClick() { pick(currentValue + 1); }
     /// Destroys it.
-    void ClosePopup();
+    void closePopup();
 
 private:
     void onCreate() override;

@@ -17,10 +17,10 @@ bool isFingerDown() {
 
 }  // namespace
 
-void swipe::WhichBtnClicked(const ui::Button& button) {
-    btnNumber = button.object().siblingIndex();
+void swipe::whichButtonClicked(const ui::Button& button) {
+    buttonNumber = button.object().siblingIndex();
     time = 0;
-    scroll_pos = positionOf(btnNumber);
+    scroll_pos = positionOf(buttonNumber);
     runIt = true;
 }
 
@@ -42,7 +42,7 @@ void swipe::approach(int child, float share) {
 void swipe::onFrame() {
     if (object().childCount() < 2) return;
     if (runIt) {
-        if (nearestChild()) approach(btnNumber, Time::delta());
+        if (nearestChild()) approach(buttonNumber, Time::delta());
         time += Time::delta();
         runIt = time <= kGlideSeconds;
     }

@@ -15,7 +15,7 @@ public:
     Ref<ui::ScrollView> scrollbar;
 
     /// Glides to the child that has the same place among its siblings as this button.
-    void WhichBtnClicked(const ui::Button& button);
+    void whichButtonClicked(const ui::Button& button);
 
 private:
     void onFrame() override;
@@ -26,10 +26,10 @@ private:
     void approach(int child, float share);
 
     float scroll_pos = 0;
-    /// Whether it is gliding to `btnNumber`, and for how many seconds it has.
+    /// Whether it is gliding to `buttonNumber`, and for how many seconds it has.
     bool runIt = false;
     float time = 0;
-    int btnNumber = 0;
+    int buttonNumber = 0;
 };
 
 }  // namespace funfair

@@ -37,12 +37,12 @@ private:
 class BridgeTest : public WorldTest {
 protected:
     BridgeTest() {
-        Object::create("Queue").add<AdsProcessCB>();
+        Object::create("Queue").add<MainThreadQueue>();
         for (const std::string_view name : {kJavaPlayerClass,
-                                            {AdmobProxy::AdsAdmobMyName},
-                                            {AdsMyTargetAndroid::AdsMyTargetName},
-                                            {AdsMaxMyAndroid::AdsMaxMyName},
-                                            {Android::MyAdsFb::MyAdsFbName}}) {
+                                            {AdmobProxy::adsAdmobMyName},
+                                            {AdsMyTargetAndroid::adsMyTargetName},
+                                            {AdsMaxMyAndroid::adsMaxMyName},
+                                            {Android::MyAdsFb::myAdsFbName}}) {
             JavaClass::provide(std::make_shared<AnyClass>(name, listeners));
         }
     }
@@ -132,11 +132,11 @@ TEST_F(BridgeTest, EachProxyRoutesOnlyItsOwnTypesAndAClickGoesFirst) {
     add<AdsAdmobMyLowBridge>();
     const AdsMaxMyAndroid max;
     for (BridgeEvents* events : {&AdsAdmobMyBridge::events, &AdsAdmobMyLowBridge::events, &AdsMaxMyBridge::events}) {
-        note(events->onOpenAd.Showed, "open");
+        note(events->onOpenAd.showed, "open");
         note(events->onReward.Reward, "reward");
         note(events->onInterstitial.Reward, "never");
-        note(events->onBN.FailedToShow, "never");
-        note(events->onNativeFull.FailedToShow, "failed ");
+        note(events->onBN.failedToShow, "never");
+        note(events->onNativeFull.failedToShow, "failed ");
         note(events->onNativeFull.Click, "click");
     }
     const std::vector<std::string> expected[] = {
@@ -161,10 +161,10 @@ TEST_F(BridgeTest, AnEventNeedsASubscriberWhenItComesAndGoesToThoseOfTheRaise) {
     listeners[0].call("onFullLoadFail", "unheard");
     {
         Subscriptions leaving;
-        leaving.add(events.LoadFail, [](const AdReport&) { FAIL(); });
+        leaving.add(events.loadFail, [](const AdReport&) { FAIL(); });
         listeners[0].call("onFullLoadFail", "one");
     }
-    note(events.LoadFail, "");
+    note(events.loadFail, "");
     note(events.Paid, "never");
     bridge.onMessage("iOSCBonFullLoadFail", "two");
     bridge.onMessage("iOSCBFullPaid", "1;USD;5");
@@ -185,13 +185,13 @@ TEST_F(BridgeTest, ASecondCopyIsInertAndOneWithoutItsPluginDoesNothing) {
 
 TEST_F(BridgeTest, TheDormantPathsPassAnswersOn) {
     MyAdsOpenBridge& open = add<MyAdsOpenBridge>();
-    note(MyAdsOpenBridge::events.onOpenAd.LoadFail, "");
+    note(MyAdsOpenBridge::events.onOpenAd.loadFail, "");
     open.load("1234", false);
     open.load("12345", false);
     MyAdsOpenAndroid().onLoadFail("from the proxy");
 
     Android::MyAdsFb native;
-    native.HandleOnNativeLoadFail.subscribe(this,
+    native.handleOnNativeLoadFail.subscribe(this,
                                             [&](auto* sender) { heard.push_back(sender == &native ? "fb" : ""); });
     listeners[0].call("onNativeLoadFail", "why");
 

@@ -1,8 +1,8 @@
 #include "ads/game_ads_helper_bridge.h"
-#include "ads/ingame/billboards/ad_my_helper.h"
 #include "ads/ingame/billboards/ad_test_helper.h"
 #include "ads/ingame/billboards/bidstack_helper.h"
 #include "ads/ingame/billboards/google_helper.h"
+#include "ads/ingame/billboards/house_billboards.h"
 #include "ads/ingame/content/hoarding.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
@@ -27,7 +27,7 @@ class Billboards : public InGameTest {
 protected:
     static Ref<Billboard> place(Vec3 at = Vec3(0), Ref<Object> target = {}, int look = kLookNever,
                                 bool climbs = false) {
-        return AdCanvasHelper::GenAd(Size6x5, "Test", at, false, Vec3(0), target, look, climbs).as<Billboard>();
+        return AdCanvasHelper::genAd(Size6x5, "Test", at, false, Vec3(0), target, look, climbs).as<Billboard>();
     }
 
     /// For each request, the type that served it, with "v" for a video; or "-".
@@ -42,23 +42,23 @@ protected:
     }
 
     static bool shows(Ref<Billboard> board) { return board->listAdInfo[0].mesh->isActiveAndEnabled(); }
-    static bool isFramed(Ref<Billboard> board) { return board->listObBoard[0]->isActiveInTree(); }
+    static bool isFramed(Ref<Billboard> board) { return board->listObjectBoard[0]->isActiveInTree(); }
     static Sprite pictureOf(Ref<Billboard> board) { return board->listAdInfo[0].mesh->shownMaterial().texture; }
     static bool allowsOpenAd() { return GameHelper::Instance->isAlowShowOpen; }
 
     /// A board of the provider that takes taps, in the middle of the screen and 10 away.
     void standBeforeBoard() {
-        AdCanvasHelper::OnChangeCamera(Object::create("Camera", {.at = {0, 2.3f, -10}}).add<Camera>());
+        AdCanvasHelper::onChangeCamera(Object::create("Camera", {.at = {0, 2.3f, -10}}).add<Camera>());
         place();
-        AdCanvasHelper::InitClick(true, 100, "");
+        AdCanvasHelper::initClick(true, 100, "");
         runFrames(2);
     }
 
     template <class Board, class Provider, class... Args>
     static Provider& addProvider(AdCanvasHelper& service, Args... args) {
         auto& provider = service.object().addChild("Provider").add<Provider>(args...);
-        provider.AdsPrefabs = {[](Object& root) { buildHoarding(root.add<Board>(), Size6x5); }};
-        service.listAdRes.push_back(provider);
+        provider.adsPrefabs = {[](Object& root) { buildHoarding(root.add<Board>(), Size6x5); }};
+        service.listAdResource.push_back(provider);
         return provider;
     }
 
@@ -68,15 +68,15 @@ protected:
         service.textureDefault = Texture::forCamera(1, 1);
         addProvider<GoogleObject, GoogleHelper>(service);
         addProvider<AdTestObject, AdTestHelper>(service, AdCanvasType::GadsMe);
-        addProvider<AdMyObject, AdMyHelper>(service);
+        addProvider<AdMyObject, HouseBillboards>(service);
         addProvider<BidstackObject, BidstackHelper>(service);
     }
 };
 
 TEST_F(Billboards, TheFacadesDoNothingWithoutTheirServices) {
-    AdCanvasHelper::FreeAll();
-    AdCanvasHelper::OnChangeCamera({});
-    AdCanvasHelper::InitClick(true, 100, "");
+    AdCanvasHelper::freeAll();
+    AdCanvasHelper::onChangeCamera({});
+    AdCanvasHelper::initClick(true, 100, "");
     AdAudioHelper::show({}, {});
     AdAudioHelper::hide();
     AdAudioHelper::close();
@@ -110,7 +110,7 @@ TEST_F(Billboards, AFullProviderPassesTheRequestOnAndFreedBoardsAreUsedAgain) {
 
     Object& service = AdCanvasHelper::Instance->object();
     const std::size_t made = service.getAllInChildren<Billboard>(Search::IncludeInactive).size();
-    AdCanvasHelper::FreeAll();
+    AdCanvasHelper::freeAll();
     EXPECT_THAT(service.getAllInChildren<Billboard>(), IsEmpty());
     EXPECT_THAT(serve(20), Not(HasSubstr("-")));
     EXPECT_EQ(service.getAllInChildren<Billboard>(Search::IncludeInactive).size(), made);
@@ -124,7 +124,7 @@ TEST_F(Billboards, ALeftGameTakesItsBoardsAndTheProvidersKeepOneOfEachSize) {
     std::vector<std::size_t> left;
     for (int visit = 0; visit < 4; ++visit) {
         EXPECT_THAT(serve(4), Not(HasSubstr("-")));
-        AdCanvasHelper::Clear();
+        AdCanvasHelper::clear();
         runFrames();
         left.push_back(boards());
     }
@@ -148,10 +148,10 @@ TEST_F(Billboards, ShowOnceFilledAndAFilledOneIsUsedFirst) {
         EXPECT_FALSE(physics::raycast({{20, 2, -5}})) << "an unseen board stops no ray";
 
         filled->object().setLocalScale(3);
-        AdCanvasHelper::FreeAd(empty);
-        AdCanvasHelper::FreeAd(filled);
-        AdCanvasHelper::FreeAd(filled);
-        EXPECT_EQ(AdCanvasHelper::GenAd(Size6x5, "Bare", Vec3(0), true), filled);
+        AdCanvasHelper::freeAd(empty);
+        AdCanvasHelper::freeAd(filled);
+        AdCanvasHelper::freeAd(filled);
+        EXPECT_EQ(AdCanvasHelper::genAd(Size6x5, "Bare", Vec3(0), true), filled);
         EXPECT_TRUE(shows(filled));
         EXPECT_EQ(filled->object().localScale(), Vec3(1));
         runFrames(2);
@@ -211,18 +211,18 @@ TEST_F(Billboards, OnlyAShortStillUncoveredTapIsAClick) {
     EXPECT_TRUE(clicks());
     EXPECT_FALSE(clicks({0, 11}));
     EXPECT_FALSE(clicks({}, 2.1));
-    AdCanvasHelper::InitClick(true, 5, "");
+    AdCanvasHelper::initClick(true, 5, "");
     EXPECT_FALSE(clicks()) << "beyond the ray";
 
     ui::touchArea(ui::canvas(Object::create("Screen"), "Canvas"), "Joystick");
-    AdCanvasHelper::InitClick(true, 100, "");
+    AdCanvasHelper::initClick(true, 100, "");
     EXPECT_FALSE(clicks());
-    AdCanvasHelper::InitClick(true, 100, "Joystick");
+    AdCanvasHelper::initClick(true, 100, "Joystick");
     EXPECT_TRUE(clicks());
-    AdCanvasHelper::InitClick(false, 100, "Joystick");
+    AdCanvasHelper::initClick(false, 100, "Joystick");
     EXPECT_FALSE(clicks());
     Settings::setInt("cf_adcanvas_click", 0);
-    AdCanvasHelper::InitClick(true, 100, "Joystick");
+    AdCanvasHelper::initClick(true, 100, "Joystick");
     EXPECT_FALSE(clicks());
 }
 
@@ -258,9 +258,9 @@ TEST_F(Billboards, ConsentReachesTheClientsIfItIsLongEnough) {
     EXPECT_THAT(callsTo("gadsme", "setConsent"), ElementsAre(R"(["01234567890"])"));
     EXPECT_THAT(callsTo("adverty", "start"), ElementsAre(R"(["01234567890"])"));
 
-    GameAdsHelperBridge::CBRequestGDPR(1, "agreed");
-    GameAdsHelperBridge::CBRequestGDPR(1, "short");
-    GameAdsHelperBridge::CBRequestGDPR(0, "a description");
+    GameAdsHelperBridge::callbackRequestGDPR(1, "agreed");
+    GameAdsHelperBridge::callbackRequestGDPR(1, "short");
+    GameAdsHelperBridge::callbackRequestGDPR(0, "a description");
     EXPECT_EQ(Settings::getString("mem_iab_tcv2", ""), "agreed");
     EXPECT_THAT(callsTo("gadsme", "setConsent"), ElementsAre(R"(["agreed"])"));
     EXPECT_THAT(callsTo("adverty", "replaceUserData"), ElementsAre(R"(["agreed"])"));
@@ -308,20 +308,20 @@ TEST_F(Billboards, DormantProvidersCostAnAttemptAndTheTestProviderShowsAtOnce) {
     const Ref<Billboard> board = place();
     EXPECT_TRUE(shows(board));
     EXPECT_EQ(pictureOf(board), AdCanvasHelper::Instance->textureDefault);
-    EXPECT_FALSE(AdCanvasHelper::GenAd(Size6x5, "Test", Vec3(0), false, Vec3(0), {}, kLookNever, false, 0));
+    EXPECT_FALSE(AdCanvasHelper::genAd(Size6x5, "Test", Vec3(0), false, Vec3(0), {}, kLookNever, false, 0));
 }
 
 TEST_F(Billboards, DormantProvidersKeepTheirOwnRules) {
     launch({{"mem_list_immirsive", "a;b#c"}, {"cf_adcanvas_click", 1}}, buildOthers);
     GoogleHelper& google = *GoogleHelper::Instance;
     EXPECT_THAT(google.listIds, ElementsAre(FieldsAre(ElementsAre("a", "b")), FieldsAre(ElementsAre("c"))));
-    EXPECT_EQ(google.getAdsWithType({.type = Size32x5})->stateLoockat, kLookAlways);
+    EXPECT_EQ(google.getAdsWithType({.type = Size32x5})->stateLookAt, kLookAlways);
     EXPECT_FALSE(google.getAdsWithType({}));
     google.onclickGoogle();
     EXPECT_TRUE(allowsOpenAd());
 
-    AdMyHelper& house = *AdMyHelper::Instance;
-    AdCanvasHelper::OnChangeCamera(Object::create("Camera").add<Camera>());
+    HouseBillboards& house = *HouseBillboards::Instance;
+    AdCanvasHelper::onChangeCamera(Object::create("Camera").add<Camera>());
     EXPECT_FALSE(house.getAdsWithType({.pos = {0, 0, -10}}));
     EXPECT_EQ(house.getAdsWithType({.pos = {0, 0, 10}})->object().position(), Vec3(0, 7, 10));
     Settings::setInt("cf_adcanvas_click", 16);
@@ -358,8 +358,8 @@ TEST_F(Billboards, RemoteConfigurationTakesEffectAtOnce) {
     runSeconds(5);
     EXPECT_EQ(serve(3), "1v11v");
     EXPECT_TRUE(AdCanvasHelper::Instance->getVTDefault(Size6x5, {}));
-    EXPECT_THAT(AdAudioHelper::Instance->ListTypeAdUse, ElementsAre(1, 1));
-    EXPECT_EQ(AdAudioHelper::Instance->CfCountShowAudioMob, 7);
+    EXPECT_THAT(AdAudioHelper::Instance->listTypeAdUse, ElementsAre(1, 1));
+    EXPECT_EQ(AdAudioHelper::Instance->configCountShowAudioMob, 7);
 }
 
 TEST_F(Billboards, GoWhenAdvertisementsAreWithdrawn) {

@@ -9,16 +9,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr auto kPortrait = App_Open_ad_Orien::Orien_Portraid;
+constexpr auto kPortrait = AppOpenAdOrientation::Orien_Portraid;
 
 class BannersTest : public NetworksTest {
 protected:
-    void showBanner(AD_BANNER_POS pos = AD_BANNER_POS::BOTTOM, int width = -2) {
+    void showBanner(BannerPosition pos = BannerPosition::BOTTOM, int width = -2) {
         ads->showBanner("home", pos, kPortrait, false, width);
         runSeconds(0.5);
     }
     void showCollapsible(int flagShow) {
-        ads->showBannerCollapse("home", "home", AD_BANNER_POS::BOTTOM, kPortrait, -2, 0, flagShow);
+        ads->showBannerCollapse("home", "home", BannerPosition::BOTTOM, kPortrait, -2, 0, flagShow);
         runSeconds(0.5);
     }
 };
@@ -40,7 +40,7 @@ TEST_F(BannersTest, OneThatIsHiddenDuringItsWalkStaysHidden) {
     for (const int id : {0, 3, 8}) {
         SCOPED_TRACE(id);
         launch("", {{"cf_step_banner", fmt::format("cir:{}", id)}});
-        ads->showBanner("home", AD_BANNER_POS::BOTTOM, kPortrait, false, -2);
+        ads->showBanner("home", BannerPosition::BOTTOM, kPortrait, false, -2);
         ads->hideBanner();
         serve(R"("banner": "fill")");
         runSeconds(3);
@@ -117,7 +117,7 @@ TEST_F(BannersTest, TheCollapsibleGivesWayToTheNormalBannerUnlessItWasHidden) {
 
 TEST_F(BannersTest, TheRectangleShowsOnceItHasLoaded) {
     launch(R"("rectangle": "fill")");
-    ads->showBannerRect("end", AD_BANNER_POS::CENTER, 300, 0, 0, 1);
+    ads->showBannerRect("end", BannerPosition::CENTER, 300, 0, 0, 1);
     runSeconds(0.5);
     EXPECT_TRUE(isOnScreen("admob - rectangle"));
     EXPECT_THAT(takeEvents("show_ads_bn"), Contains("show_ads_bn_rect_0"));
@@ -127,10 +127,10 @@ TEST_F(BannersTest, TheRectangleShowsOnceItHasLoaded) {
 
 TEST_F(BannersTest, IronSourceReloadsToMoveAndKeepsItsLastSize) {
     launch(R"("banner": "fill")", {{"cf_step_banner", "cir:3"}});
-    showBanner(AD_BANNER_POS::BOTTOM, 300);
-    showBanner(AD_BANNER_POS::BOTTOM, 300);
-    showBanner(AD_BANNER_POS::TOP, 0);
-    showBanner(AD_BANNER_POS::CENTER, -2);
+    showBanner(BannerPosition::BOTTOM, 300);
+    showBanner(BannerPosition::BOTTOM, 300);
+    showBanner(BannerPosition::TOP, 0);
+    showBanner(BannerPosition::CENTER, -2);
     EXPECT_THAT(
         takeNetworkCalls("ironsource", "loadBanner"),
         ElementsAre("loadBanner 300 50 false bottom", "loadBanner 300 50 false top", "loadBanner 411 60 true bottom"));

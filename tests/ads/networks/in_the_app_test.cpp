@@ -18,8 +18,8 @@ protected:
 TEST_F(NetworksInTheApp, TheDefaultDeviceServesTheFirstRewardedTapAndTheNext) {
     play("boot; wait 3.5");
     for (int tap = 0; tap < 2; ++tap) {
-        std::vector<AD_State> heard;
-        const auto listener = AdCallBack::unowned([&](AD_State state) { heard.push_back(state); });
+        std::vector<AdState> heard;
+        const auto listener = AdCallback::unowned([&](AdState state) { heard.push_back(state); });
         ASSERT_EQ(AdsHelper::Instance->showGift("prize", 1, listener), AdsHelper::kGiftStarted);
         play("wait 1");
         EXPECT_THAT(controls(), ElementsAre("ad_close"));
@@ -39,13 +39,13 @@ TEST_F(NetworksInTheApp, ADeviceThatFillsEverythingShowsEachFormat) {
     see("banner");
 
     // The rest are asked for here, since where the screens ask for them depends on the games and on progress.
-    auto& slot = nativeSlot(ui::canvas(Object::create("Slot"), "Canvas", {.order = 50}), E_PlacementNative::nt_main,
-                            ui::centre());
+    auto& slot =
+        nativeSlot(ui::canvas(Object::create("Slot"), "Canvas", {.order = 50}), NativePlacement::nt_main, ui::centre());
     play("wait 0.5");
     see("native");
     slot.object().destroy();
     AdsHelper& ads = *AdsHelper::Instance;
-    ads.showBannerRect("end", AD_BANNER_POS::CENTER, 300, 0, 0, 1);
+    ads.showBannerRect("end", BannerPosition::CENTER, 300, 0, 0, 1);
     play("wait 0.5");
     see("rectangle");
     ads.hideBannerRect();

@@ -33,10 +33,10 @@ TEST_F(IronStartTest, PrivacyIsSetBeforeTheStart) {
 TEST_F(IronStartTest, TheConsentTextDecidesAndIsRemembered) {
     Device::describeFromText(R"({"consent": null})");
     launch("");
-    GameAdsHelperBridge::CBRequestGDPR(0, "the form is up");
+    GameAdsHelperBridge::callbackRequestGDPR(0, "the form is up");
     EXPECT_THAT(takeNetworkCalls("ironsource", "start"), IsEmpty());
     for (const auto& [text, stored] : {std::pair{"12345", 0}, {"123456", 1}}) {
-        GameAdsHelperBridge::CBRequestGDPR(1, text);
+        GameAdsHelperBridge::callbackRequestGDPR(1, text);
         EXPECT_EQ(Settings::getInt("mem_ss_consent_ir", -1), stored);
     }
     EXPECT_THAT(takeNetworkCalls("ironsource", "start"), SizeIs(1));
@@ -71,9 +71,9 @@ TEST_F(IronStartTest, ALateInitAdsDoesNotStartItAgain) {
     iron.advhelper = ads;
     takeEntries("call");
 
-    GameAdsHelperBridge::CBRequestGDPR(1, "consent");
+    GameAdsHelperBridge::callbackRequestGDPR(1, "consent");
     runSeconds(2);
-    iron.InitAds();
+    iron.initAds();
     runSeconds(1);
     EXPECT_THAT(takeNetworkCalls("ironsource", "start"), SizeIs(1));
     ASSERT_TRUE(iron.showGift("gift_a", 0, {}));

@@ -18,18 +18,18 @@ protected:
 
     /// "0: A B *", where the number is the high priority and "*" a built-in unit.
     template <class T>
-    static std::string ladder(const Placements<T>& dic, std::string_view name) {
-        const T* adpl = findPlacement(dic, name);
+    static std::string ladder(const Placements<T>& dictionary, std::string_view name) {
+        const T* adpl = findPlacement(dictionary, name);
         if (!adpl) return "none";
-        std::string text = fmt::format("{}:", adpl->adECPM.idxHighPriority);
-        for (const AdECPMItem& rung : adpl->adECPM.list) {
+        std::string text = fmt::format("{}:", adpl->adECPM.indexHighPriority);
+        for (const AdEcpmItem& rung : adpl->adECPM.list) {
             text += rung.adsId.starts_with(unit("")) ? " " + rung.adsId.substr(unit("").size()) : " *";
         }
         return text;
     }
 
     void configureFull(std::string_view text) {
-        ads->currConfig.adCfPlacementFull = withUnits(text);
+        ads->currentConfig.adConfigPlacementFull = withUnits(text);
         ads->configWithRegion(true);
     }
 };
@@ -40,30 +40,30 @@ TEST_F(LadderTest, AdmobMergesItsTextsWithTheBuiltInUnits) {
                 {"cf_placement_ntfull", withUnits("full_default,0,$B")},
                 {"cf_placement_gift", withUnits("gift_one,0,$A#gift_two,high,$B")},
                 {"mem_cf_ntfull_lic", "40,x,1,2,3"}});
-    EXPECT_EQ(ladder(admob().dicPLFull, "full_Retry"), "1: A B");
-    EXPECT_EQ(ladder(admob().dicPLFull, "full_default"), "-1: C *");
-    EXPECT_EQ(ladder(admob().dicPLFull, "full_2_default"), "none");
-    EXPECT_EQ(ladder(admob().dicPLNative, "nt_home_more"), "0: A");
-    EXPECT_EQ(ladder(admob().dicPLNative, "nt_default_more"), "-1: *");
-    EXPECT_EQ(ladder(admob().dicPLNtFull, "full_2_default"), "-1: B *");
+    EXPECT_EQ(ladder(admob().dictionaryPlacementFull, "full_Retry"), "1: A B");
+    EXPECT_EQ(ladder(admob().dictionaryPlacementFull, "full_default"), "-1: C *");
+    EXPECT_EQ(ladder(admob().dictionaryPlacementFull, "full_2_default"), "none");
+    EXPECT_EQ(ladder(admob().dictionaryPlacementNative, "nt_home_more"), "0: A");
+    EXPECT_EQ(ladder(admob().dictionaryPlacementNative, "nt_default_more"), "-1: *");
+    EXPECT_EQ(ladder(admob().dictionaryPlacementNtFull, "full_2_default"), "-1: B *");
     // A damaged entry ends its own format only.
-    EXPECT_THAT(admob().dicPLGift, SizeIs(1));
+    EXPECT_THAT(admob().dictionaryPlacementGift, SizeIs(1));
     EXPECT_THAT(takeWarnings(), testing::Contains(HasSubstr("initGift ex=")));
-    admob().setCfNtFull("1,2,3,4");
+    admob().setConfigNtFull("1,2,3,4");
     EXPECT_THAT(takeNetworkCalls("admob", "setCfNtFull"), ElementsAre("setCfNtFull 40 105 1 2 3"));
 
     // The changed name comes before one that has not changed.
     configureFull("full_Next,0,$B;$D#full_Retry,1,$A");
-    EXPECT_EQ(ladder(admob().dicPLFull, "full_Next"), "0: B D A");
+    EXPECT_EQ(ladder(admob().dictionaryPlacementFull, "full_Next"), "0: B D A");
 }
 
 TEST_F(LadderTest, TheLowFloorDerivesItsSecondPlacementUnlessThatIsConfigured) {
     launch("", {{"mem_ad_placement_low", withUnits("full_default;full_splash,0,$A#full_2_default,0,$B")}});
     AdsBase& low = adapter(network_id::kAdmobLow);
-    EXPECT_EQ(ladder(low.dicPLFull, "full_splash"), "0: A");
-    EXPECT_EQ(ladder(low.dicPLFull, "full_2_default"), "0: B");
+    EXPECT_EQ(ladder(low.dictionaryPlacementFull, "full_splash"), "0: A");
+    EXPECT_EQ(ladder(low.dictionaryPlacementFull, "full_2_default"), "0: B");
     low.initIdLow(withUnits("full_default,0,$C"));
-    EXPECT_EQ(ladder(low.dicPLFull, "full_2_default"), "-1: C A * B");
+    EXPECT_EQ(ladder(low.dictionaryPlacementFull, "full_2_default"), "-1: C A * B");
 }
 
 TEST_F(LadderTest, AccountsAreSettingsOfTheDevice) {
@@ -132,7 +132,7 @@ TEST_F(LadderTest, OnlyAnAdvertisementOfLowPriorityIsCleared) {
     for (const char* name : {"gift_high", "gift_low"}) admob().loadGift(name, {});
     runSeconds(1);
     EXPECT_EQ(admob().getGiftLoaded("gift_low"), 1);
-    for (const char* name : {"gift_high", "gift_low"}) admob().clearCurrGift(name);
+    for (const char* name : {"gift_high", "gift_low"}) admob().clearCurrentGift(name);
     EXPECT_EQ(admob().getGiftLoaded("gift_high"), 2);
     EXPECT_EQ(admob().getGiftLoaded("gift_low"), 0);
     EXPECT_THAT(takeNetworkCalls("admob", "clear"), ElementsAre("clearCurrGift gift_low"));
@@ -178,9 +178,9 @@ TEST_F(LadderTest, APaymentReachesAnalyticsInDollars) {
 
 TEST_F(LadderTest, TheDormantNetworksNeverServe) {
     launch(R"("default": "fill")", {{"cf_step_gift", "cir:6,60,12,3#re:11,0"}});
-    EXPECT_THAT(ads->currConfig.giftStepShowCircle, ElementsAre(3));
+    EXPECT_THAT(ads->currentConfig.giftStepShowCircle, ElementsAre(3));
     EXPECT_FALSE(ads->showOpenAds());
-    ads->adsAdmob->InitAds();
+    ads->adsAdmob->initAds();
     for (const auto& dormant : {ads->adsAdmob, ads->adsApplovinMax, ads->adsApplovinMaxMy, ads->adsToponMe}) {
         heard.clear();
         dormant->loadGift("gift_a", listener());

@@ -59,7 +59,7 @@ protected:
         return started;
     }
 
-    States watched(AD_State reward) const {
+    States watched(AdState reward) const {
         return offer.isRewarded() ? States{AD_SHOW, reward, AD_CLOSE} : States{AD_SHOW, AD_CLOSE};
     }
     States failed() const { return offer.isRewarded() ? States{AD_REWARD_FAIL, AD_SHOW_FAIL} : States{AD_SHOW_FAIL}; }
@@ -108,8 +108,9 @@ TEST_P(OutcomesTest, ClosingEarlyPaysNothingEvenAfterOneThatPaid) {
 TEST_P(OutcomesTest, NewConfigurationDuringAShowLosesNothing) {
     launchWith("fill");
     ASSERT_TRUE(request());
-    ads->currConfig.adCfPlacementGift = withUnits("gift_default,-1,$A");
-    ads->currConfig.adCfPlacementFull = ads->currConfig.adCfPlacementNtFull = withUnits("full_default,-1,$A");
+    ads->currentConfig.adConfigPlacementGift = withUnits("gift_default,-1,$A");
+    ads->currentConfig.adConfigPlacementFull = ads->currentConfig.adConfigPlacementNtFull =
+        withUnits("full_default,-1,$A");
     ads->configWithRegion(true);
     adapter(network_id::kAdmobLow).initIdLow(withUnits("full_default,-1,$A"));
     runSeconds(8);
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Networks, OutcomesTest, testing::ValuesIn(kOffers),
 using SecondInterstitialTest = NetworksTest;
 
 TEST_F(SecondInterstitialTest, ATurnOfTwoEndsOnceAndCountsOnlyTheFirst) {
-    const std::tuple<const char*, const char*, AD_State> seconds[] = {
+    const std::tuple<const char*, const char*, AdState> seconds[] = {
         {"cir:20", R"("admob.native_full": "fill")", AD_CLOSE2},
         {"cir:21", R"("admob.app_open": "fill")", AD_CLOSE2},
         {"cir:10", R"("admob_low": "fill")", AD_CLOSE2},

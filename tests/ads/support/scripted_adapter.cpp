@@ -9,20 +9,20 @@ bool ScriptedAdapter::note(std::string_view call, std::string_view argument) {
     return true;
 }
 
-void ScriptedAdapter::load(std::string_view call, const std::string& name, AdCallBack cb) {
+void ScriptedAdapter::load(std::string_view call, const std::string& name, AdCallback cb) {
     note(call, name);
     if (loadOutcome != AD_NONE) after(0, [cb, outcome = loadOutcome] { cb(outcome); });
 }
 
-bool ScriptedAdapter::show(const std::string& format, const std::string& name, float delay, AdCallBack cb) {
+bool ScriptedAdapter::show(const std::string& format, const std::string& name, float delay, AdCallback cb) {
     if (!ready.contains(format) || refuses) return false;
     shown = std::move(cb);
     lastDelay = delay;
     return note("show" + format, name);
 }
 
-bool ScriptedAdapter::showBanner(const std::string& name, bool, int, int, AdCallBack cb, float, bool) {
-    const auto report = [this, cb](AD_State state) {
+bool ScriptedAdapter::showBanner(const std::string& name, bool, int, int, AdCallback cb, float, bool) {
+    const auto report = [this, cb](AdState state) {
         state == AD_LOAD_OK ? advhelper->onBannerLoadOk(adsType) : advhelper->onBannerLoadFail(adsType);
         cb(state);
     };
@@ -30,7 +30,7 @@ bool ScriptedAdapter::showBanner(const std::string& name, bool, int, int, AdCall
     return false;
 }
 
-bool ScriptedAdapter::showNative(const std::string& name, Ref<AdsNativeObject> view, bool isRefresh, AdCallBack cb) {
+bool ScriptedAdapter::showNative(const std::string& name, Ref<AdsNativeObject> view, bool isRefresh, AdCallback cb) {
     nativeView = view;
     shown = std::move(cb);
     note(isRefresh ? "refreshNative" : "showNative", name);

@@ -20,71 +20,71 @@ public:
     /// Its show calls answer false although it is ready.
     bool refuses = false;
     /// What its loads and banners hear in the next frame. AD_NONE for silence.
-    AD_State loadOutcome = AD_LOAD_FAIL;
+    AdState loadOutcome = AD_LOAD_FAIL;
 
     /// Of the last show, for the test to answer.
-    AdCallBack shown;
+    AdCallback shown;
     float lastDelay = 0;
     Ref<AdsNativeObject> nativeView;
 
     std::string getname() const override { return "scripted"; }
-    void InitAds() override { note("InitAds"); }
+    void initAds() override { note("InitAds"); }
 
-    void loadFull(const std::string& name, AdCallBack cb) override { load("loadFull", name, cb); }
-    void loadGift(const std::string& name, AdCallBack cb) override { load("loadGift", name, cb); }
-    void loadNativeFull(const std::string& name, AdCallBack cb) override { load("loadNativeFull", name, cb); }
-    void loadOpenAd(const std::string& name, AdCallBack cb) override { load("loadOpenAd", name, cb); }
-    void loadBanner(const std::string& name, bool, AdCallBack cb) override { load("loadBanner", name, cb); }
-    void loadCollapseBanner(const std::string& name, AdCallBack cb) override { load("loadCollapseBanner", name, cb); }
-    void loadNtCl(const std::string& name, AdCallBack cb) override { load("loadNtCl", name, cb); }
+    void loadFull(const std::string& name, AdCallback cb) override { load("loadFull", name, cb); }
+    void loadGift(const std::string& name, AdCallback cb) override { load("loadGift", name, cb); }
+    void loadNativeFull(const std::string& name, AdCallback cb) override { load("loadNativeFull", name, cb); }
+    void loadOpenAd(const std::string& name, AdCallback cb) override { load("loadOpenAd", name, cb); }
+    void loadBanner(const std::string& name, bool, AdCallback cb) override { load("loadBanner", name, cb); }
+    void loadCollapseBanner(const std::string& name, AdCallback cb) override { load("loadCollapseBanner", name, cb); }
+    void loadNtCl(const std::string& name, AdCallback cb) override { load("loadNtCl", name, cb); }
 
     int getFullLoaded(const std::string&) override { return ready.contains("Full"); }
     int getGiftLoaded(const std::string&) override { return ready.contains("Gift") ? 1 + isHighPriority : 0; }
     int getNativeFullLoaded(const std::string&) override { return ready.contains("NativeFull"); }
     int getOpenAdLoaded(const std::string&) override { return ready.contains("OpenAd"); }
 
-    bool showFull(const std::string& name, bool, float delay, AdCallBack cb) override {
+    bool showFull(const std::string& name, bool, float delay, AdCallback cb) override {
         return show("Full", name, delay, cb);
     }
-    bool showGift(const std::string& name, float delay, AdCallBack cb) override {
+    bool showGift(const std::string& name, float delay, AdCallback cb) override {
         return show("Gift", name, delay, cb);
     }
-    bool showNativeFull(const std::string& name, bool, int, int delay, bool, AdCallBack cb) override {
+    bool showNativeFull(const std::string& name, bool, int, int delay, bool, AdCallback cb) override {
         return show("NativeFull", name, delay, cb);
     }
-    bool showOpenAd(const std::string& name, bool, bool, AdCallBack cb) override { return show("OpenAd", name, 0, cb); }
-    bool showCollapseBanner(const std::string& name, const std::string&, int, int, float, AdCallBack cb) override {
+    bool showOpenAd(const std::string& name, bool, bool, AdCallback cb) override { return show("OpenAd", name, 0, cb); }
+    bool showCollapseBanner(const std::string& name, const std::string&, int, int, float, AdCallback cb) override {
         return show("CollapseBanner", name, 0, cb);
     }
-    bool showBanner(const std::string& name, bool, int, int, AdCallBack cb, float, bool) override;
-    bool showRectBanner(const std::string& name, int, float, float, float, AdCallBack) override {
+    bool showBanner(const std::string& name, bool, int, int, AdCallback cb, float, bool) override;
+    bool showRectBanner(const std::string& name, int, float, float, float, AdCallback) override {
         return note("showRectBanner", name);
     }
-    bool showNtCl(const std::string& name, int, int, float, AdCallBack) override { return note("showNtCl", name); }
-    bool showNative(const std::string& name, Ref<AdsNativeObject> view, bool isRefresh, AdCallBack cb) override;
+    bool showNtCl(const std::string& name, int, int, float, AdCallback) override { return note("showNtCl", name); }
+    bool showNative(const std::string& name, Ref<AdsNativeObject> view, bool isRefresh, AdCallback cb) override;
 
     void hideBanner() override { note("hideBanner"); }
     void destroyBanner() override { note("destroyBanner"); }
     void hideCollapseBanner() override { note("hideCollapseBanner"); }
     void hideRectBanner() override { note("hideRectBanner"); }
     void freeNative(Ref<AdsNativeObject>) override { note("freeNative"); }
-    void clearCurrFull(const std::string&) override {}
-    void clearCurrGift(const std::string&) override {}
+    void clearCurrentFull(const std::string&) override {}
+    void clearCurrentGift(const std::string&) override {}
 
     void checkFloorInitRemote() override { note("checkFloorInitRemote"); }
-    void setCfNtFull(const std::string& text) override { note("setCfNtFull", text); }
+    void setConfigNtFull(const std::string& text) override { note("setCfNtFull", text); }
     void initIdLow(const std::string& text) override { note("initIdLow", text); }
     void initFull() override { note("initFull"); }
 
 private:
-    void AdsAwake() override { isEnable = true; }
+    void adsAwake() override { isEnable = true; }
     void tryLoadBanner(AdPlacementBanner&) override {}
     void tryLoadFull(AdPlacementFull&) override {}
     void tryloadGift(AdPlacementFull&) override {}
 
     bool note(std::string_view call, std::string_view argument = {});
-    void load(std::string_view call, const std::string& name, AdCallBack cb);
-    bool show(const std::string& format, const std::string& name, float delay, AdCallBack cb);
+    void load(std::string_view call, const std::string& name, AdCallback cb);
+    bool show(const std::string& format, const std::string& name, float delay, AdCallback cb);
 };
 
 }  // namespace funfair

@@ -7,7 +7,7 @@
 #include "engine/core/strings.h"
 #include "foundation/content/foundation_setup.h"
 #include "foundation/device/game_helper.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/startup/launcher.h"
 #include "platform/device.h"
 #include "platform/journal.h"
 
@@ -34,7 +34,7 @@ void SdkTest::addAdvertising(Object& sdk) {
     ads->adsIron = net(3);
     ads->adsApplovinMaxMy = net(60);
     ads->adsMyTarget = net(8);
-    ads->OpenAdIdAndroid = "open-unit";
+    ads->openAdIdAndroid = "open-unit";
     addAdOverlays(*ads);
     sdk.addChild("Bridge").add<GameAdsHelperBridge>();
 }
@@ -44,7 +44,7 @@ void SdkTest::buildSdk(Object& sdk) {
     addDeviceServices(sdk);
     addAdvertising(sdk);
     addStartUp(sdk);
-    sdk.get<SDKManager>()->flagShowSplashLoading = 2;
+    sdk.get<Launcher>()->flagShowSplashLoading = 2;
     addAnalytics(sdk);
 }
 
@@ -93,8 +93,8 @@ void SdkTest::setRemote(std::string_view json) {
     Device::describe(Json::object({{"remote_config", texts}}));
 }
 
-AdCallBack SdkTest::listener() {
-    return {ads.get(), [this](AD_State state) { heard.push_back(state); }};
+AdCallback SdkTest::listener() {
+    return {ads.get(), [this](AdState state) { heard.push_back(state); }};
 }
 
 bool SdkTest::showFull(std::string_view placement, int level) {

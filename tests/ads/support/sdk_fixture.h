@@ -11,7 +11,7 @@
 namespace funfair {
 
 using Texts = std::vector<std::string>;
-using States = std::vector<AD_State>;
+using States = std::vector<AdState>;
 using Stored = std::vector<std::pair<std::string, Settings::Value>>;
 
 /// The real SDK object on the desktop's stand-ins, without the splash, and with scripted networks 0, 10, 3, 60 and 8.
@@ -32,7 +32,7 @@ protected:
 
     ScriptedAdapter& net(int id) { return *networks_.at(id); }
     /// Adds to `heard`.
-    AdCallBack listener();
+    AdCallback listener();
     bool showFull(std::string_view placement = "Next", int level = 5);
     int showGift() { return ads->showGift("prize", 5, listener()); }
 

@@ -152,6 +152,21 @@ TEST_F(PointerTest, InspectionKnowsWhatIsClippedCoveredOrScrolledAway) {
     EXPECT_TRUE(reachableControls().empty());
 }
 
+TEST_F(PointerTest, AListKnowsWhichOfItsItemsShowWhole) {
+    auto& view = list();
+    const auto item = [&](int index) -> const Box& { return *view.content->object().child(index).get<Box>(); };
+    // A window of 1000 shows items 0 to 4 whole.
+    EXPECT_TRUE(view.shows(item(0)));
+    EXPECT_TRUE(view.shows(item(4)));
+    EXPECT_FALSE(view.shows(item(5)));
+    EXPECT_FALSE(view.shows(item(19)));
+    view.scrollBy(100);
+    EXPECT_FALSE(view.shows(item(0))) << "half of it scrolled away";
+    view.reveal(item(19));
+    EXPECT_TRUE(view.shows(item(19)));
+    EXPECT_FALSE(view.shows(item(4)));
+}
+
 TEST_F(PointerTest, TheArrowKeysWorkAStickThatIsNotCovered) {
     auto& area = touchArea(screen, "Stick");
     Box& ring = box(area, "Ring", bottomLeft({300, 300}, {200, 200}));

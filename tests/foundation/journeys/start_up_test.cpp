@@ -1,12 +1,12 @@
 #include <climits>
 
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/core/strings.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "foundation/device/game_helper.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/startup/launcher.h"
 #include "journey_support/journey.h"
 #include "support/loopback_server.h"
 
@@ -18,15 +18,15 @@ using namespace testing;
 class StartUp : public Journey {
 protected:
     void boot() {
-        SDKManager::CBFinishloadDing.add(&listener_, [this] { finishedAt.push_back(Time::sinceStart()); });
-        SDKManager::CBFinishShowLanAge.add(&listener_, [this](int) { ++gatesEnded; });
+        Launcher::callbackFinishloadDing.add(&listener_, [this] { finishedAt.push_back(Time::sinceStart()); });
+        Launcher::callbackFinishShowLanAge.add(&listener_, [this](int) { ++gatesEnded; });
         play("boot");
     }
     void bootToMenu() {
         boot();
         play("wait 3.5");
     }
-    static SDKManager& sdk() { return *SDKManager::Instance; }
+    static Launcher& sdk() { return *Launcher::Instance; }
     int callsOf(const std::string& name) { return std::ranges::count(journalNames("call"), name); }
 
     /// Lets the first advertisement of a launch come, of this type, with this mode of waiting.
@@ -50,7 +50,7 @@ TEST_F(StartUp, AFirstLaunchReachesTheGameSceneWithNoNetwork) {
     EXPECT_EQ(scenes::current(), 0);
 
     play("wait 11");
-    EXPECT_EQ(scenes::current(), SDKManager::kGameScene);
+    EXPECT_EQ(scenes::current(), Launcher::kGameScene);
     EXPECT_THAT(finishedAt, ElementsAre(DoubleNear(3, 0.1)));
     EXPECT_THAT(texts(), Not(Contains(EndsWith("%"))));
     EXPECT_EQ(gatesEnded, 1);
@@ -94,7 +94,7 @@ TEST_F(StartUp, TheSplashHidesTheGameSceneUntilItsBarEnds) {
         Image now = picture();
         EXPECT_LT(differenceOf(last, now), kMostChangeAFrame) << "at " << Time::sinceStart() << " s";
         last = std::move(now);
-        if (scenes::current() == SDKManager::kGameScene) ++framesOverTheScene;
+        if (scenes::current() == Launcher::kGameScene) ++framesOverTheScene;
     }
     // The scene's first pictures were painted under the splash, which lasted as long as its bar.
     EXPECT_GT(framesOverTheScene, 10);
@@ -128,16 +128,16 @@ TEST_F(StartUp, TheSplashOpensOnItsSkyAndTheFairFadesIn) {
 TEST_F(StartUp, TheCountryIsKnownBeforeRemoteConfigurationArrives) {
     play(R"(device {"country": "se", "remote_config": {}})");
     std::string country;
-    FIRhelper::CBGetconfig.add(Callback<>::unowned([&] { country = GameHelper::Instance->countryCode; }));
+    FirebaseHelper::callbackGetconfig.add(Callback<>::unowned([&] { country = GameHelper::Instance->countryCode; }));
     bootToMenu();
     EXPECT_EQ(country, "se");
-    FIRhelper::CBGetconfig.clear();
+    FirebaseHelper::callbackGetconfig.clear();
 }
 
 TEST_F(StartUp, WithNoSceneToLoadTheSplashEndsWithItsBar) {
     play("set time_splash_scr int 1");
     boot();
-    sdk().IndexSceneLoading = 0;
+    sdk().indexSceneLoading = 0;
     play("wait 3");
     EXPECT_EQ(scenes::current(), 0);
     EXPECT_THAT(finishedAt, ElementsAre(DoubleNear(2, 0.05)));
@@ -164,12 +164,12 @@ INSTANTIATE_TEST_SUITE_P(StartUp, ExtremeSettings, Values(INT_MIN, INT_MAX));
 TEST_F(StartUp, ASecondLaunchRepeatsNothingAndEndsTheLevelThatWasLeftOpen) {
     inEarlierRun([&] {
         play("set cf_show_langage int 1; boot; wait 11");
-        sdk().onPlayGame(7, LevelPassStatus::Play, "menu", "tower");
+        sdk().onPlayGame(7, LevelPassStatus::play, "menu", "tower");
         play("wait 5");
     });
     boot();
     play("wait 11");
-    EXPECT_EQ(sdk().counSessionGame, 2);
+    EXPECT_EQ(sdk().countSessionGame, 2);
     EXPECT_FALSE(sdk().flagNewDay);
     EXPECT_EQ(gatesEnded, 1) << "a gate that was interrupted is not shown again";
     for (const char* call : {"ShowconsentCMP", "getCountryCode", "setupPushNotify"})
@@ -197,7 +197,7 @@ TEST_F(StartUp, ALoginThatFoundNoNetworkIsDeliveredByTheNextLaunch) {
 
 TEST_F(StartUp, ALevelCountsOnlyTheTimeInWhichTheGameRan) {
     bootToMenu();
-    sdk().onPlayGame(4, LevelPassStatus::PlayAgain, "menu");
+    sdk().onPlayGame(4, LevelPassStatus::playAgain, "menu");
     play("wait 42.7");
     Time::setScale(0);
     play("wait 5");
@@ -304,13 +304,13 @@ TEST_F(StartUp, TheWaitOverlayLeavesAfterNinetyFramesOrAPause) {
     bootToMenu();
     sdk().showWait4ShowFull();
     play("wait 1.45");
-    EXPECT_TRUE(sdk().PopupShowFirstAds->isActive());
+    EXPECT_TRUE(sdk().popupShowFirstAds->isActive());
     play("wait 0.1");
-    EXPECT_FALSE(sdk().PopupShowFirstAds->isActive());
+    EXPECT_FALSE(sdk().popupShowFirstAds->isActive());
 
     sdk().showWait4ShowFull();
     play("pause");
-    EXPECT_FALSE(sdk().PopupShowFirstAds->isActive());
+    EXPECT_FALSE(sdk().popupShowFirstAds->isActive());
 }
 
 TEST_F(StartUp, AClickOnAnAdBlocksTheAppOpenAdUntilThePlayerIsBack) {

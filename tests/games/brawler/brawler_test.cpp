@@ -28,7 +28,7 @@ protected:
     /// The map of this level, from 1; leaving the one before for the menu.
     void open(int level = 1) {
         if (std::exchange(hasBooted_, true)) {
-            MyUI::Instance->BackToMenu();
+            ShellUi::Instance->backToMenu();
             play(fmt::format("wait 6; set STAGE_DATA_ int {}", level - 1));
         } else {
             play(fmt::format("set is_show_rate int 1; level brawler {}; boot", level));
@@ -39,7 +39,7 @@ protected:
     static GameManager& game() { return *GameManager::Instance; }
     static PlayerController& player() { return *game().Player; }
     static std::vector<Ref<EnemyController>>& enemies() { return game().MapCtrl()->listEnemies; }
-    static int money() { return PrefsUtils::Money.get(); }
+    static int money() { return ShellSettings::Money.get(); }
 
     /// Finds a thing of the map by its name.
     static Object& thing(std::string_view name) {
@@ -56,7 +56,7 @@ protected:
     /// Goes home, and hears no bomb go off as the game goes.
     void leaveWithoutAnExplosion() {
         forgetJournal();
-        MyUI::Instance->BackToMenu();
+        ShellUi::Instance->backToMenu();
         play("wait 6");
         for (const auto& heard : journal("sound")) EXPECT_NE(heard["name"].asText(), "explosion");
     }
@@ -180,7 +180,7 @@ TEST_F(Brawler, TheKnifeBossThrowsSixKnivesRoundThePlayersWayThatLeaveWithTheGam
     }
     std::ranges::sort(yaws);
     for (std::size_t i = 1; i < yaws.size(); ++i) EXPECT_NEAR(yaws[i] - yaws[i - 1], 60, 0.5f) << i;
-    MyUI::Instance->BackToMenu();
+    ShellUi::Instance->backToMenu();
     play("wait 6");
     EXPECT_TRUE(scenes::findAll<BulletMagic1>().empty());
 }
@@ -312,7 +312,7 @@ TEST_F(Brawler, AStoredHatNumberWithNoHatWearsNone) {
     play("set INDEX_HAT_DATA int 9");
     open(1);
     EXPECT_EQ(player().object().get<HatsController>()->postionHat->childCount(), 0);
-    MyUI::Instance->BackToMenu();
+    ShellUi::Instance->backToMenu();
     play("wait 6; set INDEX_HAT_DATA int 3");
     play("open brawler; wait 0.5");
     EXPECT_EQ(player().object().get<HatsController>()->postionHat->childCount(), 1);

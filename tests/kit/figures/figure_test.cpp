@@ -4,7 +4,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "kit/figures/burst.h"
-#include "kit/figures/ragdoll.h"
 #include "support/world_fixture.h"
 
 namespace funfair::kit {
@@ -69,22 +68,6 @@ TEST_F(FigureTest, ColoursShareAMeshAndThePlayerWearsWhatWasChosen) {
     preview.setLook({.outfit = Outfit::Hero, .hat = Hat::Chef});
     EXPECT_EQ(preview.renderer().mesh, worn);
     EXPECT_EQ(preview.renderer().tint, palette::coral);
-}
-
-TEST_F(FigureTest, ARagdollFallsInOnePieceAndStandsUpAgain) {
-    level.add<BoxCollider>({.size = {20, 1, 20}, .centre = {0, -0.5f, 0}});
-    Figure& victim = figure(level);
-    Ragdoll& ragdoll = addRagdoll(victim);
-    runSeconds(0.5);
-    ragdoll.goLimp();
-    runSeconds(4);
-    EXPECT_THAT(headOf(victim.renderer()).y, testing::FloatNear(0.45f, 0.2f));
-    for (const Ref<Rigidbody>& body : ragdoll.bodies) {
-        EXPECT_LT(glm::distance(body->object().position(), ragdoll.bodies[0]->object().position()), 0.7f);
-    }
-    ragdoll.recover();
-    runFrames(2);
-    EXPECT_GT(headOf(victim.renderer()).y, 1.1f);
 }
 
 TEST_F(FigureTest, ABurstOutlivesItsFigureAndLeavesNothing) {

@@ -2,8 +2,8 @@
 
 #include "ads/ads_helper.h"
 #include "ads/helper/show_counts.h"
-#include "foundation/settings/player_prefs_base.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/settings/settings_store.h"
+#include "foundation/util/sdk_helpers.h"
 
 namespace funfair {
 namespace {
@@ -13,7 +13,7 @@ constexpr int kAnchoredThreshold = 0;
 constexpr int kOffsetThreshold = 3;
 
 bool areAudioAdsOn() {
-    return PlayerPrefsBase::Instance().getInt("cf_adaudio_enable", 1) == 1;
+    return SettingsStore::Instance().getInt("cf_adaudio_enable", 1) == 1;
 }
 
 }  // namespace
@@ -25,8 +25,8 @@ void AdAudioHelper::onCreate() {
 }
 
 void AdAudioHelper::onFirstFrame() {
-    CfCountShowAudioMob = PlayerPrefsBase::Instance().getInt("cf_count_show_aodiomob", 3);
-    initListAdAu(PlayerPrefsBase::Instance().getString("cf_list_adaudio", "0,1,0"));
+    configCountShowAudioMob = SettingsStore::Instance().getInt("cf_count_show_aodiomob", 3);
+    initListAdAu(SettingsStore::Instance().getString("cf_list_adaudio", "0,1,0"));
     tellAll(&BaseAdAudio::onStart);
 }
 
@@ -34,7 +34,7 @@ void AdAudioHelper::initListAdAu(std::string_view datalist) {
     Log::debug("mysdk: adau AdAudioHelper initListAdAu={}", datalist);
     const bool enabled = areAudioAdsOn();
     setOrder(datalist, enabled);
-    if (enabled && idxShow >= std::ssize(ListTypeAdUse)) idxShow = 0;
+    if (enabled && indexShow >= std::ssize(listTypeAdUse)) indexShow = 0;
 }
 
 void AdAudioHelper::show(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
@@ -54,12 +54,12 @@ void AdAudioHelper::close() {
 }
 
 void AdAudioHelper::onShowAd() {
-    tShowAd = SdkUtil::CurrentTimeMilis();
+    tShowAd = SdkHelpers::currentTimeMillis();
 }
 
 Ref<BaseAdAudio> AdAudioHelper::pick(int defaultThreshold) {
     const int interstitials = kFullShows.get();
-    const int threshold = PlayerPrefsBase::Instance().getInt("cf_adaudio_cofull", defaultThreshold);
+    const int threshold = SettingsStore::Instance().getInt("cf_adaudio_cofull", defaultThreshold);
     Log::debug("mysdk: adau AdAudioHelper show cofuu={}, cf={}", interstitials, threshold);
     if (!Instance) return {};
     if (!Instance->isOverTimeShow()) {
@@ -71,13 +71,13 @@ Ref<BaseAdAudio> AdAudioHelper::pick(int defaultThreshold) {
 }
 
 bool AdAudioHelper::isOverTimeShow() const {
-    const std::chrono::seconds gap(PlayerPrefsBase::Instance().getInt("cf_adaudio_deltatime", 90));
-    return std::chrono::milliseconds(SdkUtil::CurrentTimeMilis() - tShowAd) >= gap;
+    const std::chrono::seconds gap(SettingsStore::Instance().getInt("cf_adaudio_deltatime", 90));
+    return std::chrono::milliseconds(SdkHelpers::currentTimeMillis() - tShowAd) >= gap;
 }
 
 Ref<BaseAdAudio> AdAudioHelper::getAd() {
-    for (std::size_t attempt = 0; attempt < ListTypeAdUse.size(); ++attempt) {
-        auto& provider = dynamic_cast<BaseAdAudio&>(takeTurn(idxShow));
+    for (std::size_t attempt = 0; attempt < listTypeAdUse.size(); ++attempt) {
+        auto& provider = dynamic_cast<BaseAdAudio&>(takeTurn(indexShow));
         if (provider.isShow()) return provider;
     }
     return {};

@@ -23,7 +23,7 @@ public:
     static void close();
 
     /// How many the provider with the companion picture may play in one run.
-    int CfCountShowAudioMob = 3;
+    int configCountShowAudioMob = 3;
 
     /// Rebuilds the rotation of providers.
     void initListAdAu(std::string_view datalist);
@@ -41,7 +41,7 @@ private:
     bool isOverTimeShow() const;
     Ref<BaseAdAudio> getAd();
 
-    int idxShow = 0;
+    int indexShow = 0;
     std::int64_t tShowAd = 0;
 };
 

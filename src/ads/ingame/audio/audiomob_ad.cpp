@@ -3,7 +3,7 @@
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/canvas.h"
-#include "foundation/util/ads_process_cb.h"
+#include "foundation/util/main_thread_queue.h"
 #include "platform/audio_ad_clients.h"
 #include "platform/registry.h"
 
@@ -24,9 +24,9 @@ void unmute() {
 
 void AudiomobAd::onStart() {
     client().requestStarted.add(this, [this] { adRequested = true; });
-    client().requestCompleted.add(this, &AudiomobAd::OnAdRequestCompleted);
-    client().playbackStarted.add(this, &AudiomobAd::OnAdPlaybackStarted);
-    client().playbackCompleted.add(this, &AudiomobAd::OnAdPlaybackCompleted);
+    client().requestCompleted.add(this, &AudiomobAd::onAdRequestCompleted);
+    client().playbackStarted.add(this, &AudiomobAd::onAdPlaybackStarted);
+    client().playbackCompleted.add(this, &AudiomobAd::onAdPlaybackCompleted);
     client().skipButtonAvailable.add(this, [] { Log::debug("mysdk: adau AudiomobAd OnSkipButtonAvailable"); });
     const auto logAvailability = [](bool available) {
         Log::debug("mysdk: adau AudiomobAd GetAdAvailability adAvailability={}", spelled(available));
@@ -35,7 +35,7 @@ void AudiomobAd::onStart() {
 }
 
 bool AudiomobAd::isShow() const {
-    return CountShow < AdAudioHelper::Instance->CfCountShowAudioMob;
+    return countShow < AdAudioHelper::Instance->configCountShowAudioMob;
 }
 
 BaseAdAudio& AudiomobAd::show(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
@@ -43,7 +43,7 @@ BaseAdAudio& AudiomobAd::show(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
     canvas = cv;
     rect = rectTf;
     if (!cv || !rectTf) return *this;
-    updatePos(cv, rectTf);
+    updatePosition(cv, rectTf);
     request();
     return *this;
 }
@@ -55,11 +55,11 @@ BaseAdAudio& AudiomobAd::show(int, int, int) {
     return *this;
 }
 
-BaseAdAudio& AudiomobAd::updatePos(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
+BaseAdAudio& AudiomobAd::updatePosition(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
     if (!cv || !rectTf) return *this;
     canvas = cv;
-    cvCurrAd->referenceSize = cv->referenceSize;
-    cvCurrAd->match = cv->match;
+    cvCurrentAd->referenceSize = cv->referenceSize;
+    cvCurrentAd->match = cv->match;
     mediumRectangleBanner->setPlace(rectTf->place());
     return *this;
 }
@@ -69,24 +69,24 @@ void AudiomobAd::request() {
     if (!adRequested) client().requestAndPlayAd(*mediumRectangleBanner);
 }
 
-void AudiomobAd::OnAdRequestCompleted(std::string_view result) {
+void AudiomobAd::onAdRequestCompleted(std::string_view result) {
     adRequested = false;
     Log::debug("mysdk: adau AudiomobAd OnAdRequestCompleted adRequestResult={}", result);
 }
 
-void AudiomobAd::OnAdPlaybackStarted() {
+void AudiomobAd::onAdPlaybackStarted() {
     adRequested = false;
-    ++CountShow;
+    ++countShow;
     audio::setListenerVolume(0);
     AdAudioHelper::Instance->onShowAd();
     Log::debug("mysdk: adau AudiomobAd OnAdPlaybackStarted");
 }
 
-void AudiomobAd::OnAdPlaybackCompleted(std::string_view result) {
+void AudiomobAd::onAdPlaybackCompleted(std::string_view result) {
     unmute();
     AdAudioHelper::Instance->onCloseAd();
     // Once more, in case the library sets the volume itself after this event.
-    AdsProcessCB::Enqueue({this, unmute}, kSecondUnmuteSeconds);
+    MainThreadQueue::enqueue({this, unmute}, kSecondUnmuteSeconds);
     Log::debug("mysdk: adau AudiomobAd OnAdPlaybackCompleted adPlaybackResult={}", result);
 }
 

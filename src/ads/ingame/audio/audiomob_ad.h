@@ -10,7 +10,7 @@ namespace funfair {
 class AudiomobAd : public BaseAdAudio {
 public:
     /// Its own canvas, and the box on it that the companion fills.
-    Ref<ui::Canvas> cvCurrAd;
+    Ref<ui::Canvas> cvCurrentAd;
     Ref<ui::Box> mediumRectangleBanner;
 
     AudiomobAd() : BaseAdAudio(AdAudioType::Audiomob) {}
@@ -19,18 +19,18 @@ public:
     /// The companion goes where the last one did, whatever the offsets.
     BaseAdAudio& show(int xOffset, int yOffset, int size) override;
     BaseAdAudio& show(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) override;
-    BaseAdAudio& updatePos(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) override;
+    BaseAdAudio& updatePosition(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) override;
     /// An advertisement that has begun plays to its end.
     void hideAds() override {}
     bool isShow() const override;
 
 private:
     void request();
-    void OnAdRequestCompleted(std::string_view result);
-    void OnAdPlaybackStarted();
-    void OnAdPlaybackCompleted(std::string_view result);
+    void onAdRequestCompleted(std::string_view result);
+    void onAdPlaybackStarted();
+    void onAdPlaybackCompleted(std::string_view result);
 
-    int CountShow = 0;
+    int countShow = 0;
     bool adRequested = false;
 };
 

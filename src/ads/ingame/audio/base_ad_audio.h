@@ -23,7 +23,7 @@ public:
     /// Shows one where a placeholder stands on the caller's canvas.
     virtual BaseAdAudio& show(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) = 0;
     /// Moves the one that shows.
-    virtual BaseAdAudio& updatePos(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) = 0;
+    virtual BaseAdAudio& updatePosition(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) = 0;
     virtual void hideAds() = 0;
     virtual void close() {}
     /// Whether it may be picked now.

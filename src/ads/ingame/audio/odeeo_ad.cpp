@@ -35,13 +35,13 @@ void logImpression(const OdeeoClient::Impression& data) {
 }  // namespace
 
 void OdeeoAd::onStart() {
-    client().initialised.add(this, &OdeeoAd::OnInitializationFinished);
+    client().initialised.add(this, &OdeeoAd::onInitializationFinished);
     client().initialisationFailed.add(this, logInitialisationFailure);
     client().initialise(kAppKey.text());
     Log::debug("mysdk: adau Odeeo init");
 }
 
-void OdeeoAd::OnInitializationFinished() {
+void OdeeoAd::onInitializationFinished() {
     Log::debug("mysdk: adau Odeeo OnInitializationFinished");
     isInit = true;
     if (!memiABTCv2String.empty()) client().setPrivacyString(std::exchange(memiABTCv2String, {}));
@@ -93,10 +93,10 @@ void OdeeoAd::showIcon(int variant, const std::function<void()>& place) {
 
 void OdeeoAd::createIcon() {
     isCreateAd = true;
-    client().createAudioIconAd(kPlacement.text(), {.availabilityChanged = {this, &OdeeoAd::AdOnAvailabilityChanged},
-                                                   .shown = {this, &OdeeoAd::AdOnShow},
+    client().createAudioIconAd(kPlacement.text(), {.availabilityChanged = {this, &OdeeoAd::adOnAvailabilityChanged},
+                                                   .shown = {this, &OdeeoAd::adOnShow},
                                                    .showFailed = {this, logShowFailure},
-                                                   .closed = {this, &OdeeoAd::AdOnClose},
+                                                   .closed = {this, &OdeeoAd::adOnClose},
                                                    .impression = {this, logImpression}});
 }
 
@@ -105,7 +105,7 @@ void OdeeoAd::play() {
     client().showAd(kPlacement.text());
 }
 
-BaseAdAudio& OdeeoAd::updatePos(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
+BaseAdAudio& OdeeoAd::updatePosition(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
     if (!canvas || !rect || !isCreateAd || !rectTf) return *this;
     canvas = cv;
     rect = rectTf;
@@ -123,7 +123,7 @@ void OdeeoAd::close() {
     isCreateAd = false;
 }
 
-void OdeeoAd::AdOnAvailabilityChanged(bool isAvailable) {
+void OdeeoAd::adOnAvailabilityChanged(bool isAvailable) {
     Log::debug("mysdk: adau Odeeo AdOnAvailabilityChanged isAvailable={}", spelled(isAvailable));
     isAdOk = isAvailable && stateShowAd != State::Waiting;
     if (isAdOk) {
@@ -135,12 +135,12 @@ void OdeeoAd::AdOnAvailabilityChanged(bool isAvailable) {
     }
 }
 
-void OdeeoAd::AdOnShow() {
+void OdeeoAd::adOnShow() {
     Log::debug("mysdk: adau Odeeo AdOnShow");
     AdAudioHelper::Instance->onShowAd();
 }
 
-void OdeeoAd::AdOnClose(std::string_view reason) {
+void OdeeoAd::adOnClose(std::string_view reason) {
     Log::debug("mysdk: adau Odeeo AdOnClose={}", reason);
     if (stateShowAd == State::Showing) stateShowAd = State::Idle;
     AdAudioHelper::Instance->onCloseAd();

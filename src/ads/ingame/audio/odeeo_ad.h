@@ -18,7 +18,7 @@ public:
     void onPause(bool paused) override;
     BaseAdAudio& show(int xOffset, int yOffset, int size) override;
     BaseAdAudio& show(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) override;
-    BaseAdAudio& updatePos(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) override;
+    BaseAdAudio& updatePosition(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) override;
     /// Stops waiting for an advertisement.
     void hideAds() override;
     void close() override;
@@ -31,10 +31,10 @@ private:
     void createIcon();
     void play();
 
-    void OnInitializationFinished();
-    void AdOnAvailabilityChanged(bool isAvailable);
-    void AdOnShow();
-    void AdOnClose(std::string_view reason);
+    void onInitializationFinished();
+    void adOnAvailabilityChanged(bool isAvailable);
+    void adOnShow();
+    void adOnClose(std::string_view reason);
 
     bool isInit = false;
     bool isCreateAd = false;

@@ -4,8 +4,8 @@
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "foundation/download/image_loader.h"
-#include "foundation/settings/player_prefs_base.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/settings/settings_store.h"
+#include "foundation/util/sdk_helpers.h"
 
 namespace funfair {
 namespace {
@@ -13,8 +13,8 @@ namespace {
 constexpr int kVideoEntry = 1;
 constexpr const char* kHouseIndexKey = "adcanvas_6x5_idx";
 
-PlayerPrefsBase& prefs() {
-    return PlayerPrefsBase::Instance();
+SettingsStore& prefs() {
+    return SettingsStore::Instance();
 }
 
 bool areBillboardsOn() {
@@ -45,7 +45,7 @@ void AdCanvasHelper::onCreate() {
 
 void AdCanvasHelper::onFirstFrame() {
     initListAdcanvas(prefs().getString("cf_list_adcanvas", "0,1,4,0"));
-    isDeviceStrong = SdkUtil::isDevicesStrong();
+    isDeviceStrong = SdkHelpers::isDevicesStrong();
     initListVideo(prefs().getString("cf_adcanvas_video", "3,0,1"));
     tellAll(&BaseAdCanvas::onStart);
 }
@@ -58,15 +58,15 @@ void AdCanvasHelper::initListVideo(std::string_view datalist) {
     listVideo = parseIntegers(datalist);
 }
 
-Ref<BaseAdCanvasObject> AdCanvasHelper::GenAd(AdCanvasSize type, const std::string& placement, Vec3 pos,
-                                              bool isDisableObj, Vec3 forward, Ref<Object> target, int stateLookat,
-                                              bool isFloowY, int typeExcluse) {
-    if (!Instance || Instance->ListTypeAdUse.empty() || !areBillboardsOn() || AdsHelper::areAdsWithdrawn()) return {};
-    BillboardRequest request{type, placement, pos, isDisableObj, forward, target, stateLookat, isFloowY};
+Ref<BaseAdCanvasObject> AdCanvasHelper::genAd(AdCanvasSize type, const std::string& placement, Vec3 pos,
+                                              bool isDisableObject, Vec3 forward, Ref<Object> target, int stateLookat,
+                                              bool isFloowY, int typeExclude) {
+    if (!Instance || Instance->listTypeAdUse.empty() || !areBillboardsOn() || AdsHelper::areAdsWithdrawn()) return {};
+    BillboardRequest request{type, placement, pos, isDisableObject, forward, target, stateLookat, isFloowY};
     for (std::size_t attempt = 0; attempt < Instance->listAdUse.size(); ++attempt) {
-        auto& provider = dynamic_cast<BaseAdCanvas&>(Instance->takeTurn(Instance->idxListUse));
-        if (provider.typeNumber() == typeExcluse) continue;
-        request.type = Instance->sizeToAsk(type, provider.TypeAdCanvas);
+        auto& provider = dynamic_cast<BaseAdCanvas&>(Instance->takeTurn(Instance->indexListUse));
+        if (provider.typeNumber() == typeExclude) continue;
+        request.type = Instance->sizeToAsk(type, provider.typeAdCanvas);
         if (const Ref<BaseAdCanvasObject> billboard = provider.genAd(request)) return billboard;
     }
     return {};
@@ -76,51 +76,51 @@ AdCanvasSize AdCanvasHelper::sizeToAsk(AdCanvasSize wanted, AdCanvasType provide
     const bool hasVideos =
         provider == AdCanvasType::GadsMe || provider == AdCanvasType::AdVerty || provider == AdCanvasType::Google;
     if (wanted != AdCanvasSize::Size6x5 || !hasVideos || !isDeviceStrong || listVideo.empty()) return wanted;
-    return takeInTurn(listVideo, idxVideo) == kVideoEntry ? AdCanvasSize::Size4x3Video : wanted;
+    return takeInTurn(listVideo, indexVideo) == kVideoEntry ? AdCanvasSize::Size4x3Video : wanted;
 }
 
-void AdCanvasHelper::InitClick(bool isClick, float lenghtRay, const std::string& nameUiIgnore) {
+void AdCanvasHelper::initClick(bool isClick, float lenghtRay, const std::string& nameUiIgnore) {
     if (!Instance) return;
     const bool allowed = billboardClickBits() > 0;
     Instance->isEnableClick_ = allowed && isClick;
     if (allowed) Instance->lenghtRayClick_ = lenghtRay;
-    if (Instance->isEnableClick_) Instance->nameUiObIgnore_ = nameUiIgnore;
+    if (Instance->isEnableClick_) Instance->nameUiObjectIgnore_ = nameUiIgnore;
     Instance->tellAll(&BaseAdCanvas::initClick, Instance->isEnableClick_);
 }
 
-void AdCanvasHelper::FreeAd(Ref<BaseAdCanvasObject> adrm) {
+void AdCanvasHelper::freeAd(Ref<BaseAdCanvasObject> adrm) {
     if (!Instance || !adrm || !adrm->adCanvasHelper) return;
     if (const auto* provider = Instance->listAdUse.find(adrm->adCanvasHelper->typeNumber())) {
         provider->as<BaseAdCanvas>()->freeAd(adrm);
     }
 }
 
-void AdCanvasHelper::FreeAll() {
+void AdCanvasHelper::freeAll() {
     if (Instance) Instance->tellAll(&BaseAdCanvas::freeAll);
 }
 
-void AdCanvasHelper::Clear() {
+void AdCanvasHelper::clear() {
     if (Instance) Instance->tellAll(&BaseAdCanvas::clear);
 }
 
-void AdCanvasHelper::OnChangeCamera(Ref<Camera> newCamera) {
+void AdCanvasHelper::onChangeCamera(Ref<Camera> newCamera) {
     if (!Instance) return;
     Instance->mainCam = newCamera;
     Instance->tellAll(&BaseAdCanvas::onChangeCamera, newCamera);
 }
 
 void AdCanvasHelper::configDefault() {
-    dicDefault.clear();
+    dictionaryDefault.clear();
     if (const std::string text = prefs().getString("adcanvas_v1_6x5", ""); !text.empty()) {
-        VTWithTypeAdcanvas& house = dicDefault[AdCanvasSize::Size6x5];
+        VTWithTypeAdcanvas& house = dictionaryDefault[AdCanvasSize::Size6x5];
         for (const std::string& piece : strings::split(text, "#")) house.list.push_back(parseHouseEntry(piece));
         house.idx = prefs().getInt(kHouseIndexKey, 0);
     }
-    cf_adcanvas_alshow = dicDefault.empty() ? 0 : prefs().getInt("cf_adcanvas_alshow", 1);
+    cf_adcanvas_alshow = dictionaryDefault.empty() ? 0 : prefs().getInt("cf_adcanvas_alshow", 1);
 }
 
 AdCanvasHelper::HouseEntry AdCanvasHelper::getVTDefault(AdCanvasSize type, HouseCallback cb) {
-    VTWithTypeAdcanvas* house = dicDefault.find(type);
+    VTWithTypeAdcanvas* house = dictionaryDefault.find(type);
     if (!house) return {};
     const HouseEntry entry = takeInTurn(house->list, house->idx);
     if (type == AdCanvasSize::Size6x5) prefs().setInt(kHouseIndexKey, house->idx);

@@ -21,12 +21,12 @@ struct VTAdCanvas {
 /// Puts billboards into levels. The static calls do nothing while there is no service, so a level makes them without
 /// asking, in this order:
 ///
-///     AdCanvasHelper::FreeAll();
-///     AdCanvasHelper::OnChangeCamera(camera);
-///     if (auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "MapController", anchor.position())) {
+///     AdCanvasHelper::freeAll();
+///     AdCanvasHelper::onChangeCamera(camera);
+///     if (auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "MapController", anchor.position())) {
 ///         board->object().setRotation(anchor.rotation());
 ///     }
-///     AdCanvasHelper::InitClick(true, 5000, "Joystick");
+///     AdCanvasHelper::initClick(true, 5000, "Joystick");
 class AdCanvasHelper : public ProviderService {
 public:
     using HouseEntry = std::shared_ptr<VTAdCanvas>;
@@ -40,18 +40,18 @@ public:
 
     /// A billboard from the next provider that has one, or none. `pos` is where it meets the ground: at scale 1 it is
     /// 3.4 wide and 4 high, with a picture of 3 by 2.5 on both sides. `stateLookat` is one of the kLook constants, and
-    /// `isDisableObj` leaves out the frame and stand. The provider of type `typeExcluse` loses its turn.
-    static Ref<BaseAdCanvasObject> GenAd(AdCanvasSize type, const std::string& placement, Vec3 pos,
-                                         bool isDisableObj = false, Vec3 forward = Vec3(0), Ref<Object> target = {},
+    /// `isDisableObject` leaves out the frame and stand. The provider of type `typeExclude` loses its turn.
+    static Ref<BaseAdCanvasObject> genAd(AdCanvasSize type, const std::string& placement, Vec3 pos,
+                                         bool isDisableObject = false, Vec3 forward = Vec3(0), Ref<Object> target = {},
                                          int stateLookat = kLookNever, bool isFloowY = false,
-                                         int typeExcluse = kNoProvider);
+                                         int typeExclude = kNoProvider);
     /// Turns taps on billboards on or off. A control blocks a tap unless its name occurs in `nameUiIgnore`.
-    static void InitClick(bool isClick, float lenghtRay, const std::string& nameUiIgnore);
-    static void FreeAd(Ref<BaseAdCanvasObject> adrm);
-    static void FreeAll();
+    static void initClick(bool isClick, float lenghtRay, const std::string& nameUiIgnore);
+    static void freeAd(Ref<BaseAdCanvasObject> adrm);
+    static void freeAll();
     /// For a game that is left: its billboards go, and each provider keeps one of each size for the next.
-    static void Clear();
-    static void OnChangeCamera(Ref<Camera> newCamera);
+    static void clear();
+    static void onChangeCamera(Ref<Camera> newCamera);
 
     Ref<Camera> mainCam;
     /// Whether a billboard shows its default surface as well as the advertiser's.
@@ -60,7 +60,7 @@ public:
 
     bool isEnableClick() const { return isEnableClick_; }
     float lenghtRayClick() const { return lenghtRayClick_; }
-    const std::string& nameUiObIgnore() const { return nameUiObIgnore_; }
+    const std::string& nameUiObjectIgnore() const { return nameUiObjectIgnore_; }
 
     /// Rebuilds the rotation of providers.
     void initListAdcanvas(std::string_view datalist);
@@ -83,14 +83,14 @@ private:
     AdCanvasSize sizeToAsk(AdCanvasSize wanted, AdCanvasType provider);
 
     std::vector<int> listVideo;
-    int idxListUse = 0;
-    int idxVideo = 0;
+    int indexListUse = 0;
+    int indexVideo = 0;
     bool isDeviceStrong = false;
-    OrderedMap<AdCanvasSize, VTWithTypeAdcanvas> dicDefault;
+    OrderedMap<AdCanvasSize, VTWithTypeAdcanvas> dictionaryDefault;
 
     bool isEnableClick_ = false;
     float lenghtRayClick_ = 0;
-    std::string nameUiObIgnore_;
+    std::string nameUiObjectIgnore_;
 };
 
 /// The stored switch of billboard taps: off at 0 or less, and otherwise a bit for each provider's click guard.

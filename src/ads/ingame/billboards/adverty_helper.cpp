@@ -1,7 +1,7 @@
 #include "ads/ingame/billboards/adverty_helper.h"
 
 #include "engine/render/camera.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/startup/launcher.h"
 #include "platform/billboard_clients.h"
 #include "platform/device.h"
 #include "platform/registry.h"
@@ -18,12 +18,12 @@ AdvertyClient& client() {
 }  // namespace
 
 void AdvertyHelper::onStart() {
-    client().setSandbox(SDKManager::Instance && SDKManager::Instance->isAdCanvasSandbox);
+    client().setSandbox(Launcher::Instance && Launcher::Instance->isAdCanvasSandbox);
     client().setPlatform(AdvertyClient::Platform::Mobile);
     client().setRestrictsUserData(false);
     client().setApiKey(kApiKey.text());
     // The library's other events change nothing here: not even a deactivated unit hides its billboard.
-    client().unitActivated.add(this, &AdvertyHelper::UnitActivated);
+    client().unitActivated.add(this, &AdvertyHelper::unitActivated);
     client().start({storedConsent()});
     onChangeCamera(AdCanvasHelper::Instance->mainCam);
 }
@@ -37,10 +37,10 @@ void AdvertyHelper::onCMPOK(const std::string& iABTCv2String) {
     client().replaceUserData({iABTCv2String});
 }
 
-void AdvertyHelper::UnitActivated(AdvertyUnit& unit) {
+void AdvertyHelper::unitActivated(AdvertyUnit& unit) {
     const Ref<Object> backing = unit.object().parent();
     if (!backing || !backing->parent()) return;
-    if (const auto billboard = backing->parent()->get<AdvertyObject>()) billboard->UnitActivated(unit.object());
+    if (const auto billboard = backing->parent()->get<AdvertyObject>()) billboard->unitActivated(unit.object());
 }
 
 }  // namespace funfair

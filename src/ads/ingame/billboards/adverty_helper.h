@@ -10,7 +10,7 @@ class AdvertyUnit;
 /// A billboard with an AdvertyUnit on the object of each surface, two levels below its own.
 class AdvertyObject : public Billboard {
 public:
-    void UnitActivated(const Object& ad) { markLoaded(ad); }
+    void unitActivated(const Object& ad) { markLoaded(ad); }
 };
 
 /// Its library handles taps by itself, so it has no click guard.
@@ -24,7 +24,7 @@ public:
     void onCMPOK(const std::string& iABTCv2String) override;
 
 private:
-    void UnitActivated(AdvertyUnit& unit);
+    void unitActivated(AdvertyUnit& unit);
 };
 
 }  // namespace funfair

@@ -9,12 +9,12 @@ namespace funfair {
 
 enum class AdCanvasType { GadsMe, AdVerty, Bidstack, Google, Greedy, AdMy };
 
-/// What a level asks for; see AdCanvasHelper::GenAd.
+/// What a level asks for; see AdCanvasHelper::genAd.
 struct BillboardRequest {
     AdCanvasSize type = AdCanvasSize::Size6x5;
     std::string placement;
     Vec3 pos{0};
-    bool isDisableObj = false;
+    bool isDisableObject = false;
     Vec3 forward{0};
     Ref<Object> target;
     int stateLookat = kLookNever;
@@ -24,9 +24,9 @@ struct BillboardRequest {
 /// A source of billboards.
 class BaseAdCanvas : public InGameProvider {
 public:
-    AdCanvasType TypeAdCanvas = AdCanvasType::GadsMe;
+    AdCanvasType typeAdCanvas = AdCanvasType::GadsMe;
 
-    int typeNumber() const override { return static_cast<int>(TypeAdCanvas); }
+    int typeNumber() const override { return static_cast<int>(typeAdCanvas); }
 
     virtual void onChangeCamera(Ref<Camera> newCamera) = 0;
     /// A billboard, or none.

@@ -19,7 +19,7 @@ enum class AdCanvasSize { Size6x5, Size_3f_6x5, Size32x5, Size4x3Video, Size300x
 // How a billboard turns to its target. It only ever turns about the vertical.
 inline constexpr int kLookNever = 0, kLookAlways = 1, kLookOnce = 2;
 
-/// One billboard. A level may turn and scale its object; its provider keeps it, and takes it back on `FreeAll`.
+/// One billboard. A level may turn and scale its object; its provider keeps it, and takes it back on `freeAll`.
 class BaseAdCanvasObject : public Component {
 public:
     /// For `setFollowY`: this height, or any lower, stands for the target's present one.
@@ -28,13 +28,13 @@ public:
     AdCanvasSize adType = AdCanvasSize::Size6x5;
     Ref<BaseAdCanvas> adCanvasHelper;
     /// Only the picture shows, without frame or stand.
-    bool disableObj = false;
+    bool disableObject = false;
     /// Who asked for it.
     std::string placement;
     Vec3 pos{0};
     Vec3 forward{0};
     Ref<Object> target;
-    int stateLoockat = kLookNever;
+    int stateLookAt = kLookNever;
 
     /// `ttdf` is the service's default picture, and may be null.
     virtual void initAds(BaseAdCanvas& adhelper, const std::string& label, const std::shared_ptr<Texture>& ttdf);
@@ -47,7 +47,7 @@ public:
     virtual void enableMesh() = 0;
     virtual void setFollowY(bool isfl, float yTaget) = 0;
     /// Hides or shows the frame and stand.
-    virtual void setStatusObj(bool isDisable) = 0;
+    virtual void setStatusObject(bool isDisable) = 0;
 };
 
 }  // namespace funfair

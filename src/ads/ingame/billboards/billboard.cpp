@@ -45,17 +45,17 @@ void Billboard::markLoaded(const Object& surface) {
 }
 
 void Billboard::showAds() {
-    setStatusObj(disableObj);
+    setStatusObject(disableObject);
     setSurfacesShown(true);
 }
 
 void Billboard::hideAds() {
-    setStatusObj(true);
+    setStatusObject(true);
     setSurfacesShown(false);
 }
 
-void Billboard::setStatusObj(bool isDisable) {
-    for (const Ref<Object>& part : listObBoard) part->setActive(!isDisable);
+void Billboard::setStatusObject(bool isDisable) {
+    for (const Ref<Object>& part : listObjectBoard) part->setActive(!isDisable);
 }
 
 void Billboard::setSurfacesShown(bool shown) {
@@ -77,10 +77,10 @@ void Billboard::setFollowY(bool isfl, float yTaget) {
 void Billboard::onUpdate() {
     if (!target) return;
     if (isFollowY) followHeight();
-    if (stateLoockat <= kLookNever) return;
+    if (stateLookAt <= kLookNever) return;
     const Vec3 seen = target->position();
     object().lookAt({seen.x, object().position().y, seen.z});
-    if (stateLoockat == kLookOnce) stateLoockat = kLookNever;
+    if (stateLookAt == kLookOnce) stateLookAt = kLookNever;
 }
 
 void Billboard::followHeight() {

@@ -28,14 +28,14 @@ class Billboard : public BaseAdCanvasObject {
 public:
     std::vector<BaseAdInfo> listAdInfo;
     /// The frame and stand.
-    std::vector<Ref<Object>> listObBoard;
+    std::vector<Ref<Object>> listObjectBoard;
 
     void initAds(BaseAdCanvas& adhelper, const std::string& label, const std::shared_ptr<Texture>& ttdf) override;
     void onUpdate() override;
     bool isLoaded() override;
     void enableMesh() override { yWillSet = 0; }
     void setFollowY(bool isfl, float yTaget) override;
-    void setStatusObj(bool isDisable) override;
+    void setStatusObject(bool isDisable) override;
 
     /// Puts the next house advertisement on each surface that has had none, and runs through its frames.
     void setTextDefault();

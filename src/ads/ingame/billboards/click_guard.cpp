@@ -1,7 +1,7 @@
 #include "ads/ingame/billboards/click_guard.h"
 
 #include "ads/ingame/billboards/ad_canvas_helper.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "foundation/device/game_helper.h"
 
 namespace funfair {
@@ -15,7 +15,7 @@ constexpr float kReturnSeconds = 0.35f;
 }  // namespace
 
 void ClickGuard::click() {
-    FIRhelper::logEvent(eventName_);
+    FirebaseHelper::logEvent(eventName_);
     if ((billboardClickBits() & mask_) == 0 || !GameHelper::Instance) return;
     state_ = State::Clicked;
     GameHelper::permitOpenAd(false);

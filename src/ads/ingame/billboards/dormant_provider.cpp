@@ -4,9 +4,9 @@
 
 namespace funfair {
 
-bool DormantProvider::PointInCameraView(Vec3 point, const Camera& camera) {
+bool DormantProvider::pointInCameraView(Vec3 point, const Camera& camera) {
     const Vec3 seen = camera.worldToViewport(point);
-    return Is01(seen.x) && Is01(seen.y) && seen.z > 0;
+    return is01(seen.x) && is01(seen.y) && seen.z > 0;
 }
 
 BillboardRequest DormantProvider::standardised(BillboardRequest request) {

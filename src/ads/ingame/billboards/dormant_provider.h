@@ -11,8 +11,8 @@ public:
     Ref<BaseAdCanvasObject> genAd(const BillboardRequest&) override { return {}; }
 
     /// Whether a point is in front of a camera and strictly inside its picture.
-    static bool PointInCameraView(Vec3 point, const Camera& camera);
-    static bool Is01(float a) { return a > 0 && a < 1; }
+    static bool pointInCameraView(Vec3 point, const Camera& camera);
+    static bool is01(float a) { return a > 0 && a < 1; }
 
 protected:
     using PooledProvider::PooledProvider;

@@ -8,7 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/pointer.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/util/sdk_helpers.h"
 #include "platform/billboard_clients.h"
 #include "platform/registry.h"
 
@@ -85,24 +85,24 @@ void GadsmeHelper::onUpdate() {
 bool GadsmeHelper::notePress() {
     const AdCanvasHelper& service = *AdCanvasHelper::Instance;
     placementClick = {};
-    posClick = Input::position();
-    for (const std::string& control : ui::namesAt(posClick)) {
-        if (!strings::contains(service.nameUiObIgnore(), control)) return true;
+    positionClick = Input::position();
+    for (const std::string& control : ui::namesAt(positionClick)) {
+        if (!strings::contains(service.nameUiObjectIgnore(), control)) return true;
     }
     const Ref<Camera> camera = mainCamera ? mainCamera : Camera::main();
     if (!camera) return false;
     const LayerMask layers{Layer(), kBillboardLayer};
-    if (const auto hit = physics::raycast(camera->screenPointToRay(posClick), service.lenghtRayClick(), layers)) {
+    if (const auto hit = physics::raycast(camera->screenPointToRay(positionClick), service.lenghtRayClick(), layers)) {
         placementClick = hit->object().get<GadsmePlacement>();
-        tClickDown = SdkUtil::CurrentTimeMilis();
+        tClickDown = SdkHelpers::currentTimeMillis();
     }
     return true;
 }
 
 void GadsmeHelper::noteRelease() {
-    const Vec2 strayed = glm::abs(Input::position() - posClick);
+    const Vec2 strayed = glm::abs(Input::position() - positionClick);
     if (!placementClick || std::max(strayed.x, strayed.y) > kTapPixels) return;
-    if (SdkUtil::CurrentTimeMilis() - tClickDown > kTapMillis) return;
+    if (SdkHelpers::currentTimeMillis() - tClickDown > kTapMillis) return;
     client().interact(*placementClick);
     guard_->click();
 }

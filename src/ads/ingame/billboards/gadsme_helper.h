@@ -35,7 +35,7 @@ private:
     void noteRelease();
 
     Ref<ClickGuard> guard_;
-    Vec2 posClick{0};
+    Vec2 positionClick{0};
     Ref<GadsmePlacement> placementClick;
     std::int64_t tClickDown = 0;
 };

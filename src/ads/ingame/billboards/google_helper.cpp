@@ -1,9 +1,9 @@
 #include "ads/ingame/billboards/google_helper.h"
 
 #include "ads/ingame/billboards/click_guard.h"
-#include "ads/object_ads_cf.h"
+#include "ads/object_ads_config.h"
 #include "engine/core/strings.h"
-#include "foundation/settings/player_prefs_base.h"
+#include "foundation/settings/settings_store.h"
 #include "platform/device.h"
 
 namespace funfair {
@@ -20,7 +20,7 @@ void GoogleHelper::onAwake() {
 }
 
 void GoogleHelper::onStart() {
-    initListIds(PlayerPrefsBase::Instance().getString("mem_list_immirsive", kImmersiveUnit.text()));
+    initListIds(SettingsStore::Instance().getString("mem_list_immirsive", kImmersiveUnit.text()));
 }
 
 Ref<BaseAdCanvasObject> GoogleHelper::getAdsWithType(const BillboardRequest& request) {

@@ -14,7 +14,7 @@ class ClickGuard;
 class GoogleObject : public Billboard {
 public:
     /// For a template to bind to its client's event.
-    void OnAdLoaded() { showAds(); }
+    void onAdLoaded() { showAds(); }
 
     bool isLoaded() override { return isAdLoaded; }
 

@@ -8,11 +8,11 @@ namespace funfair {
 
 PooledProvider::PooledProvider(AdCanvasType type, std::string label, std::size_t mostInUse)
     : label_(std::move(label)), mostInUse_(mostInUse) {
-    TypeAdCanvas = type;
+    typeAdCanvas = type;
 }
 
 void PooledProvider::onAwake() {
-    for (const Template& build : AdsPrefabs) {
+    for (const Template& build : adsPrefabs) {
         BaseAdCanvasObject& first = make(build);
         if (pools_.contains(first.adType)) {
             Log::error("{} has two templates of size {}", object().name, static_cast<int>(first.adType));
@@ -46,7 +46,7 @@ Ref<BaseAdCanvasObject> PooledProvider::getAdsWithType(const BillboardRequest& r
     billboard->pos = request.pos;
     billboard->forward = request.forward;
     billboard->target = request.target;
-    billboard->stateLoockat = request.stateLookat;
+    billboard->stateLookAt = request.stateLookat;
     billboard->object().setPosition(request.pos);
     billboard->object().setActive(true);
     billboard->setPlacement(request.placement);
@@ -58,8 +58,8 @@ Ref<BaseAdCanvasObject> PooledProvider::getAdsWithType(const BillboardRequest& r
 Ref<BaseAdCanvasObject> PooledProvider::genAd(const BillboardRequest& request) {
     const Ref<BaseAdCanvasObject> billboard = getAdsWithType(request);
     if (!billboard) return {};
-    billboard->disableObj = request.isDisableObj;
-    if (request.isDisableObj) billboard->setStatusObj(true);
+    billboard->disableObject = request.isDisableObject;
+    if (request.isDisableObject) billboard->setStatusObject(true);
     billboard->object().setLocalScale(1);
     return billboard;
 }

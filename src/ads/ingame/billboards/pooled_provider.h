@@ -14,7 +14,7 @@ public:
     static constexpr std::size_t kMostInUse = 15;
 
     /// One for each size. Each puts a BaseAdCanvasObject on its root.
-    std::vector<Template> AdsPrefabs;
+    std::vector<Template> adsPrefabs;
 
     void onAwake() override;
     void onUpdate() override;

@@ -76,8 +76,8 @@ Object& buildHoarding(Billboard& billboard, AdCanvasSize size) {
                                                 .castsShadow = false});
     billboard.adType = size;
     billboard.listAdInfo = {{.mesh = renderer}};
-    billboard.listObBoard = {kit::place(root, "Frame", kit::model("hoarding", describeFrame), {.scale = squash},
-                                        isVideo ? palette::violet : palette::blue)};
+    billboard.listObjectBoard = {kit::place(root, "Frame", kit::model("hoarding", describeFrame), {.scale = squash},
+                                            isVideo ? palette::violet : palette::blue)};
     return surface;
 }
 

@@ -36,7 +36,7 @@ Template billboardTemplate(AdCanvasSize size) {
 template <class Provider, class Board, class Surface>
 Provider& addBillboardProvider(Object& service, std::string name) {
     auto& provider = service.addChild(std::move(name)).add<Provider>();
-    provider.AdsPrefabs = {billboardTemplate<Board, Surface>(AdCanvasSize::Size6x5),
+    provider.adsPrefabs = {billboardTemplate<Board, Surface>(AdCanvasSize::Size6x5),
                            billboardTemplate<Board, Surface>(AdCanvasSize::Size4x3Video)};
     return provider;
 }
@@ -45,16 +45,16 @@ void addBillboards(Object& root) {
     root.add<PhysicsSettings>({.apart = {{kBillboardLayer, LayerMask::all()}}});
     auto& service = root.add<AdCanvasHelper>();
     service.textureDefault = blankPoster();
-    service.listAdRes = {addBillboardProvider<GadsmeHelper, GadsmeObject, GadsmePlacement>(root, "Gadsme"),
-                         addBillboardProvider<AdvertyHelper, AdvertyObject, AdvertyUnit>(root, "Adverty")};
+    service.listAdResource = {addBillboardProvider<GadsmeHelper, GadsmeObject, GadsmePlacement>(root, "Gadsme"),
+                              addBillboardProvider<AdvertyHelper, AdvertyObject, AdvertyUnit>(root, "Adverty")};
 }
 
 void addAudioAds(Object& root) {
     auto& audiomob = root.addChild("Audiomob").add<AudiomobAd>();
-    audiomob.cvCurrAd = ui::canvas(audiomob, "Canvas", {.order = kCompanionCanvasOrder});
-    audiomob.mediumRectangleBanner = ui::box(audiomob.cvCurrAd, "Companion", ui::centre({}, {300, 250}));
+    audiomob.cvCurrentAd = ui::canvas(audiomob, "Canvas", {.order = kCompanionCanvasOrder});
+    audiomob.mediumRectangleBanner = ui::box(audiomob.cvCurrentAd, "Companion", ui::centre({}, {300, 250}));
     audiomob.object().setActive(false);
-    root.add<AdAudioHelper>().listAdRes = {root.addChild("Odeeo").add<OdeeoAd>(), audiomob};
+    root.add<AdAudioHelper>().listAdResource = {root.addChild("Odeeo").add<OdeeoAd>(), audiomob};
 }
 
 }  // namespace

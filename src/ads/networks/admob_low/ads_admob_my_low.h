@@ -10,17 +10,17 @@ namespace funfair {
 class AdsAdmobMyLow : public RefusingAdapter {
 public:
     std::string getname() const override { return "adsmobMyLow"; }
-    void InitAds() override { isEnable = true; }
+    void initAds() override { isEnable = true; }
     void initIdLow(const std::string& slid) override;
 
-    void clearCurrFull(const std::string& placement) override;
-    void loadFull(const std::string& placement, AdCallBack cb) override { full_.load(placement, std::move(cb)); }
-    bool showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallBack cb) override;
+    void clearCurrentFull(const std::string& placement) override;
+    void loadFull(const std::string& placement, AdCallback cb) override { full_.load(placement, std::move(cb)); }
+    bool showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallback cb) override;
     int getFullLoaded(const std::string& placement) override { return full_.readiness(placement); }
 
 private:
     bool answersBannerShows() const override { return false; }
-    void AdsAwake() override { isEnable = true; }
+    void adsAwake() override { isEnable = true; }
     void onFirstFrame() override;
     void tryLoadFull(AdPlacementFull& adpl) override;
 

@@ -28,6 +28,6 @@ void bindCallbacks(JavaListener& listener) {
 
 }  // namespace
 
-AdsMaxMyAndroid::AdsMaxMyAndroid() : PluginProxy(AdsMaxMyName, IFAdsMaxMyName, bindCallbacks) {}
+AdsMaxMyAndroid::AdsMaxMyAndroid() : PluginProxy(adsMaxMyName, ifAdsMaxMyName, bindCallbacks) {}
 
 }  // namespace funfair

@@ -11,10 +11,10 @@ class AdsMaxMyIF {
 public:
     virtual ~AdsMaxMyIF() = default;
 
-    virtual void Initialize() = 0;
+    virtual void initialize() = 0;
     virtual void loadOpenAd(const std::string& placement, const std::string& adsId) = 0;
     virtual bool showOpenAd(const std::string& placement, int timeDelay) = 0;
-    virtual void setCfNtFull(int v1, int v2, int v3, int v4, int v5) = 0;
+    virtual void setConfigNtFull(int v1, int v2, int v3, int v4, int v5) = 0;
     virtual void loadNativeFull(const std::string& placement, const std::string& adsId, int orient) = 0;
     virtual bool showNativeFull(const std::string& placement, int timeShowBtClose, int timeDelay,
                                 bool isAutoCloseWhenClick) = 0;
@@ -23,20 +23,20 @@ public:
 /// Reports to the events of AdsMaxMyBridge.
 class AdsMaxMyAndroid : public AdsMaxMyIF, private PluginProxy {
 public:
-    static constexpr const char* AdsMaxMyName = "rororu.plugin.myads.adsmax.AdsMaxMy";
-    static constexpr const char* IFAdsMaxMyName = "rororu.plugin.myads.adsmax.IFAdsMaxMy";
+    static constexpr const char* adsMaxMyName = "rororu.plugin.myads.adsmax.AdsMaxMy";
+    static constexpr const char* ifAdsMaxMyName = "rororu.plugin.myads.adsmax.IFAdsMaxMy";
 
     AdsMaxMyAndroid();
 
     void setTestDevices(const std::string& testDevices) { call("setTestDevices", testDevices); }
-    void Initialize() override { call("Initialize"); }
+    void initialize() override { call("Initialize"); }
     void loadOpenAd(const std::string& placement, const std::string& adsId) override {
         call("loadOpenAd", placement, adsId);
     }
     bool showOpenAd(const std::string& placement, int /*timeDelay*/) override {
         return call<bool>("showOpenAd", placement);
     }
-    void setCfNtFull(int v1, int v2, int v3, int v4, int v5) override { call("setCfNtFull", v1, v2, v3, v4, v5); }
+    void setConfigNtFull(int v1, int v2, int v3, int v4, int v5) override { call("setCfNtFull", v1, v2, v3, v4, v5); }
     void loadNativeFull(const std::string& placement, const std::string& adsId, int /*orient*/) override {
         call("loadNativeFull", placement, adsId);
     }
@@ -50,8 +50,8 @@ class AdsMaxMyBridge : public SingleBridge<AdsMaxMyBridge> {
 public:
     static constexpr const char* kObjectName = "AdsMaxMyBridge";
 
-    void Initialize() {}
-    void setCfNtFull(int, int, int, int, int) {}
+    void initialize() {}
+    void setConfigNtFull(int, int, int, int, int) {}
     void setTestDevices(const std::string&) {}
     void loadOpenAd(const std::string&, const std::string&) {}
     bool showOpenAd(const std::string&) { return false; }

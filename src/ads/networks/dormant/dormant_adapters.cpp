@@ -7,16 +7,18 @@
 namespace funfair {
 namespace {
 
-using Cf = ObjectAdsCf;
+using Cf = ObjectAdsConfig;
 
 constexpr const char* kBannerFailure = "mysdk: ads admob initBanner ex=";
-constexpr FormatSetUp kBanner{&Cf::adCfPlacementBanner, "mysdk: ads admob0 bn stepFloorECPMBanner=", kBannerFailure};
-constexpr FormatSetUp kCollapsible{&Cf::adCfPlacementCollapse,
+constexpr FormatSetUp kBanner{&Cf::adConfigPlacementBanner,
+                              "mysdk: ads admob0 bn stepFloorECPMBanner=", kBannerFailure};
+constexpr FormatSetUp kCollapsible{&Cf::adConfigPlacementCollapse,
                                    "mysdk: ads admob0 cl adCfPlacementCollapse=", kBannerFailure};
-constexpr FormatSetUp kRectangle{&Cf::adCfPlacementRect, "mysdk: ads admob0 rect adCfPlacementRect=", kBannerFailure};
-constexpr FormatSetUp kFull{&Cf::adCfPlacementFull,
+constexpr FormatSetUp kRectangle{&Cf::adConfigPlacementRect,
+                                 "mysdk: ads admob0 rect adCfPlacementRect=", kBannerFailure};
+constexpr FormatSetUp kFull{&Cf::adConfigPlacementFull,
                             "ads admob init stepFloorECPMFull=", "mysdk: ads admob initFull ex="};
-constexpr FormatSetUp kGift{&Cf::adCfPlacementGift,
+constexpr FormatSetUp kGift{&Cf::adConfigPlacementGift,
                             "ads admob init adCfPlacementGift=", "mysdk: ads admob initgift ex="};
 
 /// The first that a name contains decides.
@@ -31,16 +33,16 @@ constexpr float kMaxStartSeconds = 2;
 
 }  // namespace
 
-void AdsAdmob::InitAds() {
-    const auto rebuild = [this](const FormatSetUp& format, auto& dic) {
-        dic.clear();
-        format.build(*this, dic);
+void AdsAdmob::initAds() {
+    const auto rebuild = [this](const FormatSetUp& format, auto& dictionary) {
+        dictionary.clear();
+        format.build(*this, dictionary);
     };
-    rebuild(kBanner, dicPLBanner);
-    rebuild(kCollapsible, dicPLCl);
-    rebuild(kRectangle, dicPLRect);
-    rebuild(kFull, dicPLFull);
-    rebuild(kGift, dicPLGift);
+    rebuild(kBanner, dictionaryPlacementBanner);
+    rebuild(kCollapsible, dictionaryPlacementCl);
+    rebuild(kRectangle, dictionaryPlacementRect);
+    rebuild(kFull, dictionaryPlacementFull);
+    rebuild(kGift, dictionaryPlacementGift);
     fullAdNetwork = giftAdNetwork = "admob";
 }
 
@@ -51,16 +53,16 @@ int AdsMax::getAdsType(std::string_view adsname) {
     return network_id::kMax;
 }
 
-void AdsMaxMy::InitAds() {
+void AdsMaxMy::initAds() {
     if (!std::exchange(isdoinit, false)) return;
     const auto start = [] {
-        if (AdsMaxMyBridge::Instance) AdsMaxMyBridge::Instance->Initialize();
+        if (AdsMaxMyBridge::Instance) AdsMaxMyBridge::Instance->initialize();
     };
-    AdsProcessCB::Enqueue({this, start}, kMaxStartSeconds);
+    MainThreadQueue::enqueue({this, start}, kMaxStartSeconds);
     Log::debug("ads full maxmy openad={}", nativeId);
-    setOnlyLadder(dicPLOpenAd, PLOpenDefault, nativeId);
+    setOnlyLadder(dictionaryPlacementOpenAd, placementOpenDefault, nativeId);
     Log::debug("ads full maxmy full nt={}", nativeFullId);
-    setOnlyLadder(dicPLNtFull, PLFullDefault, nativeFullId);
+    setOnlyLadder(dictionaryPlacementNtFull, placementFullDefault, nativeFullId);
     fullAdNetwork = giftAdNetwork = "max";
 }
 

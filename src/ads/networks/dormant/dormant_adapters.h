@@ -9,11 +9,11 @@ namespace funfair {
 class AdsAdmob : public RefusingAdapter {
 public:
     std::string getname() const override { return "adsmob"; }
-    void InitAds() override;
+    void initAds() override;
 
-    void loadCollapseBanner(const std::string&, AdCallBack cb) override { cb(AD_LOAD_FAIL); }
-    void loadRectBanner(const std::string&, AdCallBack cb) override { cb(AD_LOAD_FAIL); }
-    bool showNative(const std::string&, Ref<AdsNativeObject>, bool, AdCallBack cb) override {
+    void loadCollapseBanner(const std::string&, AdCallback cb) override { cb(AD_LOAD_FAIL); }
+    void loadRectBanner(const std::string&, AdCallback cb) override { cb(AD_LOAD_FAIL); }
+    bool showNative(const std::string&, Ref<AdsNativeObject>, bool, AdCallback cb) override {
         cb(AD_LOAD_FAIL);
         return false;
     }
@@ -32,9 +32,9 @@ public:
 class AdsMaxMy : public RefusingAdapter {
 public:
     std::string getname() const override { return "adsmaxMy"; }
-    void InitAds() override;
+    void initAds() override;
 
-    void loadNativeFull(const std::string&, AdCallBack cb) override { cb(AD_LOAD_FAIL); }
+    void loadNativeFull(const std::string&, AdCallback cb) override { cb(AD_LOAD_FAIL); }
 
 private:
     bool answersBannerShows() const override { return false; }

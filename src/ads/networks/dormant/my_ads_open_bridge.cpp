@@ -8,14 +8,14 @@ constexpr std::size_t kShortestPath = 5;
 }  // namespace
 
 void MyAdsOpenBridge::load(const std::string& path, bool /*isCache*/) {
-    if (path.size() < kShortestPath) CBLoadFail("Path not correct");
+    if (path.size() < kShortestPath) callbackLoadFail("Path not correct");
 }
 
 void MyAdsOpenBridge::onMessage(std::string_view method, const std::string& text) {
-    if (method == "iOSCBLoaded") CBLoaded();
-    if (method == "iOSCBLoadFail") CBLoadFail(text);
-    if (method == "iOSCBOpen") CBOpen();
-    if (method == "iOSCBClose") CBClose();
+    if (method == "iOSCBLoaded") callbackLoaded();
+    if (method == "iOSCBLoadFail") callbackLoadFail(text);
+    if (method == "iOSCBOpen") callbackOpen();
+    if (method == "iOSCBClose") callbackClose();
 }
 
 }  // namespace funfair

@@ -24,10 +24,10 @@ public:
     bool show(const std::string& /*path*/, int /*flagBtNo*/, int /*isFull*/) { return false; }
     void loadAndShow(const std::string& /*path*/, bool /*isCache*/, int /*flagBtNo*/, int /*isFull*/) {}
 
-    void CBLoaded() { events.onOpenAd.Loaded.raise({}); }
-    void CBLoadFail(const std::string& err) { events.onOpenAd.LoadFail.raise({.err = err}); }
-    void CBOpen() { events.onOpenAd.Showed.raise({}); }
-    void CBClose() { events.onOpenAd.Dismissed.raise({}); }
+    void callbackLoaded() { events.onOpenAd.Loaded.raise({}); }
+    void callbackLoadFail(const std::string& err) { events.onOpenAd.loadFail.raise({.err = err}); }
+    void callbackOpen() { events.onOpenAd.showed.raise({}); }
+    void callbackClose() { events.onOpenAd.Dismissed.raise({}); }
 
     void onMessage(std::string_view method, const std::string& text) override;
 };
@@ -40,10 +40,10 @@ public:
     void loadAndShow(const std::string&, bool, int, int) override {}
 
     // These reach the bridge, if there is one.
-    void onLoaded() { tell(&MyAdsOpenBridge::CBLoaded); }
-    void onLoadFail(const std::string& err) { tell(&MyAdsOpenBridge::CBLoadFail, err); }
-    void onStart() { tell(&MyAdsOpenBridge::CBOpen); }
-    void onClose() { tell(&MyAdsOpenBridge::CBClose); }
+    void onLoaded() { tell(&MyAdsOpenBridge::callbackLoaded); }
+    void onLoadFail(const std::string& err) { tell(&MyAdsOpenBridge::callbackLoadFail, err); }
+    void onStart() { tell(&MyAdsOpenBridge::callbackOpen); }
+    void onClose() { tell(&MyAdsOpenBridge::callbackClose); }
 
 private:
     static void tell(auto operation, const auto&... args) {

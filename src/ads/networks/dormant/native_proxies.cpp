@@ -3,12 +3,12 @@
 namespace funfair::Android {
 
 void NativeProxyEvents::bind(JavaListener& listener) {
-    listener.on("onNativeLoaded", [this] { HandleOnNativeLoaded.raise(this); });
-    listener.on("onNativeLoadFail", [this](const std::string& /*err*/) { HandleOnNativeLoadFail.raise(this); });
+    listener.on("onNativeLoaded", [this] { handleOnNativeLoaded.raise(this); });
+    listener.on("onNativeLoadFail", [this](const std::string& /*err*/) { handleOnNativeLoadFail.raise(this); });
 }
 
 MyAdsFb::MyAdsFb()
-    : PluginProxy(MyAdsFbName, IFMyAdsFbName, [this](JavaListener& listener) {
+    : PluginProxy(myAdsFbName, ifMyAdsFbName, [this](JavaListener& listener) {
           bind(listener);
           Log::debug("mysdk: MyAdsFb 1");
       }) {

@@ -9,7 +9,7 @@ namespace funfair::Android {
 /// Both are raised with their sender, on the plug-in's thread.
 class NativeProxyEvents {
 public:
-    Relay<const NativeProxyEvents*> HandleOnNativeLoaded, HandleOnNativeLoadFail;
+    Relay<const NativeProxyEvents*> handleOnNativeLoaded, handleOnNativeLoadFail;
 
 protected:
     void bind(JavaListener& listener);
@@ -28,8 +28,8 @@ public:
 
 class MyAdsFb : public NativeProxyEvents, private PluginProxy {
 public:
-    static constexpr const char* MyAdsFbName = "rororu.plugin.util.MyAdsFb";
-    static constexpr const char* IFMyAdsFbName = "rororu.plugin.util.IFMyAdsFb";
+    static constexpr const char* myAdsFbName = "rororu.plugin.util.MyAdsFb";
+    static constexpr const char* ifMyAdsFbName = "rororu.plugin.util.IFMyAdsFb";
 
     MyAdsFb();
 

@@ -10,22 +10,22 @@ namespace funfair {
 class AdsIron : public AdsBase {
 public:
     std::string getname() const override { return "iron"; }
-    void InitAds() override;
+    void initAds() override;
 
-    void loadBanner(const std::string& placement, bool isCollapse, AdCallBack cb) override;
-    bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallBack cb, float dxCenter,
+    void loadBanner(const std::string& placement, bool isCollapse, AdCallback cb) override;
+    bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallback cb, float dxCenter,
                     bool highP) override;
     void hideBanner() override;
     void destroyBanner() override;
 
-    void clearCurrFull(const std::string& placement) override { full_.clear(placement); }
-    void loadFull(const std::string& placement, AdCallBack cb) override { full_.load(placement, std::move(cb)); }
-    bool showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallBack cb) override;
+    void clearCurrentFull(const std::string& placement) override { full_.clear(placement); }
+    void loadFull(const std::string& placement, AdCallback cb) override { full_.load(placement, std::move(cb)); }
+    bool showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallback cb) override;
 
-    void clearCurrGift(const std::string& placement) override { gift_.clear(placement); }
+    void clearCurrentGift(const std::string& placement) override { gift_.clear(placement); }
     /// Only waits for the client, which loads these unasked.
-    void loadGift(const std::string& placement, AdCallBack cb) override { gift_.load(placement, std::move(cb)); }
-    bool showGift(const std::string& placement, float timeDelay, AdCallBack cb) override;
+    void loadGift(const std::string& placement, AdCallback cb) override { gift_.load(placement, std::move(cb)); }
+    bool showGift(const std::string& placement, float timeDelay, AdCallback cb) override;
 
 private:
     /// The client has been known never to answer its first banner load.
@@ -34,14 +34,14 @@ private:
     static IronSourceClient& client();
 
     // Consent and start-up.
-    void AdsAwake() override;
+    void adsAwake() override;
     void onPause(bool paused) override;
     void applyAgeRule();
     void buildPlacements();
     void onShowCmp(int state, const std::string& des);
     void checkInit();
     void addEvent();
-    void SdkInitializationCompletedEvent();
+    void sdkInitializationCompletedEvent();
 
     bool isInitAds = false;
     /// The client has been told to start, and has reported that it did.
@@ -54,13 +54,13 @@ private:
     void display(AdPlacementBanner& adpl);
     void hideOthersIfCurrent();
     Routine waitCheckLoadBannerErr(Ref<AdPlacementBanner> adpl);
-    void waitLoadBannerWhenDestroy(AdPlacementBanner& adpl, AdCallBack cb);
-    void BannerAdLoadedEvent(const std::string& network);
-    void BannerAdLoadFailedEvent();
+    void waitLoadBannerWhenDestroy(AdPlacementBanner& adpl, AdCallback cb);
+    void bannerAdLoadedEvent(const std::string& network);
+    void bannerAdLoadFailedEvent();
 
     BannerWatch statusLoadBanner = BannerWatch::Idle;
     /// Where the client's banner is; -1 when it has none.
-    int posBnCurr = -1;
+    int positionBnCurrent = -1;
     /// It lasts from load to load: a request that names no width gets the last one.
     IronSourceClient::BannerSize bannerSize_;
 
@@ -69,7 +69,7 @@ private:
     void tryLoadFull(AdPlacementFull& adpl) override;
     void tryloadGift(AdPlacementFull& adpl) override;
     Routine waitGiftReady(Ref<AdPlacementFull> adpl);
-    void RewardedVideoOnAdUnavailable();
+    void rewardedVideoOnAdUnavailable();
     void irOnImpressionDataReadyEvent(const IronSourceClient::Impression& impression);
 
     FullScreenSlot full_{*this, FullScreenFormat::Interstitial};

@@ -2,7 +2,7 @@
 
 #include "ads/ads_helper.h"
 #include "ads/networks/ironsource/ads_iron.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/startup/launcher.h"
 
 namespace funfair {
 namespace {
@@ -22,22 +22,22 @@ constexpr int kFixedHeight = 50;
 
 void AdsIron::addBannerEvents() {
     IronSourceClient::Events& events = client().banner;
-    events.loaded.add(this, &AdsIron::BannerAdLoadedEvent);
-    events.loadFailed.add(this, &AdsIron::BannerAdLoadFailedEvent);
-    events.clicked.add(this, [] { SDKManager::Instance->onClickAd(); });
+    events.loaded.add(this, &AdsIron::bannerAdLoadedEvent);
+    events.loadFailed.add(this, &AdsIron::bannerAdLoadFailedEvent);
+    events.clicked.add(this, [] { Launcher::Instance->onClickAd(); });
     events.opened.add(this, &AdsIron::hideOthersIfCurrent);
 }
 
-bool AdsIron::showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallBack cb, float,
+bool AdsIron::showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallback cb, float,
                          bool) {
-    AdPlacementBanner* adpl = getPlBanner(placement, 0);
+    AdPlacementBanner* adpl = getPlacementBanner(placement, 0);
     if (!adpl) {
         cb(AD_LOAD_FAIL);
         return false;
     }
-    const bool moves = posBnCurr != -1 && posBnCurr != pos;
+    const bool moves = positionBnCurrent != -1 && positionBnCurrent != pos;
     if (moves) destroyBanner();
-    adpl->posBanner = pos;
+    adpl->positionBanner = pos;
     adpl->isShow = true;
     bnWidth = width;
     if (adpl->isloaded) {
@@ -45,7 +45,7 @@ bool AdsIron::showBanner(const std::string& placement, bool isCollapse, int pos,
         advhelper->hideOtherBanner(adsType);
         return true;
     }
-    posBnCurr = pos;
+    positionBnCurrent = pos;
     if (moves) {
         waitLoadBannerWhenDestroy(*adpl, std::move(cb));
     } else {
@@ -61,21 +61,21 @@ void AdsIron::display(AdPlacementBanner& adpl) {
 }
 
 void AdsIron::hideOthersIfCurrent() {
-    if (advhelper->bnCurrShow == adsType) advhelper->hideOtherBanner(adsType);
+    if (advhelper->bnCurrentShow == adsType) advhelper->hideOtherBanner(adsType);
 }
 
-void AdsIron::loadBanner(const std::string& placement, bool, AdCallBack cb) {
-    AdPlacementBanner* adpl = getPlBanner(placement, 0);
+void AdsIron::loadBanner(const std::string& placement, bool, AdCallback cb) {
+    AdPlacementBanner* adpl = getPlacementBanner(placement, 0);
     if (!adpl) return cb(AD_LOAD_FAIL);
-    adpl->cbLoad = std::move(cb);
+    adpl->callbackLoad = std::move(cb);
     if (adpl->isLoading) return;
     adpl->countLoad = 0;
     ++adpl->idWalk;
     tryLoadBanner(*adpl);
 }
 
-void AdsIron::waitLoadBannerWhenDestroy(AdPlacementBanner& adpl, AdCallBack cb) {
-    adpl.cbLoad = std::move(cb);
+void AdsIron::waitLoadBannerWhenDestroy(AdPlacementBanner& adpl, AdCallback cb) {
+    adpl.callbackLoad = std::move(cb);
     if (std::exchange(adpl.isLoading, true)) return;
     ++adpl.idWalk;
     after(kAfterMoveSeconds, [this, &adpl] {
@@ -87,7 +87,7 @@ void AdsIron::waitLoadBannerWhenDestroy(AdPlacementBanner& adpl, AdCallBack cb) 
 void AdsIron::tryLoadBanner(AdPlacementBanner& adpl) {
     adpl.isLoading = isAdsInited && adpl.countLoad < toTryLoad;
     if (!adpl.isLoading) {
-        adpl.cbLoad.callOnce(AD_LOAD_FAIL);
+        adpl.callbackLoad.callOnce(AD_LOAD_FAIL);
         if (isAdsInited) advhelper->onBannerLoadFail(adsType);
         return;
     }
@@ -95,7 +95,7 @@ void AdsIron::tryLoadBanner(AdPlacementBanner& adpl) {
     if (bnWidth <= kAdaptiveWidth) bannerSize_ = {client().screenWidth(), kAdaptiveHeight, true};
     if (bnWidth >= kLeastWidth) bannerSize_ = {bnWidth, kFixedHeight, bannerSize_.isAdaptive};
     using enum IronSourceClient::BannerPosition;
-    client().loadBanner(bannerSize_, AD_BANNER_POS(adpl.posBanner) == AD_BANNER_POS::TOP ? Top : Bottom);
+    client().loadBanner(bannerSize_, BannerPosition(adpl.positionBanner) == BannerPosition::TOP ? Top : Bottom);
     if (statusLoadBanner == BannerWatch::Idle) statusLoadBanner = BannerWatch::Waiting;
     if (statusLoadBanner == BannerWatch::Waiting) run(waitCheckLoadBannerErr(adpl));
 }
@@ -113,8 +113,8 @@ Routine AdsIron::waitCheckLoadBannerErr(Ref<AdPlacementBanner> adpl) {
     tryLoadBanner(*adpl);
 }
 
-void AdsIron::BannerAdLoadedEvent(const std::string& /*network*/) {
-    AdPlacementBanner& adpl = *findPlacement(dicPLBanner, PLBnDefault);
+void AdsIron::bannerAdLoadedEvent(const std::string& /*network*/) {
+    AdPlacementBanner& adpl = *findPlacement(dictionaryPlacementBanner, placementBnDefault);
     statusLoadBanner = BannerWatch::Answered;
     adpl.countLoad = 0;
     adpl.isLoading = false;
@@ -126,12 +126,12 @@ void AdsIron::BannerAdLoadedEvent(const std::string& /*network*/) {
     } else {
         hideBanner();
     }
-    adpl.cbLoad.callOnce(AD_LOAD_OK);
+    adpl.callbackLoad.callOnce(AD_LOAD_OK);
     advhelper->onBannerLoadOk(adsType);
 }
 
-void AdsIron::BannerAdLoadFailedEvent() {
-    AdPlacementBanner& adpl = *findPlacement(dicPLBanner, PLBnDefault);
+void AdsIron::bannerAdLoadFailedEvent() {
+    AdPlacementBanner& adpl = *findPlacement(dictionaryPlacementBanner, placementBnDefault);
     statusLoadBanner = BannerWatch::Answered;
     if (!adpl.isLoading) return;
     adpl.isLoading = adpl.isloaded = false;
@@ -139,13 +139,13 @@ void AdsIron::BannerAdLoadFailedEvent() {
 }
 
 void AdsIron::hideBanner() {
-    markHidden(dicPLBanner);
+    markHidden(dictionaryPlacementBanner);
     client().hideBanner();
 }
 
 void AdsIron::destroyBanner() {
-    markDestroyed(dicPLBanner);
-    posBnCurr = -1;
+    markDestroyed(dictionaryPlacementBanner);
+    positionBnCurrent = -1;
     client().destroyBanner();
 }
 

@@ -2,7 +2,7 @@
 
 #include "ads/adapters/show_counters.h"
 #include "ads/networks/ironsource/ads_iron.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/core/strings.h"
 
 namespace funfair {
@@ -24,11 +24,11 @@ void AdsIron::addFullScreenEvents(IronSourceClient::Events& events, FullScreenSl
 }
 
 void AdsIron::tryLoadFull(AdPlacementFull& adpl) {
-    if (!isAdsInited) return adpl.cbLoad.callOnce(AD_LOAD_FAIL);
+    if (!isAdsInited) return adpl.callbackLoad.callOnce(AD_LOAD_FAIL);
     if (full_.takeAttempt(adpl)) client().loadInterstitial();
 }
 
-bool AdsIron::showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallBack cb) {
+bool AdsIron::showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallback cb) {
     isFull2 = isShow2;
     return full_.show(placement, timeDelay, std::move(cb), [](const std::string&) {
         client().showInterstitial();
@@ -47,14 +47,14 @@ Routine AdsIron::waitGiftReady(Ref<AdPlacementFull> adpl) {
         co_await seconds(kPollSeconds);
     }
     adpl->isLoading = false;
-    adpl->cbLoad.callOnce(adpl->isloaded ? AD_LOAD_OK : AD_LOAD_FAIL);
+    adpl->callbackLoad.callOnce(adpl->isloaded ? AD_LOAD_OK : AD_LOAD_FAIL);
 }
 
-void AdsIron::RewardedVideoOnAdUnavailable() {
-    findPlacement(dicPLGift, PLGiftDefault)->isLoading = false;
+void AdsIron::rewardedVideoOnAdUnavailable() {
+    findPlacement(dictionaryPlacementGift, placementGiftDefault)->isLoading = false;
 }
 
-bool AdsIron::showGift(const std::string& placement, float timeDelay, AdCallBack cb) {
+bool AdsIron::showGift(const std::string& placement, float timeDelay, AdCallback cb) {
     if (getGiftLoaded(placement) == 0 || !client().isRewardedAvailable()) return false;
     return gift_.show(placement, timeDelay, std::move(cb), [](const std::string&) {
         client().showRewarded();
@@ -65,8 +65,8 @@ bool AdsIron::showGift(const std::string& placement, float timeDelay, AdCallBack
 void AdsIron::irOnImpressionDataReadyEvent(const IronSourceClient::Impression& impression) {
     // One that tells no revenue was seen all the same.
     if (impression.revenue) {
-        FIRhelper::logEventAdsPaidIron(appId, impression.adNetwork, impression.adUnit, impression.instanceName,
-                                       *impression.revenue, impression.country, impression.placement);
+        FirebaseHelper::logEventAdsPaidIron(appId, impression.adNetwork, impression.adUnit, impression.instanceName,
+                                            *impression.revenue, impression.country, impression.placement);
     }
     if (strings::contains(impression.adUnit, "banner")) {
         show_counters::countBanner("nm_3");

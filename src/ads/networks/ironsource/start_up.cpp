@@ -4,8 +4,8 @@
 #include "ads/ads_helper.h"
 #include "ads/game_ads_helper_bridge.h"
 #include "ads/networks/ironsource/ads_iron.h"
-#include "foundation/settings/game_res.h"
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/settings/shared_settings.h"
 #include "platform/registry.h"
 
 namespace funfair {
@@ -22,7 +22,7 @@ constexpr int kYoungestAge = 6;
 constexpr int kTeenAge = 13;
 
 constexpr float kConsentWaitSeconds = 30;
-/// An answer that comes before `InitAds` gives it this long to set the metadata first.
+/// An answer that comes before `initAds` gives it this long to set the metadata first.
 constexpr float kInitWaitSeconds = 0.5f;
 constexpr float kPreloadSeconds = 0.1f;
 
@@ -32,8 +32,8 @@ IronSourceClient& AdsIron::client() {
     return platform::get<IronSourceClient>();
 }
 
-void AdsIron::AdsAwake() {
-    GameAdsHelperBridge::CBRequestGDPR.add(this, &AdsIron::onShowCmp);
+void AdsIron::adsAwake() {
+    GameAdsHelperBridge::callbackRequestGDPR.add(this, &AdsIron::onShowCmp);
     isEnable = true;
 }
 
@@ -41,7 +41,7 @@ void AdsIron::onPause(bool paused) {
     client().setPaused(paused);
 }
 
-void AdsIron::InitAds() {
+void AdsIron::initAds() {
     isEnable = true;
     if (std::exchange(isInitAds, true)) return;
     Log::debug("mysdk: ads iron init ads");
@@ -69,9 +69,9 @@ void AdsIron::applyAgeRule() {
 }
 
 void AdsIron::buildPlacements() {
-    setOnlyLadder(dicPLBanner, PLBnDefault, bannerId);
-    setOnlyLadder(dicPLFull, PLFullDefault, fullId);
-    setOnlyLadder(dicPLGift, PLGiftDefault, giftId);
+    setOnlyLadder(dictionaryPlacementBanner, placementBnDefault, bannerId);
+    setOnlyLadder(dictionaryPlacementFull, placementFullDefault, fullId);
+    setOnlyLadder(dictionaryPlacementGift, placementGiftDefault, giftId);
 }
 
 void AdsIron::onShowCmp(int state, const std::string& des) {
@@ -93,7 +93,7 @@ void AdsIron::checkInit() {
     Log::debug("mysdk: ads iron checkInit isCallInit={}", isCallInit ? "True" : "False");
     if (std::exchange(isCallInit, true)) return;
     Log::debug("mysdk: ads iron init ironsdk");
-    // The client announces a rewarded advertisement only once, and may do so before a late `InitAds`.
+    // The client announces a rewarded advertisement only once, and may do so before a late `initAds`.
     if (!isInitAds) buildPlacements();
     addEvent();
     client().start(appId);
@@ -101,26 +101,26 @@ void AdsIron::checkInit() {
 
 void AdsIron::addEvent() {
     IronSourceClient& events = client();
-    events.started.add(this, &AdsIron::SdkInitializationCompletedEvent);
+    events.started.add(this, &AdsIron::sdkInitializationCompletedEvent);
     events.impressionPaid.add(this, &AdsIron::irOnImpressionDataReadyEvent);
     addBannerEvents();
     addFullScreenEvents(events.interstitial, full_, fullAdNetwork);
     events.interstitial.loadFailed.add(this, [this] { full_.onLoadFail(); });
     addFullScreenEvents(events.rewarded, gift_, giftAdNetwork);
-    events.rewarded.loadFailed.add(this, &AdsIron::RewardedVideoOnAdUnavailable);
+    events.rewarded.loadFailed.add(this, &AdsIron::rewardedVideoOnAdUnavailable);
     events.rewarded.rewarded.add(this, [this] { gift_.onReward(); });
 }
 
-void AdsIron::SdkInitializationCompletedEvent() {
+void AdsIron::sdkInitializationCompletedEvent() {
     Log::debug("mysdk: ads iron SdkInitializationCompletedEvent");
     isAdsInited = true;
     const auto preload = [this] {
-        const int level = GameRes::LevelCommon();
-        if (advhelper->isFullLoadStart) advhelper->loadFull4ThisTurn(PLFullSplash, false, level, 0, false);
-        if (advhelper->isGiftLoadStart) advhelper->loadGift4ThisTurn(PLGiftDefault, level);
+        const int level = GameResources::levelCommon();
+        if (advhelper->isFullLoadStart) advhelper->loadFull4ThisTurn(placementFullSplash, false, level, 0, false);
+        if (advhelper->isGiftLoadStart) advhelper->loadGift4ThisTurn(placementGiftDefault, level);
         advhelper->onAdsInitSuc();
     };
-    AdsProcessCB::Enqueue({this, preload}, kPreloadSeconds);
+    MainThreadQueue::enqueue({this, preload}, kPreloadSeconds);
 }
 
 }  // namespace funfair

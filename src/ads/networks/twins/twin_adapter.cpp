@@ -20,9 +20,9 @@ constexpr TwinProfile kMyTarget{
     .network = "mytarget",
     .bridge = instanceOf<AdsMyTargetBridge>,
     .events = AdsMyTargetBridge::events,
-    .bannerLadder = &ObjectAdsCf::mytargetStepFloorECPMBanner,
-    .fullLadder = &ObjectAdsCf::mytargetStepFloorECPMFull,
-    .giftLadder = &ObjectAdsCf::mytargetStepFloorECPMGift,
+    .bannerLadder = &ObjectAdsConfig::mytargetStepFloorECPMBanner,
+    .fullLadder = &ObjectAdsConfig::mytargetStepFloorECPMFull,
+    .giftLadder = &ObjectAdsConfig::mytargetStepFloorECPMGift,
     .unloadsAtShow = false,
 };
 
@@ -31,9 +31,9 @@ constexpr TwinProfile kYandex{
     .network = "yandex",
     .bridge = instanceOf<AdsMyYandexBridge>,
     .events = AdsMyYandexBridge::events,
-    .bannerLadder = &ObjectAdsCf::yandexStepFloorECPMBanner,
-    .fullLadder = &ObjectAdsCf::yandexStepFloorECPMFull,
-    .giftLadder = &ObjectAdsCf::yandexStepFloorECPMGift,
+    .bannerLadder = &ObjectAdsConfig::yandexStepFloorECPMBanner,
+    .fullLadder = &ObjectAdsConfig::yandexStepFloorECPMFull,
+    .giftLadder = &ObjectAdsConfig::yandexStepFloorECPMGift,
     .unloadsAtShow = true,
 };
 
@@ -43,8 +43,8 @@ AdsMyTarget::AdsMyTarget() : TwinAdapter(kMyTarget) {}
 
 AdsMyYandex::AdsMyYandex() : TwinAdapter(kYandex) {}
 
-void TwinAdapter::InitAds() {
-    profile_.bridge().Initialize();
+void TwinAdapter::initAds() {
+    profile_.bridge().initialize();
     isEnable = true;
 }
 
@@ -54,49 +54,49 @@ void TwinAdapter::onFirstFrame() {
     initFull();
     initGift();
     fullAdNetwork = giftAdNetwork = profile_.network;
-    subscriptions_.add(profile_.events.onBN.Loaded, std::bind_front(&TwinAdapter::OnBannerAdLoadedEvent, this));
-    subscriptions_.add(profile_.events.onBN.LoadFail, std::bind_front(&TwinAdapter::OnBannerAdLoadFailedEvent, this));
+    subscriptions_.add(profile_.events.onBN.Loaded, std::bind_front(&TwinAdapter::onBannerAdLoadedEvent, this));
+    subscriptions_.add(profile_.events.onBN.loadFail, std::bind_front(&TwinAdapter::onBannerAdLoadFailedEvent, this));
     full_.listen(profile_.events.onInterstitial);
     gift_.listen(profile_.events.onReward);
 }
 
-const std::string& TwinAdapter::ladderText(std::string ObjectAdsCf::*field) {
-    std::string& text = advhelper->currConfig.*field;
-    if (text.size() < kShortestLadderText) text = ObjectAdsCf::builtIn(field);
+const std::string& TwinAdapter::ladderText(std::string ObjectAdsConfig::*field) {
+    std::string& text = advhelper->currentConfig.*field;
+    if (text.size() < kShortestLadderText) text = ObjectAdsConfig::builtIn(field);
     return text;
 }
 
 void TwinAdapter::initBanner() {
-    setOnlyLadder(dicPLBanner, PLBnDefault, ladderText(profile_.bannerLadder));
+    setOnlyLadder(dictionaryPlacementBanner, placementBnDefault, ladderText(profile_.bannerLadder));
 }
 
 void TwinAdapter::initFull() {
-    setOnlyLadder(dicPLFull, PLFullDefault, ladderText(profile_.fullLadder));
+    setOnlyLadder(dictionaryPlacementFull, placementFullDefault, ladderText(profile_.fullLadder));
 }
 
 void TwinAdapter::initGift() {
-    setOnlyLadder(dicPLGift, PLGiftDefault, ladderText(profile_.giftLadder));
+    setOnlyLadder(dictionaryPlacementGift, placementGiftDefault, ladderText(profile_.giftLadder));
 }
 
 // ---- The banner, which the plug-in loads and shows in one call
 
-bool TwinAdapter::showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallBack cb,
+bool TwinAdapter::showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallback cb,
                              float dxCenter, bool /*highP*/) {
-    AdPlacementBanner* adpl = getPlBanner(placement, 0);
+    AdPlacementBanner* adpl = getPlacementBanner(placement, 0);
     if (!adpl) {
         cb(AD_LOAD_FAIL);
         return false;
     }
     adpl->isShow = true;
-    adpl->posBanner = pos;
+    adpl->positionBanner = pos;
     bnWidth = width;
     _membnDxCenter = dxCenter;
     if (adpl->isLoading) {
-        profile_.bridge().setBannerPos(pos, width, dxCenter);
+        profile_.bridge().setBannerPosition(pos, width, dxCenter);
         return false;
     }
-    adpl->adECPM.idxCurrEcpm = 0;
-    const AdECPMItem* loaded = adpl->adECPM.firstLoadedRung();
+    adpl->adECPM.indexCurrentEcpm = 0;
+    const AdEcpmItem* loaded = adpl->adECPM.firstLoadedRung();
     if (!loaded) {
         loadBanner(placement, isCollapse, std::move(cb));
         return false;
@@ -107,64 +107,64 @@ bool TwinAdapter::showBanner(const std::string& placement, bool isCollapse, int 
     return true;
 }
 
-void TwinAdapter::loadBanner(const std::string& placement, bool /*isCollapse*/, AdCallBack cb) {
-    AdPlacementBanner* adpl = getPlBanner(placement, 0);
+void TwinAdapter::loadBanner(const std::string& placement, bool /*isCollapse*/, AdCallback cb) {
+    AdPlacementBanner* adpl = getPlacementBanner(placement, 0);
     if (!adpl) return cb(AD_LOAD_FAIL);
-    adpl->cbLoad = std::move(cb);
+    adpl->callbackLoad = std::move(cb);
     if (adpl->isLoading) return;
-    adpl->adECPM.idxCurrEcpm = 0;
+    adpl->adECPM.indexCurrentEcpm = 0;
     tryLoadBanner(*adpl);
 }
 
 void TwinAdapter::tryLoadBanner(AdPlacementBanner& adpl) {
-    const AdECPMItem* rung = adpl.adECPM.currentRung();
-    if (!rung) return adpl.cbLoad.callOnce(AD_LOAD_FAIL);
+    const AdEcpmItem* rung = adpl.adECPM.currentRung();
+    if (!rung) return adpl.callbackLoad.callOnce(AD_LOAD_FAIL);
     adpl.isLoading = true;
     adpl.isloaded = false;
     askForBanner(adpl, *rung);
 }
 
-void TwinAdapter::askForBanner(const AdPlacementBanner& adpl, const AdECPMItem& rung) {
-    const int orien = static_cast<int>(advhelper->bnOrien);
-    profile_.bridge().showBanner(rung.adsId, adpl.posBanner, bnWidth, orien, false, _membnDxCenter);
+void TwinAdapter::askForBanner(const AdPlacementBanner& adpl, const AdEcpmItem& rung) {
+    const int orientation = static_cast<int>(advhelper->bnOrientation);
+    profile_.bridge().showBanner(rung.adsId, adpl.positionBanner, bnWidth, orientation, false, _membnDxCenter);
 }
 
-void TwinAdapter::OnBannerAdLoadedEvent(const AdReport&) {
-    AdPlacementBanner& adpl = *findPlacement(dicPLBanner, PLBnDefault);
-    if (AdECPMItem* rung = adpl.adECPM.currentRung(); rung && adpl.isLoading) rung->isLoaded = true;
+void TwinAdapter::onBannerAdLoadedEvent(const AdReport&) {
+    AdPlacementBanner& adpl = *findPlacement(dictionaryPlacementBanner, placementBnDefault);
+    if (AdEcpmItem* rung = adpl.adECPM.currentRung(); rung && adpl.isLoading) rung->isLoaded = true;
     adpl.isLoading = false;
     adpl.isloaded = true;
-    if (adpl.isShow && advhelper->bnCurrShow == adsType) advhelper->hideOtherBanner(adsType);
+    if (adpl.isShow && advhelper->bnCurrentShow == adsType) advhelper->hideOtherBanner(adsType);
     // Each step of a walk is a show, so one that was made after a hide has put the banner up again.
     if (!adpl.isShow) hideBanner();
     answerBannerLoad(adpl, AD_LOAD_OK);
 }
 
-void TwinAdapter::OnBannerAdLoadFailedEvent(const AdReport&) {
-    AdPlacementBanner& adpl = *findPlacement(dicPLBanner, PLBnDefault);
+void TwinAdapter::onBannerAdLoadFailedEvent(const AdReport&) {
+    AdPlacementBanner& adpl = *findPlacement(dictionaryPlacementBanner, placementBnDefault);
     if (!adpl.isLoading) return;
-    AdECPMs& ladder = adpl.adECPM;
+    AdEcpms& ladder = adpl.adECPM;
     const bool hasNext = ladder.hasNextRung();
     // A rung that has loaded before ends the walk as a success: the plug-in still has its banner.
-    if (hasNext && !ladder.list[++ladder.idxCurrEcpm].isLoaded) return tryLoadBanner(adpl);
-    ladder.idxCurrEcpm = 0;
+    if (hasNext && !ladder.list[++ladder.indexCurrentEcpm].isLoaded) return tryLoadBanner(adpl);
+    ladder.indexCurrentEcpm = 0;
     adpl.isLoading = false;
-    const AD_State outcome = hasNext ? AD_LOAD_OK : AD_LOAD_FAIL;
-    AdsProcessCB::Enqueue({this, [this, &adpl, outcome] { answerBannerLoad(adpl, outcome); }});
+    const AdState outcome = hasNext ? AD_LOAD_OK : AD_LOAD_FAIL;
+    MainThreadQueue::enqueue({this, [this, &adpl, outcome] { answerBannerLoad(adpl, outcome); }});
 }
 
-void TwinAdapter::answerBannerLoad(AdPlacementBanner& adpl, AD_State outcome) {
-    adpl.cbLoad.callOnce(outcome);
+void TwinAdapter::answerBannerLoad(AdPlacementBanner& adpl, AdState outcome) {
+    adpl.callbackLoad.callOnce(outcome);
     outcome == AD_LOAD_OK ? advhelper->onBannerLoadOk(adsType) : advhelper->onBannerLoadFail(adsType);
 }
 
 void TwinAdapter::hideBanner() {
-    markHidden(dicPLBanner);
+    markHidden(dictionaryPlacementBanner);
     profile_.bridge().hideBanner();
 }
 
 void TwinAdapter::destroyBanner() {
-    markDestroyed(dicPLBanner);
+    markDestroyed(dictionaryPlacementBanner);
     profile_.bridge().hideBanner();
 }
 
@@ -174,7 +174,7 @@ void TwinAdapter::tryLoadFull(AdPlacementFull& adpl) {
     if (const auto id = full_.takeRung(adpl)) profile_.bridge().loadFull(*id);
 }
 
-bool TwinAdapter::showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallBack cb) {
+bool TwinAdapter::showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallback cb) {
     isFull2 = isShow2;
     return full_.show(placement, timeDelay, std::move(cb), [this](const std::string&) {
         profile_.bridge().showFull();
@@ -182,23 +182,23 @@ bool TwinAdapter::showFull(const std::string& placement, bool isShow2, float tim
     });
 }
 
-void TwinAdapter::clearCurrFull(const std::string& placement) {
-    if (full_.clear(placement)) profile_.bridge().clearCurrFull();
+void TwinAdapter::clearCurrentFull(const std::string& placement) {
+    if (full_.clear(placement)) profile_.bridge().clearCurrentFull();
 }
 
 void TwinAdapter::tryloadGift(AdPlacementFull& adpl) {
     if (const auto id = gift_.takeRung(adpl)) profile_.bridge().loadGift(*id);
 }
 
-bool TwinAdapter::showGift(const std::string& placement, float timeDelay, AdCallBack cb) {
+bool TwinAdapter::showGift(const std::string& placement, float timeDelay, AdCallback cb) {
     return gift_.show(placement, timeDelay, std::move(cb), [this](const std::string&) {
         profile_.bridge().showGift();
         return true;
     });
 }
 
-void TwinAdapter::clearCurrGift(const std::string& placement) {
-    if (gift_.clear(placement)) profile_.bridge().clearCurrGift();
+void TwinAdapter::clearCurrentGift(const std::string& placement) {
+    if (gift_.clear(placement)) profile_.bridge().clearCurrentGift();
 }
 
 }  // namespace funfair

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/adapters/full_screen_slot.h"
-#include "ads/object_ads_cf.h"
+#include "ads/object_ads_config.h"
 
 namespace funfair {
 
@@ -14,7 +14,7 @@ struct TwinProfile {
     const char* network;
     TwinForwarder& (*bridge)();
     BridgeEvents& events;
-    std::string ObjectAdsCf::*bannerLadder, ObjectAdsCf::*fullLadder, ObjectAdsCf::*giftLadder;
+    std::string ObjectAdsConfig::*bannerLadder, ObjectAdsConfig::*fullLadder, ObjectAdsConfig::*giftLadder;
     /// The next advertisement may be loaded while one is on screen.
     bool unloadsAtShow;
 };
@@ -24,42 +24,42 @@ struct TwinProfile {
 class TwinAdapter : public AdsBase {
 public:
     std::string getname() const override { return profile_.name; }
-    void InitAds() override;
+    void initAds() override;
     void initBanner() override;
     void initFull() override;
     void initGift() override;
 
-    void loadBanner(const std::string& placement, bool isCollapse, AdCallBack cb) override;
+    void loadBanner(const std::string& placement, bool isCollapse, AdCallback cb) override;
     /// While a banner is loading this only moves it, and `cb` hears nothing.
-    bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallBack cb, float dxCenter,
+    bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallback cb, float dxCenter,
                     bool highP) override;
     void hideBanner() override;
     void destroyBanner() override;
 
-    void clearCurrFull(const std::string& placement) override;
-    void loadFull(const std::string& placement, AdCallBack cb) override { full_.load(placement, std::move(cb)); }
-    bool showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallBack cb) override;
+    void clearCurrentFull(const std::string& placement) override;
+    void loadFull(const std::string& placement, AdCallback cb) override { full_.load(placement, std::move(cb)); }
+    bool showFull(const std::string& placement, bool isShow2, float timeDelay, AdCallback cb) override;
 
-    void clearCurrGift(const std::string& placement) override;
-    void loadGift(const std::string& placement, AdCallBack cb) override { gift_.load(placement, std::move(cb)); }
-    bool showGift(const std::string& placement, float timeDelay, AdCallBack cb) override;
+    void clearCurrentGift(const std::string& placement) override;
+    void loadGift(const std::string& placement, AdCallback cb) override { gift_.load(placement, std::move(cb)); }
+    bool showGift(const std::string& placement, float timeDelay, AdCallback cb) override;
 
 protected:
     explicit TwinAdapter(const TwinProfile& profile) : profile_(profile) {}
 
 private:
-    void AdsAwake() override { isEnable = true; }
+    void adsAwake() override { isEnable = true; }
     void onFirstFrame() override;
-    const std::string& ladderText(std::string ObjectAdsCf::*field);
+    const std::string& ladderText(std::string ObjectAdsConfig::*field);
 
     void tryLoadBanner(AdPlacementBanner& adpl) override;
     void tryLoadFull(AdPlacementFull& adpl) override;
     void tryloadGift(AdPlacementFull& adpl) override;
 
-    void askForBanner(const AdPlacementBanner& adpl, const AdECPMItem& rung);
-    void OnBannerAdLoadedEvent(const AdReport& report);
-    void OnBannerAdLoadFailedEvent(const AdReport& report);
-    void answerBannerLoad(AdPlacementBanner& adpl, AD_State outcome);
+    void askForBanner(const AdPlacementBanner& adpl, const AdEcpmItem& rung);
+    void onBannerAdLoadedEvent(const AdReport& report);
+    void onBannerAdLoadFailedEvent(const AdReport& report);
+    void answerBannerLoad(AdPlacementBanner& adpl, AdState outcome);
 
     const TwinProfile& profile_;
     float _membnDxCenter = 0;

@@ -9,21 +9,23 @@ class TwinForwarder : public Forwarder<TwinPluginIF> {
 public:
     using Plugin = TwinPluginIF;
 
-    void Initialize() { forward(&Plugin::Initialize); }
+    void initialize() { forward(&Plugin::initialize); }
     void addTestDevice(const std::string& deviceId) { forward(&Plugin::addTestDevice, deviceId); }
     void setTestMode(bool isTestMode) { forward(&Plugin::setTestMode, isTestMode); }
 
-    void setBannerPos(int pos, int width, float dxCenter) { forward(&Plugin::setBannerPos, pos, width, dxCenter); }
-    void showBanner(const std::string& adsId, int pos, int width, int orien, bool iPad, float dxCenter) {
-        forward(&Plugin::showBanner, adsId, pos, width, orien, iPad, dxCenter);
+    void setBannerPosition(int pos, int width, float dxCenter) {
+        forward(&Plugin::setBannerPosition, pos, width, dxCenter);
+    }
+    void showBanner(const std::string& adsId, int pos, int width, int orientation, bool iPad, float dxCenter) {
+        forward(&Plugin::showBanner, adsId, pos, width, orientation, iPad, dxCenter);
     }
     void hideBanner() { forward(&Plugin::hideBanner); }
 
-    void clearCurrFull() { forward(&Plugin::clearCurrFull); }
+    void clearCurrentFull() { forward(&Plugin::clearCurrentFull); }
     void loadFull(const std::string& adsId) { forward(&Plugin::loadFull, adsId); }
     bool showFull() { return forward(&Plugin::showFull); }
 
-    void clearCurrGift() { forward(&Plugin::clearCurrGift); }
+    void clearCurrentGift() { forward(&Plugin::clearCurrentGift); }
     void loadGift(const std::string& adsId) { forward(&Plugin::loadGift, adsId); }
     bool showGift() { return forward(&Plugin::showGift); }
 };

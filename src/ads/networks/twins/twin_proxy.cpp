@@ -13,29 +13,29 @@ struct Route {
     FormatEvents BridgeEvents::*format;
     AdRelay FormatEvents::*kind;
 
-    bool carriesError() const { return kind == &Kind::LoadFail || kind == &Kind::FailedToShow; }
+    bool carriesError() const { return kind == &Kind::loadFail || kind == &Kind::failedToShow; }
     AdRelay& relayIn(BridgeEvents& events) const { return events.*format.*kind; }
 };
 
 constexpr Route kRoutes[] = {
     {"onBannerLoaded", "iOSCBBannerLoaded", &Of::onBN, &Kind::Loaded},
-    {"onBannerLoadFail", "iOSCBBannerLoadFail", &Of::onBN, &Kind::LoadFail},
+    {"onBannerLoadFail", "iOSCBBannerLoadFail", &Of::onBN, &Kind::loadFail},
     {"onBannerClose", "iOSCBBannerClose", &Of::onBN, &Kind::Dismissed},
-    {"onBannerOpen", "iOSCBBannerOpen", &Of::onBN, &Kind::Showed},
+    {"onBannerOpen", "iOSCBBannerOpen", &Of::onBN, &Kind::showed},
     {"onBannerClick", "iOSCBBannerClick", &Of::onBN, &Kind::Click},
     {"onBannerImpression", "iOSCBBannerImpression", &Of::onBN, &Kind::Impresstion},
     {"onBannerPaidEvent", "iOSCBBannerPaid", &Of::onBN, &Kind::Paid},
     {"onFullLoaded", "iOSCBFullLoaded", &Of::onInterstitial, &Kind::Loaded},
-    {"onFullLoadFail", "iOSCBonFullLoadFail", &Of::onInterstitial, &Kind::LoadFail},
-    {"onFullFailedToShow", "iOSCBFullFailedToShow", &Of::onInterstitial, &Kind::FailedToShow},
-    {"onFullShowed", "iOSCBFullShowed", &Of::onInterstitial, &Kind::Showed},
+    {"onFullLoadFail", "iOSCBonFullLoadFail", &Of::onInterstitial, &Kind::loadFail},
+    {"onFullFailedToShow", "iOSCBFullFailedToShow", &Of::onInterstitial, &Kind::failedToShow},
+    {"onFullShowed", "iOSCBFullShowed", &Of::onInterstitial, &Kind::showed},
     {"onFullDismissed", "iOSCBFullDismissed", &Of::onInterstitial, &Kind::Dismissed},
     {"onFullImpresstion", "iOSCBFullImpresstion", &Of::onInterstitial, &Kind::Impresstion},
     {"onFullPaidEvent", "iOSCBFullPaid", &Of::onInterstitial, &Kind::Paid},
     {"onGiftLoaded", "iOSCBGiftLoaded", &Of::onReward, &Kind::Loaded},
-    {"onGiftLoadFail", "iOSCBGiftLoadFail", &Of::onReward, &Kind::LoadFail},
-    {"onGiftFailedToShow", "iOSCBGiftFailedToShow", &Of::onReward, &Kind::FailedToShow},
-    {"onGiftShowed", "iOSCBGiftShowed", &Of::onReward, &Kind::Showed},
+    {"onGiftLoadFail", "iOSCBGiftLoadFail", &Of::onReward, &Kind::loadFail},
+    {"onGiftFailedToShow", "iOSCBGiftFailedToShow", &Of::onReward, &Kind::failedToShow},
+    {"onGiftShowed", "iOSCBGiftShowed", &Of::onReward, &Kind::showed},
     {"onGiftDismissed", "iOSCBGiftDismissed", &Of::onReward, &Kind::Dismissed},
     {"onGiftImpresstion", "iOSCBGiftImpresstion", &Of::onReward, &Kind::Impresstion},
     {"onGiftReward", "iOSCBGiftReward", &Of::onReward, &Kind::Reward},

@@ -11,19 +11,20 @@ class TwinPluginIF {
 public:
     virtual ~TwinPluginIF() = default;
 
-    virtual void Initialize() = 0;
+    virtual void initialize() = 0;
     virtual void addTestDevice(const std::string& deviceId) = 0;
     virtual void setTestMode(bool isTestMode) = 0;
 
-    virtual void setBannerPos(int pos, int width, float dxCenter) = 0;
-    virtual void showBanner(const std::string& adsId, int pos, int width, int orien, bool iPad, float dxCenter) = 0;
+    virtual void setBannerPosition(int pos, int width, float dxCenter) = 0;
+    virtual void showBanner(const std::string& adsId, int pos, int width, int orientation, bool iPad,
+                            float dxCenter) = 0;
     virtual void hideBanner() = 0;
 
-    virtual void clearCurrFull() = 0;
+    virtual void clearCurrentFull() = 0;
     virtual void loadFull(const std::string& adsId) = 0;
     virtual bool showFull() = 0;
 
-    virtual void clearCurrGift() = 0;
+    virtual void clearCurrentGift() = 0;
     virtual void loadGift(const std::string& adsId) = 0;
     virtual bool showGift() = 0;
 };
@@ -32,21 +33,21 @@ using AdsMyYandexIF = TwinPluginIF;
 
 class TwinProxy : public TwinPluginIF, private PluginProxy {
 public:
-    void Initialize() override { call("Initialize"); }
+    void initialize() override { call("Initialize"); }
     void addTestDevice(const std::string& deviceId) override { call("addTestDevice", deviceId); }
     void setTestMode(bool isTestMode) override { call("setTestMode", isTestMode); }
 
-    void setBannerPos(int pos, int width, float dxCenter) override { call("setBannerPos", pos, width, dxCenter); }
-    void showBanner(const std::string& adsId, int pos, int width, int orien, bool iPad, float dxCenter) override {
-        call("showBanner", adsId, pos, width, orien, iPad, dxCenter);
+    void setBannerPosition(int pos, int width, float dxCenter) override { call("setBannerPos", pos, width, dxCenter); }
+    void showBanner(const std::string& adsId, int pos, int width, int orientation, bool iPad, float dxCenter) override {
+        call("showBanner", adsId, pos, width, orientation, iPad, dxCenter);
     }
     void hideBanner() override { call("hideBanner"); }
 
-    void clearCurrFull() override { call("clearCurrFull"); }
+    void clearCurrentFull() override { call("clearCurrFull"); }
     void loadFull(const std::string& adsId) override { call("loadFull", adsId); }
     bool showFull() override { return call<bool>("showFull"); }
 
-    void clearCurrGift() override { call("clearCurrGift"); }
+    void clearCurrentGift() override { call("clearCurrGift"); }
     void loadGift(const std::string& adsId) override { call("loadGift", adsId); }
     bool showGift() override { return call<bool>("showGift"); }
 
@@ -59,18 +60,18 @@ protected:
 
 class AdsMyTargetAndroid : public TwinProxy {
 public:
-    static constexpr const char* AdsMyTargetName = "rororu.plugin.myads.mytarget.AdsMyTarget";
-    static constexpr const char* IFAdsMyTargetName = "rororu.plugin.myads.mytarget.IFAdsMyTarget";
+    static constexpr const char* adsMyTargetName = "rororu.plugin.myads.mytarget.AdsMyTarget";
+    static constexpr const char* ifAdsMyTargetName = "rororu.plugin.myads.mytarget.IFAdsMyTarget";
 
-    explicit AdsMyTargetAndroid(BridgeEvents& events) : TwinProxy(AdsMyTargetName, IFAdsMyTargetName, events) {}
+    explicit AdsMyTargetAndroid(BridgeEvents& events) : TwinProxy(adsMyTargetName, ifAdsMyTargetName, events) {}
 };
 
 class AdsMyYandexAndroid : public TwinProxy {
 public:
-    static constexpr const char* AdsMyYandexName = "rororu.plugin.myads.myyandex.AdsMyYandex";
-    static constexpr const char* IFAdsMyYandexName = "rororu.plugin.myads.myyandex.IFAdsMyYandex";
+    static constexpr const char* adsMyYandexName = "rororu.plugin.myads.myyandex.AdsMyYandex";
+    static constexpr const char* ifAdsMyYandexName = "rororu.plugin.myads.myyandex.IFAdsMyYandex";
 
-    explicit AdsMyYandexAndroid(BridgeEvents& events) : TwinProxy(AdsMyYandexName, IFAdsMyYandexName, events) {}
+    explicit AdsMyYandexAndroid(BridgeEvents& events) : TwinProxy(adsMyYandexName, ifAdsMyYandexName, events) {}
 };
 
 }  // namespace funfair

@@ -60,9 +60,10 @@ private:
             on("load" + kind.name, [=, this](Text placement, Text id, bool /*isTablet*/) {
                 server_.loadBanner(kind.format, listener(kind, placement, id));
             });
-            on("show" + kind.name, [=, this](Text, int pos, int width, int /*orien*/, bool /*isTablet*/, float dx) {
-                return server_.showBanner(kind.format, {pos, static_cast<float>(width), dx});
-            });
+            on("show" + kind.name,
+               [=, this](Text, int pos, int width, int /*orientation*/, bool /*isTablet*/, float dx) {
+                   return server_.showBanner(kind.format, {pos, static_cast<float>(width), dx});
+               });
         }
         on("loadBannerRect", [this](Text placement, Text id) {
             server_.loadBanner(AdFormat::Rectangle, listener(kRectangle, placement, id));

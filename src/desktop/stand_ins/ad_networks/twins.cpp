@@ -19,11 +19,12 @@ public:
             server_.showBanner(AdFormat::Banner, {pos, static_cast<float>(width), dx});
         };
         on("setBannerPos", place);
-        on("showBanner", [=, this](const std::string&, int pos, int width, int /*orien*/, bool /*isTablet*/, float dx) {
-            server_.loadBanner(AdFormat::Banner,
-                               std::bind_front(&TwinPlugin::report, this, AdFormat::Banner, "Banner"));
-            place(pos, width, dx);
-        });
+        on("showBanner",
+           [=, this](const std::string&, int pos, int width, int /*orientation*/, bool /*isTablet*/, float dx) {
+               server_.loadBanner(AdFormat::Banner,
+                                  std::bind_front(&TwinPlugin::report, this, AdFormat::Banner, "Banner"));
+               place(pos, width, dx);
+           });
         on("hideBanner", [this] { server_.hideBanner(AdFormat::Banner); });
     }
 

@@ -104,11 +104,11 @@ void BRAudioManager::PlaySound(int i) {
     if (i >= 0 && i < std::ssize(sources) && sources[i]) sources[i]->play();
 }
 
-void BRAudioManager::StopSound(int i) {
+void BRAudioManager::stopSound(int i) {
     if (i >= 0 && i < std::ssize(sources) && sources[i]) sources[i]->stop();
 }
 
-void BRUIController::Initialize(BRGameController& controller) {
+void BRUIController::initialize(BRGameController& controller) {
     gctrl = controller;
     time = controller.timeGame;
     timeStart = controller.timeStart;
@@ -116,7 +116,7 @@ void BRUIController::Initialize(BRGameController& controller) {
     counting = run(countDown());
     ticking = run(clock());
     AdAudioHelper::show(canvas, recAdAudio);
-    home = MyUI::Instance->homeBtn;
+    home = ShellUi::Instance->homeBtn;
 }
 
 Routine BRUIController::countDown() {
@@ -160,7 +160,7 @@ void BRPlayerCanvas::onFrame() {
     fillMoney->fillAmount = static_cast<float>(plrMoney->cur_amountMoney) / plrMoney->maxAmountMoney;
     if (gc && gc->isStart) {
         tutorial->setActive(false);
-        if (std::exchange(isShow, false)) MyUI::Instance->ingameUI->closeTxt();
+        if (std::exchange(isShow, false)) ShellUi::Instance->ingameUI->closeText();
     }
     if (m_timeActive > 0) m_timeActive -= Time::delta();
     if (m_timeActive <= 0) statusMoney->text.clear();
@@ -177,7 +177,7 @@ void BRPlayerCanvas::ChangeStatusMoney(int amount) {
     }
 }
 
-void BRCameraFollow::Initialize(BRGameController& controller) {
+void BRCameraFollow::initialize(BRGameController& controller) {
     target = controller.player->object();
     object().setEuler({kPitch, 0, 0});
     cameraOffset = {0, 15, -15};
@@ -211,18 +211,18 @@ void BRGameController::onFirstFrame() {
         } else if (rival < std::ssize(enemys)) {
             BREnemyAI& enemy = *enemys[rival++];
             enemy.startPos = map.startPoss[i];
-            enemy.Initialize(*this);
+            enemy.initialize(*this);
         }
     }
-    player->Initialize(*this);
+    player->initialize(*this);
     for (const Ref<BankManager>& table : bankManager) {
         table->controller = this;
         table->HandleMoneyBag();
     }
-    uiController->Initialize(*this);
+    uiController->initialize(*this);
     map.controller = this;
     map.m_spawnTime = 0;
-    cameraFollow->Initialize(*this);
+    cameraFollow->initialize(*this);
     audioManager->PlaySound(kMusic);
 }
 
@@ -257,7 +257,7 @@ Routine BRGameController::EndGame(bool isWin) {
         co_await fireworksThenWin(1.5f);
     } else {
         co_await seconds(1);
-        GameMaster::Instance->OnLoseGame(false);
+        GameHost::Instance->onLoseGame(false);
     }
 }
 

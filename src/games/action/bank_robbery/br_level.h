@@ -91,7 +91,7 @@ public:
     std::vector<Ref<AudioSource>> sources;
 
     void PlaySound(int i);
-    void StopSound(int i);
+    void stopSound(int i);
 };
 
 class BRGameController;
@@ -115,7 +115,7 @@ public:
     /// The clock and its ring, hidden through the count before play, while the shell's level number stands there.
     Ref<Object> clockFace;
 
-    void Initialize(BRGameController& controller);
+    void initialize(BRGameController& controller);
 
 private:
     void onFrame() override;
@@ -154,7 +154,7 @@ public:
     Ref<Object> target;
     Vec3 cameraOffset{0, 15, -15};
 
-    void Initialize(BRGameController& controller);
+    void initialize(BRGameController& controller);
     /// Comes down in front of the player for the end.
     void EndCamera();
 

@@ -23,20 +23,18 @@ Vec3 pushOf(const Object& car) {
 
 }  // namespace
 
-void BRCharacter::Initialize(BRGameController& gc) {
+void BRCharacter::initialize(BRGameController& gc) {
     controller = gc;
     currentMoney = 0;
     gc.uiController->scoreBoard->UpdateBoard(id, characterName, 0);
-    rigidbodies = animator->object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
-    RagdollStatus(false, Vec3(0));
+    ragdoll->recover();
 }
 
-void BRCharacter::RagdollStatus(bool status, Vec3 direction) {
-    for (const Ref<Rigidbody>& body : rigidbodies) {
-        body->setKinematic(!status);
-        if (status) body->setVelocity(direction * static_cast<float>(Random::inclusive(kThrow[0], kThrow[1])));
+void BRCharacter::knockFlat(Vec3 direction) {
+    ragdoll->goLimp();
+    for (const Ref<Rigidbody>& body : ragdoll->bodies) {
+        body->setVelocity(direction * static_cast<float>(Random::inclusive(kThrow[0], kThrow[1])));
     }
-    animator->setEnabled(!status);
 }
 
 void BRCharacter::GrabMoney() {
@@ -44,8 +42,8 @@ void BRCharacter::GrabMoney() {
     controller->uiController->scoreBoard->UpdateBoard(id, characterName, currentMoney);
 }
 
-void BRCharacterController::Initialize(BRGameController& gc) {
-    BRCharacter::Initialize(gc);
+void BRCharacterController::initialize(BRGameController& gc) {
+    BRCharacter::initialize(gc);
     object().setPosition(startPos->position());
 }
 
@@ -91,7 +89,7 @@ void BRCharacterController::onTriggerEnter(Collider& other) {
 
 void BRCharacterController::knockedDown(Object& car) {
     moneyController->DecreaseMoney(moneyController->GetCurAmountMoney());
-    RagdollStatus(true, pushOf(car));
+    knockFlat(pushOf(car));
     controller->audioManager->PlaySound(kKnock);
     isRun = false;
     isFall = true;
@@ -102,7 +100,7 @@ void BRCharacterController::knockedDown(Object& car) {
 Routine BRCharacterController::DelayRun() {
     co_await seconds(kRiseSeconds);
     const Vec3 body = targetFollow->position();
-    RagdollStatus(false, Vec3(0));
+    ragdoll->recover();
     object().setPosition({std::clamp(body.x, -kMostX, kMostX), 0, std::clamp(body.z, -kMostZ, kMostZ)});
     isRun = true;
 }
@@ -112,8 +110,8 @@ Routine BRCharacterController::DelayFall() {
     isFall = false;
 }
 
-void BREnemyAI::Initialize(BRGameController& gc) {
-    BRCharacter::Initialize(gc);
+void BREnemyAI::initialize(BRGameController& gc) {
+    BRCharacter::initialize(gc);
     object().setPosition(startPos->position());
     starting = run(DelayStart());
 }
@@ -198,7 +196,7 @@ void BREnemyAI::onTriggerEnter(Collider& other) {
         isMoveToBank = true;
         isCame = false;
         moveTruck = false;
-        RagdollStatus(true, pushOf(thing));
+        knockFlat(pushOf(thing));
         rising = run(DelayFalling());
         guarding = run(DelaySafe());
     } else if (thing.hasTag(kMoneyBankTag)) {
@@ -222,7 +220,7 @@ void BREnemyAI::touchTable(Object& table) {
 Routine BREnemyAI::DelayFalling() {
     co_await seconds(kRiseSeconds);
     const Vec3 body = targetFollow->position();
-    RagdollStatus(false, Vec3(0));
+    ragdoll->recover();
     object().setPosition({body.x, object().position().y, body.z});
     isFalling = false;
 }
@@ -263,7 +261,7 @@ void BRCar::onFrame() {
     }
 }
 
-void BRMapController::Initialize(BRGameController& gc) {
+void BRMapController::initialize(BRGameController& gc) {
     controller = gc;
     m_spawnTime = 0;
 }

@@ -4,6 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "shell/controls/joystick.h"
+#include "shell/util/ragdoll.h"
 
 namespace funfair {
 
@@ -30,13 +31,13 @@ public:
     Ref<Object> startPos;
     /// A point of its body, where it stands up again after a fall.
     Ref<Object> targetFollow;
-    std::vector<Ref<Rigidbody>> rigidbodies;
+    Ref<Ragdoll> ragdoll;
 
-    virtual void Initialize(BRGameController& gc);
+    virtual void initialize(BRGameController& gc);
     /// Adds the bag to the score.
     virtual void GrabMoney();
-    /// A ragdoll thrown along `direction` when `status`; animated otherwise.
-    void RagdollStatus(bool status, Vec3 direction);
+    /// Goes limp, each limb thrown along `direction` at a speed of its own.
+    void knockFlat(Vec3 direction);
 };
 
 /// The player's robber, which walks where the stick points while a finger is down.
@@ -54,7 +55,7 @@ public:
     /// Knocked down, or still protected after it.
     bool isFall = false;
 
-    void Initialize(BRGameController& gc) override;
+    void initialize(BRGameController& gc) override;
     void CharacterMovement();
 
 private:
@@ -88,7 +89,7 @@ public:
     bool isFalling = false;
     bool isSafe = false;
 
-    void Initialize(BRGameController& gc) override;
+    void initialize(BRGameController& gc) override;
     void MoveToTarget(Object& target);
     /// The table with money on it that is nearest, or itself when no table has any.
     Object& NearestTarget();
@@ -151,7 +152,7 @@ public:
     std::vector<Ref<Object>> startPoss, robberyCars, arrows;
     Ref<BRGameController> controller;
 
-    void Initialize(BRGameController& gc);
+    void initialize(BRGameController& gc);
     void SpawnCar(Object& spawnPos, Object& targetPos, float eulerAngleY);
     void SpawnInWay01();
     void SpawnInWay02();

@@ -19,18 +19,18 @@ constexpr float kTurnToCameraSeconds = 1;
 }  // namespace
 
 void BattleKnife::onCreate() {
-    cameraHandle->Initialize(*this);
+    cameraHandle->initialize(*this);
     booster->onTap().add(this, &BattleKnife::UseSkill);
     isSecondChance = true;
-    GameMaster::Instance->secondChance = {this, &BattleKnife::OnSecondChance};
+    GameHost::Instance->secondChance = {this, &BattleKnife::onSecondChance};
     btnPlay->onClick.add(this, &BattleKnife::OnClickStart);
-    btnHome = MyUI::Instance->homeBtn;
-    MyUI::Instance->SetActiveLevelText(false);
+    btnHome = ShellUi::Instance->homeBtn;
+    ShellUi::Instance->setActiveLevelText(false);
 }
 
 void BattleKnife::onFirstFrame() {
     InitializeLevel();
-    if (!PrefsUtils::enableSoundBG.get()) {
+    if (!ShellSettings::enableSoundBG.get()) {
         bgAudio->stop();
         bgAudio->object().setActive(false);
     }
@@ -39,8 +39,8 @@ void BattleKnife::onFirstFrame() {
 
 void BattleKnife::InitializeLevel() {
     gameState = GameState::Waiting;
-    player->Initialize(*this, -1);
-    joystick->OnStart();
+    player->initialize(*this, -1);
+    joystick->onStart();
     joystick->object().setActive(false);
     startButton->setActive(true);
 
@@ -62,22 +62,22 @@ void BattleKnife::InitializeLevel() {
 }
 
 const Template& BattleKnife::chooseMap() const {
-    const int level = GameMaster::Instance->curGameLevel;
+    const int level = GameHost::Instance->curGameLevel;
     const int count = std::ssize(allMaps);
     return level - 1 < count ? allMaps[std::max(level - 1, 0)] : allMaps[Random::below(kFirstRepeatedMap, count)];
 }
 
 void BattleKnife::placeBillboards() {
-    AdCanvasHelper::FreeAll();
+    AdCanvasHelper::freeAll();
     for (const Ref<Object>& point : otherHolder->admixPos) {
-        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "BattleKnife", point->position(), false,
+        const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "BattleKnife", point->position(), false,
                                                  Vec3(0), mainCam->object(), kLookAlways, false, -1);
         if (!board) continue;
         board->object().setLocalScale(kBillboardScale);
         board->object().rotate({0, 180, 0});
     }
-    AdCanvasHelper::OnChangeCamera(mainCam);
-    AdCanvasHelper::InitClick(true, kBillboardReach, "Joystick");
+    AdCanvasHelper::onChangeCamera(mainCam);
+    AdCanvasHelper::initClick(true, kBillboardReach, "Joystick");
 }
 
 void BattleKnife::spawnFighters() {
@@ -94,7 +94,7 @@ void BattleKnife::spawnFighters() {
 
     for (int i = 0; i < std::ssize(posSpawn) - 1; ++i) {
         auto& bot = *instantiate(otherCharacter, object()).get<BKOtherCharacter>();
-        bot.Initialize(*this, i);
+        bot.initialize(*this, i);
         bot.object().setPosition(takeAny());
         listCharacter.emplace_back(bot);
         bots.emplace_back(bot);
@@ -108,14 +108,14 @@ void BattleKnife::OnClickStart() {
     if (gameState != GameState::Waiting || booster->isWheelOpen()) return;
     joystick->object().setActive(true);
     gameState = GameState::Playing;
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
     startButton->setActive(false);
     booster->withdrawWheel();
     player->ActiveShield();
     for (const Ref<BKCharacter>& fighter : listCharacter) {
         const Ref<BKOtherCharacter> bot = fighter->object().get<BKOtherCharacter>();
         if (!bot) continue;
-        bot->Active();
+        bot->activate();
         bot->ActiveShield();
     }
 }
@@ -128,7 +128,7 @@ void BattleKnife::UseSkill() {
     }
 }
 
-void BattleKnife::OnSecondChance() {
+void BattleKnife::onSecondChance() {
     isSecondChance = false;
     player->Revive();
     if (std::exchange(isHomeHidden, false)) btnHome->object().setActive(true);
@@ -171,7 +171,7 @@ Routine BattleKnife::IEEndGame(bool isWin) {
         co_await seconds(1.5f);
         co_await fireworksThenWin(1.5f);
     } else {
-        GameMaster::Instance->OnLoseGame(isSecondChance);
+        GameHost::Instance->onLoseGame(isSecondChance);
     }
     booster->countLevel();
 }

@@ -60,7 +60,7 @@ public:
     void InitializeLevel();
     void OnClickStart();
     void UseSkill();
-    void OnSecondChance();
+    void onSecondChance();
     void OnCharacterDead(BKCharacter& character);
     void OnCharacterRevive(BKCharacter& character);
     void EndGame(bool isWin);

@@ -4,7 +4,7 @@
 
 namespace funfair::BK {
 
-void BKAnimationHandle::Initialize(BKCharacter& fighter) {
+void BKAnimationHandle::initialize(BKCharacter& fighter) {
     object().setActive(true);
     character = fighter;
 }

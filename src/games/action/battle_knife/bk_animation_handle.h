@@ -19,7 +19,7 @@ public:
     Ref<BKCharacter> character;
 
     /// Shows the model and binds it to its fighter.
-    void Initialize(BKCharacter& fighter);
+    void initialize(BKCharacter& fighter);
     /// Fades to a state over `crossFade` of its length, and says whether an attack is playing.
     void PlayAnimation(std::string_view stateName, float crossFade, bool isInteracting);
     /// The attack clips' event.

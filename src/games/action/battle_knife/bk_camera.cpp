@@ -22,9 +22,23 @@ void BKCamera::ResetCamera() {
 
 void BKCamera::onLateFrame() {
     if (battleKnife->gameState != GameState::Playing) return;
-    const Vec3 goal = battleKnife->player->object().position() + followOffset;
+    const Vec3 goal = framedPoint() + followOffset;
     object().setPosition(maths::lerp(object().position(), goal, kFollowShare));
     object().setRotation(maths::slerp(object().rotation(), maths::euler(eulers), kTurnShare));
+}
+
+Vec3 BKCamera::framedPoint() const {
+    const Vec3 player = battleKnife->player->object().position();
+    const Ref<BK_OtherChar> map = battleKnife->otherHolder;
+    if (!map) return player;
+    const Vec3 centre = map->object().position();
+    const Vec2 half = map->size / 2.0f;
+    // An inset wider than the floor leaves the view on the floor's middle.
+    const auto keep = [](float at, float low, float high) {
+        return low < high ? std::clamp(at, low, high) : (low + high) / 2;
+    };
+    return {keep(player.x, centre.x - half.x + sideInset, centre.x + half.x - sideInset), player.y,
+            keep(player.z, centre.z - half.y + nearInset, centre.z + half.y - farInset)};
 }
 
 void BKCamera::WinCamera() {

@@ -12,14 +12,21 @@ public:
     /// Its pose during play: from the player, and as Euler angles.
     Vec3 followOffset{0};
     Vec3 eulers{0};
+    /// How far inside the floor's edges the point that it follows stays, so that the view never drifts over the
+    /// grass outside the fence: on either side, at the near fence and at the far one.
+    float sideInset = 0;
+    float nearInset = 0;
+    float farInset = 0;
     Ref<BattleKnife> battleKnife;
 
-    void Initialize(BattleKnife& manager) { battleKnife = manager; }
+    void initialize(BattleKnife& manager) { battleKnife = manager; }
     void ResetCamera();
     void WinCamera();
 
 private:
     void onLateFrame() override;
+    /// The player's position, kept within the insets of the current map's floor.
+    Vec3 framedPoint() const;
 };
 
 }  // namespace funfair::BK

@@ -22,7 +22,7 @@ constexpr float kFallPerFrame = 1;
 
 }  // namespace
 
-void BKCharacter::Initialize(BattleKnife& manager, int idx) {
+void BKCharacter::initialize(BattleKnife& manager, int idx) {
     battleKnife = manager;
     characterController->setEnabled(true);
     currentTarget = {};
@@ -32,7 +32,7 @@ void BKCharacter::Initialize(BattleKnife& manager, int idx) {
     if (animationHandle) animationHandle->object().destroy();
     Object& made = instantiate(characters[model], object());
     animationHandle = made.get<BKAnimationHandle>();
-    animationHandle->Initialize(*this);
+    animationHandle->initialize(*this);
     animator().rebind();
     currentWeapon = {};
     attackSpeedTimer = kFirstWeaponSeconds;
@@ -84,14 +84,14 @@ void BKCharacter::EquipWeapon() {
     Object& weapon = instantiate(currentAnimution, animationHandle->hand);
     weapon.setLocalPosition(Vec3(0));
     currentWeapon = weapon.get<BKProjectile>();
-    currentWeapon->Initialize(*this);
+    currentWeapon->initialize(*this);
 }
 
 void BKCharacter::ThrowKnife() {
     // The clip's event may come when the hand is empty: after a revive, or once a strike has spent the weapon.
     if (isDead || !currentWeapon) return;
     struckByThrow.clear();
-    currentWeapon->Active(object().forward(), ++throwCount);
+    currentWeapon->activate(object().forward(), ++throwCount);
     PlaySound(playerState == kGun ? "gun_rifle_shot_04" : "Throwing", 1);
     currentWeapon = {};
     lastThrow = Time::now();

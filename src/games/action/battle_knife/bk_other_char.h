@@ -12,6 +12,8 @@ class BK_OtherChar : public Component {
 public:
     std::vector<Ref<Object>> posSpawn;
     std::vector<Ref<Object>> admixPos;
+    /// The floor inside the fence, centred on the holder: what the camera frames.
+    Vec2 size{0};
 };
 
 }  // namespace funfair

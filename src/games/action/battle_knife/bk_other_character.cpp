@@ -13,15 +13,15 @@ constexpr float kFeelerHeight = 1;
 
 }  // namespace
 
-void BKOtherCharacter::Initialize(BattleKnife& manager, int idx) {
-    BKCharacter::Initialize(manager, idx);
+void BKOtherCharacter::initialize(BattleKnife& manager, int idx) {
+    BKCharacter::initialize(manager, idx);
     isActive = false;
     refreshTime = Random::range(3, 5);
     HandleRotate();
     state = BotState::Waiting;
 }
 
-void BKOtherCharacter::Active() {
+void BKOtherCharacter::activate() {
     state = BotState::Moving;
     isActive = true;
 }

@@ -21,11 +21,11 @@ public:
     float rayLength = 0.5f;
     LayerMask groundLayer;
 
-    void Initialize(BattleKnife& manager, int idx) override;
+    void initialize(BattleKnife& manager, int idx) override;
     void DoUpdate() override;
 
     /// The level has started: it walks.
-    void Active();
+    void activate();
     /// Turns to a random heading.
     void HandleRotate();
     void HandleRefresh();

@@ -10,8 +10,8 @@ constexpr float kStill = 1e-10f;
 
 }  // namespace
 
-void BKPlayer::Initialize(BattleKnife& manager, int idx) {
-    BKCharacter::Initialize(manager, idx);
+void BKPlayer::initialize(BattleKnife& manager, int idx) {
+    BKCharacter::initialize(manager, idx);
     object().setEuler({0, 180, 0});
     joystick = manager.joystick;
 }

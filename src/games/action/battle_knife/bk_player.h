@@ -15,7 +15,7 @@ public:
     float rayLength = 0.5f;
     LayerMask groundLayer;
 
-    void Initialize(BattleKnife& manager, int idx) override;
+    void initialize(BattleKnife& manager, int idx) override;
     void DoUpdate() override;
     void Die(Ref<Object> other) override;
 

@@ -13,7 +13,7 @@ constexpr float kStoppedSeconds = 0.6f;
 
 }  // namespace
 
-void BKProjectile::Initialize(BKCharacter& holder) {
+void BKProjectile::initialize(BKCharacter& holder) {
     owner = holder;
     object().setLocalPosition(positionEquip);
     object().setLocalEuler(rotationEquip);
@@ -22,7 +22,7 @@ void BKProjectile::Initialize(BKCharacter& holder) {
     active = false;
 }
 
-void BKProjectile::Active(Vec3 direction, int number) {
+void BKProjectile::activate(Vec3 direction, int number) {
     throwNumber = number;
     collider->setEnabled(true);
     meshObj->setActive(true);

@@ -32,9 +32,9 @@ public:
     bool active = false;
 
     /// Puts it in the hand of `holder`.
-    void Initialize(BKCharacter& holder);
+    void initialize(BKCharacter& holder);
     /// Throws it along `direction`, level, as the owner's throw number `number`.
-    void Active(Vec3 direction, int number);
+    void activate(Vec3 direction, int number);
 
 private:
     void onFrame() override;

@@ -11,7 +11,7 @@ public:
     Ref<Animator> animator;
 
     /// Takes the animator of its own object.
-    void Initialize() { animator = object().get<Animator>(); }
+    void initialize() { animator = object().get<Animator>(); }
     /// Fades to a state over `transitionTime` of its length.
     void PlayAnimation(std::string_view stateName, float transitionTime) {
         animator->crossFadeNormalised(stateName, transitionTime);

@@ -47,11 +47,11 @@ void IGCharacter::startBite() {
 
 bool IGCharacter::windBite() {
     if (eatingTriggerTimer <= 0) {
-        fillImg->fillAmount = 0;
+        fillImage->fillAmount = 0;
         return false;
     }
     eatingTriggerTimer -= Time::delta();
-    fillImg->fillAmount = (eatingTriggerTime - eatingTriggerTimer) / eatingTriggerTime;
+    fillImage->fillAmount = (eatingTriggerTime - eatingTriggerTimer) / eatingTriggerTime;
     if (eatingTriggerTimer > 0) return false;
     eatingTriggerTimer = 0;
     return true;
@@ -64,10 +64,10 @@ void IGCharacter::grow(float size, float reach) {
 
 void IGPlayer::onFirstFrame() {
     moveAmount = 0;
-    fillImg->fillAmount = 0;
+    fillImage->fillAmount = 0;
     object().setLocalScale(kStartScale);
     maxDistance = kStartReach;
-    animatorHandle->Initialize();
+    animatorHandle->initialize();
 }
 
 void IGPlayer::onFrame() {
@@ -116,7 +116,7 @@ void IGPlayer::HandleCheckTarget() {
     for (const Ref<IGCharacter>& guy : guys) {
         if (!guy->object().get<IGOtherRunAround>() || !isInFront(*guy)) continue;
         startBite();
-        AudioController::Instance->PlayOneShot("Monster Bite", 1);
+        AudioController::Instance->playOneShot("Monster Bite", 1);
         return;
     }
 }
@@ -151,11 +151,11 @@ void IGOtherRunAround::onCreate() {
     for (int i = 0; i < std::ssize(iGAnimators); ++i) iGAnimators[i]->object().setActive(i == shown);
     animatorHandle = iGAnimators[shown];
     isActive = false;
-    animatorHandle->Initialize();
+    animatorHandle->initialize();
     moveAmount = 0;
 }
 
-void IGOtherRunAround::Initialize(ImposterGame& ig) {
+void IGOtherRunAround::initialize(ImposterGame& ig) {
     manager = ig;
 }
 
@@ -217,7 +217,7 @@ void IGOtherRunAround::Die() {
     isActive = false;
     animatorHandle->PlayAnimation("Die", kDieFade);
     characterController->setEnabled(false);
-    fillImg->object().parent()->setActive(false);
+    fillImage->object().parent()->setActive(false);
     if (reachMark) reachMark->setActive(false);
     manager->OnOtherGuyDie(*this);
 }

@@ -20,7 +20,7 @@ public:
     /// 0 standing, 1 walking.
     float moveAmount = 0;
     /// The bite's progress, in a bar over its head.
-    Ref<ui::Image> fillImg;
+    Ref<ui::Image> fillImage;
     /// Half the angle, in degrees, of what it can bite.
     float angleView = 20;
     /// Its reach.
@@ -84,7 +84,7 @@ public:
     /// Its models, of which one is shown.
     std::vector<Ref<IGAnimator>> iGAnimators;
 
-    void Initialize(ImposterGame& ig);
+    void initialize(ImposterGame& ig);
     void HandleRefresh();
     void HandleMoveAround();
     void HandleCheckTarget();

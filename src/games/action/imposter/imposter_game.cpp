@@ -18,16 +18,16 @@ constexpr float kBillboardReach = 100;
 }  // namespace
 
 void ImposterGame::onFirstFrame() {
-    AudioController::Instance->PlayMusic("d2", kMusicVolume, true);
+    AudioController::Instance->playMusic("d2", kMusicVolume, true);
     btnStart->onClick.add(this, &ImposterGame::ClickOnStart);
-    btnHome = MyUI::Instance->homeBtn;
+    btnHome = ShellUi::Instance->homeBtn;
     if (joyStick) joyStick->setActive(false);
     if (startButton) startButton->setActive(true);
     if (playObj) playObj->setActive(true);
     if (handTut) handTut->setActive(false);
 
     instantiate(maps.at(1), object());
-    player->joystick->OnStart();
+    player->joystick->onStart();
     gameState = kWaiting;
     levelTime = 5.0f * static_cast<float>(otherAmount()) + 20;
     spawnWanderers();
@@ -43,7 +43,7 @@ void ImposterGame::spawnWanderers() {
         made.setEuler({0, static_cast<float>(Random::inclusive(-180, 179)), 0});
         made.name = fmt::format("E{}", i);
         auto& wanderer = *made.get<IGOtherRunAround>();
-        wanderer.Initialize(*this);
+        wanderer.initialize(*this);
         otherGuys.emplace_back(wanderer);
     }
     otherCount = std::ssize(otherGuys);
@@ -52,22 +52,22 @@ void ImposterGame::spawnWanderers() {
 }
 
 void ImposterGame::GenAdmix(const std::vector<Ref<Object>>& anchors) {
-    AdCanvasHelper::FreeAll();
-    AdCanvasHelper::OnChangeCamera(cameraHandle->object().child(0).get<Camera>());
+    AdCanvasHelper::freeAll();
+    AdCanvasHelper::onChangeCamera(cameraHandle->object().child(0).get<Camera>());
     for (const Ref<Object>& anchor : anchors) {
         // Each stands where its anchor is and faces as it does.
-        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "ImposterGame", anchor->position(), false,
+        const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "ImposterGame", anchor->position(), false,
                                                  Vec3(0), anchor, kLookNever, false, -1);
         if (!board) continue;
         board->object().setLocalScale(1);
         board->object().setRotation(anchor->rotation());
     }
-    AdCanvasHelper::InitClick(true, kBillboardReach, "");
+    AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 
 void ImposterGame::ClickOnStart() {
     if (gameState != kWaiting) return;
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
     gameState = kPlaying;
     if (playObj) playObj->setActive(false);
     if (handTut) handTut->setActive(true);
@@ -97,16 +97,16 @@ void ImposterGame::OnDead() {
     if (gameState == kOver) return;
     gameState = kOver;
     hideHints();
-    AudioController::Instance->StopAll();
-    AudioController::Instance->PlayOneShot("GORE", 1);
-    GameMaster::Instance->OnLoseGame(false);
+    AudioController::Instance->stopAll();
+    AudioController::Instance->playOneShot("GORE", 1);
+    GameHost::Instance->onLoseGame(false);
 }
 
 void ImposterGame::EndGame(bool isWin) {
     if (gameState == kOver) return;
     gameState = kOver;
     hideHints();
-    AudioController::Instance->StopAll();
+    AudioController::Instance->stopAll();
     run(IEEndGame(isWin));
 }
 
@@ -121,17 +121,17 @@ Routine ImposterGame::IEEndGame(bool isWin) {
     if (isWin) {
         player->animatorHandle->animator->setFloat("speed", 0);
         player->animatorHandle->PlayAnimation("Victory", kFade);
-        AudioController::Instance->PlayOneShot("Monster Laugh", 1);
+        AudioController::Instance->playOneShot("Monster Laugh", 1);
         co_await seconds(1.5f);
-        MyUI::Instance->fxFireWork->setActive(true);
+        ShellUi::Instance->fxFireWork->setActive(true);
         co_await seconds(1.5f);
         Keys::OtherCount.set(std::min(otherAmount() + 3, kMostWanderers));
-        GameMaster::Instance->OnCompleteGame();
+        GameHost::Instance->onCompleteGame();
     } else {
-        AudioController::Instance->PlayOneShot("GORE", 1);
+        AudioController::Instance->playOneShot("GORE", 1);
         co_await seconds(1);
         player->TriggerDie();
-        GameMaster::Instance->OnLoseGame(false);
+        GameHost::Instance->onLoseGame(false);
     }
 }
 

@@ -20,27 +20,16 @@ AudioManager& audio() {
 
 }  // namespace
 
-void Character::onCreate() {
-    m_RbRagDoll = m_Animator->object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
-}
-
 void Character::onEnable() {
-    GetRagdoll(true);
+    ragdoll->recover();
     paper->character = *this;
     myTurn = false;
     dame = 10;
     hp = kFullHp;
 }
 
-void Character::GetRagdoll(bool isEnable) {
-    m_Animator->setEnabled(isEnable);
-    for (const auto& body : m_RbRagDoll) {
-        body->setKinematic(isEnable);
-        body->setRotationFrozen(isEnable);
-    }
-}
-
 void Character::HandleTake() {
+    UICtrl::Instance->showTurn(*this);
     run(takeOwn());
     run(layOther());
 }
@@ -67,7 +56,7 @@ Routine Character::layOther() {
 }
 
 void Character::Throw() {
-    audio().PlayOneShot("paper_throw");
+    audio().playOneShot("paper_throw");
     Object& own = paper->object();
     own.setParent(startPoint);
     own.setLocalRotation(Quat(1, 0, 0, 0));
@@ -79,7 +68,7 @@ void Character::walkUp() {
     m_Animator->crossFade("Walk", kFade);
     tween::moveLocalZ(object(), object().localPosition().z + kReach * object().forward().z, kWalkSeconds)
         .ease(Ease::Linear)
-        .onComplete({this, [] { audio().PlayOneShot("punch"); }});
+        .onComplete({this, [] { audio().playOneShot("punch"); }});
 }
 
 void Character::GoBack() {
@@ -89,7 +78,7 @@ void Character::GoBack() {
 Routine Character::goBack() {
     co_await seconds(kBackAfter);
     m_Animator->crossFade("JumpBack", kBackFade);
-    audio().PlayOneShot("jump");
+    audio().playOneShot("jump");
     tween::moveLocalZ(object(), object().localPosition().z - kReach * object().forward().z, kBackSeconds)
         .ease(Ease::Linear);
 }
@@ -111,7 +100,7 @@ void Character::TakeDame(int damage) {
     }
     hp = 0;
     fxDie->play();
-    GetRagdoll(false);
+    ragdoll->goLimp();
     percent = 0;
     UICtrl::Instance->UpdateHpBar(0, true);
     other->m_Animator->crossFade("Win", kHurtFade);
@@ -119,7 +108,6 @@ void Character::TakeDame(int damage) {
 }
 
 void PlayerCtrl::onCreate() {
-    Character::onCreate();
     Instance.set(*this);
 }
 
@@ -135,7 +123,7 @@ void PlayerCtrl::tookPaper() {
 
 void PlayerCtrl::onFrame() {
     const FlipPaper& game = *FlipPaper::Instance;
-    if (game.gameState != FlipPaper::GameState::Play || !myTurn || isShowingPB || !Input::wasPressed()) return;
+    if (game.gameState != FlipPaper::GameState::play || !myTurn || isShowingPB || !Input::wasPressed()) return;
     HandleThrow();
 }
 
@@ -153,6 +141,7 @@ void PlayerCtrl::HandleSlap() {
 }
 
 void PlayerCtrl::showPowerBar() {
+    UICtrl::Instance->nameHpBar(*other);
     UICtrl::Instance->UpdateHpBar(other->percent, true);
     UICtrl::Instance->powerBar->object().setActive(true);
 }
@@ -168,7 +157,7 @@ void PlayerCtrl::Slap() {
 }
 
 void PlayerCtrl::knockedOut() {
-    audio().PlayOneShot("AppError");
+    audio().playOneShot("AppError");
     FlipPaper::Instance->OnGameLose();
 }
 
@@ -188,6 +177,7 @@ void BotCtrl::HandleThrow() {
 
 void BotCtrl::HandleSlap() {
     CameraCtrl::Instance->Move2Slap({this, [this] {
+                                         UICtrl::Instance->nameHpBar(*other);
                                          UICtrl::Instance->UpdateHpBar(other->percent, true);
                                          walkUp();
                                      }});
@@ -199,7 +189,7 @@ void BotCtrl::Slap() {
 }
 
 void BotCtrl::knockedOut() {
-    FlipPaper::Instance->audio->PlayOneShot("win");
+    FlipPaper::Instance->audio->playOneShot("win");
     FlipPaper::Instance->OnGameWin();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "prelude/prelude.h"
+#include "shell/util/ragdoll.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::FP {
@@ -31,15 +32,13 @@ public:
     bool myTurn = false;
     float percent = 1;
     Ref<ParticleSystem> fxDie;
-    std::vector<Ref<Rigidbody>> m_RbRagDoll;
+    Ref<Ragdoll> ragdoll;
 
     /// Its paper goes to its hand and the other's to the floor before it; then it may throw.
     void HandleTake();
     virtual void HandleThrow() = 0;
     virtual void HandleSlap() = 0;
     void TakeDame(int damage);
-    /// Animated when true; limp when false.
-    void GetRagdoll(bool isEnable);
 
     // Called by the marks of its clips.
     void Throw();
@@ -54,7 +53,6 @@ protected:
     static constexpr float kBackSeconds = 0.5f;
     static constexpr float kBackAfter = 0.5f;
 
-    void onCreate() override;
     void onEnable() override;
     /// Walks `kReach` towards the other and plays the punch once there.
     void walkUp();

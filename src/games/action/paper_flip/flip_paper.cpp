@@ -11,10 +11,10 @@ void FlipPaper::onFirstFrame() {
 }
 
 void FlipPaper::startGame() {
-    audio->Play("bg_music", true);
+    audio->play("bg_music", true);
     audio->musicSource->volume = kMusicVolume;
-    gameState = GameState::Play;
-    MyUI::Instance->ingameUI->closeTxt();
+    gameState = GameState::play;
+    ShellUi::Instance->ingameUI->closeText();
     player->HandleTake();
 }
 
@@ -31,24 +31,40 @@ void FlipPaper::OnGameLose() {
 }
 
 Routine FlipPaper::win() {
-    MyUI::Instance->hideHome();
+    ShellUi::Instance->hideHome();
     co_await seconds(0.5f);
-    MyUI::Instance->fxFireWork->setActive(true);
+    ShellUi::Instance->fxFireWork->setActive(true);
     co_await seconds(1);
-    audio->StopMusic();
-    GameMaster::Instance->OnCompleteGame();
+    audio->stopMusic();
+    GameHost::Instance->onCompleteGame();
 }
 
 Routine FlipPaper::lose() {
-    MyUI::Instance->hideHome();
+    ShellUi::Instance->hideHome();
     co_await seconds(1.5f);
-    audio->StopMusic();
-    GameMaster::Instance->OnLoseGame(false);
+    audio->stopMusic();
+    GameHost::Instance->onLoseGame(false);
 }
 
 void CameraCtrl::ResetCam() {
     object().setLocalPosition(startCam->localPosition());
     object().setLocalEuler(startCam->localEuler());
+}
+
+void CameraCtrl::Move2Throw(Callback<> done) {
+    moveTo(*posCam1, {this, [this, done = std::move(done)] {
+                          showNameTags(true);
+                          done();
+                      }});
+}
+
+void CameraCtrl::Move2Slap(Callback<> done) {
+    showNameTags(false);
+    moveTo(*posCam2, std::move(done));
+}
+
+void CameraCtrl::showNameTags(bool shown) {
+    for (const Ref<Object>& tag : nameTags) tag->setActive(shown);
 }
 
 void CameraCtrl::moveTo(const Object& pose, Callback<> done) {
@@ -59,6 +75,49 @@ void CameraCtrl::moveTo(const Object& pose, Callback<> done) {
 void UICtrl::UpdateHpBar(float amount, bool active) {
     hpFill->fillAmount = amount;
     hpBar->setActive(active);
+    showHealth();
+}
+
+void UICtrl::showHealth() {
+    const FlipPaper& game = *FlipPaper::Instance;
+    playerHealth->fillAmount = game.player->percent;
+    botHealth->fillAmount = game.bot->percent;
+}
+
+namespace {
+
+bool isPlayer(const Character& duellist) {
+    return &duellist == FlipPaper::Instance->player.get();
+}
+
+}  // namespace
+
+void UICtrl::nameHpBar(const Character& slapped) {
+    hpName->text = isPlayer(slapped) ? "YOUR HEALTH" : "BOT'S HEALTH";
+}
+
+void UICtrl::showTurn(const Character& taker) {
+    const bool mine = isPlayer(taker);
+    turn->text = mine ? "YOUR TURN" : "BOT'S TURN";
+    turn->object().parent()->get<ui::Image>()->colour = mine ? playerColour : botColour;
+    if (lastTaker_.get() == &taker) tell(mine ? "YOU FLIPPED IT: THROW AGAIN" : "THE BOT FLIPPED IT: IT THROWS AGAIN");
+    lastTaker_ = taker;
+}
+
+void UICtrl::showThrow(const Character& thrower, bool flipped, bool deadOn) {
+    if (isPlayer(thrower)) {
+        tell(flipped ? "FLIPPED! NOW SLAP THE BOT" : deadOn ? "ON IT, BUT NOT FLAT: NO FLIP" : "MISSED THE PAPER");
+    } else {
+        tell(flipped ? "THE BOT FLIPPED YOUR PAPER!" : "THE BOT MISSED: YOUR TURN");
+    }
+}
+
+void UICtrl::tell(std::string line) {
+    news->text = std::move(line);
+    const int told = ++told_;
+    after(kNewsSeconds, [this, told] {
+        if (told == told_) news->text.clear();
+    });
 }
 
 }  // namespace funfair::FP

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
@@ -11,14 +12,15 @@ class AudioManager;
 namespace funfair::FP {
 
 class BotCtrl;
+class Character;
 class PlayerCtrl;
 class PowerBar;
 
 /// The duel's manager: it moves the camera in, gives the player the first turn, and reports the knock-out once.
 class FlipPaper : public Component {
 public:
-    /// Only `Play` is ever set; the player throws only then.
-    enum class GameState { Play, Pause, Resume, None };
+    /// Only `play` is ever set; the player throws only then.
+    enum class GameState { play, pause, resume, None };
 
     static inline SoleInstance<FlipPaper> Instance;
 
@@ -51,21 +53,25 @@ public:
     static inline SoleInstance<CameraCtrl> Instance;
 
     Ref<Object> startCam, posCam1, posCam2;
+    /// The names over the duellists' heads: read from above, they would run together from the side.
+    std::vector<Ref<Object>> nameTags;
     /// Seconds that a move takes, and that it waits before it starts.
     float speed = 0.8f;
     float delay = 0.2f;
 
     void ResetCam();
-    void Move2Throw(Callback<> done) { moveTo(*posCam1, std::move(done)); }
-    void Move2Slap(Callback<> done) { moveTo(*posCam2, std::move(done)); }
+    void Move2Throw(Callback<> done);
+    void Move2Slap(Callback<> done);
 
 private:
     void onCreate() override { Instance.set(*this); }
     void onEnable() override { ResetCam(); }
     void moveTo(const Object& pose, Callback<> done);
+    void showNameTags(bool shown);
 };
 
-/// The hit-point bar of whoever is being slapped, and the power bar.
+/// The hit-point bar of whoever is being slapped, and the power bar; over them, whose turn it is, both duellists'
+/// health at all times, and what each throw came to.
 class UICtrl : public Component {
 public:
     static inline SoleInstance<UICtrl> Instance;
@@ -73,13 +79,34 @@ public:
     Ref<PowerBar> powerBar;
     Ref<Object> hpBar;
     Ref<ui::Image> hpFill;
+    /// Names whose health the slap's bar shows.
+    Ref<ui::Label> hpName;
     /// Tells how to throw until the first throw.
     Ref<Object> hint;
+    /// Whose turn it is, on a plate of that one's colour.
+    Ref<ui::Label> turn;
+    Colour playerColour, botColour;
+    Ref<ui::Image> playerHealth, botHealth;
+    /// A line that tells for a moment what a throw came to; it shows only while it has text.
+    Ref<ui::Label> news;
 
     void UpdateHpBar(float amount, bool active);
+    /// The slap's bar is about to show the health of `slapped`.
+    void nameHpBar(const Character& slapped);
+    /// `taker` takes its paper and throws next.
+    void showTurn(const Character& taker);
+    /// What the throw of `thrower` came to: a flip, a throw on the paper that did not lie flat, or a miss.
+    void showThrow(const Character& thrower, bool flipped, bool deadOn);
 
 private:
     void onCreate() override { Instance.set(*this); }
+    static constexpr float kNewsSeconds = 2;
+
+    void showHealth();
+    void tell(std::string line);
+
+    int told_ = 0;
+    Ref<const Character> lastTaker_;
 };
 
 }  // namespace funfair::FP

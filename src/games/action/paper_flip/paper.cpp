@@ -24,6 +24,12 @@ Vec3 flat(Vec3 v) {
     return {v.x, 0, v.z};
 }
 
+/// The ray of a throw at `aim` meets a paper.
+bool liesUnder(const Object& aim) {
+    const auto hit = physics::raycast({aim.position(), aim.forward()}, kRayLength);
+    return hit && hit->object().hasTag("Paper");
+}
+
 }  // namespace
 
 void Paper::onEnable() {
@@ -68,7 +74,7 @@ void Paper::onCollisionEnter(const Collision& contact) {
 
 void Paper::HandleBounce(const Object& hitter, bool onTarget) {
     redDot = false;
-    FlipPaper::Instance->audio->PlayOneShot("paper_collider");
+    FlipPaper::Instance->audio->playOneShot("paper_collider");
     usesPhysics() ? bounceByPhysics(hitter.position(), onTarget) : bounceByTween(hitter);
 }
 
@@ -93,13 +99,12 @@ void Paper::bounceByTween(const Object& hitter) {
             .ease(Ease::Linear)
             .onComplete({this, [this] {
                              checkGround = true;
+                             tellThrow();
                              CheckFlip(kMissTestSeconds);
                          }});
         return;
     }
-    if (const auto hit = physics::raycast({hitter.position(), hitter.forward()}, kRayLength)) {
-        redDot = hit->object().hasTag("Paper");
-    }
+    redDot = liesUnder(hitter);
     rand = Random::inclusive(0, 1);
     // A fresh turn for each axis that turns, drawn in the order x, y, z.
     const auto turn = [this] {
@@ -112,8 +117,32 @@ void Paper::bounceByTween(const Object& hitter) {
     tween::move(object(), dir, kNearJumpSeconds).ease(Ease::Linear);
     tween::rotateLocal(object(), rot, kNearTurnSeconds).ease(Ease::Linear).onComplete({this, [this] {
                                                                                            checkGround = true;
+                                                                                           settle();
                                                                                            CheckFlip(kHitTestSeconds);
                                                                                        }});
+}
+
+bool Paper::isDeadOn(const Object& aim) const {
+    return glm::distance(object().position(), aim.position()) < kNear && liesUnder(aim);
+}
+
+bool Paper::liesFlipped() const {
+    const float z = std::abs(object().localEuler().z);
+    return z > kFlippedFrom && z < kFlippedTo;
+}
+
+void Paper::settle() {
+    // Only a dead-on throw can flip; every other one lands face up. A dead-on one that the test will not count stays
+    // as it came down, upside down but plainly askew.
+    const bool flipped = liesFlipped();
+    tellThrow();
+    if (redDot && !flipped) return;
+    const float heading = object().localEuler().y;
+    tween::rotateLocal(object(), {0, heading, flipped ? 180.0f : 0.0f}, kSettleSeconds).ease(Ease::OutQuad);
+}
+
+void Paper::tellThrow() const {
+    UICtrl::Instance->showThrow(*other->character, liesFlipped(), redDot);
 }
 
 void Paper::CheckFlip(float delay) {
@@ -124,8 +153,10 @@ Routine Paper::flipTest(float delay) {
     co_await seconds(delay);
     if (!checkGround) co_return;
     checkGround = false;
-    const float z = std::abs(object().localEuler().z);
-    if (z > kFlippedFrom && z < kFlippedTo) {
+    const bool flipped = liesFlipped();
+    // A paper bounced by physics may still roll until now; one moved by tweens was told of as it came down.
+    if (usesPhysics()) tellThrow();
+    if (flipped) {
         other->character->HandleSlap();
     } else {
         character->HandleTake();

@@ -38,17 +38,28 @@ public:
     /// Knocks this paper up; `hitter` is what hit it.
     void HandleBounce(const Object& hitter, bool onTarget);
     void CheckFlip(float delay);
+    /// A throw at `aim` now would come down on this paper dead on, and so could flip it: what the ring shows.
+    bool isDeadOn(const Object& aim) const;
+    /// Lies upside down and flat, as the flip test reads it.
+    bool liesFlipped() const;
 
 private:
     static constexpr float kLaunchForce = 1000;
     static constexpr float kFlightSeconds = 0.2f;
     static constexpr float kOutForce = 150;
+    static constexpr float kSettleSeconds = 0.3f;
 
     void onEnable() override;
     void onCollisionEnter(const Collision& contact) override;
     bool usesPhysics() const;
     void bounceByPhysics(Vec3 from, bool onTarget);
     void bounceByTween(const Object& hitter);
+    /// Lays a paper that came down at a slant flat on the face that the flip test will read, so that none is left
+    /// standing on its edge and what is seen is what counts.
+    void settle();
+    /// Tells the player what the throw that hit this paper came to. Its rotation is frozen once it comes down, so
+    /// the flip test reads the same later.
+    void tellThrow() const;
     Routine flipTest(float delay);
 };
 

@@ -1,6 +1,7 @@
 #include "games/action/paper_flip/pointer.h"
 
 #include "games/action/paper_flip/character.h"
+#include "games/action/paper_flip/paper.h"
 
 namespace funfair::FP {
 namespace {
@@ -76,6 +77,12 @@ void Pointer::nextPath() {
     follow();
 }
 
+void AimMark::onFrame() {
+    const bool deadOn = PlayerCtrl::Instance->other->paper->isDeadOn(object());
+    onPaper->setActive(deadOn);
+    offPaper->setActive(!deadOn);
+}
+
 void PowerBar::onEnable() {
     m_IsStop = false;
     speed = kFirstSpeed;
@@ -91,7 +98,8 @@ void PowerBar::onPhysicsStep() {
 }
 
 void PowerBar::readZone() {
-    const float off = std::abs(currentPoint);
+    // A step can carry the needle past the edge before it turns back: there it reads the outer zone.
+    const float off = std::min(std::abs(currentPoint), kEdge - 0.001f);
     float from = 0;
     for (const Zone& zone : kZones) {
         if ((from == 0 || off > from) && off < zone.upTo) {

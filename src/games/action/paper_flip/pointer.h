@@ -31,6 +31,16 @@ private:
     static Vec3 mid(Vec3 a, Vec3 b) { return (a + b) / 2.0f; }
 };
 
+/// Turns the player's ring green while a throw would come down dead on the other's paper, the one place from which
+/// a throw can flip it.
+class AimMark : public Component {
+public:
+    Ref<Object> offPaper, onPaper;
+
+private:
+    void onFrame() override;
+};
+
 /// A needle that swings across a dial, quickest through the middle; where the player stops it sets the slap's damage.
 class PowerBar : public Component {
 public:

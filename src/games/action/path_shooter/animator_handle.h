@@ -11,7 +11,7 @@ class VantorTabAnimatorHandle : public BreakableBody {
 public:
     Ref<VantorTabEnemy> enemy;
 
-    void Initialize(VantorTabEnemy& owner) { enemy = owner; }
+    void initialize(VantorTabEnemy& owner) { enemy = owner; }
     /// Only the first call acts.
     void TakeDamage(Vec3 pos);
     void EnableFracture(Vec3 pos);

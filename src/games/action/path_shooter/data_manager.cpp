@@ -8,12 +8,12 @@
 
 namespace funfair::VanTorTab {
 
-void DataManager::Initialize() {
-    LoadData();
+void DataManager::initialize() {
+    loadData();
     VantorTabGameManager::Instance->onResetGame.add(this, &DataManager::ResetLevel);
 }
 
-void DataManager::LoadData() {
+void DataManager::loadData() {
     const std::optional<GameData> saved = loadRecord<GameData>(kSaveKey);
     if (!saved || saved->idGun == 0) {
         gameData = {};
@@ -56,9 +56,9 @@ void DataManager::ResetLevel() {
 }
 
 void DataManager::AddGold(int amout) {
-    const int money = PrefsUtils::Money.get();
+    const int money = ShellSettings::Money.get();
     addGold(money, saturatingAdd(money, amout), 0);
-    MyUI::Instance->AddMoney(amout);
+    ShellUi::Instance->addMoney(amout);
 }
 
 }  // namespace funfair::VanTorTab

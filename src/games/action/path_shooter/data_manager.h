@@ -37,8 +37,8 @@ public:
     GameData gameData;
 
     /// Loads the record and listens for each level's reset.
-    void Initialize();
-    void LoadData();
+    void initialize();
+    void loadData();
     void SaveData() const;
     /// Each raises its level by one, stores the record and passes `plus` on to the gun.
     void UpgradeLvDamgeGun(float plus);

@@ -25,7 +25,7 @@ std::string boom() {
 
 }  // namespace
 
-void VantorTabEnemy::Initialize(VantorTabLevelManager& levelManager) {
+void VantorTabEnemy::initialize(VantorTabLevelManager& levelManager) {
     const int level = VantorTabGameManager::Level();
     levelManager_ = levelManager;
     target = VantorTabGameManager::Instance->player;
@@ -36,11 +36,11 @@ void VantorTabEnemy::Initialize(VantorTabLevelManager& levelManager) {
     currentHp = hp;
     hpBar->UpdateBar(1);
     VantorTabGameManager::Instance->onFinishGame.add(this, &VantorTabEnemy::onFinish);
-    animatorHandle->Initialize(*this);
+    animatorHandle->initialize(*this);
     object().setActive(false);
     characterController = object().get<CharacterController>();
     speed = Random::range(speed - kSpeedSpread, speed + kSpeedSpread);
-    ActiveRagdoll(false, Vec3(0));
+    SetCollider(false);
 }
 
 void VantorTabEnemy::SetHPSize(float factor) {
@@ -48,20 +48,6 @@ void VantorTabEnemy::SetHPSize(float factor) {
     hp *= factor;
     currentHp *= factor;
     if (factor >= 1) gold = static_cast<int>(static_cast<float>(gold) * factor);
-}
-
-void VantorTabEnemy::ActiveRagdoll(bool status, Vec3 direction) {
-    SetCollider(status);
-    for (const auto& body : animatorHandle->rigidbodies()) {
-        body->setKinematic(!status);
-        body->setUsesGravity(status);
-        if (status) {
-            body->addImpulse(direction * static_cast<float>(Random::inclusive(20, 39)));
-        } else {
-            body->object().setLocalPosition(Vec3(0));
-        }
-    }
-    animatorHandle->animator().setEnabled(!status);
 }
 
 void VantorTabEnemy::SetCollider(bool isTrigger) {
@@ -72,7 +58,7 @@ void VantorTabEnemy::SetCollider(bool isTrigger) {
     }
 }
 
-void VantorTabEnemy::Active() {
+void VantorTabEnemy::activate() {
     standOnGround(object(), kGroundProbe);
     isActive = true;
     object().setActive(true);
@@ -103,7 +89,7 @@ void VantorTabEnemy::catchPlayer() {
     VT_Player& player = *target;
     player.Die();
     player.cameraPL->object().lookAt(centre());
-    AudioController::Instance->PlayOneShot(boom());
+    AudioController::Instance->playOneShot(boom());
     if (typeEnemy == TypeEnemy::Air) SpawnRocket();
     if (typeEnemy == TypeEnemy::Ground) animatorHandle->animator().crossFade("Attack", kAttackFade);
 }
@@ -116,7 +102,7 @@ void VantorTabEnemy::Damge(float damge, Vec3 /*dir*/) {
     currentHp -= damge;
     hpBar->UpdateBar(currentHp / hp);
     if (currentHp > 0) return;
-    hpBar->Deactive();
+    hpBar->deactivate();
     animatorHandle->TakeDamage(object().position());
 }
 
@@ -132,7 +118,7 @@ void VantorTabEnemy::RandomBom() {
     // It stays behind, so that clearing the wave at once does not cut it short.
     bomFx->object().setParent(object().parent());
     bomFx->play();
-    AudioController::Instance->PlayOneShot(boom());
+    AudioController::Instance->playOneShot(boom());
     if (screamSFX) screamSFX->stop();
 }
 

@@ -43,17 +43,16 @@ public:
     Event<> onEnemyDie;
 
     /// Scales it by the level counter and hides it.
-    void Initialize(VantorTabLevelManager& levelManager);
+    void initialize(VantorTabLevelManager& levelManager);
     /// Makes it `factor` times as strong, and richer if the factor is above 1.
     void SetHPSize(float factor);
     /// Stands it on the ground below, if there is some within reach, and sets it running.
-    void Active();
+    void activate();
     void Damge(float damge, Vec3 dir);
     void Death();
-    void Clear() { animatorHandle->ClearFracture(); }
+    void clear() { animatorHandle->ClearFracture(); }
     void SpawnRocket();
     void RandomBom();
-    void ActiveRagdoll(bool status, Vec3 direction);
     void SetCollider(bool isTrigger);
     /// Where shots aim: the middle of its body.
     Vec3 centre() const;

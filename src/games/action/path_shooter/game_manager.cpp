@@ -11,12 +11,12 @@
 namespace funfair::VanTorTab {
 
 void VantorTabGameManager::onFirstFrame() {
-    dataManager->Initialize();
-    player->Initialize(*this);
-    vantorTabUIManager->Initialize(*this);
-    levelManager->Initialize(*this);
+    dataManager->initialize();
+    player->initialize(*this);
+    vantorTabUIManager->initialize(*this);
+    levelManager->initialize(*this);
     gameState = GameState::MENU;
-    AudioController::Instance->PlayMusic("Theme");
+    AudioController::Instance->playMusic("Theme");
     onResetGame();
 }
 
@@ -27,20 +27,20 @@ void VantorTabGameManager::StartGame() {
 }
 
 void VantorTabGameManager::OnWin() {
-    MyUI::Instance->hideHome();
+    ShellUi::Instance->hideHome();
     gameState = GameState::FINISH;
-    SetLevel(Level() + 1);
+    setLevel(Level() + 1);
     cheerAndReportWin();
 }
 
 void VantorTabGameManager::OnLose() {
-    MyUI::Instance->hideHome();
+    ShellUi::Instance->hideHome();
     gameState = GameState::FINISH;
     const Ref<ScreenInGame> screen = vantorTabUIManager->GetScreen<ScreenInGame>();
     screen->die->setActive(true);
     screen->hint->setActive(false);
-    AudioController::Instance->PlayOneShot("eff_lose");
-    GameMaster::Instance->OnLoseGame(false);
+    AudioController::Instance->playOneShot("eff_lose");
+    GameHost::Instance->onLoseGame(false);
 }
 
 }  // namespace funfair::VanTorTab

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
@@ -36,7 +36,7 @@ public:
     Event<> onFinishGame;
 
     static int Level() { return kLevel.get(); }
-    static void SetLevel(int level) { kLevel.set(level); }
+    static void setLevel(int level) { kLevel.set(level); }
     static bool isPlaying() { return gameState == GameState::PLAYING; }
 
     /// Starts the level that waits in `MENU`, and does nothing in any other state, so that no level starts twice.

@@ -15,15 +15,15 @@ constexpr float kKickTilt = 0.5f;
 
 }  // namespace
 
-void GunScript::Initialize(VT_Player& owner) {
+void GunScript::initialize(VT_Player& owner) {
     player = owner;
     bulletsInTheGun = static_cast<int>(bulletsIHave);
     bulletPlus = 0;
     waitTillNextFire -= Time::delta();
-    SetInfo();
+    setInfo();
 }
 
-void GunScript::SetInfo() {
+void GunScript::setInfo() {
     restPosition = object().localPosition();
     restRotation = object().localRotation();
     currentRecoil = 0;
@@ -58,7 +58,7 @@ void GunScript::ShootMethod() {
         return;
     }
     if (bulletsInTheGun > 0) {
-        AudioController::Instance->PlayOneShot("shoot", 0.4f);
+        AudioController::Instance->playOneShot("shoot", 0.4f);
         pointAtkAnimator->setBool("Shoot", true);
         kick();
         Object& shot = bulletSpawnPlace->addChild("Bullet");
@@ -96,7 +96,7 @@ void GunScript::PlayMuzzle() {
 
 void GunScript::Reload_Animation() {
     handAnimator->speed = gunAnimator->speed = 1 + reloadTimePlus;
-    AudioController::Instance->PlayOneShot("reload");
+    AudioController::Instance->playOneShot("reload");
     setBoth("Reload", true);
 }
 

@@ -33,9 +33,9 @@ public:
     float bulletPlus = 0, reloadTimePlus = 0, reduceTime = 0;
     float currentRecoil = 0;
 
-    void Initialize(VT_Player& owner);
+    void initialize(VT_Player& owner);
     /// Takes the rest pose and fills the magazine.
-    void SetInfo();
+    void setInfo();
     void ShootMethod();
     void Reload_Animation();
     /// The end of the reload: the magazine is full again.

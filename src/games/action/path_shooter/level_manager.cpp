@@ -8,7 +8,7 @@
 
 namespace funfair::VanTorTab {
 
-void VantorTabLevelManager::Initialize(VantorTabGameManager& manager) {
+void VantorTabLevelManager::initialize(VantorTabGameManager& manager) {
     gameManager = manager;
     manager.onStartGame.add(this, &VantorTabLevelManager::onStart);
     LoadLevel(VantorTabGameManager::Level() - 1);
@@ -19,7 +19,7 @@ void VantorTabLevelManager::LoadLevel(int level) {
     const int count = std::ssize(levelObjects);
     if (level >= count) level = Random::below(kReplayFrom, count);
     currentLevel = instantiate(levelObjects[level], object()).get<VantorTabLevelObject>();
-    currentLevel->Initialize(*this);
+    currentLevel->initialize(*this);
 
     Object& player = gameManager->player->object();
     player.setPosition(currentLevel->startPosition->position());

@@ -19,7 +19,7 @@ public:
     Ref<VantorTabLevelObject> currentLevel;
     Ref<VantorTabGameManager> gameManager;
 
-    void Initialize(VantorTabGameManager& manager);
+    void initialize(VantorTabGameManager& manager);
     /// `level` counts from 0.
     void LoadLevel(int level);
 

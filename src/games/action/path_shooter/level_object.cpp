@@ -14,24 +14,24 @@ constexpr float kBillboardReach = 5000;
 
 }  // namespace
 
-void VantorTabLevelObject::Initialize(VantorTabLevelManager& levelManager) {
-    for (const auto& wave : waves) wave->Initialize(*this, levelManager);
+void VantorTabLevelObject::initialize(VantorTabLevelManager& levelManager) {
+    for (const auto& wave : waves) wave->initialize(*this, levelManager);
     placeBillboards(levelManager.gameManager->player->cameraPL);
 }
 
 void VantorTabLevelObject::placeBillboards(Ref<Camera> camera) {
     for (const auto& point : posAdCanvas) {
-        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "VantorTabLevelObject", point->position(),
+        const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "VantorTabLevelObject", point->position(),
                                                  false, Vec3(0), camera->object(), kLookAlways);
         if (board) board->object().setLocalScale(kBillboardScale);
     }
-    AdCanvasHelper::OnChangeCamera(camera);
-    AdCanvasHelper::InitClick(true, kBillboardReach, "");
+    AdCanvasHelper::onChangeCamera(camera);
+    AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 
 void VantorTabLevelObject::ActiveLevel() {
-    if (indexWave > 0) waves[indexWave - 1]->Clear();
-    waves[indexWave]->ActiveCurrentWave(0);
+    if (indexWave > 0) waves[indexWave - 1]->clear();
+    waves[indexWave]->activeCurrentWave(0);
 }
 
 void VantorTabLevelObject::NextWave() {

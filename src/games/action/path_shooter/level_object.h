@@ -18,7 +18,7 @@ public:
     Ref<Object> startPosition;
     int indexWave = 0;
 
-    void Initialize(VantorTabLevelManager& levelManager);
+    void initialize(VantorTabLevelManager& levelManager);
     /// Starts the current wave, once the player stands at its position.
     void ActiveLevel();
     /// Runs on to the next position, or wins the level after the last.

@@ -23,7 +23,7 @@ constexpr float kShootingPathBackSpeed = 5;
 
 }  // namespace
 
-void VT_Player::Initialize(VantorTabGameManager& gameManager) {
+void VT_Player::initialize(VantorTabGameManager& gameManager) {
     isActive = hasPathShot = die = false;
     gameManager.onStartGame.add(this, [this] {
         isActive = true;
@@ -35,15 +35,15 @@ void VT_Player::Initialize(VantorTabGameManager& gameManager) {
     DataManager::onUpLvNumberBullets.add(this, &VT_Player::UplvTotalBullet);
     DataManager::onUpLvReload.add(this, &VT_Player::UplvReloadTime);
     DataManager::onUpLvTimesShots.add(this, &VT_Player::UplvTimeShoot);
-    gunScript->Initialize(*this);
+    gunScript->initialize(*this);
 }
 
 void VT_Player::ResetLevel() {
     isActive = true;
     die = false;
-    VantorTabUIManager::Instance->GetScreen<ScreenInGame>()->touchPad->ResetTouchPad();
+    VantorTabUIManager::Instance->GetScreen<ScreenInGame>()->touchPad->resetTouchPad();
     gunScript->object().setActive(true);
-    gunScript->SetInfo();
+    gunScript->setInfo();
 }
 
 void VT_Player::onFrame() {
@@ -70,10 +70,10 @@ void VT_Player::runPath() {
     const bool arrived = runTowards(object(), point.position(), speed * Time::delta(), kTurnShare);
     readView();
     if (!arrived) return;
-    AudioController::Instance->StopSound();
+    AudioController::Instance->stopSound();
     if (mark) {
-        AudioController::Instance->PlayOneShot("footstep_dirt_walk_run_09");
-        AudioController::Instance->PlayOneShot("hitDamage");
+        AudioController::Instance->playOneShot("footstep_dirt_walk_run_09");
+        AudioController::Instance->playOneShot("hitDamage");
     }
     if (++indexPath == std::ssize(path)) endPath();
 }
@@ -83,7 +83,7 @@ void VT_Player::endPath() {
     tween::rotate(object(), maths::eulerAngles(maths::lookRotation(ahead)), kFinalTurnSeconds)
         .onComplete({this, [this] { readView(); }});
     hasPath = false;
-    AudioController::Instance->StopSound();
+    AudioController::Instance->stopSound();
     setHandsBool("Run", false);
     onComplete();
 }
@@ -111,10 +111,10 @@ void VT_Player::Die() {
     if (!VantorTabGameManager::isPlaying()) return;
     for (const auto& effect : bloodDieFxs) {
         effect->play();
-        AudioController::Instance->PlayOneShot(fmt::format("bum{}", Random::inclusive(1, 2)), 0.8f);
+        AudioController::Instance->playOneShot(fmt::format("bum{}", Random::inclusive(1, 2)), 0.8f);
     }
     die = true;
-    AudioController::Instance->PlayOneShot("die", 2);
+    AudioController::Instance->playOneShot("die", 2);
     gunScript->object().setActive(false);
     VantorTabGameManager::Instance->OnLose();
 }
@@ -124,7 +124,7 @@ void VT_Player::Air() {
 }
 
 void VT_Player::Ground() {
-    AudioController::Instance->PlayOneShot("Run", 0.6f);
+    AudioController::Instance->playOneShot("Run", 0.6f);
     setHandsFloat("IntRun", 0);
 }
 

@@ -33,7 +33,7 @@ public:
     bool die = false;
     std::vector<Ref<ParticleSystem>> bloodDieFxs;
 
-    void Initialize(VantorTabGameManager& gameManager);
+    void initialize(VantorTabGameManager& gameManager);
     /// Runs to the last point of `path`, then turns to look along it and calls `onComplete`.
     void MovePath(std::vector<Ref<Object>> points, Callback<> complete);
     void RotateView(Vec2 delta);

@@ -4,12 +4,12 @@
 
 namespace funfair::VanTorTab {
 
-void PopupUI::Show(Callback<> close) {
+void PopupUI::show(Callback<> close) {
     onClose = std::move(close);
     object().setActive(true);
 }
 
-void PopupUI::Hide() {
+void PopupUI::hide() {
     Callback<> close = std::move(onClose);
     onClose = {};
     object().setActive(false);

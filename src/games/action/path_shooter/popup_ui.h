@@ -12,10 +12,10 @@ public:
     Ref<VantorTabUIManager> uiManager;
     Callback<> onClose;
 
-    virtual void Initialize(VantorTabUIManager& manager) { uiManager = manager; }
-    virtual void Show(Callback<> close);
+    virtual void initialize(VantorTabUIManager& manager) { uiManager = manager; }
+    virtual void show(Callback<> close);
     /// Runs the close action once.
-    virtual void Hide();
+    virtual void hide();
 };
 
 }  // namespace funfair::VanTorTab

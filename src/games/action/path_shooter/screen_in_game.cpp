@@ -1,7 +1,7 @@
 #include "games/action/path_shooter/screen_in_game.h"
 
-#include "foundation/settings/game_res.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/util/sdk_helpers.h"
 #include "games/action/path_shooter/data_manager.h"
 #include "games/action/path_shooter/game_manager.h"
 #include "games/action/path_shooter/gun.h"
@@ -14,18 +14,18 @@ namespace funfair::VanTorTab {
 namespace {
 
 std::string levelText() {
-    return fmt::format("Level {}", GameRes::GetLevel(Level_type::Common));
+    return fmt::format("Level {}", GameResources::getLevel(LevelType::Common));
 }
 
 }  // namespace
 
-void ScreenInGame::Initialize(VantorTabUIManager& manager) {
-    ScreenUI::Initialize(manager);
+void ScreenInGame::initialize(VantorTabUIManager& manager) {
+    ScreenUI::initialize(manager);
     playButton->onClick.add(this, &ScreenInGame::OnPlayBtn);
     const GunScript& gun = *manager.gameManager->player->gunScript;
     countTxt->text = fmt::format("x{}", gun.magazine());
     // In full until the first change counts it, which shows it short.
-    monneyTxt->text = std::to_string(PrefsUtils::Money.get());
+    monneyTxt->text = std::to_string(ShellSettings::Money.get());
     level->text = levelText();
     DataManager::addGold.add(this, &ScreenInGame::SetGoldText);
     die->setActive(false);
@@ -39,7 +39,7 @@ void ScreenInGame::OnPlayBtn() {
     pointAtk->object().setActive(true);
     hint->setActive(true);
     levelPlate->setActive(true);
-    MyUI::Instance->ingameUI->closeTxt();
+    ShellUi::Instance->ingameUI->closeText();
 }
 
 void ScreenInGame::UpdateCount() {
@@ -52,7 +52,7 @@ void ScreenInGame::ResetLevel() {
 
 void ScreenInGame::SetGoldText(int startValue, int endValue, float /*delayTime*/) {
     tween::value(this, startValue, endValue, kCountSeconds, [this](int value) {
-        monneyTxt->text = SdkUtil::convertMoneyToString(value);
+        monneyTxt->text = SdkHelpers::convertMoneyToString(value);
     }).delay(kCountDelay);
 }
 

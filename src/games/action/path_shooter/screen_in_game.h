@@ -23,7 +23,7 @@ public:
     /// The plate behind `level`. It waits for play, since until then the shell's own title names the level.
     Ref<Object> levelPlate;
 
-    void Initialize(VantorTabUIManager& manager) override;
+    void initialize(VantorTabUIManager& manager) override;
     void OnPlayBtn();
     void UpdateCount();
     void ResetLevel();

@@ -11,9 +11,9 @@ class ScreenUI : public Component {
 public:
     Ref<VantorTabUIManager> uiManager;
 
-    virtual void Initialize(VantorTabUIManager& manager) { uiManager = manager; }
-    virtual void Active() { object().setActive(true); }
-    virtual void Deactive() { object().setActive(false); }
+    virtual void initialize(VantorTabUIManager& manager) { uiManager = manager; }
+    virtual void activate() { object().setActive(true); }
+    virtual void deactivate() { object().setActive(false); }
 };
 
 }  // namespace funfair::VanTorTab

@@ -11,7 +11,7 @@ public:
     float shrinkTime = 0.05f;
 
     void UpdateBar(float normalizeAmount);
-    void Deactive() { object().setActive(false); }
+    void deactivate() { object().setActive(false); }
 
 private:
     void onFrame() override;

@@ -7,10 +7,10 @@
 
 namespace funfair::VanTorTab {
 
-void VantorTabUIManager::Initialize(VantorTabGameManager& manager) {
+void VantorTabUIManager::initialize(VantorTabGameManager& manager) {
     gameManager = manager;
-    for (const auto& popup : popups) popup->Initialize(*this);
-    for (const auto& screen : screens) screen->Initialize(*this);
+    for (const auto& popup : popups) popup->initialize(*this);
+    for (const auto& screen : screens) screen->initialize(*this);
     manager.onResetGame.add(this, &VantorTabUIManager::ResetUILevel);
     AdAudioHelper::show(canvas, posAudio);
 }

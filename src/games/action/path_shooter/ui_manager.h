@@ -21,7 +21,7 @@ public:
     std::vector<Ref<PopupUI>> popups;
     Ref<VantorTabGameManager> gameManager;
 
-    void Initialize(VantorTabGameManager& manager);
+    void initialize(VantorTabGameManager& manager);
     void ResetUILevel();
 
     /// Shows the screens that are a T and hides the others. The last T, or none.
@@ -30,7 +30,7 @@ public:
         Ref<T> found;
         for (const auto& screen : screens) {
             T* as = dynamic_cast<T*>(screen.get());
-            as ? screen->Active() : screen->Deactive();
+            as ? screen->activate() : screen->deactivate();
             if (as) found = *as;
         }
         return found;
@@ -47,7 +47,7 @@ public:
         Ref<T> found;
         for (const auto& popup : popups) {
             if (T* as = dynamic_cast<T*>(popup.get())) {
-                as->Show(close);
+                as->show(close);
                 found = *as;
             }
         }

@@ -2,7 +2,7 @@
 
 #include "ads/ads_helper.h"
 #include "foundation/util/saturating.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/util/sdk_helpers.h"
 #include "games/action/path_shooter/game_manager.h"
 #include "games/action/path_shooter/gun.h"
 #include "games/action/path_shooter/player.h"
@@ -50,7 +50,7 @@ std::string_view UpgradeBtn::placement() const {
     return kindOf(upgrade).placement;
 }
 
-void UpgradeBtn::Initialize(VantorTabUIManager& ui) {
+void UpgradeBtn::initialize(VantorTabUIManager& ui) {
     vantorTabUI = ui;
     upgradeBtn->onClick.add(this, &UpgradeBtn::OnUpgrade);
     SetTxt();
@@ -68,10 +68,10 @@ void UpgradeBtn::applySaved() const {
     }
 }
 
-void UpgradeBtn::SetInfo(int level, int cost, float effect) {
-    levelTxt->text = fmt::format("level {}", level);
+void UpgradeBtn::setInfo(int level, int cost, float effect) {
+    levelText->text = fmt::format("level {}", level);
     CheckPrice();
-    priceTxt->text = SdkUtil::convertMoneyToString(cost);
+    priceText->text = SdkHelpers::convertMoneyToString(cost);
     std::string shown = description;
     for (std::size_t at = shown.find('-'); at != std::string::npos; at = shown.find('-', at)) {
         const std::string number = shortest(effect);
@@ -82,21 +82,21 @@ void UpgradeBtn::SetInfo(int level, int cost, float effect) {
 }
 
 void UpgradeBtn::CheckPrice() {
-    const bool affordable = PrefsUtils::Money.get() >= price;
+    const bool affordable = ShellSettings::Money.get() >= price;
     buyTypeObjs[0]->setActive(affordable);
     buyTypeObjs[1]->setActive(!affordable);
     buyType = affordable ? BuyType::Monney : BuyType::Ads;
 }
 
 void UpgradeBtn::OnUpgrade() {
-    if (PrefsUtils::Money.get() >= price && buyType == BuyType::Monney) {
+    if (ShellSettings::Money.get() >= price && buyType == BuyType::Monney) {
         buy(true);
     } else if (buyType == BuyType::Ads) {
-        const int answer = GameMaster::Instance->ShowAdsGift(placement(), GameMaster::kNoLevel, {this, [this] {
-                                                                                                     buy(false);
-                                                                                                     refreshAll();
-                                                                                                 }});
-        if (answer != AdsHelper::kGiftStarted) GameMaster::Instance->ShowNoAds();
+        const int answer = GameHost::Instance->showAdsGift(placement(), GameHost::kNoLevel, {this, [this] {
+                                                                                                 buy(false);
+                                                                                                 refreshAll();
+                                                                                             }});
+        if (answer != AdsHelper::kGiftStarted) GameHost::Instance->showNoAds();
     }
     refreshAll();
 }
@@ -104,7 +104,7 @@ void UpgradeBtn::OnUpgrade() {
 void UpgradeBtn::buy(bool pays) {
     const int level = savedLevel();
     upgradeFx->play();
-    AudioController::Instance->PlayOneShot("Upgrade");
+    AudioController::Instance->playOneShot("Upgrade");
     (data().*kindOf(upgrade).raise)(value(level + 1));
     if (pays) data().AddGold(-price);
     price = saturatingAdd(price, kPriceStep * (level + 1) - kPriceStep);

@@ -22,7 +22,7 @@ public:
 
     Upgrade upgrade = Upgrade::Damge;
     Ref<ui::Button> upgradeBtn;
-    Ref<ui::Label> levelTxt, priceTxt, desTxt;
+    Ref<ui::Label> levelText, priceText, desTxt;
     int price = 100;
     /// Each "-" in it stands for the current value.
     std::string description;
@@ -34,10 +34,10 @@ public:
     BuyType buyType = BuyType::Monney;
     Ref<VantorTabUIManager> vantorTabUI;
 
-    void Initialize(VantorTabUIManager& ui);
+    void initialize(VantorTabUIManager& ui);
     void OnUpgrade();
-    void SetInfo(int level, int cost, float value);
-    void SetTxt() { SetInfo(savedLevel(), price, value(savedLevel())); }
+    void setInfo(int level, int cost, float value);
+    void SetTxt() { setInfo(savedLevel(), price, value(savedLevel())); }
     void CheckPrice();
     void SetActiveObj(bool status) { object().setActive(status); }
     /// Its level in the saved record.

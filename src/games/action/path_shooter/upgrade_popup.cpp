@@ -7,15 +7,15 @@
 
 namespace funfair::VanTorTab {
 
-void UpgradePopup::Initialize(VantorTabUIManager& manager) {
-    PopupUI::Initialize(manager);
-    for (const auto& button : all()) button->Initialize(manager);
-    closeBtn->onClick.add(this, [this] { Hide(); });
+void UpgradePopup::initialize(VantorTabUIManager& manager) {
+    PopupUI::initialize(manager);
+    for (const auto& button : all()) button->initialize(manager);
+    closeBtn->onClick.add(this, [this] { hide(); });
 }
 
-void UpgradePopup::Show(Callback<> close) {
+void UpgradePopup::show(Callback<> close) {
     // It pops in as it is shown.
-    PopupUI::Show(std::move(close));
+    PopupUI::show(std::move(close));
     VantorTabGameManager::gameState = GameState::MENU;
     DeactiveBtn();
     const int first = Random::below(0, std::ssize(upgradeBtns));

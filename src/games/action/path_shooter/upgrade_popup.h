@@ -15,8 +15,8 @@ public:
     Ref<UpgradeBtn> damgeUpgrade, timeShootUpgrade, reloadUpgrade, totalUpgrade;
     Ref<ui::Button> closeBtn;
 
-    void Initialize(VantorTabUIManager& manager) override;
-    void Show(Callback<> close) override;
+    void initialize(VantorTabUIManager& manager) override;
+    void show(Callback<> close) override;
     void DeactiveBtn();
     /// Raises each price by what its level has added since the template's.
     void ResetLevel();

@@ -6,7 +6,7 @@
 
 namespace funfair::VanTorTab {
 
-std::vector<Ref<VantorTabEnemy>>& VantorTabWaveEnemy::Initialize(VantorTabLevelObject& level,
+std::vector<Ref<VantorTabEnemy>>& VantorTabWaveEnemy::initialize(VantorTabLevelObject& level,
                                                                  VantorTabLevelManager& levelManager) {
     levelObject = level;
     listObject.clear();
@@ -15,8 +15,8 @@ std::vector<Ref<VantorTabEnemy>>& VantorTabWaveEnemy::Initialize(VantorTabLevelO
         for (int i = 0; i < count; ++i) {
             const EnemyPrefab& prefab = levelManager.enemyPrefabs[RandomEnemy(levelManager)];
             VantorTabEnemy& enemy = *instantiate(prefab.build, object()).get<VantorTabEnemy>();
-            enemy.onEnemyDie.add(this, &VantorTabWaveEnemy::OnEnemyDie);
-            enemy.Initialize(levelManager);
+            enemy.onEnemyDie.add(this, &VantorTabWaveEnemy::onEnemyDie);
+            enemy.initialize(levelManager);
             listObject.emplace_back(enemy);
 
             const Vec3 entry = SetSize(std::ssize(listObject) - 1);
@@ -45,21 +45,21 @@ bool VantorTabWaveEnemy::bringOn(int index, const Object& point) {
     if (index >= std::ssize(listObject)) return false;
     VantorTabEnemy& enemy = *listObject[index];
     enemy.object().setPosition(point.position());
-    enemy.Active();
-    AudioController::Instance->PlayOneShot("etfx_explosion_flash");
+    enemy.activate();
+    AudioController::Instance->playOneShot("etfx_explosion_flash");
     return true;
 }
 
 void VantorTabWaveEnemy::cleared() {
-    Clear();
+    clear();
     const bool isLast =
         &levelObject->currentWave() == this && levelObject->indexWave == std::ssize(levelObject->waves) - 1;
-    if (!isLast) AudioController::Instance->PlayOneShot(fmt::format("LetGo{}", Random::inclusive(1, 3)));
+    if (!isLast) AudioController::Instance->playOneShot(fmt::format("LetGo{}", Random::inclusive(1, 3)));
     levelObject->NextWave();
 }
 
-void VantorTabWaveEnemy::Clear() {
-    for (const auto& enemy : listObject) enemy->Clear();
+void VantorTabWaveEnemy::clear() {
+    for (const auto& enemy : listObject) enemy->clear();
 }
 
 }  // namespace funfair::VanTorTab

@@ -27,9 +27,9 @@ public:
     std::vector<Ref<VantorTabEnemy>> listObject;
 
     /// Creates every enemy of every sub-wave, hidden, in the order they will appear.
-    std::vector<Ref<VantorTabEnemy>>& Initialize(VantorTabLevelObject& level, VantorTabLevelManager& levelManager);
+    std::vector<Ref<VantorTabEnemy>>& initialize(VantorTabLevelObject& level, VantorTabLevelManager& levelManager);
     /// Takes away what is left of its enemies.
-    void Clear();
+    void clear();
     /// The size entry of the enemy at this place, or (place, 1, 1).
     Vec3 SetSize(int idx) const;
     /// The index of a template that this wave may draw.

@@ -15,16 +15,7 @@ constexpr int kCries = 4;
 
 void BaseCharacter::onCreate() {
     bodyTransform = anim->object();
-    m_rbRagDoll = object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
-    GetRagdoll(true);
-}
-
-void BaseCharacter::GetRagdoll(bool isEnable) {
-    anim->setEnabled(isEnable);
-    for (const auto& body : m_rbRagDoll) {
-        body->setKinematic(isEnable);
-        body->setRotationFrozen(isEnable);
-    }
+    ragdoll->recover();
 }
 
 void BaseCharacter::AutoFall() {
@@ -46,8 +37,8 @@ void BaseCharacter::countFall() {
 
 void BaseCharacter::land(float cryVolume) {
     AudioManager& audio = *PerfectMatchManager::Instance->audioManager;
-    audio.PlayOneShot(fmt::format("Woo_{}", Random::inclusive(1, kCries)), cryVolume);
-    audio.PlayOneShot("ConnectAllies", 1);
+    audio.playOneShot(fmt::format("Woo_{}", Random::inclusive(1, kCries)), cryVolume);
+    audio.playOneShot("ConnectAllies", 1);
     fxDust->play();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "prelude/prelude.h"
+#include "shell/util/ragdoll.h"
 
 namespace funfair::FallGuys {
 
@@ -28,14 +29,12 @@ public:
     /// Units a second. Only the vertical part changes.
     Vec3 m_Velocity{0};
     float m_Gravity = 9.8f;
-    std::vector<Ref<Rigidbody>> m_rbRagDoll;
+    Ref<Ragdoll> ragdoll;
     Ref<ParticleSystem> fxDust, fx_Hit;
     BotStatus botStatus = BotStatus::Idle;
     /// Entries into the lose zone since the last hit burst.
     int count = 0;
 
-    /// Animated and stiff, or limp.
-    void GetRagdoll(bool isEnable);
     /// Gravity that never builds up much: the fall is a slow float.
     void AutoFall();
     void OnVictory() { anim->crossFade("Victory", kFade); }

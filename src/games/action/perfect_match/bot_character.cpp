@@ -60,10 +60,10 @@ void BotCharacter::SetDirection(Vec3 destination) {
 void BotCharacter::onTriggerEnter(Collider& other) {
     AudioManager& audio = *PerfectMatchManager::Instance->audioManager;
     if (other.object().hasTag("Lose")) {
-        audio.PlayOneShot("Woo_6", 0.2f);
+        audio.playOneShot("Woo_6", 0.2f);
         botStatus = BotStatus::Falling;
         PerfectMatchManager::Instance->CheckWinWhenBotFall();
-        GetRagdoll(false);
+        ragdoll->goLimp();
         countFall();
     } else if (other.object().hasTag("Ground")) {
         land(0.5f);
@@ -82,7 +82,7 @@ void BotCharacter::ImpactPlayer(Vec3 point, Ref<Object> playerTf) {
 }
 
 Routine BotCharacter::shoved(Vec3 point, Ref<Object> playerTf) {
-    PerfectMatchManager::Instance->audioManager->PlayOneShot(fmt::format("Punch{}", Random::inclusive(1, kPunches)), 1);
+    PerfectMatchManager::Instance->audioManager->playOneShot(fmt::format("Punch{}", Random::inclusive(1, kPunches)), 1);
     botStatus = BotStatus::Dead;
     controller->setEnabled(false);
 

@@ -27,7 +27,7 @@ void PerfectMatchManager::onCreate() {
 }
 
 void PerfectMatchManager::onFirstFrame() {
-    LoadGame(GameMaster::Instance->curGameLevel);
+    loadGame(GameHost::Instance->curGameLevel);
 }
 
 void PerfectMatchManager::applyConfig(const LevelConfig& config) {
@@ -51,14 +51,14 @@ void PerfectMatchManager::CfLevelTutorial() {
     IsTutArrow = false;
 }
 
-void PerfectMatchManager::LoadGame(int level) {
+void PerfectMatchManager::loadGame(int level) {
     m_CurrLevel = level;
-    audioManager->Play("GoatBgMusic", true);
+    audioManager->play("GoatBgMusic", true);
     level == 1 ? CfLevelTutorial() : ConfigLevel(level);
     for (const auto& scenery : m_ListEnvironment) scenery->setActive(true);
     m_IsStopTime = true;
 
-    uIPerfectMatch->Init();
+    uIPerfectMatch->init();
     uIPerfectMatch->ShowTimeDownChoosen(false);
     showTarget(false);
     dealPictures(pickPictures());

@@ -59,7 +59,7 @@ public:
     /// The win has been reported.
     bool isWin = false;
 
-    void LoadGame(int level);
+    void loadGame(int level);
     void ConfigLevel(int level);
     void CfLevelTutorial();
 

@@ -44,7 +44,7 @@ void PlayerFGMovement::steer() {
 
 void PlayerFGMovement::onTriggerEnter(Collider& other) {
     if (other.object().hasTag("Lose")) {
-        PerfectMatchManager::Instance->audioManager->PlayOneShot("Woo_6", 1);
+        PerfectMatchManager::Instance->audioManager->playOneShot("Woo_6", 1);
         PerfectMatchManager::Instance->OnGameLose();
         anim->crossFade("SweepFall", kFade);
         countFall();

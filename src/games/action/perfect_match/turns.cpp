@@ -33,7 +33,7 @@ bool staysForTheWin(const StandArea& tile) {
 Routine PerfectMatchManager::DelayStartChoosen() {
     co_await seconds(kRevealSeconds);
     if (m_StateGame == StateGame::GameLose) co_return;
-    audioManager->PlayOneShot("item_get", 1);
+    audioManager->playOneShot("item_get", 1);
     m_IsStartChoosen = true;
     // Written before it shows, so that it never shows the last number of the turn before.
     uIPerfectMatch->UpdateTimeChoosen(m_TimeDownChoosen);
@@ -52,7 +52,7 @@ Routine PerfectMatchManager::DelayStartChoosen() {
 void PerfectMatchManager::CheckEndGame() {
     if (m_StateGame == StateGame::InGame) m_StateGame = StateGame::EndGame;
     if (m_CurrLevel >= 2) {
-        audioManager->StopMusic();
+        audioManager->stopMusic();
         dropTiles([this](const StandArea& tile) { return isShownTarget(tile); });
         checkingWin = run(DelayCheckWin());
     } else {
@@ -73,13 +73,13 @@ void PerfectMatchManager::dropTiles(const std::function<bool(const StandArea&)>&
 
 Routine PerfectMatchManager::DisableObj(Ref<StandArea> tile) {
     Object& top = tile->object();
-    audioManager->PlayOneShot("Earthquake", 1);
+    audioManager->playOneShot("Earthquake", 1);
     tween::shakePosition(top, kShakeSeconds, {.strength = Vec3(kShakeStrength), .perSecond = kShakesPerSecond})
         .ease(Ease::InQuint);
     co_await seconds(kFallAfter);
     if (m_StateGame == StateGame::GameWin) co_return;
     top.setActive(false);
-    audioManager->PlayOneShot("Explosion", 0.4f);
+    audioManager->playOneShot("Explosion", 0.4f);
     const Placement at{.position = top.position(), .rotation = Quat(1, 0, 0, 0)};
     Ref<Object> effect = instantiate(m_FxExplosion, object(), at);
     co_await seconds(kEffectSeconds);
@@ -101,13 +101,13 @@ void PerfectMatchManager::nextTurn() {
     for (const auto& tile : m_ListStandAreaTotal) tile->m_Mesh->object().setActive(false);
     for (const auto& tile : m_ListStandArea) tile->Restore();
     m_IsStopTime = false;
-    audioManager->Play("GoatBgMusic", true);
+    audioManager->play("GoatBgMusic", true);
     m_CurrLevel == 1 ? CfLevelTutorial() : ConfigLevel(m_CurrLevel);
 }
 
 /// The first level waits for the player: unless they stand on the target already, an arrow shows them the way.
 Routine PerfectMatchManager::ChangeColorMat() {
-    audioManager->StopMusic();
+    audioManager->stopMusic();
     co_await seconds(kCheckAfter);
     int playersOnTarget = 0;
     Ref<StandArea> nearest;
@@ -186,14 +186,14 @@ Routine PerfectMatchManager::IECheckWinWhenBotFall() {
 }
 
 void PerfectMatchManager::cheer() {
-    audioManager->PlayOneShot("Woo_2", 1);
-    audioManager->PlayOneShot("sound_win", 1);
+    audioManager->playOneShot("Woo_2", 1);
+    audioManager->playOneShot("sound_win", 1);
     m_Player->OnVictory();
 }
 
 void PerfectMatchManager::Winhandle() {
     if (std::exchange(isWin, true)) return;
-    GameMaster::Instance->OnCompleteGame();
+    GameHost::Instance->onCompleteGame();
 }
 
 void PerfectMatchManager::OnGameLose() {
@@ -208,10 +208,10 @@ Routine PerfectMatchManager::DelayLose() {
     Log::debug("hhhh DelayLose {}", kStateNames[static_cast<int>(m_StateGame)]);
     m_StateGame = StateGame::GameLose;
     co_await seconds(kReportAfter);
-    audioManager->StopMusic();
-    audioManager->PlayOneShot("sound_lose", 1);
+    audioManager->stopMusic();
+    audioManager->playOneShot("sound_lose", 1);
     showArrow(false);
-    GameMaster::Instance->OnLoseGame(false);
+    GameHost::Instance->onLoseGame(false);
 }
 
 }  // namespace funfair::FallGuys

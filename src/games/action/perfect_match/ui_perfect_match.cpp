@@ -12,7 +12,7 @@ void UIPerfectMatch::onEnable() {
     AdAudioHelper::show(canvas, recAdAudio);
 }
 
-void UIPerfectMatch::Init() {
+void UIPerfectMatch::init() {
     playObj->setActive(true);
     m_TapToPlay->object().setActive(true);
 }
@@ -20,8 +20,8 @@ void UIPerfectMatch::Init() {
 void UIPerfectMatch::TapToPlay() {
     playObj->setActive(false);
     m_TapToPlay->object().setActive(false);
-    MyUI::Instance->showBanner("uiperfectmatch");
-    MyUI::Instance->ingameUI->closeTxt();
+    ShellUi::Instance->showBanner("uiperfectmatch");
+    ShellUi::Instance->ingameUI->closeText();
     PerfectMatchManager::Instance->m_IsStopTime = false;
     // Until the first step.
     PerfectMatchManager::Instance->m_Player->m_BgJoystickTest->setActive(true);

@@ -20,7 +20,7 @@ public:
     /// Shown with the first level's arrow, while the squares wait for the player to find the picture.
     Ref<Object> guideObj;
 
-    void Init();
+    void init();
     void TapToPlay();
     /// Shows the seconds left, rounded, plus one: 3, 2, 1 for two seconds.
     void UpdateTimeChoosen(float time);

@@ -11,10 +11,10 @@ constexpr float kBurstLift = 2;
 
 }  // namespace
 
-void PortalAnimatorHandle::Initialize(PortalEnemy& owner) {
+void PortalAnimatorHandle::initialize(PortalEnemy& owner) {
     enemy = owner;
     for (const auto& limb : root->parent()->getAllInChildren<PortalDamageCollider>(Search::IncludeInactive)) {
-        limb->Initialize(*this);
+        limb->initialize(*this);
     }
 }
 

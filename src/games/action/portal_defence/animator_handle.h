@@ -14,7 +14,7 @@ public:
     /// It has come out of a portal and breaks on what it first touches.
     bool isRagdolling = false;
 
-    void Initialize(PortalEnemy& owner);
+    void initialize(PortalEnemy& owner);
     /// Only the first call acts.
     void TakeDamage(Vec3 pos);
     void EnableFracture(Vec3 pos);
@@ -29,7 +29,7 @@ class PortalDamageCollider : public Component {
 public:
     Ref<PortalAnimatorHandle> animatorHandle;
 
-    void Initialize(PortalAnimatorHandle& handle) { animatorHandle = handle; }
+    void initialize(PortalAnimatorHandle& handle) { animatorHandle = handle; }
     void TakeDamage(Vec3 pos) { animatorHandle->TakeDamage(pos); }
 
 private:

@@ -6,21 +6,16 @@
 #include "shell/util/walking.h"
 
 namespace funfair::PortalGame {
-void PortalEnemy::Initialize(PortalLevelManager& /*levelManager*/) {
+void PortalEnemy::initialize(PortalLevelManager& /*levelManager*/) {
     target = PortalGameManager::Instance->player;
     PortalGameManager::Instance->onFinishGame.add(this, &PortalEnemy::onFinish);
-    animatorHandle->Initialize(*this);
+    animatorHandle->initialize(*this);
     object().setActive(false);
     characterController = object().get<CharacterController>();
-    ActiveRagdoll(false);
+    ragdoll->recover();
 }
 
-void PortalEnemy::ActiveRagdoll(bool status) {
-    for (const auto& body : animatorHandle->rigidbodies()) body->setKinematic(!status);
-    animatorHandle->animator().setEnabled(!status);
-}
-
-void PortalEnemy::Active() {
+void PortalEnemy::activate() {
     standOnGround(object(), kGroundProbe);
     isActive = true;
     object().setActive(true);
@@ -33,7 +28,7 @@ void PortalEnemy::onFrame() {
     DrPlayer& player = *target;
     if (glm::distance(object().position(), player.object().position()) <= kBiteReach) {
         player.Die();
-        AudioController::Instance->PlayOneShot("Monster Bite");
+        AudioController::Instance->playOneShot("Monster Bite");
         animatorHandle->animator().crossFade("Attack", kAttackFade);
         return;
     }
@@ -57,7 +52,7 @@ void PortalEnemy::Interact(Portal& inPortal, Portal& outPortal) {
     ++passes;
     characterController->setEnabled(false);
     currentPortal = inPortal;
-    ActiveRagdoll(true);
+    ragdoll->goLimp();
     setTriggers(true);
     setVelocity(-inPortal.object().forward() * kPull);
     run(pass(outPortal));
@@ -91,7 +86,7 @@ void PortalEnemy::setVelocity(Vec3 velocity) {
 
 void PortalEnemy::Death() {
     isActive = false;
-    AudioController::Instance->PlayOneShot("eff_bot_break");
+    AudioController::Instance->playOneShot("eff_bot_break");
     onEnemyDie();
 }
 

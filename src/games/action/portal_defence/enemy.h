@@ -4,6 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "games/action/portal_defence/animator_handle.h"
 #include "games/action/portal_defence/portal.h"
+#include "shell/util/ragdoll.h"
 
 namespace funfair::PortalGame {
 
@@ -20,6 +21,7 @@ public:
     static constexpr int kMostPasses = 2;
 
     Ref<PortalAnimatorHandle> animatorHandle;
+    Ref<Ragdoll> ragdoll;
     Ref<CharacterController> characterController;
     Ref<DrPlayer> target;
     /// The portal it last went into, until it has come out.
@@ -32,14 +34,13 @@ public:
     Ref<ParticleSystem> spawnFX;
 
     /// Hidden, with its limbs following its clips, until its sub-wave comes.
-    void Initialize(PortalLevelManager& levelManager);
+    void initialize(PortalLevelManager& levelManager);
     /// Stands it on the ground below and sets it walking.
-    void Active();
-    void ActiveRagdoll(bool status);
+    void activate();
     bool IsIntersects(const Portal& portal, const Bounds& bounds) const override;
     void Interact(Portal& inPortal, Portal& outPortal) override;
     void Death();
-    void Clear() { animatorHandle->ClearFracture(); }
+    void clear() { animatorHandle->ClearFracture(); }
 
 private:
     static constexpr float kGroundProbe = 2;

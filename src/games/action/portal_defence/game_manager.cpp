@@ -9,28 +9,28 @@
 namespace funfair::PortalGame {
 
 void PortalGameManager::onFirstFrame() {
-    portalUIManager->Initialize(*this);
-    player->Initialize(*this);
-    levelManager->Initialize(*this);
+    portalUIManager->initialize(*this);
+    player->initialize(*this);
+    levelManager->initialize(*this);
     state = State::PLAYING;
 }
 
 void PortalGameManager::OnWin() {
     if (state == State::FINISH) return;
-    MyUI::Instance->hideHome();
-    SetLevel(Level() + 1);
+    ShellUi::Instance->hideHome();
+    setLevel(Level() + 1);
     state = State::FINISH;
     cheerAndReportWin();
 }
 
 void PortalGameManager::OnLose() {
     if (state == State::FINISH) return;
-    MyUI::Instance->hideHome();
+    ShellUi::Instance->hideHome();
     state = State::FINISH;
     portalUIManager->die->setActive(true);
     onFinishGame();
-    AudioController::Instance->PlayOneShot("eff_lose");
-    GameMaster::Instance->OnLoseGame(false);
+    AudioController::Instance->playOneShot("eff_lose");
+    GameHost::Instance->onLoseGame(false);
 }
 
 }  // namespace funfair::PortalGame

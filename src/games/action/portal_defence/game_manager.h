@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
@@ -35,7 +35,7 @@ public:
     Event<> onFinishGame;
 
     static int Level() { return kLevel.get(); }
-    static void SetLevel(int level) { kLevel.set(level); }
+    static void setLevel(int level) { kLevel.set(level); }
 
     void StartGame() { onStartGame(); }
     void OnWin();

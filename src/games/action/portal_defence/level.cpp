@@ -8,7 +8,7 @@
 
 namespace funfair::PortalGame {
 
-const std::vector<Ref<PortalEnemy>>& PortalWaveEnemy::Initialize(PortalLevelObject& level,
+const std::vector<Ref<PortalEnemy>>& PortalWaveEnemy::initialize(PortalLevelObject& level,
                                                                  PortalLevelManager& levelManager) {
     levelObject_ = level;
     listObject.clear();
@@ -18,22 +18,22 @@ const std::vector<Ref<PortalEnemy>>& PortalWaveEnemy::Initialize(PortalLevelObje
         for (int i = 0; i < count; ++i) {
             const Template& prefab = levelManager.enemyPrefabs[Random::below(0, kinds)];
             PortalEnemy& enemy = *instantiate(prefab, object()).get<PortalEnemy>();
-            enemy.onEnemyDie.add(this, &PortalWaveEnemy::OnEnemyDie);
-            enemy.Initialize(levelManager);
+            enemy.onEnemyDie.add(this, &PortalWaveEnemy::onEnemyDie);
+            enemy.initialize(levelManager);
             listObject.emplace_back(enemy);
         }
     }
     isTutorial = false;
-    if (tutorial) tutorial->Initialize(*levelManager.gameManager);
+    if (tutorial) tutorial->initialize(*levelManager.gameManager);
     return listObject;
 }
 
-void PortalWaveEnemy::Active() {
+void PortalWaveEnemy::activate() {
     if (tutorial) {
         isTutorial = true;
         tutorial->ActiveTutorial();
     }
-    ActiveCurrentWave(0);
+    activeCurrentWave(0);
 }
 
 bool PortalWaveEnemy::bringOn(int index, const Object& point) {
@@ -41,9 +41,9 @@ bool PortalWaveEnemy::bringOn(int index, const Object& point) {
     PortalEnemy& enemy = *listObject[index];
     enemy.object().setPosition(point.position());
     enemy.object().setRotation(point.rotation());
-    enemy.Active();
+    enemy.activate();
     if (isTutorial) enemy.speed = 0;
-    AudioController::Instance->PlayOneShot("etfx_explosion_flash");
+    AudioController::Instance->playOneShot("etfx_explosion_flash");
     return true;
 }
 
@@ -51,21 +51,21 @@ void PortalWaveEnemy::cleared() {
     levelObject_->NextWave();
 }
 
-void PortalWaveEnemy::Clear() {
-    for (const auto& enemy : listObject) enemy->Clear();
+void PortalWaveEnemy::clear() {
+    for (const auto& enemy : listObject) enemy->clear();
 }
 
-std::vector<Ref<PortalObject>> PortalLevelObject::Initialize(PortalLevelManager& levelManager) {
+std::vector<Ref<PortalObject>> PortalLevelObject::initialize(PortalLevelManager& levelManager) {
     std::vector<Ref<PortalObject>> all;
     for (const auto& wave : waves) {
-        for (const auto& enemy : wave->Initialize(*this, levelManager)) all.emplace_back(*enemy);
+        for (const auto& enemy : wave->initialize(*this, levelManager)) all.emplace_back(*enemy);
     }
     return all;
 }
 
 void PortalLevelObject::ActiveLevel() {
-    if (indexWave > 0) waves[indexWave - 1]->Clear();
-    waves[indexWave]->Active();
+    if (indexWave > 0) waves[indexWave - 1]->clear();
+    waves[indexWave]->activate();
 }
 
 void PortalLevelObject::NextWave() {
@@ -82,19 +82,19 @@ Routine PortalLevelObject::moveOn() {
     }
 }
 
-void PortalLevelManager::Initialize(PortalGameManager& manager) {
+void PortalLevelManager::initialize(PortalGameManager& manager) {
     gameManager = manager;
     int index = PortalGameManager::Level() - 1;
     const int count = std::ssize(levelObjects);
     if (index >= count) index = Random::below(kReplayFrom, count);
     currentLevel = instantiate(levelObjects[index], object()).get<PortalLevelObject>();
-    const std::vector<Ref<PortalObject>> passable = currentLevel->Initialize(*this);
+    const std::vector<Ref<PortalObject>> passable = currentLevel->initialize(*this);
 
     Object& player = manager.player->object();
     player.setPosition(currentLevel->startPosition->position());
     player.setForward(currentLevel->startPosition->forward());
     manager.onStartGame.add(this, &PortalLevelManager::onStart);
-    for (const auto& portal : manager.portals) portal->Initialize(passable);
+    for (const auto& portal : manager.portals) portal->initialize(passable);
 }
 
 }  // namespace funfair::PortalGame

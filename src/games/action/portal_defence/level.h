@@ -21,10 +21,10 @@ public:
     bool isTutorial = false;
 
     /// Creates every enemy of every sub-wave, hidden, in the order they will appear.
-    const std::vector<Ref<PortalEnemy>>& Initialize(PortalLevelObject& level, PortalLevelManager& levelManager);
-    void Active();
+    const std::vector<Ref<PortalEnemy>>& initialize(PortalLevelObject& level, PortalLevelManager& levelManager);
+    void activate();
     /// Takes away what is left of its enemies.
-    void Clear();
+    void clear();
 
 private:
     bool bringOn(int index, const Object& point) override;
@@ -42,7 +42,7 @@ public:
     int indexWave = 0;
 
     /// Every enemy of the level, wave by wave: what the portals let through.
-    std::vector<Ref<PortalObject>> Initialize(PortalLevelManager& levelManager);
+    std::vector<Ref<PortalObject>> initialize(PortalLevelManager& levelManager);
     /// Starts the current wave, once the player stands at its position.
     void ActiveLevel();
     /// Runs on to the next position, or wins the level after the last.
@@ -66,7 +66,7 @@ public:
     Ref<PortalLevelObject> currentLevel;
     Ref<PortalGameManager> gameManager;
 
-    void Initialize(PortalGameManager& manager);
+    void initialize(PortalGameManager& manager);
 
 private:
     void onStart() { currentLevel->ActiveLevel(); }

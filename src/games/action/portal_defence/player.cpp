@@ -11,7 +11,7 @@
 
 namespace funfair::PortalGame {
 
-void DrPlayer::Initialize(PortalGameManager& gameManager) {
+void DrPlayer::initialize(PortalGameManager& gameManager) {
     isActive = false;
     gameManager.onStartGame.add(this, [this] { isActive = true; });
 }
@@ -57,9 +57,9 @@ void DrPlayer::lockedTap(Vec2 point) {
 void DrPlayer::place(Portal& portal, Vec3 point, Vec3 normal, bool on) {
     portal.object().setForward(normal);
     portal.object().setPosition(point + normal * kSurfaceGap);
-    portal.Active(point, on);
+    portal.activate(point, on);
     const int index = static_cast<int>(std::ranges::find(portals, Ref<Portal>(portal)) - portals.begin());
-    AudioController::Instance->PlayOneShot(fmt::format("portal{}", index));
+    AudioController::Instance->playOneShot(fmt::format("portal{}", index));
 }
 
 void DrPlayer::runPath() {
@@ -73,7 +73,7 @@ void DrPlayer::runPath() {
 
 void DrPlayer::MovePath(std::vector<Ref<Object>> points, Callback<> complete) {
     animator->setBool("IsRun", true);
-    for (const auto& portal : portals) portal->Deactive();
+    for (const auto& portal : portals) portal->deactivate();
     hasPath = true;
     path = std::move(points);
     onComplete = std::move(complete);
@@ -85,8 +85,8 @@ void DrPlayer::Die() {
     if (isDead_ || PortalGameManager::state == State::FINISH) return;
     isDead_ = true;
     if (hand) hand->setActive(false);
-    AudioController::Instance->PlayOneShot("die", 1, kDieSoundDelay);
-    AudioController::Instance->StopMusic();
+    AudioController::Instance->playOneShot("die", 1, kDieSoundDelay);
+    AudioController::Instance->stopMusic();
     PortalGameManager::Instance->OnLose();
 }
 

@@ -39,7 +39,7 @@ public:
     /// Hidden at death.
     Ref<Object> hand;
 
-    void Initialize(PortalGameManager& gameManager);
+    void initialize(PortalGameManager& gameManager);
     /// Runs through `points`, switching both portals off, then turns along the last and calls `complete`.
     void MovePath(std::vector<Ref<Object>> points, Callback<> complete);
     void Die();

@@ -2,7 +2,7 @@
 
 namespace funfair::PortalGame {
 
-void Portal::Active(Vec3 direction, bool status) {
+void Portal::activate(Vec3 direction, bool status) {
     Direction = direction;
     object().setLocalScale(Vec3(0));
     tween::scale(object(), 1, kGrowSeconds);

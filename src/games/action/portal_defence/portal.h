@@ -30,10 +30,10 @@ public:
     /// The objects it lets through, in the order it tests them.
     std::vector<Ref<PortalObject>> interactables;
 
-    void Initialize(std::vector<Ref<PortalObject>> listInteract) { interactables = std::move(listInteract); }
+    void initialize(std::vector<Ref<PortalObject>> listInteract) { interactables = std::move(listInteract); }
     /// Grows from nothing, and catches when `status` is true.
-    void Active(Vec3 direction, bool status);
-    void Deactive() { isActive = false; }
+    void activate(Vec3 direction, bool status);
+    void deactivate() { isActive = false; }
     /// The cube that catches.
     Bounds catchCube() const;
 

@@ -6,7 +6,7 @@
 
 namespace funfair::PortalGame {
 
-void Tutorial::Initialize(PortalGameManager& gameManager) {
+void Tutorial::initialize(PortalGameManager& gameManager) {
     portalGameManager = gameManager;
     isFirst = false;
 }

@@ -19,7 +19,7 @@ public:
     std::vector<Ref<Object>> targetPoint;
     Ref<PortalGameManager> portalGameManager;
 
-    void Initialize(PortalGameManager& gameManager);
+    void initialize(PortalGameManager& gameManager);
     bool IsLockRay() const { return isLockRay || currentStep == 0; }
     void ActiveTutorial();
     void NextStep();

@@ -11,7 +11,7 @@ void PortalUIManager::onEnable() {
     AdAudioHelper::show(canvas, recAdAudio);
 }
 
-void PortalUIManager::Initialize(PortalGameManager& gameManager) {
+void PortalUIManager::initialize(PortalGameManager& gameManager) {
     gameManager_ = gameManager;
     die->setActive(false);
     playButton->onClick.add(this, &PortalUIManager::OnPlay);
@@ -21,10 +21,10 @@ void PortalUIManager::OnPlay() {
     if (!btnPlayObj->isActive()) return;
     gameManager_->StartGame();
     btnPlayObj->setActive(false);
-    MyUI::Instance->ingameUI->closeTxt();
+    ShellUi::Instance->ingameUI->closeText();
     if (otherGame) otherGame->setActive(false);
     if (PortalGameManager::Level() == 1) hand[0]->setActive(true);
-    if (GameHelper::checkLvXaDu()) AudioController::Instance->PlayMusic("vantorImposter", 1, true);
+    if (GameHelper::checkLevelXaDu()) AudioController::Instance->playMusic("vantorImposter", 1, true);
 }
 
 }  // namespace funfair::PortalGame

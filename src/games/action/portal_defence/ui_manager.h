@@ -23,7 +23,7 @@ public:
     /// Shown when an enemy gets the player.
     Ref<Object> die;
 
-    void Initialize(PortalGameManager& gameManager);
+    void initialize(PortalGameManager& gameManager);
 
 private:
     void onEnable() override;

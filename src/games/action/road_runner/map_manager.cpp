@@ -12,19 +12,19 @@ constexpr float kBillboardReach = 5000;
 
 }  // namespace
 
-void MapController::Init(Object& target) {
+void MapController::init(Object& target) {
     for (const Ref<Object>& place : admixPos) {
-        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "MapController", place->position(), false,
+        const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "MapController", place->position(), false,
                                                  Vec3(0), target, kLookAlways, false, -1);
         if (!board) continue;
         board->object().setEuler({0, 180, 0});
         board->object().setLocalScale(kBillboardScale);
     }
-    AdCanvasHelper::InitClick(true, kBillboardReach, "UI");
+    AdCanvasHelper::initClick(true, kBillboardReach, "UI");
 }
 
 void MapManager::onFirstFrame() {
-    AdCanvasHelper::OnChangeCamera(cam->get<Camera>());
+    AdCanvasHelper::onChangeCamera(cam->get<Camera>());
     AdAudioHelper::show(canvas, recAdAudio);
 }
 
@@ -32,7 +32,7 @@ void MapManager::GenMap(int id) {
     Object& course = instantiate(mapControllerList.at(id), object());
     const Ref<MapController> map = course.get<MapController>();
     posMoveList = map->posMoveList;
-    map->Init(*cam);
+    map->init(*cam);
 }
 
 void MapManager::GenMapRandom() {

@@ -13,7 +13,7 @@ public:
     std::vector<Ref<Object>> admixPos;
 
     /// Puts up the billboards, facing `target`.
-    void Init(Object& target);
+    void init(Object& target);
 };
 
 /// Makes the course of the level.

@@ -21,19 +21,19 @@ void PlayerControllerRoad::onFirstFrame() {
     HandlePlayer(PlayerController::idle);
     mapManager = *MapManager::Instance;
 
-    const int level = GameMaster::Instance->curGameLevel;
+    const int level = GameHost::Instance->curGameLevel;
     if (level >= 1 && level <= std::ssize(mapManager->mapControllerList)) {
         mapManager->GenMap(level - 1);
     } else {
         mapManager->GenMapRandom();
     }
 
-    EnableRagdoll(false);
+    ragdoll->recover();
     humanbase->lookAt(mapManager->posMoveList.front()->position());
-    AudioManager::Instance->Play("BackGround", false);
+    AudioManager::Instance->play("BackGround", false);
     IsShow = true;
-    btnPlay->onClick.add(this, &PlayerControllerRoad::OnStart);
-    btnHome = MyUI::Instance->homeBtn;
+    btnPlay->onClick.add(this, &PlayerControllerRoad::onStart);
+    btnHome = ShellUi::Instance->homeBtn;
 }
 
 void PlayerControllerRoad::onFrame() {
@@ -42,13 +42,13 @@ void PlayerControllerRoad::onFrame() {
     HandlePlayer(Input::isHeld() ? PlayerController::move : PlayerController::idle);
 }
 
-void PlayerControllerRoad::OnStart() {
+void PlayerControllerRoad::onStart() {
     // After the level has ended the button can still be pressed in the frame that hides it.
     if (!isMove) return;
     HandlePlayer(PlayerController::move);
     tutorials->setActive(false);
     if (!std::exchange(IsShow, false)) return;
-    MyUI::Instance->ingameUI->closeTxt();
+    ShellUi::Instance->ingameUI->closeText();
 }
 
 void PlayerControllerRoad::HandlePlayer(PlayerController next) {
@@ -99,20 +99,15 @@ void PlayerControllerRoad::finish() {
     isMove = false;
     animator->setFloat("speed", 0);
     after(kDanceDelay, [this] { DelayCamera(); });
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("Win");
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("Win");
     btnHome->object().setActive(false);
-    GameMaster::Instance->OnCompleteGame();
+    GameHost::Instance->onCompleteGame();
 }
 
 void PlayerControllerRoad::DelayCamera() {
     CameraFollowRoad::Instance->HandleCamera(CameraFollowRoad::CameraController::action);
     HandlePlayer(PlayerController::dance);
-}
-
-void PlayerControllerRoad::EnableRagdoll(bool isOn) {
-    for (const Ref<Rigidbody>& body : rigidbodies) body->setKinematic(!isOn);
-    animator->setEnabled(!isOn);
 }
 
 void PlayerControllerRoad::onTriggerEnter(Collider& other) {
@@ -121,12 +116,12 @@ void PlayerControllerRoad::onTriggerEnter(Collider& other) {
     isMove = false;
     HandlePlayer(PlayerController::die);
     capsule->setEnabled(false);
-    EnableRagdoll(true);
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("Hurt");
+    ragdoll->goLimp();
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("Hurt");
     bloodFalling->play();
     btnHome->object().setActive(false);
-    GameMaster::Instance->OnLoseGame(false);
+    GameHost::Instance->onLoseGame(false);
 }
 
 }  // namespace funfair::Road

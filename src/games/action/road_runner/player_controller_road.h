@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
 #include "prelude/prelude.h"
+#include "shell/util/ragdoll.h"
 
 namespace funfair::Road {
 
@@ -31,8 +32,8 @@ public:
     int nextPos = 0;
     /// The body that turns towards the next waypoint.
     Ref<Object> humanbase;
-    /// The ragdoll's, kinematic until the runner falls.
-    std::vector<Ref<Rigidbody>> rigidbodies;
+    /// Animated until the runner falls.
+    Ref<Ragdoll> ragdoll;
     Ref<Collider> capsule;
     Ref<ParticleSystem> bloodFalling;
     /// How to play, with the play button; shown until it is pressed.
@@ -46,9 +47,8 @@ public:
 
     void HandlePlayer(PlayerController next);
     /// The play button.
-    void OnStart();
+    void onStart();
     void RotatePlayer();
-    void EnableRagdoll(bool isOn);
     void DelayCamera();
 
 private:

@@ -11,7 +11,7 @@ public:
     Ref<Animator> animator;
 
     /// Back to the model's first pose, with every parameter at zero.
-    void Initialize() { animator->rebind(); }
+    void initialize() { animator->rebind(); }
     /// Fades to a state over `normalizeTime` of its length, on that state's own layer.
     void PlayAnimation(std::string_view stateName, float normalizeTime) {
         animator->crossFadeNormalised(stateName, normalizeTime);

@@ -15,7 +15,7 @@ constexpr float kFollowShare = 0.1f;
 
 }  // namespace
 
-void RACamera::Initialize(RunAway& runAway) {
+void RACamera::initialize(RunAway& runAway) {
     manager = runAway;
 }
 

@@ -16,7 +16,7 @@ public:
     Ref<Camera> myCam;
     Ref<RunAway> manager;
 
-    void Initialize(RunAway& runAway);
+    void initialize(RunAway& runAway);
     void ResetCamera();
     void CameraStart();
     void CameraEnd(Vec3 pos);

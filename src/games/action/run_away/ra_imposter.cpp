@@ -15,7 +15,7 @@ constexpr float kCrashSeconds[] = {0.8f, 1.2f};
 
 }  // namespace
 
-void RAImposter::Initialize(RunAway& runAway) {
+void RAImposter::initialize(RunAway& runAway) {
     manager = runAway;
     isDie = false;
 }
@@ -27,7 +27,7 @@ void RAImposter::ResetCharacter() {
     attackTimer = -1;
     fillWaring->object().parent()->setActive(false);
     deathObj->stop();
-    animationHandle->Initialize();
+    animationHandle->initialize();
     object().setEuler({0, 0, 0});
     action = run(startRunning(Random::range(0, 1)));
 }
@@ -62,7 +62,7 @@ void RAImposter::onFrame() {
 void RAImposter::bite() {
     attackTimer = 0;
     fillWaring->object().parent()->setActive(false);
-    manager->sounds->PlayOneShot("Slash");
+    manager->sounds->playOneShot("Slash");
     if (std::abs(manager->player->object().position().x - object().position().x) <= kBiteReach) {
         manager->player->Die();
     }
@@ -81,7 +81,7 @@ void RAImposter::Die(Vec3 pos) {
 
 Routine RAImposter::crash(float duration, Vec3 wall) {
     co_await tween::moveZ(object(), wall.z - 1, duration).ease(Ease::Linear);
-    manager->sounds->PlayOneShot("Death");
+    manager->sounds->playOneShot("Death");
     animationHandle->PlayAnimation("Die", kFade);
     deathObj->play();
 }

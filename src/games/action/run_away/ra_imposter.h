@@ -25,7 +25,7 @@ public:
     float attackTimer = -1;
     bool isDie = false;
 
-    void Initialize(RunAway& runAway);
+    void initialize(RunAway& runAway);
     void ResetCharacter();
     void Attack();
     /// Runs into the wall at `pos`, and falls.

@@ -15,7 +15,7 @@ constexpr float kFade = 0.1f;
 
 }  // namespace
 
-void RAPlayer::Initialize(RunAway& runAway) {
+void RAPlayer::initialize(RunAway& runAway) {
     manager = runAway;
     ResetPlayer();
 }
@@ -24,7 +24,7 @@ void RAPlayer::ResetPlayer() {
     laneChange.kill();
     isPerforming = false;
     deadObj->object().setActive(false);
-    animator->Initialize();
+    animator->initialize();
     object().setEuler({0, 0, 0});
 }
 
@@ -44,7 +44,7 @@ void RAPlayer::SwitchLane(bool isLeft) {
     const float x = object().position().x;
     if (isLeft ? x <= -kOuterLimit : x >= kOuterLimit) return;
     isPerforming = true;
-    manager->sounds->PlayOneShot("Swipe");
+    manager->sounds->playOneShot("Swipe");
     laneChange = tween::moveX(object(), x + (isLeft ? -kLaneWidth : kLaneWidth), kLaneChangeSeconds)
                      .ease(Ease::OutQuint)
                      .onComplete({this, [this] { isPerforming = false; }});

@@ -19,7 +19,7 @@ public:
     /// A lane change is under way.
     bool isPerforming = false;
 
-    void Initialize(RunAway& runAway);
+    void initialize(RunAway& runAway);
     void ResetPlayer();
     /// Towards -x, which is the right of the screen for a camera that faces the runner.
     void SwitchLane(bool isLeft);

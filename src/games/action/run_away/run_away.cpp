@@ -26,9 +26,9 @@ constexpr float kFlipHeight = 3;
 
 void RunAway::onFirstFrame() {
     gameState = GameState::Waiting;
-    for (const Ref<RAImposter>& imposter : imposters) imposter->Initialize(*this);
-    player->Initialize(*this);
-    cameraHandle->Initialize(*this);
+    for (const Ref<RAImposter>& imposter : imposters) imposter->initialize(*this);
+    player->initialize(*this);
+    cameraHandle->initialize(*this);
 
     const int map = currentMap(std::ssize(environments));
     currentLevel = instantiate(environments[map], object()).get<RALevelController>();
@@ -37,7 +37,7 @@ void RunAway::onFirstFrame() {
     Environment::current().fog.enabled = false;
 
     btnStart->onClick.add(this, &RunAway::OnClickStart);
-    btnHome = MyUI::Instance->homeBtn;
+    btnHome = ShellUi::Instance->homeBtn;
     InitializeGame();
     AdAudioHelper::show(canvas, recAdAudio);
 }
@@ -68,7 +68,7 @@ void RunAway::OnClickStart() {
     if (gameState != GameState::Waiting || starting.isRunning()) return;
     startObj->setActive(false);
     btnStart->object().setActive(false);
-    MyUI::Instance->ingameUI->closeTxt();
+    ShellUi::Instance->ingameUI->closeText();
     starting = run(IEStartGame());
 }
 
@@ -144,7 +144,7 @@ Routine RunAway::IEWin() {
     co_await seconds(2);
     tween::rotate(runner, {0, 180, 0}, 0.2f);
     co_await seconds(2);
-    sounds->PlayOneShot("CrowdCheer");
+    sounds->playOneShot("CrowdCheer");
     cameraHandle->CameraEnd(runner.position() + kDanceView);
     tween::rotate(runner, {0, 0, 0}, 0.2f);
     player->animator->PlayAnimation("Dance", kFade);
@@ -156,9 +156,9 @@ Routine RunAway::IELose() {
     for (const Ref<RAImposter>& imposter : imposters) imposter->animationHandle->animator->setFloat("speed", 0);
     co_await seconds(1);
     for (const Ref<RAImposter>& imposter : imposters) imposter->animationHandle->PlayAnimation("Sing", kFade);
-    if (GameHelper::checkLvXaDu()) AudioController::Instance->PlayOneShot("brumbleVantor");
+    if (GameHelper::checkLevelXaDu()) AudioController::Instance->playOneShot("brumbleVantor");
     co_await seconds(5);
-    GameMaster::Instance->OnLoseGame(false);
+    GameHost::Instance->onLoseGame(false);
 }
 
 }  // namespace funfair::RA

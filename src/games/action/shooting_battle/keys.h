@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 
 namespace funfair::SB {
 

@@ -6,14 +6,14 @@
 namespace funfair::SB {
 namespace {}  // namespace
 
-void CameraHandle::Initialize(ShootingBattle& shootingBattle) {
+void CameraHandle::initialize(ShootingBattle& shootingBattle) {
     manager = shootingBattle;
     target = shootingBattle.player;
     object().setPosition(firstPosition);
     object().setEuler(firstEuler);
 }
 
-void CameraHandle::OnStart(float time) {
+void CameraHandle::onStart(float time) {
     tween::move(object(), target->position() + positionOffset, time);
     tween::rotate(object(), eulerOffset, time);
 }

@@ -19,9 +19,9 @@ public:
     Vec3 firstPosition{0};
     Vec3 firstEuler{0};
 
-    void Initialize(ShootingBattle& shootingBattle);
+    void initialize(ShootingBattle& shootingBattle);
     /// Moves to the play pose over `time` seconds.
-    void OnStart(float time);
+    void onStart(float time);
 
 private:
     void onLateFrame() override;

@@ -12,23 +12,15 @@ constexpr int kCries = 3;
 
 }  // namespace
 
-void Character::Init() {
+void Character::init() {
     isDead = false;
     stopDodge = false;
     character->setEnabled(true);
-    GetRagdoll(true, Vec3(0));
+    ragdoll->recover();
 }
 
 void Character::onFrame() {
     if (!isDead) DoUpdate();
-}
-
-void Character::GetRagdoll(bool isEnable, Vec3 direction) {
-    m_Animator->setEnabled(isEnable);
-    for (const Ref<Rigidbody>& body : m_RbRagDoll) {
-        body->setKinematic(isEnable);
-        if (!isEnable) body->addImpulse(direction * kKnock);
-    }
 }
 
 void Character::face(Vec3 direction) {
@@ -43,14 +35,15 @@ std::optional<Vec3> Character::ballOf(const Collider& other) {
 }
 
 void Character::fall(Vec3 direction) {
-    GetRagdoll(false, direction);
+    ragdoll->goLimp();
+    for (const Ref<Rigidbody>& body : ragdoll->bodies) body->addImpulse(direction * kKnock);
     ShootingBattle::Instance->PlaySound(fmt::format("Die{}", Random::below(0, kCries)), 1);
     isDead = true;
     character->setEnabled(false);
 }
 
 void PlayerCtrl::onFirstFrame() {
-    GetRagdoll(true, Vec3(0));
+    ragdoll->recover();
     joystick = UICtrl::Instance->joystick;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "shell/controls/joystick_variants.h"
+#include "shell/util/ragdoll.h"
 
 namespace funfair::SB {
 
@@ -19,20 +20,17 @@ public:
     Ref<CharacterController> character;
     Ref<Animator> m_Animator;
     /// The bodies of its model, kinematic while it stands.
-    std::vector<Ref<Rigidbody>> m_RbRagDoll;
+    Ref<Ragdoll> ragdoll;
     bool stopDodge = false;
     /// Units a second.
     float speed = 5;
     bool isDead = false;
 
     /// Alive and standing again.
-    virtual void Init();
+    virtual void init();
     virtual void DoUpdate() {}
     virtual void HandleMovement() {}
     virtual void HandleIdle() {}
-
-    /// Animated and standing when `isEnable`; otherwise a ragdoll, knocked along `direction`.
-    void GetRagdoll(bool isEnable, Vec3 direction);
 
 protected:
     void onFrame() override;
@@ -78,7 +76,7 @@ public:
     void HandleDodge();
 
 private:
-    void onCreate() override { GetRagdoll(true, Vec3(0)); }
+    void onCreate() override { ragdoll->recover(); }
     void onTriggerEnter(Collider& other) override;
     void decide();
 };

@@ -21,7 +21,7 @@ void UICtrl::onCreate() {
     Instance.set(*this);
     handTutorial->setActive(false);
     timeStartTxt->text.clear();
-    btnHome = MyUI::Instance->homeBtn;
+    btnHome = ShellUi::Instance->homeBtn;
 }
 
 void UICtrl::onFirstFrame() {

@@ -37,7 +37,7 @@ void ShootingBattle::onFirstFrame() {
     // Light from below, so that the toys' undersides and shadows stay bright. The sky and the horizon keep the
     // place's own light: black ones, with this renderer, would leave the whole arena grey.
     Environment::current().ambient.ground = Vec3(1);
-    cameraHandle->Initialize(*this);
+    cameraHandle->initialize(*this);
     countStep = 0;
     randCannon.clear();
     state = GameState::None;
@@ -56,11 +56,11 @@ void ShootingBattle::chooseBackground() {
 
 void ShootingBattle::OnClickStart() {
     if (state != GameState::None || !startBtn->object().isActive()) return;
-    cameraHandle->OnStart(kCameraSeconds);
+    cameraHandle->onStart(kCameraSeconds);
     startBtn->object().setActive(false);
     uICtrl->StartCountDown(timePlay);
     music = run(PlayBG());
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
 }
 
 void ShootingBattle::OnStartGame() {
@@ -151,7 +151,7 @@ Routine ShootingBattle::Endgame(bool isWin) {
     if (isWin) {
         co_await fireworksThenWin(1);
     } else {
-        GameMaster::Instance->OnLoseGame(false);
+        GameHost::Instance->onLoseGame(false);
     }
 }
 

@@ -9,8 +9,8 @@
 
 namespace funfair::SB {
 
-/// `Pause` is never entered.
-enum class GameState { None, Start, Pause, End };
+/// `pause` is never entered.
+enum class GameState { None, Start, pause, End };
 
 /// The course of a level: cannons pop up round the arena in waves and fire across it, and the player wins by lasting
 /// out the clock or outlasting every bot, and loses at the first ball that touches it.

@@ -16,17 +16,17 @@ void GameManage::LoadMapRandom() {
 
 void GameManage::OnWin() {
     if (std::exchange(isReported, true)) return;
-    GameMaster::Instance->OnCompleteGame();
+    GameHost::Instance->onCompleteGame();
 }
 
 void GameManage::OnLose() {
     if (std::exchange(isReported, true)) return;
-    GameMaster::Instance->OnLoseGame(false);
+    GameHost::Instance->onLoseGame(false);
 }
 
 void HandleUI::OnStartGame() {
     if (!tutorial->isActive()) return;
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
     tutorial->setActive(false);
     CameraController::Instance->CameraAction();
 }

@@ -23,7 +23,7 @@ constexpr int kDie = 3;
 void PlayerController::onFirstFrame() {
     const int id = theMap();
     SkyBoxControler::Instance->HandleSky(id);
-    AudioManager::Instance->Play("BackGround", false);
+    AudioManager::Instance->play("BackGround", false);
     GameManage& game = *GameManage::Instance;
     if (id < std::ssize(game.mapList)) {
         game.LoadMap(id);
@@ -60,9 +60,9 @@ void PlayerController::runOutOfTime() {
     capsule->setEnabled(false);
     CharacterAnim(kDie);
     bloodFalling->play();
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("Shotgun");
-    AudioManager::Instance->PlayOneShot("Hurt");
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("Shotgun");
+    AudioManager::Instance->playOneShot("Hurt");
 }
 
 void PlayerController::onTriggerEnter(Collider& other) {
@@ -84,8 +84,8 @@ void PlayerController::hit() {
     TimeRoad::Instance->StopCountDown();
     CharacterAnim(kDie);
     bloodFalling->play();
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("Hurt");
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("Hurt");
     GameManage::Instance->OnLose();
 }
 
@@ -96,8 +96,8 @@ void PlayerController::finish() {
     TimeRoad::Instance->StopCountDown();
     CharacterAction("end");
     CameraController::Instance->CameraHandle(CameraController::MyCamera::end);
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("Win");
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("Win");
     TheMap.set(theMap() + 1);
     GameManage::Instance->OnWin();
 }

@@ -36,24 +36,14 @@ constexpr float kBillboardReach = 5000;
 
 void TugCharacter::onCreate() {
     startPos = object().localPosition();
-    rbRagDoll = object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
     m_Animtor = object().getInChildren<Animator>(Search::IncludeInactive);
 }
 
 void TugCharacter::onEnable() {
     object().setLocalPosition(startPos);
-    GetRagdoll(true);
+    ragdoll->recover();
     m_Animtor->rebind();
     isDead = false;
-}
-
-std::vector<Ref<Rigidbody>>& TugCharacter::GetRagdoll(bool isEnable) {
-    m_Animtor->setEnabled(isEnable);
-    for (const auto& body : rbRagDoll) {
-        body->setKinematic(isEnable);
-        body->setRotationFrozen(isEnable);
-    }
-    return rbRagDoll;
 }
 
 void TugCharacter::onFrame() {
@@ -62,10 +52,10 @@ void TugCharacter::onFrame() {
         if (&collider->object() != &object()) m_Grounded = true;
     }
     if (isDead || !m_Grounded) return;
-    TugWarBoard::Instance->audio->PlayOneShot("Death", 0.8f);
+    TugWarBoard::Instance->audio->playOneShot("Death", 0.8f);
     FxDead->play();
     isDead = true;
-    GetRagdoll(false);
+    ragdoll->goLimp();
 }
 
 void TugCharacter::onTriggerEnter(Collider& other) {
@@ -86,22 +76,22 @@ void TugWarBoard::onEnable() {
 }
 
 void TugWarBoard::onFirstFrame() {
-    audio->Play("TugOfWarBgSound", true);
-    AdCanvasHelper::OnChangeCamera(mainCam);
+    audio->play("TugOfWarBgSound", true);
+    AdCanvasHelper::onChangeCamera(mainCam);
     for (const auto& place : admixPos) {
-        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "TugWarBoard", place->position(), false,
+        const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "TugWarBoard", place->position(), false,
                                                  Vec3(0), cam, kLookNever, false, -1);
         if (!board) continue;
         board->object().setEuler({0, kBillboardYaw, 0});
         board->object().setLocalScale(1);
     }
-    AdCanvasHelper::OnChangeCamera(mainCam);
-    AdCanvasHelper::InitClick(true, kBillboardReach, "UIController");
+    AdCanvasHelper::onChangeCamera(mainCam);
+    AdCanvasHelper::initClick(true, kBillboardReach, "UIController");
 }
 
 void TugWarBoard::TapToStart() {
     if (startPull || !listAnim.empty()) return;
-    audio->Play("hey_heyBgSound", false);
+    audio->play("hey_heyBgSound", false);
     startPull = true;
     UITugWar::Instance->TapFaster->setActive(false);
     UITugWar::Instance->inGamePannel->setActive(true);
@@ -112,7 +102,7 @@ void TugWarBoard::TapToStart() {
         animator->object().parent()->setParent(ObjMove);
         animator->play("Pull");
     }
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
 }
 
 void TugWarBoard::onFrame() {
@@ -157,7 +147,7 @@ void TugWarBoard::HandleTurn() {
 }
 
 void TugWarBoard::FinishGame(float clock, float at) {
-    audio->Stop();
+    audio->stop();
     startPull = false;
     const bool decided = clock > 0;
     const bool won = decided && at < 0;
@@ -173,11 +163,11 @@ void TugWarBoard::FinishGame(float clock, float at) {
 }
 
 void TugWarBoard::cut(bool decided, bool won) {
-    audio->PlayOneShot("sword_sound");
+    audio->playOneShot("sword_sound");
     tween::moveLocal(*cutRope, kBladeDown, kCutSeconds)
         .ease(Ease::Linear)
         .onComplete({this, [this, decided, won] {
-                         if (!won) audio->PlayOneShot("AppError");
+                         if (!won) audio->playOneShot("AppError");
                          for (int i = 0; i < std::ssize(listAnim); ++i) {
                              const bool ours = i < kTeam;
                              if (decided && ours == won) {
@@ -198,7 +188,7 @@ void TugWarBoard::fall(const Animator& animator) {
     if (!body || !body->isKinematic()) return;
     const Ref<TugCharacter> character = fighter.get<TugCharacter>();
     tween::move(fighter, cutRope->position(), kDragSeconds).onComplete({this, [character] {
-                                                                            if (character) character->GetRagdoll(false);
+                                                                            if (character) character->ragdoll->goLimp();
                                                                         }});
 }
 
@@ -211,18 +201,18 @@ void TugWarBoard::RopeFalling() {
 Routine TugWarBoard::SetCamFinish(bool win) {
     if (win) {
         co_await seconds(3);
-        MyUI::Instance->fxFireWork->setActive(true);
+        ShellUi::Instance->fxFireWork->setActive(true);
         co_await seconds(1);
-        audio->PlayOneShot("Victory");
-        MyUI::Instance->hideHome();
-        GameMaster::Instance->OnCompleteGame();
+        audio->playOneShot("Victory");
+        ShellUi::Instance->hideHome();
+        GameHost::Instance->onCompleteGame();
         TugKeys::Level.raise();
         UITugWar::Instance->inGamePannel->setActive(false);
         co_return;
     }
     co_await seconds(4);
-    MyUI::Instance->hideHome();
-    GameMaster::Instance->OnLoseGame(false);
+    ShellUi::Instance->hideHome();
+    GameHost::Instance->onLoseGame(false);
     UITugWar::Instance->inGamePannel->setActive(false);
     if (timeCountDown > 0) {
         tween::moveLocal(*cam, kAfterLoss.at, kMoveSeconds);

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "games/action/tug_of_war/keys.h"
 #include "prelude/prelude.h"
+#include "shell/util/ragdoll.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair {
@@ -17,7 +18,8 @@ class AudioManager;
 /// One fighter on the rope. It goes limp when its team loses, and dies on the floor of the drop.
 class TugCharacter : public Component {
 public:
-    std::vector<Ref<Rigidbody>> rbRagDoll;
+    /// Its whole body, held upright while it pulls.
+    Ref<Ragdoll> ragdoll;
     Vec3 startPos{0};
     Ref<Animator> m_Animtor;
     bool m_Grounded = false;
@@ -26,9 +28,6 @@ public:
     LayerMask m_WhatIsGround;
     Ref<ParticleSystem> FxDead;
     bool isDead = false;
-
-    /// Animated and held when true; limp otherwise.
-    std::vector<Ref<Rigidbody>>& GetRagdoll(bool isEnable);
 
 private:
     static constexpr float kGroundReach = 0.5f;

@@ -85,7 +85,7 @@ UpgradeMenu& addUpgradePanel(ui::Parent parent) {
 }
 
 /// The number of enemies left, with a tick in its place once there are none.
-void addMissionCount(IngameUI& hud, ui::Parent parent) {
+void addMissionCount(InGameUi& hud, ui::Parent parent) {
     auto& mission =
         ui::panel(parent, ui::topRight({-150, -200}, {240, 90}), palette::ink.withAlpha(0.55f), {.radius = ui::kRound});
     hud.iconEnemyMission = mission.object();
@@ -97,7 +97,7 @@ void addMissionCount(IngameUI& hud, ui::Parent parent) {
 }
 
 /// The ring that counts down a timed gun.
-void addGunRing(IngameUI& hud, ui::Parent parent) {
+void addGunRing(InGameUi& hud, ui::Parent parent) {
     auto& ring =
         ui::panel(parent, ui::right({-130, 240}, {180, 180}), palette::grass, {.radius = ui::kRound, .shading = 0.25f});
     ring.fill = ui::Fill::Clockwise;
@@ -108,7 +108,7 @@ void addGunRing(IngameUI& hud, ui::Parent parent) {
     ring.object().setActive(false);
 }
 
-Joystick& addStick(IngameUI& hud, ui::Parent parent) {
+Joystick& addStick(InGameUi& hud, ui::Parent parent) {
     const kit::StickArt art = kit::stick(parent, "Joystick", ui::fill(), {540, 420}, 240);
     auto& stick = art.area.object().add<Joystick>();
     stick.backGround = art.ring;
@@ -132,7 +132,7 @@ void addScreens(Object& root, GameManager& game) {
     auto& overlay = ui::box(canvas, "Hud");
     frame.txt_MoneyUI = kit::pill(overlay, "🪙", "0", ui::topRight({-150, -95}, {240, 84}));
     kit::popOnChange(*frame.txt_MoneyUI);
-    auto& hud = overlay.object().add<IngameUI>();
+    auto& hud = overlay.object().add<InGameUi>();
     frame.ingameUI = hud;
     Joystick& stick = addStick(hud, overlay);
     addMissionCount(hud, overlay);

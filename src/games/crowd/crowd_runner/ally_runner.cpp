@@ -28,12 +28,12 @@ constexpr float kPathJumpSeconds = 1.5f;
 
 }  // namespace
 
-void AllyShooter::Active() {
+void AllyShooter::activate() {
     isActive = true;
     EquipWeapon(CrowdController::Instance->current);
 }
 
-void AllyShooter::Deactive() {
+void AllyShooter::deactivate() {
     isActive = false;
     if (currentWeapon) currentWeapon->object().destroy();
     currentWeapon = {};
@@ -43,14 +43,14 @@ void AllyShooter::EquipWeapon(const std::string& weapon) {
     if (currentWeapon) currentWeapon->object().destroy();
     Object& gun = instantiate(weapon, allyRunner->object());
     currentWeapon = gun.get<WeaponItem>();
-    currentWeapon->Active(allyRunner->object());
+    currentWeapon->activate(allyRunner->object());
 }
 
 void AllyShooter::UpdateLogic() {
     if (isActive && currentWeapon && GameManager::gameState != GameState::MENU) currentWeapon->UpdateLogic();
 }
 
-void AllyGatherer::Initialize(AllyRunner& owner) {
+void AllyGatherer::initialize(AllyRunner& owner) {
     runner = owner;
     coll = object().get<Collider>();
 }
@@ -61,13 +61,13 @@ void AllyGatherer::onTriggerEnter(Collider& other) {
     if (!member || !member->collected || CrowdController::Instance->isFull()) return;
     runner->OnCollect(true);
     object().setActive(false);
-    AudioManager::Instance->PlayOneShot("Add1", 1, 0);
+    AudioManager::Instance->playOneShot("Add1", 1, 0);
 }
 
-void AllyRunner::Initialize() {
+void AllyRunner::initialize() {
     if (!std::exchange(hasInit, true)) {
-        gatherer->Initialize(*this);
-        animatorHandle->Initialize(*fighter);
+        gatherer->initialize(*this);
+        animatorHandle->initialize(*fighter);
         allyShooter->allyRunner = this;
         allyShooter->isActive = false;
     }
@@ -78,7 +78,7 @@ void AllyRunner::ResetCharacter() {
     hasSlot = false;
     endState = 0;
     object().setLocalScale(Vec3(GameManager::gameMode == GAMEMODE::BACKWARD ? kBackwardScale : 1));
-    allyShooter->Deactive();
+    allyShooter->deactivate();
     target = {};
     animatorHandle->ResetAnimator();
     animatorHandle->SetFloat("CountIdle", static_cast<float>(Random::inclusive(0, 2)));
@@ -89,9 +89,9 @@ void AllyRunner::ResetCharacter() {
 
 void AllyRunner::OnCollect(bool playSound) {
     collected = true;
-    if (playSound) AudioManager::Instance->PlayOneShot("ConnectAllies", 1, 0);
+    if (playSound) AudioManager::Instance->playOneShot("ConnectAllies", 1, 0);
     if (GameManager::gameMode == GAMEMODE::BACKWARD && GameManager::gameState == GameState::INGAME) {
-        allyShooter->Active();
+        allyShooter->activate();
     }
     gatherer->object().setActive(false);
     CrowdController::Instance->AddAlly(*this);
@@ -108,7 +108,7 @@ void AllyRunner::Die(float delay) {
     object().setActive(false);
     // It leaves the crowd but not the game, so that it goes if the game goes first.
     object().setParent(GameManager::Instance->root());
-    AudioManager::Instance->PlayOneShot("death", 1, 0);
+    AudioManager::Instance->playOneShot("death", 1, 0);
     DetachFromList(delay);
     object().destroy();
     if (endingDefend) endingDefend->OnUnitDie();
@@ -170,7 +170,7 @@ void AllyRunner::onTriggerEnter(Collider& other) {
         FallTo({end.x, end.y, object().position().z});
     } else if (const Ref<PathJump> leap = zone.get<PathJump>(); leap && leap->posJump && !zone.get<BattleTrigger>()) {
         if (leap->collider) leap->collider->setEnabled(false);
-        AudioManager::Instance->PlayOneShot("Jump", 1, 0);
+        AudioManager::Instance->playOneShot("Jump", 1, 0);
         tween::jump(CrowdController::Instance->object(), leap->posJump->position(), kPathJumpSeconds,
                     {.height = kPathJumpHeight})
             .ownedBy(&*CrowdController::Instance);

@@ -16,8 +16,8 @@ public:
     bool isActive = false;
 
     /// Takes up the crowd's gun.
-    void Active();
-    void Deactive();
+    void activate();
+    void deactivate();
     void EquipWeapon(const std::string& weapon);
     void UpdateLogic();
 };
@@ -28,7 +28,7 @@ public:
     Ref<Collider> coll;
     Ref<AllyRunner> runner;
 
-    void Initialize(AllyRunner& owner);
+    void initialize(AllyRunner& owner);
     void ResetScript() { object().setActive(true); }
 
 private:
@@ -58,7 +58,7 @@ public:
     Vec3 slot{0};
     Ref<Object> target;
 
-    void Initialize();
+    void initialize();
     void ResetCharacter();
     void OnCollect(bool playSound);
     void DetachFromList(float delay);

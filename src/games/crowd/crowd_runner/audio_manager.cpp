@@ -10,10 +10,10 @@ constexpr int kHitClips = 5;
 }  // namespace
 
 bool AudioManager::isOn() {
-    return AudioController::MusicSetting.get() != 0;
+    return AudioController::musicSetting.get() != 0;
 }
 
-void AudioManager::Play(std::string_view name, bool isloop) {
+void AudioManager::play(std::string_view name, bool isloop) {
     if (!isOn()) return;
     const AudioClipPtr clip = musics.find(name);
     if (!clip) return;
@@ -28,7 +28,7 @@ void AudioManager::StopAudio() {
     soundSource->stop();
 }
 
-void AudioManager::PlayOneShot(std::string_view clipName, float volume, float delay) {
+void AudioManager::playOneShot(std::string_view clipName, float volume, float delay) {
     if (!isOn()) return;
     const AudioClipPtr clip = soundsFX.find(clipName);
     if (!clip) return;

@@ -18,11 +18,11 @@ public:
     AudioContainerSO musics;
     Ref<AudioSource> musicSource, soundSource;
 
-    void Play(std::string_view name, bool isloop);
-    void Stop() { musicSource->stop(); }
+    void play(std::string_view name, bool isloop);
+    void stop() { musicSource->stop(); }
     void StopAudio();
     /// At once when `delay` is 0.
-    void PlayOneShot(std::string_view clipName, float volume, float delay);
+    void playOneShot(std::string_view clipName, float volume, float delay);
     void PlayFxBeHit(int limitPlay, float volume);
     void PlayFxZombieDie(int limitPlay, float volume);
 

@@ -14,13 +14,17 @@ void CameraController::ResetCamera() {
     if (GameManager::gameMode == GAMEMODE::BACKWARD) {
         offset = backwardOffset;
         object().setPosition({0.5f, 10, -10});
-        pivot->setLocalEuler({45, 0, 0});
+        pivot->setLocalEuler({backwardTilt, 0, 0});
     } else {
         object().setPosition({0, 10, -15});
         pivot->setLocalEuler({30, 0, 0});
         offset = {0, 22, -18};
     }
     object().setRotation(Quat(1, 0, 0, 0));
+}
+
+Vec3 CameraController::runTilt() const {
+    return {GameManager::gameMode == GAMEMODE::BACKWARD ? backwardTilt : 45, 0, 0};
 }
 
 void CameraController::HandleFollow(Vec3 position, Vec3 direction) {

@@ -16,11 +16,15 @@ public:
     Vec3 offset{0, 20, -18};
     /// The offset that each backward level starts with.
     Vec3 backwardOffset{0, 20, -18};
+    /// How far the camera looks down on a backward road.
+    float backwardTilt = 45;
     /// Tilts the camera.
     Ref<Object> pivot;
     Ref<Camera> mainCamera;
 
     void ResetCamera();
+    /// The tilt that play starts with, in the mode of the level.
+    Vec3 runTilt() const;
     /// Follows a point of the road, looking along `direction`.
     void HandleFollow(Vec3 position, Vec3 direction);
     void MoveTo(Vec3 position, float time);

@@ -1,10 +1,10 @@
 #include "games/crowd/crowd_runner/chests.h"
 
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/tween/motion.h"
 #include "engine/ui/tweens.h"
-#include "foundation/settings/game_res.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/util/sdk_helpers.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "games/crowd/crowd_runner/battle/cards.h"
 #include "games/crowd/crowd_runner/data_manager.h"
@@ -28,7 +28,7 @@ constexpr float kFadeSeconds = 1;
 constexpr float kCountSeconds = 2;
 
 int normalLevel() {
-    return GameRes::GetLevel(Level_type::Normal);
+    return GameResources::getLevel(LevelType::Normal);
 }
 
 }  // namespace
@@ -56,26 +56,26 @@ void ChestOpenButton::OnPointerClick() {
     panel->DisplayCurrentKey();
     if (anim) anim->crossFade("Open", 0.1f);
     if (OpenEffect) OpenEffect->play();
-    AudioManager::Instance->PlayOneShot("OpenChest", 0.7f, 0);
+    AudioManager::Instance->playOneShot("OpenChest", 0.7f, 0);
     coinReward = panel->drawPrize();
 }
 
 void ChestOpenButton::OpenReward() {
     if (chest) chest->setActive(false);
     if (coinRewardText) {
-        coinRewardText->text = SdkUtil::convertMoneyToString(coinReward);
+        coinRewardText->text = SdkHelpers::convertMoneyToString(coinReward);
         if (coinRewardText->object().parent()) coinRewardText->object().parent()->setActive(true);
     }
     DataManager::AddCoin(coinReward, kPayDelay, "reward");
     if (coinItem) flyCoins(coinItem->position());
 }
 
-void ChestRewardPanel::Initialize() {
+void ChestRewardPanel::initialize() {
     getMoreKeysButton->onClick.add(this, &ChestRewardPanel::WatchAdToGetMoreKeys);
     continueButton->onClick.add(this, &ChestRewardPanel::OnButtonContinue);
 }
 
-void ChestRewardPanel::Active() {
+void ChestRewardPanel::activate() {
     isShowReward = false;
     chanceGetHighestPrize = 20;
     hasHighestPrice = false;
@@ -88,7 +88,7 @@ void ChestRewardPanel::Active() {
     } else {
         highestPrize = normalLevel() * Random::inclusive(99, 109) * 10;
     }
-    highestPrizeTxt->text = SdkUtil::convertMoneyToString(highestPrize);
+    highestPrizeTxt->text = SdkHelpers::convertMoneyToString(highestPrize);
     for (Object* chest : chestHolder->childView()) chest->setActive(false);
     keysDisplay->object().setActive(true);
     getMoreKeysButton->object().setActive(false);
@@ -143,28 +143,28 @@ void ChestRewardPanel::DisplayCurrentKey() {
 }
 
 void ChestRewardPanel::WatchAdToGetMoreKeys() {
-    FIRhelper::logEvent("watch_ad_to_get_key");
-    const int result = GameMaster::Instance->ShowAdsGift("GetMoreKey", GameRes::LevelCommon(),
-                                                         {this, [this] {
-                                                              end = false;
-                                                              isShowReward = true;
-                                                              currentkey = kKeysForAnAdvertisement;
-                                                              keysDisplay->object().setActive(true);
-                                                              DisplayCurrentKey();
-                                                              getMoreKeysButton->object().setActive(false);
-                                                              UpdateDisplayPanelChest();
-                                                          }});
-    if (result != 0) GameMaster::Instance->ShowNoAds();
+    FirebaseHelper::logEvent("watch_ad_to_get_key");
+    const int result = GameHost::Instance->showAdsGift("GetMoreKey", GameResources::levelCommon(),
+                                                       {this, [this] {
+                                                            end = false;
+                                                            isShowReward = true;
+                                                            currentkey = kKeysForAnAdvertisement;
+                                                            keysDisplay->object().setActive(true);
+                                                            DisplayCurrentKey();
+                                                            getMoreKeysButton->object().setActive(false);
+                                                            UpdateDisplayPanelChest();
+                                                        }});
+    if (result != 0) GameHost::Instance->showNoAds();
 }
 
 void ChestRewardPanel::OnButtonContinue() {
     object().setActive(false);
     GameManager::Instance->CreateLevel();
-    if (!isShowReward) GameMaster::Instance->ShowAdsFull("engame", GameRes::LevelCommon(), {}, 0, false);
+    if (!isShowReward) GameHost::Instance->showAdsFull("engame", GameResources::levelCommon(), {}, 0, false);
 }
 
-void LoseUI::Initialize(UIManager& manager) {
-    ScreenUI::Initialize(manager);
+void LoseUI::initialize(UIManager& manager) {
+    ScreenUI::initialize(manager);
     screenName = ScreenName::ENDGAME;
     continueButton->onClick.add(this, &LoseUI::Continue);
 }
@@ -190,7 +190,7 @@ Routine LoseUI::countUp() {
 }
 
 void LoseUI::Continue() {
-    GameMaster::Instance->ShowAdsFull("LoseWhenRun", GameRes::LevelCommon(), {}, 0, false);
+    GameHost::Instance->showAdsFull("LoseWhenRun", GameResources::levelCommon(), {}, 0, false);
     GameManager::Instance->CreateLevel();
 }
 

@@ -50,8 +50,8 @@ public:
     int chanceGetHighestPrize = 20;
     bool isShowReward = false;
 
-    void Initialize();
-    void Active();
+    void initialize();
+    void activate();
     void UpdateDisplayPanelChest();
     void DisplayCurrentKey();
     void WatchAdToGetMoreKeys();
@@ -69,7 +69,7 @@ public:
     int havestCoin = 0;
     int totalCoins = 0;
 
-    void Initialize(UIManager& manager) override;
+    void initialize(UIManager& manager) override;
     void ActiveScreen() override;
     void Continue();
 

@@ -1,7 +1,7 @@
 #include "games/crowd/crowd_runner/crowd_controller.h"
 
-#include "analytics/fir_helper.h"
-#include "foundation/settings/game_res.h"
+#include "analytics/firebase_helper.h"
+#include "foundation/settings/game_resources.h"
 #include "games/crowd/crowd_runner/ally_runner.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "games/crowd/crowd_runner/crowd_movement.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr float kCellWidth = 1.3f;
 constexpr float kRowDepth = 1.2f;
 constexpr float kRegenSeconds = 0.3f;
-constexpr float kCountHeight = 5;
+constexpr float kCountHeight = 3.2f;
 constexpr float kCountFollow = 20;
 constexpr float kChangeSeconds = 0.25f;
 /// How far a side ramp lifts the crowd, or lowers it.
@@ -52,7 +52,7 @@ void CrowdDisplayAmount::onLateFrame() {
     object().rotateLocal({0, 180, 0});
 }
 
-void CrowdController::Initialize() {
+void CrowdController::initialize() {
     crowd.clear();
     crowdMovement = object().get<CrowdMovement>();
     crowdMovement->crowdController = this;
@@ -63,7 +63,7 @@ void CrowdController::Initialize() {
 }
 
 void CrowdController::PrepareLevel() {
-    AudioManager::Instance->Stop();
+    AudioManager::Instance->stop();
     object().setPosition(Vec3(0));
     object().setRotation(Quat(1, 0, 0, 0));
     crowd.clear();
@@ -73,7 +73,7 @@ void CrowdController::PrepareLevel() {
     const Template& kind = GetSkillByIndex(keys::mainPowerIndex());
     for (int i = 0; i < keys::mainPowerLevel(); ++i) AddNewCrowd(kind);
     yPosCrowd = 0;
-    displayAmount->Deactive();
+    displayAmount->deactivate();
     leftChar = rightChar = centerChar = topChar = {};
     UpdateCrowd();
     isLose = false;
@@ -90,8 +90,8 @@ AllyRunner& CrowdController::AddMember(const Template& kind, Quat turn) {
     made.setLocalPosition(at);
     made.setRotation(turn);
     AllyRunner& runner = *made.get<AllyRunner>();
-    runner.fighter->Initialize();
-    runner.Initialize();
+    runner.fighter->initialize();
+    runner.initialize();
     runner.OnCollect(false);
     return runner;
 }
@@ -104,9 +104,9 @@ AllyRunner& CrowdController::AddNewCrowd(const Template& kind) {
 }
 
 void CrowdController::ActiveDefaultCharacterWeapons() {
-    displayAmount->Active();
+    displayAmount->activate();
     holder->setLocalEuler({0, 0, 0});
-    for (const auto& member : crowd) member->allyShooter->Active();
+    for (const auto& member : crowd) member->allyShooter->activate();
 }
 
 void CrowdController::showCount() {
@@ -140,12 +140,12 @@ void CrowdController::RemoveAlly(AllyRunner& runner, float delay) {
 
 void CrowdController::CheckLose() {
     if (!crowd.empty() || GameManager::gameState != GameState::INGAME) return;
-    AudioManager::Instance->PlayOneShot("Fail", 1, 0);
+    AudioManager::Instance->playOneShot("Fail", 1, 0);
     GameManager::SwitchGameState(GameState::MENU);
-    FIRhelper::logEvent(fmt::format("level_{:03}_over", GameRes::GetLevel(Level_type::Normal)));
-    AudioManager::Instance->Stop();
+    FirebaseHelper::logEvent(fmt::format("level_{:03}_over", GameResources::getLevel(LevelType::Normal)));
+    AudioManager::Instance->stop();
     isLose = true;
-    GameMaster::Instance->OnLoseGame(false);
+    GameHost::Instance->onLoseGame(false);
 }
 
 void CrowdController::ChangeWeapon(const std::string& weapon) {

@@ -17,8 +17,8 @@ public:
     Ref<ui::Label> txtDisplay;
     Ref<Object> targetCamera;
 
-    void Active() { object().setActive(true); }
-    void Deactive() { object().setActive(false); }
+    void activate() { object().setActive(true); }
+    void deactivate() { object().setActive(false); }
     void UpdateDisplay(const std::string& text) { txtDisplay->text = text; }
 
 private:
@@ -55,7 +55,7 @@ public:
     static constexpr int kMostRunners = 61;
 
     bool isFull() const { return static_cast<int>(crowd.size()) >= kMostRunners; }
-    void Initialize();
+    void initialize();
     void PrepareLevel();
     const Template& GetSkillByIndex(int index) const;
     AllyRunner& AddNewCrowd(const Template& kind);

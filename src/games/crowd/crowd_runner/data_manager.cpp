@@ -1,14 +1,14 @@
 #include "games/crowd/crowd_runner/data_manager.h"
 
 #include "engine/storage/record.h"
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 #include "shell/shell.h"
 
 namespace funfair::MCR {
 
-void DataManager::LoadData() {
+void DataManager::loadData() {
     userData_ = loadRecord<UserData>(keys::userData.key).value_or(UserData{});
 }
 
@@ -27,7 +27,7 @@ void DataManager::UpgradePriceChess(ChessType type, int amount) {
 }
 
 void DataManager::AddCoin(int value, float delayTime, const std::string& where) {
-    MyUI::Instance->AddMoney(value);
+    ShellUi::Instance->addMoney(value);
     if (UIManager* ui = UIManager::Instance.get()) ui->coinDisplay->UpdateDisplay();
     addGold(OnAddCoin, value, delayTime, where);
 }
@@ -38,9 +38,9 @@ void DataManager::AddGem(int value, float delayTime, const std::string& where) {
 
 void DataManager::addGold(const Event<int, int, float>& told, int value, float delayTime, const std::string& where) {
     // The store keeps no balance below zero, so the counters are told what it keeps, not the plain sum.
-    const int gold = GameRes::getRes(RES_type::GOLD);
-    GameRes::AddRes(RES_type::GOLD, value, where, true, 0);
-    if (told.hasListeners()) told(gold, GameRes::getRes(RES_type::GOLD), delayTime);
+    const int gold = GameResources::getResource(ResourceType::GOLD);
+    GameResources::addResource(ResourceType::GOLD, value, where, true, 0);
+    if (told.hasListeners()) told(gold, GameResources::getResource(ResourceType::GOLD), delayTime);
 }
 
 const ChessInfo& ChessContainerSO::GetInfo(int level, ChessType chessType) const {

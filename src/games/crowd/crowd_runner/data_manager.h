@@ -98,8 +98,8 @@ public:
     static inline Event<int, int, float> OnAddCoin;
     static inline Event<int, int, float> OnAddGem;
 
-    void LoadData();
-    void Initialize() { LoadData(); }
+    void loadData();
+    void initialize() { loadData(); }
     void SaveData() const;
     const UserData& userData() const { return userData_; }
 

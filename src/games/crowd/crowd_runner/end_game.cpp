@@ -2,8 +2,8 @@
 
 #include "engine/render/texture.h"
 #include "engine/ui/tweens.h"
-#include "foundation/settings/game_res.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/util/sdk_helpers.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "games/crowd/crowd_runner/chests.h"
 #include "games/crowd/crowd_runner/crowd_controller.h"
@@ -40,14 +40,14 @@ std::string skillSprite(int index) {
 
 }  // namespace
 
-void FXGetNewCharacter::ResetFx() {
+void FXGetNewCharacter::resetFx() {
     percentTxt->setActive(true);
     fx->setLocalEuler(Vec3(0));
     object().setLocalScale(Vec3(1.5f));
 }
 
 void FXGetNewCharacter::GetNewCharacter(Callback<> done) {
-    AudioManager::Instance->PlayOneShot("Win", 1, 0);
+    AudioManager::Instance->playOneShot("Win", 1, 0);
     growing.kill();
     turning.kill();
     growing = tween::scale(object(), Vec3(2), 0.5f).ease(Ease::OutBack);
@@ -58,10 +58,10 @@ void FXGetNewCharacter::GetNewCharacter(Callback<> done) {
     after(3, [done] { done(); });
 }
 
-void EndGame::Initialize(UIManager& manager) {
-    ScreenUI::Initialize(manager);
+void EndGame::initialize(UIManager& manager) {
+    ScreenUI::initialize(manager);
     if (chestRewardPanel) {
-        chestRewardPanel->Initialize();
+        chestRewardPanel->initialize();
         chestRewardPanel->object().setActive(false);
     }
     screenName = ScreenName::ENDGAME;
@@ -80,7 +80,7 @@ void EndGame::ActiveScreen() {
     tween::alpha(*canvasGroup, 1, kFadeSeconds);
     isWatchAd = false;
     if (levelText) levelText->setActive(false);
-    fxGetNewCharacter->ResetFx();
+    fxGetNewCharacter->resetFx();
     gauge = run(fillGauge());
 }
 
@@ -94,13 +94,13 @@ Routine EndGame::fillGauge() {
         newCharacter->sprite = face;
         shadowCharacter->sprite = face;
     }
-    const int step = GameMaster::Instance->curGameLevel % kSkillEvery;
+    const int step = GameHost::Instance->curGameLevel % kSkillEvery;
     const float target = static_cast<float>(step == 0 ? 0 : kSkillEvery - step) / kSkillEvery;
     const float start = target + 1.0f / kSkillEvery;
     showShare(start);
     co_await seconds(kShowSeconds);
     if (isWin) {
-        AudioManager::Instance->PlayOneShot("FillProgress", 1, 0);
+        AudioManager::Instance->playOneShot("FillProgress", 1, 0);
         // The half second's wait runs while the fill plays.
         tween::value(this, start, target, kFillSeconds, [this](float share) { showShare(share); });
         co_await seconds(kFillSeconds);
@@ -122,7 +122,7 @@ void EndGame::DisplayResult(bool win, int /*healthLeft*/, bool /*deathOnRoad*/) 
     endGameText->text = win ? "Level Success" : "Level Failed";
     if (!win) return;
     if (GameManager::gameMode == GAMEMODE::BACKWARD) {
-        GameRes::IncreaseLevel(Level_type::Backward);
+        GameResources::increaseLevel(LevelType::Backward);
         keys::currentModeGame.set(0);
     } else {
         keys::countPlayNormal.set(keys::countPlayNormal.get() + 1);
@@ -131,7 +131,7 @@ void EndGame::DisplayResult(bool win, int /*healthLeft*/, bool /*deathOnRoad*/) 
             keys::currentModeGame.set(1);
         }
     }
-    GameRes::IncreaseLevel(Level_type::Normal);
+    GameResources::increaseLevel(LevelType::Normal);
 }
 
 void EndGame::Skip() {
@@ -141,39 +141,40 @@ void EndGame::Skip() {
     uiManager->ShowScreen(ScreenName::INGAME);
     // A lost grid battle is a lost level.
     if (isWin) {
-        GameMaster::Instance->OnCompleteGame();
+        GameHost::Instance->onCompleteGame();
     } else {
-        GameMaster::Instance->OnLoseGame(false);
+        GameHost::Instance->onLoseGame(false);
     }
 }
 
 void EndGame::GetCoin() {
-    if (bonus) bonus->Active(false);
-    const int result = GameMaster::Instance->ShowAdsGift(
-        "GetCoin", GameRes::LevelCommon(), {this, [this] {
-                                                isWatchAd = true;
-                                                const int multiplied = bonus ? bonus->currentCoin : rewardCoin;
-                                                if (totalCoinTxt) SetCoinText(*totalCoinTxt, rewardCoin, multiplied, 0);
-                                                AudioManager::Instance->PlayOneShot("collect_coin", 1, 0);
-                                                rewardCoin = multiplied;
-                                                continueBtn->object().setActive(true);
-                                                skipBtn->object().setActive(false);
-                                            }});
-    if (result != 0) GameMaster::Instance->ShowNoAds();
+    if (bonus) bonus->activate(false);
+    const int result = GameHost::Instance->showAdsGift(
+        "GetCoin", GameResources::levelCommon(), {this, [this] {
+                                                      isWatchAd = true;
+                                                      const int multiplied = bonus ? bonus->currentCoin : rewardCoin;
+                                                      if (totalCoinTxt)
+                                                          setCoinText(*totalCoinTxt, rewardCoin, multiplied, 0);
+                                                      AudioManager::Instance->playOneShot("collect_coin", 1, 0);
+                                                      rewardCoin = multiplied;
+                                                      continueBtn->object().setActive(true);
+                                                      skipBtn->object().setActive(false);
+                                                  }});
+    if (result != 0) GameHost::Instance->showNoAds();
 }
 
-void EndGame::SetCoinText(ui::Label& text, int from, int to, float delay) {
+void EndGame::setCoinText(ui::Label& text, int from, int to, float delay) {
     if (tween.isRunning()) tween.complete();
     tween.kill();
     const Ref<ui::Label> shown = text;
     tween = tween::value(this, from, to, kFillSeconds, [shown](int amount) {
-                if (shown) shown->text = SdkUtil::convertMoneyToString(amount);
+                if (shown) shown->text = SdkHelpers::convertMoneyToString(amount);
             }).delay(delay);
 }
 
 bool EndGame::CheckOpenChest() {
     if (keys::KeyGift.get() <= 2 || !chestRewardPanel) return false;
-    chestRewardPanel->Active();
+    chestRewardPanel->activate();
     keys::KeyGift.set(0);
     return true;
 }
@@ -201,16 +202,16 @@ Routine EndGame::playAgain(float wait, bool report) {
     co_await seconds(wait);
     GameManager::Instance->CreateLevel();
     if (report) {
-        GameMaster::Instance->ShowAdsFull("win", GameRes::LevelCommon(), {}, 0, false);
-        GameMaster::Instance->OnCompleteGame();
+        GameHost::Instance->showAdsFull("win", GameResources::levelCommon(), {}, 0, false);
+        GameHost::Instance->onCompleteGame();
     } else if (!isWatchAd) {
-        GameMaster::Instance->ShowAdsFull("lose", GameRes::LevelCommon(), {}, 0, false);
+        GameHost::Instance->showAdsFull("lose", GameResources::levelCommon(), {}, 0, false);
     }
 }
 
 void EndGame::GetCharacter() {
-    const int result = GameMaster::Instance->ShowAdsGift("EndGame", 99, {this, &EndGame::grantCharacter});
-    if (result != 0) GameMaster::Instance->ShowNoAds();
+    const int result = GameHost::Instance->showAdsGift("EndGame", 99, {this, &EndGame::grantCharacter});
+    if (result != 0) GameHost::Instance->showNoAds();
 }
 
 void EndGame::grantCharacter() {
@@ -226,33 +227,33 @@ void EndGame::grantCharacter() {
     getItBtn->object().setActive(false);
     SetThanks(false);
     fxGetNewCharacter->GetNewCharacter({this, [this] { continueBtn->object().setActive(true); }});
-    MyUI::Instance->fxFireWork->setActive(true);
+    ShellUi::Instance->fxFireWork->setActive(true);
     Skip();
 }
 
 void GiftUI::onFirstFrame() {
-    if (PosObj->object().childCount() > 0) firstPos = PosObj->object().child(0).get<ui::Box>()->anchoredPosition();
+    if (PosObj->object().childCount() > 0) firstPosition = PosObj->object().child(0).get<ui::Box>()->anchoredPosition();
     hideKeys();
     checkKey();
 }
 
 void GiftUI::hideKeys() {
     for (Object* key : PosObj->object().childView()) {
-        key->get<ui::Box>()->setAnchoredPosition(firstPos);
+        key->get<ui::Box>()->setAnchoredPosition(firstPosition);
         key->setLocalScale(Vec3(0));
     }
 }
 
-void GiftUI::ResetFx() {
+void GiftUI::resetFx() {
     hideKeys();
     keyBanner->setAnchoredPosition({kBannerOut, kBannerY});
     checkKey();
 }
 
-void GiftUI::PlayFx1(Vec2 position) {
-    firstPos = position;
-    ResetFx();
-    const int held = std::clamp(keys::keyGift(), 0, static_cast<int>(endPos.size()) - 1);
+void GiftUI::playFx1(Vec2 position) {
+    firstPosition = position;
+    resetFx();
+    const int held = std::clamp(keys::keyGift(), 0, static_cast<int>(endPosition.size()) - 1);
     tween::anchoredX(*keyBanner, kBannerIn, kSlideSeconds)
         .onComplete({this, [this, held] {
                          int i = 0;
@@ -278,7 +279,7 @@ void GiftUI::AddKey() {
 void GiftUI::checkKey() {
     if (keys::KeyGift.get() > keys::kMostKeys) keys::KeyGift.set(keys::kMostKeys);
     const int held = keys::keyGift();
-    for (int i = 0; i < static_cast<int>(endPos.size()); ++i) endPos[i]->setActive(i < held);
+    for (int i = 0; i < static_cast<int>(endPosition.size()); ++i) endPosition[i]->setActive(i < held);
 }
 
 }  // namespace funfair::MCR

@@ -14,7 +14,7 @@ public:
     Ref<Object> fx;
     Ref<Object> percentTxt;
 
-    void ResetFx();
+    void resetFx();
     void GetNewCharacter(Callback<> done);
 
 private:
@@ -46,7 +46,7 @@ public:
     bool isWatchAd = false;
     bool isWin = false;
 
-    void Initialize(UIManager& manager) override;
+    void initialize(UIManager& manager) override;
     void ActiveScreen() override;
     void DisplayResult(bool win, int healthLeft, bool deathOnRoad);
     /// Hands the level to the shell, once.
@@ -58,7 +58,7 @@ public:
     /// The multiplier's advertisement: the gauge stops, and the reward becomes what it showed.
     void GetCoin();
     /// Counts the text up from one amount to another.
-    void SetCoinText(ui::Label& text, int from, int to, float delay);
+    void setCoinText(ui::Label& text, int from, int to, float delay);
     /// Opens the chests with three keys held; whether it did.
     bool CheckOpenChest();
     /// Pays the reward, opens the chests or builds the level again, without a report to the shell. No control calls it.
@@ -83,16 +83,16 @@ class GiftUI : public Component {
 public:
     Ref<ui::Box> keyBanner;
     /// Marker i is lit while at least i + 1 keys are held.
-    std::vector<Ref<Object>> endPos;
+    std::vector<Ref<Object>> endPosition;
     float moveTime = 0.35f;
     /// Holds the flying key images, over the banner.
     Ref<ui::Box> PosObj;
     /// Where a key that is picked up starts, in the banner's space while it is in sight.
     Vec2 posStart{-350, -330};
 
-    void addKey() { PlayFx1(posStart); }
-    void PlayFx1(Vec2 position);
-    void ResetFx();
+    void addKey() { playFx1(posStart); }
+    void playFx1(Vec2 position);
+    void resetFx();
     void checkKey();
     void AddKey();
 
@@ -100,7 +100,7 @@ private:
     void onFirstFrame() override;
     void hideKeys();
 
-    Vec2 firstPos{-350, -330};
+    Vec2 firstPosition{-350, -330};
 };
 
 }  // namespace funfair::MCR

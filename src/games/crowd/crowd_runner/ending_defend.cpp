@@ -42,7 +42,7 @@ void EndingDefend::StartDefend() {
     GameManager::SwitchGameState(GameState::ENDGAME);
     CameraController::Instance->MoveTo(cameraPosition->position(), kCameraSeconds);
     win = EnemyFactory::Instance->SpawnLast();
-    crowd().displayAmount->Deactive();
+    crowd().displayAmount->deactivate();
     timer = 0;
     battleState = 1;
     finishState = 0;
@@ -139,18 +139,18 @@ void EndingDefend::settle() {
         crowd().isLose = true;
         if (timer >= kEndSeconds && finishState == 1) {
             finishState = 2;
-            Finish(false);
+            finish(false);
         }
     } else if (battleState == 3) {
         timer += Time::delta();
         if (timer >= kEndSeconds && finishState == 1) {
-            for (const auto& defender : crowd().crowd) defender->allyShooter->Deactive();
+            for (const auto& defender : crowd().crowd) defender->allyShooter->deactivate();
             finishState = 2;
         }
         if (timer >= kLeaveSeconds && finishState == 2) {
             walkAway();
             finishState = 3;
-            Finish(true);
+            finish(true);
         }
     }
 }
@@ -173,23 +173,23 @@ void EndingDefend::OnUnitDie() {
     }
 }
 
-void EndingDefend::Finish(bool isWin) {
-    MyUI::Instance->hideHome();
+void EndingDefend::finish(bool isWin) {
+    ShellUi::Instance->hideHome();
     AudioManager& audio = *AudioManager::Instance;
-    audio.Stop();
-    const int level = GameMaster::Instance->curGameLevel;
+    audio.stop();
+    const int level = GameHost::Instance->curGameLevel;
     // The chasers leave the stand but stay in the game, so that they go with it.
     for (const auto& chaser : chasers()) {
         if (chaser) chaser->object().setParent(GameManager::Instance->root());
     }
     if (!isWin) {
-        audio.PlayOneShot("Fail", 1, 0);
-        GameMaster::Instance->OnLoseGame(false);
+        audio.playOneShot("Fail", 1, 0);
+        GameHost::Instance->onLoseGame(false);
         return;
     }
-    audio.PlayOneShot("Win", 1, 0);
+    audio.playOneShot("Win", 1, 0);
     if (level >= kFirstDirectWinLevel) {
-        GameMaster::Instance->OnCompleteGame();
+        GameHost::Instance->onCompleteGame();
         keys::LevelCache.set(Random::inclusive(keys::kFirstCachedMap, keys::kLastCachedMap));
         return;
     }

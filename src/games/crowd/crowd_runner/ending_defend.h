@@ -25,7 +25,7 @@ public:
     void StartDefend();
     /// A defender or a chaser has died.
     void OnUnitDie();
-    void Finish(bool isWin);
+    void finish(bool isWin);
 
 private:
     void onFrame() override;

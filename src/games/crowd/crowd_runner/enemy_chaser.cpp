@@ -36,7 +36,7 @@ void TriggerKill::onTriggerEnter(Collider& other) {
     if (CrowdController* crowd = CrowdController::Instance.get()) crowd->UpdateCrowd();
 }
 
-void EnemyChaser::Initialize(EnemyFactory& owner, CrowdController& crowd, bool genEnemy) {
+void EnemyChaser::initialize(EnemyFactory& owner, CrowdController& crowd, bool genEnemy) {
     factory = owner;
     crowdController = crowd;
     triggerKill->chaser = this;
@@ -168,7 +168,7 @@ void EnemyChaser::TakeDamage(DamageInfo damageInfo) {
     }
     isActive = false;
     audio->PlayFxZombieDie(3, 0.5f);
-    audio->PlayOneShot("impact", 0.5f, 0);
+    audio->playOneShot("impact", 0.5f, 0);
     animator->crossFade(fmt::format("Dead{}", Random::inclusive(1, 3)), 0.1f);
     dieAndReturn(kDeadSeconds);
 }
@@ -192,7 +192,7 @@ void EnemyChaser::Die() {
 void EnemyChaser::dieAndReturn(float delay) {
     if (delay > 0) Skin->tint = matDeath;
     if (factory) {
-        factory->OnEnemyDie(*this);
+        factory->onEnemyDie(*this);
         factory->Despawn(*this, delay);
     }
     if (endingDefend) endingDefend->OnUnitDie();

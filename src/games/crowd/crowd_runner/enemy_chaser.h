@@ -56,7 +56,7 @@ public:
     bool invincible = false;
     Ref<EndingDefend> endingDefend;
 
-    void Initialize(EnemyFactory& factory, CrowdController& crowd, bool genEnemy);
+    void initialize(EnemyFactory& factory, CrowdController& crowd, bool genEnemy);
     void TakeDamage(DamageInfo damageInfo);
     void DeadTrap();
     void Die();

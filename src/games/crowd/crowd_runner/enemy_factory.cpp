@@ -90,7 +90,7 @@ void EnemyFactory::spawnOne(const PoolKind& kind, float behindAfterTurn) {
     }
     Object& copy = pools->take(kind, {}, {.position = at, .rotation = maths::euler(0, yaw, 0)});
     EnemyChaser& chaser = *copy.get<EnemyChaser>();
-    chaser.Initialize(*this, *crowdController, straight);
+    chaser.initialize(*this, *crowdController, straight);
     chasers.emplace_back(chaser);
 }
 
@@ -104,7 +104,7 @@ bool EnemyFactory::SpawnLast() {
     return count > 0;
 }
 
-void EnemyFactory::OnEnemyDie(EnemyChaser& chaser) {
+void EnemyFactory::onEnemyDie(EnemyChaser& chaser) {
     std::erase(chasers, Ref(chaser));
 }
 

@@ -41,7 +41,7 @@ public:
 
     void PrepareLevel(const std::vector<Ref<TriggerChangeDirection>>& triggers, const std::vector<Wave>& waves,
                       int count);
-    void OnEnemyDie(EnemyChaser& chaser);
+    void onEnemyDie(EnemyChaser& chaser);
     /// The chasers of the last fight. True if there are any.
     bool SpawnLast();
     /// Back to the pool, at once or later.

@@ -22,8 +22,8 @@ constexpr Colour kEnemyNumber(1.0f, 0.3f, 0.3f, 1);
 
 }  // namespace
 
-void Movement::Initialize(Core& owner) {
-    CoreComponent::Initialize(owner);
+void Movement::initialize(Core& owner) {
+    CoreComponent::initialize(owner);
     Object& body = owner.controller().object();
     agent = body.get<NavAgent>();
     if (agent) agent->setEnabled(false);
@@ -47,19 +47,19 @@ void Movement::DisableMovement() {
     if (characterController) characterController->setEnabled(false);
 }
 
-void Core::Initialize(Controller& owner) {
+void Core::initialize(Controller& owner) {
     controller_ = owner;
     movement_ = object().getInChildren<Movement>();
-    if (movement_) movement_->Initialize(*this);
-    pause = false;
+    if (movement_) movement_->initialize(*this);
+    isPaused = false;
 }
 
-void Core::Active() {
-    pause = false;
+void Core::activate() {
+    isPaused = false;
     object().setActive(true);
 }
 
-void Core::Deactive() {
+void Core::deactivate() {
     object().setActive(false);
     if (movement_) movement_->DisableMovement();
 }
@@ -108,14 +108,14 @@ void Controller::Die(bool deactiveCharacter) {
     if (deactiveCharacter) animatorHandle->DeactiveCharacter();
 }
 
-void Controller::Pause() {
+void Controller::pause() {
     animatorHandle->PauseAnimator();
-    core->Pause();
+    core->pause();
 }
 
-void Controller::Resume() {
+void Controller::resume() {
     animatorHandle->ResumeAnimator();
-    core->Resume();
+    core->resume();
 }
 
 void SpriteBar::onFirstFrame() {
@@ -133,15 +133,15 @@ void SpriteBar::UpdateBar(float normalizeAmount) {
     fillbar->setLocalScale({std::max(normalizeAmount, 0.0f), scale.y, scale.z});
 }
 
-void AICharacter::Initialize() {
+void AICharacter::initialize() {
     if (!std::exchange(hasInit, true)) {
-        animatorHandle->Initialize(*this);
-        core->Initialize(*this);
+        animatorHandle->initialize(*this);
+        core->initialize(*this);
     }
     animatorHandle->object().setActive(true);
-    core->Active();
+    core->activate();
     isActive = false;
-    if (spriteBar) spriteBar->Deactive();
+    if (spriteBar) spriteBar->deactivate();
 }
 
 void AICharacter::makeStates() {
@@ -158,7 +158,7 @@ void AICharacter::PrepareBattle(BattleController& battle) {
     isActive = false;
 }
 
-void AICharacter::Active() {
+void AICharacter::activate() {
     isActive = true;
     if (spriteBar) spriteBar->UpdateBar(1);
     if (chaseState) SwitchState(*chaseState);
@@ -225,12 +225,12 @@ void AICharacter::OnTakeDamage(DamageInfo info) {
         const bool ally = static_cast<bool>(object().get<AllyCharacter>());
         numbers->Add(std::to_string(static_cast<int>(info.damage)), ally ? kAllyNumber : kEnemyNumber, above);
     }
-    AudioManager::Instance->PlayOneShot(info.impactSound, 1, 0);
+    AudioManager::Instance->playOneShot(info.impactSound, 1, 0);
     stats.ModifyHealth(info.damage);
     if (spriteBar) spriteBar->UpdateBar(stats.GetNormalizeHealth());
     if (stats.currentHealth > 0) return;
     CameraController::Instance->ShakeCamera(durShake, StreShake, 10, 90, true);
-    if (spriteBar) spriteBar->Deactive();
+    if (spriteBar) spriteBar->deactivate();
     Die(true);
 }
 
@@ -243,7 +243,7 @@ void AICharacter::Die(bool deactiveCharacter) {
     Controller::Die(deactiveCharacter);
     if (!doNotPool) object().destroy(kDeathSeconds);
     endActions();
-    core->Deactive();
+    core->deactivate();
     if (deadFx) {
         Object& burst = gamePools().take(*deadFx, {}, {.position = object().position()});
         burst.setLocalScale(object().localScale());
@@ -254,7 +254,7 @@ void AICharacter::Die(bool deactiveCharacter) {
 
 void AICharacter::Celebration() {
     endActions();
-    core->Deactive();
+    core->deactivate();
 }
 
 }  // namespace funfair::MCR

@@ -24,7 +24,7 @@ class CoreComponent : public Component {
 public:
     Ref<Core> core;
 
-    virtual void Initialize(Core& owner) { core = owner; }
+    virtual void initialize(Core& owner) { core = owner; }
 };
 
 /// Moves the fighter: by its navigation agent towards a point, or by its character controller.
@@ -34,7 +34,7 @@ public:
     Ref<NavAgent> agent;
     Ref<CharacterController> characterController;
 
-    void Initialize(Core& owner) override;
+    void initialize(Core& owner) override;
     /// Switches the agent on and walks it there.
     void SetTarget(Vec3 point);
     void StopAgent();
@@ -45,15 +45,15 @@ public:
 /// running.
 class Core : public Component {
 public:
-    bool pause = false;
+    bool isPaused = false;
 
-    void Initialize(Controller& owner);
+    void initialize(Controller& owner);
     Controller& controller() const { return *controller_; }
     Movement* movement() const { return movement_.get(); }
-    void Active();
-    void Deactive();
-    void Pause() { pause = true; }
-    void Resume() { pause = false; }
+    void activate();
+    void deactivate();
+    void pause() { isPaused = true; }
+    void resume() { isPaused = false; }
 
 private:
     Ref<Controller> controller_;
@@ -68,7 +68,7 @@ public:
     Ref<Animator> stick;
     bool isWuKong = false;
 
-    virtual void Initialize(Controller& owner) { controller = owner; }
+    virtual void initialize(Controller& owner) { controller = owner; }
     /// Back to the first pose and the first parameters, shown.
     virtual void ResetAnimator();
     virtual void UpdateLogic() {}
@@ -111,12 +111,12 @@ public:
     bool isActive = false;
     int lifeCount = 1;
 
-    virtual void Initialize() = 0;
-    virtual void Active() = 0;
+    virtual void initialize() = 0;
+    virtual void activate() = 0;
     virtual void OnTakeDamage(DamageInfo info) = 0;
     virtual void Die(bool deactiveCharacter);
-    virtual void Pause();
-    virtual void Resume();
+    virtual void pause();
+    virtual void resume();
 };
 
 /// One state of a fighter's two-state mind.
@@ -158,7 +158,7 @@ public:
 
     /// Shows it; the fill is not clamped above 1.
     void UpdateBar(float normalizeAmount);
-    void Deactive() { object().setActive(false); }
+    void deactivate() { object().setActive(false); }
 
 private:
     void onFirstFrame() override;
@@ -187,8 +187,8 @@ public:
     /// Its object stays after its death.
     bool doNotPool = false;
 
-    void Initialize() override;
-    void Active() override;
+    void initialize() override;
+    void activate() override;
     void OnTakeDamage(DamageInfo info) override;
     void Die(bool deactiveCharacter) override;
     virtual void PrepareBattle(BattleController& battle);
@@ -224,7 +224,7 @@ public:
     /// Glows shown while fighters can pair up (0) and when one arrives (2).
     std::vector<Ref<ParticleSystem>> mergeEffects;
 
-    void Initialize() override;
+    void initialize() override;
     std::vector<Ref<AICharacter>> GetTargets() override;
     void UpdateLogic() override {}
     void UpdatePhysic() override {}
@@ -238,7 +238,7 @@ public:
 /// A fighter of the other side.
 class EnemyCharacter : public AICharacter {
 public:
-    void Initialize() override;
+    void initialize() override;
     std::vector<Ref<AICharacter>> GetTargets() override;
     void UpdateLogic() override {}
     void UpdatePhysic() override {}

@@ -12,15 +12,15 @@ constexpr float kCardFlightExtra = 0.2f;
 
 }  // namespace
 
-void FXConnection::CallSound() {
-    if (AudioManager::Instance) AudioManager::Instance->PlayOneShot("coin_add", 1, 0);
+void FxConnection::callSound() {
+    if (AudioManager::Instance) AudioManager::Instance->playOneShot("coin_add", 1, 0);
 }
 
-void FxConnectionGem::CallSound() {
-    if (funfair::AudioManager::Instance) funfair::AudioManager::Instance->PlayOneShot("coin_add", 1);
+void FxConnectionGem::callSound() {
+    if (funfair::AudioManager::Instance) funfair::AudioManager::Instance->playOneShot("coin_add", 1);
 }
 
-void FxConectionShop::PlayFx3(Vec3 pos, const std::string& txtIcon, std::function<void()> /*cb*/) {
+void FxConectionShop::playFx3(Vec3 pos, const std::string& txtIcon, std::function<void()> /*cb*/) {
     if (IconHero) IconHero->sprite = sprites::find("crowd_runner/CardAtlas/" + txtIcon);
     Object& group = object().addChild("Flight");
     after(kCardLife, [flight = Ref<Object>(&group)] {
@@ -29,20 +29,20 @@ void FxConectionShop::PlayFx3(Vec3 pos, const std::string& txtIcon, std::functio
     Object& flying = instantiate(card, group, {.position = pos});
     flying.setLocalScale(1);
     const float seconds = moveTime + kCardFlightExtra;
-    tween::move(flying, endPos->position(), seconds).ease(Ease::InOutCubic);
+    tween::move(flying, endPosition->position(), seconds).ease(Ease::InOutCubic);
     tween::scale(flying, 0, seconds).ease(Ease::InOutCubic);
 }
 
 void flyCoins(Vec3 from) {
-    if (FXConnection::Instance) FXConnection::Instance->PlayFx3(from);
+    if (FxConnection::Instance) FxConnection::Instance->playFx3(from);
 }
 
 void flyGems(Vec3 from) {
-    if (FxConnectionGem::Instance) FxConnectionGem::Instance->PlayFx3(from);
+    if (FxConnectionGem::Instance) FxConnectionGem::Instance->playFx3(from);
 }
 
 void flyCard(Vec3 from, const std::string& card) {
-    if (FxConectionShop::Instance) FxConectionShop::Instance->PlayFx3(from, card);
+    if (FxConectionShop::Instance) FxConectionShop::Instance->playFx3(from, card);
 }
 
 }  // namespace funfair::MCR

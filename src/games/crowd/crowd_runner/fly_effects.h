@@ -10,22 +10,22 @@
 namespace funfair::MCR {
 
 /// Coins that burst out of a point of the screen and fly into the coin counter.
-class FXConnection : public funfair::FXConnection {
+class FxConnection : public funfair::FxConnection {
 public:
-    static inline SoleInstance<FXConnection> Instance;
+    static inline SoleInstance<FxConnection> Instance;
 
-    void CallSound() override;
+    void callSound() override;
 
 private:
     void onCreate() override { Instance.set(*this); }
 };
 
 /// The same for gems, into the gem counter.
-class FxConnectionGem : public funfair::FXConnection {
+class FxConnectionGem : public funfair::FxConnection {
 public:
     static inline SoleInstance<FxConnectionGem> Instance;
 
-    void CallSound() override;
+    void callSound() override;
 
 private:
     void onCreate() override { Instance.set(*this); }
@@ -36,7 +36,7 @@ class FxConectionShop : public Component {
 public:
     static inline SoleInstance<FxConectionShop> Instance;
 
-    Ref<Object> endPos;
+    Ref<Object> endPosition;
     /// The picture on the flying card.
     Ref<ui::Image> IconHero;
     float moveTime = 0.5f;
@@ -44,7 +44,7 @@ public:
     Template card;
 
     /// `txtIcon` names the card's picture. The callback is not called.
-    void PlayFx3(Vec3 pos, const std::string& txtIcon, std::function<void()> cb = {});
+    void playFx3(Vec3 pos, const std::string& txtIcon, std::function<void()> cb = {});
 
 private:
     void onCreate() override { Instance.set(*this); }

@@ -1,11 +1,11 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 
 #include "ads/ads_helper.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
-#include "foundation/settings/game_res.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/startup/launcher.h"
 #include "games/crowd/crowd_runner/ally_runner.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "games/crowd/crowd_runner/battle/battle_controller.h"
@@ -30,11 +30,11 @@ constexpr float kTiltSeconds = 0.15f;
 
 void GameManager::onFirstFrame() {
     SwitchGameState(GameState::MENU);
-    dataManager->LoadData();
-    uiManager->Initialize();
-    crowdController->Initialize();
+    dataManager->loadData();
+    uiManager->initialize();
+    crowdController->initialize();
     BackToMainGame();
-    if (GameRes::GetLevel(Level_type::Normal) % kSupplyEvery == 0) keys::countShowSupply.set(kSupplyShows);
+    if (GameResources::getLevel(LevelType::Normal) % kSupplyEvery == 0) keys::countShowSupply.set(kSupplyShows);
 }
 
 void GameManager::BackToMainGame() {
@@ -51,9 +51,9 @@ int GameManager::mapOf(int level) {
 }
 
 void GameManager::CreateLevel() {
-    MyUI::Instance->homeBtn->object().setActive(true);
+    ShellUi::Instance->homeBtn->object().setActive(true);
     SetGameMode(normalRoads ? GAMEMODE::NORMAL : GAMEMODE::BACKWARD);
-    const int level = mapOf(GameMaster::Instance->curGameLevel);
+    const int level = mapOf(GameHost::Instance->curGameLevel);
 
     uiManager->ShowScreen(ScreenName::MENU);
     uiManager->coinDisplay->UpdateDisplay();
@@ -63,20 +63,20 @@ void GameManager::CreateLevel() {
     levelController->LoadMap(level);
     // A normal road's battle is built with the road, and set up for it once the saves are read.
     if (gameMode == GAMEMODE::NORMAL && levelController->currentBattleController) {
-        levelController->currentBattleController->Initialize();
+        levelController->currentBattleController->initialize();
     }
     crowdController->PrepareLevel();
     CameraController::Instance->ResetCamera();
-    AudioManager::Instance->Play("BG", true);
+    AudioManager::Instance->play("BG", true);
 }
 
 void GameManager::StartLevel() {
-    if (SDKManager::Instance && !SDKManager::Instance->checkConnection("", "")) return;
-    FIRhelper::logEvent(fmt::format("level_{:03}_play", GameRes::GetLevel(Level_type::Normal)));
+    if (Launcher::Instance && !Launcher::Instance->checkConnection("", "")) return;
+    FirebaseHelper::logEvent(fmt::format("level_{:03}_play", GameResources::getLevel(LevelType::Normal)));
     uiManager->ShowScreen(ScreenName::INGAME);
     SwitchGameState(GameState::INGAME);
     SwitchBattleState(BattleState::NONE);
-    CameraController::Instance->Rotate({45, 0, 0}, kTiltSeconds);
+    CameraController::Instance->Rotate(CameraController::Instance->runTilt(), kTiltSeconds);
     crowdController->ActiveDefaultCharacterWeapons();
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 
 /// Every setting that the crowd runner keeps, declared once. What indexes a table or counts something is read through
 /// the clamped getters, since a stored value may be anything.
@@ -23,7 +23,7 @@ inline constexpr StoredInt checkKeyAte{"checkKeyAte", 0};
 inline constexpr StoredInt countTheme{"count_theme", 3};
 inline constexpr StoredInt currentModeGame{"current_game_mode", 0};
 inline constexpr StoredInt countPlayNormal{"countPlayNormal", 0};
-inline constexpr StoredInt MusicSetting{"key_config_music", 1};
+inline constexpr StoredInt musicSetting{"key_config_music", 1};
 inline constexpr StoredInt VibrationSetting{"key_config_vibrate", 1};
 inline constexpr StoredInt countShowSupply{"count_show_supply", 0};
 inline constexpr StoredInt IsMoveFollowATouch{"IsMoveFollowATouch", 0};
@@ -64,7 +64,7 @@ inline constexpr std::array kStoredKeys{userData.key,
                                         countTheme.key,
                                         currentModeGame.key,
                                         countPlayNormal.key,
-                                        MusicSetting.key,
+                                        musicSetting.key,
                                         VibrationSetting.key,
                                         countShowSupply.key,
                                         IsMoveFollowATouch.key,

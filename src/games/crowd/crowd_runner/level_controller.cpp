@@ -21,7 +21,7 @@ constexpr const char* kEndingDefend = "crowd_runner/EndingDefend";
 }  // namespace
 
 void LevelController::LoadMap(int level) {
-    AdCanvasHelper::FreeAll();
+    AdCanvasHelper::freeAll();
     advanceTheme();
     currentLevel.clear();
     if (GameManager::gameMode == GAMEMODE::NORMAL) {
@@ -114,16 +114,16 @@ void LevelController::GenerateLevel() {
 }
 
 void LevelController::placeBillboards(const ItemMapModel& module) {
-    if (camera) AdCanvasHelper::OnChangeCamera(camera);
+    if (camera) AdCanvasHelper::onChangeCamera(camera);
     for (const auto& anchor : module.adsMixGroup) {
         if (!anchor) continue;
-        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "LevelController", anchor->position(), false,
+        const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "LevelController", anchor->position(), false,
                                                  Vec3(0), camera ? Ref<Object>(camera->object()) : Ref<Object>{}, 1);
         if (!board) continue;
         board->object().setLocalScale(Vec3(1));
         board->object().setRotation(anchor->rotation());
     }
-    AdCanvasHelper::InitClick(true, kBillboardReach, "");
+    AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 
 void LevelController::LoadSplinePath() {

@@ -4,7 +4,7 @@
 
 #include "ads/ads_helper.h"
 #include "engine/tween/motion.h"
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "games/crowd/crowd_runner/fly_effects.h"
 #include "games/crowd/crowd_runner/keys.h"
@@ -52,9 +52,9 @@ void Piece::UpdateDisplay(const WheelPiece& piece) {
     }
 }
 
-void LuckySpin::Initialize() {
+void LuckySpin::initialize() {
     initialized_ = true;
-    spinWithAD->onClick.add(this, &LuckySpin::SpinWithAD);
+    spinWithAD->onClick.add(this, &LuckySpin::onSpinWithAd);
     spinFree->onClick.add(this, &LuckySpin::FreeSpin);
     close->onClick.add(this, &LuckySpin::Close);
     spinWithAD->object().setActive(false);
@@ -77,17 +77,17 @@ void LuckySpin::Initialize() {
     UpdateRewardWheel();
 }
 
-void LuckySpin::Active() {
-    if (!initialized_) Initialize();
+void LuckySpin::activate() {
+    if (!initialized_) initialize();
     object().setActive(true);
 }
 
-void LuckySpin::Deactive() {
+void LuckySpin::deactivate() {
     object().setActive(false);
 }
 
 void LuckySpin::Close() {
-    if (!isSpinning) Deactive();
+    if (!isSpinning) deactivate();
 }
 
 void LuckySpin::onEnable() {
@@ -101,7 +101,7 @@ void LuckySpin::UpdateRewardWheel() {
         melee = prizeGrade(army->highestMeleeLevel);
         ranger = prizeGrade(army->highestRangerLevel);
     }
-    const std::int64_t level = GameRes::GetLevel(Level_type::Normal);
+    const std::int64_t level = GameResources::getLevel(LevelType::Normal);
     int coins = 0;
     int others = 0;
     for (WheelPiece& piece : wheelPieces) {
@@ -141,7 +141,7 @@ void LuckySpin::tick() {
     const float angle = wheelCircle->localEuler().z;
     if (std::abs(maths::deltaAngle(lastMark_, angle)) < halfPieceAngle) return;
     lastMark_ = angle;
-    if (++marks_ % 2 == 0) AudioManager::Instance->PlayOneShot("TickSpin", 1, 0);
+    if (++marks_ % 2 == 0) AudioManager::Instance->playOneShot("TickSpin", 1, 0);
 }
 
 void LuckySpin::FreeSpin() {
@@ -150,10 +150,10 @@ void LuckySpin::FreeSpin() {
     Spin();
 }
 
-void LuckySpin::SpinWithAD() {
+void LuckySpin::onSpinWithAd() {
     if (isSpinning || !AdsHelper::Instance) return;
-    AdsHelper::Instance->showGift("Booster", 99, {this, [this](AD_State state) {
-                                                      if (state == AD_State::AD_REWARD_OK) Spin();
+    AdsHelper::Instance->showGift("Booster", 99, {this, [this](AdState state) {
+                                                      if (state == AdState::AD_REWARD_OK) Spin();
                                                   }});
 }
 
@@ -181,7 +181,7 @@ void LuckySpin::Spin() {
 
 void LuckySpin::CompleteSpin(int index) {
     isSpinning = false;
-    AudioManager::Instance->PlayOneShot("collect_item_14", 1, 0);
+    AudioManager::Instance->playOneShot("collect_item_14", 1, 0);
     const WheelPiece& piece = wheelPieces[index];
     if (piece.rewardType != 0) {
         DataManager::AddReinforcement(piece.chessType, piece.level, piece.amount);

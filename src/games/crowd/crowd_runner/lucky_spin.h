@@ -55,13 +55,13 @@ public:
     Ref<Object> PosCard, posStart;
 
     /// Builds the wheel. It runs once, before the wheel first shows.
-    void Initialize();
-    void Active();
-    void Deactive();
+    void initialize();
+    void activate();
+    void deactivate();
     /// Refused during a turn.
     void Close();
     void FreeSpin();
-    void SpinWithAD();
+    void onSpinWithAd();
     void Spin();
     void CompleteSpin(int piece);
     void UpdateRewardWheel();

@@ -1,8 +1,8 @@
 #include "games/crowd/crowd_runner/main_menu.h"
 
 #include "engine/input/input.h"
-#include "foundation/settings/game_res.h"
-#include "foundation/startup/sdk_manager.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/startup/launcher.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
@@ -22,7 +22,7 @@ void SettingCtrl::onFirstFrame() {
 }
 
 void SettingCtrl::onEnable() {
-    isTurnMusicOn = keys::MusicSetting.get() == 1;
+    isTurnMusicOn = keys::musicSetting.get() == 1;
     isTurnVibrationOn = keys::VibrationSetting.get() == 1;
     show();
 }
@@ -34,32 +34,32 @@ void SettingCtrl::show() {
 
 void SettingCtrl::SettingMusic() {
     isTurnMusicOn = !isTurnMusicOn;
-    keys::MusicSetting.set(isTurnMusicOn ? 1 : 0);
+    keys::musicSetting.set(isTurnMusicOn ? 1 : 0);
     AudioManager& audio = *AudioManager::Instance;
-    audio.PlayOneShot("button_click", 1, 0);
+    audio.playOneShot("button_click", 1, 0);
     show();
-    isTurnMusicOn ? audio.Play("BG1", true) : audio.Stop();
+    isTurnMusicOn ? audio.play("BG1", true) : audio.stop();
 }
 
 void SettingCtrl::SettingVibration() {
-    AudioManager::Instance->PlayOneShot("button_click", 1, 0);
+    AudioManager::Instance->playOneShot("button_click", 1, 0);
     isTurnVibrationOn = !isTurnVibrationOn;
     keys::VibrationSetting.set(isTurnVibrationOn ? 1 : 0);
     show();
 }
 
 void SettingCtrl::CloseOnClick() {
-    AudioManager::Instance->PlayOneShot("button_click", 1, 0);
+    AudioManager::Instance->playOneShot("button_click", 1, 0);
     object().parent()->setActive(false);
 }
 
 void SettingCtrl::Ratting() {
     object().parent()->setActive(false);
-    if (SDKManager::Instance) SDKManager::Instance->showRate();
+    if (Launcher::Instance) Launcher::Instance->showRate();
 }
 
-void MainMenu::Initialize(UIManager& manager) {
-    ScreenUI::Initialize(manager);
+void MainMenu::initialize(UIManager& manager) {
+    ScreenUI::initialize(manager);
     screenName = ScreenName::MENU;
     startButton->pressed.add(this, [this](const ui::Pointer&) { OnClickPlay(); });
     settingButton->onClick.add(this, &MainMenu::SettingOnClick);
@@ -81,7 +81,7 @@ void MainMenu::ActiveScreen() {
 }
 
 void MainMenu::NextOption() {
-    if (GameRes::GetLevel(Level_type::Backward) <= 1) return;
+    if (GameResources::getLevel(LevelType::Backward) <= 1) return;
     gameOption->object().setActive(true);
     // The options take the place of the first level's lesson in steering.
     tutorialDrag->setActive(false);
@@ -101,7 +101,7 @@ void MainMenu::onFrame() {
 void MainMenu::OnClickPlay() {
     if (GameManager::gameState != GameState::MENU) return;
     GameManager::Instance->StartLevel();
-    MyUI::Instance->ingameUI->closeTxt();
+    ShellUi::Instance->ingameUI->closeText();
 }
 
 void MainMenu::PlayMiniGame() {
@@ -109,7 +109,7 @@ void MainMenu::PlayMiniGame() {
 }
 
 void MainMenu::SettingOnClick() {
-    AudioManager::Instance->PlayOneShot("button_click", 1, 0);
+    AudioManager::Instance->playOneShot("button_click", 1, 0);
     settingPanel->setActive(true);
 }
 
@@ -118,7 +118,7 @@ void MainMenu::SettingOnClick() {
 namespace funfair::MCR {
 
 void MainMenu::OpenSpin() {
-    luckySpin->Active();
+    luckySpin->activate();
 }
 
 void MainMenu::OnShop() {
@@ -127,7 +127,7 @@ void MainMenu::OnShop() {
 
 void MainMenu::RemoveAds() {
     if (!InappHelper::Instance) return;
-    InappHelper::Instance->BuyPackage("removeads", "main_screen", {this, [this](const PurchaseCallback& result) {
+    InappHelper::Instance->buyPackage("removeads", "main_screen", {this, [this](const PurchaseCallback& result) {
                                                                        if (result.status != PurchaseCallback::kBought)
                                                                            return;
                                                                        removeAdsBtn->object().setActive(false);
@@ -135,7 +135,7 @@ void MainMenu::RemoveAds() {
 }
 
 void MainMenu::Restore() {
-    if (InappHelper::Instance) InappHelper::Instance->RestorePurchases();
+    if (InappHelper::Instance) InappHelper::Instance->restorePurchases();
 }
 
 }  // namespace funfair::MCR

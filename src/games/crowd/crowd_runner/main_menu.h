@@ -53,7 +53,7 @@ public:
     Ref<ui::Label> title;
     std::array<std::string, 2> titles;
 
-    void Initialize(UIManager& manager) override;
+    void initialize(UIManager& manager) override;
     void ActiveScreen() override;
     /// From the second level of the run on, shows the run options, a page further.
     void NextOption();

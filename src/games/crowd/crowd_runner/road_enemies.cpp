@@ -69,7 +69,7 @@ void Zombie::TriggerEnter(Collider& other) {
     active = true;
     animator->setFloat("MoveAmount", 1);
     member->GoAhead(object());
-    AudioManager::Instance->PlayOneShot(Random::chance(0.5f) ? "EnemyDetect1" : "EnemyDetect2", 1, 0);
+    AudioManager::Instance->playOneShot(Random::chance(0.5f) ? "EnemyDetect1" : "EnemyDetect2", 1, 0);
 }
 
 void Zombie::UpdateLogic() {
@@ -94,7 +94,7 @@ void Zombie::UpdateLogic() {
 }
 
 void Zombie::Die() {
-    AudioManager::Instance->PlayOneShot("explosion", 1, 0);
+    AudioManager::Instance->playOneShot("explosion", 1, 0);
     burst();
 }
 
@@ -137,7 +137,7 @@ void Creeper::UpdateLogic() {
 }
 
 void Creeper::Die() {
-    if (::funfair::AudioManager::Instance) ::funfair::AudioManager::Instance->PlayOneShot("explosion", 1);
+    if (::funfair::AudioManager::Instance) ::funfair::AudioManager::Instance->playOneShot("explosion", 1);
     burst();
 }
 

@@ -26,8 +26,8 @@ void GateItem::onFirstFrame() {
 
 void GateItem::onTriggerEnter(Collider& other) {
     if (disableGate || !other.object().getInParents<AllyRunner>()) return;
-    Deactive();
-    if (otherGate) otherGate->Deactive();
+    deactivate();
+    if (otherGate) otherGate->deactivate();
     Spawn(*CrowdController::Instance);
 }
 
@@ -35,12 +35,12 @@ void GateItem::Spawn(CrowdController& crowd) {
     const int count = static_cast<int>(crowd.crowd.size());
     AudioManager& audio = *AudioManager::Instance;
     if (typeGate == MathType::Sub) {
-        audio.PlayOneShot("death", 1, 0);
+        audio.playOneShot("death", 1, 0);
         for (int i = std::min(count, amount) - 1; i >= 0; --i) {
             if (crowd.crowd[i]) crowd.crowd[i]->Die(0);
         }
     } else {
-        audio.PlayOneShot("Addmany", 1, 0);
+        audio.playOneShot("Addmany", 1, 0);
         const int wanted = typeGate == MathType::Add ? amount : count * (amount - 1);
         const int added = std::clamp(wanted, 0, std::max(CrowdController::kMostRunners - count, 0));
         for (int i = 0; i < added; ++i) crowd.AddMember(Random::pick(allyObj), object().rotation());
@@ -60,8 +60,8 @@ void AllySpawner::onFirstFrame() {
     const int index = isRandom ? Random::inclusive(0, 1) : isMelee ? 0 : 1;
     Object& made = instantiate(aiCharacters[std::min<std::size_t>(index, aiCharacters.size() - 1)], object());
     AllyRunner& runner = *made.get<AllyRunner>();
-    runner.fighter->Initialize();
-    runner.Initialize();
+    runner.fighter->initialize();
+    runner.initialize();
     made.setLocalPosition(Vec3(0));
     made.setLocalRotation(Quat(1, 0, 0, 0));
 }
@@ -73,7 +73,7 @@ void ItemGift::onFirstFrame() {
 void ItemGift::onTriggerEnter(Collider& other) {
     if (isTrigged || !other.object().getInParents<AllyRunner>()) return;
     isTrigged = true;
-    AudioManager::Instance->PlayOneShot("chess_level_up", 1, 0);
+    AudioManager::Instance->playOneShot("chess_level_up", 1, 0);
     UIManager::Instance->giftUI->addKey();
     keys::checkKeyAte.set(1);
     object().setActive(false);

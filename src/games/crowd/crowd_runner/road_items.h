@@ -25,7 +25,7 @@ public:
     Ref<GateItem> otherGate;
     bool disableGate = false;
 
-    void Deactive() { disableGate = true; }
+    void deactivate() { disableGate = true; }
     void Spawn(CrowdController& crowd);
 
 private:

@@ -72,7 +72,7 @@ void Obstacle_RollingBall::onTriggerEnter(Collider& /*other*/) {
 void TriggerSideOn::onTriggerEnter(Collider& other) {
     if (isTrigged || !other.object().getInParents<AllyRunner>()) return;
     isTrigged = true;
-    if (::funfair::AudioManager::Instance) ::funfair::AudioManager::Instance->PlayOneShot("jump", kRampVolume);
+    if (::funfair::AudioManager::Instance) ::funfair::AudioManager::Instance->playOneShot("jump", kRampVolume);
     CrowdController::Instance->CrowdSwitchLane(!isEndJump);
     if (isEndJump && ObjSideOn) ObjSideOn->setActive(false);
 }

@@ -2,15 +2,15 @@
 
 #include "ads/ads_helper.h"
 #include "engine/tween/motion.h"
-#include "foundation/settings/game_res.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/util/sdk_helpers.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "games/crowd/crowd_runner/crowd_controller.h"
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/main_menu.h"
 #include "games/crowd/crowd_runner/shop.h"
-#include "shell/data/prefs_utils.h"
+#include "shell/data/shell_settings.h"
 #include "shell/util/local_time.h"
 
 namespace funfair::MCR {
@@ -24,7 +24,7 @@ constexpr float kPaySeconds = 1;
 constexpr float kPopSeconds = 1;
 
 int money() {
-    return PrefsUtils::Money.get();
+    return ShellSettings::Money.get();
 }
 
 /// A price is written on a plate, its parent, which shows and hides with it.
@@ -40,13 +40,13 @@ std::string skillSprite(int index) {
 
 void OptionSelect::setPriceType(PriceType type) {
     priceType_ = type;
-    showPrice(priceTxt, type == PriceType::Currency);
+    showPrice(priceText, type == PriceType::Currency);
     if (adsImg) adsImg->setActive(type == PriceType::Ads);
 }
 
 void OptionSelect::setPricevalue(int value) {
     pricevalue_ = value;
-    if (priceTxt) priceTxt->text = std::to_string(value);
+    if (priceText) priceText->text = std::to_string(value);
 }
 
 void OptionSelect::onFirstFrame() {
@@ -63,20 +63,20 @@ void OptionSelect::UpdateOptionData() {
                 indexSkill = keys::mainPowerIndex();
                 icon->sprite = sprites::find(skillSprite(indexSkill));
             }
-            levelTxt->text = fmt::format("Lv. {}", level);
+            levelText->text = fmt::format("Lv. {}", level);
             const int price = level * (power ? pricePerLevelmainPower : pricePerLevelIncom);
             setPricevalue(price);
             setPriceType(isRewardOption || price < money() ? PriceType::Currency : PriceType::Ads);
             break;
         }
         case OptionType::Skill: {
-            levelTxt->object().setActive(false);
-            showPrice(priceTxt, false);
+            levelText->object().setActive(false);
+            showPrice(priceText, false);
             indexSkill = GetSkillIndex();
             icon->sprite = percent->sprite = sprites::find(skillSprite(indexSkill));
             percent->object().setActive(isRewardOption);
             // Of a level that may be stored as anything.
-            const std::int64_t level = GameRes::GetLevel(Level_type::Normal);
+            const std::int64_t level = GameResources::getLevel(LevelType::Normal);
             int a = static_cast<int>(((level - 1) % kRewardEvery + kRewardEvery) % kRewardEvery);
             if (isBought) {
                 isBought = a == 0;
@@ -114,8 +114,8 @@ void OptionSelect::OnSelectOption() {
     }
     if (priceType_ == PriceType::Ads) {
         if (!AdsHelper::Instance) return;
-        AdsHelper::Instance->showGift("Option", 99, {this, [this](AD_State state) {
-                                                         if (state != AD_State::AD_REWARD_OK) return;
+        AdsHelper::Instance->showGift("Option", 99, {this, [this](AdState state) {
+                                                         if (state != AdState::AD_REWARD_OK) return;
                                                          isBought = true;
                                                          OnExcuteSelect();
                                                      }});
@@ -131,7 +131,7 @@ void OptionSelect::OnExcuteSelect() {
     CrowdController& crowd = *CrowdController::Instance;
     switch (optionType) {
         case OptionType::MainPower:
-            AudioManager::Instance->PlayOneShot("Addmany", 1, 0);
+            AudioManager::Instance->playOneShot("Addmany", 1, 0);
             if (!crowd.isFull()) crowd.AddNewCrowd(crowd.GetSkillByIndex(indexSkill));
             keys::MainPowerLevel.set(std::min(keys::mainPowerLevel() + 1, keys::kMostStartingRunners));
             break;
@@ -177,16 +177,16 @@ void OfflineEarning::Check() {
     popup->parent()->setActive(true);
     popup->setLocalScale(0);
     popping_ = tween::scale(*popup, 1, kPopSeconds).ease(Ease::OutCubic);
-    const std::int64_t level = std::max(1, GameRes::GetLevel(Level_type::Normal));
+    const std::int64_t level = std::max(1, GameResources::getLevel(LevelType::Normal));
     const std::int64_t coins = std::min<std::int64_t>(hours, kMostOfflineHours) * level * kCoinsAnHour;
     // Doubled, it must still be a number of coins.
     rewardCoin = static_cast<int>(std::min<std::int64_t>(coins, std::numeric_limits<int>::max() / 2));
-    txtCoin->text = SdkUtil::convertMoneyToString(rewardCoin);
+    txtCoin->text = SdkHelpers::convertMoneyToString(rewardCoin);
 }
 
 void OfflineEarning::pay(int amount) {
     popup->parent()->setActive(false);
-    AudioManager::Instance->PlayOneShot("collect_coin", 1, 0);
+    AudioManager::Instance->playOneShot("collect_coin", 1, 0);
     DataManager::AddCoin(amount, kPaySeconds, "offline_reward");
 }
 
@@ -196,9 +196,9 @@ void OfflineEarning::Claim() {
 
 void OfflineEarning::DoubleReward() {
     if (!AdsHelper::Instance) return;
-    AdsHelper::Instance->showGift("rewardcoin", GameRes::GetLevel(Level_type::Common),
-                                  {this, [this](AD_State state) {
-                                       if (state == AD_State::AD_REWARD_OK) pay(2 * rewardCoin);
+    AdsHelper::Instance->showGift("rewardcoin", GameResources::getLevel(LevelType::Common),
+                                  {this, [this](AdState state) {
+                                       if (state == AdState::AD_REWARD_OK) pay(2 * rewardCoin);
                                    }});
 }
 

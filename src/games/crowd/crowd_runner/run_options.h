@@ -19,7 +19,7 @@ class OptionSelect : public Component {
 public:
     Ref<ui::Button> button;
     OptionType optionType = OptionType::MainPower;
-    Ref<ui::Label> levelTxt, percentTxt, priceTxt;
+    Ref<ui::Label> levelText, percentTxt, priceText;
     Ref<ui::Image> icon;
     Ref<Object> adsImg;
     /// The shadow over a reward that fills up over five levels.

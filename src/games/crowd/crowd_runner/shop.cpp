@@ -2,7 +2,7 @@
 
 #include "ads/ads_helper.h"
 #include "engine/core/screen.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/util/sdk_helpers.h"
 #include "games/crowd/crowd_runner/crowd_controller.h"
 #include "games/crowd/crowd_runner/fly_effects.h"
 #include "games/crowd/crowd_runner/game_manager.h"
@@ -11,7 +11,7 @@
 #include "games/crowd/crowd_runner/run_options.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 #include "purchases/inapp_helper.h"
-#include "purchases/inapp_rcv_object.h"
+#include "purchases/inapp_receive_object.h"
 #include "shell/shell.h"
 
 namespace funfair::MCR {
@@ -25,11 +25,11 @@ constexpr int kTopGrade = 12;
 constexpr int kGradesBeforeTop = 10;
 
 int money() {
-    return PrefsUtils::Money.get();
+    return ShellSettings::Money.get();
 }
 
 int shellLevel() {
-    return GameMaster::Instance->curGameLevel;
+    return GameHost::Instance->curGameLevel;
 }
 
 /// A price that no store has told reads as an offer all the same.
@@ -40,7 +40,7 @@ std::string priceText(const std::string& product) {
 
 void buy(const std::string& product, const std::string& where, Component& owner, std::function<void()> grant) {
     if (!InappHelper::Instance) return;
-    InappHelper::Instance->BuyPackage(product, where,
+    InappHelper::Instance->buyPackage(product, where,
                                       {&owner, [grant = std::move(grant)](const PurchaseCallback& result) {
                                            if (result.status == PurchaseCallback::kBought) grant();
                                        }});
@@ -49,8 +49,8 @@ void buy(const std::string& product, const std::string& where, Component& owner,
 /// Asks for the rewarded advertisement of a run option or a hero card.
 void showOptionAd(Component& owner, std::function<void()> reward) {
     if (!AdsHelper::Instance) return;
-    AdsHelper::Instance->showGift("Option", 99, {&owner, [reward = std::move(reward)](AD_State state) {
-                                                     if (state == AD_State::AD_REWARD_OK) reward();
+    AdsHelper::Instance->showGift("Option", 99, {&owner, [reward = std::move(reward)](AdState state) {
+                                                     if (state == AdState::AD_REWARD_OK) reward();
                                                  }});
 }
 
@@ -60,7 +60,7 @@ Vec3 at(const Ref<Object>& place) {
 
 }  // namespace
 
-void BuyHero::Initialize(ShopControler& shop) {
+void BuyHero::initialize(ShopControler& shop) {
     shopControler = shop;
     bntBuy->onClick.add(this, &BuyHero::BuyCharacter);
     if (bntUse) bntUse->onClick.add(this, &BuyHero::UseCharacter);
@@ -153,7 +153,7 @@ void BntBuyGold::onEnable() {
         txtGold->text = std::to_string(gold);
     } else {
         if (InappHelper::Instance) {
-            if (const InappRcvObject* grant = InappHelper::Instance->getReceiver(packName)) {
+            if (const InappReceiveObject* grant = InappHelper::Instance->getReceiver(packName)) {
                 gold = grant->getMoney("gold");
             }
         }
@@ -181,7 +181,7 @@ void BntPack::onCreate() {
 }
 
 void BntPack::onEnable() {
-    txtGold->text = SdkUtil::convertMoneyToString(gold);
+    txtGold->text = SdkHelpers::convertMoneyToString(gold);
     txtGem->text = std::to_string(gem);
     txtPrice->text = priceText(packName);
 }
@@ -222,7 +222,7 @@ void BntRemoveAds::RemoveAds() {
 }
 
 void BntSkin::onCreate() {
-    Button->onClick.add(this, &BntSkin::SelectItem);
+    Button->onClick.add(this, &BntSkin::selectItem);
 }
 
 void BntSkin::onEnable() {
@@ -241,7 +241,7 @@ void BntSkin::CheckUnlockItem() {
     IconLock->object().setActive(!owned);
 }
 
-void BntSkin::SelectItem() {
+void BntSkin::selectItem() {
     // Owning a skin is all that a card knows: there is nothing to wear yet.
     (void)BuySkin();
 }
@@ -330,7 +330,7 @@ void ShopControler::onCreate() {
     closeButton->onClick.add(this, &ShopControler::offShop);
     // The cards need their shop and the record before any of them looks at what is owned.
     shopHeroInfo = DataManager::LoadShopHeroInfo();
-    for (const auto& hero : buyHeroes) hero->Initialize(*this);
+    for (const auto& hero : buyHeroes) hero->initialize(*this);
     OnClickBtn(0);
 }
 
@@ -378,18 +378,18 @@ void ShopControler::UpdateInfoChess() {
 }
 
 void ShopControler::OnBuyAlly(ChessManager& /*chessManager*/) {
-    if (battle_) battle_->Refresh();
+    if (battle_) battle_->refresh();
 }
 
 void ShopControler::Open() {
     object().setActive(true);
-    MyUI::Instance->hideHome();
+    ShellUi::Instance->hideHome();
 }
 
 void ShopControler::offShop() {
     object().setActive(false);
     UIManager::Instance->isShop = false;
-    MyUI::Instance->homeBtn->object().setActive(true);
+    ShellUi::Instance->homeBtn->object().setActive(true);
     UIManager::Instance->coinDisplay->UpdateDisplay();
 }
 

@@ -24,7 +24,7 @@ public:
     /// Stores its army.
     virtual void SaveInfoChess() = 0;
     /// Refreshes its summon buttons.
-    virtual void Refresh() = 0;
+    virtual void refresh() = 0;
 };
 
 /// A hero card: sets the kind of runner that the crowd is made of, bought with coins, or for an advertisement once the
@@ -45,7 +45,7 @@ public:
     int CountGem = 0;
     Ref<ShopControler> shopControler;
 
-    void Initialize(ShopControler& shop);
+    void initialize(ShopControler& shop);
     void UpdateDisplay(bool unlock, const ChessInfo& info);
     void CheckUse();
     void CheckGem(int money);
@@ -125,7 +125,7 @@ public:
 
     bool BuySkin() const;
     void CheckUnlockItem();
-    void SelectItem();
+    void selectItem();
 
 private:
     void onCreate() override;

@@ -1,20 +1,20 @@
 #include "games/crowd/crowd_runner/ui_bonus.h"
 
-#include "foundation/util/sdk_util.h"
+#include "foundation/util/sdk_helpers.h"
 #include "games/crowd/crowd_runner/end_game.h"
 
 namespace funfair::MCR {
 
-void UIBonus::Initialized(EndGame& end) {
+void UIBonus::initialized(EndGame& end) {
     endGame = end;
-    moneyBonusText->text = SdkUtil::convertMoneyToString(end.RewardCoin());
+    moneyBonusText->text = SdkHelpers::convertMoneyToString(end.RewardCoin());
     button->onClick.add(this, [this] {
         if (endGame) endGame->GetCoin();
     });
-    Active(true);
+    activate(true);
 }
 
-void UIBonus::Active(bool on) {
+void UIBonus::activate(bool on) {
     active = on;
     button->interactable = on;
     const Colour colour = on ? activeColor : inactiveColor;
@@ -31,7 +31,7 @@ void UIBonus::onFrame() {
     needle.step(Time::delta(), txt_countUp);
     if (arrow) arrow->setLocalEuler({0, 0, needle.angle});
     currentCoin = endGame ? endGame->RewardCoin() * needle.multiplier : 0;
-    moneyBonusText->text = "+ " + SdkUtil::convertMoneyToString(currentCoin);
+    moneyBonusText->text = "+ " + SdkHelpers::convertMoneyToString(currentCoin);
     poinBonusText->text = fmt::format("x{}", needle.multiplier);
 }
 

@@ -30,8 +30,8 @@ public:
     Colour activeColor{1, 1, 1, 1};
     Colour inactiveColor{1, 1, 1, 0.5f};
 
-    void Initialized(EndGame& end);
-    void Active(bool on);
+    void initialized(EndGame& end);
+    void activate(bool on);
 
 private:
     void onFrame() override;

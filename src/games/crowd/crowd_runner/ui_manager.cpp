@@ -1,7 +1,7 @@
 #include "games/crowd/crowd_runner/ui_manager.h"
 
 #include "ads/ingame/audio/ad_audio_helper.h"
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/shop.h"
@@ -9,15 +9,15 @@
 
 namespace funfair::MCR {
 void CoinDisplay::UpdateDisplay() {
-    Show(PrefsUtils::Money.get());
+    show(ShellSettings::Money.get());
 }
 
-void DiamondDisplay::Initialize() {
+void DiamondDisplay::initialize() {
     // The gems are the level store's gold, which every coin paid or spent changes too: the counter starts at the
     // balance and follows both, or it reads 0 beside gems that the battle spends.
-    Show(GameRes::getRes(RES_type::GOLD));
-    DataManager::OnAddGem.add(this, &DiamondDisplay::SetCoinText);
-    DataManager::OnAddCoin.add(this, &DiamondDisplay::SetCoinText);
+    show(GameResources::getResource(ResourceType::GOLD));
+    DataManager::OnAddGem.add(this, &DiamondDisplay::setCoinText);
+    DataManager::OnAddCoin.add(this, &DiamondDisplay::setCoinText);
 }
 
 void DiamondDisplay::onCreate() {
@@ -31,12 +31,12 @@ void DiamondDisplay::OnShop() {
     screens.isShop = true;
 }
 
-void UIManager::Initialize() {
-    for (const auto& screen : screens) screen->Initialize(*this);
-    coinDisplay->Initialize();
-    GemDisplay->Initialize();
+void UIManager::initialize() {
+    for (const auto& screen : screens) screen->initialize(*this);
+    coinDisplay->initialize();
+    GemDisplay->initialize();
     if (recAdAudio) AdAudioHelper::show(canvas, recAdAudio);
-    if (btnHome) btnHome->onClick.add(this, [] { MyUI::Instance->BackToMenu(); });
+    if (btnHome) btnHome->onClick.add(this, [] { ShellUi::Instance->backToMenu(); });
 }
 
 ScreenUI* UIManager::ShowScreen(ScreenName name) {

@@ -22,7 +22,7 @@ class ScreenUI : public Component {
 public:
     ScreenName screenName = ScreenName::MENU;
 
-    virtual void Initialize(UIManager& manager) { uiManager = manager; }
+    virtual void initialize(UIManager& manager) { uiManager = manager; }
     virtual void ActiveScreen() { object().setActive(true); }
     virtual void DeactiveScreen() { object().setActive(false); }
 
@@ -33,8 +33,8 @@ protected:
 /// The run's own screen, which only shows.
 class Ingame : public ScreenUI {
 public:
-    void Initialize(UIManager& manager) override {
-        ScreenUI::Initialize(manager);
+    void initialize(UIManager& manager) override {
+        ScreenUI::initialize(manager);
         screenName = ScreenName::INGAME;
     }
 };
@@ -42,7 +42,7 @@ public:
 /// The coins: the shell's money.
 class CoinDisplay : public funfair::CoinDisplay {
 public:
-    void Initialize() { UpdateDisplay(); }
+    void initialize() { UpdateDisplay(); }
     void UpdateDisplay();
 };
 
@@ -53,7 +53,7 @@ public:
     Ref<Object> Add;
 
     /// Shows the gems held, and follows every change of them, coins' included.
-    void Initialize();
+    void initialize();
     /// Opens the shop, but only at the end of the road, during the last fight.
     void OnShop();
 
@@ -78,7 +78,7 @@ public:
     Ref<ui::Button> btnHome;
     Ref<ShopControler> shop;
 
-    void Initialize();
+    void initialize();
     /// Hides every screen, then shows the last of that name again, so its showing steps rerun.
     ScreenUI* ShowScreen(ScreenName name);
     template <class T>

@@ -20,7 +20,7 @@ Pools& gamePools() {
     return *EnemyFactory::Instance->pools;
 }
 
-void WeaponItem::Active(Object& owner) {
+void WeaponItem::activate(Object& owner) {
     owner_ = owner;
     timer_ = Random::range(0.0f, 1.0f);
 }
@@ -34,7 +34,7 @@ void WeaponItem::UpdateLogic() {
 
 void WeaponItem::shoot(Vec3 direction) {
     Object& shot = gamePools().take(projectile, {}, {.position = object().position()});
-    shot.get<Projectile>()->Initialize(direction, {.damage = 1});
+    shot.get<Projectile>()->initialize(direction, {.damage = 1});
 }
 
 void AK47::fire() {
@@ -62,7 +62,7 @@ void GroundWeapon::onTriggerEnter(Collider& other) {
     object().setActive(false);
 }
 
-void Projectile::Initialize(Vec3 towards, DamageInfo info) {
+void Projectile::initialize(Vec3 towards, DamageInfo info) {
     direction = towards;
     damageInfo = std::move(info);
     if (collider) collider->setEnabled(true);
@@ -73,10 +73,10 @@ void Projectile::Initialize(Vec3 towards, DamageInfo info) {
     lifeTimer = 0;
     const CrowdController* crowd = CrowdController::Instance.get();
     const bool quiet = crowd && static_cast<int>(crowd->crowd.size()) > kQuietCrowd;
-    AudioManager::Instance->PlayOneShot("Shoot2", quiet ? 0.4f : 0.8f, 0);
+    AudioManager::Instance->playOneShot("Shoot2", quiet ? 0.4f : 0.8f, 0);
 }
 
-void Projectile::Deactive(float time) {
+void Projectile::deactivate(float time) {
     lifeTimer = time;
     if (time <= 0) putAway();
 }
@@ -94,10 +94,10 @@ void Projectile::putAway() {
     gamePools().giveBack(object());
 }
 
-void Arrow::Initialize(Vec3 towards, DamageInfo info) {
-    Projectile::Initialize(towards, std::move(info));
+void Arrow::initialize(Vec3 towards, DamageInfo info) {
+    Projectile::initialize(towards, std::move(info));
     if (display) display->setForward(direction);
-    Deactive(kDartSeconds);
+    deactivate(kDartSeconds);
 }
 
 void Arrow::OnCollision(Collider& other) {

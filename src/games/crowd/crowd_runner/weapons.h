@@ -26,7 +26,7 @@ public:
     /// What it fires, from the pool "Projectile".
     PoolKind projectile;
 
-    virtual void Active(Object& owner);
+    virtual void activate(Object& owner);
     virtual void UpdateLogic();
 
 protected:
@@ -78,9 +78,9 @@ public:
     Vec3 direction{0, 0, 1};
     float lifeTimer = 0;
 
-    virtual void Initialize(Vec3 towards, DamageInfo info);
+    virtual void initialize(Vec3 towards, DamageInfo info);
     /// Back to the pool after `time` seconds, or now.
-    void Deactive(float time);
+    void deactivate(float time);
 
 protected:
     virtual void OnCollision(Collider& other) = 0;
@@ -94,7 +94,7 @@ private:
 /// A foam dart: it harms the first chaser it meets, and every dart goes back a second after it was fired.
 class Arrow : public Projectile {
 public:
-    void Initialize(Vec3 towards, DamageInfo info) override;
+    void initialize(Vec3 towards, DamageInfo info) override;
 
 private:
     void OnCollision(Collider& other) override;

@@ -45,17 +45,17 @@ void BowlsController::onCreate() {
 
 void BowlsController::onFirstFrame() {
     for (int i = 0; i < 2; ++i) positionOriginMarbles[i] = listMarbles[i]->position();
-    InitGame();
+    initGame();
 }
 
-void BowlsController::InitGame() {
+void BowlsController::initGame() {
     starting_.stop();
     swapping_.stop();
     ending_.stop();
     stopMoveToBowls = false;
     isDecided = false;
     targetBowl = nullptr;
-    AudioManager::Instance->Play("TugOfWarBgSound");
+    AudioManager::Instance->play("TugOfWarBgSound");
     // The pivot lets go of the last pair before it moves.
     tween::kill(object());
     for (const auto& bowl : listBowls) {
@@ -186,8 +186,8 @@ void BowlsController::gatherBowls() {
 void BowlsController::Win() {
     if (isDecided) return;
     isDecided = true;
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("Victory", 1);
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("Victory", 1);
     gatherBowls();
     ending_ = run(ending(true));
     const int counter = countDiffBowlsGame.get();
@@ -197,15 +197,15 @@ void BowlsController::Win() {
 void BowlsController::Lose() {
     if (isDecided) return;
     isDecided = true;
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("AppError", 1);
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("AppError", 1);
     gatherBowls();
     ending_ = run(ending(false));
 }
 
 Routine BowlsController::ending(bool isWin) {
     co_await seconds(kUntilEnd);
-    AudioManager::Instance->PlayOneShot("gun_rifle_shot_04", 1);
+    AudioManager::Instance->playOneShot("gun_rifle_shot_04", 1);
     if (isWin) {
         animatorBot->crossFade("Falling 2", kFade);
         dance(*animatorPlayer);
@@ -217,7 +217,7 @@ Routine BowlsController::ending(bool isWin) {
     tween::rotateLocal(animatorPlayer->object(), kFacingCamera, 1);
     if (isWin) {
         co_await seconds(1);
-        MyUI::Instance->fxFireWork->setActive(true);
+        ShellUi::Instance->fxFireWork->setActive(true);
         co_await seconds(1);
     } else {
         co_await seconds(2);

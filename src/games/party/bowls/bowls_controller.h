@@ -58,7 +58,7 @@ public:
     };
     static Difficulty difficulty(LevelOfDifficultBowls level);
 
-    void InitGame();
+    void initGame();
     void StartGame();
     void Win();
     void Lose();

@@ -12,7 +12,7 @@ void UIBowlsController::onCreate() {
 
 void UIBowlsController::startPlay() {
     if (!m_PanelMenuGame->isActive()) return;
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
     m_PanelMenuGame->setActive(false);
     m_PanelInGame->setActive(true);
     BowlsController::Instance->StartGame();
@@ -34,15 +34,15 @@ Routine UIBowlsController::IE_ShowTextContruction(float timeDelayStart, std::str
 void UIBowlsController::ShowPanelEndGame(bool _checkEndGame) {
     m_PanelInGame->setActive(false);
     if (_checkEndGame)
-        GameMaster::Instance->OnCompleteGame();
+        GameHost::Instance->onCompleteGame();
     else
-        GameMaster::Instance->OnLoseGame(false);
+        GameHost::Instance->onLoseGame(false);
 }
 
 void UIBowlsController::ResetGame() {
     m_PanelMenuGame->setActive(true);
     m_PanelInGame->setActive(false);
-    BowlsController::Instance->InitGame();
+    BowlsController::Instance->initGame();
     BowlsController::Instance->Idle();
     CameraSwapBowls::Instance->ResetCamera();
 }

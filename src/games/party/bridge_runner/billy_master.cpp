@@ -36,7 +36,7 @@ bool BillyCube::IsReached(float xPos) const {
     return xPos >= minPoint().x && xPos <= maxPoint().x;
 }
 
-void BillyLevel::Initialize(BillyMaster& master) {
+void BillyLevel::initialize(BillyMaster& master) {
     billyMaster = master;
     indexCube = 0;
     idxCubeSpawn = 0;
@@ -112,7 +112,7 @@ void BillyBridge::UpdateBridge(float speed, Callback<> onFinish) {
             screens.setActiveTut(false, 1);
             if (isShow) {
                 isShow = false;
-                MyUI::Instance->ingameUI->closeTxt();
+                ShellUi::Instance->ingameUI->closeText();
             }
         }
     }
@@ -149,18 +149,18 @@ void BillyBridge::BridgeFall() {
 
 // The screens.
 
-void BM_UIManager::Initialize(BillyMaster& master) {
+void BM_UIManager::initialize(BillyMaster& master) {
     billyMaster = master;
     setActiveTut(false, 1);
     setTotal(0);
     nameTxt->object().setActive(false);
     const GameData& data = master.record();
-    if (!data.namePl.empty()) rankManager->Initialize(master);
+    if (!data.namePl.empty()) rankManager->initialize(master);
     rankBtn->onClick.add(this, &BM_UIManager::ClickRank);
     rankManager->object().setActive(false);
     if (data.namePl.empty()) {
         register_->object().setActive(true);
-        register_->Initialize(*this);
+        register_->initialize(*this);
     } else {
         nameTxt->object().setActive(true);
         nameTxt->text = data.namePl;
@@ -185,7 +185,7 @@ void BM_UIManager::setName(std::string_view name) {
     nameTxt->text = name;
     master.record().namePl = name;
     master.dataBilly->SaveData();
-    rankManager->Initialize(master);
+    rankManager->initialize(master);
 }
 
 void BM_UIManager::ClickRank() {
@@ -205,18 +205,18 @@ void BillyMaster::onCreate() {
 }
 
 void BillyMaster::onFirstFrame() {
-    MyUI::Instance->ingameUI->closeTxt();
+    ShellUi::Instance->ingameUI->closeText();
     total = 0;
-    dataBilly->LoadData();
+    dataBilly->loadData();
     ++record().countPlay;
     dataBilly->SaveData();
 
-    bM_UIManager->Initialize(*this);
-    audioManager->Play("17", true);
+    bM_UIManager->initialize(*this);
+    audioManager->play("17", true);
 
-    levelManager->Initialize(*this);
+    levelManager->initialize(*this);
     stateGame = StateGame::Intro;
-    billy->Initialize(*this);
+    billy->initialize(*this);
     if (!record().namePl.empty()) billy->SetPos();
 }
 
@@ -230,12 +230,12 @@ void BillyMaster::setTotal(int value) {
 }
 
 void BillyMaster::OnFinish(bool isWin) {
-    MyUI::Instance->hideHome();
-    if (isWin) GameMaster::Instance->OnCompleteGame();
+    ShellUi::Instance->hideHome();
+    if (isWin) GameHost::Instance->onCompleteGame();
 }
 
-void BillyMaster::PlayOneShot(std::string_view name, float volume) const {
-    audioManager->PlayOneShot(name, volume);
+void BillyMaster::playOneShot(std::string_view name, float volume) const {
+    audioManager->playOneShot(name, volume);
 }
 
 void BillyMaster::onFrame() {

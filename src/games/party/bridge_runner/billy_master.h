@@ -13,13 +13,14 @@
 #include "games/party/bridge_runner/rank.h"
 #include "games/party/bridge_runner/story.h"
 #include "shell/sound/audio_manager.h"
+#include "shell/util/ragdoll.h"
 
 namespace funfair::BM {
 
 class BillyMaster;
 
 /// What a run is doing.
-enum class StateGame { Intro = 1, Play = 2, Over = 3 };
+enum class StateGame { Intro = 1, play = 2, Over = 3 };
 
 /// One variant of a rooftop: how wide it is, what it gives, and how it looks.
 struct BM_Item {
@@ -64,7 +65,7 @@ public:
     Vec3 pos{0};
     Ref<BillyMaster> billyMaster;
 
-    void Initialize(BillyMaster& master);
+    void initialize(BillyMaster& master);
     void SpwanCube();
     /// The rooftop that the runner stands on.
     BillyCube& GetCurrentCube() const;
@@ -90,7 +91,7 @@ public:
     /// Until its first press.
     bool isShow = true;
 
-    void Initialize(BillyMaster& master) { gameManager = master; }
+    void initialize(BillyMaster& master) { gameManager = master; }
     void ResetBridge(Vec3 position);
     /// A frame of building: presses, growth and releases.
     void UpdateBridge(float speed, Callback<> onFinish);
@@ -129,7 +130,7 @@ public:
     int currentIndexBridge = 0;
     Vec3 destination{0};
     int nextState = ToFall;
-    std::vector<Ref<Rigidbody>> rigidbodies;
+    Ref<Ragdoll> ragdoll;
     Ref<ParticleSystem> blood;
     Ref<BM_CamControl> cam;
     /// The model, which turns apart from the runner.
@@ -138,17 +139,16 @@ public:
     std::vector<Ref<Object>> path;
     Ref<BM_ThangMay> thangMay;
     Ref<Police> police;
-    /// The floating points, with its states "AddMoney" and "Empty".
+    /// The floating points, with its states "addMoney" and "Empty".
     Ref<Animator> pointText;
     Ref<ui::Label> pointLabel;
     Ref<ParticleSystem> buff;
     /// Whether the last landing was a perfect hit, for the screens.
     bool lastPerfect = false;
 
-    void Initialize(BillyMaster& master);
+    void initialize(BillyMaster& master);
     void OnBridgeComplete();
     void SwapBridge();
-    void ActiveRagdoll(bool status);
     /// The way in from the street, after the name was given.
     void Action();
     /// Straight onto the roof.
@@ -181,7 +181,7 @@ public:
     Ref<ui::Box> recAdAudio;
     Ref<BillyMaster> billyMaster;
 
-    void Initialize(BillyMaster& master);
+    void initialize(BillyMaster& master);
     void setTotal(int total);
     /// State 1 shows the first hint, any other the second.
     void setActiveTut(bool active, int state);
@@ -219,7 +219,7 @@ public:
     StateGame GetStateGame() const { return stateGame; }
     GameData& record() const { return dataBilly->gameData; }
     /// Through the game's own sound service.
-    void PlayOneShot(std::string_view name, float volume = 1) const;
+    void playOneShot(std::string_view name, float volume = 1) const;
 
 private:
     void onCreate() override;

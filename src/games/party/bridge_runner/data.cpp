@@ -40,7 +40,7 @@ void DataBilly::onCreate() {
     Instance.set(*this);
 }
 
-void DataBilly::LoadData() {
+void DataBilly::loadData() {
     // Text that is not this record reads as a fresh one, which asks for the name again.
     const std::optional<GameData> saved = loadRecord<GameData>(billyData.key);
     if (!saved) {
@@ -55,14 +55,14 @@ void DataBilly::SaveData() {
     saveRecord(billyData.key, gameData);
 }
 
-void DataRank::Initialize(int count) {
+void DataRank::initialize(int count) {
     userCount = count;
     userLibrary.users.clear();
-    LoadData();
+    loadData();
 }
 
-void DataRank::LoadData() {
-    auto& prefs = PlayerPrefsBase::Instance();
+void DataRank::loadData() {
+    auto& prefs = SettingsStore::Instance();
     for (int id = 1; id <= userCount; ++id) {
         std::string name = prefs.getString(numbered(kMemberName, id), "");
         if (name.empty()) break;
@@ -79,7 +79,7 @@ void DataRank::SaveData() const {
 void DataRank::SaveDataById(int id) const {
     if (id < 1 || id > std::ssize(userLibrary.users)) return;
     const User& user = userLibrary.users[id - 1];
-    auto& prefs = PlayerPrefsBase::Instance();
+    auto& prefs = SettingsStore::Instance();
     prefs.setString(numbered(kMemberName, id), user.name);
     prefs.setInt(numbered(kMemberPoint, id), user.point);
     prefs.setString(numbered(kMemberCountry, id), user.country);

@@ -38,7 +38,7 @@ public:
     GameData gameData;
 
     /// Reads the record, or stores a fresh one when there is none.
-    void LoadData();
+    void loadData();
     void SaveData();
 
 private:
@@ -66,8 +66,8 @@ public:
     } userLibrary;
 
     /// Reads the stored entries in order, up to the first that has no name.
-    void Initialize(int count);
-    void LoadData();
+    void initialize(int count);
+    void loadData();
     void SaveData() const;
     void SaveDataById(int id) const;
 };

@@ -18,7 +18,7 @@ int characterCount(std::string_view text) {
 
 }  // namespace
 
-void Top::Show(const User& user, int place) {
+void Top::show(const User& user, int place) {
     nameTxt->text = user.name;
     pointTxt->text = std::to_string(user.point);
     iconTCount->sprite = FlagManager::Instance().getFlagSprite(user.country, "us");
@@ -32,13 +32,13 @@ void Top::SetPlace(int place) {
     iconTop->sprite = listIconTop[std::clamp(place - 1, 0, 3)];
 }
 
-void RankManager::Initialize(BillyMaster& master) {
+void RankManager::initialize(BillyMaster& master) {
     if (built_) return;
     built_ = true;
     billyMaster = master;
     DataBilly& data = *DataBilly::Instance;
     listUser.clear();
-    dataRank->Initialize(static_cast<int>(std::ssize(rankNameFake.allNameWorld)));
+    dataRank->initialize(static_cast<int>(std::ssize(rankNameFake.allNameWorld)));
     backBtn->onClick.add(this, &RankManager::BackGame);
     you = std::make_shared<User>();
 
@@ -54,17 +54,42 @@ void RankManager::Initialize(BillyMaster& master) {
         data.gameData.stt = static_cast<int>(std::ssize(stored)) + 1;
         data.SaveData();
     }
-    for (const User& user : stored) listUser.push_back(std::make_shared<User>(user));
     *you = {.name = data.gameData.namePl, .point = data.gameData.maxTotal, .country = data.gameData.country};
+    // What is shown changes, not what is stored: the board stays the same whatever the player is called.
+    for (const User& user : stored) {
+        listUser.push_back(std::make_shared<User>(user));
+        listUser.back()->name = shownName(user.name);
+    }
     listUser.push_back(you);
 
     updateRank();
     for (int index = 0; index < std::ssize(listUser); ++index) {
         Object& row = instantiate(topPrf, content);
         Top& top = *row.get<Top>();
-        top.Show(*listUser[index], index + 1);
+        top.show(*listUser[index], index + 1);
+        if (listUser[index] == you) top.background->colour = colourOfYou;
         tops.emplace_back(top);
     }
+}
+
+std::string RankManager::shownName(const std::string& name) const {
+    const auto same = [](std::string_view a, std::string_view b) {
+        return std::ranges::equal(engine::strings::trimmed(a), engine::strings::trimmed(b),
+                                  [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+    };
+    if (!same(name, you->name)) return name;
+    for (const std::string& spare : spareNames) {
+        if (!same(spare, you->name)) return spare;
+    }
+    return name;
+}
+
+void RankManager::onLateFrame() {
+    if (!built_ || !topYou) return;
+    const int place = placeOfYou();
+    const bool isInSight =
+        place >= 1 && place <= std::ssize(tops) && scroll->shows(*tops[place - 1]->object().get<ui::Box>());
+    topYou->object().setActive(!isInSight);
 }
 
 void RankManager::updateRank() {
@@ -73,7 +98,7 @@ void RankManager::updateRank() {
 }
 
 void RankManager::showYou() {
-    if (topYou && you) topYou->Show(*you, placeOfYou());
+    if (topYou && you) topYou->show(*you, placeOfYou());
 }
 
 int RankManager::placeOfYou() const {
@@ -109,10 +134,10 @@ void RankManager::BackGame() {
     reported_ = true;
     object().setActive(false);
     if (billyMaster) billyMaster->EndPlay();
-    GameMaster::Instance->OnLoseGame(false);
+    GameHost::Instance->onLoseGame(false);
 }
 
-void RegisterName::Initialize(BM_UIManager& ui) {
+void RegisterName::initialize(BM_UIManager& ui) {
     bM_UI = ui;
     warningName->object().setActive(false);
     if (bound_) return;

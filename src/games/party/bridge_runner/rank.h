@@ -18,6 +18,8 @@ class BM_UIManager;
 /// One row of the board.
 class Top : public Component {
 public:
+    /// The row's plate, in the player's colour on the player's own row.
+    Ref<ui::Image> background;
     Ref<ui::Image> iconTop;
     Ref<ui::Label> sttTxt, nameTxt, pointTxt;
     Ref<ui::Image> iconTCount;
@@ -25,7 +27,7 @@ public:
     std::array<Sprite, 4> listIconTop;
 
     /// Fills the row in for this entry at this place, from 1.
-    void Show(const User& user, int place);
+    void show(const User& user, int place);
     /// The place's number and medal alone.
     void SetPlace(int place);
 };
@@ -34,6 +36,11 @@ public:
 class RankManager : public Component {
 public:
     Rank rankNameFake;
+    /// Names that may stand in for a made-up player's when the player has taken it, so that no row but the player's
+    /// shows the player's name. None of them is in the list of made-up names.
+    std::vector<std::string> spareNames;
+    /// The colour of the player's own row and summary.
+    Colour colourOfYou;
     Ref<DataRank> dataRank;
     Ref<BillyMaster> billyMaster;
     /// Every entry with the player's, in board order.
@@ -49,7 +56,7 @@ public:
     Ref<ui::Button> backBtn;
 
     /// Builds the board once; later calls change nothing.
-    void Initialize(BillyMaster& master);
+    void initialize(BillyMaster& master);
     bool isBuilt() const { return built_; }
     /// Gives the player these points, moves the player's row to its new place, and returns that place, from 1.
     int upadteRankYou(int point);
@@ -64,6 +71,10 @@ private:
     /// Sorts by points, highest first; equal points keep their order.
     void updateRank();
     void showYou();
+    /// The summary under the list stands for the player's row while that row is scrolled out of sight.
+    void onLateFrame() override;
+    /// The name that a made-up entry shows: its own, unless the player has the same one.
+    std::string shownName(const std::string& name) const;
 
     bool built_ = false;
     bool reported_ = false;
@@ -86,7 +97,7 @@ public:
     Ref<WarningName> warningName;
     Ref<BM_UIManager> bM_UI;
 
-    void Initialize(BM_UIManager& ui);
+    void initialize(BM_UIManager& ui);
     void Enter();
     /// What was typed, as it will be taken.
     std::string namePlayer() const;

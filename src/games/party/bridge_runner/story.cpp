@@ -13,13 +13,13 @@ constexpr float kNearWaypoint = 1;
 
 }  // namespace
 
-void BM_ThangMay::Initialize(TheBilly& runner, BillyMaster& master) {
+void BM_ThangMay::initialize(TheBilly& runner, BillyMaster& master) {
     billy = runner;
     billyMaster = master;
 }
 
 void BM_ThangMay::OpenTheDoor() {
-    billyMaster->PlayOneShot("ting", 1);
+    billyMaster->playOneShot("ting", 1);
     if (const Ref<Collider> collider = object().get<Collider>()) collider->setEnabled(false);
     tween::moveLocalX(*rightDoor, rightDoor->localPosition().x + kDoorTravel, kDoorSeconds);
     tween::moveLocalX(*leftDoor, leftDoor->localPosition().x - kDoorTravel, kDoorSeconds);
@@ -35,7 +35,7 @@ void Police::Run1(Vec3 pos) {
     tween::moveLocal(object(), pos, 1.8f).ease(Ease::Linear).onComplete({this, [this] {
                                                                              animator->crossFade("Standing Melee Punch",
                                                                                                  0.1f);
-                                                                             billyMaster->PlayOneShot("dap", 1);
+                                                                             billyMaster->playOneShot("dap", 1);
                                                                          }});
 }
 

@@ -24,7 +24,7 @@ public:
     Ref<TheBilly> billy;
     Ref<BillyMaster> billyMaster;
 
-    void Initialize(TheBilly& runner, BillyMaster& master);
+    void initialize(TheBilly& runner, BillyMaster& master);
     void OpenTheDoor();
     /// The left door's tween, which ends when the lift is shut.
     Tween CloseTheDoor();
@@ -38,7 +38,7 @@ public:
     /// The model, which turns apart from the officer's own object.
     Ref<Object> model;
 
-    void Initialize(BillyMaster& master) { billyMaster = master; }
+    void initialize(BillyMaster& master) { billyMaster = master; }
     /// Runs here, then strikes out.
     void Run1(Vec3 pos);
     /// Runs here, then stands over the fallen runner.

@@ -17,13 +17,13 @@ constexpr float kOverrun = 0.5f;
 
 }  // namespace
 
-void TheBilly::Initialize(BillyMaster& master) {
+void TheBilly::initialize(BillyMaster& master) {
     gameManager = master;
-    thangMay->Initialize(*this, master);
-    police->Initialize(master);
+    thangMay->initialize(*this, master);
+    police->initialize(master);
     blood->object().setActive(false);
     for (const auto& bridge : bridges) {
-        bridge->Initialize(master);
+        bridge->initialize(master);
         bridge->object().setActive(false);
         bridge->rb->setKinematic(true);
         bridge->isShow = true;
@@ -31,7 +31,7 @@ void TheBilly::Initialize(BillyMaster& master) {
     billyState = Building;
     currentIndexBridge = static_cast<int>(std::ssize(bridges)) - 1;
     SwapBridge();
-    ActiveRagdoll(false);
+    ragdoll->recover();
 }
 
 void TheBilly::SwapBridge() {
@@ -41,7 +41,7 @@ void TheBilly::SwapBridge() {
 }
 
 void TheBilly::onFrame() {
-    if (!gameManager || gameManager->stateGame != StateGame::Play) return;
+    if (!gameManager || gameManager->stateGame != StateGame::play) return;
     if (billyState == Building) {
         currentBridge().UpdateBridge(scaleSpeed, {this, &TheBilly::OnBridgeComplete});
         return;
@@ -60,7 +60,8 @@ void TheBilly::onFrame() {
             GameData& data = gameManager->record();
             data.stt = gameManager->bM_UIManager->rankManager->upadteRankYou(data.maxTotal);
             gameManager->dataBilly->SaveData();
-            ActiveRagdoll(true);
+            gameManager->playOneShot("Scream", 1);
+            ragdoll->goLimp();
             Die();
             billyState = Stopped;
         }
@@ -70,7 +71,7 @@ void TheBilly::onFrame() {
 }
 
 void TheBilly::OnBridgeComplete() {
-    gameManager->PlayOneShot("Bum", 1);
+    gameManager->playOneShot("Bum", 1);
     billyState = Walking;
     animator->setBool("IsRun", true);
     BillyLevel& level = *gameManager->levelManager;
@@ -108,7 +109,7 @@ void TheBilly::arrive() {
 
 void TheBilly::score(int points) {
     pointLabel->text = fmt::format("+{}", points);
-    gameManager->PlayOneShot("upgrade_chess", 1);
+    gameManager->playOneShot("upgrade_chess", 1);
     points_ = run(showPoints());
     gameManager->setTotal(gameManager->total + points);
 }
@@ -125,18 +126,12 @@ Routine TheBilly::showPoints() {
     text.setActive(false);
 }
 
-void TheBilly::ActiveRagdoll(bool status) {
-    if (status) gameManager->PlayOneShot("Scream", 1);
-    animator->setEnabled(!status);
-    for (const auto& body : rigidbodies) body->setKinematic(!status);
-}
-
 void TheBilly::SetPos() {
     object().setLocalPosition(path[5]->localPosition());
     cam->SetCam(0);
     tween::rotateLocal(*thief, Vec3(0), 0.5f);
     animator->setBool("IsRun", false);
-    gameManager->ChangeState(StateGame::Play);
+    gameManager->ChangeState(StateGame::play);
     gameManager->bM_UIManager->setActiveTut(true, 1);
 }
 
@@ -147,10 +142,10 @@ void TheBilly::Action() {
 Routine TheBilly::introduction() {
     BillyMaster& master = *gameManager;
     animator->setBool("IsRun", true);
-    master.PlayOneShot("Coi", 1);
+    master.playOneShot("Coi", 1);
     std::vector<Vec3> waypoints;
     for (int i = 0; i < 5; ++i) waypoints.push_back(path[i]->position());
-    master.PlayOneShot("tho", 0.6f);
+    master.playOneShot("tho", 0.6f);
 
     tween::Path way{.onWaypoint = {this, [this](int i) {
                                        if (i < 0 || i > 4) return;
@@ -162,7 +157,7 @@ Routine TheBilly::introduction() {
                                        } else if (i == 4) {
                                            tween::rotateLocal(*thief, Vec3(0, 90, 0), 1);
                                            animator->setBool("IsRun", false);
-                                           gameManager->PlayOneShot("stop", 1.5f);
+                                           gameManager->playOneShot("stop", 1.5f);
                                            const Vec3 end = path[4]->position();
                                            police->object().setPosition(end - Vec3(0, 0, 2));
                                            police->Run1(end - Vec3(0, 0, 0.8f));
@@ -180,7 +175,7 @@ Routine TheBilly::introduction() {
     object().setParent(*thangMay->thang);
     co_await thangMay->CloseTheDoor();
 
-    master.PlayOneShot("thangmay", 1);
+    master.playOneShot("thangmay", 1);
     Object& cabin = *thangMay->thang;
     co_await tween::moveLocalY(cabin, cabin.localPosition().y + BM_ThangMay::kRise, kRideSeconds).ease(Ease::InOutSine);
 
@@ -192,7 +187,7 @@ Routine TheBilly::introduction() {
     tween::kill(thangMay->object());
 
     animator->setBool("IsRun", false);
-    master.ChangeState(StateGame::Play);
+    master.ChangeState(StateGame::play);
     master.bM_UIManager->setActiveTut(true, 1);
 }
 
@@ -203,11 +198,11 @@ void TheBilly::Die() {
 Routine TheBilly::dying() {
     BillyMaster& master = *gameManager;
     cam->SetCam(2);
-    master.PlayOneShot("Coi", 1);
+    master.playOneShot("Coi", 1);
     co_await seconds(kUntilCaught);
 
-    master.PlayOneShot("die", 1);
-    master.PlayOneShot("eff_male_die", 1);
+    master.playOneShot("die", 1);
+    master.playOneShot("eff_male_die", 1);
     blood->object().setActive(true);
     blood->play();
     // The officer comes up behind the edge that the runner went over, on the roof rather than in the air.

@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 #include "games/party/cut_candy/candy_origin.h"
 #include "shell/util/sole_instance.h"
 
@@ -127,8 +127,8 @@ private:
     Routine crumble();
     Routine reportLoss();
     Routine reportWin();
-    void revive(AD_State state);
-    void restartAfterAdvertisement(AD_State state);
+    void revive(AdState state);
+    void restartAfterAdvertisement(AdState state);
     void backToTheCut();
 
     // The cut itself.

@@ -3,7 +3,7 @@
 #include "ads/ads_helper.h"
 #include "engine/ui/tweens.h"
 #include "foundation/device/game_helper.h"
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/party/cut_candy/cut_candy_manager.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
@@ -33,9 +33,9 @@ void turnToCharacter(Object& eye) {
 }  // namespace
 
 void CutCandyManager::gameLose(bool isSecond) {
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("AppError", 1);
-    GameHelper::Vibrate(Type_vibreate::Vib_Error);
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("AppError", 1);
+    GameHelper::vibrate(VibrationType::Vib_Error);
     needleObMove->setActive(false);
     needleOb->setActive(false);
     if (isSecond) return;
@@ -70,19 +70,19 @@ Routine CutCandyManager::reportLoss() {
     auto answered = [this] { return !isAwaitingAdvertisement_; };
     co_await until(answered);
     lossOffer->setActive(false);
-    AudioController::Instance->StopAll();
-    AudioController::Instance->PlayOneShot("eff_lose", 1, 0);
-    MyUI::Instance->hideHome();
+    AudioController::Instance->stopAll();
+    AudioController::Instance->playOneShot("eff_lose", 1, 0);
+    ShellUi::Instance->hideHome();
     UIIngame->setActive(false);
-    GameMaster::Instance->OnLoseGame(false);
+    GameHost::Instance->onLoseGame(false);
 }
 
 void CutCandyManager::gameWin() {
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("Victory", 1);
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("Victory", 1);
     closeDot();
     RowSpeed->parent()->setActive(false);
-    GameHelper::Vibrate(Type_vibreate::Vib_Success);
+    GameHelper::vibrate(VibrationType::Vib_Success);
     UIWarning->setActive(false);
     needleObMove->setActive(false);
     needleOb->setActive(false);
@@ -105,22 +105,22 @@ Routine CutCandyManager::reportWin() {
     eye.setLocalPosition({0, eye.localPosition().y, 0});
     tween::rotateLocal(core, {core.name == "Um" ? 90.0f : -90.0f, 0, 0}, 1).ease(Ease::Linear);
     co_await seconds(1.5f);
-    MyUI::Instance->fxFireWork->setActive(true);
+    ShellUi::Instance->fxFireWork->setActive(true);
     co_await seconds(1.5f);
     ShowWin();
 }
 
 void CutCandyManager::onclickSecond() {
-    const int level = GameRes::GetLevel(Level_type::Normal);
+    const int level = GameResources::getLevel(LevelType::Normal);
     if (AdsHelper::Instance->showGift(kPlacementSecond, level, {this, &CutCandyManager::revive}, true, true) != 0) {
-        GameMaster::Instance->ShowNoAds();
+        GameHost::Instance->showNoAds();
         return;
     }
     // A player who has bought advertisements off is answered inside the call.
     if (stateGame == GameState::Lost) isAwaitingAdvertisement_ = true;
 }
 
-void CutCandyManager::revive(AD_State state) {
+void CutCandyManager::revive(AdState state) {
     if (state != AD_REWARD_OK) {
         if (isEndingState(state) || state == AD_SHOW_MISS_CB) isAwaitingAdvertisement_ = false;
         return;
@@ -130,7 +130,7 @@ void CutCandyManager::revive(AD_State state) {
     isOverTime = 2;
     stateGame = GameState::Cutting;
     stateSub = 2;
-    AudioManager::Instance->Play("TugOfWarBgSound");
+    AudioManager::Instance->play("TugOfWarBgSound");
     backToTheCut();
 }
 
@@ -155,24 +155,24 @@ void CutCandyManager::backToTheCut() {
 }
 
 void CutCandyManager::onClikcTry() {
-    const int level = GameRes::GetLevel(Level_type::Normal);
-    if (PrefsUtils::typeGameLose.get() != 0) {
-        if (GameMaster::Instance->ShowAdsFull(kPlacementTry, level, {this, &CutCandyManager::startGame}, 1, true)) {
+    const int level = GameResources::getLevel(LevelType::Normal);
+    if (ShellSettings::typeGameLose.get() != 0) {
+        if (GameHost::Instance->showAdsFull(kPlacementTry, level, {this, &CutCandyManager::startGame}, 1, true)) {
             isAwaitingAdvertisement_ = stateGame == GameState::Lost;
         } else {
             startGame();
         }
         return;
     }
-    const AdCallBack onState{this, &CutCandyManager::restartAfterAdvertisement};
+    const AdCallback onState{this, &CutCandyManager::restartAfterAdvertisement};
     if (AdsHelper::Instance->showGift("next_round", level, onState, true, true) != 0) {
-        GameMaster::Instance->ShowNoAds();
+        GameHost::Instance->showNoAds();
         return;
     }
     if (stateGame == GameState::Lost) isAwaitingAdvertisement_ = true;
 }
 
-void CutCandyManager::restartAfterAdvertisement(AD_State state) {
+void CutCandyManager::restartAfterAdvertisement(AdState state) {
     if (state == AD_REWARD_OK) {
         startGame();
     } else if (isEndingState(state) || state == AD_SHOW_MISS_CB) {

@@ -77,14 +77,14 @@ void BotMoving::onCollisionEnter(const Collision& collision) {
 }
 
 void BotMoving::fall() {
-    AudioManager::Instance->PlayOneShot("Scream", 1);
+    AudioManager::Instance->playOneShot("Scream", 1);
     animator->crossFade("Falling", 0.1f);
     isFail = true;
 }
 
 void BotMoving::shoot() {
     animator->crossFade("Dead", 0.1f);
-    AudioManager::Instance->PlayOneShot("gun_rifle_shot_04", 0.8f);
+    AudioManager::Instance->playOneShot("gun_rifle_shot_04", 0.8f);
     if (id % 2 == 0) FXDeath->play();
 }
 

@@ -53,8 +53,8 @@ void Glass::onCollisionStay(const Collision& collision) {
 }
 
 void Glass::DestroyGlass() {
-    AudioManager::Instance->PlayOneShot(Random::below(0, 2) == 0 ? "Glass1" : "Glass2", 1);
-    GameHelper::Vibrate(Type_vibreate::Vib_Success);
+    AudioManager::Instance->playOneShot(Random::below(0, 2) == 0 ? "Glass1" : "Glass2", 1);
+    GameHelper::vibrate(VibrationType::Vib_Success);
     intact->setActive(false);
     broken->setActive(true);
     object().get<Collider>()->setEnabled(false);

@@ -27,18 +27,18 @@ void GlassBridge::onFirstFrame() {
 
 void GlassBridge::placeBillboards() {
     for (const auto& anchor : admixPos) {
-        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "GlassBridge", anchor->position(), false,
+        const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "GlassBridge", anchor->position(), false,
                                                  Vec3(0), {}, kLookNever);
         if (!board) continue;
         board->object().setLocalScale(kBillboardScale);
         board->object().setEuler({0, 180, 0});
     }
-    AdCanvasHelper::OnChangeCamera(mainCam);
-    AdCanvasHelper::InitClick(true, kBillboardReach, "");
+    AdCanvasHelper::onChangeCamera(mainCam);
+    AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 
 void GlassBridge::OnClickPlay() {
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
     UIMenu->setActive(false);
     booster->withdrawWheel();
     UiControler::Instance->TimeOn->setActive(true);
@@ -54,7 +54,7 @@ Routine GlassBridge::startBots() {
 Routine GlassBridge::DelayStart() {
     co_await seconds(0.5f);
     setUpBridge->WayFlicker();
-    if (PrefsUtils::enableSoundBG.get()) AudioManager::Instance->Play("TugOfWarBgSound");
+    if (ShellSettings::enableSoundBG.get()) AudioManager::Instance->play("TugOfWarBgSound");
     player->OnPlay = true;
     UiControler::Instance->OnTime = true;
     playHint->setActive(true);
@@ -91,26 +91,26 @@ void GlassBridge::UseSkill() {
 
 void GlassBridge::ActiveDrone() {
     SpawnGlass& row = Random::below(0, 100) < 50 ? *setUpBridge->Bridge1 : *setUpBridge->Bridge2;
-    myDrone->Active(row);
+    myDrone->activate(row);
 }
 
 void GlassBridge::OnComplete() {
     if (std::exchange(hasReported_, true)) return;
     isDefeat = false;
-    PrefsUtils::isWinGlassBridge.set(1);
+    ShellSettings::isWinGlassBridge.set(1);
     UiControler::Instance->UIIngame->setActive(false);
     booster->countLevel();
-    MyUI::Instance->hideHome();
-    GameMaster::Instance->OnCompleteGame();
+    ShellUi::Instance->hideHome();
+    GameHost::Instance->onCompleteGame();
 }
 
 void GlassBridge::OnLose() {
     if (player->isWin || std::exchange(hasReported_, true)) return;
     UiControler::Instance->UIIngame->setActive(false);
-    MyUI::Instance->hideHome();
-    GameMaster::Instance->OnLoseGame(false);
+    ShellUi::Instance->hideHome();
+    GameHost::Instance->onLoseGame(false);
     booster->countLevel();
-    PrefsUtils::isWinGlassBridge.set(0);
+    ShellSettings::isWinGlassBridge.set(0);
 }
 
 }  // namespace funfair::Bridge

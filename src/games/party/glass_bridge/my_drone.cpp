@@ -17,7 +17,7 @@ void MyDrone::onFirstFrame() {
     }
 }
 
-void MyDrone::Active(SpawnGlass& spawnGlass) {
+void MyDrone::activate(SpawnGlass& spawnGlass) {
     object().setActive(true);
     Vec3 at = object().localPosition();
     at.x = spawnGlass.object().localPosition().x;
@@ -41,7 +41,7 @@ Routine MyDrone::fly() {
     tween::moveZ(object(), object().position().z + kLeaving.z, kLeavingSeconds);
 }
 
-void Portal::Active() {
+void Portal::activate() {
     for (const auto& portal : {inPortal, outPortal}) {
         portal->setActive(true);
         portal->setLocalScale(0);
@@ -49,7 +49,7 @@ void Portal::Active() {
     }
 }
 
-void Portal::Deactive() {
+void Portal::deactivate() {
     for (const auto& portal : {inPortal, outPortal}) tween::scale(*portal, 0, 1).ease(Ease::Linear);
 }
 

@@ -12,7 +12,7 @@ public:
     int index = 0;
 
     /// Shows it over the row, and sends it along.
-    void Active(SpawnGlass& spawnGlass);
+    void activate(SpawnGlass& spawnGlass);
 
 private:
     static constexpr float kSpeed = 3;
@@ -29,9 +29,9 @@ public:
     Ref<Object> inPortal, outPortal;
 
     /// Both grow out of nothing.
-    void Active();
+    void activate();
     /// Both shrink away.
-    void Deactive();
+    void deactivate();
 
 private:
     static constexpr float kOpenSize = 0.7f;

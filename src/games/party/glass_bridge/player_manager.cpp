@@ -64,7 +64,7 @@ Routine PlayerManager::jump(Vec3 target) {
     animator->play("Jump");
     co_await seconds(kTakeOff);
     Arrow->setActive(false);
-    AudioManager::Instance->PlayOneShot("Jump", 1);
+    AudioManager::Instance->playOneShot("Jump", 1);
     StartJump = true;
     co_await leap(object(), body, target, Ease::OutQuad, JumpCount);
     isJumping = false;
@@ -83,7 +83,7 @@ Routine PlayerManager::jump(Vec3 target) {
 
 void PlayerManager::celebrate() {
     Arrow->setActive(false);
-    AudioManager::Instance->PlayOneShot("Victory", 1);
+    AudioManager::Instance->playOneShot("Victory", 1);
     animator->crossFade(danceState(), 0.1f);
     CameraControler::Instance->PlayerVictory();
     UiControler::Instance->TimeOn->setActive(false);
@@ -91,14 +91,14 @@ void PlayerManager::celebrate() {
 
 Routine PlayerManager::winWait() {
     co_await seconds(0.5f);
-    MyUI::Instance->fxFireWork->setActive(true);
+    ShellUi::Instance->fxFireWork->setActive(true);
     co_await seconds(1);
     GlassBridge::Instance->OnComplete();
     BotController::Instance->BotDie();
 }
 
 void PlayerManager::fall() {
-    AudioManager::Instance->PlayOneShot("Scream", 1);
+    AudioManager::Instance->playOneShot("Scream", 1);
     animator->crossFade("Falling", 0.1f);
     isFail = true;
     // The camera looks straight down after the fall, where the marker would hide the player.
@@ -127,7 +127,7 @@ Routine PlayerManager::die() {
         co_await seconds(0.2f);
         if (std::exchange(isPlayDeadFx, false)) FXDeath->play();
         animator->crossFade("Dead", 0.1f);
-        AudioManager::Instance->PlayOneShot("gun_rifle_shot_04", 0.8f);
+        AudioManager::Instance->playOneShot("gun_rifle_shot_04", 0.8f);
         co_await nextFrame();
     }
     co_await seconds(1);
@@ -139,7 +139,7 @@ Routine PlayerManager::die() {
 }
 
 void PlayerManager::RunToTeleport(Portal& portal) {
-    portal.Active();
+    portal.activate();
     // The clock stops while the portal runs: the level can no longer be lost by time.
     UiControler::Instance->OnTime = false;
     OnPlay = false;
@@ -159,7 +159,7 @@ Routine PlayerManager::intoPortal(Ref<Portal> portal) {
 Routine PlayerManager::outOfPortal(Ref<Portal> portal) {
     co_await seconds(2);
     portalIn_.stop();
-    portal->Deactive();
+    portal->deactivate();
     body->setKinematic(false);
     body->setVelocity(Vec3(0));
     const Vec3 exit = portal->outPortal->position();

@@ -52,7 +52,7 @@ void SetUpBridge::onCreate() {
 
 void SetUpBridge::onFirstFrame() {
     // Before the rows are spawned, so that they and every later reader agree on the count.
-    setGlassCount(pairsForLevel(GameMaster::Instance->curGameLevel));
+    setGlassCount(pairsForLevel(GameHost::Instance->curGameLevel));
     Bridge1->Spawn();
     Bridge2->Spawn();
     const int count = glassCount();

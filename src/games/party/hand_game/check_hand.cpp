@@ -27,7 +27,7 @@ float BaseCheckHand::baseSpeed(int level) {
     return kBaseSpeeds[std::clamp(level, 0, static_cast<int>(kBaseSpeeds.size()) - 1)];
 }
 
-void BaseCheckHand::Init() {
+void BaseCheckHand::init() {
     m_IsStop = false;
     SetupLevelDifficult();
 }
@@ -98,9 +98,9 @@ void CheckHandPlayer::onCreate() {
     m_BtnCheckHandType->onClick.add(this, &CheckHandPlayer::StopArowCheckHand);
 }
 
-void CheckHandPlayer::Init() {
+void CheckHandPlayer::init() {
     checking_.stop();
-    BaseCheckHand::Init();
+    BaseCheckHand::init();
     if (m_BtnCheckHandType) m_BtnCheckHandType->object().setActive(true);
 }
 
@@ -120,7 +120,7 @@ Routine CheckHandPlayer::checkAfterStop() {
 }
 
 int CheckHandBot::delayBeforeStop() {
-    if (!PlayerPrefsBase::Instance().HasKey(delayCheckHand.key)) return Random::inclusive(2, 4);
+    if (!SettingsStore::Instance().hasKey(delayCheckHand.key)) return Random::inclusive(2, 4);
     return std::clamp(delayCheckHand.get(), 0, kLongestBotDelay);
 }
 
@@ -128,8 +128,8 @@ void CheckHandBot::onEnable() {
     StopCheckHang();
 }
 
-void CheckHandBot::Init() {
-    BaseCheckHand::Init();
+void CheckHandBot::init() {
+    BaseCheckHand::init();
     StopCheckHang();
     Cor_StopCheckHandType = run(stopCheckHandType(static_cast<float>(delayBeforeStop())));
 }

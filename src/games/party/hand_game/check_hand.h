@@ -49,7 +49,7 @@ public:
     /// The base speed of a difficulty level, 0 to 6.
     static float baseSpeed(int level);
 
-    virtual void Init();
+    virtual void init();
     virtual void SetupLevelDifficult();
     virtual void CheckHandType();
     virtual void HandTypeScissors();
@@ -72,7 +72,7 @@ class CheckHandPlayer : public BaseCheckHand {
 public:
     Ref<ui::Button> m_BtnCheckHandType;
 
-    void Init() override;
+    void init() override;
     /// Stops the pointer, and compares the hands 2 s later. Only the first press of a turn counts.
     void StopArowCheckHand() override;
 
@@ -88,7 +88,7 @@ public:
     /// The bot's bar, shown while the bot plays.
     Ref<Object> bar;
 
-    void Init() override;
+    void init() override;
     void SetupLevelDifficult() override;
     /// Stops the bot's routine when it runs.
     void StopCheckHang();

@@ -24,7 +24,7 @@ void HandGameController::onCreate() {
 }
 
 void HandGameController::onFirstFrame() {
-    AudioManager::Instance->Play("TugOfWarBgSound");
+    AudioManager::Instance->play("TugOfWarBgSound");
 }
 
 int HandGameController::compare(TypeHand player, TypeHand bot) {
@@ -35,7 +35,7 @@ int HandGameController::compare(TypeHand player, TypeHand bot) {
     return wins ? UIHandGameController::kWin : UIHandGameController::kLoss;
 }
 
-void HandGameController::InitGame() {
+void HandGameController::initGame() {
     Idle();
     TurnBot();
     SetDifficult();
@@ -63,7 +63,7 @@ void HandGameController::CheckWin() {
 }
 
 void HandGameController::Win() {
-    AudioManager::Instance->PlayOneShot("Victory", 1);
+    AudioManager::Instance->playOneShot("Victory", 1);
     MoveTable({kTableAway, table->localPosition().y, table->localPosition().z});
     dance(*animatorPlayer);
     tween::rotateLocal(animatorPlayer->object(), kFacingCamera, 1);
@@ -72,7 +72,7 @@ void HandGameController::Win() {
 }
 
 void HandGameController::Lose() {
-    AudioManager::Instance->PlayOneShot("AppError", 1);
+    AudioManager::Instance->playOneShot("AppError", 1);
     MoveTable({kTableAway, table->localPosition().y, table->localPosition().z});
     animatorPlayer->crossFade("Falling 2", kFade);
     dance(*animatorBot);

@@ -32,7 +32,7 @@ public:
     /// 1 a draw, 2 the player's win, 3 the player's loss.
     static int compare(TypeHand player, TypeHand bot);
 
-    void InitGame();
+    void initGame();
     void Idle();
     void TurnBot();
     void TurnPlayer();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 
 // Every setting that the hand game stores or reads. Only the count of wins is ever written.
 namespace funfair::HandGame {

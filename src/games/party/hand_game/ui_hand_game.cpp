@@ -1,7 +1,7 @@
 #include "games/party/hand_game/ui_hand_game.h"
 
 #include "engine/core/time.h"
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/party/hand_game/camera_hand_game.h"
 #include "games/party/hand_game/hand_game_controller.h"
 #include "games/party/hand_game/keys.h"
@@ -38,7 +38,7 @@ void UIHandGameController::onCreate() {
 
 void UIHandGameController::startPlay() {
     if (!m_PanelMenuGame->isActive()) return;
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
     SetInit(false);
 }
 
@@ -51,9 +51,9 @@ void UIHandGameController::SetInit(bool isDraw) {
     timerIsRunning = true;
     m_PanelMenuGame->setActive(false);
     m_PanelInGame->setActive(true);
-    HandGameController::Instance->InitGame();
-    handCheckBot->Init();
-    handCheckPlayer->Init();
+    HandGameController::Instance->initGame();
+    handCheckBot->init();
+    handCheckPlayer->init();
 }
 
 void UIHandGameController::ActivePanelHand(bool isActive) {
@@ -100,7 +100,7 @@ void UIHandGameController::ShowPanelEndGame(int _checkEndGame, bool twoLose) {
     switch (_checkEndGame) {
         case kLoss:
             isDecided = true;
-            AudioManager::Instance->PlayOneShot("gun_rifle_shot_04", 1);
+            AudioManager::Instance->playOneShot("gun_rifle_shot_04", 1);
             result_ = run(afterLoss());
             camera.MoveToTarget(false, kCameraRate);
             if (twoLose)
@@ -110,9 +110,10 @@ void UIHandGameController::ShowPanelEndGame(int _checkEndGame, bool twoLose) {
             break;
         case kWin:
             isDecided = true;
-            AudioManager::Instance->PlayOneShot("gun_rifle_shot_04", 1);
+            AudioManager::Instance->playOneShot("gun_rifle_shot_04", 1);
             result_ = run(afterWin());
-            GameRes::AddRes(RES_type::GOLD, Random::below(kLeastGold, kMostGold), "checkendgame2", true, 0);
+            GameResources::addResource(ResourceType::GOLD, Random::below(kLeastGold, kMostGold), "checkendgame2", true,
+                                       0);
             camera.MoveToTarget(false, kCameraRate);
             game.Win();
             break;
@@ -140,18 +141,18 @@ Routine UIHandGameController::afterWin() {
 
 Routine UIHandGameController::afterLoss() {
     co_await seconds(kUntilLossReport);
-    GameMaster::Instance->OnLoseGame(false);
+    GameHost::Instance->onLoseGame(false);
 }
 
 void UIHandGameController::ResetGame() {
-    AudioManager::Instance->Play("TugOfWarBgSound");
+    AudioManager::Instance->play("TugOfWarBgSound");
     m_PanelMenuGame->setActive(true);
     m_PanelInGame->setActive(false);
     m_PanelDraw->setActive(false);
     ActivePanelHand(true);
     auto& game = *HandGameController::Instance;
     game.Idle();
-    game.InitGame();
+    game.initGame();
     CameraHandGame::Instance->ResetCamera();
 }
 

@@ -62,7 +62,7 @@ void DragMarble::release(Vec2 at) {
     m_rigidbody->setUsesGravity(true);
     BallPit::Instance->aimMarker().setActive(false);
     m_rigidbody->setVelocity(*velocity);
-    AudioManager::Instance->PlayOneShot("Throw");
+    AudioManager::Instance->playOneShot("Throw");
     ThrowMarblesController::Instance->animatorPlayer->crossFade("Throw", kThrowFade);
 }
 
@@ -70,7 +70,7 @@ void DragMarble::onCollisionEnter(const Collision& /*collision*/) {
     // The marble in hand touches nothing; only a thrown one settles.
     if (m_IsStopMove || !m_IsThrow) return;
     m_IsStopMove = true;
-    AudioManager::Instance->PlayOneShot("Land");
+    AudioManager::Instance->playOneShot("Land");
     settling_ = run(settling());
 }
 

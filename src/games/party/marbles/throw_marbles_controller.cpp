@@ -35,10 +35,10 @@ void ThrowMarblesController::onFirstFrame() {
     savePositionGround = positionGround->position();
     savePositionMarble.clear();
     for (const auto& marble : arrPrefabMarble) savePositionMarble.push_back(marble->position());
-    InitGame();
+    initGame();
 }
 
-void ThrowMarblesController::InitGame() {
+void ThrowMarblesController::initGame() {
     ending_.stop();
     isDecided = false;
     isDefeat = false;
@@ -55,8 +55,8 @@ void ThrowMarblesController::InitGame() {
         marble.setPosition(savePositionMarble[i]);
         marble.get<DragMarble>()->ResetData();
     }
-    AudioManager::Instance->Play("TugOfWarBgSound");
-    uIThrowMarblesController->Init();
+    AudioManager::Instance->play("TugOfWarBgSound");
+    uIThrowMarblesController->init();
 }
 
 void ThrowMarblesController::SetActiveMarblesPlayer() {
@@ -99,7 +99,7 @@ void ThrowMarblesController::CheckCountMarble() {
 void ThrowMarblesController::Win() {
     if (isDecided) return;
     isDecided = true;
-    AudioManager::Instance->Stop();
+    AudioManager::Instance->stop();
     countDiffThrowMarblesGame.set(1);
     ending_ = run(winning());
 }
@@ -107,20 +107,20 @@ void ThrowMarblesController::Win() {
 void ThrowMarblesController::Lose() {
     if (isDecided) return;
     isDecided = true;
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("AppError", 1);
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("AppError", 1);
     ending_ = run(losing());
 }
 
 Routine ThrowMarblesController::winning() {
     isDefeat = false;
     co_await seconds(kUntilShow);
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("Victory", 1);
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("Victory", 1);
     animatorPlayer->crossFade(fmt::format("Dance{}", Random::inclusive(1, 3)), kFade);
     turnPlayer(kWinTurn);
     co_await seconds(kUntilFireworks);
-    MyUI::Instance->fxFireWork->setActive(true);
+    ShellUi::Instance->fxFireWork->setActive(true);
     co_await seconds(kUntilWinPanel);
     uIThrowMarblesController->ShowPanelEndGame(true);
 }
@@ -128,8 +128,8 @@ Routine ThrowMarblesController::winning() {
 Routine ThrowMarblesController::losing() {
     isDefeat = true;
     co_await seconds(kUntilShow);
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("gun_rifle_shot_04", 1);
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("gun_rifle_shot_04", 1);
     animatorPlayer->crossFade("Falling 2", kFade);
     turnPlayer(kLossTurn);
     co_await seconds(kUntilLossPanel);

@@ -46,7 +46,7 @@ public:
     bool isDecided = false;
 
     /// Sets the level up from the start: every marble back, the target area moved once the game has been won.
-    void InitGame();
+    void initGame();
     /// Puts the next marble in the player's hand.
     void SetActiveMarblesPlayer();
     /// Called by a marble that has come to rest: wins, readies the next marble, or ends the level.

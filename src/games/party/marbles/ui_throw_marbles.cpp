@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/ui/pointer.h"
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/party/marbles/camera_throw_marbles.h"
 #include "games/party/marbles/throw_marbles_controller.h"
 #include "shell/shell.h"
@@ -25,7 +25,7 @@ bool isOnOtherGame(Vec2 point) {
 
 }  // namespace
 
-void UIThrowMarblesController::Init() {
+void UIThrowMarblesController::init() {
     tutorial->setActive(true);
     tutorialCircle->setActive(true);
     m_PanelInGame->setActive(true);
@@ -37,7 +37,7 @@ void UIThrowMarblesController::Init() {
 void UIThrowMarblesController::onFrame() {
     const bool starting = m_PanelMenuGame->isActive() || tutorial->isActive() || tutorialCircle->isActive();
     if (!starting || !Input::wasPressed() || isOnOtherGame(Input::position())) return;
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
     tutorial->setActive(false);
     tutorialCircle->setActive(false);
     m_PanelMenuGame->setActive(false);
@@ -60,17 +60,17 @@ Routine UIThrowMarblesController::showingWrongFlick() {
 void UIThrowMarblesController::ShowPanelEndGame(bool _checkEndGame) {
     m_PanelInGame->setActive(false);
     if (_checkEndGame) {
-        GameRes::AddRes(RES_type::GOLD, Random::below(kLeastGold, kMostGold), "", true, 0);
-        GameMaster::Instance->OnCompleteGame();
+        GameResources::addResource(ResourceType::GOLD, Random::below(kLeastGold, kMostGold), "", true, 0);
+        GameHost::Instance->onCompleteGame();
     } else {
-        GameMaster::Instance->OnLoseGame(false);
+        GameHost::Instance->onLoseGame(false);
     }
 }
 
 void UIThrowMarblesController::ResetGame() {
     m_PanelMenuGame->setActive(true);
     m_PanelInGame->setActive(false);
-    ThrowMarblesController::Instance->InitGame();
+    ThrowMarblesController::Instance->initGame();
     CameraThrowMarbles::Instance->ResetCamera();
 }
 

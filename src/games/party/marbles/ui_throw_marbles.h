@@ -23,7 +23,7 @@ public:
     std::array<Ref<Object>, kIcons> arrMarbles;
 
     /// The level's screens at its start: the hint, the reserve and the first marble in hand.
-    void Init();
+    void init();
     /// Shows icon k, for k from 1 to 4, when k is at most `amount`.
     void SetImgMarbles(int amount);
     void ShowPanelEndGame(bool _checkEndGame);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 
 // Every setting that memory cards stores: the size of the grid, which each win makes larger.
 namespace funfair::MC {

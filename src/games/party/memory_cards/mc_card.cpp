@@ -4,7 +4,7 @@
 
 namespace funfair::MC {
 
-void MCCard::Initialize(MemoryCard& _memoryCard) {
+void MCCard::initialize(MemoryCard& _memoryCard) {
     memoryCard = _memoryCard;
     tween::kill(*lid);
     lid->setLocalEuler(Vec3(0));

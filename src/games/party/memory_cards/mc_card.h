@@ -20,7 +20,7 @@ public:
     bool isMatched = false;
 
     /// Face down, and belonging to this manager.
-    void Initialize(MemoryCard& _memoryCard);
+    void initialize(MemoryCard& _memoryCard);
     /// Turns the lid up; `onComplete` runs once it is up.
     void Open(Callback<> onComplete = {});
     /// Turns it down again, unless it has been matched.

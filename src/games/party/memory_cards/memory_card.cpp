@@ -63,7 +63,7 @@ void MemoryCard::GenLevel() {
         const CardFace* face = GetTypeCard(id);
         if (!face) continue;
         auto card = instantiate(face->build, cardHolder).get<MCCard>();
-        card->Initialize(*this);
+        card->initialize(*this);
         board.push_back(card);
     }
 
@@ -94,7 +94,7 @@ std::vector<Vec3> MemoryCard::GenPosition(int row, int col) {
 
 void MemoryCard::OnClickStart() {
     if (!startObj->isActive()) return;
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
     ingameUI->setActive(true);
     startObj->setActive(false);
     music->play();
@@ -185,21 +185,21 @@ void MemoryCard::EndGame(bool isWin) {
 }
 
 Routine MemoryCard::endSequence(bool isWin) {
-    MyUI::Instance->hideHome();
+    ShellUi::Instance->hideHome();
     co_await seconds(1);
     music->stop();
     if (isWin) {
         co_await danceWithFireworks(player->animator);
         advance();
         ingameUI->setActive(false);
-        GameMaster::Instance->OnCompleteGame();
+        GameHost::Instance->onCompleteGame();
     } else {
         co_await seconds(0.5f);
         PlaySound(bite, 1);
         player->Die();
         co_await seconds(1);
         ingameUI->setActive(false);
-        GameMaster::Instance->OnLoseGame(false);
+        GameHost::Instance->onLoseGame(false);
     }
 }
 

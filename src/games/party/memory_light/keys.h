@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 
 // Every setting that memory light stores. A win lengthens the sequence, and once it is at its longest adds a stage.
 namespace funfair::ML {

@@ -41,7 +41,7 @@ void MemoryLight::setStageCount(int count) {
 void MemoryLight::onCreate() {
     Instance.set(*this);
     btnPlay->onClick.add(this, &MemoryLight::OnClickPlay);
-    for (const auto& ball : lightBalls) ball->Initialize(*this);
+    for (const auto& ball : lightBalls) ball->initialize(*this);
 }
 
 void MemoryLight::onFirstFrame() {
@@ -65,7 +65,7 @@ void MemoryLight::PreLevel() {
     figure.setLocalEuler(kFacingCamera);
 
     showStages(0);
-    gameState = GameState::Reset;
+    gameState = GameState::reset;
     currentStage = 1;
     GenStage();
 }
@@ -101,7 +101,7 @@ void MemoryLight::OnClickPlay() {
     tween::moveLocalY(*lightGroup, kGroupAtRest.y + kGroupRise, 1).ease(Ease::Linear).delay(kGroupRiseDelay);
     ingameUI->setActive(true);
     tween::rotateLocal(player->object(), kFacingLamps, 1).ease(Ease::Linear);
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
     music->play();
     showing_ = run(ShowLevel(kFirstShowDelay));
 }
@@ -167,7 +167,7 @@ void MemoryLight::EndGame(bool isWin) {
 }
 
 Routine MemoryLight::IEEndGame(bool isWin) {
-    MyUI::Instance->hideHome();
+    ShellUi::Instance->hideHome();
     co_await seconds(1);
     music->stop();
     Object& figure = player->object();
@@ -179,7 +179,7 @@ Routine MemoryLight::IEEndGame(bool isWin) {
         co_await danceWithFireworks(player->animator);
         advance();
         ingameUI->setActive(false);
-        GameMaster::Instance->OnCompleteGame();
+        GameHost::Instance->onCompleteGame();
     } else {
         mlCamera->CamLose();
         co_await seconds(1.5f);
@@ -187,7 +187,7 @@ Routine MemoryLight::IEEndGame(bool isWin) {
         player->Die();
         co_await seconds(3);
         ingameUI->setActive(false);
-        GameMaster::Instance->OnLoseGame(false);
+        GameHost::Instance->onLoseGame(false);
     }
 }
 

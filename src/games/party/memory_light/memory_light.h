@@ -14,7 +14,7 @@
 namespace funfair::ML {
 
 /// 3 and 1 are the order in which play uses them.
-enum class GameState { Reset = 0, Repeating = 1, Ended = 2, Showing = 3 };
+enum class GameState { reset = 0, Repeating = 1, Ended = 2, Showing = 3 };
 
 /// The whole of memory light: the lamps flash a sequence of colours, stage after stage, and the player taps them back
 /// in the same order. A wrong tap loses the level at once; repeating every stage wins it.
@@ -50,7 +50,7 @@ public:
 
     // The state of play, for the screens and the pilot to read.
 
-    GameState gameState = GameState::Reset;
+    GameState gameState = GameState::reset;
     /// The step markers, one for each place of the sequence, made as they are needed and kept.
     std::vector<Ref<MLStep>> steps;
     /// The colours of this stage.

@@ -23,7 +23,7 @@ public:
     Colour lit, unlit;
     Ref<MemoryLight> memoryLight;
 
-    void Initialize(MemoryLight& _memory) { memoryLight = _memory; }
+    void initialize(MemoryLight& _memory) { memoryLight = _memory; }
     /// Sounds, glows and sinks for a moment.
     void Flare();
 

@@ -35,12 +35,12 @@ void GameController::play() {
     if (mapManager->currentMap) mapManager->currentMap->play();
     BabyMovement& movement = *playerManager->playerMovement;
     movement.lookAngles = movement.lookRig->euler();
-    if (MyUI::Instance && MyUI::Instance->ingameUI) MyUI::Instance->ingameUI->closeTxt();
+    if (ShellUi::Instance && ShellUi::Instance->ingameUI) ShellUi::Instance->ingameUI->closeText();
 }
 
 void GameController::win() {
     state = kOver;
-    GameMaster::Instance->OnCompleteGame();
+    GameHost::Instance->onCompleteGame();
     soundManager->stopMusic();
     soundManager->playEffect(soundManager->winSound);
 }
@@ -81,11 +81,11 @@ Routine MapController::lose() {
         game.state = kOver;
     }
     co_await seconds(1);
-    GameMaster::Instance->OnLoseGame(false);
+    GameHost::Instance->onLoseGame(false);
 }
 
 int MapManager::level() {
-    return GameMaster::Instance->curGameLevel;
+    return GameHost::Instance->curGameLevel;
 }
 
 void MapManager::loadMap() {

@@ -43,7 +43,6 @@ void Runner::pickLook() {
     animator = animators[variant_];
     animator->object().setActive(true);
     deathEffect = variant_ < std::ssize(deathEffects) ? deathEffects[variant_] : Ref<ParticleSystem>{};
-    ragdolls = animator->object().getAllInChildren<Rigidbody>(Search::IncludeInactive);
     speed = Random::range(3.0f, 3.5f);
 }
 
@@ -105,16 +104,6 @@ void Runner::die() {
     MapController& map = *game->mapManager->currentMap;
     map.runnersLeft -= 1;
     if (map.runnersLeft <= 0) game->win();
-}
-
-void Runner::setRagdoll(bool isActive) {
-    if (animator) animator->setEnabled(!isActive);
-    for (const Ref<Rigidbody>& part : ragdolls) {
-        part->setKinematic(!isActive);
-        if (!isActive || !player) continue;
-        const Vec3 away = object().position() - player->object().position();
-        if (glm::length(away) >= kStill) part->addImpulse(glm::normalize(away) * kRagdollPush);
-    }
 }
 
 }  // namespace funfair::babyhide

@@ -22,7 +22,6 @@ public:
     /// A caught runner shrinks away over the last of them.
     static constexpr float kShrinkSeconds = 0.4f;
     static constexpr float kFallFade = 0.1f;
-    static constexpr float kRagdollPush = 7;
 
     std::vector<Ref<Object>> wanderPoints;
     /// Of the runner's looks; one is shown. The first and the last are girls.
@@ -36,7 +35,6 @@ public:
     Ref<ParticleSystem> deathEffect;
     Ref<Object> target;
     Ref<PlayerManager> player;
-    std::vector<Ref<Rigidbody>> ragdolls;
     /// Frozen in fright.
     bool isScared = false;
     bool isDead = false;
@@ -45,7 +43,6 @@ public:
     void watchBaby();
     /// Caught: it falls, and the count of runners drops. Only while the game is played.
     void die();
-    void setRagdoll(bool isActive);
     /// The look that is shown.
     int variant() const { return variant_; }
 

@@ -1,12 +1,12 @@
 #include "games/stealth/babyhide/sound.h"
 
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 
 namespace funfair::babyhide {
 
 void SoundManager::onEnable() {
-    effects->volume = PlayerPrefsUtil::EnableFxSetting.get() ? 1.0f : 0.0f;
-    music->volume = PlayerPrefsUtil::EnableMusicSetting.get() ? musicVolume : 0.0f;
+    effects->volume = SharedSettings::enableFxSetting.get() ? 1.0f : 0.0f;
+    music->volume = SharedSettings::enableMusicSetting.get() ? musicVolume : 0.0f;
 }
 
 void SoundManager::playMusic(const AudioClipPtr& clip) {

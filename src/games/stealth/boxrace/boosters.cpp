@@ -1,7 +1,7 @@
 #include "games/stealth/boxrace/boosters.h"
 
 #include "ads/ads_helper.h"
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/stealth/boxrace/game_manager.h"
 #include "games/stealth/boxrace/hud.h"
 #include "games/stealth/boxrace/items.h"
@@ -36,19 +36,19 @@ void StartBoosters::initialize(GameManager& game, Hud& ui) {
     moreTimeButton->onClick.add(this, &StartBoosters::addSeconds);
     playButton->onClick.add(this, &StartBoosters::play);
     freeSpeedButton->onClick.add(this, &StartBoosters::takeFreeSpeed);
-    const bool isFirst = GameMaster::Instance->curGameLevel < 2;
+    const bool isFirst = GameHost::Instance->curGameLevel < 2;
     freeSpeedButton->object().setActive(isFirst);
     speedButton->object().setActive(!isFirst);
 }
 
 void StartBoosters::buy(int booster, Ref<ui::Button> button) {
-    GameMaster::Instance->ShowAdsGift(placementOf(booster), GameRes::LevelCommon(),
-                                      {this, [this, booster, button] {
-                                           if (gameManager->isOver()) return;
-                                           applyBooster(*gameManager, booster);
-                                           if (button) button->object().setActive(false);
-                                           std::erase(hud->boostersOffered, booster);
-                                       }});
+    GameHost::Instance->showAdsGift(placementOf(booster), GameResources::levelCommon(),
+                                    {this, [this, booster, button] {
+                                         if (gameManager->isOver()) return;
+                                         applyBooster(*gameManager, booster);
+                                         if (button) button->object().setActive(false);
+                                         std::erase(hud->boostersOffered, booster);
+                                     }});
 }
 
 void StartBoosters::play() {
@@ -83,16 +83,16 @@ void BoosterOffer::choose() {
 }
 
 void BoosterOffer::getIt() {
-    GameMaster::Instance->ShowAdsGift(placementOf(static_cast<int>(booster)), GameRes::LevelCommon(),
-                                      {this, [this] {
-                                           if (gameManager->isOver() || !object().isActive()) return;
-                                           applyBooster(*gameManager, static_cast<int>(booster));
-                                           close();
-                                       }});
+    GameHost::Instance->showAdsGift(placementOf(static_cast<int>(booster)), GameResources::levelCommon(),
+                                    {this, [this] {
+                                         if (gameManager->isOver() || !object().isActive()) return;
+                                         applyBooster(*gameManager, static_cast<int>(booster));
+                                         close();
+                                     }});
 }
 
 void BoosterOffer::back() {
-    GameMaster::Instance->ShowAdsFull("show_ads_in_game", GameRes::GetLevel(Level_type::Common), {}, 1, true);
+    GameHost::Instance->showAdsFull("show_ads_in_game", GameResources::getLevel(LevelType::Common), {}, 1, true);
     close();
 }
 
@@ -128,16 +128,16 @@ void TimeOutPanel::onFrame() {
 
 void TimeOutPanel::addTime() {
     isStopped = true;
-    const int started = AdsHelper::Instance->showGift("add_time", GameRes::LevelCommon(),
+    const int started = AdsHelper::Instance->showGift("add_time", GameResources::levelCommon(),
                                                       {this, &TimeOutPanel::onAdvertisement}, true, true);
     // A request that never started never answers either: the panel's own countdown goes on.
     if (started != AdsHelper::kGiftStarted) {
-        GameMaster::Instance->ShowNoAds();
+        GameHost::Instance->showNoAds();
         isStopped = false;
     }
 }
 
-void TimeOutPanel::onAdvertisement(AD_State state) {
+void TimeOutPanel::onAdvertisement(AdState state) {
     if (!object().isActive() || gameManager->isOver()) return;
     if (state == AD_REWARD_OK) {
         gameManager->moreTime();

@@ -83,7 +83,7 @@ public:
 
 private:
     void onFrame() override;
-    void onAdvertisement(AD_State state);
+    void onAdvertisement(AdState state);
 };
 
 /// A marker that follows the box that it marks.

@@ -64,7 +64,7 @@ void Bot::initialize(LevelManager& level) {
     aiState = AiState::Idle;
     targetBox = map.boxes.empty() ? Ref<MysteryBox>() : Random::pick(map.boxes);
     audioSource->stop();
-    skin->Initialize();
+    skin->initialize();
     const Colour own = colour();
     nameTag->colour = own;
     if (const Ref<MeshRenderer> marker = arrow->get<MeshRenderer>()) marker->tint = own;
@@ -205,7 +205,7 @@ void Bot::deliver() {
     targetBox = {};
     aiState = AiState::AutoMove;
     animator->setFloat("moveState", 0);
-    AudioController::Instance->PlayOneShot("Deliver", 0.5f);
+    AudioController::Instance->playOneShot("Deliver", 0.5f);
     green.stackBox(box);
 }
 
@@ -237,7 +237,7 @@ Routine Bot::dying() {
     deadBody->setEuler({70, static_cast<float>(Random::inclusive(0, 360)), 0});
     audioSource->stop();
     deathEffect->play();
-    AudioController::Instance->PlayOneShot("Killed");
+    AudioController::Instance->playOneShot("Killed");
     notify(botName + " was killed", kRed);
 }
 

@@ -15,7 +15,7 @@ void GameManager::onFirstFrame() {
     startBoosters->initialize(*this, *hud);
     hud->boosterOffer->initialize(*this);
     hud->timeOutPanel->initialize(*this);
-    AdCanvasHelper::FreeAll();
+    AdCanvasHelper::freeAll();
     startGame();
 }
 
@@ -28,7 +28,7 @@ void GameManager::startGame() {
     isDoubleCarry = isSpeedBoosted = false;
     carriedCount = 0;
     isPaused = isBoosterPanelOpen = true;
-    AudioController::Instance->PlayMusic("Theme", 1, true);
+    AudioController::Instance->playMusic("Theme", 1, true);
 }
 
 void GameManager::finish(bool isWin) {
@@ -38,9 +38,9 @@ void GameManager::finish(bool isWin) {
     hud->closePanels();
     after(kReportDelay, [isWin] {
         if (isWin) {
-            GameMaster::Instance->OnCompleteGame();
+            GameHost::Instance->onCompleteGame();
         } else {
-            GameMaster::Instance->OnLoseGame(false);
+            GameHost::Instance->onLoseGame(false);
         }
     });
 }

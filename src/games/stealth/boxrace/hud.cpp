@@ -1,8 +1,8 @@
 #include "games/stealth/boxrace/hud.h"
 
 #include "ads/ads_helper.h"
-#include "foundation/settings/game_res.h"
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/settings/shared_settings.h"
 #include "games/stealth/boxrace/boosters.h"
 #include "games/stealth/boxrace/characters.h"
 #include "games/stealth/boxrace/game_manager.h"
@@ -53,7 +53,7 @@ void Hud::startGame(int countAmong) {
     isTimeOutUsed = false;
     boostersOffered = {kSpeed, kDoubleCarry, kMoreTime, kMoreBots};
 
-    const int level = GameMaster::Instance->curGameLevel;
+    const int level = GameHost::Instance->curGameLevel;
     startBoosters->object().setActive(true);
     speedGroup->setActive(true);
     doubleCarryGroup->setActive(level > 1);
@@ -75,7 +75,7 @@ void Hud::countDown() {
     const int before = static_cast<int>(std::ceil(countdownLeft));
     countdownLeft -= Time::delta();
     const int now = static_cast<int>(std::ceil(countdownLeft));
-    if (now != before && now >= 1 && now <= kTickedSeconds) AudioController::Instance->PlayOneShot("Tick");
+    if (now != before && now >= 1 && now <= kTickedSeconds) AudioController::Instance->playOneShot("Tick");
     countdownText->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", countdownColour,
                                       std::max(0, static_cast<int>(countdownLeft)));
     if (countdownLeft <= kCountdownRed) countdownColour = "red";
@@ -83,10 +83,10 @@ void Hud::countDown() {
     clockGroup->setActive(true);
     countdownText->object().setActive(false);
     gameManager->isStartGame = true;
-    AudioController::Instance->PlayOneShot("Go");
+    AudioController::Instance->playOneShot("Go");
     boxGroup->setActive(true);
     findBoxButton->object().setActive(!levelManager->currentMap->boxes.empty());
-    MyUI::Instance->ingameUI->closeTxt();
+    ShellUi::Instance->ingameUI->closeText();
     if (levelManager->currentBoss) {
         levelManager->currentBoss->sight->object().setActive(true);
     }
@@ -97,14 +97,14 @@ void Hud::runClock() {
     setClock();
     if (secondsLeft <= 0) {
         gameManager->isPaused = true;
-        AudioController::Instance->PlayOneShot("TimeUp");
+        AudioController::Instance->playOneShot("TimeUp");
         if (isTimeOutUsed) return gameManager->finish(false);
         isTimeOutUsed = true;
         timeOutPanel->open();
         return;
     }
     secondsSinceOffer += Time::delta();
-    if (secondsSinceOffer >= static_cast<float>(PlayerPrefsUtil::timeShowAds.get())) {
+    if (secondsSinceOffer >= static_cast<float>(SharedSettings::timeShowAds.get())) {
         secondsSinceOffer = 0;
         if (isOfferDue()) {
             boosterOffer->object().setActive(true);
@@ -172,11 +172,11 @@ void Hud::showNotification(std::string text, float r, float g, float b, float a)
 
 void Hud::findBox() {
     if (gameManager->isOver()) return;
-    AdsHelper::Instance->showGift("checkTutorial", GameRes::LevelCommon(), {this, [this](AD_State state) {
-                                                                                if (state != AD_REWARD_OK) return;
-                                                                                if (gameManager->isOver()) return;
-                                                                                levelManager->markNearestBox();
-                                                                            }});
+    AdsHelper::Instance->showGift("checkTutorial", GameResources::levelCommon(), {this, [this](AdState state) {
+                                                                                      if (state != AD_REWARD_OK) return;
+                                                                                      if (gameManager->isOver()) return;
+                                                                                      levelManager->markNearestBox();
+                                                                                  }});
 }
 
 void Hud::closePanels() {

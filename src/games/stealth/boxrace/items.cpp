@@ -81,7 +81,7 @@ void GreenArea::stackBox(Ref<MysteryBox> cube) {
     nextSlot += 1;
     if (nextSlot < slotCount()) return;
     if (gameManager->isOver()) return;
-    AudioController::Instance->PlayOneShot("Win");
+    AudioController::Instance->playOneShot("Win");
     gameManager->finish(true);
 }
 

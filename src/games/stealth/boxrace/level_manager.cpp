@@ -18,7 +18,7 @@ const Colour kRevived(1, 0.92156863f, 0.015686275f, 1);
 }  // namespace
 
 void LevelManager::startGame() {
-    const int level = GameMaster::Instance->curGameLevel;
+    const int level = GameHost::Instance->curGameLevel;
     const int maps = static_cast<int>(levelData.maps.size());
     const bool beyond = isBeyond(level, maps);
     mapIndex_ = beyond ? Random::below(0, maps) : level - 1;

@@ -89,7 +89,7 @@ void Player::startGame() {
 void Player::setDisguise(bool on) {
     isHidden = on;
     disguise->setActive(on);
-    AudioController::Instance->PlayOneShot("Hide");
+    AudioController::Instance->playOneShot("Hide");
     if (on) {
         speed = kHiddenSpeed;
         tween::punchScale(*disguise, Vec3(0.25f), 0.3f);
@@ -180,7 +180,7 @@ void Player::take(MysteryBox& box) {
     LevelManager::Instance->currentMap->remove(box);
     isFull = gameManager->carriedCount == 2 || !gameManager->isDoubleCarry;
     notify("You found a mystery box");
-    AudioController::Instance->PlayOneShot("Pick");
+    AudioController::Instance->playOneShot("Pick");
 }
 
 void Player::deliverAll() {
@@ -211,13 +211,13 @@ void Player::deliver() {
     notify(fmt::format("You put the box in the green area ({}/{})", green.nextSlot + 1, ui.boxesAtStart));
     const Ref<MysteryBox> box = firstBox;
     firstBox = {};
-    AudioController::Instance->PlayOneShot("Deliver");
+    AudioController::Instance->playOneShot("Deliver");
     green.stackBox(box);
 }
 
 void Player::caught() {
     gameManager->finish(false);
-    AudioController::Instance->PlayOneShot("Caught");
+    AudioController::Instance->playOneShot("Caught");
     const Ref<Boss> boss = LevelManager::Instance->currentBoss;
     if (boss) {
         const Vec3 at = boss->object().position();

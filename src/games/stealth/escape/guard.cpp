@@ -93,7 +93,7 @@ void Guard::aim() {
         isDetected = false;
         if (glm::length(to) > 0.0001f) object().setRotation(maths::lookRotation(to));
         animator->crossFade("Attack", kFade);
-        if (!isRanged) AudioController::Instance->PlayOneShot("punch", 1);
+        if (!isRanged) AudioController::Instance->playOneShot("punch", 1);
         striking_.stop();
         striking_ = run(strike());
         return;
@@ -149,7 +149,7 @@ void Guard::die() {
     if (hit) hit->play();
     animator->crossFade("Death Backward", kFade);
     if (awareRegion) awareRegion->setActive(false);
-    AudioController::Instance->PlayOneShot("Enemydeath", 1);
+    AudioController::Instance->playOneShot("Enemydeath", 1);
     target->shakeCamera();
     after(2, [this] { hideModel(); });
 }

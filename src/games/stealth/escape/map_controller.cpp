@@ -31,7 +31,7 @@ void MapController::onFirstFrame() {
     }
     setMood(player->level);
     player->lastLevel = static_cast<int>(maps.size());
-    AudioController::Instance->PlayMusic("d1", 1, true);
+    AudioController::Instance->playMusic("d1", 1, true);
 }
 
 void MapController::setMood(int /*level*/) {
@@ -80,8 +80,8 @@ void MapController::onFrame() {
 }
 
 void MapController::onStart() {
-    AudioController::Instance->StopMusic();
-    AudioController::Instance->PlayMusic("d2", 0.8f, true);
+    AudioController::Instance->stopMusic();
+    AudioController::Instance->playMusic("d2", 0.8f, true);
     countdown.stop();
     countdown = run(countDown());
     isWaitingToStart = false;
@@ -103,22 +103,22 @@ Routine MapController::countDown() {
         }
         ui->secondsText->text = "00";
         ui->hundredthsText->text = "00";
-        AudioController::Instance->PlayOneShot("gun 31", 1);
+        AudioController::Instance->playOneShot("gun 31", 1);
         player->die(true);
         co_return;
     }
 }
 
 void MapController::placeBillboards(const std::vector<Ref<Object>>& spots) {
-    AdCanvasHelper::FreeAll();
-    AdCanvasHelper::OnChangeCamera(mainCamera);
+    AdCanvasHelper::freeAll();
+    AdCanvasHelper::onChangeCamera(mainCamera);
     for (const Ref<Object>& spot : spots) {
         const auto board =
-            AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "MapController", spot->position(), false, Vec3(0),
+            AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "MapController", spot->position(), false, Vec3(0),
                                   mainCamera->object(), kLookAlways, false, AdCanvasHelper::kNoProvider);
         if (board) board->object().setLocalScale(Vec3(1));
     }
-    AdCanvasHelper::InitClick(true, kBillboardReach, "");
+    AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 
 }  // namespace funfair::escape

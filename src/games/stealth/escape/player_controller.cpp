@@ -26,7 +26,7 @@ void PlayerController::initialize(MapController& mapController) {
     model->setActive(true);
     animator = model->getInChildren<Animator>();
     hit->object().setActive(false);
-    GameMaster::Instance->secondChance = {this, &PlayerController::OnSecondChance};
+    GameHost::Instance->secondChance = {this, &PlayerController::onSecondChance};
     isSecondChance = true;
 }
 
@@ -65,11 +65,11 @@ void PlayerController::debugKeys() {
     if (Input::wasKeyPressed("n")) {
         Keys::Level.set(level + 1);
         isWin = true;
-        OnCompleteGame();
+        onCompleteGame();
     } else if (Input::wasKeyPressed("b")) {
         Keys::Level.set(level - 1);
         isDead = true;
-        GameMaster::Instance->OnLoseGame(isSecondChance);
+        GameHost::Instance->onLoseGame(isSecondChance);
     }
 }
 
@@ -84,7 +84,7 @@ void PlayerController::landBite() {
 }
 
 void PlayerAnimator::playSound() {
-    AudioController::Instance->PlayOneShot("Slash", 1);
+    AudioController::Instance->playOneShot("Slash", 1);
 }
 
 void PlayerController::die(bool isEndTime) {
@@ -94,18 +94,18 @@ void PlayerController::die(bool isEndTime) {
     hit->object().setActive(true);
     hit->play();
     animator->crossFade("Die", kFade);
-    AudioController::Instance->PlayOneShot("die", 1);
+    AudioController::Instance->playOneShot("die", 1);
     losing_.stop();
     losing_ = run(lose(isEndTime));
 }
 
 Routine PlayerController::lose(bool isEndTime) {
-    MyUI::Instance->hideHome();
+    ShellUi::Instance->hideHome();
     co_await seconds(1);
-    GameMaster::Instance->OnLoseGame(isSecondChance && !isEndTime);
+    GameHost::Instance->onLoseGame(isSecondChance && !isEndTime);
 }
 
-void PlayerController::OnSecondChance() {
+void PlayerController::onSecondChance() {
     animator->rebind();
     reviving_.stop();
     reviving_ = run(revive());
@@ -119,7 +119,7 @@ Routine PlayerController::revive() {
     shield->setActive(true);
     deathPanel->setActive(false);
     hit->object().setActive(false);
-    MyUI::Instance->homeBtn->object().setActive(true);
+    ShellUi::Instance->homeBtn->object().setActive(true);
     co_await seconds(kShieldSeconds);
     isRevive = false;
     shield->setActive(false);
@@ -133,8 +133,8 @@ void PlayerController::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("thangMay") || isDead || isWin) return;
     const Ref<Lift> lift = other.object().get<Lift>();
     if (!lift) return;
-    AudioController::Instance->StopAll();
-    if (GameHelper::checkLvXaDu()) AudioController::Instance->PlayOneShot("brumbleVantor", 1);
+    AudioController::Instance->stopAll();
+    if (GameHelper::checkLevelXaDu()) AudioController::Instance->playOneShot("brumbleVantor", 1);
     rideLift(*lift);
     if (level <= lastLevel) Keys::Level.set(level + 1);
 }
@@ -145,7 +145,7 @@ void PlayerController::rideLift(Lift& reached) {
     std::vector<Vec3> path;
     for (const Ref<Object>& point : reached.route) path.push_back(point->position());
     delay_.stop();
-    delay_ = run(waitThen(kFireworksDelay, {this, [] { MyUI::Instance->fxFireWork->setActive(true); }}));
+    delay_ = run(waitThen(kFireworksDelay, {this, [] { ShellUi::Instance->fxFireWork->setActive(true); }}));
     animator->setFloat("speed", 1);
     const Vec3 first = path.empty() ? object().position() : path.front();
     const Ref<Lift> lift = reached;
@@ -163,12 +163,12 @@ void PlayerController::rideLift(Lift& reached) {
 void PlayerController::walkedIn(Ref<Lift> lift) {
     tween::rotateLocal(*model, {0, 180, 0}, 1);
     animator->setFloat("speed", 0);
-    if (!lift) return OnCompleteGame();
+    if (!lift) return onCompleteGame();
     lift->closeDoors();
     // The camera stays behind to watch the car rise.
     camera->parent()->setParent(manager->object());
     object().setParent(lift->car);
-    OnCompleteGame();
+    onCompleteGame();
 }
 
 Routine PlayerController::waitThen(float time, Callback<> then) {
@@ -176,9 +176,9 @@ Routine PlayerController::waitThen(float time, Callback<> then) {
     if (then) then();
 }
 
-void PlayerController::OnCompleteGame() {
-    MyUI::Instance->hideHome();
-    GameMaster::Instance->OnCompleteGame();
+void PlayerController::onCompleteGame() {
+    ShellUi::Instance->hideHome();
+    GameHost::Instance->onCompleteGame();
 }
 
 void PlayerInput::onFirstFrame() {

@@ -50,8 +50,8 @@ public:
     void die(bool isEndTime);
     /// The bite lands: the first living guard in reach dies.
     void landBite();
-    void OnCompleteGame();
-    void OnSecondChance();
+    void onCompleteGame();
+    void onSecondChance();
     void shakeCamera();
     void rideLift(Lift& lift);
 

@@ -12,13 +12,13 @@ void UIController::onFirstFrame() {
     stick->setActive(false);
     startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
     // The shell's home button goes home by itself.
-    homeButton = MyUI::Instance->homeBtn;
+    homeButton = ShellUi::Instance->homeBtn;
 }
 
 void UIController::onStart() {
     if (!hint->isActive()) return;
     stick->setActive(true);
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
     hint->setActive(false);
     mapController->onStart();
 }

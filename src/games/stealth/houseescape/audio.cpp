@@ -12,14 +12,14 @@ bool AudioManager::soundOn() {
     return Keys::SoundOff.get() == 0;
 }
 
-void AudioManager::Play(const AudioClipPtr& clip, bool isloop) {
+void AudioManager::play(const AudioClipPtr& clip, bool isloop) {
     if (!musicOn() || !clip) return;
     musicSource->clip = clip;
     musicSource->loop = isloop;
     musicSource->play();
 }
 
-void AudioManager::PlayOneShot(const AudioClipPtr& clip, float volume, float delay) {
+void AudioManager::playOneShot(const AudioClipPtr& clip, float volume, float delay) {
     if (!soundOn() || !clip) return;
     if (delay <= 0) {
         soundSource->playOneShot(clip, volume);
@@ -28,7 +28,7 @@ void AudioManager::PlayOneShot(const AudioClipPtr& clip, float volume, float del
     after(delay, [this, clip, volume] { soundSource->playOneShot(clip, volume); });
 }
 
-void AudioManager::Stop() {
+void AudioManager::stop() {
     musicSource->stop();
 }
 
@@ -36,28 +36,28 @@ void AudioPlayer::onCreate() {
     source = object().get<AudioSource>();
     if (!source) source = object().add<AudioSource>();
     if (playOnAwake) {
-        Play();
-        PlayOneShot(volume);
+        play();
+        playOneShot(volume);
     }
 }
 
-void AudioPlayer::Play() {
-    if (!AudioManager::musicOn() || playOneShot || !audioClip) return;
+void AudioPlayer::play() {
+    if (!AudioManager::musicOn() || isOneShot || !audioClip) return;
     source->clip = audioClip;
     source->loop = isLoop;
     source->volume = volume;
     source->play();
 }
 
-void AudioPlayer::PlayOneShot(float shotVolume) {
-    if (AudioManager::soundOn() && playOneShot && audioClip) source->playOneShot(audioClip, shotVolume);
+void AudioPlayer::playOneShot(float shotVolume) {
+    if (AudioManager::soundOn() && isOneShot && audioClip) source->playOneShot(audioClip, shotVolume);
 }
 
-void AudioPlayer::PlayOneShot(const AudioClipPtr& clip, float shotVolume) {
+void AudioPlayer::playOneShot(const AudioClipPtr& clip, float shotVolume) {
     if (AudioManager::soundOn() && clip) source->playOneShot(clip, shotVolume);
 }
 
-void AudioPlayer::Stop() {
+void AudioPlayer::stop() {
     source->stop();
 }
 

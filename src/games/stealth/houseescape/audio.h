@@ -20,10 +20,10 @@ public:
     static bool soundOn();
 
     /// Plays `clip` as the music, while music is on.
-    void Play(const AudioClipPtr& clip, bool isloop = true);
+    void play(const AudioClipPtr& clip, bool isloop = true);
     /// Plays `clip` once after `delay` seconds, while sound is on.
-    void PlayOneShot(const AudioClipPtr& clip, float volume = 1, float delay = 0);
-    void Stop();
+    void playOneShot(const AudioClipPtr& clip, float volume = 1, float delay = 0);
+    void stop();
 
 private:
     void onCreate() override { Instance.set(*this); }
@@ -34,18 +34,18 @@ class AudioPlayer : public Component {
 public:
     /// Plays as soon as it is made. Clear it for a sound that waits for its moment.
     bool playOnAwake = true;
-    bool playOneShot = false;
+    bool isOneShot = false;
     bool isLoop = false;
     float volume = 1;
     AudioClipPtr audioClip;
 
     /// Only while music is on, and only for a player that is not a one-shot one.
-    void Play();
+    void play();
     /// Only while sound is on, and only for a one-shot player.
-    void PlayOneShot(float shotVolume);
+    void playOneShot(float shotVolume);
     /// Only while sound is on.
-    void PlayOneShot(const AudioClipPtr& clip, float shotVolume);
-    void Stop();
+    void playOneShot(const AudioClipPtr& clip, float shotVolume);
+    void stop();
 
 private:
     void onCreate() override;

@@ -12,12 +12,12 @@
 
 namespace funfair::AX {
 
-void LevelSC::Initialize(RadaDerave& owner) {
+void LevelSC::initialize(RadaDerave& owner) {
     manager = owner;
     itemObjects = object().getAllInChildren<ItemObject>(Search::IncludeInactive);
     interactObjects = object().getAllInChildren<InteractObject>(Search::IncludeInactive);
-    for (const Ref<ItemObject>& item : itemObjects) item->Initialize(owner);
-    for (const Ref<InteractObject>& thing : interactObjects) thing->Initialize(owner);
+    for (const Ref<ItemObject>& item : itemObjects) item->initialize(owner);
+    for (const Ref<InteractObject>& thing : interactObjects) thing->initialize(owner);
     ResetMap();
 }
 
@@ -41,18 +41,18 @@ void RadaDerave::onFirstFrame() {
         AdsHelper::Instance->hideBanner(0);
         AdsHelper::Instance->hideBannerCollapse(false);
     }
-    uiManager->Initialize(*this);
-    playerManager->Initialize(*this);
-    agent->Initialize(*this);
+    uiManager->initialize(*this);
+    playerManager->initialize(*this);
+    agent->initialize(*this);
     agent->Conceal();
-    levelSC->Initialize(*this);
+    levelSC->initialize(*this);
     introduction = run(intro());
 }
 
 Routine RadaDerave::intro() {
     gameState = GameState::None;
-    audioManager->PlayOneShot(bellStart, 1, 0);
-    IngameUI& screen = *uiManager->ShowScreen<IngameUI>(ScreenName::INGAME);
+    audioManager->playOneShot(bellStart, 1, 0);
+    InGameUi& screen = *uiManager->ShowScreen<InGameUi>(ScreenName::INGAME);
     screen.SetActiveHUD(false);
     playerManager->PlayIntro(levelSC->playerPosInit->position());
     co_await seconds(kIntroSeconds);
@@ -62,20 +62,20 @@ Routine RadaDerave::intro() {
     std::vector<std::string> lines{"WHERE AM I?", "I NEED TO GET OUT OF THIS HOUSE!"};
     if (Level() == 1) lines.emplace_back("HINT:YOU NEED TO FIND THE KEY!");
     screen.guilder->ShowDialog(lines);
-    audioManager->Play(bg, true);
-    agent->Active();
-    gameState = GameState::Play;
+    audioManager->play(bg, true);
+    agent->activate();
+    gameState = GameState::play;
 }
 
 void RadaDerave::newRound() {
-    gameState = GameState::Play;
+    gameState = GameState::play;
     playerManager->ResetPlayer(levelSC->playerPosStart->position());
     levelSC->ResetMap();
-    uiManager->ShowScreen<IngameUI>(ScreenName::INGAME)->SetActiveHUD(true);
-    agent->Active();
+    uiManager->ShowScreen<InGameUi>(ScreenName::INGAME)->SetActiveHUD(true);
+    agent->activate();
 }
 
-void RadaDerave::Replay() {
+void RadaDerave::replay() {
     newRound();
 }
 
@@ -84,21 +84,21 @@ void RadaDerave::Next() {
 }
 
 void RadaDerave::OnGameWin() {
-    if (gameState != GameState::Play) return;
+    if (gameState != GameState::play) return;
     gameState = GameState::None;
     // A stored round that cannot grow stays where it is.
     if (Level() < std::numeric_limits<int>::max()) Keys::Level.set(Level() + 1);
-    playerManager->Ending(levelSC->endPos->position());
-    playerManager->object().setRotation(levelSC->endPos->rotation());
-    GameMaster::Instance->myUI->mainMenu->UpdateGameData(GameMaster::Instance->currentGame, true);
+    playerManager->Ending(levelSC->endPosition->position());
+    playerManager->object().setRotation(levelSC->endPosition->rotation());
+    GameHost::Instance->myUI->mainMenu->updateGameData(GameHost::Instance->currentGame, true);
     after(kWinScreenDelay, [this] { uiManager->ShowScreen<WinUI>(ScreenName::WIN); });
 }
 
 void RadaDerave::OnGameLose() {
-    if (gameState != GameState::Play) return;
+    if (gameState != GameState::play) return;
     gameState = GameState::None;
     uiManager->ShowScreen<LoseUI>(ScreenName::LOSE);
-    GameMaster::Instance->myUI->mainMenu->UpdateGameData(GameMaster::Instance->currentGame, false);
+    GameHost::Instance->myUI->mainMenu->updateGameData(GameHost::Instance->currentGame, false);
 }
 
 }  // namespace funfair::AX

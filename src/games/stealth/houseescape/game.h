@@ -11,21 +11,21 @@ class AIAgent;
 class AudioManager;
 class UIManager;
 
-enum class GameState { None, Play, Pause };
+enum class GameState { None, play, pause };
 
 /// The house: its doors, wardrobes and items, and where the key may lie.
 class LevelSC : public Component {
 public:
     Ref<Object> playerPosInit;
     Ref<Object> playerPosStart;
-    Ref<Object> endPos;
+    Ref<Object> endPosition;
     std::vector<Ref<ItemObject>> itemObjects;
     std::vector<Ref<InteractObject>> interactObjects;
     /// The first is the first round's, near the start; later rounds draw among the others.
     std::vector<Ref<Object>> keyPos;
     Ref<ItemObject> mainKey;
 
-    void Initialize(RadaDerave& manager);
+    void initialize(RadaDerave& manager);
     void ResetMap();
 
 private:
@@ -53,7 +53,7 @@ public:
 
     static int Level();
 
-    void Replay();
+    void replay();
     void Next();
     void OnGameWin();
     void OnGameLose();

@@ -14,7 +14,7 @@ constexpr float kQuarter = 90;
 
 }  // namespace
 
-void ItemObject::Initialize(RadaDerave& /*manager*/) {
+void ItemObject::initialize(RadaDerave& /*manager*/) {
     localScale = object().localScale();
     localPosition = object().localPosition();
     parent = object().parent();
@@ -46,8 +46,8 @@ void ItemObject::setSolid(bool solid) {
     }
 }
 
-void KeyItem::Initialize(RadaDerave& manager) {
-    ItemObject::Initialize(manager);
+void KeyItem::initialize(RadaDerave& manager) {
+    ItemObject::initialize(manager);
     fx->play();
 }
 
@@ -66,8 +66,8 @@ bool InteractObject::mayUse(PlayerManager* player) const {
     return player && player->HasItemRequire(itemRequire.get());
 }
 
-void Door::Initialize(RadaDerave& owner) {
-    InteractObject::Initialize(owner);
+void Door::initialize(RadaDerave& owner) {
+    InteractObject::initialize(owner);
     startEuler = door->localEuler();
     isOpen = false;
     isInteracting = false;
@@ -78,7 +78,7 @@ bool Door::admits(PlayerManager* player) {
     if (!player && itemRequire) return false;
     if (mayUse(player)) return true;
     if (player && !hints.empty())
-        UIManager::Instance->GetScreen<IngameUI>(ScreenName::INGAME)->guilder->ShowDialog(hints);
+        UIManager::Instance->GetScreen<InGameUi>(ScreenName::INGAME)->guilder->ShowDialog(hints);
     return false;
 }
 
@@ -90,7 +90,7 @@ void Door::Interact(PlayerManager* player) {
 void Door::swing(bool opening) {
     isOpen = opening;
     isInteracting = true;
-    audioPlayer->PlayOneShot(opening ? openDoorSFX : closeDoorSFX, 1);
+    audioPlayer->playOneShot(opening ? openDoorSFX : closeDoorSFX, 1);
     const float way = (opening == clockWise) ? -kQuarter : kQuarter;
     Vec3 to = door->localEuler();
     to.y += way;
@@ -118,7 +118,7 @@ void HideObject::Interact(PlayerManager* player) {
     if (wasUsed) {
         player->GetOut(positionOut->position());
     } else {
-        player->Hide(positionHide->position());
+        player->hide(positionHide->position());
         player->FaceAlong(object().forward());
     }
 }

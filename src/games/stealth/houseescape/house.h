@@ -23,7 +23,7 @@ public:
     Vec3 scaleEquip{1};
     Ref<Rigidbody> body;
 
-    virtual void Initialize(RadaDerave& manager);
+    virtual void initialize(RadaDerave& manager);
     virtual void PickUp(PlayerManager& player);
     virtual void Drop(PlayerManager& player);
     bool isHeld() const { return held; }
@@ -42,7 +42,7 @@ class KeyItem : public ItemObject {
 public:
     Ref<ParticleSystem> fx;
 
-    void Initialize(RadaDerave& manager) override;
+    void initialize(RadaDerave& manager) override;
     void PickUp(PlayerManager& player) override;
     void Drop(PlayerManager& player) override;
 };
@@ -53,7 +53,7 @@ public:
     /// What the player must hold for it to work; none for anything.
     Ref<ItemObject> itemRequire;
 
-    virtual void Initialize(RadaDerave& owner) { manager = &owner; }
+    virtual void initialize(RadaDerave& owner) { manager = &owner; }
     /// `player` is null when the stalker does it.
     virtual void Interact(PlayerManager* player) = 0;
     virtual void ResetObject() = 0;
@@ -79,7 +79,7 @@ public:
     /// Shown when the player lacks what it needs.
     std::vector<std::string> hints;
 
-    void Initialize(RadaDerave& owner) override;
+    void initialize(RadaDerave& owner) override;
     void Interact(PlayerManager* player) override;
     void ResetObject() override;
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 
 namespace funfair::AX {
 

@@ -19,7 +19,7 @@ Vec3 flat(Vec3 v) {
 
 }  // namespace
 
-void PlayerManager::Initialize(RadaDerave& owner) {
+void PlayerManager::initialize(RadaDerave& owner) {
     manager = &owner;
     directionRotation = rotateObj->euler();
     directionRotation.z = 0;
@@ -28,7 +28,7 @@ void PlayerManager::Initialize(RadaDerave& owner) {
 }
 
 void PlayerManager::onFrame() {
-    if (!manager || manager->gameState != GameState::Play) return;
+    if (!manager || manager->gameState != GameState::play) return;
     readInput();
     move();
     interact();
@@ -37,9 +37,9 @@ void PlayerManager::onFrame() {
 void PlayerManager::readInput() {
     moveDirection = joystick->Direction();
     cameraDirection = touchPad->delta;
-    interactingPressed = interactBtn->GetButtonDown();
-    hidePressed = hideBtn->GetButtonDown();
-    pickUpPressed = pickUpBtn->GetButtonDown();
+    interactingPressed = interactBtn->getButtonDown();
+    hidePressed = hideBtn->getButtonDown();
+    pickUpPressed = pickUpBtn->getButtonDown();
 }
 
 void PlayerManager::move() {
@@ -56,7 +56,7 @@ void PlayerManager::move() {
         if (amount >= kWalking) {
             timerBetweenFootstep -= dt;
             if (timerBetweenFootstep <= 0 && !footSteps.empty()) {
-                AudioManager::Instance->PlayOneShot(footSteps[footStepIndex], 1, 0);
+                AudioManager::Instance->playOneShot(footSteps[footStepIndex], 1, 0);
                 footStepIndex = (footStepIndex + 1) % std::ssize(footSteps);
                 timerBetweenFootstep = kFootstepSeconds;
             }
@@ -73,14 +73,14 @@ void PlayerManager::move() {
 void PlayerManager::interact() {
     const Vec3 from = cameraObj->position();
     const auto hit = physics::raycast({from, cameraObj->forward()}, rayLength, layerContact);
-    interactBtn->SetActive(false);
-    pickUpBtn->SetActive(false);
-    hideBtn->SetActive(static_cast<bool>(currentHideObject));
+    interactBtn->setActive(false);
+    pickUpBtn->setActive(false);
+    hideBtn->setActive(static_cast<bool>(currentHideObject));
     lookingAt = {};
 
     if (currentItemHold) {
         pickUpBtn->SetText("DROP");
-        pickUpBtn->SetActive(true);
+        pickUpBtn->setActive(true);
         if (pickUpPressed) DropItem();
     }
     // A press that lets the player out is spent, or the same press would shut them in again at once.
@@ -94,19 +94,19 @@ void PlayerManager::interact() {
     if (const Ref<InteractObject> thing = met.getInParents<InteractObject>()) {
         lookingAt = thing->object();
         if (const Ref<HideObject> wardrobe = thing->object().get<HideObject>()) {
-            hideBtn->SetActive(true);
+            hideBtn->setActive(true);
             if (hidePressed && !currentHideObject) {
                 wardrobe->Interact(this);
                 currentHideObject = thing;
             }
         } else if (thing->object().get<Door>()) {
-            interactBtn->SetActive(true);
+            interactBtn->setActive(true);
             if (interactingPressed) thing->Interact(this);
         }
     } else if (const Ref<ItemObject> item = met.getInParents<ItemObject>(); item && !item->isHeld()) {
         lookingAt = item->object();
         pickUpBtn->SetText("PICK UP");
-        pickUpBtn->SetActive(true);
+        pickUpBtn->setActive(true);
         if (pickUpPressed) EquipItem(*item);
     }
 }
@@ -144,8 +144,8 @@ void PlayerManager::ResetPlayer(Vec3 position) {
     DropItem();
     currentItemHold = {};
     currentHideObject = {};
-    joystick->Reset();
-    touchPad->ResetTouchPad();
+    joystick->reset();
+    touchPad->resetTouchPad();
     rotateObj->setLocalEuler({0, 0, 0});
     playCamera({0, 0, 0}, {0, 0, 0}, 0);
     blockMovement = blockRotation = isInvincible = false;
@@ -161,7 +161,7 @@ void PlayerManager::Ending(Vec3 position) {
     playCamera({0, 0.3f, 2}, {-15, 0, 0}, 3);
 }
 
-void PlayerManager::Hide(Vec3 position) {
+void PlayerManager::hide(Vec3 position) {
     controller->setEnabled(false);
     blockMovement = true;
     isInvincible = true;
@@ -206,7 +206,7 @@ void PlayerManager::OnGrapDeath(Vec3 target) {
     blockMovement = blockRotation = true;
     DropItem();
     playCamera({0, -0.2f, 0}, {0, 0, 12}, 0.3f);
-    AudioManager::Instance->PlayOneShot(deathJumpScare, 1, 0);
+    AudioManager::Instance->playOneShot(deathJumpScare, 1, 0);
     tween::lookAt(*rotateObj, target, kDeathTurn);
     manager->OnGameLose();
 }

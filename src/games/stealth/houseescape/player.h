@@ -67,11 +67,11 @@ public:
     /// Pitch, yaw and roll of the view, in degrees.
     Vec3 directionRotation{0};
 
-    void Initialize(RadaDerave& manager);
+    void initialize(RadaDerave& manager);
     void PlayIntro(Vec3 position);
     void ResetPlayer(Vec3 position);
     void Ending(Vec3 position);
-    void Hide(Vec3 position);
+    void hide(Vec3 position);
     void GetOut(Vec3 position);
     /// Turns the view level along `direction`, as on stepping into a hiding place that faces the room.
     void FaceAlong(Vec3 direction);

@@ -2,7 +2,7 @@
 
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/ui/tweens.h"
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/keys.h"
 #include "games/stealth/houseescape/stalker.h"
@@ -30,7 +30,7 @@ float flatDistance(Vec3 a, Vec3 b) {
 }
 
 void askForInterstitial() {
-    GameMaster::Instance->ShowAdsFull("replay", GameRes::GetLevel(Level_type::Normal), {}, 1, true);
+    GameHost::Instance->showAdsFull("replay", GameResources::getLevel(LevelType::Normal), {}, 1, true);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void Guilder::ShowDialog(std::vector<std::string> lines) {
     revealing = run(reveal());
 }
 
-void Guilder::Deactive() {
+void Guilder::deactivate() {
     revealing.stop();
     object().setActive(false);
 }
@@ -63,11 +63,11 @@ Routine Guilder::reveal() {
     object().setActive(false);
 }
 
-void IngameUI::Initialize(UIManager& /*manager*/) {
+void InGameUi::initialize(UIManager& /*manager*/) {
     screenName = ScreenName::INGAME;
 }
 
-void IngameUI::ActiveScreen() {
+void InGameUi::ActiveScreen() {
     ScreenUI::ActiveScreen();
     tutorial->setActive(false);
     if (Keys::Tutorial.get() == 0) {
@@ -77,12 +77,12 @@ void IngameUI::ActiveScreen() {
     }
 }
 
-void IngameUI::SetActiveHUD(bool status) {
+void InGameUi::SetActiveHUD(bool status) {
     hud->setActive(status);
-    guilder->Deactive();
+    guilder->deactivate();
 }
 
-void IngameUI::onFrame() {
+void InGameUi::onFrame() {
     const PlayerManager* player = PlayerManager::Instance.get();
     if (!player) return;
     key->object().setActive(static_cast<bool>(player->currentItemHold));
@@ -97,11 +97,11 @@ void IngameUI::onFrame() {
     beat(line == kComingLine || (line == kHiddenLine && edge > 0));
 }
 
-std::pair<std::string_view, float> IngameUI::threat() const {
+std::pair<std::string_view, float> InGameUi::threat() const {
     const RadaDerave* game = RadaDerave::Instance.get();
     const AIAgent* stalker = AIAgent::Instance.get();
     const PlayerManager& player = *PlayerManager::Instance;
-    if (!game || game->gameState != GameState::Play || !stalker || !stalker->isActive) return {};
+    if (!game || game->gameState != GameState::play || !stalker || !stalker->isActive) return {};
     if (stalker->currentState == stalker->chaseState.get()) return {kStareLine, kChaseEdge};
     const bool isComing =
         stalker->currentState == stalker->idleState.get() && stalker->idleState->idleTimer <= kWarnSeconds;
@@ -114,7 +114,7 @@ std::pair<std::string_view, float> IngameUI::threat() const {
     return {};
 }
 
-void IngameUI::beat(bool isComing) {
+void InGameUi::beat(bool isComing) {
     if (!isComing) {
         beatTimer = 0;
         return;
@@ -122,10 +122,10 @@ void IngameUI::beat(bool isComing) {
     beatTimer -= Time::delta();
     if (beatTimer > 0) return;
     beatTimer = kBeatSeconds;
-    AudioManager::Instance->PlayOneShot(heartbeat, 1, 0);
+    AudioManager::Instance->playOneShot(heartbeat, 1, 0);
 }
 
-void LoseUI::Initialize(UIManager& /*manager*/) {
+void LoseUI::initialize(UIManager& /*manager*/) {
     screenName = ScreenName::LOSE;
     retryBtn->onClick.add(this, &LoseUI::Retry);
 }
@@ -139,11 +139,11 @@ void LoseUI::ActiveScreen() {
 }
 
 void LoseUI::Retry() {
-    RadaDerave::Instance->Replay();
+    RadaDerave::Instance->replay();
     askForInterstitial();
 }
 
-void WinUI::Initialize(UIManager& /*manager*/) {
+void WinUI::initialize(UIManager& /*manager*/) {
     screenName = ScreenName::WIN;
     nextButton->onClick.add(this, &WinUI::Next);
 }
@@ -174,9 +174,9 @@ void WinUI::Next() {
     askForInterstitial();
 }
 
-void UIManager::Initialize(RadaDerave& owner) {
+void UIManager::initialize(RadaDerave& owner) {
     manager = owner;
-    for (const Ref<ScreenUI>& screen : screens) screen->Initialize(*this);
+    for (const Ref<ScreenUI>& screen : screens) screen->initialize(*this);
 }
 
 void UIManager::onFirstFrame() {

@@ -26,7 +26,7 @@ public:
     int indexDialogue = 0;
 
     void ShowDialog(std::vector<std::string> lines);
-    void Deactive();
+    void deactivate();
 
 private:
     Routine reveal();
@@ -38,12 +38,12 @@ class ScreenUI : public Component {
 public:
     ScreenName screenName = ScreenName::INGAME;
 
-    virtual void Initialize(UIManager& manager) = 0;
+    virtual void initialize(UIManager& manager) = 0;
     virtual void ActiveScreen() { object().setActive(true); }
-    virtual void Deactive() { object().setActive(false); }
+    virtual void deactivate() { object().setActive(false); }
 };
 
-class IngameUI : public ScreenUI {
+class InGameUi : public ScreenUI {
 public:
     static constexpr float kTutorialSeconds = 10;
     /// The stalker is foretold this long before it shows up, by a heartbeat and a red edge.
@@ -72,7 +72,7 @@ public:
     Ref<Object> peek;
     AudioClipPtr heartbeat;
 
-    void Initialize(UIManager& manager) override;
+    void initialize(UIManager& manager) override;
     void ActiveScreen() override;
     void SetActiveHUD(bool status);
 
@@ -90,7 +90,7 @@ public:
     Ref<ui::Image> bloodScreen;
     Ref<ui::Button> retryBtn;
 
-    void Initialize(UIManager& manager) override;
+    void initialize(UIManager& manager) override;
     void ActiveScreen() override;
     void Retry();
 };
@@ -104,7 +104,7 @@ public:
     Ref<ui::Group> reward;
     Ref<ui::Label> rewardLine;
 
-    void Initialize(UIManager& manager) override;
+    void initialize(UIManager& manager) override;
     void ActiveScreen() override;
     void Next();
 
@@ -124,7 +124,7 @@ public:
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;
 
-    void Initialize(RadaDerave& owner);
+    void initialize(RadaDerave& owner);
 
     template <class T = ScreenUI>
     Ref<T> GetScreen(ScreenName name) const {
@@ -136,7 +136,7 @@ public:
 
     template <class T = ScreenUI>
     Ref<T> ShowScreen(ScreenName name) {
-        for (const Ref<ScreenUI>& screen : screens) screen->Deactive();
+        for (const Ref<ScreenUI>& screen : screens) screen->deactivate();
         Ref<T> shown = GetScreen<T>(name);
         if (shown) shown->ActiveScreen();
         return shown;

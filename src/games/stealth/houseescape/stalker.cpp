@@ -28,7 +28,7 @@ float angleBetween(Vec3 a, Vec3 b) {
 
 void IdleState::EnterState() {
     agent.Disappear();
-    idleTimer = GameMaster::Instance->curGameLevel >= 2 ? Random::range(15.0f, 30.0f) : Random::range(30.0f, 45.0f);
+    idleTimer = GameHost::Instance->curGameLevel >= 2 ? Random::range(15.0f, 30.0f) : Random::range(30.0f, 45.0f);
 }
 
 void IdleState::UpdateLogic() {
@@ -70,7 +70,7 @@ void PatrolState::UpdateLogic() {
 void ChaseState::EnterState() {
     attackTimer = kAttackSeconds;
     disappearTimer = kDisappearSeconds;
-    agent.chaseAudio->Play();
+    agent.chaseAudio->play();
 }
 
 void ChaseState::UpdateLogic() {
@@ -99,10 +99,10 @@ void ChaseState::UpdateLogic() {
 
 void ChaseState::ExitState() {
     agent.LockTarget({});
-    agent.chaseAudio->Stop();
+    agent.chaseAudio->stop();
 }
 
-void AIAgent::Initialize(RadaDerave& owner) {
+void AIAgent::initialize(RadaDerave& owner) {
     manager = owner;
     idleState = std::make_unique<IdleState>(*this);
     patrolState = std::make_unique<PatrolState>(*this);
@@ -113,11 +113,11 @@ void AIAgent::Initialize(RadaDerave& owner) {
 }
 
 void AIAgent::Conceal() {
-    babyAnimator->SetActive(false);
+    babyAnimator->setActive(false);
     navAgent->setEnabled(false);
 }
 
-void AIAgent::Active() {
+void AIAgent::activate() {
     isActive = true;
     SwitchState(*idleState);
 }
@@ -135,7 +135,7 @@ void AIAgent::SetDestination(Vec3 target, float speed) {
 
 void AIAgent::ShowUp(Vec3 position) {
     object().setPosition(position);
-    babyAnimator->SetActive(true);
+    babyAnimator->setActive(true);
     navAgent->setEnabled(true);
     navAgent->warp(position);
 }
@@ -144,7 +144,7 @@ void AIAgent::Disappear() {
     respawnFx->play();
     navAgent->clearPath();
     navAgent->setEnabled(false);
-    babyAnimator->SetActive(false);
+    babyAnimator->setActive(false);
 }
 
 bool AIAgent::CheckTargetInView(float range, float _angleView) const {
@@ -160,9 +160,9 @@ void AIAgent::KillPlayer() {
 }
 
 void AIAgent::onFrame() {
-    if (!isActive || !manager || manager->gameState != GameState::Play || !currentState) return;
+    if (!isActive || !manager || manager->gameState != GameState::play || !currentState) return;
     currentState->UpdateLogic();
-    if (manager->gameState == GameState::Play) senseDoors();
+    if (manager->gameState == GameState::play) senseDoors();
 }
 
 void AIAgent::senseDoors() {

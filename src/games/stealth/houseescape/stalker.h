@@ -23,7 +23,7 @@ public:
     Ref<Object> defaultAim;
     Ref<Object> head;
 
-    void SetActive(bool status) { model->setActive(status); }
+    void setActive(bool status) { model->setActive(status); }
     void LockAtTarget(const Ref<Object>& target) { aim->setPosition((target ? target : defaultAim)->position()); }
 };
 
@@ -107,8 +107,8 @@ public:
     std::unique_ptr<ChaseState> chaseState;
     State* currentState = nullptr;
 
-    void Initialize(RadaDerave& owner);
-    void Active();
+    void initialize(RadaDerave& owner);
+    void activate();
     void SwitchState(State& newState);
     void SetDestination(Vec3 target, float speed);
     void ShowUp(Vec3 position);

@@ -15,7 +15,7 @@
 namespace funfair::HN {
 using namespace boss_stage;
 
-void BossController::Initialize(LevelController& level) {
+void BossController::initialize(LevelController& level) {
     levelController = &level;
     animator->rebind();
     isActive = isSeekPlayer = isMoveEnd = isMovePlayer = isPlayer = false;
@@ -40,7 +40,7 @@ Routine BossController::enter() {
     animator->setFloat("speed", 1);
     idAllyCheck = 0;
     checkMove();
-    if (GameHelper::checkLvXaDu()) AudioController::Instance->PlayOneShot("brumbleVantor", 1);
+    if (GameHelper::checkLevelXaDu()) AudioController::Instance->playOneShot("brumbleVantor", 1);
     animator->crossFade("Sing", kFade, Animator::kUpperLayer);
     co_await tween::move(object(), itemMap().posBossMove->position(), 1).ease(Ease::Linear);
     animator->setFloat("speed", 0);
@@ -134,7 +134,7 @@ void BossController::chekAnim(Vec3 position) {
         const auto gap = [&](int k) { return std::abs(checkPoint[k]->position().y - position.y); };
         if (gap(i) < gap(nearest)) nearest = i;
     }
-    AudioController::Instance->PlayOneShot("Monster Bite", 0.7f);
+    AudioController::Instance->playOneShot("Monster Bite", 0.7f);
     animator->crossFade(fmt::format("Attack{}", nearest + 1), kFade);
 }
 
@@ -179,7 +179,7 @@ void EventBoss::destroyPlayer() {
 }
 
 void EventBoss::playAudio() {
-    AudioController::Instance->PlayOneShot("Monster Bite", 0.7f);
+    AudioController::Instance->playOneShot("Monster Bite", 0.7f);
 }
 
 }  // namespace funfair::HN

@@ -40,7 +40,7 @@ public:
     /// The camera's angles and offsets in the lose scene and in the eating.
     Vec3 rosCam{0}, posShow{0}, posShowEnd{0};
 
-    void Initialize(LevelController& level);
+    void initialize(LevelController& level);
     void startActionBoss() { run(enter()); }
     /// The next body to visit.
     void checkMove();

@@ -23,7 +23,7 @@ ItemMap& itemMap() {
 
 }  // namespace
 
-void CameraController::Initialize(GameManager& manager) {
+void CameraController::initialize(GameManager& manager) {
     gameManager = &manager;
     target = manager.playerController->object();
 }

@@ -31,7 +31,7 @@ public:
     Vec3 PosMax{0};
     Ref<GameManager> gameManager;
 
-    void Initialize(GameManager& manager);
+    void initialize(GameManager& manager);
     void ResetGame();
     void StartGame();
     /// Once the hide has begun.

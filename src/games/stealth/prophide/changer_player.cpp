@@ -8,7 +8,7 @@
 
 namespace funfair::HN {
 
-void ChangerPlayer::Initialize(MenuScreen& menu, int skin, Sprite sprite) {
+void ChangerPlayer::initialize(MenuScreen& menu, int skin, Sprite sprite) {
     menuScreen = &menu;
     idPlayer = skin;
     skinImg->sprite = std::move(sprite);
@@ -17,10 +17,10 @@ void ChangerPlayer::Initialize(MenuScreen& menu, int skin, Sprite sprite) {
 }
 
 void ChangerPlayer::switchPlayer() {
-    AudioController::Instance->PlayOneShot("button_click", 1);
+    AudioController::Instance->playOneShot("button_click", 1);
     AdsHelper::Instance->showGift("change_skin_player", 99,
-                                  {this, [this](AD_State state) {
-                                       if (state != AD_State::AD_REWARD_OK) return;
+                                  {this, [this](AdState state) {
+                                       if (state != AdState::AD_REWARD_OK) return;
                                        GameManager::Instance->playerController->switchSkinPlayer(idPlayer);
                                        menuScreen->closeChangerBnt();
                                    }});

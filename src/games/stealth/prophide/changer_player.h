@@ -16,7 +16,7 @@ public:
     Ref<ui::Button> bnt;
     Ref<MenuScreen> menuScreen;
 
-    void Initialize(MenuScreen& menu, int skin, Sprite sprite);
+    void initialize(MenuScreen& menu, int skin, Sprite sprite);
     void switchPlayer();
 };
 

@@ -1,17 +1,17 @@
 #include "games/stealth/prophide/coin_display.h"
 
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/stealth/prophide/data_manager.h"
 
 namespace funfair::HN {
 
-void CoinDisplay::Initialize() {
-    DataManager::OnAddCoin.add(this, &CoinDisplay::SetCoinText);
+void CoinDisplay::initialize() {
+    DataManager::OnAddCoin.add(this, &CoinDisplay::setCoinText);
     UpdateDisplay();
 }
 
 void CoinDisplay::UpdateDisplay() {
-    Show(GameRes::getRes(RES_type::GOLD));
+    show(GameResources::getResource(ResourceType::GOLD));
 }
 
 }  // namespace funfair::HN

@@ -7,7 +7,7 @@ namespace funfair::HN {
 /// Shows the gold, and counts up to a new amount when DataManager::AddCoin says so.
 class CoinDisplay : public funfair::CoinDisplay {
 public:
-    void Initialize();
+    void initialize();
     void UpdateDisplay();
 };
 

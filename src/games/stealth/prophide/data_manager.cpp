@@ -1,6 +1,6 @@
 #include "games/stealth/prophide/data_manager.h"
 
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/stealth/prophide/game_manager.h"
 
 namespace funfair::HN {
@@ -12,9 +12,9 @@ const std::vector<Item>& DataManager::levelItems() const {
 }
 
 void DataManager::AddCoin(int value, float delayTime, std::string_view where) {
-    const int gold = GameRes::getRes(RES_type::GOLD);
+    const int gold = GameResources::getResource(ResourceType::GOLD);
     if (OnAddCoin.hasListeners()) OnAddCoin(gold, gold + value, delayTime);
-    GameRes::AddRes(RES_type::GOLD, value, std::string(where));
+    GameResources::addResource(ResourceType::GOLD, value, std::string(where));
 }
 
 }  // namespace funfair::HN

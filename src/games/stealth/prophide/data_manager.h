@@ -27,7 +27,7 @@ public:
     std::vector<ItemContainerSO> itemContainers;
     ItemContainerSO itemTut;
 
-    void Initialize() {}
+    void initialize() {}
     /// The set that the level being played draws from: the tutorial's until the tutorial is done.
     const std::vector<Item>& levelItems() const;
     static void AddCoin(int value, float delayTime, std::string_view where);

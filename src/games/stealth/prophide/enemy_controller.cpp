@@ -22,7 +22,7 @@ constexpr int kMostDecoys = 4;
 
 }  // namespace
 
-void EnemyController::Initialize(LevelController& level) {
+void EnemyController::initialize(LevelController& level) {
     levelController = &level;
     isActive = true;
     setAgent(false);
@@ -149,7 +149,7 @@ void EnemyController::CloseAction() {
 void EnemyController::enemyDie() {
     fx_Smoke->play();
     showItem(false);
-    AudioController::Instance->PlayOneShot("Scream", 0.8f);
+    AudioController::Instance->playOneShot("Scream", 0.8f);
     animator->crossFade("Falling", 0.1f);
     if (fxMove) fxMove->stop();
 }

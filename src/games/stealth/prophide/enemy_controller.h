@@ -45,7 +45,7 @@ public:
     /// Zones still free for this ally.
     std::vector<int> idZone;
 
-    void Initialize(LevelController& level);
+    void initialize(LevelController& level);
     void MoveStart(Vec3 point) { run(moveTo(point)); }
     void ChangerItem(int idItem);
     void checkHide(bool isHide);

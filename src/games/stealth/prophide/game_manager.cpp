@@ -23,20 +23,20 @@ int GameManager::mapNumber() {
 
 void GameManager::onCreate() {
     Instance.set(*this);
-    Initialize();
+    initialize();
 }
 
-void GameManager::Initialize() {
-    dataManager->Initialize();
-    uiController->Initialize(*this);
-    cameraController->Initialize(*this);
+void GameManager::initialize() {
+    dataManager->initialize();
+    uiController->initialize(*this);
+    cameraController->initialize(*this);
     levelController->gameManager = this;
-    playerController->Initialize(*this);
+    playerController->initialize(*this);
     ResetGame();
 }
 
 void GameManager::onFirstFrame() {
-    AudioController::Instance->PlayMusic("BG", 0.5f, true);
+    AudioController::Instance->playMusic("BG", 0.5f, true);
 }
 
 void GameManager::ResetGame() {
@@ -110,19 +110,19 @@ void GameManager::advanceBoss(int levelBefore) {
     LevelController::levelBoss.set(next > kBosses ? 1 : next);
 }
 
-void GameManager::OnCompleteGame() {
-    MyUI::Instance->hideHome();
+void GameManager::onCompleteGame() {
+    ShellUi::Instance->hideHome();
     advanceBoss(levelHN.get());
     if (addTo(idTut, 1) > 1) newGame.set(1);
     addTo(levelHN, 1);
-    GameMaster::Instance->OnCompleteGame();
+    GameHost::Instance->onCompleteGame();
 }
 
 void GameManager::OnLose() {
-    MyUI::Instance->hideHome();
-    AudioController::Instance->StopAll();
-    GameMaster::Instance->OnLoseGame(false);
-    AudioController::Instance->PlayOneShot("eff_lose", 1);
+    ShellUi::Instance->hideHome();
+    AudioController::Instance->stopAll();
+    GameHost::Instance->onLoseGame(false);
+    AudioController::Instance->playOneShot("eff_lose", 1);
 }
 
 }  // namespace funfair::HN

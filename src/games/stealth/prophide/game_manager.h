@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
@@ -42,7 +42,7 @@ public:
     static int mapNumber();
     static constexpr int kMaps = 1;
 
-    void Initialize();
+    void initialize();
     void ResetGame();
     void startGame() { actionGame(); }
     /// The play button: the camera and the player turn to the room and the allies come in.
@@ -54,7 +54,7 @@ public:
     /// The hide is over, by the button (true) or the clock. Only the first call of a level counts.
     void EndHide(bool isBntHide);
     bool hasHideEnded() const { return hideEnded_; }
-    void OnCompleteGame();
+    void onCompleteGame();
     void OnLose();
 
 private:

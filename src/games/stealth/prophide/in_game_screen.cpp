@@ -5,8 +5,8 @@
 
 namespace funfair::HN {
 
-void InGameScreen::Initialize(UIController& owner) {
-    ScreenUI::Initialize(owner);
+void InGameScreen::initialize(UIController& owner) {
+    ScreenUI::initialize(owner);
     screenName = ScreenName::InGameScreen;
     endHideBnt->onClick.add(this, &InGameScreen::EndHide);
     showPlayerBnt->onClick.add(this, &InGameScreen::viewPlayer);
@@ -14,8 +14,8 @@ void InGameScreen::Initialize(UIController& owner) {
     joystick->object().setActive(false);
 }
 
-void InGameScreen::Active() {
-    ScreenUI::Active();
+void InGameScreen::activate() {
+    ScreenUI::activate();
     joystick->object().setActive(true);
     TimeObj->setActive(true);
     fill->fillAmount = 1;
@@ -54,7 +54,7 @@ void InGameScreen::EndHide() {
     BGTut->setActive(false);
     stopCountdown();
     GameManager::Instance->EndHide(true);
-    AudioController::Instance->PlayOneShot("button_click", 1);
+    AudioController::Instance->playOneShot("button_click", 1);
 }
 
 void InGameScreen::offTime() {
@@ -66,7 +66,7 @@ void InGameScreen::viewBoss() {
     showBossBnt->object().setActive(false);
     showPlayerBnt->object().setActive(true);
     GameManager::Instance->cameraController->folowBoss();
-    AudioController::Instance->PlayOneShot("button_click", 1);
+    AudioController::Instance->playOneShot("button_click", 1);
 }
 
 void InGameScreen::viewPlayer() {
@@ -74,7 +74,7 @@ void InGameScreen::viewPlayer() {
     showPlayerBnt->object().setActive(false);
     GameManager::Instance->cameraController->folowPlayer();
     rec->setActive(false);
-    AudioController::Instance->PlayOneShot("button_click", 1);
+    AudioController::Instance->playOneShot("button_click", 1);
 }
 
 void InGameScreen::OnActionTut() {

@@ -26,8 +26,8 @@ public:
     Ref<Object> seekTxt;
     bool isActive = false;
 
-    void Initialize(UIController& owner) override;
-    void Active() override;
+    void initialize(UIController& owner) override;
+    void activate() override;
     /// The hide ends at once.
     void EndHide();
     void offTime();

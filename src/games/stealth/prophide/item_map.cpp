@@ -12,7 +12,7 @@ constexpr float kWaterFade = 0.1f;
 
 }  // namespace
 
-void ItemMap::Initialize(GameManager& manager) {
+void ItemMap::initialize(GameManager& manager) {
     gameManager = &manager;
     setZones(false);
     if (tutLine) tutLine->object().setActive(false);
@@ -30,12 +30,12 @@ Routine ItemMap::switchZones() {
 }
 
 void ItemMap::openGate() {
-    AudioController::Instance->PlayOneShot("OpenDoor", 0.8f);
+    AudioController::Instance->playOneShot("OpenDoor", 0.8f);
     tween::rotateLocal(*Gate, {0, kGateOpen, 0}, kGateSeconds).ease(Ease::Linear);
 }
 
 void ItemMap::closeGate() {
-    AudioController::Instance->PlayOneShot("OpenDoor", 0.8f);
+    AudioController::Instance->playOneShot("OpenDoor", 0.8f);
     tween::rotateLocal(*Gate, {0, 0, 0}, kGateSeconds).ease(Ease::Linear);
 }
 
@@ -43,7 +43,7 @@ void ItemMap::changerWater(int id) {
     if (!meshWater) return;
     if (id != 0) return meshWater->crossFade("ChangerColorBan", kWaterFade);
     meshWater->crossFade("ChangerColor", kWaterFade);
-    AudioController::Instance->PlayOneShot("Flush", 1, 1);
+    AudioController::Instance->playOneShot("Flush", 1, 1);
 }
 
 }  // namespace funfair::HN

@@ -29,7 +29,7 @@ public:
     Ref<ParticleSystem> fxNuocBan;
     Ref<GameManager> gameManager;
 
-    void Initialize(GameManager& manager);
+    void initialize(GameManager& manager);
     /// Switches the zones on for a second.
     void actionZone() { run(switchZones()); }
     void openGate();

@@ -27,7 +27,7 @@ void LevelController::GenLevel() {
     if (itemMap) itemMap->object().destroy();
     Object& map = instantiate(paths::map(), object());
     itemMap = map.get<ItemMap>();
-    itemMap->Initialize(*gameManager);
+    itemMap->initialize(*gameManager);
     clearMap();
 }
 
@@ -55,7 +55,7 @@ Routine LevelController::genEnemy() {
     if (bossController) bossController->object().destroy();
     Object& boss = instantiate(paths::boss(1), object());
     bossController = boss.get<BossController>();
-    bossController->Initialize(*this);
+    bossController->initialize(*this);
     boss.setPosition(itemMap->posSpawnBoss->position());
 
     for (int n = 1; n <= kAllyModels; ++n) idEnemy.push_back(n);
@@ -66,11 +66,11 @@ Routine LevelController::genEnemy() {
         const int pick = Random::below(0, std::ssize(idEnemy));
         const int model = idEnemy[pick];
         idEnemy.erase(idEnemy.begin() + pick);
-        AudioController::Instance->PlayOneShot("Transform", 0.5f);
+        AudioController::Instance->playOneShot("Transform", 0.5f);
         const Vec3 at(Random::range(-kSpawnHalfWidth, kSpawnHalfWidth), 0, Random::range(kSpawnNearZ, kSpawnFarZ));
         Object& body = instantiate(paths::enemy(model), object(), {.position = at});
         auto ally = body.get<EnemyController>();
-        ally->Initialize(*this);
+        ally->initialize(*this);
         enemyControllers.push_back(ally);
         ally->MoveStart(spot->position() +
                         Vec3(Random::range(-kScatter, kScatter), 0, Random::range(-kScatter, kScatter)));

@@ -25,7 +25,7 @@ public:
     std::vector<Ref<Object>> posSpawn;
     Ref<GameManager> gameManager;
 
-    void Initialize(GameManager& manager) { gameManager = &manager; }
+    void initialize(GameManager& manager) { gameManager = &manager; }
     void GenLevel();
     void ResetGame() { GenLevel(); }
     void startGame();

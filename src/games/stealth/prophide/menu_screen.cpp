@@ -6,10 +6,10 @@
 
 namespace funfair::HN {
 
-void MenuScreen::Initialize(UIController& owner) {
-    ScreenUI::Initialize(owner);
+void MenuScreen::initialize(UIController& owner) {
+    ScreenUI::initialize(owner);
     screenName = ScreenName::MenuScreen;
-    spinItem->Initialize(*this);
+    spinItem->initialize(*this);
     tapToPlayBnt->onClick.add(this, &MenuScreen::startGame);
     eventTrigger->onHeld.add(this, [this](bool down) {
         if (down) OnPointerDownDelegate();
@@ -17,9 +17,9 @@ void MenuScreen::Initialize(UIController& owner) {
     closeTutBnt->onClick.add(this, &MenuScreen::closeTut);
 }
 
-void MenuScreen::Active() {
-    ScreenUI::Active();
-    spinItem->Show();
+void MenuScreen::activate() {
+    ScreenUI::activate();
+    spinItem->show();
     spinItem->object().setActive(false);
     tapToPlayBnt->object().setActive(true);
     FindSpl->setActive(false);
@@ -31,7 +31,7 @@ void MenuScreen::Active() {
         const int pick = Random::below(0, std::ssize(idPlayer));
         const int skin = idPlayer[pick];
         idPlayer.erase(idPlayer.begin() + pick);
-        offer->Initialize(*this, skin, listSkin[skin - 1]);
+        offer->initialize(*this, skin, listSkin[skin - 1]);
     }
     tutNewGame->setActive(false);
     introTxt->setActive(true);
@@ -45,10 +45,10 @@ void MenuScreen::startGame() {
     FindSpl->setActive(true);
     introTxt->setActive(false);
     offers->setAnchoredPosition({0, kOffersLowered});
-    MyUI::Instance->ingameUI->levelText->setActive(false);
-    MyUI::Instance->ShowCollabBanner("menuscreen", "menuscreen", 2);
-    MyUI::Instance->ingameUI->closeTxt();
-    AudioController::Instance->PlayOneShot("button_click", 1);
+    ShellUi::Instance->ingameUI->levelText->setActive(false);
+    ShellUi::Instance->showCollabBanner("menuscreen", "menuscreen", 2);
+    ShellUi::Instance->ingameUI->closeText();
+    AudioController::Instance->playOneShot("button_click", 1);
 }
 
 void MenuScreen::startSpin() {
@@ -59,13 +59,13 @@ void MenuScreen::startSpin() {
 
 void MenuScreen::OnPointerDownDelegate() {
     GameManager::Instance->startMove();
-    AudioController::Instance->PlayOneShot("button_click", 1);
+    AudioController::Instance->playOneShot("button_click", 1);
 }
 
 void MenuScreen::closeTut() {
     tutNewGame->setActive(false);
     handTut->setActive(true);
-    AudioController::Instance->PlayOneShot("button_click", 1);
+    AudioController::Instance->playOneShot("button_click", 1);
     if (GameManager::idTut.get() == 0) eventTrigger->object().setActive(true);
 }
 

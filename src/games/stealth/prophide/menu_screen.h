@@ -32,8 +32,8 @@ public:
     Ref<ui::Box> offers;
     static constexpr float kOffersLowered = -210;
 
-    void Initialize(UIController& owner) override;
-    void Active() override;
+    void initialize(UIController& owner) override;
+    void activate() override;
     void startGame();
     void startSpin();
     void OnPointerDownDelegate();

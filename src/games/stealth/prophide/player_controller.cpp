@@ -34,7 +34,7 @@ ItemMap& itemMap() {
 
 }  // namespace
 
-void PlayerController::Initialize(GameManager& manager) {
+void PlayerController::initialize(GameManager& manager) {
     gameManager = &manager;
     characterController = object().get<CharacterController>();
     joystick = manager.uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen)->joystick;
@@ -137,9 +137,9 @@ void PlayerController::move(float x, float z) {
         screen.endHideBnt->object().setActive(false);
         if (!isAudio) {
             isAudio = true;
-            AudioController::Instance->PlayOneShot("Transform", 0.5f);
-            AudioController::Instance->PlayOneShot("Tho", 0.8f);
-            AudioController::Instance->PlayAmbience("Run", 0.3f, true);
+            AudioController::Instance->playOneShot("Transform", 0.5f);
+            AudioController::Instance->playOneShot("Tho", 0.8f);
+            AudioController::Instance->playAmbience("Run", 0.3f, true);
         }
         return;
     }
@@ -148,9 +148,9 @@ void PlayerController::move(float x, float z) {
     if (GameManager::idTut.get() != 0) screen.endHideBnt->object().setActive(true);
     if (isAudio) {
         isAudio = false;
-        AudioController::Instance->StopSound();
-        AudioController::Instance->StopAmbience();
-        AudioController::Instance->PlayOneShot("Transform", 0.5f);
+        AudioController::Instance->stopSound();
+        AudioController::Instance->stopAmbience();
+        AudioController::Instance->playOneShot("Transform", 0.5f);
     }
 }
 
@@ -183,7 +183,7 @@ Routine PlayerController::jump(Ref<JumpCollider> volume) {
     showItem(true);
     fx_Smoke->play();
     if (volume && volume->fxWater) {
-        AudioController::Instance->StopAmbience();
+        AudioController::Instance->stopAmbience();
         if (GameManager::idTut.get() != 0) {
             volume->fxWaterBan->play();
             inGameScreen().OnActionTut();
@@ -192,7 +192,7 @@ Routine PlayerController::jump(Ref<JumpCollider> volume) {
             inGameScreen().EndHide();
         }
     }
-    AudioController::Instance->PlayOneShot("water", 1);
+    AudioController::Instance->playOneShot("water", 1);
 }
 
 void PlayerController::seekPlayer() {
@@ -205,7 +205,7 @@ void PlayerController::seekPlayer() {
 
 void PlayerController::PlayerDie() {
     animatorClone->crossFade("Falling", 0.1f);
-    AudioController::Instance->PlayOneShot("Scream", 0.8f);
+    AudioController::Instance->playOneShot("Scream", 0.8f);
     TutUI->setActive(false);
 }
 
@@ -218,8 +218,8 @@ void PlayerController::faceFront() {
 }
 
 void PlayerController::cheer() {
-    AudioController::Instance->StopAll();
-    AudioController::Instance->PlayOneShot("eff_win", 1);
+    AudioController::Instance->stopAll();
+    AudioController::Instance->playOneShot("eff_win", 1);
     if (fxWin) fxWin->play();
 }
 
@@ -250,7 +250,7 @@ Routine PlayerController::winScene() {
 }
 
 void PlayerController::delayWin() {
-    gameManager->OnCompleteGame();
+    gameManager->onCompleteGame();
 }
 
 }  // namespace funfair::HN

@@ -56,7 +56,7 @@ public:
     bool isAudio = false;
     Ref<GameManager> gameManager;
 
-    void Initialize(GameManager& manager);
+    void initialize(GameManager& manager);
     void ResetGame();
     void StartGame();
     void switchSkinPlayer(int idPlayer);

@@ -21,7 +21,7 @@ enum Reel { kFree, kCoin, kAds };
 
 }  // namespace
 
-void SpinItem::Initialize(MenuScreen& menu) {
+void SpinItem::initialize(MenuScreen& menu) {
     menuScreen = &menu;
     freeBnt->onClick.add(this, &SpinItem::freeSelect);
     coinBnt->onClick.add(this, &SpinItem::coinSelect);
@@ -29,7 +29,7 @@ void SpinItem::Initialize(MenuScreen& menu) {
     TapToPlayBnt->onClick.add(this, &SpinItem::tapToPlay);
 }
 
-void SpinItem::Show() {
+void SpinItem::show() {
     clearData();
     GenItem();
     isCoin = isAds = true;
@@ -88,7 +88,7 @@ Routine SpinItem::spin() {
     const float free = currentConten->anchoredPosition().y - posY;
     const float coin = coinConten->anchoredPosition().y + posY;
     const float ads = adsConten->anchoredPosition().y + posY;
-    AudioController::Instance->PlayOneShot("Spin", 0.5f);
+    AudioController::Instance->playOneShot("Spin", 0.5f);
     run(roll(currentConten, free, -kOvershoot));
     run(roll(coinConten, coin, kOvershoot));
     co_await roll(adsConten, ads, kOvershoot);
@@ -119,14 +119,14 @@ void SpinItem::selcectBnt(int idButton) {
 
 void SpinItem::freeSelect() {
     selcectBnt(kFree);
-    AudioController::Instance->PlayOneShot("button_click", 1);
+    AudioController::Instance->playOneShot("button_click", 1);
 }
 
 void SpinItem::unlockOrBuy(bool& locked, int idButton) {
-    AudioController::Instance->PlayOneShot("button_click", 1);
+    AudioController::Instance->playOneShot("button_click", 1);
     if (!locked) return selcectBnt(idButton);
-    AdsHelper::Instance->showGift("changer_item", 99, {this, [this, &locked, idButton](AD_State state) {
-                                                           if (state != AD_State::AD_REWARD_OK) return;
+    AdsHelper::Instance->showGift("changer_item", 99, {this, [this, &locked, idButton](AdState state) {
+                                                           if (state != AdState::AD_REWARD_OK) return;
                                                            locked = false;
                                                            checkBuyItem();
                                                            selcectBnt(idButton);
@@ -143,7 +143,7 @@ void SpinItem::adsSelect() {
 
 void SpinItem::tapToPlay() {
     object().setActive(false);
-    AudioController::Instance->PlayOneShot("button_click", 1);
+    AudioController::Instance->playOneShot("button_click", 1);
     auto& game = *GameManager::Instance;
     GameManager::newGame.get() == 1 ? game.EndEventSpin(idItem) : game.EndEventTut(1);
     menuScreen->eventTrigger->object().setActive(true);

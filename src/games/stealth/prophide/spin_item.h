@@ -39,8 +39,8 @@ public:
     bool isCoin = true, isAds = true;
     Ref<MenuScreen> menuScreen;
 
-    void Initialize(MenuScreen& menu);
-    void Show();
+    void initialize(MenuScreen& menu);
+    void show();
     void startSpin() { run(spin()); }
     void selcectBnt(int idButton);
     void freeSelect();

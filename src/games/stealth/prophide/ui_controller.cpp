@@ -6,10 +6,10 @@
 
 namespace funfair::HN {
 
-void UIController::Initialize(GameManager& manager) {
-    if (btnHome) btnHome->onClick.add(this, [] { MyUI::Instance->BackToMenu(); });
+void UIController::initialize(GameManager& manager) {
+    if (btnHome) btnHome->onClick.add(this, [] { ShellUi::Instance->backToMenu(); });
     gameManager = &manager;
-    for (const auto& screen : screens) screen->Initialize(*this);
+    for (const auto& screen : screens) screen->initialize(*this);
 }
 
 void UIController::onFirstFrame() {
@@ -19,9 +19,9 @@ void UIController::onFirstFrame() {
 void UIController::ActiveScreen(ScreenName screenName, bool hideAll, bool /*showTopUI*/) {
     for (const auto& screen : screens) {
         if (screen->screenName == screenName) {
-            screen->Active();
+            screen->activate();
         } else if (hideAll) {
-            screen->Deactive();
+            screen->deactivate();
         }
     }
 }

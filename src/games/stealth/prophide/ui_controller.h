@@ -18,9 +18,9 @@ public:
     ScreenName screenName = ScreenName::MenuScreen;
     Ref<UIController> controller;
 
-    virtual void Initialize(UIController& owner) { controller = &owner; }
-    virtual void Active() { object().setActive(true); }
-    virtual void Deactive() { object().setActive(false); }
+    virtual void initialize(UIController& owner) { controller = &owner; }
+    virtual void activate() { object().setActive(true); }
+    virtual void deactivate() { object().setActive(false); }
 };
 
 /// Shows one screen at a time.
@@ -34,7 +34,7 @@ public:
     Ref<ui::Button> btnHome;
     Ref<GameManager> gameManager;
 
-    void Initialize(GameManager& manager);
+    void initialize(GameManager& manager);
     /// Shows the screens of this name and, with `hideAll`, hides the others.
     void ActiveScreen(ScreenName screenName, bool hideAll, bool showTopUI = false);
     void StartGame();

@@ -11,7 +11,7 @@ void CameraFollow::onCreate() {
     startAngle = object().euler();
 }
 
-void CameraFollow::Reset() {
+void CameraFollow::reset() {
     object().setPosition(startPoint);
     object().setEuler(startAngle);
 }

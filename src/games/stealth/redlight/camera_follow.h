@@ -17,7 +17,7 @@ public:
     float speedMove = 5;
 
     /// Back to where it waited.
-    void Reset();
+    void reset();
     void MoveToPlayer(Callback<> complete);
 
 private:

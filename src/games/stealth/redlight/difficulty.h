@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/settings/player_prefs_util.h"
+#include "foundation/settings/shared_settings.h"
 #include "prelude/prelude.h"
 
 namespace funfair::HideAndSeek {

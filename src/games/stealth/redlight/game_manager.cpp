@@ -17,27 +17,27 @@ constexpr float kBillboardReach = 5000;
 
 void GameManager::onCreate() {
     Instance.set(*this);
-    GameMaster::Instance->secondChance = {this, &GameManager::OnSecondChance};
+    GameHost::Instance->secondChance = {this, &GameManager::onSecondChance};
     booster->onTap().add(this, &GameManager::UseSkill);
-    if (StartLevelHS.get() == 1) booster->luckySpin->Deactive();
+    if (StartLevelHS.get() == 1) booster->luckySpin->deactivate();
     placeBillboards();
 }
 
 void GameManager::placeBillboards() {
     for (const auto& anchor : admixPos) {
-        const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "GameManager", anchor->position(), false,
+        const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "GameManager", anchor->position(), false,
                                                  Vec3(0), player->object(), kLookAlways);
         if (!board) continue;
         board->object().setEuler({0, 180, 0});
         board->object().setLocalScale(anchor->localScale());
     }
-    AdCanvasHelper::OnChangeCamera(mainCam);
-    AdCanvasHelper::InitClick(true, kBillboardReach, "");
+    AdCanvasHelper::onChangeCamera(mainCam);
+    AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 
 void GameManager::OnStartGame() {
     LevelManager::Instance->annabelleDoll->CloseEyes();
-    MyUI::Instance->ingameUI->Close();
+    ShellUi::Instance->ingameUI->Close();
     CameraFollow::Instance->MoveToPlayer({this, &GameManager::beginPlay});
 }
 
@@ -60,7 +60,7 @@ void GameManager::UseSkill() {
     }
 }
 
-void GameManager::OnCompleteGame() {
+void GameManager::onCompleteGame() {
     if (!LevelLife::Instance->decide()) return;
     addTo(StartLevelHS, 1);
     run(reportWin());
@@ -68,18 +68,18 @@ void GameManager::OnCompleteGame() {
 
 Routine GameManager::reportWin() {
     co_await seconds(1);
-    MyUI::Instance->fxFireWork->setActive(true);
+    ShellUi::Instance->fxFireWork->setActive(true);
     co_await seconds(1);
     booster->countLevel();
     UIManager::Instance->ShowPlayHud(false);
-    GameMaster::Instance->OnCompleteGame();
+    GameHost::Instance->onCompleteGame();
 }
 
 bool GameManager::mayBuyBack() const {
     return !isOutOfTime && !LevelLife::Instance->hadSecondChance();
 }
 
-void GameManager::OnLoseGame() {
+void GameManager::onLoseGame() {
     if (!LevelLife::Instance->decide()) return;
     if (mayBuyBack()) LevelManager::Instance->OnPauseGame();
     run(reportLoss());
@@ -89,10 +89,10 @@ Routine GameManager::reportLoss() {
     co_await seconds(0.3f);
     booster->countLevel();
     UIManager::Instance->ShowPlayHud(false);
-    GameMaster::Instance->OnLoseGame(mayBuyBack());
+    GameHost::Instance->onLoseGame(mayBuyBack());
 }
 
-void GameManager::OnSecondChance() {
+void GameManager::onSecondChance() {
     UIManager::Instance->ShowPlayHud(true);
     LevelManager::Instance->OnRevive();
     LevelManager::Instance->annabelleDoll->Refesh();
@@ -100,7 +100,7 @@ void GameManager::OnSecondChance() {
 
 void GameManager::OnRestart() {
     LevelLife::Instance->restart();
-    CameraFollow::Instance->Reset();
+    CameraFollow::Instance->reset();
     UIManager::Instance->ShowPlayHud(false);
     UIManager::Instance->OnShowMenu();
     LevelManager::Instance->PutAllPool();

@@ -40,9 +40,9 @@ public:
     void OnAIUpdateMoving();
 
     void OnStartGame();
-    void OnCompleteGame();
-    void OnLoseGame();
-    void OnSecondChance();
+    void onCompleteGame();
+    void onLoseGame();
+    void onSecondChance();
     /// Back to the start screen, with a new crowd. The level is ready again.
     void OnRestart();
 

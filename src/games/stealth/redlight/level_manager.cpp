@@ -5,7 +5,7 @@
 #include "games/stealth/redlight/resource_data.h"
 #include "games/stealth/redlight/ui_manager.h"
 #include "shell/data/data_manager.h"
-#include "shell/game_master.h"
+#include "shell/game_host.h"
 
 namespace funfair::HideAndSeek {
 namespace {
@@ -32,12 +32,12 @@ void LevelManager::LoadLevel() {
     curLevel = instantiate(chooseLayout(), object());
 
     annabelleDoll->Refesh();
-    player->Reset();
+    player->reset();
     corotine.stop();
 }
 
 const Template& LevelManager::chooseLayout() const {
-    const int round = GameMaster::Instance->Round();
+    const int round = GameHost::Instance->Round();
     // Only sequence mode goes by the round: other games raise the stored level that it is counted from (the crowd
     // runner's end screen does), so outside it a player goes by the race's own level.
     const bool isFromMenu = !DataManager::isSequenceMode();

@@ -17,7 +17,7 @@ constexpr float kInsideEdge = 17;
 
 }  // namespace
 
-void Player::Reset() {
+void Player::reset() {
     object().setPosition(startPoint);
     showVariant(Random::below(0, std::ssize(characters)));
     speedMove = difficulty().playerSpeed;
@@ -34,7 +34,7 @@ void Player::Revive() {
 void Player::onPhysicsStep() {
     if (!LevelLife::Instance->isPlaying() || isDeaded) {
         halt();
-        joystick->Reset();
+        joystick->reset();
     } else if (isComplete) {
         rollOut();
     } else {
@@ -66,7 +66,7 @@ void Player::rest() {
     standIdle();
     isMoving = false;
     curSpeedMove = speedMove;
-    joystick->Reset();
+    joystick->reset();
 }
 
 void Player::rollOut() {
@@ -74,7 +74,7 @@ void Player::rollOut() {
     if (here.z > offEnd) {
         source->play();
         dance();
-        GameManager::Instance->OnCompleteGame();
+        GameManager::Instance->onCompleteGame();
         return;
     }
     Vec3 goal = here + dir;
@@ -96,7 +96,7 @@ void Player::OnDie(bool isEndTime) {
     }
     isMoving = false;
     fallDead();
-    GameManager::Instance->OnLoseGame();
+    GameManager::Instance->onLoseGame();
 }
 
 Routine Player::DeactiveShield() {

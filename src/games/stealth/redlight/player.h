@@ -30,7 +30,7 @@ public:
     bool isComplete = false;
 
     /// Back to the start.
-    void Reset();
+    void reset();
     /// Stands up where it fell.
     void Revive();
     /// Boosters save it from a shot, but not from the end of time.

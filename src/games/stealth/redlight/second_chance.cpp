@@ -2,7 +2,7 @@
 
 #include "ads/ads_helper.h"
 #include "games/stealth/redlight/game_manager.h"
-#include "shell/game_master.h"
+#include "shell/game_host.h"
 
 namespace funfair::HideAndSeek {
 
@@ -12,18 +12,18 @@ void SecondChance::onCreate() {
 }
 
 void SecondChance::askForAdvertisement() {
-    GameMaster& master = *GameMaster::Instance;
-    const int answer = master.ShowAdsGift("second_chance", GameMaster::normalLevel(), {this, &SecondChance::revive});
-    if (answer != AdsHelper::kGiftStarted) master.ShowNoAds();
+    GameHost& master = *GameHost::Instance;
+    const int answer = master.showAdsGift("second_chance", GameHost::normalLevel(), {this, &SecondChance::revive});
+    if (answer != AdsHelper::kGiftStarted) master.showNoAds();
 }
 
 void SecondChance::revive() {
-    GameMaster::Instance->OnSecondChance();
+    GameHost::Instance->onSecondChance();
     object().setActive(false);
 }
 
 void SecondChance::giveUp() {
-    GameManager::Instance->OnLoseGame();
+    GameManager::Instance->onLoseGame();
     object().setActive(false);
 }
 

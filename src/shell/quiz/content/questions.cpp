@@ -149,7 +149,7 @@ AnimalsContainerSO regularQuestions() {
         if (puzzle == CloseUp) {
             // The animals face left, so their heads are towards the top left.
             info.scaleImage = {2.2f, 2.2f, 1};
-            info.posImage = {240, -200, 0};
+            info.positionImage = {240, -200, 0};
         }
         list.questionInfos.push_back(info);
     }

@@ -25,7 +25,7 @@ public:
 private:
     void onEnable() override {
         wasRunning_ = false;
-        AudioController::Instance->PlayMusic(kit::audioClip("music_quiz"));
+        AudioController::Instance->playMusic(kit::audioClip("music_quiz"));
     }
 
     void onLateFrame() override {
@@ -111,11 +111,11 @@ void addAnswers(AnimalsQuestion& quiz, ui::Parent screen) {
     auto& grid = ui::grid(screen, ui::top({0, -1490}, {1000, 420}), {.spacing = 36});
     for (int i = 0; i < 4; ++i) {
         auto& button = kit::button(grid, fmt::format("answer_{}", i), "", ui::sized({460, 176}), kit::Role::Neutral);
-        auto& answer = button.object().add<AnimalBnt>();
-        answer.infoTxt = button.label;
-        answer.falseImg = button.image->colour;
-        answer.trueImg = palette::sun;
-        quiz.animalBnts.push_back(answer);
+        auto& answer = button.object().add<AnimalButton>();
+        answer.infoText = button.label;
+        answer.falseImage = button.image->colour;
+        answer.trueImage = palette::sun;
+        quiz.animalButtons.push_back(answer);
     }
 }
 
@@ -132,7 +132,7 @@ void addWinPopup(AnimalsQuestion& quiz, ui::Parent screen) {
     auto& reveal = win.root.add<Reveal>();
     reveal.quiz = quiz;
     reveal.name = kit::text(win.panel, "", ui::bottom({0, 280}, {740, 120}), 100, palette::sun);
-    quiz.nextLevelBnt = kit::button(win.panel, "next", "NEXT", ui::bottom({0, 120}));
+    quiz.nextLevelButton = kit::button(win.panel, "next", "NEXT", ui::bottom({0, 120}));
     kit::screenConfetti(win.root);
     quiz.popupWin = win.root;
 }
@@ -160,16 +160,16 @@ AnimalsQuestion& addQuiz(Object& parent) {
     show.quiz = quiz;
 
     addPawPrints(kit::wallpaper(screen, palette::pink, palette::violet));
-    quiz.levelTxt = kit::ribbon(screen, "", ui::top({40, -104}, {540, 130}));
+    quiz.levelText = kit::ribbon(screen, "", ui::top({40, -104}, {540, 130}));
     addPicture(quiz, show, screen);
     addClock(quiz, show, screen);
     addAnswers(quiz, screen);
 
     addWinPopup(quiz, screen);
-    quiz.playAgainBnt = addMissPopup(quiz.popupLose, screen, "OOPS!", "🙈", "That is someone else.");
-    quiz.playAgainTimeBnt = addMissPopup(quiz.popupTimesUp, screen, "TIME'S UP!", "⏰", "Have another look!");
+    quiz.playAgainButton = addMissPopup(quiz.popupLose, screen, "OOPS!", "🙈", "That is someone else.");
+    quiz.playAgainTimeButton = addMissPopup(quiz.popupTimesUp, screen, "TIME'S UP!", "⏰", "Have another look!");
     // Over the popups, so that the player can leave at any time.
-    quiz.closeBnt = kit::iconButton(screen, "home", "🏠", ui::topLeft({100, -100}));
+    quiz.closeButton = kit::iconButton(screen, "home", "🏠", ui::topLeft({100, -100}));
     return quiz;
 }
 

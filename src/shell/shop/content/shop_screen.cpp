@@ -69,13 +69,13 @@ Shop& addTab(ShopManager& shop, ui::Parent board, const std::string& name, std::
     auto& button = kit::button(board, name, std::move(caption), ui::top({(id - 1) * 330.0f, 0}, {312, 124}));
     auto& tab = button.object().add<TabButton>();
     tab.id = id;
-    tab.selectSpr = palette::sun;
-    tab.deselectSpr = kit::colourOf(kit::Role::Neutral);
+    tab.selectSprite = palette::sun;
+    tab.deselectSprite = kit::colourOf(kit::Role::Neutral);
 
     auto& grid = ui::grid(board, ui::top({0, -330}, {980, 480}), {.spacing = 22, .columns = items / 2});
     grid.object().name = name;
     Shop& page = grid.object().add<Tab>();
-    page.numItem = items;
+    page.numberItem = items;
     page.holder = grid.object();
     page.itemTemplate = buildItem;
 
@@ -172,7 +172,7 @@ ShopManager& addShop(Object& parent) {
 
     shop.money = kit::pill(canvas, "🪙", "0", ui::topLeft({165, -90}));
     kit::popOnChange(*shop.money);
-    kit::closeButton(ui::box(canvas, "Corner", ui::topRight({-66, -66}))).onClick.add(&shop, &ShopManager::Deactive);
+    kit::closeButton(ui::box(canvas, "Corner", ui::topRight({-66, -66}))).onClick.add(&shop, &ShopManager::deactivate);
     auto& stars = kit::onCue(kit::screenStars(ui::box(canvas, "Stars", ui::top({0, -kPreviewHeight / 2}))));
     shop.onBought = {&stars, [&stars] {
                          stars.play();

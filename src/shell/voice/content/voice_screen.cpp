@@ -64,8 +64,8 @@ private:
         } else {
             notes->stop();
         }
-        if (game->CorrectAnswer->isActive()) game->voiceAnim->crossFade("Cheer", 0.15f);
-        if (game->WrongAnswer->isActive()) game->voiceAnim->crossFade("Sad", 0.15f);
+        if (game->correctAnswer->isActive()) game->voiceAnimation->crossFade("Cheer", 0.15f);
+        if (game->wrongAnswer->isActive()) game->voiceAnimation->crossFade("Sad", 0.15f);
     }
 };
 
@@ -83,12 +83,12 @@ private:
     static constexpr float kFadePerSecond = 3;
 
     void onLateFrame() override {
-        const bool isOver = game->CorrectAnswer->isActive() || game->WrongAnswer->isActive();
+        const bool isOver = game->correctAnswer->isActive() || game->wrongAnswer->isActive();
         answers->object().setActive(!isOver);
         answers->takesTouches = game->endTime;
         answers->alpha = maths::moveTowards(answers->alpha, game->endTime ? 1 : kPale, kFadePerSecond * Time::delta());
         mimic->setActive(!game->videoPlayer->object().isActive());
-        listenFirst->setActive(game->startBnt->object().isActive());
+        listenFirst->setActive(game->startButton->object().isActive());
     }
 };
 
@@ -102,7 +102,7 @@ void buildMimic(Object& stage, GuessVoice& game) {
         .head = kit::Head::Bear, .colour = palette::sun, .outfit = kit::Outfit::Tuxedo, .hat = kit::Hat::TopHat};
     auto& figure = kit::figure(act, look, {.turn = {0, 12, 0}, .scale = Vec3(1.1f)});
     figure.addStates({{"Voice", kit::clips::sing()}, {"Cheer", kit::clips::cheer()}, {"Sad", kit::clips::sad()}});
-    game.voiceAnim = figure.animator();
+    game.voiceAnimation = figure.animator();
 
     const MeshPtr microphone = kit::model("microphone", [](kit::Model& m) {
         m.dome({0.26f, 0.1f, 0.26f}, palette::ink.lighter(0.2f));
@@ -138,12 +138,12 @@ void addTheatre(GuessVoice& game, VoiceShow& show, ui::Parent screen) {
 void addAnswers(GuessVoice& game, VoiceShow& show, ui::Parent screen) {
     auto& grid = ui::grid(screen, ui::top(kAnswersAt, {1000, 620}), {.spacing = 32});
     show.answers = grid.object().add<ui::Group>();
-    for (int i = 0; i < std::ssize(game.bntVoices); ++i) {
+    for (int i = 0; i < std::ssize(game.buttonVoices); ++i) {
         auto& answer = kit::blankButton(grid, fmt::format("answer_{}", i), ui::sized({470, 284}));
         auto& tile = kit::panel(kit::face(answer), ui::fill());
-        game.bntVoices[i] = answer.object().add<BntVoice>();
-        game.bntVoices[i]->button = answer;
-        game.bntVoices[i]->icon = ui::picture(tile, Sprite(), ui::centre({0, 8}, {196, 196}));
+        game.buttonVoices[i] = answer.object().add<VoiceButton>();
+        game.buttonVoices[i]->button = answer;
+        game.buttonVoices[i]->icon = ui::picture(tile, Sprite(), ui::centre({0, 8}, {196, 196}));
         kit::popIn(tile, i * 0.06f);
     }
 }
@@ -174,29 +174,30 @@ GuessVoice& addGuessVoice(Object& parent) {
     kit::wallpaper(screen, palette::orange, palette::pink);
     addTheatre(game, show, screen);
     kit::ribbon(screen, "GUESS THE VOICE", ui::top({70, -104}, {620, 130}));
-    game.backHomeBnt = kit::iconButton(screen, "home", "🏠", ui::topLeft({100, -100}));
+    game.backHomeButton = kit::iconButton(screen, "home", "🏠", ui::topLeft({100, -100}));
     addAnswers(game, show, screen);
 
-    game.startBnt = kit::button(screen, "start", "🔊 LISTEN", ui::top(kPromptAt, {560, 150}));
-    kit::pulse(game.startBnt, 0.04f);
-    game.ListenTheSound = addPrompt(screen, "👂 LISTEN CLOSELY");
-    game.ChooseYourAnswer = addPrompt(screen, "WHAT WAS THAT?");
-    game.replayBnt = kit::roundButton(game.ChooseYourAnswer, "replay", "🔊", ui::right({-110, 0}), kit::Role::Neutral);
+    game.startButton = kit::button(screen, "start", "🔊 LISTEN", ui::top(kPromptAt, {560, 150}));
+    kit::pulse(game.startButton, 0.04f);
+    game.listenTheSound = addPrompt(screen, "👂 LISTEN CLOSELY");
+    game.chooseYourAnswer = addPrompt(screen, "WHAT WAS THAT?");
+    game.replayButton =
+        kit::roundButton(game.chooseYourAnswer, "replay", "🔊", ui::right({-110, 0}), kit::Role::Neutral);
 
     const kit::Popup right = addVerdict(screen, "CORRECT!", palette::grass);
     kit::sunburst(right.panel, ui::centre({0, -20}, {460, 460}));
     game.iconCorrect = ui::picture(right.panel, Sprite(), ui::centre({0, -20}, {230, 230}));
     kit::bob(game.iconCorrect);
-    game.nextQuestionBnt = kit::button(right.panel, "next", "NEXT", ui::bottom({0, -105}));
-    kit::popIn(game.nextQuestionBnt);
+    game.nextQuestionButton = kit::button(right.panel, "next", "NEXT", ui::bottom({0, -105}));
+    kit::popIn(game.nextQuestionButton);
     kit::screenStars(right.panel);
-    game.CorrectAnswer = right.root;
+    game.correctAnswer = right.root;
 
     const kit::Popup wrong = addVerdict(screen, "OOPS!", palette::coral);
     kit::bob(kit::icon(wrong.panel, "🙉", ui::centre({-240, -20}, {220, 220})));
     kit::paragraph(wrong.panel, "Not that one. Listen again!", ui::centre({130, -20}, {460, 200}), 60);
-    game.playAgainBnt = kit::button(wrong.panel, "retry", "TRY AGAIN", ui::bottom({0, -105}));
-    game.WrongAnswer = wrong.root;
+    game.playAgainButton = kit::button(wrong.panel, "retry", "TRY AGAIN", ui::bottom({0, -105}));
+    game.wrongAnswer = wrong.root;
     return game;
 }
 

@@ -38,7 +38,7 @@ Booster& detail::addBooster(Object& root, ui::Parent startScreen, BoosterOptions
     auto& canvas = ui::canvas(root, "Booster", {.order = canvas_order::kGamePopup});
     auto& booster = canvas.object().add<Booster>();
     booster.key = std::move(options.key);
-    booster.boosterBtn = open.object();
+    booster.boosterButton = open.object();
 
     LuckySpin& wheel = addWheel(ui::box(canvas, "Wheel").object());
     wheel.id = std::move(options.id);

@@ -3,7 +3,7 @@
 #include "engine/tween/motion.h"
 #include "kit/palette.h"
 #include "kit/sound/sound.h"
-#include "shell/root/my_ui.h"
+#include "shell/root/shell_ui.h"
 #include "shell/widgets/text_notify.h"
 
 namespace funfair {
@@ -47,7 +47,7 @@ void WheelShow::onFrame() {
     close->interactable = !spinning;
     lightBulbs();
     const bool isNoticeUp =
-        MyUI::Instance && MyUI::Instance->textNotify && MyUI::Instance->textNotify->object().isActive();
+        ShellUi::Instance && ShellUi::Instance->textNotify && ShellUi::Instance->textNotify->object().isActive();
     title->setActive(!isNoticeUp);
 }
 

@@ -56,7 +56,7 @@ TEST_F(BankRobberyTest, TheCountGoesThreeTwoOneStartAndTheClockEndsTheLevelASeco
 
 TEST_F(BankRobberyTest, TheClockKeepsOutOfTheWayOfTheLevelNumberUntilPlayBegins) {
     const Object& clock = *game().uiController->clockFace;
-    const Object& level = *MyUI::Instance->ingameUI->levelText;
+    const Object& level = *ShellUi::Instance->ingameUI->levelText;
     play("wait 1");
     EXPECT_TRUE(level.isActiveInTree());
     EXPECT_FALSE(clock.isActiveInTree()) << "the two stand in one place";

@@ -61,9 +61,9 @@ TEST_F(BattleKnifeTest, AGameThatWasLeftLeavesTheNextOneItsHomeButton) {
                            [&] { return Time::hasReached(Time::now() + 1.0 / Time::kFramesPerSecond, due); });
 
     // As a retry does, in the frame before the check falls due.
-    GameMaster::Instance->LoadGame(GameMaster::Instance->currentGame);
+    GameHost::Instance->loadGame(GameHost::Instance->currentGame);
     play("wait 1");
-    EXPECT_TRUE(MyUI::Instance->homeBtn->object().isActive());
+    EXPECT_TRUE(ShellUi::Instance->homeBtn->object().isActive());
     EXPECT_THAT(reports(6), testing::IsEmpty());
 }
 

@@ -10,11 +10,11 @@ namespace {
 using playtest::Hands;
 
 const Vec2 kThumb(540, 520);
-/// Near enough that a throw hits a bot on the move; and the longest throw that is worth it.
+/// Near enough that a throw hits a bot on the move; and how far inside the player's reach a throw is worth it.
 constexpr float kSureReach = 3.2f;
-constexpr float kThrowReach = 9.5f;
-/// Further than a bot sees.
-constexpr float kKeepAway = 11.3f;
+constexpr float kThrowMargin = 0.3f;
+/// How far beyond what a bot sees the player keeps.
+constexpr float kKeepMargin = 0.8f;
 constexpr float kFeeler = 1.6f;
 /// A knife that will pass closer than this within this time is stepped away from.
 constexpr float kDodgeWidth = 1.3f;
@@ -138,17 +138,19 @@ private:
         if (!isToWin) return push(hands, wayTowards(here, there));
 
         const bool isArmed = me.currentWeapon && me.attackSpeedTimer <= 0;
-        if (isArmed && isSureHit(here, *target) && danger(*knife, here) < 10) return hands.letGo();
+        if (isArmed && isSureHit(here, *target, me.rangeAttack - kThrowMargin) && danger(*knife, here) < 10) {
+            return hands.letGo();
+        }
         push(hands, bestWay(*knife, *target));
     }
 
     /// Whether a knife thrown now would find the target: near, or standing, or coming straight on or going straight
     /// away, with no cover between.
-    static bool isSureHit(Vec3 here, const BKCharacter& target) {
+    static bool isSureHit(Vec3 here, const BKCharacter& target, float reach) {
         constexpr float kStraight = 25;
         const Vec3 there = target.object().position();
         const float distance = glm::distance(here, there);
-        if (distance > kThrowReach || isCoverBetween(here, there)) return false;
+        if (distance > reach || isCoverBetween(here, there)) return false;
         if (distance < kSureReach || target.moveAmount == 0) return true;
         const float angle = maths::angleBetween(target.object().forward(), maths::flat(here - there));
         return angle < kStraight || angle > 180 - kStraight;
@@ -171,11 +173,13 @@ private:
             const Vec3 at = here + way * me.speed * kLookAhead;
             // Up behind a bot that does not see the player; a throw's length from one that does.
             const auto* bot = dynamic_cast<const BKOtherCharacter*>(&target);
-            const float keep = bot && sees(*bot, at) ? kKeepAway : kSureReach * 0.8f;
+            const float keepAway = target.rangeAttack + kKeepMargin;
+            const float keep = bot && sees(*bot, at) ? keepAway : kSureReach * 0.8f;
             float score = -danger(knife, at) - std::abs(glm::distance(at, target.object().position()) - keep);
             for (const Ref<BKCharacter>& other : knife.listCharacter) {
                 if (!other || other.get() == &target || other == knife.player) continue;
-                score -= std::max(0.0f, kKeepAway - glm::distance(at, other->object().position()));
+                score -=
+                    std::max(0.0f, other->rangeAttack + kKeepMargin - glm::distance(at, other->object().position()));
             }
             if (glm::dot(way, lastWay) > 0.9f) score += kSteadiness;
             if (score > bestScore) {

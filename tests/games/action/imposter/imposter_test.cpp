@@ -18,7 +18,7 @@ protected:
         play(fmt::format("set other_count_haha int {}", crowd));
         if (!std::exchange(isBooted, true)) play("set is_show_rate int 1; boot; wait 10");
         if (ImposterGame::Instance) {
-            MyUI::Instance->BackToMenu();
+            ShellUi::Instance->backToMenu();
             play("wait 7");
         }
         play("open imposter");

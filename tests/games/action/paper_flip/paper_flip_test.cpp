@@ -17,10 +17,32 @@ protected:
     static FlipPaper& game() { return *FlipPaper::Instance; }
     static PlayerCtrl& player() { return *game().player; }
     static BotCtrl& bot() { return *game().bot; }
+
+    struct Landing {
+        bool deadOn, flipped;
+        /// How far the face of the paper looks up: 1 lying face up, -1 face down.
+        float up;
+        std::vector<std::string> told;
+        /// The player went on to slap.
+        bool slapping;
+    };
+
+    /// The player throws with the ring stopped at `aim` from the middle of the bot's paper.
+    Landing throwAt(Vec3 aim) {
+        PlayerCtrl& thrower = player();
+        tween::kill(thrower.pointer->object());
+        thrower.pointer->object().setLocalPosition(aim + Vec3(0, thrower.pointer->offsetY, 0));
+        play("tap 540 1100; wait 1.6");
+        const Paper& target = *bot().paper;
+        Landing landed{target.redDot, target.liesFlipped(), (target.object().rotation() * axis::up).y, texts(), false};
+        play("wait 3");
+        landed.slapping = UICtrl::Instance->powerBar->object().isActive();
+        return landed;
+    }
 };
 
 TEST_F(PaperFlip, ThePlayerHasTheFirstTurnOnceItsPaperIsInItsHand) {
-    EXPECT_EQ(game().gameState, FlipPaper::GameState::Play);
+    EXPECT_EQ(game().gameState, FlipPaper::GameState::play);
     EXPECT_TRUE(player().myTurn);
     EXPECT_TRUE(player().pointer->object().isActive());
     EXPECT_EQ(player().paper->object().parent().get(), player().rightHand.get());
@@ -77,6 +99,38 @@ TEST_F(PaperFlip, ADeadOnThrowTurnsThePaperByAFreshDrawForEachAxisThatTurns) {
     EXPECT_NE(turned, rot.y) << "one draw served both axes";
 }
 
+// A paper lies face down once it comes down when, and only when, it counts as flipped, and the player is told which.
+// Near the paper but off it, the turn is drawn between 10 and 89 degrees and used to leave it standing on its edge.
+TEST_F(PaperFlip, APaperThrownBesideComesDownFlatFaceUp) {
+    const Landing landed = throwAt({0.42f, 0, 0.3f});
+    EXPECT_FALSE(landed.deadOn);
+    EXPECT_FALSE(landed.flipped);
+    EXPECT_GT(landed.up, 0.99f) << "not lying flat";
+    EXPECT_THAT(landed.told, testing::Contains("MISSED THE PAPER"));
+    EXPECT_FALSE(landed.slapping);
+}
+
+// Dead on, the turn is drawn around 180: the paper lies flat face down if it flipped, else plainly askew.
+TEST_F(PaperFlip, APaperThrownDeadOnLiesFaceDownAndFlatWhenItFlipped) {
+    const Landing landed = throwAt({0, 0, 0});
+    EXPECT_TRUE(landed.deadOn);
+    EXPECT_LT(landed.up, 0);
+    if (landed.flipped) {
+        EXPECT_LT(landed.up, -0.99f) << "not lying flat";
+        EXPECT_THAT(landed.told, testing::Contains("FLIPPED! NOW SLAP THE BOT"));
+    } else {
+        EXPECT_THAT(landed.told, testing::Contains("ON IT, BUT NOT FLAT: NO FLIP"));
+    }
+    EXPECT_EQ(landed.slapping, landed.flipped);
+}
+
+TEST_F(PaperFlip, TheSlapIsStoppedByATapAnywhereAsTheThrowIs) {
+    PowerBar& bar = *UICtrl::Instance->powerBar;
+    bar.object().setActive(true);
+    play("wait 0.1; tap 540 1700");
+    EXPECT_TRUE(bar.m_IsStop);
+}
+
 TEST_F(PaperFlip, SlapsTakeHitPointsAndOnlyTheFirstKnockOutIsReported) {
     struct Case {
         std::vector<int> slaps;
@@ -86,7 +140,7 @@ TEST_F(PaperFlip, SlapsTakeHitPointsAndOnlyTheFirstKnockOutIsReported) {
     for (const Case& each : cases) {
         BotCtrl& target = bot();
         target.hp = Character::kFullHp;
-        target.GetRagdoll(true);
+        target.ragdoll->recover();
         for (const int slap : each.slaps) {
             if (target.hp > 0) target.TakeDame(slap);
         }
@@ -99,12 +153,13 @@ TEST_F(PaperFlip, SlapsTakeHitPointsAndOnlyTheFirstKnockOutIsReported) {
 
 TEST_F(PaperFlip, TheNeedleGivesTheDamageOfItsZone) {
     PowerBar& bar = *UICtrl::Instance->powerBar;
-    const std::pair<float, int> cases[] = {{0, 50}, {-30, 40}, {35, 40}, {-60, 30}, {70, 30}};
+    // Each needle swings outwards for one or two physics steps, and stays in its zone; the last passes the edge.
+    const std::pair<float, int> cases[] = {{0, 50}, {-25, 40}, {30, 40}, {-60, 30}, {70, 30}};
     for (const auto& [angle, damage] : cases) {
         bar.object().setActive(true);
         bar.currentPoint = angle;
-        bar.isRight = true;
-        play("wait 0.02");
+        bar.isRight = angle >= 0;
+        play("wait 0.03");
         EXPECT_EQ(bar.dame, damage) << angle;
         bar.object().setActive(false);
     }

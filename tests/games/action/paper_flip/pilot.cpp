@@ -27,7 +27,7 @@ public:
     static void storeLevel(int /*level*/) {}
 
     bool start(Hands& /*hands*/) override {
-        return FlipPaper::Instance && FlipPaper::Instance->gameState == FlipPaper::GameState::Play;
+        return FlipPaper::Instance && FlipPaper::Instance->gameState == FlipPaper::GameState::play;
     }
 
     void play(Hands& hands) override {

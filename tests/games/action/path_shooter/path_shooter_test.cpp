@@ -1,5 +1,5 @@
 #include "engine/physics/collider.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/util/sdk_helpers.h"
 #include "games/action/path_shooter/data_manager.h"
 #include "games/action/path_shooter/enemy.h"
 #include "games/action/path_shooter/game_manager.h"
@@ -79,7 +79,7 @@ TEST_F(PathShooter, AnUpgradeBoughtWithMoneyChangesTheGunAtOnce) {
     damage.OnUpgrade();
 
     EXPECT_FLOAT_EQ(gun().bullet->damgeBouns, 0.15f * gun().bullet->damge);
-    EXPECT_EQ(damage.levelTxt->text, "level 2");
+    EXPECT_EQ(damage.levelText->text, "level 2");
     EXPECT_EQ(damage.desTxt->text, "+15% damage");
     EXPECT_EQ(damage.price, 180);
     play("wait 1");
@@ -132,7 +132,7 @@ TEST_F(PathShooter, PricesAndTheGunStartFromTheSavedLevels) {
 TEST_F(PathShooter, MoneyIsShownShort) {
     const std::pair<long long, std::string_view> cases[] = {{9999, "9999"},  {10000, "10K"},  {999999, "999K"},
                                                             {1000000, "1M"}, {2500000, "2M"}, {1000000000, "1B"}};
-    for (const auto& [money, shown] : cases) EXPECT_EQ(SdkUtil::convertMoneyToString(money), shown);
+    for (const auto& [money, shown] : cases) EXPECT_EQ(SdkHelpers::convertMoneyToString(money), shown);
 }
 
 TEST_F(PathShooter, TheMoneyShowsInFullUntilItsCounterRuns) {

@@ -29,7 +29,7 @@ float wrapped(float degrees) {
 class PathShooterPilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 10;
-    static void storeLevel(int level) { VantorTabGameManager::SetLevel(level); }
+    static void storeLevel(int level) { VantorTabGameManager::setLevel(level); }
 
     bool start(Hands& hands) override {
         if (VantorTabGameManager::gameState != GameState::MENU) return true;

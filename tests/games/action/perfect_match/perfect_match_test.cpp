@@ -246,9 +246,9 @@ TEST_F(PerfectMatch, PlaysEveryEffectOfAFrameAndNothingForAMissingName) {
     open(2);
     forgetJournal();
     AudioManager& audio = *game().audioManager;
-    audio.PlayOneShot("Punch1", 1);
-    audio.PlayOneShot("Punch2", 1);
-    audio.PlayOneShot("Punch3", 1);
+    audio.playOneShot("Punch1", 1);
+    audio.playOneShot("Punch2", 1);
+    audio.playOneShot("Punch3", 1);
     EXPECT_EQ(audio.playing, 2);
     play("wait 0.3");
     EXPECT_EQ(audio.playing, 0);

@@ -33,7 +33,7 @@ float flatDistance(Vec3 a, Vec3 b) {
 class PortalDefencePilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 6;
-    static void storeLevel(int level) { PortalGameManager::SetLevel(level); }
+    static void storeLevel(int level) { PortalGameManager::setLevel(level); }
 
     bool start(Hands& hands) override {
         if (!PortalGameManager::Instance) return false;

@@ -105,7 +105,7 @@ TEST_F(RoadRunnerTest, AfterTheWinNeitherAHazardNorThePlayButtonReportsAgain) {
     const Vec3 finish = at();
     hazardOnTheRunner();
     play("wait 0.5");
-    runner().OnStart();
+    runner().onStart();
     play("wait 2");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));
     EXPECT_EQ(runner().state, PlayerControllerRoad::PlayerController::dance);

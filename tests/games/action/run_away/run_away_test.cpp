@@ -19,7 +19,7 @@ protected:
         play(fmt::format("set id_envi_ra int {}", environment));
         if (!std::exchange(isBooted, true)) play("set is_show_rate int 1; boot");
         if (RunAway::Instance) {
-            MyUI::Instance->BackToMenu();
+            ShellUi::Instance->backToMenu();
             play("wait 7");
         }
         play("open run_away");

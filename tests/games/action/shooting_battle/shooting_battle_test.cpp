@@ -20,7 +20,7 @@ protected:
         play(fmt::format("set sb_level int {}", level));
         if (!std::exchange(isBooted, true)) play("set is_show_rate int 1; boot");
         if (ShootingBattle::Instance) {
-            MyUI::Instance->BackToMenu();
+            ShellUi::Instance->backToMenu();
             play("wait 7");
         }
         play("open shooting_battle");

@@ -118,7 +118,7 @@ TEST_F(TimedRunTest, EachCourseHasItsGroundAndItsGroupsSkyAndPastTheLastAnyCours
                              Case{7, kit::Mood::Night, true}, Case{10, kit::Mood::Night, false}}) {
         SCOPED_TRACE(each.course);
         if (PlayerController::Instance) {
-            MyUI::Instance->BackToMenu();
+            ShellUi::Instance->backToMenu();
             play(fmt::format("set The_Map int {}; wait 7; open timed_run", each.course));
         } else {
             open(each.course);

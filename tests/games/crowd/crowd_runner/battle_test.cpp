@@ -187,11 +187,11 @@ TEST_F(GridBattle, GoingHomeMidFightLeavesNothingOfTheBattleBehind) {
         return counts;
     };
     const auto goHome = [this] {
-        MyUI::Instance->BackToMenu();
+        ShellUi::Instance->backToMenu();
         play("wait 7");
     };
     // As a player who has seen the shell's outfit hint, which would stay on its menu.
-    play(fmt::format("set {} int {}", MyUI::skinTutorial.key, static_cast<int>(MyUI::Shown)));
+    play(fmt::format("set {} int {}", ShellUi::skinTutorial.key, static_cast<int>(ShellUi::Shown)));
     play("set is_show_rate int 1; set first_time int 1; set count_lose int 2; level crowd_runner 1; boot");
     play("open crowd_runner; wait 2");
     goHome();
@@ -396,7 +396,7 @@ TEST_F(EndRewards, TheNeedlePaysTheMultiplierOfItsZoneAndKeepsItAtABoundary) {
     screen.rewardCoin = 150;
     UIBonus& bonus = *screen.bonus;
     bonus.object().setActive(true);
-    bonus.Initialized(screen);
+    bonus.initialized(screen);
     play("wait 0.02");
     EXPECT_LT(bonus.needle.angle, 0) << "it starts towards the left";
     EXPECT_EQ(bonus.needle.multiplier, 5);
@@ -405,9 +405,9 @@ TEST_F(EndRewards, TheNeedlePaysTheMultiplierOfItsZoneAndKeepsItAtABoundary) {
     EXPECT_EQ(bonus.needle.multiplier, 4);
     EXPECT_EQ(bonus.moneyBonusText->text, "+ 600");
     EXPECT_EQ(bonus.poinBonusText->text, "x4");
-    bonus.Active(false);
+    bonus.activate(false);
     bonus.needle.angle = 22.5f;
-    bonus.Active(true);
+    bonus.activate(true);
     play("wait 0.02");
     EXPECT_EQ(bonus.needle.multiplier, 4) << "at a boundary the multiplier stays";
 }
@@ -415,7 +415,7 @@ TEST_F(EndRewards, TheNeedlePaysTheMultiplierOfItsZoneAndKeepsItAtABoundary) {
 TEST_F(EndRewards, TheVeryFirstChestPanelOffersAndPaysItsBestPrizeWithTheSecondKey) {
     openGame();
     ChestRewardPanel& chests = *end().chestRewardPanel;
-    chests.Active();
+    chests.activate();
     EXPECT_EQ(chests.highestPrize, 999);
     EXPECT_EQ(setting("focrw").asInt(), 1);
     play("wait 1");
@@ -441,7 +441,7 @@ TEST_F(Fighters, TheMainFighterIsCarriedByItsMovesOnlyWhileItIsBusy) {
     Object& model = body.addChild("Model");
     auto& handle = model.add<MainCharacterAnimator>();
     handle.animator = model.add<Animator>();
-    handle.Initialize(fighter);
+    handle.initialize(fighter);
     handle.animator->travelled(Vec3(0.5f, 0, 0));
     runFrames();
     EXPECT_FLOAT_EQ(body.position().x, 0) << "standing, it ignores the clip's travel";

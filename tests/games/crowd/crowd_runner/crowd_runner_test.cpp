@@ -1,6 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/crowd/crowd_runner/ally_runner.h"
 #include "games/crowd/crowd_runner/crowd_controller.h"
 #include "games/crowd/crowd_runner/data_manager.h"
@@ -641,11 +641,11 @@ TEST_F(CrowdRunner, TheEndScreensSkipComesFourAndAHalfSecondsAfterTheWin) {
 
 TEST_F(CrowdRunner, TheGemCounterShowsTheStoredGemsAfterASpendBeyondThem) {
     open();
-    MyUI::Instance->AddMoney(500);
-    GameRes::AddRes(RES_type::GOLD, -GameRes::getRes(RES_type::GOLD), "test", false, 0);
+    ShellUi::Instance->addMoney(500);
+    GameResources::addResource(ResourceType::GOLD, -GameResources::getResource(ResourceType::GOLD), "test", false, 0);
     DataManager::AddCoin(-130, 0, "test");
     play("wait 1");
-    ASSERT_EQ(GameRes::getRes(RES_type::GOLD), 0);
+    ASSERT_EQ(GameResources::getResource(ResourceType::GOLD), 0);
     EXPECT_EQ(UIManager::Instance->GemDisplay->coinText->text, "0");
     DataManager::AddGem(40, 0, "test");
     play("wait 1");

@@ -10,7 +10,7 @@
 #include "games/crowd/crowd_runner/keys.h"
 #include "games/crowd/crowd_runner/ui_manager.h"
 #include "journey_support/journey.h"
-#include "shell/data/prefs_utils.h"
+#include "shell/data/shell_settings.h"
 
 namespace funfair::MCR {
 namespace {
@@ -25,7 +25,7 @@ public:
     bool underWay() const override { return true; }
     ChessManager& army() override { return chess; }
     void SaveInfoChess() override { ++saves; }
-    void Refresh() override { ++refreshes; }
+    void refresh() override { ++refreshes; }
 };
 
 class CrowdShop : public Journey {
@@ -81,9 +81,9 @@ TEST_F(CrowdShop, ABoughtHeroIsPaidForOnceAndOnlyWhenUnlocked) {
     open();
     play("tap shop; wait 0.5");
     hero(5).BuyCharacter();
-    EXPECT_EQ(PrefsUtils::Money.get(), 1000) << "the unicorn unlocks at level 6";
+    EXPECT_EQ(ShellSettings::Money.get(), 1000) << "the unicorn unlocks at level 6";
     play("tap hero_buy_2");
-    EXPECT_EQ(PrefsUtils::Money.get(), 400);
+    EXPECT_EQ(ShellSettings::Money.get(), 400);
     EXPECT_EQ(DataManager::LoadShopHeroInfo().listHeroBought, (std::vector<int>{0, 2}));
     EXPECT_TRUE(hero(2).activeImg->object().isActiveInTree());
     EXPECT_FALSE(hero(2).bntBuy->object().isActiveInTree());
@@ -93,7 +93,7 @@ TEST_F(CrowdShop, ABundleJoinsTheArmyOfABattleUnderWayOrTheStoredOne) {
     open();
     BntPack& bundle = *scenes::find<BntPack>(Search::IncludeInactive);
     bundle.buyPack();
-    FXConnection& coins = *FXConnection::Instance;
+    FxConnection& coins = *FxConnection::Instance;
     EXPECT_EQ(coins.object().children().size(), 3u) << "a burst of coins on its way";
     play("wait 3");
     EXPECT_EQ(coins.object().children().size(), 2u) << "the burst cleared away";

@@ -58,7 +58,7 @@ protected:
         return counts;
     }
     void goHome() {
-        MyUI::Instance->BackToMenu();
+        ShellUi::Instance->backToMenu();
         play("wait 7");
     }
 };

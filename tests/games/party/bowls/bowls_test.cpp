@@ -39,7 +39,7 @@ protected:
             CameraSwapBowls::Instance->CameraHandle->worldToScreen(bowl.object().position() + Vec3(0, 0.08f, 0));
         play(fmt::format("tap {} {}", at.x, at.y));
     }
-    static Object& gameRoot() { return *GameMaster::Instance->loadedGame(); }
+    static Object& gameRoot() { return *GameHost::Instance->loadedGame(); }
 };
 
 TEST_F(BowlsTest, TheFirstLevelHasThreeBowlsAndFiveSlowSwaps) {

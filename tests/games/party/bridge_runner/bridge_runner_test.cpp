@@ -1,6 +1,7 @@
 // The bridge runner's own rules: the growing bridge, the name form, the board and the record.
 
 #include "engine/core/screen.h"
+#include "engine/core/strings.h"
 #include "engine/storage/record.h"
 #include "games/party/bridge_runner/billy_master.h"
 #include "games/party/bridge_runner/keys.h"
@@ -15,8 +16,8 @@ constexpr int kGameId = 23;
 class BridgeRunner : public Journey {
 protected:
     /// A returning player, who starts on the roof at once.
-    void openAsReturning(int best = 0) {
-        const GameData record{.maxTotal = best, .countPlay = 1, .namePl = "Ann"};
+    void openAsReturning(int best = 0, const std::string& name = "Ann") {
+        const GameData record{.maxTotal = best, .countPlay = 1, .namePl = name};
         play(fmt::format("set is_show_rate int 1; set {} text {}; boot; open bridge_runner; wait 1", billyData.key,
                          toJson(record).dump()));
     }
@@ -43,7 +44,7 @@ protected:
 
 TEST_F(BridgeRunner, TheFirstBridgeIsNeverLaidShortAndStopsAtTheFirstRooftopsMiddle) {
     openAsReturning();
-    ASSERT_EQ(game().stateGame, StateGame::Play);
+    ASSERT_EQ(game().stateGame, StateGame::play);
     hands.hold(ground());
     frames(3);
     hands.lift();
@@ -119,7 +120,7 @@ TEST_F(BridgeRunner, HeldOnItSwingsBetweenItsShortestAndLongest) {
 TEST_F(BridgeRunner, TheNameTagFallsWithTheRunner) {
     ASSERT_NO_FATAL_FAILURE(crossFirstRooftop());
     const Object& tag = game().bM_UIManager->nameTxt->object();
-    const Object& trunk = game().billy->rigidbodies.front()->object();
+    const Object& trunk = game().billy->ragdoll->bodies.front()->object();
     const Vec3 above = tag.position() - trunk.position();
     EXPECT_GT(above.y, 0.4f) << "over the head";
 
@@ -215,6 +216,28 @@ TEST_F(BridgeRunner, MovingUpRenumbersEveryRowThatMoved) {
         EXPECT_EQ(row.nameTxt->text, board.listUser[index]->name);
         EXPECT_EQ(row.object().siblingIndex(), index);
     }
+}
+
+TEST_F(BridgeRunner, NoMadeUpPlayerShowsThePlayersName) {
+    // Taken from the made-up names, in another case and with spaces around it.
+    openAsReturning(0, " bea ");
+    const RankManager& board = *game().bM_UIManager->rankManager;
+    int rowsNamedBea = 0;
+    for (const Ref<Top>& row : board.tops) {
+        if (engine::strings::trimmed(row->nameTxt->text) == "bea" || row->nameTxt->text == "Bea") ++rowsNamedBea;
+    }
+    EXPECT_EQ(rowsNamedBea, 1) << "the player's own row alone";
+    EXPECT_EQ(setting("mem_name5").asText(), "Bea") << "what is stored keeps the made-up name";
+}
+
+TEST_F(BridgeRunner, ThePlayersSummaryStandsInOnlyWhileTheirRowIsOutOfSight) {
+    openAsReturning();
+    RankManager& board = *game().bM_UIManager->rankManager;
+    play("tap rank; wait 1");
+    EXPECT_FALSE(board.topYou->object().isActive()) << "the board opens on the player's row";
+    board.scroll->scrollBy(-1e6f);
+    frames(2);
+    EXPECT_TRUE(board.topYou->object().isActive()) << "scrolled to the top, far from the last place";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ public:
     bool start(Hands& hands) override {
         BillyMaster* game = BillyMaster::Instance.get();
         if (!game) return false;
-        if (game->stateGame == StateGame::Play) return true;
+        if (game->stateGame == StateGame::play) return true;
         giveName(hands, *game);
         return false;
     }
@@ -30,7 +30,7 @@ public:
     void play(Hands& hands) override { build(hands, kEndlessScore); }
     /// Lays a short bridge as soon as the first rooftop, which can't be missed, is behind.
     void lose(Hands& hands) override {
-        if (BillyMaster* game = BillyMaster::Instance.get(); game && game->stateGame != StateGame::Play) {
+        if (BillyMaster* game = BillyMaster::Instance.get(); game && game->stateGame != StateGame::play) {
             giveName(hands, *game);
         }
         build(hands, 1);
@@ -66,7 +66,7 @@ private:
             return;
         }
         const TheBilly& runner = *game->billy;
-        if (game->stateGame != StateGame::Play || runner.billyState != TheBilly::Building) return;
+        if (game->stateGame != StateGame::play || runner.billyState != TheBilly::Building) return;
         const BillyLevel& level = *game->levelManager;
         reached_ = std::max(reached_, level.indexCube);
 

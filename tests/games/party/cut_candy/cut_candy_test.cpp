@@ -218,7 +218,7 @@ TEST_F(CutCandyJourney, TakesOnlyOneFingerAndGivesTheSecondBackWhenItGoes) {
     open();
     EXPECT_FALSE(Input::isMultiTouch());
     // However it goes, and before the shell tidies up after it.
-    GameMaster::Instance->gameHolder->destroyChildren();
+    GameHost::Instance->gameHolder->destroyChildren();
     play("wait 0.1");
     EXPECT_TRUE(Input::isMultiTouch());
 }

@@ -1,7 +1,7 @@
 #include "playtest/pilot.h"
 
 #include "games/party/cut_candy/cut_candy_manager.h"
-#include "shell/game_master.h"
+#include "shell/game_host.h"
 
 namespace funfair::CutCandy {
 namespace {
@@ -48,7 +48,7 @@ private:
     /// Taps the box of the level's candy.
     static void pick(Hands& hands) {
         const CutCandyManager& candy = game();
-        const int kind = (GameMaster::Instance->curGameLevel - 1) % kLevels;
+        const int kind = (GameHost::Instance->curGameLevel - 1) % kLevels;
         const Object& box = candy.listCandy[kind]->box();
         hands.tap(Vec2(candy.camera->worldToScreen(box.position() + Vec3(0, 0.25f, 0))));
     }

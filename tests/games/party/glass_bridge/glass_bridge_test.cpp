@@ -246,7 +246,7 @@ TEST_F(GlassBridgeJourney, RefusesASkillOnceTheLevelIsWonOrOutOfTime) {
         game().UseSkill();
         EXPECT_EQ(game().booster->skill.id, kPortal) << "the skill stays held";
         play("wait 6");
-        MyUI::Instance->BackToMenu();
+        ShellUi::Instance->backToMenu();
         play("wait 7");
     }
     EXPECT_THAT(reports(), ElementsAre("win", "lose"));

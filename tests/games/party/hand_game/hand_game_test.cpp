@@ -1,4 +1,4 @@
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/party/hand_game/check_hand.h"
 #include "games/party/hand_game/hand_game_controller.h"
 #include "games/party/hand_game/keys.h"
@@ -128,13 +128,13 @@ TEST_F(HandGameTest, TheClockRunningOutWhileTheHandsAreComparedGivesOneResult) {
 
 TEST_F(HandGameTest, AWinPaysOneToFiveMillionGoldAndCountsTowardsTheNextLevel) {
     open(2);
-    const int before = GameRes::getRes(RES_type::GOLD);
+    const int before = GameResources::getResource(ResourceType::GOLD);
     toPlayersTurn();
     bot().typeHand = TypeHand::Scissors;
     player().typeHand = TypeHand::Rock;
     player().StopArowCheckHand();
     play("wait 2.2");
-    const int paid = GameRes::getRes(RES_type::GOLD) - before;
+    const int paid = GameResources::getResource(ResourceType::GOLD) - before;
     EXPECT_GE(paid, 1000000);
     EXPECT_LT(paid, 5000000);
     play("wait 4");

@@ -58,7 +58,7 @@ TEST_F(MarblesTest, TheMarbleInHandIsInTheGameBesideTheSpawnAndTouchesNothing) {
     ASSERT_TRUE(marble);
     EXPECT_EQ(marble.get(), game().arrPrefabMarble[0].get());
     EXPECT_EQ(marble->parent(), game().positionSpawn->parent());
-    EXPECT_EQ(marble->parent(), GameMaster::Instance->loadedGame().get());
+    EXPECT_EQ(marble->parent(), GameHost::Instance->loadedGame().get());
     EXPECT_EQ(marble->localPosition(), game().positionSpawn->localPosition());
     EXPECT_EQ(marble->localScale(), Vec3(0.1f));
     play("wait 3");
@@ -121,13 +121,13 @@ TEST_F(MarblesTest, TheTargetAreaMovesOnlyAfterTheFirstWinAndWithinItsBox) {
     open(0);
     const Vec3 placed = game().positionGround->position();
     EXPECT_EQ(placed, game().savePositionGround);
-    game().InitGame();
+    game().initGame();
     EXPECT_EQ(game().positionGround->position(), placed) << "before the first win it stays put";
 
     countDiffThrowMarblesGame.set(1);
     std::set<float> seen;
     for (int i = 0; i < 20; ++i) {
-        game().InitGame();
+        game().initGame();
         const Vec3 shift = game().positionGround->position() - game().savePositionGround;
         EXPECT_GE(shift.x, ThrowMarblesController::kLeastShiftX);
         EXPECT_LE(shift.x, ThrowMarblesController::kMostShiftX);

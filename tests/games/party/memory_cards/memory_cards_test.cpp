@@ -154,7 +154,7 @@ TEST_F(MemoryCardsJourney, AddsARowForEachWinUpToFive) {
         EXPECT_EQ(play("pilot 120")["result"].asText(), "win");
         EXPECT_EQ(setting("board_row").asInt(), next) << rows;
         EXPECT_EQ(MemoryCard::colCount(), 4) << rows;
-        MyUI::Instance->BackToMenu();
+        ShellUi::Instance->backToMenu();
         play("wait 7");
     }
 }

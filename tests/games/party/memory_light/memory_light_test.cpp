@@ -102,7 +102,7 @@ TEST_F(MemoryLightJourney, LengthensTheSequenceAfterAWinThenAddsStages) {
         winTheLevel();
         EXPECT_EQ(setting("mllight_count").asInt(), level.nextLights) << level.lights << ", " << level.stages;
         EXPECT_EQ(setting("mlstage_memory_light").asInt(), level.nextStages) << level.lights << ", " << level.stages;
-        MyUI::Instance->BackToMenu();
+        ShellUi::Instance->backToMenu();
         play("wait 7");
     }
 }

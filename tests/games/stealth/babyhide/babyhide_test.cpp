@@ -58,7 +58,7 @@ TEST_F(BabyHide, ALevelPastTheLastMapPlaysOneFromTheFifthOn) {
     ASSERT_GE(count, 5);
     std::set<std::string> seen;
     for (const int level : {count, count + 1, count + 2, count + 5, count + 9, 40, 41, 42}) {
-        GameMaster::Instance->curGameLevel = level;
+        GameHost::Instance->curGameLevel = level;
         game().mapManager->loadMap();
         play("wait 0");
         if (level == count) {
@@ -184,7 +184,7 @@ TEST_F(BabyHide, TheFirstMapsToysFreezeWhenTheBabyComesAtThemAndTheLastMapsDoNot
     const int last = static_cast<int>(game().mapManager->maps.size());
     for (const auto& [level, isFrozen] : {std::pair{1, true}, std::pair{last, false}}) {
         if (level != 1) {
-            GameMaster::Instance->curGameLevel = level;
+            GameHost::Instance->curGameLevel = level;
             game().mapManager->loadMap();
             play("wait 0.1");
         }

@@ -25,7 +25,7 @@ protected:
         play(fmt::format("set escape_level int {}", level));
         if (!std::exchange(isBooted_, true)) play("set is_show_rate int 1; boot");
         if (MapController::Instance) {
-            MyUI::Instance->BackToMenu();
+            ShellUi::Instance->backToMenu();
             play("wait 7");
         }
         play("open escape");

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     open();
-    ASSERT_EQ(game().gameState, GameState::Play);
+    ASSERT_EQ(game().gameState, GameState::play);
     HideObject& wardrobe = *all<HideObject>().front();
     // Standing in front of the wardrobe, looking at it, the hide button takes the player in.
     player().object().setPosition(wardrobe.positionOut->position());
@@ -80,7 +80,7 @@ TEST_F(HouseEscape, TheStalkerOpensPlainDoorsButNotTheLockedExit) {
     exit.Interact(nullptr);
     play("wait 1");
     EXPECT_FALSE(exit.isOpen);
-    EXPECT_EQ(game().gameState, GameState::Play);
+    EXPECT_EQ(game().gameState, GameState::play);
     EXPECT_TRUE(reports(kId).empty());
 }
 
@@ -92,7 +92,7 @@ TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
 
     // The next round begins from the win screen; a catch ends it as a loss, and leaves the round where it was.
     play("tap next; wait 1");
-    ASSERT_EQ(game().gameState, GameState::Play);
+    ASSERT_EQ(game().gameState, GameState::play);
     game().agent->KillPlayer();
     play("wait 2");
     EXPECT_EQ(setting("level_ax").asInt(), 2);
@@ -101,10 +101,10 @@ TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
 
 TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePeeksOut) {
     open();
-    IngameUI& screen = *UIManager::Instance->GetScreen<IngameUI>(ScreenName::INGAME);
+    InGameUi& screen = *UIManager::Instance->GetScreen<InGameUi>(ScreenName::INGAME);
     AIAgent& stalker = *game().agent;
     ASSERT_EQ(stalker.currentState, stalker.idleState.get());
-    stalker.idleState->idleTimer = IngameUI::kWarnSeconds + 1;
+    stalker.idleState->idleTimer = InGameUi::kWarnSeconds + 1;
     play("wait 0.5");
     forgetJournal();
     EXPECT_FALSE(screen.warningStrip->isActiveInTree()) << "a quiet house says nothing";

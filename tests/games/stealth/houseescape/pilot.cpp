@@ -46,12 +46,12 @@ public:
 
     bool start(Hands& /*hands*/) override {
         const RadaDerave* game = RadaDerave::Instance.get();
-        return game && game->gameState == GameState::Play;
+        return game && game->gameState == GameState::play;
     }
 
     void play(Hands& hands) override {
         const RadaDerave* game = RadaDerave::Instance.get();
-        if (!game || game->gameState != GameState::Play) return thumbs.letGo(hands);
+        if (!game || game->gameState != GameState::play) return thumbs.letGo(hands);
         const PlayerManager& player = *game->playerManager;
         const LevelSC& level = *game->levelSC;
         const VictoryDoor* exit = exitOf(level);
@@ -102,7 +102,7 @@ public:
 
     void lose(Hands& hands) override {
         const RadaDerave* game = RadaDerave::Instance.get();
-        if (!game || game->gameState != GameState::Play) return thumbs.letGo(hands);
+        if (!game || game->gameState != GameState::play) return thumbs.letGo(hands);
         const PlayerManager& player = *game->playerManager;
         const AIAgent& stalker = *game->agent;
         // Stares at the stalker whenever it is about.

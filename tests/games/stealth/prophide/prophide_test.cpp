@@ -245,10 +245,10 @@ TEST_F(PropHide, TheGoldCounterFinishesOneCountBeforeTheNext) {
     EXPECT_EQ(setting("game_res_gold"), 50);
 
     CoinDisplay& display = *game().uiController->coinDisplay;
-    display.Initialize();
+    display.initialize();
     EXPECT_EQ(display.coinText->text, "50");
-    display.SetCoinText(0, 100, 0);
-    display.SetCoinText(500, 600, 0);
+    display.setCoinText(0, 100, 0);
+    display.setCoinText(500, 600, 0);
     EXPECT_EQ(display.coinText->text, "100");
     play("wait 0.6");
     EXPECT_EQ(display.coinText->text, "600");

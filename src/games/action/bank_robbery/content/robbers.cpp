@@ -2,8 +2,8 @@
 #include "games/action/bank_robbery/content/parts.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
-#include "kit/figures/ragdoll.h"
 #include "kit/mesh/model.h"
+#include "shell/content/ragdoll.h"
 
 namespace funfair::bank_robbery {
 namespace {
@@ -30,8 +30,9 @@ void dress(BRCharacter& robber, kit::Figure& figure) {
     figure.animator().addState("Run", clips::run()).during("isRun");
     figure.animator().addState("Carry", clips::carry()).onUpperLayer().during("Carry");
     figure.addStates({{"Win", clips::cheer()}, {"Lose", clips::sad()}});
-    kit::Ragdoll& ragdoll = kit::addRagdoll(figure);
+    Ragdoll& ragdoll = shell::addRagdoll(figure);
     robber.animator = figure.animator();
+    robber.ragdoll = ragdoll;
     robber.targetFollow = ragdoll.bodies.front()->object();
 
     auto& bag = robber.object().add<BRMoneyController>();

@@ -184,6 +184,7 @@ void buildArena(Object& root, const Arena& arena) {
     addWalls(root, map.size);
 
     auto& holder = root.addChild("Points").add<BK_OtherChar>();
+    holder.size = map.size;
     Object& points = holder.object().addChild("Marks");
     for (const Ref<Object>& spawn : map.marks("Spawn")) {
         spawn->setParent(points);

@@ -15,11 +15,15 @@ BKCamera& addCamera(BattleKnife& game) {
     Object& eye = game.object().addChild("Camera");
     eye.tag = Camera::kMainTag;
     auto& camera = eye.add<BKCamera>();
-    // High, and looking down past the player, who stands in the upper half of the screen: what can reach them from
-    // in front, behind and most of either side is in view, and the stick below them covers nothing.
-    camera.followOffset = {0, 18, -11};
-    camera.eulers = {66.5f, 0, 0};
-    game.mainCam = eye.add<Camera>({.fieldOfView = 60});
+    // High and steep, so that the floor's whole depth is in view between the band of grass for the thumb and the
+    // counters at the top, and a foe near enough to throw at the player is seen; it follows the player from side to
+    // side only as far as the fence.
+    camera.followOffset = {0, 30, -21.5f};
+    camera.eulers = {59, 0, 0};
+    camera.sideInset = 9;
+    camera.nearInset = 100;
+    camera.farInset = 100;
+    game.mainCam = eye.add<Camera>({.fieldOfView = 54});
     return camera;
 }
 

@@ -16,6 +16,8 @@ namespace clips = kit::clips;
 namespace effects = kit::effects;
 namespace props = kit::props;
 
+/// The camera frames the whole arena from high up; at this size a toy, its knife and its face still read.
+constexpr float kFigureScale = 1.4f;
 constexpr float kKnifeScale = 1.7f;
 /// The middle of the knife, from its grip, so that it spins about its middle.
 constexpr float kKnifeMiddle = 0.45f;
@@ -29,6 +31,8 @@ constexpr float kPlayerAttackRate = 0.7f;
 constexpr float kBotAttackRate = 1.6f;
 constexpr float kPlayerKnifeSpeed = 20;
 constexpr float kBotKnifeSpeed = 13;
+/// The player must come closer to throw than a bot that looks their way: waiting for them does not win.
+constexpr float kPlayerRange = 9;
 constexpr float kBotRange = 10.5f;
 /// Half the angle of what a walking bot sees.
 constexpr float kBotView = 50;
@@ -59,7 +63,7 @@ Template modelOf(kit::Look look, int model, bool isPlayer) {
     return [look, model, isPlayer](Object& root) {
         root.name = "Model";
         auto& handle = root.add<BKAnimationHandle>();
-        kit::Figure& figure = kit::figure(root, look);
+        kit::Figure& figure = kit::figure(root, look, {.scale = Vec3(kFigureScale)});
         addStates(figure, handle, model, isPlayer);
         handle.animator = figure.animator();
         handle.hand = figure.hand();
@@ -139,6 +143,8 @@ BKPlayer& addPlayer(Object& root) {
     }
     player.speed = kPlayerSpeed;
     player.attackRate = kPlayerAttackRate;
+    player.rangeAttack = kPlayerRange;
+    addThrowRing(object, player, kPlayerRange);
     player.arrow = addArrow(object);
     player.groundCheck = addGroundCheck(object);
     player.groundLayer = LayerMask{kGroundLayer};
@@ -154,6 +160,7 @@ void buildBot(Object& root) {
     bot.attackRate = kBotAttackRate;
     bot.rangeAttack = kBotRange;
     bot.angleView = kBotView;
+    addSightMarks(root, bot, kBotRange, kBotView);
     bot.groundCheck = addGroundCheck(root);
     bot.groundLayer = LayerMask{kGroundLayer};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/action/battle_knife/battle_knife.h"
+#include "games/action/battle_knife/reach_marks.h"
 
 namespace funfair::BK {
 
@@ -10,6 +11,12 @@ BKPlayer& addPlayer(Object& root);
 void buildBot(Object& root);
 /// A figure of the cast in the pose of a throw, for the menu card.
 void addThrower(Object& parent, int model, const Pose& pose);
+
+// reach.cpp
+/// The marks for a bot that sees `range` ahead within `halfAngle` degrees either side, under `parent`.
+ReachMarks& addSightMarks(Object& parent, BKCharacter& bot, float range, float halfAngle);
+/// The ring for the player, who throws at anyone within `range`.
+ReachMarks& addThrowRing(Object& parent, BKCharacter& player, float range);
 
 // arenas.cpp
 /// The maps, by level.

@@ -39,8 +39,10 @@ void addScreens(BattleKnife& game) {
     });
     // Below the player's toy, which the camera frames in the upper half, so that the stick never covers it.
     game.joystick = shell::joystick<IG::IGJoystick>(hud, {.name = "Joystick", .area = ui::bottomBand(kStickBand)});
-    game.hint =
-        kit::hint(game.joystick, "DRAG TO MOVE, LET GO TO THROW", {.gesture = kit::Gesture::Roam}).object().parent();
+    game.hint = kit::hint(game.joystick, "DRAG TO MOVE, LET GO TO THROW",
+                          {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 100})})
+                    .object()
+                    .parent();
     game.aliveCount = kit::pill(hud, "🧸", "", ui::topRight({-140, -95}, {220, 84}));
     kit::popOnChange(*game.aliveCount);
     game.recAdAudio = shell::audioAdPlace(hud);

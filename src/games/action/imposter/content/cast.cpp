@@ -38,7 +38,7 @@ IGAnimator& addModel(Object& parent, const Look& look, int number, float windUp)
 void fitOut(IGCharacter& monster, float speed, Colour bar) {
     monster.characterController = monster.object().add<CharacterController>({.radius = 0.6f, .height = 1.6f});
     monster.speed = speed;
-    monster.fillImg = kit::worldBar(monster.object(), {0, 2.4f, 0}, 1.4f, bar);
+    monster.fillImage = kit::worldBar(monster.object(), {0, 2.4f, 0}, 1.4f, bar);
 }
 
 /// The ground in front of a monster where its bite starts: as long as its reach and as wide as its view. It is a child

@@ -4,9 +4,10 @@
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
-#include "kit/figures/ragdoll.h"
 #include "kit/mesh/model.h"
 #include "kit/places/places.h"
+#include "kit/widgets/text.h"
+#include "shell/content/ragdoll.h"
 
 namespace funfair::FP {
 namespace {
@@ -21,8 +22,10 @@ constexpr float kAimHeight = 0.12f;
 /// so that the bot's throws, spread over half of it, land on the paper as often as over a square of 0.8.
 constexpr float kAimHalfX = 1.07f, kAimHalfZ = 0.6f;
 constexpr float kSpotHeight = 0.07f;
-const Colour kPlayerPaper = palette::sky;
-const Colour kBotPaper = palette::coral;
+/// The name over each head.
+constexpr float kNameHeight = 2.0f;
+const Colour kPlayerPaper = kPlayerColour;
+const Colour kBotPaper = kBotColour;
 
 /// The clips that the rules ask for, with the marks that their events hang on.
 void addClips(kit::Figure& figure, Character& duellist) {
@@ -44,15 +47,19 @@ void addClips(kit::Figure& figure, Character& duellist) {
 }
 
 template <class T>
-T& addDuellist(Object& root, std::string name, float z, bool isPlayer) {
+T& addDuellist(Object& root, std::string name, float z, bool isPlayer, std::vector<Ref<Object>>& nameTags) {
     Object& object = root.addChild(std::move(name), {.at = {0, 0, z}, .turn = {0, z < 0 ? 0.0f : 180.0f, 0}});
     auto& duellist = object.add<T>();
     kit::Figure& figure = isPlayer ? kit::playerFigure(object) : kit::figure(object, kit::Look::crowd(4));
     addClips(figure, duellist);
-    kit::addRagdoll(figure);
+    duellist.ragdoll = shell::addRagdoll(figure);
     duellist.m_Animator = figure.animator();
     duellist.rightHand = figure.hand();
     duellist.posInHand = figure.hand().addChild("PaperInHand", {.at = {0, 0.05f, 0.1f}});
+    nameTags.push_back(
+        kit::worldText(object, isPlayer ? "YOU" : "BOT",
+                       {.at = {0, kNameHeight, 0}, .size = 0.32f, .colour = isPlayer ? kPlayerColour : kBotColour})
+            .object());
     duellist.fxDie = kit::effect(object, kit::effects::stars, {.at = {0, 0.8f, 0}, .scale = 1.3f});
     return duellist;
 }
@@ -73,10 +80,16 @@ Paper& addPaper(Object& root, std::string name, Vec3 at, Colour colour) {
 Pointer& addPointer(Object& area, bool shown) {
     Object& object = area.addChild(shown ? "Pointer" : "BotPointer", {.turn = {90, 0, 0}});
     if (shown) {
-        kit::place(object, "Ring", kit::model("flip pointer", [](kit::Model& m) {
-                       m.torus(0.16f, 0.035f, palette::sun).turned(90, 0, 0).glowing();
-                       m.ball(0.05f, palette::coral).glowing();
-                   }));
+        const auto ring = [](Colour colour) {
+            return kit::model(fmt::format("flip pointer {}", colour.g), [colour](kit::Model& m) {
+                m.torus(0.16f, 0.035f, colour).turned(90, 0, 0).glowing();
+                m.ball(0.05f, palette::coral).glowing();
+            });
+        };
+        auto& mark = object.add<AimMark>();
+        mark.offPaper = kit::place(object, "Ring", ring(palette::sun));
+        mark.onPaper = kit::place(object, "RingOnPaper", ring(palette::grass));
+        mark.onPaper->setActive(false);
         // Its local z looks down, and the dot lies just over a paper on the floor.
         kit::place(object, "Spot",
                    kit::model("flip pointer spot",
@@ -93,16 +106,17 @@ Pointer& addPointer(Object& area, bool shown) {
     return pointer;
 }
 
-void addCamera(FlipPaper& game) {
+void addCamera(FlipPaper& game, std::vector<Ref<Object>> nameTags) {
     Object& root = game.object();
     Object& eye = root.addChild("Camera");
     eye.tag = Camera::kMainTag;
     eye.add<Camera>({.fieldOfView = 55});
     auto& camera = eye.add<CameraCtrl>();
+    camera.nameTags = std::move(nameTags);
     camera.startCam = root.addChild("StartCam", {.at = {0, 6, -9}, .turn = {28, 0, 0}});
     // From the side, so that the player's head never hides the ring.
-    camera.posCam1 = root.addChild("ThrowCam", {.at = {3.4f, 4.6f, 0}, .turn = {53.5f, -90, 0}});
-    camera.posCam2 = root.addChild("SlapCam", {.at = {4.6f, 2.2f, 0}, .turn = {14, -90, 0}});
+    camera.posCam1 = root.addChild("ThrowCam", {.at = {4.5f, 6.0f, 0}, .turn = {53.5f, -90, 0}});
+    camera.posCam2 = root.addChild("SlapCam", {.at = {6.4f, 2.6f, 0}, .turn = {12, -90, 0}});
 }
 
 }  // namespace
@@ -127,8 +141,9 @@ void addDuel(FlipPaper& game) {
     Object& start = root.addChild("StartPoint");
     Object& area = root.addChild("AimArea");
 
-    PlayerCtrl& player = addDuellist<PlayerCtrl>(root, "Player", -kStand, true);
-    BotCtrl& bot = addDuellist<BotCtrl>(root, "Bot", kStand, false);
+    std::vector<Ref<Object>> nameTags;
+    PlayerCtrl& player = addDuellist<PlayerCtrl>(root, "Player", -kStand, true, nameTags);
+    BotCtrl& bot = addDuellist<BotCtrl>(root, "Bot", kStand, false, nameTags);
     player.other = bot;
     bot.other = player;
     for (Character* duellist : {static_cast<Character*>(&player), static_cast<Character*>(&bot)}) {
@@ -142,7 +157,7 @@ void addDuel(FlipPaper& game) {
     bot.pointer = addPointer(area, false);
     game.player = player;
     game.bot = bot;
-    addCamera(game);
+    addCamera(game, std::move(nameTags));
 }
 
 }  // namespace funfair::FP

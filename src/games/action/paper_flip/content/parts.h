@@ -4,8 +4,13 @@
 #include "games/action/paper_flip/flip_paper.h"
 #include "games/action/paper_flip/paper.h"
 #include "games/action/paper_flip/pointer.h"
+#include "kit/palette.h"
 
 namespace funfair::FP {
+
+/// Each duellist's colour: its paper, its health and its turn.
+inline constexpr Colour kPlayerColour = palette::sky;
+inline constexpr Colour kBotColour = palette::coral;
 
 // duel.cpp
 /// The mat, the two duellists with their papers and pointers, and the three camera poses.

@@ -1,5 +1,6 @@
 #include "engine/ui/ui.h"
 #include "games/action/paper_flip/content/parts.h"
+#include "kit/widgets/style.h"
 #include "kit/widgets/widgets.h"
 
 namespace funfair::FP {
@@ -13,11 +14,13 @@ struct Band {
 
 constexpr float kDialRadius = 260;
 
-/// A fan of three colours, the needle at its foot, and one big button to stop it.
+/// A fan of three colours with the needle at its foot, on a panel; a tap anywhere stops it, as a tap anywhere throws.
 PowerBar& addPowerBar(ui::Parent hud) {
-    auto& area = ui::box(hud, "PowerBar", ui::bottom({0, 260}, {700, 520}));
+    auto& whole = ui::box(hud, "PowerBar", ui::fill());
+    auto& area = ui::box(whole, "Panel", ui::bottom({0, 380}, {700, 600}));
     kit::panel(area, ui::fill());
-    kit::inkText(area, "TAP TO SLAP!", ui::top({0, -40}, {640, 70}), 54);
+    kit::inkText(area, "TAP ANYWHERE TO SLAP!", ui::top({0, -60}, {640, 70}), 54);
+    kit::inkText(area, "THE RED MIDDLE HITS HARDEST", ui::top({0, -124}, {640, 50}), 38);
     auto& dial = ui::box(area, "Dial", ui::bottom({0, 90}, {2 * kDialRadius, kDialRadius}).pivoted({0.5f, 0}));
     const Band bands[] = {{-76, -52.5f, palette::sun},
                           {-52.5f, -19.2f, palette::orange},
@@ -33,12 +36,19 @@ PowerBar& addPowerBar(ui::Parent hud) {
     auto& arrow = ui::box(dial, "Needle", ui::bottom({0, 0}, {18, kDialRadius + 20}).pivoted({0.5f, 0}));
     ui::panel(arrow, ui::fill(), palette::ink, {.radius = ui::kRound});
     ui::panel(dial, ui::bottom({0, -30}, {70, 70}), palette::ink, {.radius = ui::kRound});
-    auto& bar = area.object().add<PowerBar>();
+    auto& bar = whole.object().add<PowerBar>();
     bar.m_Arrow = arrow.object();
-    ui::Button& stop = kit::blankButton(area, "slap", ui::fill());
+    ui::Button& stop = kit::blankButton(whole, "slap", ui::fill());
     stop.onClick.add(&bar, &PowerBar::StopRotate);
-    area.object().setActive(false);
+    whole.object().setActive(false);
     return bar;
+}
+
+/// A name over a bar of that one's colour.
+ui::Image& addHealth(ui::Parent hud, std::string name, float x, Colour colour) {
+    auto& group = ui::box(hud, name, ui::top({x, -330}, {440, 110}));
+    kit::text(group, std::move(name), ui::top({0, 0}, {440, 50}), 40);
+    return kit::bar(group, ui::bottom({0, 0}, {440, 48}), colour);
 }
 
 }  // namespace
@@ -46,13 +56,26 @@ PowerBar& addPowerBar(ui::Parent hud) {
 UICtrl& addScreens(FlipPaper& game) {
     auto& hud = ui::canvas(game, "Screens");
     auto& ui = hud.object().add<UICtrl>();
-    ui.hpFill = kit::bar(hud, ui::top({0, -240}, {600, 56}), palette::coral);
-    ui.hpBar = ui.hpFill->object().parent();
+    ui.playerColour = kPlayerColour;
+    ui.botColour = kBotColour;
+    // A smoke behind the turn's rule and the two healths, so that they read over the room's bright furniture.
+    ui::panel(hud, ui::top({0, -285}, {1000, 250}), kit::style::kSmoke, {.radius = 40});
+    ui.news = kit::notice(hud, "", ui::anchored({0.5f, 0.5f}));
+    ui.turn = kit::plate(hud, "YOUR TURN", ui::top({0, -100}, {460, 110}), kPlayerColour);
+    kit::text(hud, "FLIP THE OTHER PAPER TO SLAP AND THROW AGAIN", ui::top({0, -200}, {900, 50}), 36);
+    ui.playerHealth = addHealth(hud, "YOU", -260, kPlayerColour);
+    ui.botHealth = addHealth(hud, "BOT", 260, kBotColour);
+    // The slap's own bar, big and named, of whoever is slapped.
+    auto& slapped = ui::box(hud, "HpBar", ui::top({0, -560}, {700, 130}));
+    ui::panel(slapped, ui::fill(-24), kit::style::kSmoke, {.radius = 40});
+    ui.hpName = kit::text(slapped, "BOT'S HEALTH", ui::top({0, 0}, {700, 60}), 48);
+    ui.hpFill = kit::bar(slapped, ui::bottom({0, 0}, {700, 60}), palette::coral);
+    ui.hpBar = slapped.object();
     ui.hpBar->setActive(false);
-    ui.hint =
-        kit::hint(hud, "TAP WHEN THE RING IS OVER THE PAPER", {.place = ui::bottom({0, 300}), .hidesOnTouch = false})
-            .object()
-            .parent();
+    ui.hint = kit::hint(hud, "TAP ANYWHERE WHEN THE RING GOES GREEN ON THE PAPER",
+                        {.place = ui::bottom({0, 300}), .hidesOnTouch = false})
+                  .object()
+                  .parent();
     ui.powerBar = addPowerBar(hud);
     return ui;
 }

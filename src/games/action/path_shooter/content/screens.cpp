@@ -49,11 +49,11 @@ UpgradeBtn& addOffer(ui::Parent row, const Offer& offer) {
     auto& well = kit::well(face, ui::fill(), palette::sand);
     kit::inkText(well, std::string(offer.title), ui::top({0, -48}, {340, 60}), 44);
     kit::icon(well, offer.icon, ui::top({0, -150}, {130, 130}));
-    card.levelTxt = kit::inkText(well, "", ui::top({0, -245}, {340, 50}), 38);
+    card.levelText = kit::inkText(well, "", ui::top({0, -245}, {340, 50}), 38);
     card.desTxt = kit::paragraph(well, "", ui::top({0, -325}, {340, 100}), 36);
 
     auto& paid = kit::pill(well, "🪙", "", ui::bottom({0, 70}, {300, 90}));
-    card.priceTxt = paid;
+    card.priceText = paid;
     auto& watched = kit::plate(well, "🎬 FREE", ui::bottom({0, 70}, {320, 96}), palette::sun);
     card.buyTypeObjs = {paid.object().parent(), watched.object().parent()};
     card.upgradeFx = kit::screenStars(face);

@@ -3,10 +3,10 @@
 #include "games/action/perfect_match/level_config.h"
 #include "kit/effects/effects.h"
 #include "kit/figures/figure.h"
-#include "kit/figures/ragdoll.h"
 #include "kit/mesh/model.h"
 #include "kit/widgets/text.h"
-#include "shell/game_master.h"
+#include "shell/content/ragdoll.h"
+#include "shell/game_host.h"
 
 namespace funfair::FallGuys {
 namespace {
@@ -39,7 +39,7 @@ void dress(BaseCharacter& character, kit::Figure& figure) {
     object.setLayer(kCharacterLayer);
     character.controller = object.add<CharacterController>({.radius = kCapsuleRadius, .height = kCapsuleHeight});
     addStates(figure);
-    kit::addRagdoll(figure);
+    character.ragdoll = shell::addRagdoll(figure);
     figure.object().setLayerOfTree(kRagdollLayer);
     character.anim = figure.animator();
     character.fxDust = kit::effect(object, kit::effects::stars, {.at = {0, 0.6f, 0}});
@@ -61,7 +61,7 @@ Object& addArrow(Object& player) {
 }
 
 Vec3 playerStart() {
-    const LevelConfig grid = levelConfig(GameMaster::Instance->curGameLevel, 0);
+    const LevelConfig grid = levelConfig(GameHost::Instance->curGameLevel, 0);
     Vec3 sum(0);
     for (int i = 0; i < grid.tiles; ++i) sum += tileAt(i);
     const Vec3 middle = grid.groupAt + sum / static_cast<float>(grid.tiles);

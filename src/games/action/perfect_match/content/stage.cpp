@@ -3,7 +3,7 @@
 #include "games/action/perfect_match/content/parts.h"
 #include "kit/effects/effects.h"
 #include "kit/places/places.h"
-#include "shell/game_master.h"
+#include "shell/game_host.h"
 
 namespace funfair::FallGuys {
 namespace {
@@ -119,7 +119,7 @@ void addStage(PerfectMatchManager& game) {
     addLoseZone(stage);
 
     Object& place = stage.addChild("Place");
-    const Scene& scene = kScenes[(GameMaster::Instance->curGameLevel - 1) % std::size(kScenes)];
+    const Scene& scene = kScenes[(GameHost::Instance->curGameLevel - 1) % std::size(kScenes)];
     kit::fairground(place, {.at = {0, kPitFloor, 4},
                             .size = {22, 26},
                             .mood = scene.mood,

@@ -4,8 +4,8 @@
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
-#include "kit/figures/ragdoll.h"
 #include "kit/places/props.h"
+#include "shell/content/ragdoll.h"
 
 namespace funfair::PortalGame {
 namespace {
@@ -71,7 +71,7 @@ void buildEnemy(Object& root, const Kind& kind) {
     figure.addStates({{"Run", clips::walk()}});
     figure.animator().state("Run").during("IsRun");
     figure.addAction("Attack", clips::bite());
-    kit::Ragdoll& ragdoll = kit::addRagdoll(figure);
+    Ragdoll& ragdoll = shell::addRagdoll(figure);
     figure.object().setLayerOfTree(kLimbLayer);
     for (const auto& limb : ragdoll.bodies) limb->object().add<PortalDamageCollider>();
 
@@ -82,6 +82,7 @@ void buildEnemy(Object& root, const Kind& kind) {
     handle.boundingBox = box;
     handle.fractureRoot = addPieces(root, kind.look.colour);
     enemy.animatorHandle = handle;
+    enemy.ragdoll = ragdoll;
     enemy.spawnFX = kit::effect(root, kit::effects::smoke, {.at = {0, 0.8f, 0}});
 }
 

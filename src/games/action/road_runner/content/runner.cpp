@@ -6,7 +6,7 @@
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
-#include "kit/figures/ragdoll.h"
+#include "shell/content/ragdoll.h"
 
 namespace funfair::Road {
 namespace {
@@ -41,7 +41,7 @@ PlayerControllerRoad& addRunner(Object& parent) {
     runner.humanbase = object.addChild("Body");
     kit::Figure& figure = addRunnerFigure(*runner.humanbase);
     runner.animator = figure.animator();
-    runner.rigidbodies = kit::addRagdoll(figure).bodies;
+    runner.ragdoll = shell::addRagdoll(figure);
 
     runner.camStart = object.addChild("CamStart", kCameraStart);
     runner.camEnd = object.addChild("CamEnd", kCameraEnd);

@@ -4,9 +4,9 @@
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
-#include "kit/figures/ragdoll.h"
 #include "kit/places/props.h"
 #include "kit/sound/sound.h"
+#include "shell/content/ragdoll.h"
 
 namespace funfair::SB {
 namespace {
@@ -37,9 +37,9 @@ void dress(Character& fighter, kit::Figure& figure, int number) {
     fighter.character = fighter.object().add<CharacterController>();
     figure.movesBy("Speed");
     figure.addStates({{"Dance", clips::dance(number)}});
-    kit::Ragdoll& ragdoll = kit::addRagdoll(figure);
+    Ragdoll& ragdoll = shell::addRagdoll(figure);
     for (const Ref<Rigidbody>& body : ragdoll.bodies) body->setMass(kLimbMass);
-    fighter.m_RbRagDoll = ragdoll.bodies;
+    fighter.ragdoll = ragdoll;
     fighter.m_Animator = figure.animator();
 }
 

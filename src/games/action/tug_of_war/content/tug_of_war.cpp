@@ -58,11 +58,15 @@ TugCharacter& addFighter(Object& group, int index, bool ours) {
     Object& object =
         group.addChild(fmt::format("Fighter{}", index + 1), {.at = {x, 0, z}, .turn = {0, ours ? 0.0f : 180.0f, 0}});
     object.setLayer(kFighterLayer);
-    object.add<Rigidbody>({.mass = 1, .kinematic = true, .freeze = Freeze::Rotation});
+    auto& body = object.add<Rigidbody>({.mass = 1, .kinematic = true, .freeze = Freeze::Rotation});
     object.add<CapsuleCollider>({.radius = 0.35f, .height = 1.6f, .centre = {0, 0.8f, 0}});
     auto& fighter = object.add<TugCharacter>();
     const kit::Look look = ours && index == 0 ? kit::Look::player() : kit::Look::crowd(ours ? index + 1 : index + 20);
     kit::Figure& figure = kit::figure(object, look);
+    auto& ragdoll = object.add<Ragdoll>();
+    ragdoll.animator = figure.animator();
+    ragdoll.bodies = {body};
+    fighter.ragdoll = ragdoll;
     figure.addStates({{"Pull", clips::pull()}, {"Sad", clips::sad()}});
     figure.animator().addState("Cheer", clips::cheer()).during("Victory");
     figure.animator().addState("Falling", clips::fall()).during("IsFalling");

@@ -1,12 +1,12 @@
 #include "games/crowd/crowd_runner/battle/battle_controller.h"
 
 #include "ads/ingame/billboards/ad_canvas_helper.h"
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/resources.h"
 #include "engine/tween/motion.h"
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/crowd/crowd_runner/ally_runner.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "games/crowd/crowd_runner/battle/air_support.h"
@@ -53,7 +53,7 @@ std::string typeName(ChessType type) {
 }
 
 int normalLevel() {
-    return GameRes::GetLevel(Level_type::Normal);
+    return GameResources::getLevel(LevelType::Normal);
 }
 
 /// The grade of the support fighter that the plane brings at a normal level.
@@ -65,10 +65,10 @@ int supportLevel(int level) {
 
 }  // namespace
 
-void BattleController::Initialize() {
+void BattleController::initialize() {
     GameManager::onBattleStart.add(this, &BattleController::StartBattle);
     keys::countShowSupply.set(keys::countShowSupply.get() + 1);
-    if (supplyCoin) supplyCoin->Deactive();
+    if (supplyCoin) supplyCoin->deactivate();
     chessManager = DataManager::LoadChessInfo().value_or(ChessManager{});
     allyCrowd.clear();
     allyRecords_.clear();
@@ -88,8 +88,8 @@ AICharacter& BattleController::spawn(const Template& kind, Vec3 at, Quat turn) {
     Object& made = instantiate(kind, object(), {.position = at, .rotation = turn});
     AICharacter& fighter = *made.get<AICharacter>();
     if (const Ref<AllyRunner> runner = made.get<AllyRunner>()) {
-        fighter.Initialize();
-        runner->Initialize();
+        fighter.initialize();
+        runner->initialize();
     }
     return fighter;
 }
@@ -111,7 +111,7 @@ void BattleController::spawnEnemies() {
         Object& made = instantiate(enemyContainer->GetChess(piece.level, piece.type), object(),
                                    {.position = tile.object().position(), .rotation = maths::euler(0, 180, 0)});
         AICharacter& enemy = *made.get<AICharacter>();
-        enemy.Initialize();
+        enemy.initialize();
         enemy.PrepareBattle(*this);
         enemyCrowd.emplace_back(enemy);
     }
@@ -132,7 +132,7 @@ void BattleController::AddAlly(Tiled& tile, AICharacter& fighter) {
     if (std::ranges::find(allyCrowd, Ref(fighter)) == allyCrowd.end()) {
         allyCrowd.emplace_back(fighter);
         allyRecords_.push_back({fighter.chessType, fighter.level, tile.index});
-        fighter.Initialize();
+        fighter.initialize();
         fighter.PrepareBattle(*this);
         tile.SetCharacter(&fighter);
     }
@@ -164,7 +164,7 @@ void BattleController::PrepareBattle() {
     if (adsMixGroup) {
         const Ref<Camera> camera = CameraController::Instance->mainCamera;
         for (Object* mark : adsMixGroup->childView()) {
-            const auto board = AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, "BattleController", mark->position(), false,
+            const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "BattleController", mark->position(), false,
                                                      Vec3(0), Ref<Object>(camera->object()), 2, false);
             if (board) board->object().setLocalScale(board->object().localScale() * kBillboardScale);
         }
@@ -186,7 +186,7 @@ void BattleController::walkRunners() {
     const std::vector<Ref<AllyRunner>> runners = crowd().crowd;
     for (const Ref<AllyRunner>& runner : runners) {
         if (!runner) continue;
-        runner->allyShooter->Deactive();
+        runner->allyShooter->deactivate();
         AllyCharacter& fighter = *runner->fighter;
         Object& body = runner->object();
         const Vec3 from = body.position();
@@ -216,16 +216,16 @@ void BattleController::walkRunners() {
                          }});
     }
     crowd().crowd.clear();
-    crowd().displayAmount->Deactive();
+    crowd().displayAmount->deactivate();
 }
 
 Routine BattleController::prepareWait() {
     co_await seconds(kPrepareSeconds);
     GameManager::SwitchBattleState(BattleState::PREPARE);
     AudioManager& audio = *AudioManager::Instance;
-    audio.Stop();
-    audio.PlayOneShot("Ready", 1, 0);
-    audio.Play("music_battle", true);
+    audio.stop();
+    audio.playOneShot("Ready", 1, 0);
+    audio.play("music_battle", true);
     UIManager& screens = *UIManager::Instance;
     battlePanel = Ref(*screens.GetScreen<MCR::BattlePanel>(ScreenName::BATTLE));
     battlePanel->battleController = *this;
@@ -233,21 +233,21 @@ Routine BattleController::prepareWait() {
     battlePanel->healthBarAlly->InitializeBar(false);
     battlePanel->healthBarEnemy->InitializeBar(false);
     battlePanel->chessInfoCtrl->UpdateInfoChess();
-    Refresh(chessManager);
+    refresh(chessManager);
     battlePanel->UpdateDisplay();
     const int level = normalLevel();
     if (supplyCoin && keys::countShowSupply.get() > kSupplyAfter && level > kSupplyFromLevel &&
         keys::countLose.get() <= 1) {
-        supplyCoin->Active(*this);
+        supplyCoin->activate(*this);
         keys::countShowSupply.set(0);
     }
     if (keys::countLose.get() > 1) ReinforcementPatrol();
     Check4Merge(true);
 }
 
-void BattleController::Refresh(const ChessManager& army) {
+void BattleController::refresh(const ChessManager& army) {
     if (!battlePanel) return;
-    battlePanel->allyInventory->Refresh();
+    battlePanel->allyInventory->refresh();
     battlePanel->allyInventory->UpdateDisplay(army);
 }
 
@@ -329,7 +329,7 @@ void BattleController::drag() {
     }
     AICharacter& fighter = *currentTileSelect->character;
     if (!std::exchange(isTouched, true)) {
-        AudioManager::Instance->PlayOneShot("collect_chess", 1, 0);
+        AudioManager::Instance->playOneShot("collect_chess", 1, 0);
         fighter.animatorHandle->SetBool("IsFloating", true);
         floating_ = true;
     }
@@ -356,7 +356,7 @@ void BattleController::drop() {
             if (onto->Merge(*fighter, *this)) {
                 from.RemoveCharacter();
                 remember(*fighter);
-                AudioManager::Instance->PlayOneShot("drop_chess", 1, 0);
+                AudioManager::Instance->playOneShot("drop_chess", 1, 0);
             } else {
                 from.ResetCharPosition();
             }
@@ -388,21 +388,21 @@ void BattleController::BuyAlly(ChessType type, bool isGold) {
     const std::string reason = fmt::format("buy_{}_ally", typeName(type));
     if (isGold) {
         const int price = data().GetPriceChess(type);
-        if (PrefsUtils::Money.get() < price) return;
+        if (ShellSettings::Money.get() < price) return;
         DataManager::AddCoin(-price, 0, reason);
     } else {
-        if (GameRes::getRes(RES_type::GOLD) < kGemPrice) return;
+        if (GameResources::getResource(ResourceType::GOLD) < kGemPrice) return;
         DataManager::AddGem(-kGemPrice, 0, reason);
     }
     data().UpgradePriceChess(type, 1);
-    AudioManager::Instance->PlayOneShot("upgrade_chess", 1, 0);
+    AudioManager::Instance->playOneShot("upgrade_chess", 1, 0);
     bringFighter(type, 1, true);
 }
 
 void BattleController::TakeAllyFromReward(ChessType type) {
     if (!GetEmptySlot()) return;
-    GameMaster::Instance->ShowAdsGift("GetChess", GameRes::LevelCommon(),
-                                      {this, [this, type] { bringFighter(type, 1, false); }});
+    GameHost::Instance->showAdsGift("GetChess", GameResources::levelCommon(),
+                                    {this, [this, type] { bringFighter(type, 1, false); }});
 }
 
 void BattleController::SummonAlly(ChessStats record) {
@@ -412,7 +412,7 @@ void BattleController::SummonAlly(ChessStats record) {
         reserve, [&](const ChessStats& r) { return r.type == record.type && r.level == record.level; });
     if (match == reserve.end()) return;
     reserve.erase(match);
-    AudioManager::Instance->PlayOneShot("upgrade_chess", 1, 0);
+    AudioManager::Instance->playOneShot("upgrade_chess", 1, 0);
     bringFighter(record.type, record.level, true);
 }
 
@@ -422,7 +422,7 @@ void BattleController::refreshButtons() {
 
 void BattleController::CallSupply() {
     if (battlePanel) battlePanel->OpenSupply();
-    if (supplyCoin) supplyCoin->Deactive();
+    if (supplyCoin) supplyCoin->deactivate();
 }
 
 void BattleController::ReinforcementPatrol() {
@@ -431,14 +431,14 @@ void BattleController::ReinforcementPatrol() {
     const int level = supportLevel(normalLevel());
     AICharacter& support =
         spawn(specialContainer->GetChess(level, ChessType::MELEE), airSupport->object().position(), Quat(1, 0, 0, 0));
-    support.Initialize();
+    support.initialize();
     support.PrepareBattle(*this);
     characterSupport = support;
     airSupport->Partrol(support, *this);
 }
 
 void BattleController::CallSuport() {
-    if (battlePanel && characterSupport) battlePanel->reinforcements->Active(*this, characterSupport->level);
+    if (battlePanel && characterSupport) battlePanel->reinforcements->activate(*this, characterSupport->level);
 }
 
 void BattleController::AcceptSupport() {
@@ -458,8 +458,8 @@ void BattleController::StartBattle() {
     camera.MoveTo(cameraPos2->position(), kFightCameraSeconds);
     camera.Rotate(kFightTilt, kFightCameraSeconds);
     GameManager::SwitchBattleState(BattleState::FIGHT);
-    AudioManager::Instance->Stop();
-    AudioManager::Instance->PlayOneShot("Fight", 1, 0);
+    AudioManager::Instance->stop();
+    AudioManager::Instance->playOneShot("Fight", 1, 0);
     Check4Merge(false);
     gridManager->DeactiveGrid();
     if (currentTileSelect) drop();
@@ -474,11 +474,11 @@ void BattleController::StartBattle() {
     }
     totalAllyHealth = totalEnemyHealth = 0;
     for (const Ref<AICharacter>& ally : allyFighter) {
-        ally->Active();
+        ally->activate();
         totalAllyHealth += ally->stats.health;
     }
     for (const Ref<AICharacter>& enemy : enemyCrowd) {
-        enemy->Active();
+        enemy->activate();
         totalEnemyHealth += enemy->stats.health;
     }
     currentAllyHealth = totalAllyHealth;
@@ -543,7 +543,7 @@ void BattleController::FinishBattle(bool isWin) {
     SaveInfoChess();
     AudioManager& audio = *AudioManager::Instance;
     audio.StopAudio();
-    audio.PlayOneShot(isWin ? "WinBattle" : "LoseBattle", 1, 0);
+    audio.playOneShot(isWin ? "WinBattle" : "LoseBattle", 1, 0);
     GameManager::SwitchBattleState(BattleState::FINISH);
     if (EndGame* end = UIManager::Instance->ShowScreen<EndGame>(ScreenName::ENDGAME)) {
         end->DisplayResult(isWin, totalEnemyHealth > 0 ? static_cast<int>(currentEnemyHealth / totalEnemyHealth) : 0,
@@ -563,11 +563,11 @@ void BattleController::FinishBattle(bool isWin) {
     if (isWin) {
         keys::countLose.set(0);
         keys::chessEnemyPref.set("");
-        FIRhelper::logEvent(fmt::format("level_{:03}_win", level));
+        FirebaseHelper::logEvent(fmt::format("level_{:03}_win", level));
     } else {
         keys::countLose.set(keys::countLose.get() + 1);
         if (keys::countShowTutorial.get() == 0) keys::countShowTutorial.set(1);
-        FIRhelper::logEvent(fmt::format("level_{:03}_lose", level));
+        FirebaseHelper::logEvent(fmt::format("level_{:03}_lose", level));
     }
 }
 

@@ -56,7 +56,7 @@ public:
     bool isTouched = false;
 
     /// Builds both grids and both armies; once for each normal road, once the saves are read.
-    void Initialize();
+    void initialize();
     /// The crowd has reached the arena.
     void PrepareBattle();
     void StartBattle();
@@ -82,8 +82,8 @@ public:
     bool Check4Merge(bool turnOn);
     void SaveInfoChess() override;
     /// Rebuilds the summon buttons from the reserve.
-    void Refresh(const ChessManager& army);
-    void Refresh() override { Refresh(chessManager); }
+    void refresh(const ChessManager& army);
+    void refresh() override { refresh(chessManager); }
     bool underWay() const override;
     ChessManager& army() override { return chessManager; }
     void FinishBattle(bool isWin);

@@ -3,8 +3,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/tween/motion.h"
-#include "foundation/settings/game_res.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/util/sdk_helpers.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "games/crowd/crowd_runner/battle/battle_controller.h"
 #include "games/crowd/crowd_runner/battle/cards.h"
@@ -29,7 +29,7 @@ constexpr float kTutorialAhead = 8;
 constexpr float kBeckonSeconds = 0.45f;
 
 void click() {
-    AudioManager::Instance->PlayOneShot("button_click", 1, 0);
+    AudioManager::Instance->playOneShot("button_click", 1, 0);
 }
 
 int priceOf(ChessType type) {
@@ -42,7 +42,7 @@ std::string cardName(ChessType type, int level) {
 
 }  // namespace
 
-void BuyAllyButton::Initialize(BattlePanel& panel, ChessType type) {
+void BuyAllyButton::initialize(BattlePanel& panel, ChessType type) {
     battlePanel = panel;
     chessType = type;
 }
@@ -59,10 +59,10 @@ void BuyAllyButton::UpdateDisplay() {
     if (!battleCtrl) return;
     price = priceOf(chessType);
     const bool full = battleCtrl->IsFullChess() || !battleCtrl->GetEmptySlot();
-    const bool affordable = PrefsUtils::Money.get() >= price;
+    const bool affordable = ShellSettings::Money.get() >= price;
     if (buyDisplay) buyDisplay->alpha = full || !affordable ? kFaded : 1;
     button->interactable = !full && affordable;
-    textPrice->text = SdkUtil::convertMoneyToString(price);
+    textPrice->text = SdkHelpers::convertMoneyToString(price);
     if (buyDisplay) buyDisplay->object().setActive(true);
 }
 
@@ -83,7 +83,7 @@ void BuyAllyButton::WatchAdsOnClick() {
     keys::checkBuyHero.set(1);
 }
 
-void BuyAllyButtonGem::Initialize(BattlePanel& panel, ChessType type) {
+void BuyAllyButtonGem::initialize(BattlePanel& panel, ChessType type) {
     battlePanel = panel;
     chessType = type;
 }
@@ -91,10 +91,10 @@ void BuyAllyButtonGem::Initialize(BattlePanel& panel, ChessType type) {
 void BuyAllyButtonGem::UpdateDisplay() {
     if (!battleCtrl) return;
     const bool full = battleCtrl->IsFullChess() || !battleCtrl->GetEmptySlot();
-    const bool affordable = GameRes::getRes(RES_type::GOLD) >= kGemPrice;
+    const bool affordable = GameResources::getResource(ResourceType::GOLD) >= kGemPrice;
     if (buyDisplay) buyDisplay->alpha = full || !affordable ? kFaded : 1;
     button->interactable = !full && affordable;
-    textPrice->text = SdkUtil::convertMoneyToString(kGemPrice);
+    textPrice->text = SdkHelpers::convertMoneyToString(kGemPrice);
     if (buyDisplay) buyDisplay->object().setActive(true);
 }
 
@@ -107,7 +107,7 @@ void BuyAllyButtonGem::BuyChessOnClick() {
     keys::checkBuyHero.set(1);
 }
 
-void SummonAllyButton::Initialize(AllyInventory& owner, ChessStats record) {
+void SummonAllyButton::initialize(AllyInventory& owner, ChessStats record) {
     inventory = owner;
     chessInfo = record;
     if (const Sprite face = sprites::find(cardName(record.type, record.level))) icon->sprite = face;
@@ -116,12 +116,12 @@ void SummonAllyButton::Initialize(AllyInventory& owner, ChessStats record) {
     amountText->text = std::to_string(amount);
 }
 
-void SummonAllyButton::Refresh() {
+void SummonAllyButton::refresh() {
     amount = 0;
     object().setActive(false);
 }
 
-void SummonAllyButton::UpdateInfo() {
+void SummonAllyButton::updateInfo() {
     ++amount;
     amountText->text = std::to_string(amount);
     object().setActive(true);
@@ -136,9 +136,9 @@ void SummonAllyButton::Summon() {
     if (amount <= 0) object().setActive(false);
 }
 
-void AllyInventory::Refresh() {
+void AllyInventory::refresh() {
     for (const Ref<SummonAllyButton>& button : listButton) {
-        if (button) button->Refresh();
+        if (button) button->refresh();
     }
 }
 
@@ -147,14 +147,14 @@ void AllyInventory::UpdateDisplay(const ChessManager& army) {
         bool matched = false;
         for (const Ref<SummonAllyButton>& button : listButton) {
             if (button && button->chessInfo.type == record.type && button->chessInfo.level == record.level) {
-                button->UpdateInfo();
+                button->updateInfo();
                 matched = true;
             }
         }
         if (matched) continue;
         Object& made = instantiate(allyButtonPrefab, holder);
         SummonAllyButton& button = *made.get<SummonAllyButton>();
-        button.Initialize(*this, record);
+        button.initialize(*this, record);
         made.setActive(true);
         listButton.emplace_back(button);
     }
@@ -164,27 +164,27 @@ void AllyInventory::Summon(ChessStats record) {
     if (BattleController* battle = battlePanel->battleController.get()) battle->SummonAlly(record);
 }
 
-void Reinforcements::Initialize() {
+void Reinforcements::initialize() {
     closeBtn->onClick.add(this, &Reinforcements::Close);
     callHelp->onClick.add(this, &Reinforcements::WatchAd);
 }
 
-void Reinforcements::Active(BattleController& battle, int level) {
+void Reinforcements::activate(BattleController& battle, int level) {
     if (level >= 1 && level <= std::ssize(avatar)) icon->sprite = avatar[level - 1];
     object().setActive(true);
     battleController = battle;
 }
 
 void Reinforcements::WatchAd() {
-    const int result = GameMaster::Instance->ShowAdsGift("call_support", GameRes::LevelCommon(),
-                                                         {this, [this] {
-                                                              Close();
-                                                              if (battleController) battleController->AcceptSupport();
-                                                          }});
-    if (result != 0) GameMaster::Instance->ShowNoAds();
+    const int result = GameHost::Instance->showAdsGift("call_support", GameResources::levelCommon(),
+                                                       {this, [this] {
+                                                            Close();
+                                                            if (battleController) battleController->AcceptSupport();
+                                                        }});
+    if (result != 0) GameHost::Instance->showNoAds();
 }
 
-void SupplyCoin::Active(BattleController& battle) {
+void SupplyCoin::activate(BattleController& battle) {
     battleController = battle;
     object().setActive(true);
     active = true;
@@ -216,7 +216,7 @@ void SupplyCoin::MoveOut() {
     tween::rotateLocal(*targetRotate, {0, 90, 0}, kTurnSeconds);
 }
 
-void SupplyCoin::Deactive() {
+void SupplyCoin::deactivate() {
     active = false;
     object().setActive(false);
 }
@@ -240,29 +240,29 @@ void InputHandle::PointerUp(Vec2 position) {
     direction = maths::normalised(direction);
 }
 
-void InputHandle::Active() {
+void InputHandle::activate() {
     isActive = true;
     isSwiping = isComboing = false;
 }
 
-void BattlePanel::Initialize(UIManager& manager) {
-    ScreenUI::Initialize(manager);
+void BattlePanel::initialize(UIManager& manager) {
+    ScreenUI::initialize(manager);
     screenName = ScreenName::BATTLE;
     startButton->onClick.add(this, &BattlePanel::StartBattle);
     cardInfoButton->onClick.add(this, &BattlePanel::OpenChessInfo);
     collectSupplyBtn->onClick.add(this, &BattlePanel::CollectSupply);
     if (closeSupplyBtn) closeSupplyBtn->onClick.add(this, &BattlePanel::CloseSupply);
-    reinforcements->Initialize();
-    for (const Ref<BuyAllyButton>& button : buyMeleeBtn) button->Initialize(*this, ChessType::MELEE);
-    buyRangerBtn->Initialize(*this, ChessType::RANGER);
-    buyMeleeGemBtn->Initialize(*this, ChessType::MELEE);
-    buyRangerGemBtn->Initialize(*this, ChessType::RANGER);
-    chessInfoCtrl->Initialize(*this);
+    reinforcements->initialize();
+    for (const Ref<BuyAllyButton>& button : buyMeleeBtn) button->initialize(*this, ChessType::MELEE);
+    buyRangerBtn->initialize(*this, ChessType::RANGER);
+    buyMeleeGemBtn->initialize(*this, ChessType::MELEE);
+    buyRangerGemBtn->initialize(*this, ChessType::RANGER);
+    chessInfoCtrl->initialize(*this);
     chessInfoCtrl->object().setActive(false);
     cardInfoButton->object().setActive(true);
     battleTutorial->object().setActive(false);
-    allyInventory->Initialize(*this);
-    unlockCard->Initialize(*this);
+    allyInventory->initialize(*this);
+    unlockCard->initialize(*this);
     unlockCard->object().setActive(false);
     isOpenChessInfo = false;
 }
@@ -329,18 +329,18 @@ void BattlePanel::OpenSupply() {
     supplyPanel->setActive(true);
     const int base = std::max(priceOf(ChessType::MELEE), priceOf(ChessType::RANGER));
     rewardSupplyCoin = base + static_cast<int>(Random::range(1.0f, 3.0f) * static_cast<float>(base));
-    if (GameRes::LevelCommon() > kBoostFromLevel) rewardSupplyCoin = static_cast<int>(rewardSupplyCoin * 2.0f);
-    coinSupplyTxt->text = SdkUtil::convertMoneyToString(rewardSupplyCoin);
+    if (GameResources::levelCommon() > kBoostFromLevel) rewardSupplyCoin = static_cast<int>(rewardSupplyCoin * 2.0f);
+    coinSupplyTxt->text = SdkHelpers::convertMoneyToString(rewardSupplyCoin);
 }
 
 void BattlePanel::CollectSupply() {
-    const int result = GameMaster::Instance->ShowAdsGift(
-        "supply_coin", GameRes::LevelCommon(), {this, [this] {
-                                                    DataManager::AddCoin(rewardSupplyCoin, 0.5f, "supply_coin");
-                                                    supplyPanel->setActive(false);
-                                                    UpdateDisplay();
-                                                }});
-    if (result != 0) GameMaster::Instance->ShowNoAds();
+    const int result = GameHost::Instance->showAdsGift("supply_coin", GameResources::levelCommon(),
+                                                       {this, [this] {
+                                                            DataManager::AddCoin(rewardSupplyCoin, 0.5f, "supply_coin");
+                                                            supplyPanel->setActive(false);
+                                                            UpdateDisplay();
+                                                        }});
+    if (result != 0) GameHost::Instance->showNoAds();
 }
 
 void BattlePanel::CloseSupply() {
@@ -353,7 +353,7 @@ void BattlePanel::OnTutorial(Vec3 from, Vec3 to) {
     isShowTutorial = true;
     battleTutorial->object().setActive(true);
     cardInfoButton->object().setActive(false);
-    battleTutorial->Show(stepTutorial, from, to);
+    battleTutorial->show(stepTutorial, from, to);
     controlPanel->setActive(false);
 }
 
@@ -377,7 +377,7 @@ void BattlePanel::UnlockNewChess(AICharacter& fighter) {
 Routine BattlePanel::showUnlock(ChessType type, int level, float health, float damage) {
     co_await seconds(kUnlockDelay);
     unlockCard->object().setActive(true);
-    AudioManager::Instance->PlayOneShot("unlock_new_chess", 1, 0);
+    AudioManager::Instance->playOneShot("unlock_new_chess", 1, 0);
     unlockCard->UpdateDisplay(type, level, health, damage);
     chessInfoCtrl->UnlockChess(type, level, health, damage);
 }

@@ -33,7 +33,7 @@ public:
     ChessType chessType = ChessType::MELEE;
     int price = 0;
 
-    void Initialize(BattlePanel& panel, ChessType type);
+    void initialize(BattlePanel& panel, ChessType type);
     void InitBattle(BattleController& controller);
     void UpdateDisplay();
     void BuyChessOnClick();
@@ -51,7 +51,7 @@ public:
     Ref<BattlePanel> battlePanel;
     ChessType chessType = ChessType::MELEE;
 
-    void Initialize(BattlePanel& panel, ChessType type);
+    void initialize(BattlePanel& panel, ChessType type);
     void InitBattle(BattleController& controller);
     void UpdateDisplay();
     void BuyChessOnClick();
@@ -69,9 +69,9 @@ public:
     Ref<AllyInventory> inventory;
     int amount = 0;
 
-    void Initialize(AllyInventory& owner, ChessStats record);
-    void Refresh();
-    void UpdateInfo();
+    void initialize(AllyInventory& owner, ChessStats record);
+    void refresh();
+    void updateInfo();
     void Summon();
 };
 
@@ -83,9 +83,9 @@ public:
     std::vector<Ref<SummonAllyButton>> listButton;
     Ref<BattlePanel> battlePanel;
 
-    void Initialize(BattlePanel& panel) { battlePanel = panel; }
+    void initialize(BattlePanel& panel) { battlePanel = panel; }
     /// Every button at nought, hidden.
-    void Refresh();
+    void refresh();
     void UpdateDisplay(const ChessManager& army);
     void Summon(ChessStats record);
 };
@@ -99,8 +99,8 @@ public:
     /// One for each grade of support fighter.
     std::vector<Sprite> avatar;
 
-    void Initialize();
-    void Active(BattleController& battle, int level);
+    void initialize();
+    void activate(BattleController& battle, int level);
     void Close() { object().setActive(false); }
     void WatchAd();
 };
@@ -117,11 +117,11 @@ public:
     Vec3 start{-15, 16, 32};
     float reach = 20;
 
-    void Active(BattleController& battle);
+    void activate(BattleController& battle);
     void Move();
     void Back();
     void MoveOut();
-    void Deactive();
+    void deactivate();
 
 private:
     void onPress() override;
@@ -139,7 +139,7 @@ public:
 
     void PointerDown(Vec2 position);
     void PointerUp(Vec2 position);
-    void Active();
+    void activate();
     bool GetSwipeInput() { return std::exchange(isSwiping, false); }
     bool GetComboInput() { return std::exchange(isComboing, false); }
 
@@ -178,7 +178,7 @@ public:
     Ref<ui::Label> coinSupplyTxt;
     Ref<ui::Button> collectSupplyBtn, closeSupplyBtn;
 
-    void Initialize(UIManager& manager) override;
+    void initialize(UIManager& manager) override;
     void ActiveScreen() override;
     void StartBattle();
     void OpenChessInfo();

@@ -20,7 +20,7 @@ constexpr float kPopScale = 1.5f;
 constexpr Vec2 kPopAt{0, 65};
 
 void buttonClick() {
-    if (AudioManager* audio = AudioManager::Instance.get()) audio->PlayOneShot("button_click", 1, 0);
+    if (AudioManager* audio = AudioManager::Instance.get()) audio->playOneShot("button_click", 1, 0);
 }
 
 std::string atlas(std::string_view name) {
@@ -43,14 +43,14 @@ void Card::UpdateDisplay(bool unlock, int level, float health, float damage) {
     Object& self = object();
     if (!unlock) {
         if (boards.size() > 1) cardImg->sprite = boards[1];
-        if (const Sprite face = sprites::find(atlas(cardName + "_Locked"))) iconImg->sprite = face;
+        if (const Sprite face = sprites::find(atlas(cardName + "_Locked"))) iconImage->sprite = face;
         statusTxt->text = "LOCKED";
         cardLock->setActive(true);
         for (int i = 0; i < std::min(2, self.childCount()); ++i) self.child(i).setActive(false);
         return;
     }
     if (!boards.empty()) cardImg->sprite = boards[0];
-    if (const Sprite face = sprites::find(atlas(cardName))) iconImg->sprite = face;
+    if (const Sprite face = sprites::find(atlas(cardName))) iconImage->sprite = face;
     statusTxt->text = fmt::format("Level {}", level);
     healthTxt->text = shortNumber(health);
     damageTxt->text = shortNumber(damage);
@@ -58,7 +58,7 @@ void Card::UpdateDisplay(bool unlock, int level, float health, float damage) {
     for (int i = 0; i < std::min(2, self.childCount()); ++i) self.child(i).setActive(true);
 }
 
-void ChessInfoCtrl::Initialize(MCR::BattlePanel& panel) {
+void ChessInfoCtrl::initialize(MCR::BattlePanel& panel) {
     battlePanel = panel;
     closeButton->onClick.add(this, &ChessInfoCtrl::close);
     meleeButton->onClick.add(this, [this] { showPage(true); });
@@ -101,7 +101,7 @@ void ChessInfoCtrl::close() {
     object().setActive(false);
 }
 
-void UnlockCard::Initialize(MCR::BattlePanel& panel) {
+void UnlockCard::initialize(MCR::BattlePanel& panel) {
     battlePanel = panel;
     isOpen = false;
     closeButton->onClick.add(this, &UnlockCard::Close);
@@ -120,7 +120,7 @@ void UnlockCard::UpdateDisplay(ChessType type, int level, float health, float da
     hidePanel->setActive(true);
     const int n = static_cast<int>(unlockSprites.size());
     const int at = type == ChessType::MELEE ? level - 1 : n / 2 + level - 1;
-    if (at >= 0 && at < n) iconImg->sprite = unlockSprites[at];
+    if (at >= 0 && at < n) iconImage->sprite = unlockSprites[at];
     statusTxt->text = fmt::format("Level {}", level);
     healthTxt->text = shortNumber(health);
     damageTxt->text = shortNumber(damage);

@@ -15,7 +15,7 @@ class BattlePanel;
 /// One card of the panel: a fighter grade, locked until the player has reached it.
 class Card : public Component {
 public:
-    Ref<ui::Image> cardImg, iconImg;
+    Ref<ui::Image> cardImg, iconImage;
     Ref<ui::Label> statusTxt, healthTxt, damageTxt;
     Ref<Object> unlockDisplay;
     /// [0] the board of an unlocked card, [1] of a locked one.
@@ -37,7 +37,7 @@ public:
     Ref<Object> meleeDisplay, rangerDisplay;
     Ref<MCR::BattlePanel> battlePanel;
 
-    void Initialize(MCR::BattlePanel& panel);
+    void initialize(MCR::BattlePanel& panel);
     void UpdateInfoChess();
     void UnlockChess(ChessType type, int level, float health, float damage);
 
@@ -54,14 +54,14 @@ public:
     /// Where it shrinks back to: the card panel's button.
     Ref<ui::Box> cardButton;
     Ref<Object> hidePanel;
-    Ref<ui::Image> iconImg;
+    Ref<ui::Image> iconImage;
     Ref<ui::Label> statusTxt, healthTxt, damageTxt;
     /// Melee grades 1, 2, ... then ranged grades 1, 2, ...
     std::vector<Sprite> unlockSprites;
     Ref<MCR::BattlePanel> battlePanel;
     bool isOpen = false;
 
-    void Initialize(MCR::BattlePanel& panel);
+    void initialize(MCR::BattlePanel& panel);
     void UpdateDisplay(ChessType type, int level, float health, float damage);
     void Close();
 

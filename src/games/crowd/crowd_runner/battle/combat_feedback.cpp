@@ -14,12 +14,12 @@ constexpr float kBurstSide = 3;
 
 }  // namespace
 
-void DamageDisplay::Init() {
+void DamageDisplay::init() {
     isActive = false;
     object().setActive(false);
 }
 
-void DamageDisplay::Show(std::string content, Colour colour, Vec3 position, Ref<Object> camera) {
+void DamageDisplay::show(std::string content, Colour colour, Vec3 position, Ref<Object> camera) {
     isActive = true;
     targetLookAt = camera;
     object().setPosition(position);
@@ -49,7 +49,7 @@ void DamageDisplayManager::onFirstFrame() {
 
 DamageDisplay& DamageDisplayManager::make() {
     DamageDisplay& number = *instantiate(damageDisplay, object()).get<DamageDisplay>();
-    number.Init();
+    number.init();
     container.emplace_back(number);
     return number;
 }
@@ -57,12 +57,12 @@ DamageDisplay& DamageDisplayManager::make() {
 DamageDisplay& DamageDisplayManager::Add(std::string content, Colour colour, Vec3 position) {
     for (const Ref<DamageDisplay>& number : container) {
         if (number && !number->isActive) {
-            number->Show(std::move(content), colour, position, cameraTarget);
+            number->show(std::move(content), colour, position, cameraTarget);
             return *number;
         }
     }
     DamageDisplay& number = make();
-    number.Show(std::move(content), colour, position, cameraTarget);
+    number.show(std::move(content), colour, position, cameraTarget);
     return number;
 }
 
@@ -77,7 +77,7 @@ void FillBar::InitializeBar(bool doAnimation) {
     tween::fill(*fillbar, 1, kBarFillSeconds);
 }
 
-void DeadBody::Active(float force, int direction) {
+void DeadBody::activate(float force, int direction) {
     if (!std::exchange(hasInit, true)) {
         for (const Ref<Rigidbody>& body : object().getAllInChildren<Rigidbody>()) {
             bodyPart.push_back({body, body->object().localPosition(), body->object().localEuler()});

@@ -19,8 +19,8 @@ public:
     float speed = 3;
     Ref<Object> targetLookAt;
 
-    void Init();
-    void Show(std::string content, Colour colour, Vec3 position, Ref<Object> camera);
+    void init();
+    void show(std::string content, Colour colour, Vec3 position, Ref<Object> camera);
 
 private:
     void onFrame() override;
@@ -54,7 +54,7 @@ public:
 
     void InitializeBar(bool doAnimation);
     void UpdateFillBar(float normalizeAmount) { fillbar->fillAmount = normalizeAmount; }
-    void Deactive() { object().setActive(false); }
+    void deactivate() { object().setActive(false); }
 };
 
 /// A rag doll that bursts apart from the pose it was made in.
@@ -63,7 +63,7 @@ public:
     bool hasInit = false;
 
     /// `direction` 1 flings it to the left, 2 to the right, anything else backwards.
-    void Active(float force, int direction);
+    void activate(float force, int direction);
 
 private:
     struct Part {

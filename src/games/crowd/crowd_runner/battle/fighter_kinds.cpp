@@ -9,8 +9,8 @@ constexpr float kTurnSnap = 10;
 
 }  // namespace
 
-void AllyCharacter::Initialize() {
-    AICharacter::Initialize();
+void AllyCharacter::initialize() {
+    AICharacter::initialize();
     makeStates();
 }
 
@@ -32,7 +32,7 @@ void AllyCharacter::Die(bool deactiveCharacter) {
 
 void AllyCharacter::Celebration() {
     AICharacter::Celebration();
-    if (spriteBar) spriteBar->Deactive();
+    if (spriteBar) spriteBar->deactivate();
     animatorHandle->PlayAnimation("Victory", 0.1f, Animator::kUpperLayer);
 }
 
@@ -50,8 +50,8 @@ void AllyCharacter::StopMergeEffect(int effect) {
     if (mergeEffects[effect]->isPlaying()) mergeEffects[effect]->stop();
 }
 
-void EnemyCharacter::Initialize() {
-    AICharacter::Initialize();
+void EnemyCharacter::initialize() {
+    AICharacter::initialize();
     makeStates();
 }
 

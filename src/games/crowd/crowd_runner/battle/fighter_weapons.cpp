@@ -20,7 +20,7 @@ Object& gameRoot() {
 
 void Melee::TriggerSkill(Controller& attacker, Controller* target) {
     const int effects = static_cast<int>(fxSkills.size());
-    if (!moveSets.empty()) AudioManager::Instance->PlayOneShot(moveSets[0].activeSound, 1, 0);
+    if (!moveSets.empty()) AudioManager::Instance->playOneShot(moveSets[0].activeSound, 1, 0);
     if (effects > 0) {
         const Ref<Object> spawn = indexCombo < std::ssize(tfSpawns) ? tfSpawns[indexCombo] : Ref<Object>{};
         const Object& from = spawn ? *spawn : object();
@@ -38,14 +38,14 @@ void Range::TriggerSkill(Controller& attacker, Controller* target) {
     const Vec3 from = spawnPos ? spawnPos->position() : object().position();
     Object& shot = instantiate(projectile, gameRoot(), {.position = from});
     const std::string impact = moveSets.empty() ? "" : moveSets[0].impactSound;
-    if (!moveSets.empty()) AudioManager::Instance->PlayOneShot(moveSets[0].activeSound, 1, 0);
+    if (!moveSets.empty()) AudioManager::Instance->playOneShot(moveSets[0].activeSound, 1, 0);
     if (const Ref<SimpleProjectile> flying = shot.get<SimpleProjectile>()) {
-        flying->Active(target, {.damage = damage}, impact);
+        flying->activate(target, {.damage = damage}, impact);
     }
     if (isGun && Gun) Gun->play();
 }
 
-void SimpleProjectile::Active(Controller* aim, DamageInfo info, std::string sound) {
+void SimpleProjectile::activate(Controller* aim, DamageInfo info, std::string sound) {
     impactSound = std::move(sound);
     damageInfo = std::move(info);
     target = aim ? Ref<Controller>(*aim) : Ref<Controller>{};
@@ -68,14 +68,14 @@ void SimpleProjectile::onFrame() {
 
 void SimpleProjectile::Collision() {
     isActive = false;
-    AudioManager::Instance->PlayOneShot(impactSound, 1, 0);
+    AudioManager::Instance->playOneShot(impactSound, 1, 0);
     target->OnTakeDamage(damageInfo);
     if (display) display->setActive(false);
     if (impact) impact->setActive(true);
     object().destroy(kImpactSeconds);
 }
 
-void Thunder::Active(Controller* aim, DamageInfo info, std::string sound) {
+void Thunder::activate(Controller* aim, DamageInfo info, std::string sound) {
     impactSound = std::move(sound);
     if (!aim) return AutoDestroy();
     object().setPosition(aim->object().position());

@@ -64,7 +64,7 @@ public:
     float speed = 40;
     float lifeTime = 5;
 
-    virtual void Active(Controller* aim, DamageInfo info, std::string sound);
+    virtual void activate(Controller* aim, DamageInfo info, std::string sound);
     virtual void Collision();
     virtual void AutoDestroy() { object().destroy(); }
 
@@ -78,7 +78,7 @@ class MagicBall : public SimpleProjectile {};
 /// A bolt that strikes where the target stands, at once.
 class Thunder : public SimpleProjectile {
 public:
-    void Active(Controller* aim, DamageInfo info, std::string sound) override;
+    void activate(Controller* aim, DamageInfo info, std::string sound) override;
 };
 
 /// A spell that harms the target it is cast at, with a burst of light.

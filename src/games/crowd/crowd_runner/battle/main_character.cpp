@@ -14,8 +14,8 @@ float reachOf(const AIAnimator& body) {
 
 }  // namespace
 
-void MainCharacterAnimator::Initialize(Controller& owner) {
-    AnimatorHandle::Initialize(owner);
+void MainCharacterAnimator::initialize(Controller& owner) {
+    AnimatorHandle::initialize(owner);
     mainCharacter = dynamic_cast<MainCharacter*>(&owner) ? Ref<MainCharacter>(static_cast<MainCharacter&>(owner))
                                                          : Ref<MainCharacter>{};
     if (animator) animator->travelled.add(this, &MainCharacterAnimator::followClip);
@@ -34,7 +34,7 @@ void MainCharacterAnimator::playMove(int index) {
     currentIndexMoveSet = index;
     const MoveSetInfo* move = currentMoveSet();
     if (!move) return;
-    AudioManager::Instance->PlayOneShot(move->activeSound, 1, 0);
+    AudioManager::Instance->playOneShot(move->activeSound, 1, 0);
     PlayAnimation(move->animationName, 0.1f, Animator::kUpperLayer);
 }
 
@@ -53,8 +53,8 @@ MainCharacterAnimator* MainCharacter::animator() const {
     return animatorHandle ? dynamic_cast<MainCharacterAnimator*>(animatorHandle.get()) : nullptr;
 }
 
-void MainCharacter::Initialize() {
-    AICharacter::Initialize();
+void MainCharacter::initialize() {
+    AICharacter::initialize();
     makeStates();
 }
 

@@ -14,7 +14,7 @@ public:
     Ref<MainCharacter> mainCharacter;
     int currentIndexMoveSet = 0;
 
-    void Initialize(Controller& owner) override;
+    void initialize(Controller& owner) override;
     void ResetAnimator() override { animator->rebind(); }
     const MoveSetInfo* currentMoveSet() const;
     /// The next move while the window is open, else the first again unless the fighter is busy.
@@ -39,8 +39,8 @@ public:
     Ref<Controller> target;
 
     MainCharacterAnimator* animator() const;
-    void Initialize() override;
-    void Active() override {}
+    void initialize() override;
+    void activate() override {}
     std::vector<Ref<AICharacter>> GetTargets() override;
     void UpdateLogic() override {}
     void UpdatePhysic() override {}

@@ -1,6 +1,6 @@
 #include "games/crowd/crowd_runner/battle/test_panel.h"
 
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
@@ -39,12 +39,12 @@ void TestPanel::Next() {
             keys::currentModeGame.set(1);
         }
     }
-    GameRes::IncreaseLevel(Level_type::Normal);
+    GameResources::increaseLevel(LevelType::Normal);
     GameManager::Instance->CreateLevel();
 }
 
 void TestPanel::Back() {
-    GameRes::SetLevel(Level_type::Normal, std::max(1, GameRes::GetLevel(Level_type::Normal) - 1));
+    GameResources::setLevel(LevelType::Normal, std::max(1, GameResources::getLevel(LevelType::Normal) - 1));
     GameManager::Instance->CreateLevel();
 }
 

@@ -19,7 +19,7 @@ Vec2 BattleTutorial::WorldToScreenSpace(Vec3 worldPos, const Camera& cam, const 
     return area.fromScreen(screen).value_or(screen);
 }
 
-void BattleTutorial::Show(int step, Vec3 from, Vec3 to) {
+void BattleTutorial::show(int step, Vec3 from, Vec3 to) {
     tween.kill();
     if (step != 1 && step != 2) return;
     if (!mainCamera) mainCamera = CameraController::Instance->mainCamera;

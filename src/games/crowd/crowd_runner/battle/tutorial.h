@@ -18,7 +18,7 @@ public:
     Tween tween;
 
     /// Step 1 drags from `from` to `to`; step 2 shows the way there; any other step only stops the hand.
-    void Show(int step, Vec3 from, Vec3 to);
+    void show(int step, Vec3 from, Vec3 to);
     /// A world point as a point of `area`.
     static Vec2 WorldToScreenSpace(Vec3 worldPos, const Camera& cam, const ui::Box& area);
 

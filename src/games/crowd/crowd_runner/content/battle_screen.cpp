@@ -62,7 +62,7 @@ Card& addCard(ui::Parent page, int index, ChessType type, int level) {
     Object& hits = ui::box(face, "Hits", ui::fill()).object();
     kit::icon(hits, "💥", ui::bottomRight({-100, 28}, {34, 34}));
     card.damageTxt = kit::inkText(hits, "0", ui::bottomRight({-42, 28}, {80, 40}), 34);
-    card.iconImg = ui::picture(face, Sprite(), ui::top({0, -62}, {116, 116}));
+    card.iconImage = ui::picture(face, Sprite(), ui::top({0, -62}, {116, 116}));
     card.statusTxt = kit::inkText(face, "LOCKED", ui::top({0, -140}, {220, 40}), 34);
     card.cardLock = kit::icon(face, "🔒", ui::top({70, -40}, {56, 56})).object();
     card.cardName = fmt::format("{}{:02}", type == ChessType::RANGER ? "Ranger" : "Melee", level);
@@ -96,7 +96,7 @@ UnlockCard& addUnlockCard(ui::Parent canvas, ui::Box& cardButton) {
     unlock.cardButton = cardButton;
     kit::panel(box, ui::fill(), palette::cream);
     kit::ribbon(box, "NEW FIGHTER!", ui::top({0, 40}, {480, 100}), palette::violet);
-    unlock.iconImg = ui::picture(box, Sprite(), ui::top({0, -170}, {220, 220}));
+    unlock.iconImage = ui::picture(box, Sprite(), ui::top({0, -170}, {220, 220}));
     unlock.statusTxt = kit::inkText(box, "Level 1", ui::top({0, -340}, {400, 56}), 44);
     kit::icon(box, "❤️", ui::top({-150, -410}, {44, 44}));
     unlock.healthTxt = kit::inkText(box, "0", ui::top({-70, -410}, {140, 50}), 40);

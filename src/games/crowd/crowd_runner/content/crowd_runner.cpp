@@ -27,7 +27,8 @@ CameraController& addCamera(Object& parent) {
     auto& controller = rig.add<CameraController>();
     controller.pivot = rig.addChild("Pivot", {.turn = {45, 0, 0}});
     // Ahead of the crowd, so that the gates it runs towards show in time, and near enough that its toys read as toys.
-    controller.backwardOffset = {0, 15, -21};
+    controller.backwardOffset = {0, 14, -20};
+    controller.backwardTilt = 38;
     Object& eye = controller.pivot->addChild("Camera");
     eye.tag = Camera::kMainTag;
     controller.mainCamera = eye.add<Camera>({.fieldOfView = 56, .farClip = 400});

@@ -42,8 +42,8 @@ OptionSelect& addOptionCard(ui::Parent page, const OptionPlan& plan, std::string
     card.percentTxt = kit::text(face, "", ui::centre({0, -10}, {200, 70}), 56);
     card.percentTxt->object().setActive(plan.isReward);
     card.percent->object().setActive(plan.isReward);
-    card.levelTxt = kit::inkText(face, "", ui::top({0, -92}, {200, 40}), 36);
-    if (plan.type == OptionType::Skill || plan.type == OptionType::Shop) card.levelTxt->object().setActive(false);
+    card.levelText = kit::inkText(face, "", ui::top({0, -92}, {200, 40}), 36);
+    if (plan.type == OptionType::Skill || plan.type == OptionType::Shop) card.levelText->object().setActive(false);
     if (plan.type == OptionType::Shop) {
         kit::icon(face, "🛒", ui::centre({90, -60}, {90, 90}));
         kit::plate(face, "OPEN", ui::bottom({0, 55}, {220, 76}), palette::sky);
@@ -53,8 +53,8 @@ OptionSelect& addOptionCard(ui::Parent page, const OptionPlan& plan, std::string
         card.icon->object().setActive(false);
         kit::icon(face, "🪙", ui::centre({0, -10}, {130, 130}));
     }
-    card.priceTxt = kit::plate(face, "", ui::bottom({0, 55}, {220, 76}), palette::leaf);
-    card.priceTxt->object().parent()->setActive(false);
+    card.priceText = kit::plate(face, "", ui::bottom({0, 55}, {220, 76}), palette::leaf);
+    card.priceText->object().parent()->setActive(false);
     card.adsImg = kit::plate(face, "🎬 FREE", ui::bottom({0, 55}, {220, 76}), palette::orange).object().parent();
     card.adsImg->setActive(false);
     return card;

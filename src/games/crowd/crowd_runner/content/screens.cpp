@@ -86,7 +86,7 @@ GiftUI& addKeyBanner(ui::Parent canvas) {
     for (int i = 0; i < 4; ++i) {
         const ui::Place at = ui::left({50 + 90.0f * i, 0}, {76, 76});
         if (i < 3) kit::icon(*gift.keyBanner, "🔒", at).colour = Colour(1, 1, 1, 0.35f);
-        gift.endPos.emplace_back(kit::icon(*gift.keyBanner, "🔑", at).object());
+        gift.endPosition.emplace_back(kit::icon(*gift.keyBanner, "🔑", at).object());
     }
     gift.PosObj = ui::box(*gift.keyBanner, "Keys");
     kit::icon(*gift.PosObj, "🔑", ui::left({-350, -330}, {90, 90}));
@@ -100,14 +100,14 @@ Flight& addFlight(ui::Parent canvas, std::string name, Object& counter) {
     ui::box(object, "Start", ui::centre({}, {10, 10}));
     ui::box(object, "Group", ui::centre({}, {10, 10}));
     auto& flight = object.add<Flight>();
-    flight.endPos = counter;
+    flight.endPosition = counter;
     return flight;
 }
 
 void addFlights(ui::Parent canvas, ui::Label& coinCount, ui::Label& gemCount) {
     // On the canvas a scatter is in pixels.
     constexpr float kScatter = 150;
-    auto& coins = addFlight<FXConnection>(canvas, "CoinFlight", *coinCount.object().parent());
+    auto& coins = addFlight<FxConnection>(canvas, "CoinFlight", *coinCount.object().parent());
     coins.maxDistance = kScatter;
     coins.coin = [](Object& icon) { kit::icon(ui::place(icon, ui::centre({}, {80, 80})), "🪙", ui::fill()); };
     auto& gems = addFlight<FxConnectionGem>(canvas, "GemFlight", *gemCount.object().parent());

@@ -32,7 +32,7 @@ float roomY(int index) {
 
 }  // namespace
 
-void CastleRoom::Initialize(TreasureAdventure& head, CastleTower& tower) {
+void CastleRoom::initialize(TreasureAdventure& head, CastleTower& tower) {
     manager = head;
     castleTower = tower;
     queueIndex = 0;
@@ -40,7 +40,7 @@ void CastleRoom::Initialize(TreasureAdventure& head, CastleTower& tower) {
     for (int i = count - 1; i >= 0; --i) {
         InteractObject& item = *interactObjects[i];
         item.object().setLocalPosition(kLastObject - Vec3(kObjectSpacing * static_cast<float>(count - 1 - i), 0, 0));
-        item.Initialize(head);
+        item.initialize(head);
     }
     if (!hasEvent) {
         head.onSelectRoom.add(this, &CastleRoom::HighLight);
@@ -116,12 +116,12 @@ void CastleRoom::OnClearRoom() {
     object().setActive(false);
 }
 
-void CastleTower::Initialize(TreasureAdventure& head, CastleLevel& level) {
+void CastleTower::initialize(TreasureAdventure& head, CastleLevel& level) {
     manager = head;
     castleLevel = level;
     bottom->setLocalPosition({0, kBottomY, 0});
     for (int k = 0; k < static_cast<int>(castleRooms.size()); ++k) {
-        castleRooms[k]->Initialize(head, *this);
+        castleRooms[k]->initialize(head, *this);
         castleRooms[k]->object().setLocalPosition({0, roomY(k), 0});
     }
     rooftop->setLocalPosition({0, roomY(static_cast<int>(castleRooms.size())) - kRoofBelow, 0});
@@ -191,7 +191,7 @@ float CastleLevel::midpoint(const CastleTower& a, const CastleTower& b) const {
     return (a.object().position().x + b.object().position().x) / 2;
 }
 
-void CastleLevel::Initialize(TreasureAdventure& head) {
+void CastleLevel::initialize(TreasureAdventure& head) {
     manager = head;
     CastleTower& own = *instantiate(head.objContainer.castleTower, object()).get<CastleTower>();
     CastleRoom& heroRoom = *instantiate(head.objContainer.roomPrefab, own.object()).get<CastleRoom>();
@@ -200,7 +200,7 @@ void CastleLevel::Initialize(TreasureAdventure& head) {
     indexTower_ = 1;
     for (int i = 0; i < static_cast<int>(towers.size()); ++i) {
         towers[i]->object().setLocalPosition({kFirstTowerX + kTowerSpacing * static_cast<float>(i), 0, 0});
-        towers[i]->Initialize(head, *this);
+        towers[i]->initialize(head, *this);
     }
     current_ = own;
     target_ = towers.size() > 1 ? towers[1] : towers[0];

@@ -35,7 +35,7 @@ public:
     Ref<TreasureAdventure> manager;
     Ref<CastleTower> castleTower;
 
-    void Initialize(TreasureAdventure& manager, CastleTower& tower);
+    void initialize(TreasureAdventure& manager, CastleTower& tower);
     /// Open and active, with an object still to be met.
     bool IsValid() const;
     /// Done or never filled, open, and without the hero.
@@ -68,7 +68,7 @@ public:
     Ref<CastleLevel> castleLevel;
     Ref<TreasureAdventure> manager;
 
-    void Initialize(TreasureAdventure& manager, CastleLevel& level);
+    void initialize(TreasureAdventure& manager, CastleLevel& level);
     /// Drops the empty rooms and takes the captured colour.
     void ClearTower();
     /// One more room at the bottom, which only shows the gain.
@@ -97,7 +97,7 @@ public:
     CastleTower* target() const { return target_.get(); }
     int indexTower() const { return indexTower_; }
 
-    void Initialize(TreasureAdventure& manager);
+    void initialize(TreasureAdventure& manager);
     void CheckObjectRequire(RequireObject& obj);
     void OnCaptureTower();
 

@@ -12,7 +12,7 @@ constexpr Vec3 kFacingTheTowers{0, 100, 0};
 
 }  // namespace
 
-void CharacterAnimator::Initialize() {
+void CharacterAnimator::initialize() {
     animator_ = object().getInChildren<Animator>();
 }
 
@@ -34,7 +34,7 @@ Routine CharacterAnimator::fadeLater(std::string stateName, float normalizeTime,
 
 void CharacterAnimator::Attack(Ref<CharacterAnimator> victim) {
     target = victim;
-    AudioManager::Instance->PlayOneShot("swordslash", 1);
+    AudioManager::Instance->playOneShot("swordslash", 1);
     PlayAnimation("Attack", 0, 0, true, 0);
     if (victim) victim->PlayAnimation("Attack", 0, 0, true, 0.3f);
 }
@@ -45,8 +45,8 @@ void CharacterAnimator::TriggerSkill() {
 
 void CharacterAnimator::TakeDamage() {
     PlayAnimation("Death", 0, 0, false, 0);
-    AudioManager::Instance->PlayOneShot("SwordImpact", 1);
-    AudioManager::Instance->PlayOneShot(fmt::format("Pain{}", Random::inclusive(1, 3)), 1);
+    AudioManager::Instance->playOneShot("SwordImpact", 1);
+    AudioManager::Instance->playOneShot(fmt::format("Pain{}", Random::inclusive(1, 3)), 1);
     if (hitFX) hitFX->play();
 }
 
@@ -72,7 +72,7 @@ void Raida::putModel(const Template& model) {
     model_ = instantiate(model, holder);
     model_->setLocalEuler(Vec3(0));
     characterAnimator_ = model_->get<CharacterAnimator>();
-    characterAnimator_->Initialize();
+    characterAnimator_->initialize();
 }
 
 void Raida::OnStartLevel(int healthStart) {
@@ -109,7 +109,7 @@ void Raida::LevelUp() {
     if (levelUpFX) levelUpFX->play();
     putModel(levelChars[level]);
     characterAnimator_->PlayAnimation("Cheer", 0, 0, true, 0);
-    AudioManager::Instance->PlayOneShot("LevelUp", 1);
+    AudioManager::Instance->playOneShot("LevelUp", 1);
 }
 
 }  // namespace funfair::Treasure

@@ -20,7 +20,7 @@ public:
     /// Whom this one is attacking.
     Ref<CharacterAnimator> target;
 
-    void Initialize();
+    void initialize();
     Animator& animator() const { return *animator_; }
     /// Cross-fades to the state, at once or after `delay` seconds, and sets "IsInteracting" at once.
     void PlayAnimation(const std::string& stateName, float normalizeTime, int layer, bool isInteracting, float delay);

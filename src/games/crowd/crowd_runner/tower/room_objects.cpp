@@ -21,16 +21,16 @@ constexpr float kChestSeconds = 1;
 constexpr Vec3 kLidOpen{-70, 0, 0};
 
 void playPain() {
-    AudioManager::Instance->PlayOneShot(fmt::format("Pain{}", Random::inclusive(1, 3)), 1);
+    AudioManager::Instance->playOneShot(fmt::format("Pain{}", Random::inclusive(1, 3)), 1);
 }
 
 }  // namespace
 
-void TowerGuardian::Initialize(TreasureAdventure& /*manager*/) {
+void TowerGuardian::initialize(TreasureAdventure& /*manager*/) {
     isActive = true;
     object().setLocalEuler(Vec3(0));
     rootHolder->setLocalEuler(kGuardianTurn);
-    characterAnimator->Initialize();
+    characterAnimator->initialize();
     counter.stop();
     hpText->text = healthPoint > 0 ? std::to_string(healthPoint) : "";
 }
@@ -57,7 +57,7 @@ void TowerGuardian::Interact(Raida& raida, Callback<> onComplete) {
     }
 }
 
-void BuffItem::Initialize(TreasureAdventure& /*manager*/) {
+void BuffItem::initialize(TreasureAdventure& /*manager*/) {
     isActive = true;
     text->text = fmt::format("{}{}", buffType == BuffType::ADD ? "+" : "X", value);
 }
@@ -67,8 +67,8 @@ void BuffItem::Interact(Raida& raida, Callback<> onComplete) {
     const int health = raida.healthPoint();
     raida.SetHealth(buffType == BuffType::MUL ? health * value : health + value);
     object().setActive(false);
-    AudioManager::Instance->PlayOneShot("Buff", 0.7f);
-    AudioManager::Instance->PlayOneShot(fmt::format("Laugh{}", Random::inclusive(1, 2)), 0.7f);
+    AudioManager::Instance->playOneShot("Buff", 0.7f);
+    AudioManager::Instance->playOneShot(fmt::format("Laugh{}", Random::inclusive(1, 2)), 0.7f);
     raida.characterAnimator().PlayAnimation("Cheer", 0, 0, true, 0);
     onComplete();
 }
@@ -88,17 +88,17 @@ int DebuffItem::remaining(DebuffType type, int value, int health) {
     return value == 0 ? 0 : health / value;
 }
 
-void DebuffItem::Initialize(TreasureAdventure& /*manager*/) {
+void DebuffItem::initialize(TreasureAdventure& /*manager*/) {
     isActive = true;
-    for (const auto& look : subObjs) look->SetActive(false);
-    for (const auto& look : divideObjs) look->SetActive(false);
+    for (const auto& look : subObjs) look->setActive(false);
+    for (const auto& look : divideObjs) look->setActive(false);
     Object& label = text->object();
     label.setLocalPosition(label.localPosition() + Vec3(0, Random::range(-kTextJitter, kTextJitter), 0));
     const bool divides = type == DebuffType::DIVIDE;
     currentObj = Random::pick(divides ? divideObjs : subObjs);
     text->text = divides ? std::to_string(value) : fmt::format("-{}", value);
     if (label.childCount() > 0) label.child(0).setActive(divides);
-    currentObj->SetActive(true);
+    currentObj->setActive(true);
 }
 
 void DebuffItem::Interact(Raida& raida, Callback<> onComplete) {
@@ -117,7 +117,7 @@ void DebuffItem::Interact(Raida& raida, Callback<> onComplete) {
     after(kTrapSeconds, [onComplete] { onComplete(); });
 }
 
-void KeyItem::Initialize(TreasureAdventure& /*manager*/) {
+void KeyItem::initialize(TreasureAdventure& /*manager*/) {
     isActive = true;
 }
 
@@ -125,10 +125,10 @@ void KeyItem::Interact(Raida& /*raida*/, Callback<> onComplete) {
     isActive = false;
     roomOwner->UnlockRoom(*this);
     onComplete();
-    AudioManager::Instance->PlayOneShot("Key", 1);
+    AudioManager::Instance->playOneShot("Key", 1);
 }
 
-void RequireObject::Initialize(TreasureAdventure& head) {
+void RequireObject::initialize(TreasureAdventure& head) {
     isActive = true;
     manager = head;
     castleLevel = head.currentLevel();
@@ -154,7 +154,7 @@ Routine RequireObject::open(Ref<Raida> raida, Callback<> onComplete) {
     for (float waited = 0; waited < kChestSeconds; waited += Time::delta()) {
         if (animator) animator->setBool("IsInteracting", true);
         if (waited >= kLidSeconds && !std::exchange(opened, true)) {
-            AudioManager::Instance->PlayOneShot("Treasure", 0.7f);
+            AudioManager::Instance->playOneShot("Treasure", 0.7f);
             if (animator) animator->setFloat("MoveAmount", 0);
             tween::rotateLocal(*cover, kLidOpen, kLidSeconds).ease(Ease::OutBack);
             if (fx) fx->play();

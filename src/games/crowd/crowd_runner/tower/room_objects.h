@@ -21,7 +21,7 @@ public:
     bool autoGrap = false;
 
     virtual void Interact(Raida& raida, Callback<> onComplete) = 0;
-    virtual void Initialize(TreasureAdventure& manager) = 0;
+    virtual void initialize(TreasureAdventure& manager) = 0;
 };
 
 /// A fighter with a number: the hero beats it only with a larger one, and takes its number.
@@ -33,7 +33,7 @@ public:
     Ref<Object> rootHolder;
 
     void Interact(Raida& raida, Callback<> onComplete) override;
-    void Initialize(TreasureAdventure& manager) override;
+    void initialize(TreasureAdventure& manager) override;
     void SetHealth(int health);
 
 private:
@@ -49,14 +49,14 @@ public:
     int value = 1;
 
     void Interact(Raida& raida, Callback<> onComplete) override;
-    void Initialize(TreasureAdventure& manager) override;
+    void initialize(TreasureAdventure& manager) override;
 };
 
 /// How a trap shows that it went off.
 class ObjAction : public Component {
 public:
     virtual void Action() = 0;
-    void SetActive(bool status) { object().setActive(status); }
+    void setActive(bool status) { object().setActive(status); }
 };
 
 /// Snaps shut.
@@ -87,7 +87,7 @@ public:
     int value = 1;
 
     void Interact(Raida& raida, Callback<> onComplete) override;
-    void Initialize(TreasureAdventure& manager) override;
+    void initialize(TreasureAdventure& manager) override;
 
     /// What a trap leaves of `health`: a division by 0 leaves nothing.
     static int remaining(DebuffType type, int value, int health);
@@ -99,7 +99,7 @@ public:
     Ref<CastleRoom> roomOwner;
 
     void Interact(Raida& raida, Callback<> onComplete) override;
-    void Initialize(TreasureAdventure& manager) override;
+    void initialize(TreasureAdventure& manager) override;
 };
 
 /// The treasure chest: opening the level's own wins it.
@@ -111,7 +111,7 @@ public:
     Ref<TreasureAdventure> manager;
 
     void Interact(Raida& raida, Callback<> onComplete) override;
-    void Initialize(TreasureAdventure& manager) override;
+    void initialize(TreasureAdventure& manager) override;
 
 private:
     Routine open(Ref<Raida> raida, Callback<> onComplete);

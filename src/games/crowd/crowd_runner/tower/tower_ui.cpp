@@ -2,8 +2,8 @@
 
 #include "ads/ads_helper.h"
 #include "engine/ui/tweens.h"
-#include "foundation/settings/game_res.h"
-#include "foundation/util/sdk_util.h"
+#include "foundation/settings/game_resources.h"
+#include "foundation/util/sdk_helpers.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "games/crowd/crowd_runner/data_manager.h"
 #include "games/crowd/crowd_runner/game_manager.h"
@@ -26,7 +26,7 @@ int winsBeforeHint() {
 
 }  // namespace
 
-void CoinUIFX::PlayFX(Vec2 startPos, Vec2 endPos) {
+void CoinUIFX::PlayFX(Vec2 startPos, Vec2 endPosition) {
     if (fx.empty()) {
         for (int i = 0; i < amount; ++i) fx.push_back(instantiate(sampleObj, object()).get<ui::Box>());
     }
@@ -38,8 +38,8 @@ void CoinUIFX::PlayFX(Vec2 startPos, Vec2 endPos) {
         tween::anchoredPosition(coin, startPos + burst, moveTime / 3)
             .delay(0.025f * static_cast<float>(i))
             .ease(Ease::InOutCubic)
-            .onComplete({&coin, [this, &coin, endPos] {
-                             tween::anchoredPosition(coin, endPos, moveTime + 0.2f)
+            .onComplete({&coin, [this, &coin, endPosition] {
+                             tween::anchoredPosition(coin, endPosition, moveTime + 0.2f)
                                  .delay(moveUpDelayTime)
                                  .ease(Ease::InOutCubic)
                                  .onComplete({&coin, [&coin] { coin.object().setActive(false); }});
@@ -47,15 +47,15 @@ void CoinUIFX::PlayFX(Vec2 startPos, Vec2 endPos) {
     }
 }
 
-void XTIngameUI::Initialize(TreasureAdventure& head) {
+void XTIngameUI::initialize(TreasureAdventure& head) {
     manager = head;
     tutorial->setActive(false);
 }
 
-void XTIngameUI::Show() {
+void XTIngameUI::show() {
     object().setActive(true);
     tutorialBack->setActive(false);
-    levelTxt->text = fmt::format("Level {}", TreasureAdventure::level());
+    levelText->text = fmt::format("Level {}", TreasureAdventure::level());
     // The step under way waits for the end of the preview; from the start when none has been taken.
     tutorialStarts_ = MCR::keys::towerTutorial.get() == 0;
     tutorialDue_ = tutorialStarts_ || tutorial->isActive();
@@ -84,7 +84,7 @@ void XTIngameUI::SetActiveTutorial(bool /*status*/) {
     if (step + 1 < tutorial->childCount()) tutorial->child(step + 1).setActive(true);
 }
 
-void XTWinUI::Initialize(TreasureAdventure& head) {
+void XTWinUI::initialize(TreasureAdventure& head) {
     manager = head;
     adsButton->onClick.add(this, &XTWinUI::GetReward);
     skipButton->onClick.add(this, &XTWinUI::Skip);
@@ -100,7 +100,7 @@ Vec2 XTWinUI::placeOf(const ui::Label& label) const {
     return mark.get<ui::Box>()->anchoredPosition() + holder.get<ui::Box>()->anchoredPosition();
 }
 
-void XTWinUI::Show() {
+void XTWinUI::show() {
     if (MCR::keys::countWinTowerMode.get() < winsBeforeHint()) {
         MCR::keys::countWinTowerMode.set(MCR::keys::countWinTowerMode.get() + 1);
     }
@@ -115,7 +115,7 @@ void XTWinUI::Show() {
     fxCoin->PlayFX(placeOf(*rewardTxt), posCoinEnd->anchoredPosition());
     isActive = true;
 
-    coinReward = baseReward(GameRes::GetLevel(Level_type::Normal));
+    coinReward = baseReward(GameResources::getLevel(LevelType::Normal));
     const int bonusLevel = MCR::keys::towerBonusLevel.get();
     if (TreasureAdventure::level() == bonusLevel + 1) {
         MCR::keys::towerBonusLevel.set(bonusLevel + kBonusEvery);
@@ -129,14 +129,14 @@ void XTWinUI::onFrame() {
     if (!isActive) return;
     needle.step(Time::delta(), txt_countUp);
     arrow->setLocalEuler({0, 0, needle.angle});
-    bonusRewardTxt->text = fmt::format("+ {}", SdkUtil::convertMoneyToString(needle.multiplier * coinReward));
+    bonusRewardTxt->text = fmt::format("+ {}", SdkHelpers::convertMoneyToString(needle.multiplier * coinReward));
 }
 
 void XTWinUI::GetReward() {
     if (settled || rewardAsked) return;
-    const int result = AdsHelper::Instance->showGift("rewardcoin", GameRes::LevelCommon(),
+    const int result = AdsHelper::Instance->showGift("rewardcoin", GameResources::levelCommon(),
                                                      {this,
-                                                      [this](AD_State state) {
+                                                      [this](AdState state) {
                                                           if (state == AD_REWARD_OK) return rewarded();
                                                           // Closed without the reward: the player may still go on.
                                                           if (isEndingState(state) && !settled) {
@@ -164,55 +164,55 @@ void XTWinUI::Skip() {
     manager->LoadLevel();
 }
 
-void XTLoseUI::Initialize(TreasureAdventure& head) {
+void XTLoseUI::initialize(TreasureAdventure& head) {
     manager = head;
     retryBtn->onClick.add(this, &XTLoseUI::Retry);
 }
 
-void XTLoseUI::Show() {
+void XTLoseUI::show() {
     canvasGroup->alpha = 0;
     fading = tween::alpha(*canvasGroup, 1, kFadeSeconds).ease(Ease::Linear);
     object().setActive(true);
-    MCR::AudioManager::Instance->PlayOneShot("Fail", 1, 0);
+    MCR::AudioManager::Instance->playOneShot("Fail", 1, 0);
 }
 
 void XTLoseUI::Retry() {
     if (!object().isActiveInTree()) return;
-    Hide();
+    hide();
     manager->LoadLevel();
 }
 
-void XTUIManager::Initialize(TreasureAdventure& head) {
+void XTUIManager::initialize(TreasureAdventure& head) {
     manager = head;
     backBtn->onClick.add(this, &XTUIManager::BackToMainGame);
-    ingameUI->Initialize(head);
-    winUI->Initialize(head);
-    loseUI->Initialize(head);
-    coinDisplay->Initialize();
-    gemDisplay->Initialize();
+    ingameUI->initialize(head);
+    winUI->initialize(head);
+    loseUI->initialize(head);
+    coinDisplay->initialize();
+    gemDisplay->initialize();
 }
 
-void XTUIManager::OnStart() {
+void XTUIManager::onStart() {
     topUI->setActive(false);
-    ingameUI->Show();
-    winUI->Hide();
-    loseUI->Hide();
+    ingameUI->show();
+    winUI->hide();
+    loseUI->hide();
 }
 
 void XTUIManager::OnWin() {
     topUI->setActive(true);
-    winUI->Show();
+    winUI->show();
     coinDisplay->UpdateDisplay();
-    ingameUI->Hide();
-    loseUI->Hide();
+    ingameUI->hide();
+    loseUI->hide();
 }
 
 void XTUIManager::OnLose() {
     topUI->setActive(true);
     coinDisplay->UpdateDisplay();
-    loseUI->Show();
-    ingameUI->Hide();
-    winUI->Hide();
+    loseUI->show();
+    ingameUI->hide();
+    winUI->hide();
 }
 
 void XTUIManager::BackToMainGame() {

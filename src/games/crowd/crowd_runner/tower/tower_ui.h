@@ -32,7 +32,7 @@ public:
     float moveUpDelayTime = 1;
 
     /// Between places of the effect's own parent.
-    void PlayFX(Vec2 startPos, Vec2 endPos);
+    void PlayFX(Vec2 startPos, Vec2 endPosition);
 
 private:
     std::vector<Ref<ui::Box>> fx;
@@ -41,15 +41,15 @@ private:
 /// Over the level: its number, the first steps of the tutorial, and once the hint that points back to the run.
 class XTIngameUI : public Component {
 public:
-    Ref<ui::Label> levelTxt;
+    Ref<ui::Label> levelText;
     Ref<TreasureAdventure> manager;
     /// Its children are the tutorial's steps, in order.
     Ref<Object> tutorial;
     Ref<Object> tutorialBack;
 
-    void Initialize(TreasureAdventure& manager);
-    void Show();
-    void Hide() { object().setActive(false); }
+    void initialize(TreasureAdventure& manager);
+    void show();
+    void hide() { object().setActive(false); }
     /// After each drop into a room: the next step.
     void SetActiveTutorial(bool status);
 
@@ -79,9 +79,9 @@ public:
     bool isActive = false;
     Ref<ui::Group> canvasGroup;
 
-    void Initialize(TreasureAdventure& manager);
-    void Show();
-    void Hide() { object().setActive(false); }
+    void initialize(TreasureAdventure& manager);
+    void show();
+    void hide() { object().setActive(false); }
     void GetReward();
     void Skip();
 
@@ -105,9 +105,9 @@ public:
     Ref<TreasureAdventure> manager;
     Ref<ui::Group> canvasGroup;
 
-    void Initialize(TreasureAdventure& manager);
-    void Show();
-    void Hide() { object().setActive(false); }
+    void initialize(TreasureAdventure& manager);
+    void show();
+    void hide() { object().setActive(false); }
     void Retry();
 
 private:
@@ -126,8 +126,8 @@ public:
     Ref<MCR::DiamondDisplay> gemDisplay;
     Ref<Object> topUI;
 
-    void Initialize(TreasureAdventure& manager);
-    void OnStart();
+    void initialize(TreasureAdventure& manager);
+    void onStart();
     void OnWin();
     void OnLose();
     void BackToMainGame();

@@ -1,10 +1,10 @@
 #include "games/crowd/crowd_runner/tower/treasure_adventure.h"
 
-#include "analytics/fir_helper.h"
+#include "analytics/firebase_helper.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/tweens.h"
-#include "foundation/settings/game_res.h"
+#include "foundation/settings/game_resources.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
@@ -31,7 +31,7 @@ constexpr float kLoseScreenSeconds = 2;
 
 }  // namespace
 
-void TowerCamera::Initialize() {
+void TowerCamera::initialize() {
     if (std::exchange(initialized, true)) return;
     const float size = mainCamera->orthographicSize;
     SetOrthoCameraSize(2 * size * kDesignWidth / kDesignHeight, 2 * size, 0);
@@ -63,7 +63,7 @@ void TowerCamera::MoveToX(float x, float time, Callback<> onComplete) {
 }
 
 int TreasureAdventure::level() {
-    return std::max(1, GameRes::LevelCommon());
+    return std::max(1, GameResources::levelCommon());
 }
 
 int TreasureAdventure::themeIndex() const {
@@ -76,17 +76,17 @@ int TreasureAdventure::templateFor(int level, int count) {
     return Random::below(1, count - 1) - 1;
 }
 
-void TreasureAdventure::Initialize() {
+void TreasureAdventure::initialize() {
     if (std::exchange(initialized, true)) return;
     idxTheme = -1;
     raida->manager = *this;
-    cameraHandle->Initialize();
-    uiManager->Initialize(*this);
+    cameraHandle->initialize();
+    uiManager->initialize(*this);
 }
 
 void TreasureAdventure::Enter() {
     MCR::UIManager::Instance->canvas->object().setActive(false);
-    MyUI::Instance->ingameUI->closeTxt();
+    ShellUi::Instance->ingameUI->closeText();
     showMode(true);
     LoadLevel();
 }
@@ -96,8 +96,8 @@ void TreasureAdventure::showMode(bool shown) {
 }
 
 void TreasureAdventure::LoadLevel() {
-    MCR::AudioManager::Instance->Play("MedievalBGM", true);
-    Initialize();
+    MCR::AudioManager::Instance->play("MedievalBGM", true);
+    initialize();
     isActive = true;
     isDragging_ = false;
     roomSelect_ = {};
@@ -110,9 +110,9 @@ void TreasureAdventure::LoadLevel() {
     const std::vector<Template>& levels = levelContainer.levels;
     const int index = templateFor(level(), static_cast<int>(levels.size()));
     currentLevel_ = instantiate(levels[index], object()).get<CastleLevel>();
-    currentLevel_->Initialize(*this);
-    uiManager->OnStart();
-    FIRhelper::logEvent(fmt::format("tower_level_{:03}_play", level()));
+    currentLevel_->initialize(*this);
+    uiManager->onStart();
+    FirebaseHelper::logEvent(fmt::format("tower_level_{:03}_play", level()));
 }
 
 void TreasureAdventure::GenerateEnviroment() {
@@ -136,7 +136,7 @@ void TreasureAdventure::HandleControl() {
     if (Input::wasPressed()) {
         isDragging_ = physics::raycast(camera.screenPointToRay(pointer), kRayLength, layerPlayer).has_value();
         if (raida->isInteracting) isDragging_ = false;
-        if (isDragging_) funfair::AudioManager::Instance->PlayOneShot("HeroPick", 1);
+        if (isDragging_) funfair::AudioManager::Instance->playOneShot("HeroPick", 1);
     }
     if (Input::wasReleased() && isDragging_) {
         isDragging_ = false;
@@ -149,7 +149,7 @@ void TreasureAdventure::HandleControl() {
             uiManager->ingameUI->SetActiveTutorial(false);
         } else {
             raida->MoveToRoom(nullptr);
-            funfair::AudioManager::Instance->PlayOneShot("HeroBack", 1);
+            funfair::AudioManager::Instance->playOneShot("HeroBack", 1);
         }
         roomSelect_ = {};
     }
@@ -171,8 +171,8 @@ void TreasureAdventure::Victory() {
     SwitchGameState(GameState::READY);
     isDragging_ = false;
     const int won = level();
-    FIRhelper::logEvent(fmt::format("tower_level_{:03}_win", won));
-    GameRes::IncreaseLevel(Level_type::Common);
+    FirebaseHelper::logEvent(fmt::format("tower_level_{:03}_win", won));
+    GameResources::increaseLevel(LevelType::Common);
     if (level() % kThemeEvery == 0) MCR::keys::treasureThemeId.set(MCR::keys::treasureThemeId.get() + 1);
     run(victory());
 }
@@ -183,7 +183,7 @@ Routine TreasureAdventure::victory() {
     co_await tween::rotateLocal(*hero->holder, {0, 180, 0}, kTurnSeconds);
     hero->characterAnimator().animator().crossFade("Victory", 0.1f);
     co_await seconds(kWinScreenSeconds - 2 * kTurnSeconds);
-    funfair::AudioManager::Instance->PlayOneShot("level_completed", 1);
+    funfair::AudioManager::Instance->playOneShot("level_completed", 1);
     hero->object().setParent(object());
     uiManager->OnWin();
 }
@@ -192,7 +192,7 @@ void TreasureAdventure::Defeat() {
     if (gameState_ == GameState::READY) return;
     SwitchGameState(GameState::READY);
     isDragging_ = false;
-    FIRhelper::logEvent(fmt::format("tower_level_{:03}_lose", level()));
+    FirebaseHelper::logEvent(fmt::format("tower_level_{:03}_lose", level()));
     DelayCallBack(kLoseScreenSeconds, {this, [this] {
                                            raida->object().setParent(object());
                                            uiManager->OnLose();
@@ -219,9 +219,9 @@ void TreasureAdventure::BackToMainGame() {
     showMode(false);
     MCR::UIManager::Instance->canvas->object().setActive(true);
     // The run's menu shows the shell's level number until its run starts, as it did before the tower was opened.
-    MyUI::Instance->ingameUI->levelText->setActive(true);
+    ShellUi::Instance->ingameUI->levelText->setActive(true);
     MCR::GameManager::Instance->BackToMainGame();
-    MCR::AudioManager::Instance->Play("BG1", true);
+    MCR::AudioManager::Instance->play("BG1", true);
 }
 
 }  // namespace funfair::Treasure

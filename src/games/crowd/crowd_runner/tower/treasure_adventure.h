@@ -25,7 +25,7 @@ public:
     /// Where the camera stands while it looks at x = 0.
     Vec3 offset{0, 4, -10};
 
-    void Initialize();
+    void initialize();
     void MoveToX(float x, float time, Callback<> onComplete = {});
     void ResetCamera();
     /// Fits a design area of this width and height: its height where the screen is wider, else its width.
@@ -96,7 +96,7 @@ public:
 
 private:
     void onFrame() override;
-    void Initialize();
+    void initialize();
     void GenerateEnviroment();
     void HandleControl();
     void showMode(bool shown);

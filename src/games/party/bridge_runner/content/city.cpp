@@ -4,11 +4,11 @@
 #include "kit/effects/effects.h"
 #include "kit/figures/clips.h"
 #include "kit/figures/figure.h"
-#include "kit/figures/ragdoll.h"
 #include "kit/mesh/model.h"
 #include "kit/places/parts.h"
 #include "kit/places/places.h"
 #include "kit/widgets/text.h"
+#include "shell/content/ragdoll.h"
 
 namespace funfair::BM {
 namespace {
@@ -263,7 +263,7 @@ TheBilly& addRunner(BillyMaster& game, Object& root) {
         {.head = kit::Head::Cat, .colour = palette::coral, .outfit = kit::Outfit::Burglar, .hat = kit::Hat::Cap});
     figure.animator().addState("Cat_Run", kit::clips::run()).during("IsRun");
     runner.animator = figure.animator();
-    for (const auto& limb : kit::addRagdoll(figure).bodies) runner.rigidbodies.push_back(limb);
+    runner.ragdoll = shell::addRagdoll(figure);
     runner.blood = kit::effect(body, kit::effects::stars, {.at = {0.4f, 0.3f, 0}});
 
     // The name over the runner's head, on the head itself, so that it goes where the runner goes, a fall included.

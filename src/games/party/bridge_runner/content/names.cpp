@@ -11,4 +11,8 @@ std::vector<std::string> madeUpNames() {
             "Yuki",        "Zara",   "Beppe",      "Cleo",     "Dario", "Elsa",  "Fritz", "Gigi",       "Hugo", "Isla"};
 }
 
+std::vector<std::string> spareNames() {
+    return {"Rooftop Roo", "Kip"};
+}
+
 }  // namespace funfair::BM

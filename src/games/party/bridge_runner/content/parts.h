@@ -25,5 +25,7 @@ void addScreens(BillyMaster& game, Object& root);
 // names.cpp
 /// The made-up players of the board.
 std::vector<std::string> madeUpNames();
+/// Names for a made-up player whose own the player has taken; in no other list.
+std::vector<std::string> spareNames();
 
 }  // namespace funfair::BM

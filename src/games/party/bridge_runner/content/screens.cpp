@@ -12,8 +12,8 @@ constexpr float kBoardWidth = 900;
 /// One row of the board: medal or place, flag, name and points.
 void buildRow(Object& row, Colour colour, const ui::Place& place) {
     ui::Box& box = ui::place(row, place);
-    ui::panel(box, ui::fill(4), colour, {.radius = 26, .shading = 0.15f});
     auto& top = row.add<Top>();
+    top.background = ui::panel(box, ui::fill(4), colour, {.radius = 26, .shading = 0.15f});
     top.listIconTop = {engine::text::emoji("🥇"), engine::text::emoji("🥈"), engine::text::emoji("🥉"),
                        engine::text::emoji("⚪")};
     top.iconTop = ui::picture(box, engine::text::emoji("⚪"), ui::left({60, 0}, {76, 76}));
@@ -30,6 +30,8 @@ void addBoard(BM_UIManager& screens, Object& root, ui::Parent hud) {
                    {.title = "ROOFTOP RANKING", .size = {kBoardWidth, 1320}, .at = {0, 60}, .ribbon = palette::violet});
     auto& rank = board.root.add<RankManager>();
     rank.rankNameFake.allNameWorld = madeUpNames();
+    rank.spareNames = spareNames();
+    rank.colourOfYou = palette::sun;
     rank.dataRank = root.add<DataRank>();
     auto& list = ui::scrollView(board.panel, "List", ui::inset(20, 110, 20, 250), ui::Flow::Column,
                                 {.spacing = 6, .padding = {0, 10}});

@@ -200,9 +200,9 @@ LevelSC& addHouse(Object& root, RadaDerave& game, std::vector<Ref<WayPoint>>& wa
 
     level.playerPosStart = rooms.starts.front();
     level.playerPosInit = rooms.wakes.front();
-    level.endPos = rooms.ends.front();
+    level.endPosition = rooms.ends.front();
     // Out of the door, the ending looks away from the house, into the garden and the night.
-    level.endPos->setEuler({0, 180, 0});
+    level.endPosition->setEuler({0, 180, 0});
     level.keyPos = rooms.firstKey;
     level.keyPos.insert(level.keyPos.end(), rooms.keys.begin(), rooms.keys.end());
     level.mainKey->object().setPosition(level.keyPos.front()->position());

@@ -38,9 +38,9 @@ Object& addPeek(ui::Parent parent) {
     doors.object().setActive(false);
     return doors.object();
 }
-IngameUI& addIngame(ui::Parent hud, PlayerManager& player) {
+InGameUi& addIngame(ui::Parent hud, PlayerManager& player) {
     auto& box = ui::box(hud, "Ingame");
-    auto& screen = box.object().add<IngameUI>();
+    auto& screen = box.object().add<InGameUi>();
     screen.vignette = ui::panel(box, ui::fill(), colours::clear);
     // Nothing reddens it yet, and a clear sheet over the whole screen still costs its drawing.
     screen.vignette->object().setActive(false);

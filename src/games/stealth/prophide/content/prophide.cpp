@@ -109,9 +109,9 @@ void addCoinKit(Object& root, UIController& screens) {
     Object& flight = root.addChild("CoinFlight");
     kit::prop(flight, props::coin, {.scale = 0.6f});
     flight.addChild("Group");
-    auto& coins = flight.add<FXConnection>();
+    auto& coins = flight.add<FxConnection>();
     coins.coin = [](Object& coin) { kit::prop(coin, props::coin, {.scale = 0.6f}); };
-    coins.endPos = root.addChild("CoinPurse", {.at = {0, 6, 0}});
+    coins.endPosition = root.addChild("CoinPurse", {.at = {0, 6, 0}});
     flight.setActive(false);
 }
 

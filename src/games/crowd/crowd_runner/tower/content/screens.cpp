@@ -38,7 +38,7 @@ void addTutorial(XTIngameUI& ingame, ui::Box& screen) {
 XTIngameUI& addIngame(ui::Box& parent, XTUIManager& screens) {
     ui::Box& screen = ui::box(parent, "TowerIngame");
     auto& ingame = screen.object().add<XTIngameUI>();
-    ingame.levelTxt = kit::text(screen, "Level 1", ui::top({0, -110}, {520, 100}), 72);
+    ingame.levelText = kit::text(screen, "Level 1", ui::top({0, -110}, {520, 100}), 72);
     addTutorial(ingame, screen);
 
     ui::Box& back = ui::box(screen, "BackHint");

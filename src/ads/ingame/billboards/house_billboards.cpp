@@ -1,0 +1,71 @@
+#include "ads/ingame/billboards/house_billboards.h"
+
+#include "ads/ingame/billboards/click_guard.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+
+namespace funfair {
+namespace {
+
+constexpr float kFloatingHeight = 7;
+constexpr float kFrameWidth = 0.25f;
+constexpr float kFrameDepthScale = 0.2f;
+
+}  // namespace
+
+void AdMyObject::setAdLoaded() {
+    isAdLoaded = true;
+    if (adCanvasHelper) showAds();
+}
+
+void AdMyObject::onchangeCamera(Ref<Camera> cam) {
+    for (const AdMyInfo& info : faces) info.cvAd->camera = cam;
+}
+
+void AdMyObject::setSurfacesShown(bool shown) {
+    for (const AdMyInfo& info : faces) info.face->setActive(shown);
+}
+
+void AdMyFaceSize::setSize(Vec2 size) {
+    sizeAd = size;
+    const Vec2 edge = (size - kFrameWidth) / 2.0f;
+    // The pieces that stretch are half a unit long.
+    const Vec2 stretch = (size - 2 * kFrameWidth) * 2.0f;
+
+    center->setLocalPosition(Vec3(0));
+    center->setLocalScale({stretch, kFrameDepthScale});
+    connerTL->setLocalPosition({edge.x, edge.y, 0});
+    connerTR->setLocalPosition({-edge.x, edge.y, 0});
+    connerBL->setLocalPosition({edge.x, -edge.y, 0});
+    connerBR->setLocalPosition({-edge.x, -edge.y, 0});
+
+    const auto placeSide = [](Object& side, Vec2 at, float length) {
+        side.setLocalPosition({at, 0});
+        side.setLocalScale({length, 1, kFrameDepthScale});
+    };
+    placeSide(*top, {0, edge.y}, stretch.x);
+    placeSide(*buttom, {0, -edge.y}, stretch.x);
+    placeSide(*left, {edge.x, 0}, stretch.y);
+    placeSide(*right, {-edge.x, 0}, stretch.y);
+}
+
+void HouseBillboards::onAwake() {
+    Instance = this;
+    guard_ = object().add<ClickGuard>("AdMy_onclick", kGuardMask);
+    DormantProvider::onAwake();
+}
+
+Ref<BaseAdCanvasObject> HouseBillboards::getAdsWithType(const BillboardRequest& request) {
+    if (mainCamera && !pointInCameraView(request.pos, *mainCamera)) return {};
+    const Ref<BaseAdCanvasObject> billboard = DormantProvider::getAdsWithType(standardised(request));
+    if (!billboard) return {};
+    billboard->object().translate({0, kFloatingHeight, 0});
+    if (mainCamera) billboard->onchangeCamera(Camera::main());
+    return billboard;
+}
+
+void HouseBillboards::onclickAdMy() {
+    guard_->click();
+}
+
+}  // namespace funfair

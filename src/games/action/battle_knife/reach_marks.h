@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/mesh_renderer.h"
+#include "prelude/prelude.h"
+
+namespace funfair::BK {
+
+class BKCharacter;
+
+/// Shows on the floor how far a fighter reaches, so that a newcomer sees what can hit them before it does: a bot's
+/// fan of sight while it walks, a full round while it stands looking about, and the player's throwing ring, which
+/// lights up while a foe is inside it. Nothing shows before the level starts or once the fighter is down.
+class ReachMarks : public Component {
+public:
+    Ref<BKCharacter> fighter;
+    /// A bot's: what it sees walking, and standing.
+    Ref<Object> fan, round;
+    /// The player's.
+    Ref<Object> ring;
+    Ref<MeshRenderer> ringRenderer;
+    /// The ring's colour with no foe inside it, and with one.
+    Colour ringIdle, ringReady;
+
+private:
+    void onLateFrame() override;
+};
+
+}  // namespace funfair::BK

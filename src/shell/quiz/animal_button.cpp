@@ -1,0 +1,31 @@
+#include "shell/quiz/animal_button.h"
+
+#include "shell/quiz/animals_question.h"
+
+namespace funfair {
+
+void AnimalButton::init(AnimalsQuestion& quiz) {
+    animalsQuestion = quiz;
+    bnt = object().get<ui::Button>();
+    bnt->onClick.add(this, &AnimalButton::clickButton);
+}
+
+void AnimalButton::loadAnswer(std::string_view info, Answer kind) {
+    infoText->text = info;
+    if (!info.empty()) infoText->text[0] = std::toupper(static_cast<unsigned char>(info[0]));
+    answer = kind;
+    reload();
+}
+
+void AnimalButton::clickButton() {
+    // A second finger may lift in the frame of the first.
+    if (!animalsQuestion->isStart) return;
+    bnt->image->colour = trueImage;
+    if (answer == Answer::True) {
+        animalsQuestion->trueQuestion();
+    } else {
+        animalsQuestion->falseQuestion();
+    }
+}
+
+}  // namespace funfair

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/ui/label.h"
+#include "prelude/prelude.h"
+
+namespace funfair {
+
+/// What the shell shows over a game: the home button and the level, or in sequence mode the medals.
+class InGameUi : public Component {
+public:
+    Ref<ui::Label> medalTxt;
+    Ref<Object> medalDisplay, homeButton, levelText;
+
+    void show();
+    /// For when play starts: hides all but the home button.
+    void Close();
+    void closeText() { levelText->setActive(false); }
+};
+
+}  // namespace funfair

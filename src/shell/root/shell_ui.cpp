@@ -1,0 +1,194 @@
+#include "shell/root/shell_ui.h"
+
+#include "ads/ads_helper.h"
+#include "analytics/firebase_helper.h"
+#include "engine/core/screen.h"
+#include "engine/storage/saving.h"
+#include "foundation/util/sdk_helpers.h"
+#include "shell/data/shell_settings.h"
+#include "shell/game_host.h"
+#include "shell/menu/main_menu.h"
+#include "shell/panels/game_complete.h"
+#include "shell/panels/game_lose.h"
+#include "shell/root/in_game_ui.h"
+#include "shell/root/transition.h"
+#include "shell/sound/audio_controller.h"
+#include "shell/widgets/text_notify.h"
+
+namespace funfair {
+namespace {
+
+constexpr float kCountSeconds = 1;
+constexpr int kTestMoney = 20000;
+constexpr int kTestMedals = 100;
+/// Lets the network choose a banner's width.
+constexpr int kAdaptiveWidth = -2;
+
+bool isLandscapeScreen() {
+    return Screen::orientation() == Orientation::Landscape;
+}
+
+void showStoredAmounts(const ShellUi& root) {
+    root.moneyText->text = std::to_string(ShellSettings::Money.get());
+    root.medalText->text = std::to_string(ShellSettings::Medal.get());
+}
+
+}  // namespace
+
+void ShellUi::onCreate() {
+    Instance = this;
+    homeBtn->onClick.add(this, &ShellUi::backToMenu);
+}
+
+void ShellUi::onFirstFrame() {
+    if (isTest) {
+        addTo(ShellSettings::Money, kTestMoney);
+        addTo(ShellSettings::Medal, kTestMedals);
+    }
+    showStoredAmounts(*this);
+}
+
+void ShellUi::watchSaving() {
+    if (saving::isFailing()) return tellThatSavingFails();
+    saving::failing().add(this, [this] { tellThatSavingFails(); });
+}
+
+void ShellUi::tellThatSavingFails() {
+    saving::failing().remove(this);
+    savingNotice->Display("Progress can't be saved right now.\nFree up some storage space on your phone.");
+}
+
+void ShellUi::addMoney(int amount) {
+    addAndCount(ShellSettings::Money, amount, moneyText, countingMoney_);
+}
+
+void ShellUi::addMedal(int amount) {
+    addAndCount(ShellSettings::Medal, amount, medalText, countingMedals_);
+}
+
+void ShellUi::addAndCount(const StoredInt& setting, int amount, Ref<ui::Label> counter, Task& counting) {
+    const int before = setting.get();
+    counting.stop();
+    counting = run(count(counter, before, addTo(setting, amount)));
+    mainMenu->refreshMenu();
+}
+
+Routine ShellUi::count(Ref<ui::Label> counter, int from, int to) {
+    for (double t = 0; t < 1;) {
+        t += Time::delta() / kCountSeconds;
+        counter->text = std::to_string(maths::truncate(from + (static_cast<double>(to) - from) * std::min(t, 1.0)));
+        co_await nextFrame();
+    }
+    counter->text = std::to_string(to);
+}
+
+void ShellUi::backToMenu() {
+    GameHost& master = *GameHost::Instance;
+    setDepth(kPlayDepth);
+    AudioController::Instance->stopAll();
+    master.destroyGameHolder();
+    AdsHelper::Instance->hideBannerRect();
+    if (playCount++ == 1 && skinTutorial.get() == NotYet) skinTutorial.set(Due);
+    if (ShellSettings::isShowAdsBackMenu.get()) master.showAdsFull("back_menu", GameHost::kNoLevel);
+    Transition({this, &ShellUi::arriveHome}, true);
+}
+
+void ShellUi::arriveHome() {
+    matchHeightOnTablet(false);
+    ingameUI->object().setActive(false);
+    GameHost::Instance->showEndScene();
+    hidePanels();
+    // A game's own shop spends the stored money without the counters.
+    showStoredAmounts(*this);
+    mainMenu->backToMenu();
+    AdsHelper::Instance->hideBannerRect();
+}
+
+void ShellUi::playCurrentGame() {
+    GameHost::Instance->destroyGameHolder();
+    const auto play = [this] {
+        logContinue();
+        mainMenu->object().setActive(false);
+        GameHost::Instance->loadGame(GameHost::Instance->currentGame);
+    };
+    Transition({this, play}, false);
+}
+
+void ShellUi::logContinue() const {
+    const int id = GameHost::Instance->currentGame;
+    FirebaseHelper::logEvent(fmt::format("play_game_{}", id));
+    FirebaseHelper::logEvent(fmt::format("play_game_{}_continue", id));
+}
+
+void ShellUi::Transition(Callback<> closeScreen, bool isBackToMenu) {
+    run(runTransition(std::move(closeScreen), isBackToMenu));
+}
+
+Routine ShellUi::runTransition(Callback<> closeScreen, bool isBackToMenu) {
+    transition->transitionIn();
+    co_await seconds(Transition::kSeconds);
+    // A game that fails to load must not leave the screen covered for good.
+    guard(closeScreen);
+    transition->transitionOut();
+    if (isBackToMenu) {
+        turnScreen(false);
+    } else {
+        turnScreenFor(GameHost::Instance->currentGame);
+    }
+}
+
+void ShellUi::turnScreenFor(int id) {
+    turnScreen(game_table::isLandscape(id));
+    if (id == game_table::kBabyHideAndSeek) AdsHelper::Instance->hideBanner();
+}
+
+void ShellUi::turnScreen(bool isLandscape) {
+    Screen::setOrientation(isLandscape ? Orientation::Landscape : Orientation::Portrait);
+    // The HUD matches the screen's width, so on its side everything on it is bigger.
+    homeBtn->object().setLocalScale(isLandscape ? 0.6f : 1.0f);
+    homeBtn->box().setAnchoredPosition(isLandscape ? Vec2(70, -70) : Vec2(100, -100));
+}
+
+void ShellUi::showCollabBanner(std::string_view placement, std::string_view bnPlReplace, int flag) {
+    AdsHelper& ads = *AdsHelper::Instance;
+    const AdConfigPlacement* rule = ads.getConfigAdsPlacement(placement, flag);
+    const bool isShown = rule && rule->flagShow > 0 &&
+                         ads.showBannerCollapse(placement, std::string(bnPlReplace), BannerPosition::BOTTOM,
+                                                AppOpenAdOrientation::Orien_Portraid, kAdaptiveWidth, 0, flag);
+    if (!isShown) showBanner(bnPlReplace);
+}
+
+void ShellUi::showBanner(std::string_view placement) {
+    AdsHelper& ads = *AdsHelper::Instance;
+    ads.hideBannerCollapse();
+    ads.showBanner(placement, BannerPosition::BOTTOM, AppOpenAdOrientation::Orien_Portraid, false, kAdaptiveWidth);
+}
+
+void ShellUi::showWinPanel() {
+    // The counters take the place of the HUD's texts.
+    ingameUI->Close();
+    const bool isHoz = isLandscapeScreen();
+    (isHoz ? hozGameComplete : GameComplete::layoutFlag() > 0 ? gameComplete : gameCompleteOld)->show(isHoz);
+}
+
+void ShellUi::showLosePanel(bool isShowSecondChance) {
+    const bool isHoz = isLandscapeScreen();
+    (isHoz ? hozGameLose : GameLose::layoutFlag() > 0 ? gameLose : gameLoseOld)->show(isShowSecondChance, isHoz);
+}
+
+void ShellUi::SecondChance() {
+    setDepth(kPlayDepth);
+    GameHost::Instance->onSecondChance();
+}
+
+void ShellUi::matchHeightOnTablet(bool matchesHeight) {
+    if (SdkHelpers::isiPad()) canvasScaler->match = matchesHeight ? 1 : 0;
+}
+
+void ShellUi::hidePanels() {
+    for (const auto& panel : {gameComplete, gameCompleteOld, hozGameComplete}) panel->object().setActive(false);
+    for (const auto& panel : {gameLose, gameLoseOld, hozGameLose}) panel->object().setActive(false);
+    fxFireWork->setActive(false);
+}
+
+}  // namespace funfair

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "foundation/settings/shared_settings.h"
+#include "prelude/prelude.h"
+#include "shell/root/canvas_order.h"
+
+namespace funfair {
+
+class Counters;
+class GameComplete;
+class GameLose;
+class GetMore;
+class InGameUi;
+class MainMenu;
+class TextNotify;
+class Transition;
+
+/// The root of the shell's interface: the menu, the HUD, the end panels, the counters and the changes of screen.
+class ShellUi : public Component {
+public:
+    static constexpr int kPlayDepth = canvas_order::kHud;
+    static constexpr int kLevelEndDepth = canvas_order::kHudOverEndPanels;
+    /// The hint that points at the shop, which is shown once.
+    enum SkinTutorial { NotYet, Due, Shown };
+    static constexpr StoredInt skinTutorial{"skin_tutorial", NotYet};
+
+    static inline Ref<ShellUi> Instance;
+
+    /// The HUD's canvas. Its `match` is 0 for the width and 1 for the height.
+    Ref<ui::Canvas> canvasScaler;
+    Ref<MainMenu> mainMenu;
+    /// A game may show it ahead of its win. The next load hides it.
+    Ref<Object> fxFireWork;
+    Ref<GameComplete> gameComplete, gameCompleteOld, hozGameComplete;
+    Ref<GameLose> gameLose, gameLoseOld, hozGameLose;
+    Ref<InGameUi> ingameUI;
+    Ref<funfair::Transition> transition;
+    Ref<ui::Label> moneyText, medalText;
+    Ref<Counters> counters;
+    Ref<TextNotify> textNotify;
+    /// Tells that progress cannot be saved.
+    Ref<TextNotify> savingNotice;
+    Ref<GetMore> getMore;
+    Ref<ui::Button> homeBtn;
+    Ref<ui::Label> levelText;
+    /// Returns to the menu in this run.
+    int playCount = 0;
+    /// Gives the player money and medals at start-up.
+    bool isTest = false;
+
+    /// Stores the new amount at once and lets the counter run up to it. A negative amount spends, and is not checked.
+    void addMoney(int amount);
+    void addMedal(int amount);
+
+    /// From the menu's first showing on, tells the player once in the run, if and when saving fails.
+    void watchSaving();
+
+    /// What every home button does. The running game is gone when it returns.
+    void backToMenu();
+    /// Loads the current game again, behind the transition.
+    void playCurrentGame();
+    /// Covers the screen, runs `closeScreen` four seconds later and uncovers it: upright if `isBackToMenu`, otherwise
+    /// turned as the current game needs.
+    void Transition(Callback<> closeScreen, bool isBackToMenu);
+
+    /// A collapsible banner if `placement` is switched on, else the plain banner `bnPlReplace`.
+    void showCollabBanner(std::string_view placement, std::string_view bnPlReplace, int flag = 2);
+    void showBanner(std::string_view placement);
+
+    void setActiveLevelText(bool status) { levelText->object().setActive(status); }
+    /// Takes the home button away as a level ends, so that nobody leaves between its end and the shell's panel.
+    void hideHome() { homeBtn->object().setActive(false); }
+    void showWinPanel();
+    void showLosePanel(bool isShowSecondChance);
+    void SecondChance();
+
+    /// Puts the HUD behind or before the end panels.
+    void setDepth(int depth) { canvasScaler->order = depth; }
+    /// On a tablet, makes the HUD match the screen's height, or its width again. Does nothing on a phone.
+    void matchHeightOnTablet(bool matchesHeight);
+    /// The six end panels and the fireworks.
+    void hidePanels();
+    /// Sets the orientation that this game needs, and the home button to suit it.
+    void turnScreenFor(int id);
+    void logContinue() const;
+
+private:
+    void onCreate() override;
+    void tellThatSavingFails();
+    void onFirstFrame() override;
+
+    void addAndCount(const StoredInt& setting, int amount, Ref<ui::Label> counter, Task& counting);
+    Routine count(Ref<ui::Label> counter, int from, int to);
+    Routine runTransition(Callback<> closeScreen, bool isBackToMenu);
+    void arriveHome();
+    void turnScreen(bool isLandscape);
+
+    Task countingMoney_;
+    Task countingMedals_;
+};
+
+}  // namespace funfair

@@ -1,0 +1,25 @@
+#include "shell/voice/voice_button.h"
+
+#include "shell/voice/guess_voice.h"
+
+namespace funfair {
+
+void VoiceButton::initialize(GuessVoice& game) {
+    guessVoice = game;
+    button->onClick.add(this, &VoiceButton::clickButton);
+}
+
+void VoiceButton::setupButton(Sprite sprite, bool isRight) {
+    icon->sprite = std::move(sprite);
+    isTrue = isRight;
+}
+
+void VoiceButton::clickButton() {
+    if (isTrue) {
+        guessVoice->chooseRight();
+    } else {
+        guessVoice->chooseWrong();
+    }
+}
+
+}  // namespace funfair
