@@ -144,8 +144,7 @@ void PlayerController::rideLift(Lift& reached) {
     isWin = true;
     std::vector<Vec3> path;
     for (const Ref<Object>& point : reached.route) path.push_back(point->position());
-    delay_.stop();
-    delay_ = run(waitThen(kFireworksDelay, {this, [] { ShellUi::Instance->fxFireWork->setActive(true); }}));
+    after(kFireworksDelay, [] { ShellUi::Instance->fxFireWork->setActive(true); });
     animator->setFloat("speed", 1);
     const Vec3 first = path.empty() ? object().position() : path.front();
     const Ref<Lift> lift = reached;
@@ -169,11 +168,6 @@ void PlayerController::walkedIn(Ref<Lift> lift) {
     camera->parent()->setParent(manager->object());
     object().setParent(lift->car);
     onCompleteGame();
-}
-
-Routine PlayerController::waitThen(float time, Callback<> then) {
-    co_await seconds(time);
-    if (then) then();
 }
 
 void PlayerController::onCompleteGame() {

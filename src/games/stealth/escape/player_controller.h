@@ -61,10 +61,9 @@ private:
     void debugKeys();
     Routine revive();
     Routine lose(bool isEndTime);
-    Routine waitThen(float time, Callback<> then);
     void walkedIn(Ref<Lift> lift);
 
-    Task losing_, reviving_, delay_;
+    Task losing_, reviving_;
 };
 
 /// Reads the stick while a finger is down, once the start button has been pressed.
