@@ -4,7 +4,7 @@
 #include "games/stealth/prophide/game_manager.h"
 #include "games/stealth/prophide/player_controller.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 void SignBoard::onLateFrame() {
     const Ref<Camera> camera = Camera::main();
@@ -19,4 +19,4 @@ void SignBoard::onLateFrame() {
     fade->alpha += (wanted - fade->alpha) * std::min(1.0f, kFadePerSecond * Time::delta());
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

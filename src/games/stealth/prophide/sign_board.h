@@ -3,7 +3,7 @@
 #include "engine/ui/box.h"
 #include "prelude/prelude.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 /// Shows its board only while the main camera looks down from at least `cameraHeight` above it, so that a sign over
 /// a zone labels the room seen from above without crowding the low view of the player in the start menu. It fades
@@ -22,4 +22,4 @@ private:
     void onLateFrame() override;
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

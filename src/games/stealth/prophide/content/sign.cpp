@@ -3,7 +3,7 @@
 #include "games/stealth/prophide/sign_board.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 namespace {
 
 /// In centimetres: the board is 4.2 by 2.1 in the world.
@@ -34,4 +34,4 @@ void addSign(Object& look, Vec3 at, std::string title, Colour colour, const std:
     }
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

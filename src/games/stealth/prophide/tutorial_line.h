@@ -3,19 +3,19 @@
 #include "engine/ui/button.h"
 #include "prelude/prelude.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 /// The guide of the first tutorial level: a line from the player to where the player's item belongs.
-class TutLine : public Component {
+class TutorialLine : public Component {
 public:
     /// Stretched along its z from the first point to the second.
     Ref<Object> lineRenderer;
-    Ref<Object> posTut;
-    Ref<Object> posPlayer;
+    Ref<Object> lineTarget;
+    Ref<Object> walker;
     /// Shown while the player is far off, and the hand once near.
-    Ref<Object> teddy, handTut;
-    float disMax = 6;
-    float dis = 0;
+    Ref<Object> teddy, lessonHand;
+    float nearDistance = 6;
+    float distanceLeft = 0;
 
 private:
     /// The hand taps the place where the item belongs, until the end-hide button shows, which it then taps in its
@@ -26,11 +26,11 @@ private:
     void onFrame() override;
     /// The hand is the in-game screen's, and must not outlast the line.
     void onDisable() override {
-        if (handTut) handTut->setActive(false);
+        if (lessonHand) lessonHand->setActive(false);
     }
 
     Ref<ui::Button> endHideButton_;
     Vec2 handAnchor_{0.5f}, handPosition_{0};
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide
