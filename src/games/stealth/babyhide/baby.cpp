@@ -6,6 +6,7 @@
 #include "games/stealth/babyhide/runner.h"
 #include "games/stealth/babyhide/screens.h"
 #include "games/stealth/babyhide/sound.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::babyhide {
 namespace {
@@ -17,7 +18,7 @@ constexpr float kStill = 1e-5f;
 void Baby::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Enemy")) return;
     const GameController* game = GameController::Instance.get();
-    if (!game || game->state != kPlaying) return;
+    if (!game || !LevelLife::Instance->isPlaying()) return;
     const Ref<Runner> runner = other.object().getInParents<Runner>();
     if (!runner || runner->isDead) return;
     prey = runner;
@@ -56,7 +57,7 @@ void BabyMovement::walk(Vec3 direction) {
 }
 
 void BabyMovement::onFrame() {
-    if (!game || game->state != kPlaying) return;
+    if (!game || !LevelLife::Instance->isPlaying()) return;
     currentSpeed = walkSpeed + speedBonus;
     Vec3 look = lookInput;
     if (!game->uiManager->stickHolder->isActiveInTree()) {
@@ -74,7 +75,7 @@ void BabyMovement::onFrame() {
 
 void BabyMovement::onPhysicsStep() {
     // Once play is over the baby stands where it is, rather than sliding on at its last speed.
-    const bool isPlaying = game && game->state == kPlaying;
+    const bool isPlaying = game && LevelLife::Instance->isPlaying();
     walk(isPlaying ? walkDirection : Vec3(0));
 }
 

@@ -6,6 +6,7 @@
 #include "games/stealth/babyhide/runner.h"
 #include "games/stealth/babyhide/screens.h"
 #include "games/stealth/babyhide/sound.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::babyhide {
@@ -23,7 +24,6 @@ void GameController::onFirstFrame() {
 
 void GameController::loadGame() {
     soundManager->playMusic(soundManager->menuMusic);
-    state = kBeforePlay;
     mapManager->loadMap();
     Input::setMultiTouch(true);
     playerManager->playerMovement->rotateView(Vec3(0));
@@ -31,7 +31,7 @@ void GameController::loadGame() {
 
 void GameController::play() {
     soundManager->playMusic(soundManager->gameMusic);
-    state = kPlaying;
+    LevelLife::Instance->start();
     if (mapManager->currentMap) mapManager->currentMap->play();
     BabyMovement& movement = *playerManager->playerMovement;
     movement.lookAngles = movement.lookRig->euler();
@@ -39,7 +39,8 @@ void GameController::play() {
 }
 
 void GameController::win() {
-    state = kOver;
+    // A catch in the second between the time running out and the loss being told counts for nothing.
+    if (!LevelLife::Instance->decide()) return;
     GameHost::Instance->onCompleteGame();
     soundManager->stopMusic();
     soundManager->playEffect(soundManager->winSound);
@@ -63,11 +64,11 @@ void MapController::play() {
 
 Routine MapController::countDown() {
     const Ref<GameController> game = GameController::Instance.get();
-    while (game && game->state == kPlaying) {
+    while (game && LevelLife::Instance->isPlaying()) {
         co_await seconds(1);
         if (!game->uiManager->isTutorialOpen()) secondsLeft -= 1;
         game->uiManager->updateTime(secondsLeft);
-        if (secondsLeft > 0 || game->state == kOver) continue;
+        if (secondsLeft > 0 || LevelLife::Instance->isDecided()) continue;
         co_await lose();
         co_return;
     }
@@ -78,7 +79,7 @@ Routine MapController::lose() {
         GameController& game = *GameController::Instance;
         game.soundManager->stopMusic();
         game.soundManager->playEffect(game.soundManager->loseSound);
-        game.state = kOver;
+        LevelLife::Instance->decide();
     }
     co_await seconds(1);
     GameHost::Instance->onLoseGame(false);

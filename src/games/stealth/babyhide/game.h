@@ -11,12 +11,8 @@ class MapManager;
 class SoundManager;
 class Runner;
 
-/// The game's states.
-inline constexpr int kBeforePlay = 0;
-inline constexpr int kPlaying = 1;
-inline constexpr int kOver = 2;
-
-/// The course of a level: the map with its runners wandering, the play button, the countdown, and the end.
+/// The course of a level: the map with its runners wandering, the play button, the countdown, and the end. Where the
+/// level is in its life (ready, playing, decided) is the shell's `LevelLife`.
 class GameController : public BaseMiniGameManager {
 public:
     static inline SoleInstance<GameController> Instance;
@@ -25,8 +21,6 @@ public:
     Ref<Screens> uiManager;
     Ref<MapManager> mapManager;
     Ref<SoundManager> soundManager;
-    /// kBeforePlay, kPlaying or kOver (won or lost).
-    int state = kBeforePlay;
 
     void startGame() override {}
     void pauseGame() override {}

@@ -5,6 +5,7 @@
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/screens.h"
 #include "games/stealth/babyhide/sound.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::babyhide {
 namespace {
@@ -47,7 +48,7 @@ void Runner::pickLook() {
 }
 
 void Runner::onFrame() {
-    if (isDead || !game || game->state == kOver) {
+    if (isDead || !game || LevelLife::Instance->isDecided()) {
         agent->stop();
         return;
     }
@@ -91,7 +92,7 @@ void Runner::onTriggerEnter(Collider& other) {
 
 void Runner::die() {
     // A catch after the time ran out, or after the last one, must not count: the level has been decided.
-    if (isDead || !game || game->state != kPlaying) return;
+    if (isDead || !game || !LevelLife::Instance->isPlaying()) return;
     SoundManager& sound = *game->soundManager;
     const bool isGirl = variant_ == 0 || variant_ == std::ssize(animators) - 1;
     sound.playEffect(isGirl ? sound.girlCry : sound.boyCry);

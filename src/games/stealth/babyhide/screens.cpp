@@ -4,6 +4,7 @@
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/keys.h"
 #include "games/stealth/babyhide/sound.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::babyhide {
 namespace {
@@ -20,7 +21,7 @@ void Screens::onFirstFrame() {
 
 void Screens::onPlay() {
     GameController& game = *GameController::Instance;
-    if (game.state != kBeforePlay) return;
+    if (!LevelLife::Instance->isReady()) return;
     game.play();
     playButton->object().setActive(false);
     aimDot->setActive(true);

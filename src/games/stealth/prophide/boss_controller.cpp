@@ -2,9 +2,9 @@
 
 #include "engine/tween/motion.h"
 #include "foundation/device/game_helper.h"
+#include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/boss_stage.h"
 #include "games/stealth/prophide/camera_controller.h"
-#include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/in_game_screen.h"
 #include "games/stealth/prophide/item_map.h"
 #include "games/stealth/prophide/level_controller.h"

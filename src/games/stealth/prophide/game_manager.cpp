@@ -1,8 +1,8 @@
 #include "games/stealth/prophide/game_manager.h"
 
+#include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/camera_controller.h"
 #include "games/stealth/prophide/data_manager.h"
-#include "games/stealth/prophide/ally_controller.h"
 #include "games/stealth/prophide/item_map.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"

@@ -1,7 +1,7 @@
 #include "games/stealth/prophide/level_controller.h"
 
-#include "games/stealth/prophide/boss_controller.h"
 #include "games/stealth/prophide/ally_controller.h"
+#include "games/stealth/prophide/boss_controller.h"
 #include "games/stealth/prophide/item_map.h"
 #include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/resource_paths.h"

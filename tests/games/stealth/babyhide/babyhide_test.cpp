@@ -5,6 +5,7 @@
 #include "games/stealth/babyhide/runner.h"
 #include "games/stealth/babyhide/screens.h"
 #include "journey_support/journey.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::babyhide {
@@ -103,7 +104,7 @@ TEST_F(BabyHide, ACatchAfterTheTimeRanOutCountsForNothingAndOnlyTheLossIsReporte
     playButton();
     map().secondsLeft = 1;
     play("wait 1.2");
-    ASSERT_EQ(game().state, kOver);
+    ASSERT_TRUE(LevelLife::Instance->isDecided());
     // In the second before the loss is told, every runner is struck, the last one included.
     for (Runner* runner : runners()) runner->die();
     EXPECT_EQ(map().runnersLeft, static_cast<int>(map().runners.size()));
@@ -121,7 +122,7 @@ TEST_F(BabyHide, CatchingTheLastRunnerWinsAndStopsTheClock) {
         play("wait 0.7");
         ASSERT_TRUE(runner->isDead);
     }
-    EXPECT_EQ(game().state, kOver);
+    EXPECT_TRUE(LevelLife::Instance->isDecided());
     const int left = map().secondsLeft;
     play("wait 3");
     EXPECT_EQ(map().secondsLeft, left);

@@ -5,6 +5,7 @@
 #include "games/stealth/babyhide/game.h"
 #include "games/stealth/babyhide/runner.h"
 #include "games/stealth/babyhide/screens.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::babyhide {
 namespace {
@@ -38,7 +39,7 @@ public:
     bool start(Hands& hands) override {
         const GameController* game = GameController::Instance.get();
         if (!game) return false;
-        if (game->state == kBeforePlay) {
+        if (LevelLife::Instance->isReady()) {
             hands.tap("play", kTapFinger);
             return false;
         }
@@ -47,7 +48,7 @@ public:
 
     void play(Hands& hands) override {
         const GameController* game = GameController::Instance.get();
-        if (!game || game->state != kPlaying) return thumbs.letGo(hands);
+        if (!game || !LevelLife::Instance->isPlaying()) return thumbs.letGo(hands);
         if (readTutorial(hands, *game->uiManager)) return thumbs.letGo(hands);
         const BabyMovement& baby = *game->playerManager->playerMovement;
         const Object& camera = *baby.lookRig;
