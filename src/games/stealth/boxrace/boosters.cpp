@@ -54,6 +54,7 @@ void StartBoosters::buy(int booster, Ref<ui::Button> button) {
 void StartBoosters::play() {
     object().setActive(false);
     if (gameManager->isOver()) return;
+    LevelLife::Instance->start();
     gameManager->isPaused = false;
     LevelManager::Instance->currentMap->greenArea->showGhosts(true);
     gameManager->isBoosterPanelOpen = false;

@@ -20,7 +20,8 @@ void GameManager::onFirstFrame() {
 }
 
 void GameManager::startGame() {
-    gameState = GameState::StartGame;
+    if (!LevelLife::Instance->isReady()) LevelLife::Instance->restart();
+    isWon = false;
     isStartGame = false;
     player->startGame();
     levelManager->startGame();
@@ -32,8 +33,8 @@ void GameManager::startGame() {
 }
 
 void GameManager::finish(bool isWin) {
-    if (isOver()) return;
-    gameState = isWin ? GameState::WinGame : GameState::LoseGame;
+    if (!LevelLife::Instance->decide()) return;
+    isWon = isWin;
     isPaused = true;
     hud->closePanels();
     after(kReportDelay, [isWin] {

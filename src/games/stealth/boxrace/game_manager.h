@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "prelude/prelude.h"
+#include "shell/level/level_life.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::boxrace {
@@ -14,10 +15,9 @@ class LevelManager;
 class Player;
 class StartBoosters;
 
-enum class GameState { StartGame, WinGame, LoseGame };
-
 /// The course of one level of the box race: the pre-start panel, the countdown, the race, and its one ending, which is
-/// told to the shell two seconds later.
+/// told to the shell two seconds later. The level's life (ready behind the pre-start panel, playing, decided) is the
+/// shell's `LevelLife`; the countdown is the race's own.
 class GameManager : public Component {
 public:
     static inline SoleInstance<GameManager> Instance;
@@ -28,7 +28,8 @@ public:
     static constexpr float kMoreSeconds = 30;
     static constexpr int kMoreBots = 2;
 
-    GameState gameState = GameState::StartGame;
+    /// How the level was decided, once it is.
+    bool isWon = false;
     Ref<CameraRig> cameraHandle;
     Ref<LevelManager> levelManager;
     Ref<Controls> inputHandle;
@@ -53,7 +54,7 @@ public:
     /// Ends the level. Only the first call of a level counts: it closes the game's panels, and the shell hears of it
     /// once.
     void finish(bool isWin);
-    bool isOver() const { return gameState != GameState::StartGame; }
+    bool isOver() const { return LevelLife::Instance->isDecided(); }
 
     // The boosters.
     void doubleCarry();

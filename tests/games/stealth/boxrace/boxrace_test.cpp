@@ -52,7 +52,8 @@ TEST_F(BoxRace, TheFirstEndingCountsAndClosesThePanelsWhileLaterOnesDoNothing) {
     // The last boxes are stacked under the time-out panel: the level is won, and the panel's own countdown, which
     // would lose it, is gone with it.
     stackAll();
-    EXPECT_EQ(game().gameState, GameState::WinGame);
+    EXPECT_TRUE(game().isOver());
+    EXPECT_TRUE(game().isWon);
     EXPECT_FALSE(hud().timeOutPanel->object().isActive());
     game().finish(false);
     play("wait 8");
@@ -65,7 +66,8 @@ TEST_F(BoxRace, BeingCaughtUnderTheTimeOutPanelLosesOnce) {
     game().player->caught();
     stackAll();
     play("wait 8");
-    EXPECT_EQ(game().gameState, GameState::LoseGame);
+    EXPECT_TRUE(game().isOver());
+    EXPECT_FALSE(game().isWon);
     EXPECT_EQ(reports(), std::vector<std::string>{"lose"});
 }
 
