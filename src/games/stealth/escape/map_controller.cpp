@@ -6,6 +6,7 @@
 #include "games/stealth/escape/keys.h"
 #include "games/stealth/escape/player_controller.h"
 #include "games/stealth/escape/ui_controller.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::escape {
@@ -80,6 +81,7 @@ void MapController::onFrame() {
 }
 
 void MapController::onStart() {
+    if (LevelLife::Instance->isReady()) LevelLife::Instance->start();
     AudioController::Instance->stopMusic();
     AudioController::Instance->playMusic("d2", 0.8f, true);
     countdown.stop();
@@ -95,7 +97,7 @@ void MapController::onStart() {
 Routine MapController::countDown() {
     while (true) {
         co_await endOfFrame();
-        if (player->isWin || player->isDead) continue;
+        if (!LevelLife::Instance->isPlaying()) continue;
         if (time > 0) {
             showTime(time);
             time -= Time::delta();

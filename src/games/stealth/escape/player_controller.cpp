@@ -6,6 +6,7 @@
 #include "games/stealth/escape/keys.h"
 #include "games/stealth/escape/lift.h"
 #include "games/stealth/escape/map_controller.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::escape {
@@ -27,7 +28,6 @@ void PlayerController::initialize(MapController& mapController) {
     animator = model->getInChildren<Animator>();
     hit->object().setActive(false);
     GameHost::Instance->secondChance = {this, &PlayerController::onSecondChance};
-    isSecondChance = true;
 }
 
 void PlayerController::walk(float xDirection, float zDirection) {
@@ -69,7 +69,7 @@ void PlayerController::debugKeys() {
     } else if (Input::wasKeyPressed("b")) {
         Keys::Level.set(level - 1);
         isDead = true;
-        GameHost::Instance->onLoseGame(isSecondChance);
+        GameHost::Instance->onLoseGame(!LevelLife::Instance->hadSecondChance());
     }
 }
 
@@ -88,7 +88,7 @@ void PlayerAnimator::playSound() {
 }
 
 void PlayerController::die(bool isEndTime) {
-    if (isDead || isWin) return;
+    if (!LevelLife::Instance->decide()) return;
     deathPanel->setActive(true);
     isDead = true;
     hit->object().setActive(true);
@@ -102,7 +102,8 @@ void PlayerController::die(bool isEndTime) {
 Routine PlayerController::lose(bool isEndTime) {
     ShellUi::Instance->hideHome();
     co_await seconds(1);
-    GameHost::Instance->onLoseGame(isSecondChance && !isEndTime);
+    // There is one revive a level, so a death under the shield offers none.
+    GameHost::Instance->onLoseGame(!LevelLife::Instance->hadSecondChance() && !isEndTime);
 }
 
 void PlayerController::onSecondChance() {
@@ -114,8 +115,6 @@ void PlayerController::onSecondChance() {
 Routine PlayerController::revive() {
     isRevive = true;
     isDead = false;
-    // There is one revive a level, so a death under the shield offers none.
-    isSecondChance = false;
     shield->setActive(true);
     deathPanel->setActive(false);
     hit->object().setActive(false);
@@ -130,7 +129,7 @@ void PlayerController::shakeCamera() {
 }
 
 void PlayerController::onTriggerEnter(Collider& other) {
-    if (!other.object().hasTag("thangMay") || isDead || isWin) return;
+    if (!other.object().hasTag("thangMay") || !LevelLife::Instance->isPlaying()) return;
     const Ref<Lift> lift = other.object().get<Lift>();
     if (!lift) return;
     AudioController::Instance->stopAll();
@@ -140,7 +139,7 @@ void PlayerController::onTriggerEnter(Collider& other) {
 }
 
 void PlayerController::rideLift(Lift& reached) {
-    if (isWin) return;
+    if (!LevelLife::Instance->decide()) return;
     isWin = true;
     std::vector<Vec3> path;
     for (const Ref<Object>& point : reached.route) path.push_back(point->position());

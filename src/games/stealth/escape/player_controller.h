@@ -41,7 +41,6 @@ public:
     int level = 1, lastLevel = 1;
     float attackRange = 6;
     bool isRevive = false;
-    bool isSecondChance = true;
     Ref<MapController> manager;
     Ref<PlayerInput> playerInput;
 

@@ -6,6 +6,7 @@
 #include "games/stealth/escape/ui_controller.h"
 #include "games/stealth/escape/view_cone.h"
 #include "journey_support/journey.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::escape {
@@ -89,7 +90,7 @@ TEST_F(EscapeTest, ARevivedPlayerGetsTheHomeButtonBackAndNoSecondRevive) {
     play("tap second_chance; wait 3");
     EXPECT_FALSE(player().isDead);
     EXPECT_TRUE(player().isRevive);
-    EXPECT_FALSE(player().isSecondChance);
+    EXPECT_TRUE(LevelLife::Instance->hadSecondChance());
     EXPECT_THAT(controls(), Contains("home"));
 
     player().die(false);
