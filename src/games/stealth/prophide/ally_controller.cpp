@@ -10,6 +10,7 @@
 #include "games/stealth/prophide/jump_collider.h"
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/resource_paths.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::prophide {
@@ -95,7 +96,7 @@ void AllyController::chooseZone(bool isHide) {
 }
 
 void AllyController::onFrame() {
-    if (GameManager::Instance->gameState != GameState::InGame || !isActive) return;
+    if (!LevelLife::Instance->isPlaying() || !isActive) return;
     if (!isSettled) {
         showItem(false);
         animator->setFloat("speed", 1);

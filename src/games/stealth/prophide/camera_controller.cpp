@@ -10,6 +10,7 @@
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/ui_controller.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::prophide {
 namespace {
@@ -118,7 +119,7 @@ void CameraController::rotateCamera(Vec3 angles) {
 }
 
 void CameraController::onLateFrame() {
-    if (gameManager->gameState != GameState::InGame || isEndView) return;
+    if (!LevelLife::Instance->isPlaying() || isEndView) return;
     const float dt = Time::delta();
     if (isSeeking) {
         if (bossTarget) object().lookAt(bossTarget->position() + bossViewAt);

@@ -7,6 +7,7 @@
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/ui_controller.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::prophide {
@@ -40,7 +41,7 @@ void GameManager::onFirstFrame() {
 }
 
 void GameManager::reset() {
-    gameState = GameState::Menu;
+    if (!LevelLife::Instance->isReady()) LevelLife::Instance->restart();
     hideEnded_ = false;
     uiController->showScreen(ScreenName::MenuScreen, true);
     cameraController->reset();
@@ -81,7 +82,7 @@ void GameManager::assignItems(int skinId, int itemCount, int firstDrawn) {
 }
 
 void GameManager::startHide() {
-    gameState = GameState::InGame;
+    LevelLife::Instance->start();
     cameraController->closeIn();
     uiController->startPlay();
     playerController->lessonUi->setActive(true);

@@ -12,9 +12,6 @@ class LevelController;
 class PlayerController;
 class UIController;
 
-/// Only Menu and InGame are ever set. The allies, the player's moves and the camera's following run only InGame.
-enum class GameState { Menu, InGame, EndGame };
-
 /// The course of a level: the start menu, the spawning, the items, the hide and the seek, and the report of its end.
 /// Each level is a fresh copy of the game, so only the stored keys carry over.
 class GameManager : public Component {
@@ -29,7 +26,6 @@ public:
     /// Levels won: 0 and 1 are the tutorial's.
     static constexpr StoredInt decoysVisited{"idTut", 0};
 
-    GameState gameState = GameState::Menu;
     Ref<DataManager> dataManager;
     Ref<UIController> uiController;
     Ref<CameraController> cameraController;

@@ -14,6 +14,7 @@
 #include "games/stealth/prophide/level_controller.h"
 #include "games/stealth/prophide/resource_paths.h"
 #include "games/stealth/prophide/ui_controller.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::prophide {
@@ -101,7 +102,7 @@ void PlayerController::endHide() {
 }
 
 void PlayerController::onPhysicsStep() {
-    if (gameManager->gameState != GameState::InGame || !isActive || isLesson) return;
+    if (!LevelLife::Instance->isPlaying() || !isActive || isLesson) return;
     const Vec3 eye = gameManager->cameraController->object().position();
     lessonUi->lookAt({eye.x, lessonUi->position().y, eye.z});
     if (Input::wasKeyPressed("space")) jumpUp();

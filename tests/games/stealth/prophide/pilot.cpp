@@ -9,6 +9,7 @@
 #include "games/stealth/prophide/menu_screen.h"
 #include "games/stealth/prophide/player_controller.h"
 #include "games/stealth/prophide/spin_item.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::prophide {
 namespace {
@@ -44,7 +45,7 @@ public:
 
     bool start(Hands& hands) override {
         const GameManager& game = *GameManager::Instance;
-        if (game.gameState != GameState::Menu) return true;
+        if (!LevelLife::Instance->isReady()) return true;
         const MenuScreen& menu = *game.uiController->findScreen<MenuScreen>(ScreenName::MenuScreen);
         for (const auto& [button, name] : {std::pair{menu.menuPlayButton, "play"},
                                            {menu.closeTutorialButton, "got_it"},
