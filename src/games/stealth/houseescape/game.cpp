@@ -7,6 +7,7 @@
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/screens.h"
 #include "games/stealth/houseescape/stalker.h"
+#include "shell/level/level_life.h"
 #include "shell/menu/main_menu.h"
 #include "shell/shell.h"
 
@@ -50,7 +51,6 @@ void GameManager::onFirstFrame() {
 }
 
 Routine GameManager::intro() {
-    gameState = GameState::None;
     audioManager->playOneShot(startBell, 1, 0);
     PlayScreen& screen = *uiManager->showScreen<PlayScreen>(ScreenName::InGame);
     screen.setHudShown(false);
@@ -64,11 +64,13 @@ Routine GameManager::intro() {
     screen.narrator->showLines(lines);
     audioManager->play(backgroundMusic, true);
     agent->activate();
-    gameState = GameState::play;
+    LevelLife::Instance->start();
 }
 
 void GameManager::newRound() {
-    gameState = GameState::play;
+    // The rounds are played in one load of the game, each a level of its own.
+    LevelLife::Instance->restart();
+    LevelLife::Instance->start();
     playerManager->resetPlayer(houseScene->startSpot->position());
     houseScene->resetHouse();
     uiManager->showScreen<PlayScreen>(ScreenName::InGame)->setHudShown(true);
@@ -84,8 +86,7 @@ void GameManager::goNext() {
 }
 
 void GameManager::onWin() {
-    if (gameState != GameState::play) return;
-    gameState = GameState::None;
+    if (!LevelLife::Instance->isPlaying() || !LevelLife::Instance->decide()) return;
     // A stored round that cannot grow stays where it is.
     if (currentLevel() < std::numeric_limits<int>::max()) Keys::Level.set(currentLevel() + 1);
     playerManager->playEnding(houseScene->escapeSpot->position());
@@ -95,8 +96,7 @@ void GameManager::onWin() {
 }
 
 void GameManager::onLose() {
-    if (gameState != GameState::play) return;
-    gameState = GameState::None;
+    if (!LevelLife::Instance->isPlaying() || !LevelLife::Instance->decide()) return;
     uiManager->showScreen<LoseScreen>(ScreenName::Lose);
     GameHost::Instance->myUI->mainMenu->updateGameData(GameHost::Instance->currentGame, false);
 }

@@ -11,8 +11,6 @@ class Stalker;
 class AudioManager;
 class UIManager;
 
-enum class GameState { None, play, pause };
-
 /// The house: its doors, wardrobes and items, and where the key may lie.
 class House : public Component {
 public:
@@ -42,7 +40,6 @@ public:
     static constexpr float kWakeSeconds = 1;
     static constexpr float kWinScreenDelay = 1;
 
-    GameState gameState = GameState::None;
     Ref<PlayerManager> playerManager;
     Ref<Stalker> agent;
     Ref<House> houseScene;

@@ -5,6 +5,7 @@
 #include "games/stealth/houseescape/audio.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/house.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::houseescape {
 namespace {
@@ -28,7 +29,7 @@ void PlayerManager::initialize(GameManager& owner) {
 }
 
 void PlayerManager::onFrame() {
-    if (!manager || manager->gameState != GameState::play) return;
+    if (!manager || !LevelLife::Instance->isPlaying()) return;
     readInput();
     move();
     interact();

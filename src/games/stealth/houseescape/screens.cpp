@@ -6,6 +6,7 @@
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/keys.h"
 #include "games/stealth/houseescape/stalker.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::houseescape {
@@ -101,7 +102,7 @@ std::pair<std::string_view, float> PlayScreen::threat() const {
     const GameManager* game = GameManager::Instance.get();
     const Stalker* stalker = Stalker::Instance.get();
     const PlayerManager& player = *PlayerManager::Instance;
-    if (!game || game->gameState != GameState::play || !stalker || !stalker->isActive) return {};
+    if (!game || !LevelLife::Instance->isPlaying() || !stalker || !stalker->isActive) return {};
     if (stalker->currentState == stalker->chaseState.get()) return {kStareLine, kChaseEdge};
     const bool isComing =
         stalker->currentState == stalker->idleState.get() && stalker->idleState->idleFor <= kWarnSeconds;

@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "games/stealth/houseescape/game.h"
 #include "games/stealth/houseescape/player.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 
 namespace funfair::houseescape {
@@ -160,9 +161,9 @@ void Stalker::catchPlayer() {
 }
 
 void Stalker::onFrame() {
-    if (!isActive || !manager || manager->gameState != GameState::play || !currentState) return;
+    if (!isActive || !manager || !LevelLife::Instance->isPlaying() || !currentState) return;
     currentState->updateState();
-    if (manager->gameState == GameState::play) senseDoors();
+    if (LevelLife::Instance->isPlaying()) senseDoors();
 }
 
 void Stalker::senseDoors() {

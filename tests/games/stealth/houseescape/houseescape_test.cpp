@@ -3,6 +3,7 @@
 #include "games/stealth/houseescape/screens.h"
 #include "games/stealth/houseescape/stalker.h"
 #include "journey_support/journey.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::houseescape {
 namespace {
@@ -38,7 +39,7 @@ protected:
 
 TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     open();
-    ASSERT_EQ(game().gameState, GameState::play);
+    ASSERT_TRUE(LevelLife::Instance->isPlaying());
     HidingPlace& wardrobe = *all<HidingPlace>().front();
     // Standing in front of the wardrobe, looking at it, the hide button takes the player in.
     player().object().setPosition(wardrobe.outsideSpot->position());
@@ -80,7 +81,7 @@ TEST_F(HouseEscape, TheStalkerOpensPlainDoorsButNotTheLockedExit) {
     exit.useBy(nullptr);
     play("wait 1");
     EXPECT_FALSE(exit.isOpen);
-    EXPECT_EQ(game().gameState, GameState::play);
+    EXPECT_TRUE(LevelLife::Instance->isPlaying());
     EXPECT_TRUE(reports(kId).empty());
 }
 
@@ -92,7 +93,7 @@ TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
 
     // The next round begins from the win screen; a catch ends it as a loss, and leaves the round where it was.
     play("tap next; wait 1");
-    ASSERT_EQ(game().gameState, GameState::play);
+    ASSERT_TRUE(LevelLife::Instance->isPlaying());
     game().agent->catchPlayer();
     play("wait 2");
     EXPECT_EQ(setting("level_ax").asInt(), 2);

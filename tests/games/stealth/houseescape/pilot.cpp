@@ -5,6 +5,7 @@
 #include "games/stealth/houseescape/keys.h"
 #include "games/stealth/houseescape/player.h"
 #include "games/stealth/houseescape/stalker.h"
+#include "shell/level/level_life.h"
 
 namespace funfair::houseescape {
 namespace {
@@ -46,12 +47,12 @@ public:
 
     bool start(Hands& /*hands*/) override {
         const GameManager* game = GameManager::Instance.get();
-        return game && game->gameState == GameState::play;
+        return game && LevelLife::Instance->isPlaying();
     }
 
     void play(Hands& hands) override {
         const GameManager* game = GameManager::Instance.get();
-        if (!game || game->gameState != GameState::play) return thumbs.letGo(hands);
+        if (!game || !LevelLife::Instance->isPlaying()) return thumbs.letGo(hands);
         const PlayerManager& player = *game->playerManager;
         const House& level = *game->houseScene;
         const VictoryDoor* exit = exitOf(level);
@@ -102,7 +103,7 @@ public:
 
     void lose(Hands& hands) override {
         const GameManager* game = GameManager::Instance.get();
-        if (!game || game->gameState != GameState::play) return thumbs.letGo(hands);
+        if (!game || !LevelLife::Instance->isPlaying()) return thumbs.letGo(hands);
         const PlayerManager& player = *game->playerManager;
         const Stalker& stalker = *game->agent;
         // Stares at the stalker whenever it is about.
