@@ -95,7 +95,7 @@ void Boss::CharacterDestroy() {
     state = State::Die;
     object().destroy(kBodySeconds);
     if (unlocksDoor()) {
-        if (const Ref<LockDoor> door = LockDoor::Instance.get()) door->Unlock();
+        if (const Ref<LockDoor> door = LockDoor::instance.get()) door->Unlock();
     }
     // A level that is lost stays lost: a knife in flight or a trap cannot win it afterwards.
     if (stageNow() != GameStage::GameOver) run(UIController::DelayShowPanelReward());
@@ -176,7 +176,7 @@ void BossKnife::OnTargetDeath() {
 
 void BossKnife::afterDeath() {
     stopRoutines();
-    if (const Ref<GameManager> game = GameManager::Instance.get(); game && game->Player && game->Player->animator) {
+    if (const Ref<GameManager> game = GameManager::instance.get(); game && game->Player && game->Player->animator) {
         game->Player->animator->crossFade("Idle", kFade);
     }
 }
@@ -332,7 +332,7 @@ void BossMagic::onFrame() {
 
 Object& BossMagic::bolt(Vec3 at, float yaw) {
     // Under the game's root, which it leaves with.
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     Object& made = instantiate(bombObj, game ? Ref<Object>(game->object()) : mapObject(),
                                {.position = at, .rotation = maths::euler(0, yaw, 0)});
     if (const Ref<BulletMagic1> shot = made.get<BulletMagic1>()) shot->damage = atLeastOne(damage);
@@ -348,7 +348,7 @@ void BossMagic::CreateBomb() {
 
 void BossMagic::CreateBomb2() {
     if (!meteorObj) return;
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     for (int i = 0; i < kMeteorCount; ++i) {
         const int x = Random::inclusive(kMeteorMin.x, kMeteorMax.x);
         const int z = Random::inclusive(kMeteorMin.y, kMeteorMax.y);
@@ -600,7 +600,7 @@ Routine BossNinja::ThrowDart() {
 }
 
 void BossNinja::Attack() {
-    const Ref<CreateController> factory = CreateController::Instance.get();
+    const Ref<CreateController> factory = CreateController::instance.get();
     if (!factory || !dartPrefab || state == State::Die) return;
     for (const Ref<Object>& point : positionAttack) {
         if (!point) continue;

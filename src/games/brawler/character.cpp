@@ -53,7 +53,7 @@ void BaseCharacter::Die(int indexSound) {
     if (colliderObj) colliderObj->setEnabled(false);
     playSound(indexSound);
     fadeTo("Die", kFade);
-    if (const Ref<CreateController> factory = CreateController::Instance.get()) {
+    if (const Ref<CreateController> factory = CreateController::instance.get()) {
         factory->CreateDecalBlood(object().position());
     }
 }
@@ -101,8 +101,8 @@ void EnemyController::onFirstFrame() {
 void EnemyController::init() {
     state = State::Idle;
     currentValue = maxValue;
-    if (const Ref<CameraController> rig = CameraController::Instance.get()) m_MainCamera = rig->cameraMain;
-    const Ref<PlayerController> player = GameManager::Instance->Player;
+    if (const Ref<CameraController> rig = CameraController::instance.get()) m_MainCamera = rig->cameraMain;
+    const Ref<PlayerController> player = GameManager::instance->Player;
     playerTarget = player->object();
     healthController = player;
     player->deadEvent.add(this, [this] { OnTargetDeath(); });
@@ -122,7 +122,7 @@ void EnemyController::facePlayer() {
 }
 
 bool EnemyController::isGameOver() const {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     return !game || game->gameStage == GameStage::GameOver;
 }
 
@@ -170,12 +170,12 @@ void EnemyController::onTriggerEnter(Collider& other) {
 }
 
 void EnemyController::CharacterDestroy() {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (game && game->MapCtrl()) {
         auto& enemies = game->MapCtrl()->listEnemies;
         std::erase_if(enemies, [this](const Ref<EnemyController>& enemy) { return enemy.get() == this || !enemy; });
         const int left = static_cast<int>(enemies.size());
-        if (const Ref<UIController> hud = UIController::Instance.get()) hud->ingameUI->SetBarFinish(left);
+        if (const Ref<UIController> hud = UIController::instance.get()) hud->inGameUi->SetBarFinish(left);
         if (left == 0 && game->gameStage != GameStage::GameOver) game->Player->Win();
     }
     if (healthImg) healthImg->object().parent()->setActive(false);
@@ -187,7 +187,7 @@ void EnemyController::CharacterDestroy() {
 void EnemyController::OnTargetDeath() {
     hasTarget = false;
     state = State::Idle;
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (!game) return;
     if (game->Player) game->Player->state = State::Die;
     game->gameStage = GameStage::GameOver;

@@ -22,18 +22,18 @@ std::string mapPath(int number) {
 }
 
 Ref<Object> mapObject() {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     const Ref<MapController> map = game ? game->MapCtrl() : Ref<MapController>();
     return map ? Ref<Object>(map->object()) : (game ? Ref<Object>(game->object()) : Ref<Object>());
 }
 
 GameStage stageNow() {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     return game ? game->gameStage : GameStage::GameOver;
 }
 
 void GameManager::onFirstFrame() {
-    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->playMusic();
+    if (const Ref<AudioManager> sound = AudioManager::instance.get()) sound->playMusic();
     LoadStage();
 }
 
@@ -62,21 +62,21 @@ void GameManager::raiseMapCounter() {
 
 void GameManager::GameStart() {
     if (gameStage != GameStage::Start) return;
-    if (const Ref<UIController> hud = UIController::Instance.get()) hud->ingameUI->StartGame();
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->inGameUi->StartGame();
 }
 
 void GameManager::GameCompleted() {
     gameStage = GameStage::GameCompleted;
     if (std::exchange(hasReported_, true)) return;
-    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) {
+    if (const Ref<AudioManager> sound = AudioManager::instance.get()) {
         sound->stopMusic();
         sound->playOneShot(kSoundComplete);
     }
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     // What the level's coins counted joins the player's money with the win.
-    if (Player && Player->countEarnMoney > 0) ShellUi::Instance->addMoney(Player->countEarnMoney);
-    ShellUi::Instance->fxFireWork->setActive(true);
-    GameHost::Instance->onCompleteGame();
+    if (Player && Player->countEarnMoney > 0) ShellUi::instance->addMoney(Player->countEarnMoney);
+    ShellUi::instance->fxFireWork->setActive(true);
+    GameHost::instance->onCompleteGame();
     keys::currentLevelPass.set(keys::currentLevelPass.get() + 1);
     if (StageController::GetCurrentLevel() < StageController::maxLevelReset) {
         StageController::AddLevel();
@@ -101,8 +101,8 @@ void GameManager::GameOver() {
     gameStage = GameStage::GameOver;
     if (std::exchange(hasReported_, true)) return;
     if (Player) Player->currentValue = static_cast<float>(maths::truncate(Player->maxValue));
-    ShellUi::Instance->hideHome();
-    GameHost::Instance->onLoseGame(false);
+    ShellUi::instance->hideHome();
+    GameHost::instance->onLoseGame(false);
 }
 
 }  // namespace funfair::Thudrik

@@ -20,10 +20,10 @@ GameStage stageNow();
 /// The spine of a level: loads the map of the stored counter, starts play on the first touch, and reports the end of
 /// the level to the shell once.
 class GameManager : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<GameManager> Instance;
+    static inline SoleInstance<GameManager> instance;
 
     GameStage gameStage = GameStage::Ready;
     Ref<PlayerController> Player;

@@ -27,8 +27,8 @@ void InGameUi::StartGame() {
     joystick->setActive(true);
     iconEnemyMission->setActive(true);
     panelUpgradeInfo->setActive(false);
-    ShellUi::Instance->ingameUI->closeText();
-    const Ref<MapController> map = GameManager::Instance->MapCtrl();
+    ShellUi::instance->inGameUi->closeText();
+    const Ref<MapController> map = GameManager::instance->MapCtrl();
     txt_countEnemyIngame->text = std::to_string(map ? map->listEnemies.size() : 0);
 }
 
@@ -64,7 +64,7 @@ Routine InGameUi::countDown(float total) {
 }
 
 void UIController::onFirstFrame() {
-    btnHome = ShellUi::Instance->homeBtn;
+    btnHome = ShellUi::instance->homeBtn;
     UpdateMoneyUI();
     AdAudioHelper::show(canvas, recAdAudio);
 }
@@ -74,19 +74,19 @@ void UIController::UpdateMoneyUI() {
 }
 
 void UIController::StartGame() {
-    ingameUI->StartGame();
+    inGameUi->StartGame();
 }
 
 Routine UIController::DelayShowPanelReward() {
     {
-        const Ref<GameManager> game = GameManager::Instance.get();
+        const Ref<GameManager> game = GameManager::instance.get();
         if (!game || game->isOver()) co_return;
         if (game->Player) game->Player->state = State::Win;
         GameManager::raiseMapCounter();
         game->gameStage = GameStage::GameCompleted;
     }
     co_await seconds(2);
-    if (const Ref<GameManager> game = GameManager::Instance.get()) game->GameCompleted();
+    if (const Ref<GameManager> game = GameManager::instance.get()) game->GameCompleted();
 }
 
 void CameraController::onFirstFrame() {
@@ -95,7 +95,7 @@ void CameraController::onFirstFrame() {
 
 void CameraController::onLateFrame() {
     if (!Target) return;
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     Vec3 at = object().position();
     if (game && game->gameStage == GameStage::GameCompleted) {
         at.x += (Target->position().x - at.x) / 2;
@@ -155,11 +155,11 @@ void AudioManager::playClip(const AudioClipPtr& clip) {
 }
 
 void playSound(int index) {
-    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->playOneShot(index);
+    if (const Ref<AudioManager> sound = AudioManager::instance.get()) sound->playOneShot(index);
 }
 
 void shakeCamera(float duration, float strength, int vibrato, bool fadeOut) {
-    if (const Ref<CameraController> rig = CameraController::Instance.get()) {
+    if (const Ref<CameraController> rig = CameraController::instance.get()) {
         rig->ShakeCamera(duration, strength, vibrato, 90, fadeOut);
     }
 }

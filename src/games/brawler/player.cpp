@@ -39,7 +39,7 @@ void PlayerController::onFirstFrame() {
 void PlayerController::init() {
     isStartGame = false;
     keys::isBossDie.set(0);
-    if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(true);
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->hud().setActive(true);
     GetWeapon();
     if (const Ref<HatsController> hats = object().get<HatsController>()) hats->equipHat(DataHats::GetIndexHat());
     currentValue = maxValue;
@@ -66,16 +66,16 @@ void PlayerController::onJoystickDown(Vec2) {
     if (isStartGame) return;
     isStartGame = true;
     if (arrowHide) arrowHide->setActive(true);
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     game->gameStage = GameStage::Start;
     game->GameStart();
     playSound(kSoundStart);
-    if (const Ref<CameraController> rig = CameraController::Instance.get())
+    if (const Ref<CameraController> rig = CameraController::instance.get())
         rig->DoFieldOfview(fovOfViewCameraDefaul, 1);
 }
 
 void PlayerController::onJoystickValue(Vec2 value) {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (!game || game->isOver()) return;
     const Ref<MapController> map = game->MapCtrl();
     if (keys::isBossDie.get() == 1 && map && map->listEnemies.empty()) return;
@@ -140,7 +140,7 @@ Routine PlayerController::dash(Vec3 way) {
 }
 
 void PlayerController::onFrame() {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (!game) return;
     const Ref<MapController> map = game->MapCtrl();
     const bool hasEnemies = map && !map->listEnemies.empty();
@@ -155,21 +155,21 @@ void PlayerController::onFrame() {
     } else {
         isCompleteLevel = true;
         AutoMoveOnComplete();
-        if (const Ref<CameraController> rig = CameraController::Instance.get()) rig->ResetRotCamMainUD();
+        if (const Ref<CameraController> rig = CameraController::instance.get()) rig->ResetRotCamMainUD();
     }
 }
 
 void PlayerController::CharacterAttack() {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (state == State::Dash || game->gameStage != GameStage::Start) {
-        if (const Ref<CameraController> rig = CameraController::Instance.get()) rig->ResetRotCamMain();
+        if (const Ref<CameraController> rig = CameraController::instance.get()) rig->ResetRotCamMain();
         return;
     }
     FindNearestEnemyAttack();
 }
 
 void PlayerController::FindNearestEnemyAttack() {
-    const Ref<MapController> map = GameManager::Instance->MapCtrl();
+    const Ref<MapController> map = GameManager::instance->MapCtrl();
     const Vec3 here = object().position();
     Ref<EnemyController> candidate;
     float nearest = std::numeric_limits<float>::max();
@@ -196,7 +196,7 @@ void PlayerController::FindNearestEnemyAttack() {
         }
     }
 
-    const Ref<CameraController> rig = CameraController::Instance.get();
+    const Ref<CameraController> rig = CameraController::instance.get();
     if (!isLocked) {
         if (rig) rig->ResetRotCamMain();
         state = State::Idle;
@@ -219,7 +219,7 @@ void PlayerController::FindNearestEnemyAttack() {
 
 void PlayerController::HintArrow(Ref<Object> target) {
     if (!arrowHide) return;
-    const Ref<MapController> map = GameManager::Instance->MapCtrl();
+    const Ref<MapController> map = GameManager::instance->MapCtrl();
     if (!target || !map || map->listEnemies.empty() || !visibleTargets.empty()) {
         arrowHide->setActive(false);
         return;
@@ -245,18 +245,18 @@ void PlayerController::CharacterIdle() {
 }
 
 void PlayerController::onTriggerEnter(Collider& other) {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (!game || game->isOver()) return;
     if (other.hasTag("Elevator")) {
         if (pathfinder) pathfinder->setEnabled(false);
         if (animator) animator->setBool("isLockOn", false);
-        if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(false);
+        if (const Ref<UIController> hud = UIController::instance.get()) hud->hud().setActive(false);
         other.setEnabled(false);
         if (areaHint) areaHint->setActive(false);
         state = State::Win;
         GameManager::raiseMapCounter();
         game->gameStage = GameStage::GameCompleted;
-        if (const Ref<ElevatorController> lift = ElevatorController::Instance.get(); lift && lift->animator) {
+        if (const Ref<ElevatorController> lift = ElevatorController::instance.get(); lift && lift->animator) {
             lift->animator->crossFade("Open", kFade);
         }
         run(walkIntoElevator(other.object()));
@@ -264,7 +264,7 @@ void PlayerController::onTriggerEnter(Collider& other) {
     if (other.hasTag("ItemHealth")) {
         BuffHP(1);
         if (healthImg) healthImg->fillAmount = currentValue / maxValue;
-        if (const Ref<CreateController> factory = CreateController::Instance.get()) factory->CreateFxHealth(object());
+        if (const Ref<CreateController> factory = CreateController::instance.get()) factory->CreateFxHealth(object());
         playSound(kSoundPickUp);
         other.object().destroy();
     }
@@ -291,11 +291,11 @@ Routine PlayerController::walkIntoElevator(Ref<Object> elevator) {
     co_await tween::move(object(), elevator->position() + kIntoElevator, kElevatorSeconds);
     co_await tween::rotate(object(), {0, 180, 0}, 0.1f);
     CharacterIdle();
-    GameManager::Instance->GameCompleted();
+    GameManager::instance->GameCompleted();
 }
 
 void PlayerController::TakeDamage(float damage) {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     // Once the level has ended, won or lost, nothing more can happen to it.
     if (isCompleteLevel || !game || game->isOver() || state == State::Die) return;
     currentValue -= damage;
@@ -310,26 +310,26 @@ void PlayerController::TakeDamage(float damage) {
 void PlayerController::CharacterDestroy() {
     Die(kSoundPlayerDeath);
     state = State::Die;
-    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->stopMusic();
+    if (const Ref<AudioManager> sound = AudioManager::instance.get()) sound->stopMusic();
     CancelAttack();
     if (areaHint) areaHint->setActive(false);
     keys::countDiePlayer.set(keys::countDiePlayer.get() + 1);
     setEnabled(false);
     if (healthImg) healthImg->object().parent()->setActive(false);
-    if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(false);
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->hud().setActive(false);
     shakeCamera(0.5f, 0.5f, 10, true);
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     game->gameStage = GameStage::GameOver;
     game->CheckAdsShowPopup(true);
 }
 
 void PlayerController::Win() {
-    if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(false);
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->hud().setActive(false);
     if (animator) animator->setBool("isLockOn", false);
     CancelAttack();
-    const Ref<MapController> map = GameManager::Instance->MapCtrl();
+    const Ref<MapController> map = GameManager::instance->MapCtrl();
     if (map && map->gameMode != GameMode::Boss) {
-        if (const Ref<LockDoor> door = LockDoor::Instance.get()) door->Unlock();
+        if (const Ref<LockDoor> door = LockDoor::instance.get()) door->Unlock();
         return;
     }
     if (currentGun) currentGun->object().setActive(false);
@@ -338,7 +338,7 @@ void PlayerController::Win() {
 }
 
 void PlayerController::AutoMoveOnComplete() {
-    const Ref<MapController> map = GameManager::Instance->MapCtrl();
+    const Ref<MapController> map = GameManager::instance->MapCtrl();
     if (state == State::Win || !map || (map->gameMode != GameMode::Normal && map->gameMode != GameMode::Tutorial))
         return;
     if (!pathfinder) return;
@@ -350,7 +350,7 @@ void PlayerController::AutoMoveOnComplete() {
         animator->setFloat("Speed", 1);
     }
     joystick->object().setActive(false);
-    if (const Ref<LockDoor> door = LockDoor::Instance.get())
+    if (const Ref<LockDoor> door = LockDoor::instance.get())
         pathfinder->setDestination(door->object().position() + kExitBeyondDoor);
 }
 

@@ -71,7 +71,7 @@ void BaseSelectInShop::SetAmount(bool isTypeBuy, int childCount, float value) {
 }
 
 void BaseSelectInShop::Unit() {
-    const Ref<ShopController> shop = ShopController::Instance.get();
+    const Ref<ShopController> shop = ShopController::instance.get();
     setUp();
     for (int child = 0; child < 6; ++child) SetSpriteActive(child, false);
     const auto buttonLook = [&](int which) {
@@ -123,7 +123,7 @@ void BaseSelectInShop::Unit() {
 }
 
 void BaseSelectInShop::TypeMode(StatusBuy status) {
-    const Ref<ShopController> shop = ShopController::Instance.get();
+    const Ref<ShopController> shop = ShopController::instance.get();
     if (!imgIconLock) return;
     switch (status) {
         case StatusBuy::Unlock: imgIconLock->object().setActive(false); break;
@@ -147,7 +147,7 @@ void BaseSelectInShop::SelectIteam() {
         case TypeBuy::isBuyDiamond:
             if (Utils::GetAmountDiamond() >= amount) {
                 Utils::RemoveDiamond(amount);
-                if (const Ref<Diamond> count = Diamond::Instance.get()) count->UpdateText();
+                if (const Ref<Diamond> count = Diamond::instance.get()) count->UpdateText();
                 loadData();
             }
             break;
@@ -162,7 +162,7 @@ void BaseSelectInShop::SelectIteam() {
 }
 
 void SelectWeapon::setUp() {
-    const Ref<ShopController> shop = ShopController::Instance.get();
+    const Ref<ShopController> shop = ShopController::instance.get();
     const auto grade = static_cast<std::size_t>(groundItem);
     if (shop && imgBgItem && grade < shop->backgroundItem.size()) imgBgItem->colour = shop->backgroundItem[grade];
 }
@@ -176,14 +176,14 @@ bool SelectWeapon::isChosen() const {
 }
 
 void SelectWeapon::ShowReviewItem() {
-    if (const Ref<ShopController> shop = ShopController::Instance.get()) shop->SwitchWeapons(index);
+    if (const Ref<ShopController> shop = ShopController::instance.get()) shop->SwitchWeapons(index);
 }
 
 void SelectWeapon::loadData() {
     Utils::UnlockWeapon(index);
     Utils::SetIndexWeapon(index);
     TypeMode(StatusBuy::Unlock);
-    if (const Ref<ShopController> shop = ShopController::Instance.get()) {
+    if (const Ref<ShopController> shop = ShopController::instance.get()) {
         shop->SwitchWeapons(index);
         shop->refresh();
     }
@@ -198,14 +198,14 @@ bool SelectHat::isChosen() const {
 }
 
 void SelectHat::ShowReviewItem() {
-    if (const Ref<ShopController> shop = ShopController::Instance.get()) shop->SwitchHats(index);
+    if (const Ref<ShopController> shop = ShopController::instance.get()) shop->SwitchHats(index);
 }
 
 void SelectHat::loadData() {
     DataHats::unlockHat(index);
     DataHats::SetIndexHat(index);
     TypeMode(StatusBuy::Unlock);
-    if (const Ref<ShopController> shop = ShopController::Instance.get()) {
+    if (const Ref<ShopController> shop = ShopController::instance.get()) {
         shop->SwitchHats(index);
         shop->refresh();
     }
@@ -216,7 +216,7 @@ void SelectHat::loadData() {
 void ShopController::onFirstFrame() {
     if (BtnWeapon) BtnWeapon->onClick.add(this, [this] { showPage(false); });
     if (BtnHat) BtnHat->onClick.add(this, [this] { showPage(true); });
-    if (closeShop) closeShop->onClick.add(this, [this] { Close(); });
+    if (closeShop) closeShop->onClick.add(this, [this] { close(); });
     showPage(shopHat && shopHat->isActive());
 }
 
@@ -251,7 +251,7 @@ void ShopController::SwitchHats(int index) {
 void ShopController::refresh() {
     for (const Ref<BaseSelectInShop>& card : object().getAllInChildren<BaseSelectInShop>(Search::IncludeInactive))
         card->Unit();
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (!game || !game->Player) return;
     if (game->Player->weaponPlayer) game->Player->weaponPlayer->LoadGun(Utils::GetIndexWeapon(), false);
     if (const Ref<HatsController> hats = game->Player->object().get<HatsController>()) {
@@ -260,13 +260,13 @@ void ShopController::refresh() {
 }
 
 void ShopController::Open() {
-    if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(false);
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->hud().setActive(false);
     object().setActive(true);
     showPage(false);
 }
 
-void ShopController::Close() {
-    if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(true);
+void ShopController::close() {
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->hud().setActive(true);
     object().setActive(false);
 }
 

@@ -94,10 +94,10 @@ private:
 
 /// The shop panel: a page of guns, a page of hats, and a live picture of the chosen item.
 class ShopController : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<ShopController> Instance;
+    static inline SoleInstance<ShopController> instance;
 
     Ref<ui::Button> BtnWeapon, BtnHat, closeShop;
     /// The colours of a gun card's frame, by its grade.
@@ -123,16 +123,16 @@ public:
 
 private:
     void onFirstFrame() override;
-    void Close();
+    void close();
     void showPage(bool isHat);
 };
 
 /// The count of diamonds.
 class Diamond : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<Diamond> Instance;
+    static inline SoleInstance<Diamond> instance;
 
     Ref<ui::Label> txtDiamond;
     void UpdateText();

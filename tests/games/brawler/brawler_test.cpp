@@ -28,7 +28,7 @@ protected:
     /// The map of this level, from 1; leaving the one before for the menu.
     void open(int level = 1) {
         if (std::exchange(hasBooted_, true)) {
-            ShellUi::Instance->backToMenu();
+            ShellUi::instance->backToMenu();
             play(fmt::format("wait 6; set STAGE_DATA_ int {}", level - 1));
         } else {
             play(fmt::format("set is_show_rate int 1; level brawler {}; boot", level));
@@ -36,7 +36,7 @@ protected:
         play("open brawler; wait 0.5");
     }
 
-    static GameManager& game() { return *GameManager::Instance; }
+    static GameManager& game() { return *GameManager::instance; }
     static PlayerController& player() { return *game().Player; }
     static std::vector<Ref<EnemyController>>& enemies() { return game().MapCtrl()->listEnemies; }
     static int money() { return ShellSettings::Money.get(); }
@@ -56,7 +56,7 @@ protected:
     /// Goes home, and hears no bomb go off as the game goes.
     void leaveWithoutAnExplosion() {
         forgetJournal();
-        ShellUi::Instance->backToMenu();
+        ShellUi::instance->backToMenu();
         play("wait 6");
         for (const auto& heard : journal("sound")) EXPECT_NE(heard["name"].asText(), "explosion");
     }
@@ -180,7 +180,7 @@ TEST_F(Brawler, TheKnifeBossThrowsSixKnivesRoundThePlayersWayThatLeaveWithTheGam
     }
     std::ranges::sort(yaws);
     for (std::size_t i = 1; i < yaws.size(); ++i) EXPECT_NEAR(yaws[i] - yaws[i - 1], 60, 0.5f) << i;
-    ShellUi::Instance->backToMenu();
+    ShellUi::instance->backToMenu();
     play("wait 6");
     EXPECT_TRUE(scenes::findAll<BulletMagic1>().empty());
 }
@@ -305,14 +305,14 @@ TEST_F(Brawler, AChoiceInTheShopIsStoredAndTheToyTakesItAtOnce) {
     EXPECT_TRUE(cardOf<SelectWeapon>(0).imgIconLock->object().isActive());
     EXPECT_FALSE(cardOf<SelectWeapon>(2).imgIconLock->object().isActive());
     play("tap close");
-    EXPECT_TRUE(UIController::Instance.get()->hud().isActive());
+    EXPECT_TRUE(UIController::instance.get()->hud().isActive());
 }
 
 TEST_F(Brawler, AStoredHatNumberWithNoHatWearsNone) {
     play("set INDEX_HAT_DATA int 9");
     open(1);
     EXPECT_EQ(player().object().get<HatsController>()->postionHat->childCount(), 0);
-    ShellUi::Instance->backToMenu();
+    ShellUi::instance->backToMenu();
     play("wait 6; set INDEX_HAT_DATA int 3");
     play("open brawler; wait 0.5");
     EXPECT_EQ(player().object().get<HatsController>()->postionHat->childCount(), 1);

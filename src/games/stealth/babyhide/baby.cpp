@@ -17,14 +17,14 @@ constexpr float kStill = 1e-5f;
 
 void Baby::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Enemy")) return;
-    const GameController* game = GameController::Instance.get();
-    if (!game || !LevelLife::Instance->isPlaying()) return;
+    const GameController* game = GameController::instance.get();
+    if (!game || !LevelLife::instance->isPlaying()) return;
     const Ref<Runner> runner = other.object().getInParents<Runner>();
     if (!runner || runner->isDead) return;
     prey = runner;
     aim();
     after(kSoundDelay, [] {
-        if (const GameController* playing = GameController::Instance.get()) {
+        if (const GameController* playing = GameController::instance.get()) {
             playing->soundManager->playEffect(playing->soundManager->killSound);
         }
     });
@@ -41,7 +41,7 @@ void Baby::aim() {
 }
 
 void BabyMovement::onFirstFrame() {
-    game = GameController::Instance.get();
+    game = GameController::instance.get();
     joystick = game->uiManager->joystick;
     touchPad = game->uiManager->touchPad;
 }
@@ -57,13 +57,13 @@ void BabyMovement::walk(Vec3 direction) {
 }
 
 void BabyMovement::onFrame() {
-    if (!game || !LevelLife::Instance->isPlaying()) return;
+    if (!game || !LevelLife::instance->isPlaying()) return;
     currentSpeed = walkSpeed + speedBonus;
     Vec3 look = lookInput;
     if (!game->uiManager->stickHolder->isActiveInTree()) {
         look = lookInput;
     } else if (Input::isHeld()) {
-        walkDirection = joystick->Vertical() * lookRig->forward() + joystick->Horizontal() * lookRig->right();
+        walkDirection = joystick->vertical() * lookRig->forward() + joystick->horizontal() * lookRig->right();
         walkDirection.y = 0;
         lookInput = {touchPad->delta.x, touchPad->delta.y, 0};
         look = lookInput;
@@ -75,7 +75,7 @@ void BabyMovement::onFrame() {
 
 void BabyMovement::onPhysicsStep() {
     // Once play is over the baby stands where it is, rather than sliding on at its last speed.
-    const bool isPlaying = game && LevelLife::Instance->isPlaying();
+    const bool isPlaying = game && LevelLife::instance->isPlaying();
     walk(isPlaying ? walkDirection : Vec3(0));
 }
 

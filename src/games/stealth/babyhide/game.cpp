@@ -19,7 +19,7 @@ constexpr int kFirstRepeatedMap = 5;
 
 void GameController::onFirstFrame() {
     loadGame();
-    if (AdsHelper::Instance) AdsHelper::Instance->hideBanner(0);
+    if (AdsHelper::instance) AdsHelper::instance->hideBanner(0);
 }
 
 void GameController::loadGame() {
@@ -31,23 +31,23 @@ void GameController::loadGame() {
 
 void GameController::play() {
     soundManager->playMusic(soundManager->gameMusic);
-    LevelLife::Instance->start();
+    LevelLife::instance->start();
     if (mapManager->currentMap) mapManager->currentMap->play();
     BabyMovement& movement = *playerManager->playerMovement;
     movement.lookAngles = movement.lookRig->euler();
-    if (ShellUi::Instance && ShellUi::Instance->ingameUI) ShellUi::Instance->ingameUI->closeText();
+    if (ShellUi::instance && ShellUi::instance->inGameUi) ShellUi::instance->inGameUi->closeText();
 }
 
 void GameController::win() {
     // A catch in the second between the time running out and the loss being told counts for nothing.
-    if (!LevelLife::Instance->decide()) return;
-    GameHost::Instance->onCompleteGame();
+    if (!LevelLife::instance->decide()) return;
+    GameHost::instance->onCompleteGame();
     soundManager->stopMusic();
     soundManager->playEffect(soundManager->winSound);
 }
 
 void MapController::onFirstFrame() {
-    GameController& game = *GameController::Instance;
+    GameController& game = *GameController::instance;
     for (const Ref<Runner>& runner : runners) runner->wanderPoints = wanderPoints;
     PlayerManager& baby = *game.playerManager;
     baby.object().setPosition(startPoint->position());
@@ -63,12 +63,12 @@ void MapController::play() {
 }
 
 Routine MapController::countDown() {
-    const Ref<GameController> game = GameController::Instance.get();
-    while (game && LevelLife::Instance->isPlaying()) {
+    const Ref<GameController> game = GameController::instance.get();
+    while (game && LevelLife::instance->isPlaying()) {
         co_await seconds(1);
         if (!game->uiManager->isTutorialOpen()) secondsLeft -= 1;
         game->uiManager->updateTime(secondsLeft);
-        if (secondsLeft > 0 || LevelLife::Instance->isDecided()) continue;
+        if (secondsLeft > 0 || LevelLife::instance->isDecided()) continue;
         co_await lose();
         co_return;
     }
@@ -76,17 +76,17 @@ Routine MapController::countDown() {
 
 Routine MapController::lose() {
     {
-        GameController& game = *GameController::Instance;
+        GameController& game = *GameController::instance;
         game.soundManager->stopMusic();
         game.soundManager->playEffect(game.soundManager->loseSound);
-        LevelLife::Instance->decide();
+        LevelLife::instance->decide();
     }
     co_await seconds(1);
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 int MapManager::level() {
-    return GameHost::Instance->curGameLevel;
+    return GameHost::instance->curGameLevel;
 }
 
 void MapManager::loadMap() {

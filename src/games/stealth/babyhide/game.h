@@ -15,7 +15,7 @@ class Runner;
 /// level is in its life (ready, playing, decided) is the shell's `LevelLife`.
 class GameController : public BaseMiniGameManager {
 public:
-    static inline SoleInstance<GameController> Instance;
+    static inline SoleInstance<GameController> instance;
 
     Ref<PlayerManager> playerManager;
     Ref<Screens> uiManager;
@@ -35,7 +35,7 @@ public:
     void win();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
 };
 

@@ -26,7 +26,7 @@ float angleBetween(Vec3 a, Vec3 b) {
 }  // namespace
 
 void Runner::onFirstFrame() {
-    game = GameController::Instance.get();
+    game = GameController::instance.get();
     isDead = false;
     pickTarget();
     player = game->playerManager;
@@ -48,7 +48,7 @@ void Runner::pickLook() {
 }
 
 void Runner::onFrame() {
-    if (isDead || !game || LevelLife::Instance->isDecided()) {
+    if (isDead || !game || LevelLife::instance->isDecided()) {
         agent->stop();
         return;
     }
@@ -92,7 +92,7 @@ void Runner::onTriggerEnter(Collider& other) {
 
 void Runner::die() {
     // A catch after the time ran out, or after the last one, must not count: the level has been decided.
-    if (isDead || !game || !LevelLife::Instance->isPlaying()) return;
+    if (isDead || !game || !LevelLife::instance->isPlaying()) return;
     SoundManager& sound = *game->soundManager;
     const bool isGirl = variant_ == 0 || variant_ == std::ssize(animators) - 1;
     sound.playEffect(isGirl ? sound.girlCry : sound.boyCry);

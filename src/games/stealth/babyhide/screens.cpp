@@ -20,8 +20,8 @@ void Screens::onFirstFrame() {
 }
 
 void Screens::onPlay() {
-    GameController& game = *GameController::Instance;
-    if (!LevelLife::Instance->isReady()) return;
+    GameController& game = *GameController::instance;
+    if (!LevelLife::instance->isReady()) return;
     game.play();
     playButton->object().setActive(false);
     aimDot->setActive(true);
@@ -45,7 +45,7 @@ void Screens::nextTutorialPage() {
 }
 
 void Screens::resetSkulls() {
-    const GameController& game = *GameController::Instance;
+    const GameController& game = *GameController::instance;
     const int count = game.mapManager->currentMap ? game.mapManager->currentMap->runnersLeft : 0;
     for (int i = 0; i < count; ++i) {
         Object& skull = instantiate(skullTemplate, skullRow);
@@ -54,7 +54,7 @@ void Screens::resetSkulls() {
 }
 
 void Screens::updateSkulls() {
-    const MapController& map = *GameController::Instance->mapManager->currentMap;
+    const MapController& map = *GameController::instance->mapManager->currentMap;
     const int last = std::min(static_cast<int>(skulls.size()) - map.runnersLeft, static_cast<int>(skulls.size()) - 1);
     for (int i = 0; i <= last; ++i) {
         if (skulls[i]) skulls[i]->colour = kCaught;
@@ -71,8 +71,8 @@ std::string Screens::timeOf(int time) {
 
 void Screens::updateTime(int time) {
     if (time <= kHurrySeconds) {
-        const SoundManager& sound = *GameController::Instance->soundManager;
-        GameController::Instance->soundManager->playEffect(sound.timeOutSound);
+        const SoundManager& sound = *GameController::instance->soundManager;
+        GameController::instance->soundManager->playEffect(sound.timeOutSound);
         timeText->object().setActive(true);
         timeText->colour = kCaught;
         blinking = run(blink());

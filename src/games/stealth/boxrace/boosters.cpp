@@ -36,13 +36,13 @@ void StartBoosters::initialize(GameManager& game, Hud& ui) {
     moreTimeButton->onClick.add(this, &StartBoosters::addSeconds);
     playButton->onClick.add(this, &StartBoosters::play);
     freeSpeedButton->onClick.add(this, &StartBoosters::takeFreeSpeed);
-    const bool isFirst = GameHost::Instance->curGameLevel < 2;
+    const bool isFirst = GameHost::instance->curGameLevel < 2;
     freeSpeedButton->object().setActive(isFirst);
     speedButton->object().setActive(!isFirst);
 }
 
 void StartBoosters::buy(int booster, Ref<ui::Button> button) {
-    GameHost::Instance->showAdsGift(placementOf(booster), GameResources::levelCommon(),
+    GameHost::instance->showAdsGift(placementOf(booster), GameResources::levelCommon(),
                                     {this, [this, booster, button] {
                                          if (gameManager->isOver()) return;
                                          applyBooster(*gameManager, booster);
@@ -54,9 +54,9 @@ void StartBoosters::buy(int booster, Ref<ui::Button> button) {
 void StartBoosters::play() {
     object().setActive(false);
     if (gameManager->isOver()) return;
-    LevelLife::Instance->start();
+    LevelLife::instance->start();
     gameManager->isPaused = false;
-    LevelManager::Instance->currentMap->greenArea->showGhosts(true);
+    LevelManager::instance->currentMap->greenArea->showGhosts(true);
     gameManager->isBoosterPanelOpen = false;
     if (hint) hint->setActive(true);
 }
@@ -74,8 +74,8 @@ void BoosterOffer::initialize(GameManager& game) {
 
 void BoosterOffer::choose() {
     gameManager->isPaused = gameManager->isBoosterPanelOpen = true;
-    const Hud& ui = *Hud::Instance;
-    const int living = static_cast<int>(LevelManager::Instance->livingBots.size());
+    const Hud& ui = *Hud::instance;
+    const int living = static_cast<int>(LevelManager::instance->livingBots.size());
     const int withheld = ui.botsAtStart < living + 2 ? 1 : 0;
     const int count = static_cast<int>(ui.boostersOffered.size());
     const int id = ui.boostersOffered[Random::inclusive(0, std::max(0, count - 1 - withheld))];
@@ -84,7 +84,7 @@ void BoosterOffer::choose() {
 }
 
 void BoosterOffer::getIt() {
-    GameHost::Instance->showAdsGift(placementOf(static_cast<int>(booster)), GameResources::levelCommon(),
+    GameHost::instance->showAdsGift(placementOf(static_cast<int>(booster)), GameResources::levelCommon(),
                                     {this, [this] {
                                          if (gameManager->isOver() || !object().isActive()) return;
                                          applyBooster(*gameManager, static_cast<int>(booster));
@@ -93,7 +93,7 @@ void BoosterOffer::getIt() {
 }
 
 void BoosterOffer::back() {
-    GameHost::Instance->showAdsFull("show_ads_in_game", GameResources::getLevel(LevelType::Common), {}, 1, true);
+    GameHost::instance->showAdsFull("show_ads_in_game", GameResources::getLevel(LevelType::Common), {}, 1, true);
     close();
 }
 
@@ -129,25 +129,25 @@ void TimeOutPanel::onFrame() {
 
 void TimeOutPanel::addTime() {
     isStopped = true;
-    const int started = AdsHelper::Instance->showGift("add_time", GameResources::levelCommon(),
+    const int started = AdsHelper::instance->showGift("add_time", GameResources::levelCommon(),
                                                       {this, &TimeOutPanel::onAdvertisement}, true, true);
     // A request that never started never answers either: the panel's own countdown goes on.
     if (started != AdsHelper::kGiftStarted) {
-        GameHost::Instance->showNoAds();
+        GameHost::instance->showNoAds();
         isStopped = false;
     }
 }
 
 void TimeOutPanel::onAdvertisement(AdState state) {
     if (!object().isActive() || gameManager->isOver()) return;
-    if (state == AD_REWARD_OK) {
+    if (state == AdRewardOk) {
         gameManager->moreTime();
         gameManager->isPaused = false;
         object().setActive(false);
         return;
     }
     // The show's own beginning is no answer: only its end without the reward lets the panel count again.
-    if (isEndingState(state) || state == AD_REWARD_FAIL) isStopped = false;
+    if (isEndingState(state) || state == AdRewardFail) isStopped = false;
 }
 
 void TimeOutPanel::noThanks() {

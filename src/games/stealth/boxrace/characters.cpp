@@ -31,11 +31,11 @@ int moveRandomTurns() {
 }
 
 GameManager& game() {
-    return *GameManager::Instance;
+    return *GameManager::instance;
 }
 
 void notify(std::string text, Colour colour) {
-    Hud::Instance->showNotification(std::move(text), colour.r, colour.g, colour.b, colour.a);
+    Hud::instance->showNotification(std::move(text), colour.r, colour.g, colour.b, colour.a);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ float Bot::idleSeconds() {
 
 void Bot::initialize(LevelManager& level) {
     levelManager = level;
-    player = Player::Instance.get();
+    player = Player::instance.get();
     speed = kSpeed;
     agent->setEnabled(false);
     waited = 0;
@@ -197,7 +197,7 @@ void Bot::pickUp(MysteryBox& box) {
 void Bot::deliver() {
     GreenArea& green = *levelManager->currentMap->greenArea;
     notify(fmt::format("{} put the box in the green area ({}/{})", botName, green.nextSlot + 1,
-                       Hud::Instance->boxesAtStart),
+                       Hud::instance->boxesAtStart),
            kGreen);
     const Ref<MysteryBox> box = targetBox;
     if (box && box->marker) box->marker->destroy();
@@ -205,7 +205,7 @@ void Bot::deliver() {
     targetBox = {};
     aiState = AiState::AutoMove;
     animator->setFloat("moveState", 0);
-    AudioController::Instance->playOneShot("Deliver", 0.5f);
+    AudioController::instance->playOneShot("Deliver", 0.5f);
     green.stackBox(box);
 }
 
@@ -225,19 +225,19 @@ Routine Bot::dying() {
     if (isFull && targetBox) {
         targetBox->dropOnMap(levelManager->object());
         levelManager->currentMap->boxes.push_back(targetBox);
-        Hud::Instance->findBoxButton->object().setActive(!game().isOver());
+        Hud::instance->findBoxButton->object().setActive(!game().isOver());
     }
     isFull = false;
     targetBox = {};
     leaveLevel();
-    Hud::Instance->countDeath();
+    Hud::instance->countDeath();
     animator->object().setActive(false);
     carriedBox->setActive(false);
     deadBody->setActive(true);
     deadBody->setEuler({70, static_cast<float>(Random::inclusive(0, 360)), 0});
     audioSource->stop();
     deathEffect->play();
-    AudioController::Instance->playOneShot("Killed");
+    AudioController::instance->playOneShot("Killed");
     notify(botName + " was killed", kRed);
 }
 

@@ -20,7 +20,7 @@ void GameManager::onFirstFrame() {
 }
 
 void GameManager::startGame() {
-    if (!LevelLife::Instance->isReady()) LevelLife::Instance->restart();
+    if (!LevelLife::instance->isReady()) LevelLife::instance->restart();
     isWon = false;
     isStartGame = false;
     player->startGame();
@@ -29,19 +29,19 @@ void GameManager::startGame() {
     isDoubleCarry = isSpeedBoosted = false;
     carriedCount = 0;
     isPaused = isBoosterPanelOpen = true;
-    AudioController::Instance->playMusic("Theme", 1, true);
+    AudioController::instance->playMusic("Theme", 1, true);
 }
 
 void GameManager::finish(bool isWin) {
-    if (!LevelLife::Instance->decide()) return;
+    if (!LevelLife::instance->decide()) return;
     isWon = isWin;
     isPaused = true;
     hud->closePanels();
     after(kReportDelay, [isWin] {
         if (isWin) {
-            GameHost::Instance->onCompleteGame();
+            GameHost::instance->onCompleteGame();
         } else {
-            GameHost::Instance->onLoseGame(false);
+            GameHost::instance->onLoseGame(false);
         }
     });
 }

@@ -20,7 +20,7 @@ class StartBoosters;
 /// shell's `LevelLife`; the countdown is the race's own.
 class GameManager : public Component {
 public:
-    static inline SoleInstance<GameManager> Instance;
+    static inline SoleInstance<GameManager> instance;
 
     /// From the ending to the shell's panel.
     static constexpr float kReportDelay = 2;
@@ -54,7 +54,7 @@ public:
     /// Ends the level. Only the first call of a level counts: it closes the game's panels, and the shell hears of it
     /// once.
     void finish(bool isWin);
-    bool isOver() const { return LevelLife::Instance->isDecided(); }
+    bool isOver() const { return LevelLife::instance->isDecided(); }
 
     // The boosters.
     void doubleCarry();
@@ -63,7 +63,7 @@ public:
     void addBots();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
 };
 

@@ -53,7 +53,7 @@ void Hud::startGame(int countAmong) {
     isTimeOutUsed = false;
     boostersOffered = {kSpeed, kDoubleCarry, kMoreTime, kMoreBots};
 
-    const int level = GameHost::Instance->curGameLevel;
+    const int level = GameHost::instance->curGameLevel;
     startBoosters->object().setActive(true);
     speedGroup->setActive(true);
     doubleCarryGroup->setActive(level > 1);
@@ -75,7 +75,7 @@ void Hud::countDown() {
     const int before = static_cast<int>(std::ceil(countdownLeft));
     countdownLeft -= Time::delta();
     const int now = static_cast<int>(std::ceil(countdownLeft));
-    if (now != before && now >= 1 && now <= kTickedSeconds) AudioController::Instance->playOneShot("Tick");
+    if (now != before && now >= 1 && now <= kTickedSeconds) AudioController::instance->playOneShot("Tick");
     countdownText->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", countdownColour,
                                       std::max(0, static_cast<int>(countdownLeft)));
     if (countdownLeft <= kCountdownRed) countdownColour = "red";
@@ -83,10 +83,10 @@ void Hud::countDown() {
     clockGroup->setActive(true);
     countdownText->object().setActive(false);
     gameManager->isStartGame = true;
-    AudioController::Instance->playOneShot("Go");
+    AudioController::instance->playOneShot("Go");
     boxGroup->setActive(true);
     findBoxButton->object().setActive(!levelManager->currentMap->boxes.empty());
-    ShellUi::Instance->ingameUI->closeText();
+    ShellUi::instance->inGameUi->closeText();
     if (levelManager->currentBoss) {
         levelManager->currentBoss->sight->object().setActive(true);
     }
@@ -97,7 +97,7 @@ void Hud::runClock() {
     setClock();
     if (secondsLeft <= 0) {
         gameManager->isPaused = true;
-        AudioController::Instance->playOneShot("TimeUp");
+        AudioController::instance->playOneShot("TimeUp");
         if (isTimeOutUsed) return gameManager->finish(false);
         isTimeOutUsed = true;
         timeOutPanel->open();
@@ -172,8 +172,8 @@ void Hud::showNotification(std::string text, float r, float g, float b, float a)
 
 void Hud::findBox() {
     if (gameManager->isOver()) return;
-    AdsHelper::Instance->showGift("checkTutorial", GameResources::levelCommon(), {this, [this](AdState state) {
-                                                                                      if (state != AD_REWARD_OK) return;
+    AdsHelper::instance->showGift("checkTutorial", GameResources::levelCommon(), {this, [this](AdState state) {
+                                                                                      if (state != AdRewardOk) return;
                                                                                       if (gameManager->isOver()) return;
                                                                                       levelManager->markNearestBox();
                                                                                   }});

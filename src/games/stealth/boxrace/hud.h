@@ -36,7 +36,7 @@ public:
 /// that open the in-play offer and the time-out panel.
 class Hud : public Component {
 public:
-    static inline SoleInstance<Hud> Instance;
+    static inline SoleInstance<Hud> instance;
 
     static constexpr float kCountdownSeconds = 10;
     /// The countdown's figures turn red from here on.
@@ -97,7 +97,7 @@ public:
     void closePanels();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFrame() override;
     void countDown();
     void runClock();

@@ -76,12 +76,12 @@ void GreenArea::stackBox(Ref<MysteryBox> cube) {
     box.setLocalScale(Vec3(1));
     if (cube->meshCollider) cube->meshCollider->setEnabled(true);
     tween::punchScale(box, Vec3(0.3f), 0.3f);
-    Hud::Instance->addBox();
+    Hud::instance->addBox();
     if (ghosts[nextSlot]) ghosts[nextSlot]->setActive(false);
     nextSlot += 1;
     if (nextSlot < slotCount()) return;
     if (gameManager->isOver()) return;
-    AudioController::Instance->playOneShot("Win");
+    AudioController::instance->playOneShot("Win");
     gameManager->finish(true);
 }
 
@@ -108,7 +108,7 @@ void Map::switchLights() {
 
 void Map::remove(const MysteryBox& box) {
     std::erase_if(boxes, [&](const Ref<MysteryBox>& lying) { return lying.get() == &box; });
-    if (boxes.empty()) Hud::Instance->findBoxButton->object().setActive(false);
+    if (boxes.empty()) Hud::instance->findBoxButton->object().setActive(false);
 }
 
 Vec3 Map::randomWaypoint() const {

@@ -18,7 +18,7 @@ const Colour kRevived(1, 0.92156863f, 0.015686275f, 1);
 }  // namespace
 
 void LevelManager::startGame() {
-    const int level = GameHost::Instance->curGameLevel;
+    const int level = GameHost::instance->curGameLevel;
     const int maps = static_cast<int>(levelData.maps.size());
     const bool beyond = isBeyond(level, maps);
     mapIndex_ = beyond ? Random::below(0, maps) : level - 1;
@@ -71,7 +71,7 @@ void LevelManager::addBots(int countBot) {
     for (int j = 0; j < countBot; ++j) {
         Bot& bot = addBots();
         bot.setName(botName.at(count - 1 - j));
-        Hud::Instance->showNotification(bot.botName + " was revived", kRevived.r, kRevived.g, kRevived.b, kRevived.a);
+        Hud::instance->showNotification(bot.botName + " was revived", kRevived.r, kRevived.g, kRevived.b, kRevived.a);
     }
 }
 

@@ -41,7 +41,7 @@ struct LevelData {
 /// Builds a level: its map, its boss, its boxes and its bots.
 class LevelManager : public Component {
 public:
-    static inline SoleInstance<LevelManager> Instance;
+    static inline SoleInstance<LevelManager> instance;
 
     /// Beyond the authored levels, the boxes lie between these, with this many bots and this long.
     static constexpr int kFewestBoxes = 9;
@@ -71,7 +71,7 @@ public:
     void markNearestBox();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     Bot& addBots();
 
     int mapIndex_ = 0;

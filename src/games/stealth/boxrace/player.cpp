@@ -20,7 +20,7 @@ constexpr float kShakeDelay = 0.3f;
 const Colour kNews(1, 1, 1, 1);
 
 void notify(std::string text) {
-    Hud::Instance->showNotification(std::move(text), kNews.r, kNews.g, kNews.b, kNews.a);
+    Hud::instance->showNotification(std::move(text), kNews.r, kNews.g, kNews.b, kNews.a);
 }
 
 Ref<HidingPlace> hidingPlaceOf(const Collider& other) {
@@ -52,7 +52,7 @@ void Controls::onFirstFrame() {
 
 void Controls::onFrame() {
     if (inputPlatform == InputPlatform::MOBILE) {
-        moveDirection = joystick->Direction();
+        moveDirection = joystick->direction();
         cameraDirection = {touchPad->delta.x, touchPad->delta.y, 0};
         return;
     }
@@ -67,7 +67,7 @@ void Controls::onFrame() {
 }
 
 void Controls::toggleDisguise() {
-    Player* player = Player::Instance.get();
+    Player* player = Player::instance.get();
     if (!player || player->gameManager->isOver()) return;
     isHidden = !isHidden;
     player->setDisguise(isHidden);
@@ -89,7 +89,7 @@ void Player::startGame() {
 void Player::setDisguise(bool on) {
     isHidden = on;
     disguise->setActive(on);
-    AudioController::Instance->playOneShot("Hide");
+    AudioController::instance->playOneShot("Hide");
     if (on) {
         speed = kHiddenSpeed;
         tween::punchScale(*disguise, Vec3(0.25f), 0.3f);
@@ -174,13 +174,13 @@ void Player::take(MysteryBox& box) {
     carried.setLocalPosition(Vec3(0));
     const bool isFirst = gameManager->carriedCount == 0;
     (isFirst ? firstBox : secondBox) = box;
-    Hud::Instance->showCarried(box.look);
+    Hud::instance->showCarried(box.look);
     box.pickUp(true);
     carried.setActive(false);
-    LevelManager::Instance->currentMap->remove(box);
+    LevelManager::instance->currentMap->remove(box);
     isFull = gameManager->carriedCount == 2 || !gameManager->isDoubleCarry;
     notify("You found a mystery box");
-    AudioController::Instance->playOneShot("Pick");
+    AudioController::instance->playOneShot("Pick");
 }
 
 void Player::deliverAll() {
@@ -189,8 +189,8 @@ void Player::deliverAll() {
         return;
     }
     if (gameManager->carriedCount == 2) {
-        Hud& ui = *Hud::Instance;
-        GreenArea& green = *LevelManager::Instance->currentMap->greenArea;
+        Hud& ui = *Hud::instance;
+        GreenArea& green = *LevelManager::instance->currentMap->greenArea;
         ui.clearCarried();
         notify(fmt::format("You put the box in the green area ({}/{})", green.nextSlot + 1, ui.boxesAtStart));
         const Ref<MysteryBox> second = secondBox;
@@ -205,20 +205,20 @@ void Player::deliverAll() {
 
 void Player::deliver() {
     isFull = false;
-    Hud& ui = *Hud::Instance;
-    GreenArea& green = *LevelManager::Instance->currentMap->greenArea;
+    Hud& ui = *Hud::instance;
+    GreenArea& green = *LevelManager::instance->currentMap->greenArea;
     ui.clearCarried();
     notify(fmt::format("You put the box in the green area ({}/{})", green.nextSlot + 1, ui.boxesAtStart));
     const Ref<MysteryBox> box = firstBox;
     firstBox = {};
-    AudioController::Instance->playOneShot("Deliver");
+    AudioController::instance->playOneShot("Deliver");
     green.stackBox(box);
 }
 
 void Player::caught() {
     gameManager->finish(false);
-    AudioController::Instance->playOneShot("Caught");
-    const Ref<Boss> boss = LevelManager::Instance->currentBoss;
+    AudioController::instance->playOneShot("Caught");
+    const Ref<Boss> boss = LevelManager::instance->currentBoss;
     if (boss) {
         const Vec3 at = boss->object().position();
         cameraHandle->lookTowards({at.x, 3, at.z}, kDeathTurnSeconds);
@@ -227,7 +227,7 @@ void Player::caught() {
     // The shake is asked for once the turn is over.
     cameraHandle->shake(kDeathTurnSeconds + kShakeDelay);
     animator->crossFade("Die", 0.1f);
-    Hud::Instance->warning->setActive(true);
+    Hud::instance->warning->setActive(true);
 }
 
 void CameraRig::onLateFrame() {

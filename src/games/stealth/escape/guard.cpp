@@ -27,7 +27,7 @@ void Guard::onFirstFrame() {
     nextPoint = 0;
     isRanged = index < kRangedModels;
     pace = 1;
-    target = MapController::Instance->player;
+    target = MapController::instance->player;
     setDrawLimit(0);
     if (deathMark) deathMark->setActive(false);
 }
@@ -93,7 +93,7 @@ void Guard::aim() {
         isDetected = false;
         if (glm::length(to) > 0.0001f) object().setRotation(maths::lookRotation(to));
         animator->crossFade("Attack", kFade);
-        if (!isRanged) AudioController::Instance->playOneShot("punch", 1);
+        if (!isRanged) AudioController::instance->playOneShot("punch", 1);
         striking_.stop();
         striking_ = run(strike());
         return;
@@ -149,7 +149,7 @@ void Guard::die() {
     if (hit) hit->play();
     animator->crossFade("Death Backward", kFade);
     if (awareRegion) awareRegion->setActive(false);
-    AudioController::Instance->playOneShot("Enemydeath", 1);
+    AudioController::instance->playOneShot("Enemydeath", 1);
     target->shakeCamera();
     after(2, [this] { hideModel(); });
 }

@@ -17,7 +17,7 @@ constexpr float kBillboardReach = 100;
 }  // namespace
 
 void MapController::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     player->initialize(*this);
 }
 
@@ -32,7 +32,7 @@ void MapController::onFirstFrame() {
     }
     setMood(player->level);
     player->lastLevel = static_cast<int>(maps.size());
-    AudioController::Instance->playMusic("d1", 1, true);
+    AudioController::instance->playMusic("d1", 1, true);
 }
 
 void MapController::setMood(int /*level*/) {
@@ -81,9 +81,9 @@ void MapController::onFrame() {
 }
 
 void MapController::onStart() {
-    if (LevelLife::Instance->isReady()) LevelLife::Instance->start();
-    AudioController::Instance->stopMusic();
-    AudioController::Instance->playMusic("d2", 0.8f, true);
+    if (LevelLife::instance->isReady()) LevelLife::instance->start();
+    AudioController::instance->stopMusic();
+    AudioController::instance->playMusic("d2", 0.8f, true);
     countdown.stop();
     countdown = run(countDown());
     isWaitingToStart = false;
@@ -97,7 +97,7 @@ void MapController::onStart() {
 Routine MapController::countDown() {
     while (true) {
         co_await endOfFrame();
-        if (!LevelLife::Instance->isPlaying()) continue;
+        if (!LevelLife::instance->isPlaying()) continue;
         if (time > 0) {
             showTime(time);
             time -= Time::delta();
@@ -105,7 +105,7 @@ Routine MapController::countDown() {
         }
         ui->secondsText->text = "00";
         ui->hundredthsText->text = "00";
-        AudioController::Instance->playOneShot("gun 31", 1);
+        AudioController::instance->playOneShot("gun 31", 1);
         player->die(true);
         co_return;
     }

@@ -27,7 +27,7 @@ void PlayerController::initialize(MapController& mapController) {
     model->setActive(true);
     animator = model->getInChildren<Animator>();
     hit->object().setActive(false);
-    GameHost::Instance->secondChance = {this, &PlayerController::onSecondChance};
+    GameHost::instance->secondChance = {this, &PlayerController::onSecondChance};
 }
 
 void PlayerController::walk(float xDirection, float zDirection) {
@@ -69,7 +69,7 @@ void PlayerController::debugKeys() {
     } else if (Input::wasKeyPressed("b")) {
         Keys::Level.set(level - 1);
         isDead = true;
-        GameHost::Instance->onLoseGame(!LevelLife::Instance->hadSecondChance());
+        GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance());
     }
 }
 
@@ -84,26 +84,26 @@ void PlayerController::landBite() {
 }
 
 void PlayerAnimator::playSound() {
-    AudioController::Instance->playOneShot("Slash", 1);
+    AudioController::instance->playOneShot("Slash", 1);
 }
 
 void PlayerController::die(bool isEndTime) {
-    if (!LevelLife::Instance->decide()) return;
+    if (!LevelLife::instance->decide()) return;
     deathPanel->setActive(true);
     isDead = true;
     hit->object().setActive(true);
     hit->play();
     animator->crossFade("Die", kFade);
-    AudioController::Instance->playOneShot("die", 1);
+    AudioController::instance->playOneShot("die", 1);
     losing_.stop();
     losing_ = run(lose(isEndTime));
 }
 
 Routine PlayerController::lose(bool isEndTime) {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     co_await seconds(1);
     // There is one revive a level, so a death under the shield offers none.
-    GameHost::Instance->onLoseGame(!LevelLife::Instance->hadSecondChance() && !isEndTime);
+    GameHost::instance->onLoseGame(!LevelLife::instance->hadSecondChance() && !isEndTime);
 }
 
 void PlayerController::onSecondChance() {
@@ -118,7 +118,7 @@ Routine PlayerController::revive() {
     shield->setActive(true);
     deathPanel->setActive(false);
     hit->object().setActive(false);
-    ShellUi::Instance->homeBtn->object().setActive(true);
+    ShellUi::instance->homeBtn->object().setActive(true);
     co_await seconds(kShieldSeconds);
     isRevive = false;
     shield->setActive(false);
@@ -129,21 +129,21 @@ void PlayerController::shakeCamera() {
 }
 
 void PlayerController::onTriggerEnter(Collider& other) {
-    if (!other.object().hasTag("thangMay") || !LevelLife::Instance->isPlaying()) return;
+    if (!other.object().hasTag("thangMay") || !LevelLife::instance->isPlaying()) return;
     const Ref<Lift> lift = other.object().get<Lift>();
     if (!lift) return;
-    AudioController::Instance->stopAll();
-    if (GameHelper::checkLevelXaDu()) AudioController::Instance->playOneShot("brumbleVantor", 1);
+    AudioController::instance->stopAll();
+    if (GameHelper::checkLevelXaDu()) AudioController::instance->playOneShot("brumbleVantor", 1);
     rideLift(*lift);
     if (level <= lastLevel) Keys::Level.set(level + 1);
 }
 
 void PlayerController::rideLift(Lift& reached) {
-    if (!LevelLife::Instance->decide()) return;
+    if (!LevelLife::instance->decide()) return;
     isWin = true;
     std::vector<Vec3> path;
     for (const Ref<Object>& point : reached.route) path.push_back(point->position());
-    after(kFireworksDelay, [] { ShellUi::Instance->fxFireWork->setActive(true); });
+    after(kFireworksDelay, [] { ShellUi::instance->fxFireWork->setActive(true); });
     animator->setFloat("speed", 1);
     const Vec3 first = path.empty() ? object().position() : path.front();
     const Ref<Lift> lift = reached;
@@ -170,8 +170,8 @@ void PlayerController::walkedIn(Ref<Lift> lift) {
 }
 
 void PlayerController::onCompleteGame() {
-    ShellUi::Instance->hideHome();
-    GameHost::Instance->onCompleteGame();
+    ShellUi::instance->hideHome();
+    GameHost::instance->onCompleteGame();
 }
 
 void PlayerInput::onFirstFrame() {
@@ -182,8 +182,8 @@ void PlayerInput::onFirstFrame() {
 
 void PlayerInput::onFrame() {
     if (Input::isHeld() && isStarted) {
-        xDirection = joystick->Horizontal();
-        zDirection = joystick->Vertical();
+        xDirection = joystick->horizontal();
+        zDirection = joystick->vertical();
     } else {
         xDirection = zDirection = 0;
     }

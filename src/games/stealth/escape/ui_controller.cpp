@@ -12,13 +12,13 @@ void UIController::onFirstFrame() {
     stick->setActive(false);
     startArea->pressed.add(this, [this](const ui::Pointer&) { onStart(); });
     // The shell's home button goes home by itself.
-    homeButton = ShellUi::Instance->homeBtn;
+    homeButton = ShellUi::instance->homeBtn;
 }
 
 void UIController::onStart() {
     if (!hint->isActive()) return;
     stick->setActive(true);
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     hint->setActive(false);
     mapController->onStart();
 }

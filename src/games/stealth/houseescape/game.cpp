@@ -38,9 +38,9 @@ int GameManager::currentLevel() {
 }
 
 void GameManager::onFirstFrame() {
-    if (AdsHelper::Instance) {
-        AdsHelper::Instance->hideBanner(0);
-        AdsHelper::Instance->hideBannerCollapse(false);
+    if (AdsHelper::instance) {
+        AdsHelper::instance->hideBanner(0);
+        AdsHelper::instance->hideBannerCollapse(false);
     }
     uiManager->initialize(*this);
     playerManager->initialize(*this);
@@ -64,13 +64,13 @@ Routine GameManager::intro() {
     screen.narrator->showLines(lines);
     audioManager->play(backgroundMusic, true);
     agent->activate();
-    LevelLife::Instance->start();
+    LevelLife::instance->start();
 }
 
 void GameManager::newRound() {
     // The rounds are played in one load of the game, each a level of its own.
-    LevelLife::Instance->restart();
-    LevelLife::Instance->start();
+    LevelLife::instance->restart();
+    LevelLife::instance->start();
     playerManager->resetPlayer(houseScene->startSpot->position());
     houseScene->resetHouse();
     uiManager->showScreen<PlayScreen>(ScreenName::InGame)->setHudShown(true);
@@ -86,19 +86,19 @@ void GameManager::goNext() {
 }
 
 void GameManager::onWin() {
-    if (!LevelLife::Instance->isPlaying() || !LevelLife::Instance->decide()) return;
+    if (!LevelLife::instance->isPlaying() || !LevelLife::instance->decide()) return;
     // A stored round that cannot grow stays where it is.
     if (currentLevel() < std::numeric_limits<int>::max()) Keys::Level.set(currentLevel() + 1);
     playerManager->playEnding(houseScene->escapeSpot->position());
     playerManager->object().setRotation(houseScene->escapeSpot->rotation());
-    GameHost::Instance->myUI->mainMenu->updateGameData(GameHost::Instance->currentGame, true);
+    GameHost::instance->shellUi->mainMenu->updateGameData(GameHost::instance->currentGame, true);
     after(kWinScreenDelay, [this] { uiManager->showScreen<WinScreen>(ScreenName::Win); });
 }
 
 void GameManager::onLose() {
-    if (!LevelLife::Instance->isPlaying() || !LevelLife::Instance->decide()) return;
+    if (!LevelLife::instance->isPlaying() || !LevelLife::instance->decide()) return;
     uiManager->showScreen<LoseScreen>(ScreenName::Lose);
-    GameHost::Instance->myUI->mainMenu->updateGameData(GameHost::Instance->currentGame, false);
+    GameHost::instance->shellUi->mainMenu->updateGameData(GameHost::instance->currentGame, false);
 }
 
 }  // namespace funfair::houseescape

@@ -34,7 +34,7 @@ private:
 /// It keeps its own count of rounds, and records each in the shell's list of games without opening its panels.
 class GameManager : public Component {
 public:
-    static inline SoleInstance<GameManager> Instance;
+    static inline SoleInstance<GameManager> instance;
 
     static constexpr float kIntroSeconds = 5;
     static constexpr float kWakeSeconds = 1;
@@ -56,7 +56,7 @@ public:
     void onLose();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     void newRound();
     Routine intro();

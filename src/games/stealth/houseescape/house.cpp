@@ -78,7 +78,7 @@ bool Door::admits(PlayerManager* player) {
     if (!player && neededItem) return false;
     if (mayUse(player)) return true;
     if (player && !hints.empty())
-        UIManager::Instance->findScreen<PlayScreen>(ScreenName::InGame)->narrator->showLines(hints);
+        UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame)->narrator->showLines(hints);
     return false;
 }
 

@@ -29,14 +29,14 @@ void PlayerManager::initialize(GameManager& owner) {
 }
 
 void PlayerManager::onFrame() {
-    if (!manager || !LevelLife::Instance->isPlaying()) return;
+    if (!manager || !LevelLife::instance->isPlaying()) return;
     readInput();
     move();
     interact();
 }
 
 void PlayerManager::readInput() {
-    moveDirection = joystick->Direction();
+    moveDirection = joystick->direction();
     cameraDirection = touchPad->delta;
     isUsePressed = useControl->getButtonDown();
     isHidePressed = hideControl->getButtonDown();
@@ -57,7 +57,7 @@ void PlayerManager::move() {
         if (amount >= kWalking) {
             sinceFootstep -= dt;
             if (sinceFootstep <= 0 && !footsteps.empty()) {
-                AudioManager::Instance->playOneShot(footsteps[footstepIndex], 1, 0);
+                AudioManager::instance->playOneShot(footsteps[footstepIndex], 1, 0);
                 footstepIndex = (footstepIndex + 1) % std::ssize(footsteps);
                 sinceFootstep = kFootstepSeconds;
             }
@@ -207,7 +207,7 @@ void PlayerManager::onCaught(Vec3 target) {
     isMovementBlocked = isTurningBlocked = true;
     dropItem();
     playCamera({0, -0.2f, 0}, {0, 0, 12}, 0.3f);
-    AudioManager::Instance->playOneShot(caughtScream, 1, 0);
+    AudioManager::instance->playOneShot(caughtScream, 1, 0);
     tween::lookAt(*yawPivot, target, kDeathTurn);
     manager->onLose();
 }

@@ -31,7 +31,7 @@ float flatDistance(Vec3 a, Vec3 b) {
 }
 
 void askForInterstitial() {
-    GameHost::Instance->showAdsFull("replay", GameResources::getLevel(LevelType::Normal), {}, 1, true);
+    GameHost::instance->showAdsFull("replay", GameResources::getLevel(LevelType::Normal), {}, 1, true);
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void PlayScreen::setHudShown(bool status) {
 }
 
 void PlayScreen::onFrame() {
-    const PlayerManager* player = PlayerManager::Instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
     if (!player) return;
     key->object().setActive(static_cast<bool>(player->heldItem));
     peek->setActive(player->isInvincible);
@@ -99,10 +99,10 @@ void PlayScreen::onFrame() {
 }
 
 std::pair<std::string_view, float> PlayScreen::threat() const {
-    const GameManager* game = GameManager::Instance.get();
-    const Stalker* stalker = Stalker::Instance.get();
-    const PlayerManager& player = *PlayerManager::Instance;
-    if (!game || !LevelLife::Instance->isPlaying() || !stalker || !stalker->isActive) return {};
+    const GameManager* game = GameManager::instance.get();
+    const Stalker* stalker = Stalker::instance.get();
+    const PlayerManager& player = *PlayerManager::instance;
+    if (!game || !LevelLife::instance->isPlaying() || !stalker || !stalker->isActive) return {};
     if (stalker->currentState == stalker->chaseState.get()) return {kStareLine, kChaseEdge};
     const bool isComing =
         stalker->currentState == stalker->idleState.get() && stalker->idleState->idleFor <= kWarnSeconds;
@@ -123,7 +123,7 @@ void PlayScreen::beat(bool isComing) {
     sinceBeat -= Time::delta();
     if (sinceBeat > 0) return;
     sinceBeat = kBeatSeconds;
-    AudioManager::Instance->playOneShot(heartbeat, 1, 0);
+    AudioManager::instance->playOneShot(heartbeat, 1, 0);
 }
 
 void LoseScreen::initialize(UIManager& /*manager*/) {
@@ -140,7 +140,7 @@ void LoseScreen::appear() {
 }
 
 void LoseScreen::retry() {
-    GameManager::Instance->replay();
+    GameManager::instance->replay();
     askForInterstitial();
 }
 
@@ -172,7 +172,7 @@ Routine WinScreen::fade() {
 }
 
 void WinScreen::goNext() {
-    GameManager::Instance->goNext();
+    GameManager::instance->goNext();
     askForInterstitial();
 }
 

@@ -29,7 +29,7 @@ float angleBetween(Vec3 a, Vec3 b) {
 
 void IdleState::enterState() {
     agent.disappear();
-    idleFor = GameHost::Instance->curGameLevel >= 2 ? Random::range(15.0f, 30.0f) : Random::range(30.0f, 45.0f);
+    idleFor = GameHost::instance->curGameLevel >= 2 ? Random::range(15.0f, 30.0f) : Random::range(30.0f, 45.0f);
 }
 
 void IdleState::updateState() {
@@ -161,9 +161,9 @@ void Stalker::catchPlayer() {
 }
 
 void Stalker::onFrame() {
-    if (!isActive || !manager || !LevelLife::Instance->isPlaying() || !currentState) return;
+    if (!isActive || !manager || !LevelLife::instance->isPlaying() || !currentState) return;
     currentState->updateState();
-    if (LevelLife::Instance->isPlaying()) senseDoors();
+    if (LevelLife::instance->isPlaying()) senseDoors();
 }
 
 void Stalker::senseDoors() {

@@ -96,7 +96,7 @@ void AllyController::chooseZone(bool isHide) {
 }
 
 void AllyController::onFrame() {
-    if (!LevelLife::Instance->isPlaying() || !isActive) return;
+    if (!LevelLife::instance->isPlaying() || !isActive) return;
     if (!isSettled) {
         showItem(false);
         animator->setFloat("speed", 1);
@@ -150,7 +150,7 @@ void AllyController::freeze() {
 void AllyController::die() {
     smokeEffect->play();
     showItem(false);
-    AudioController::Instance->playOneShot("Scream", 0.8f);
+    AudioController::instance->playOneShot("Scream", 0.8f);
     animator->crossFade("Falling", 0.1f);
     if (trail) trail->stop();
 }

@@ -19,7 +19,7 @@ constexpr float kShakeSeconds = 1;
 const tween::Shake kShake{.strength = Vec3(0.8f), .perSecond = 10};
 
 ItemMap& itemMap() {
-    return *GameManager::Instance->levelController->itemMap;
+    return *GameManager::instance->levelController->itemMap;
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ void CameraController::rotateCamera(Vec3 angles) {
 }
 
 void CameraController::onLateFrame() {
-    if (!LevelLife::Instance->isPlaying() || isEndView) return;
+    if (!LevelLife::instance->isPlaying() || isEndView) return;
     const float dt = Time::delta();
     if (isSeeking) {
         if (bossTarget) object().lookAt(bossTarget->position() + bossViewAt);

@@ -12,9 +12,9 @@ const std::vector<Item>& DataManager::levelItems() const {
 }
 
 void DataManager::addCoin(int value, float delaySeconds, std::string_view where) {
-    const int gold = GameResources::getResource(ResourceType::GOLD);
+    const int gold = GameResources::getResource(ResourceType::Gold);
     if (coinAdded.hasListeners()) coinAdded(gold, gold + value, delaySeconds);
-    GameResources::addResource(ResourceType::GOLD, value, std::string(where));
+    GameResources::addResource(ResourceType::Gold, value, std::string(where));
 }
 
 }  // namespace funfair::prophide

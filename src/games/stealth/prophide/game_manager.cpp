@@ -23,7 +23,7 @@ int GameManager::mapNumber() {
 }
 
 void GameManager::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     initialize();
 }
 
@@ -37,11 +37,11 @@ void GameManager::initialize() {
 }
 
 void GameManager::onFirstFrame() {
-    AudioController::Instance->playMusic("BG", 0.5f, true);
+    AudioController::instance->playMusic("BG", 0.5f, true);
 }
 
 void GameManager::reset() {
-    if (!LevelLife::Instance->isReady()) LevelLife::Instance->restart();
+    if (!LevelLife::instance->isReady()) LevelLife::instance->restart();
     hideEnded_ = false;
     uiController->showScreen(ScreenName::MenuScreen, true);
     cameraController->reset();
@@ -82,7 +82,7 @@ void GameManager::assignItems(int skinId, int itemCount, int firstDrawn) {
 }
 
 void GameManager::startHide() {
-    LevelLife::Instance->start();
+    LevelLife::instance->start();
     cameraController->closeIn();
     uiController->startPlay();
     playerController->lessonUi->setActive(true);
@@ -112,18 +112,18 @@ void GameManager::advanceBoss(int levelBefore) {
 }
 
 void GameManager::onCompleteGame() {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     advanceBoss(storedLevel.get());
     if (addTo(decoysVisited, 1) > 1) newGame.set(1);
     addTo(storedLevel, 1);
-    GameHost::Instance->onCompleteGame();
+    GameHost::instance->onCompleteGame();
 }
 
 void GameManager::onLose() {
-    ShellUi::Instance->hideHome();
-    AudioController::Instance->stopAll();
-    GameHost::Instance->onLoseGame(false);
-    AudioController::Instance->playOneShot("eff_lose", 1);
+    ShellUi::instance->hideHome();
+    AudioController::instance->stopAll();
+    GameHost::instance->onLoseGame(false);
+    AudioController::instance->playOneShot("eff_lose", 1);
 }
 
 }  // namespace funfair::prophide

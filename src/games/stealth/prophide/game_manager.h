@@ -16,7 +16,7 @@ class UIController;
 /// Each level is a fresh copy of the game, so only the stored keys carry over.
 class GameManager : public Component {
 public:
-    static inline SoleInstance<GameManager> Instance;
+    static inline SoleInstance<GameManager> instance;
 
     static constexpr StoredInt storedLevel{"levelHN", 1};
     /// The map index: the map number is one more.

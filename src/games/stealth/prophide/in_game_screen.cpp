@@ -53,33 +53,33 @@ void InGameScreen::stopCountdown() {
 void InGameScreen::finishHide() {
     lessonDimmer->setActive(false);
     stopCountdown();
-    GameManager::Instance->finishHide(true);
-    AudioController::Instance->playOneShot("button_click", 1);
+    GameManager::instance->finishHide(true);
+    AudioController::instance->playOneShot("button_click", 1);
 }
 
 void InGameScreen::stopTime() {
     stopCountdown();
-    GameManager::Instance->finishHide(false);
+    GameManager::instance->finishHide(false);
 }
 
 void InGameScreen::viewBoss() {
     showBossButton->object().setActive(false);
     showPlayerButton->object().setActive(true);
-    GameManager::Instance->cameraController->followBoss();
-    AudioController::Instance->playOneShot("button_click", 1);
+    GameManager::instance->cameraController->followBoss();
+    AudioController::instance->playOneShot("button_click", 1);
 }
 
 void InGameScreen::viewPlayer() {
     showBossButton->object().setActive(true);
     showPlayerButton->object().setActive(false);
-    GameManager::Instance->cameraController->followPlayer();
+    GameManager::instance->cameraController->followPlayer();
     recording->setActive(false);
-    AudioController::Instance->playOneShot("button_click", 1);
+    AudioController::instance->playOneShot("button_click", 1);
 }
 
 void InGameScreen::showEndHideLesson() {
     // A jump that lands after the clock ran out must not hint at ending the hide over the seek.
-    if (GameManager::Instance->hasHideEnded()) return;
+    if (GameManager::instance->hasHideEnded()) return;
     endHideButton->object().setActive(true);
     lessonDimmer->setActive(true);
     tapHand->setActive(true);

@@ -26,11 +26,11 @@ constexpr float kFastestFall = -5;
 constexpr int kPoses = 4;
 
 InGameScreen& inGameScreen() {
-    return *GameManager::Instance->uiController->findScreen<InGameScreen>(ScreenName::InGameScreen);
+    return *GameManager::instance->uiController->findScreen<InGameScreen>(ScreenName::InGameScreen);
 }
 
 ItemMap& itemMap() {
-    return *GameManager::Instance->levelController->itemMap;
+    return *GameManager::instance->levelController->itemMap;
 }
 
 }  // namespace
@@ -102,14 +102,14 @@ void PlayerController::endHide() {
 }
 
 void PlayerController::onPhysicsStep() {
-    if (!LevelLife::Instance->isPlaying() || !isActive || isLesson) return;
+    if (!LevelLife::instance->isPlaying() || !isActive || isLesson) return;
     const Vec3 eye = gameManager->cameraController->object().position();
     lessonUi->lookAt({eye.x, lessonUi->position().y, eye.z});
     if (Input::wasKeyPressed("space")) jumpUp();
 
     const bool held = Input::isHeld();
-    xDirection = held ? joystick->Horizontal() : 0;
-    zDirection = held ? joystick->Vertical() : 0;
+    xDirection = held ? joystick->horizontal() : 0;
+    zDirection = held ? joystick->vertical() : 0;
 
     const Vec3 at = object().position();
     isOnGround = physics::raycast({at + Vec3(0, 0.05f, 0), -axis::up}, kGroundFeeler, groundLayer).has_value();
@@ -138,9 +138,9 @@ void PlayerController::move(float x, float z) {
         screen.endHideButton->object().setActive(false);
         if (!isRunningSound) {
             isRunningSound = true;
-            AudioController::Instance->playOneShot("Transform", 0.5f);
-            AudioController::Instance->playOneShot("Tho", 0.8f);
-            AudioController::Instance->playAmbience("Run", 0.3f, true);
+            AudioController::instance->playOneShot("Transform", 0.5f);
+            AudioController::instance->playOneShot("Tho", 0.8f);
+            AudioController::instance->playAmbience("Run", 0.3f, true);
         }
         return;
     }
@@ -149,9 +149,9 @@ void PlayerController::move(float x, float z) {
     if (GameManager::decoysVisited.get() != 0) screen.endHideButton->object().setActive(true);
     if (isRunningSound) {
         isRunningSound = false;
-        AudioController::Instance->stopSound();
-        AudioController::Instance->stopAmbience();
-        AudioController::Instance->playOneShot("Transform", 0.5f);
+        AudioController::instance->stopSound();
+        AudioController::instance->stopAmbience();
+        AudioController::instance->playOneShot("Transform", 0.5f);
     }
 }
 
@@ -184,7 +184,7 @@ Routine PlayerController::jump(Ref<JumpCollider> volume) {
     showItem(true);
     smokeEffect->play();
     if (volume && volume->fxWater) {
-        AudioController::Instance->stopAmbience();
+        AudioController::instance->stopAmbience();
         if (GameManager::decoysVisited.get() != 0) {
             volume->dirtySplash->play();
             inGameScreen().showEndHideLesson();
@@ -193,7 +193,7 @@ Routine PlayerController::jump(Ref<JumpCollider> volume) {
             inGameScreen().finishHide();
         }
     }
-    AudioController::Instance->playOneShot("water", 1);
+    AudioController::instance->playOneShot("water", 1);
 }
 
 void PlayerController::seekPlayer() {
@@ -206,7 +206,7 @@ void PlayerController::seekPlayer() {
 
 void PlayerController::playerCaught() {
     cloneAnimator->crossFade("Falling", 0.1f);
-    AudioController::Instance->playOneShot("Scream", 0.8f);
+    AudioController::instance->playOneShot("Scream", 0.8f);
     lessonUi->setActive(false);
 }
 
@@ -219,8 +219,8 @@ void PlayerController::faceFront() {
 }
 
 void PlayerController::cheer() {
-    AudioController::Instance->stopAll();
-    AudioController::Instance->playOneShot("eff_win", 1);
+    AudioController::instance->stopAll();
+    AudioController::instance->playOneShot("eff_win", 1);
     if (winEffect) winEffect->play();
 }
 

@@ -11,7 +11,7 @@ void SignBoard::onLateFrame() {
     const bool above = camera && camera->object().position().y >= object().position().y + cameraHeight;
     if (board->isActive() != above) board->setActive(above);
     if (!fade) return;
-    const GameManager* game = GameManager::Instance.get();
+    const GameManager* game = GameManager::instance.get();
     const bool isPassed =
         game && game->playerController &&
         maths::flatDistance(game->playerController->object().position(), object().position()) < kPlayerClearance;

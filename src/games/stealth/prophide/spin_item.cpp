@@ -88,7 +88,7 @@ Routine SpinItem::spin() {
     const float free = currentStrip->anchoredPosition().y - stripHeight;
     const float coin = coinStrip->anchoredPosition().y + stripHeight;
     const float ads = adsStrip->anchoredPosition().y + stripHeight;
-    AudioController::Instance->playOneShot("Spin", 0.5f);
+    AudioController::instance->playOneShot("Spin", 0.5f);
     run(roll(currentStrip, free, -kOvershoot));
     run(roll(coinStrip, coin, kOvershoot));
     co_await roll(adsStrip, ads, kOvershoot);
@@ -119,14 +119,14 @@ void SpinItem::select(int idButton) {
 
 void SpinItem::chooseFree() {
     select(kFree);
-    AudioController::Instance->playOneShot("button_click", 1);
+    AudioController::instance->playOneShot("button_click", 1);
 }
 
 void SpinItem::unlockOrBuy(bool& locked, int idButton) {
-    AudioController::Instance->playOneShot("button_click", 1);
+    AudioController::instance->playOneShot("button_click", 1);
     if (!locked) return select(idButton);
-    AdsHelper::Instance->showGift("changer_item", 99, {this, [this, &locked, idButton](AdState state) {
-                                                           if (state != AdState::AD_REWARD_OK) return;
+    AdsHelper::instance->showGift("changer_item", 99, {this, [this, &locked, idButton](AdState state) {
+                                                           if (state != AdState::AdRewardOk) return;
                                                            locked = false;
                                                            updateButtons();
                                                            select(idButton);
@@ -143,8 +143,8 @@ void SpinItem::chooseAds() {
 
 void SpinItem::tapToPlay() {
     object().setActive(false);
-    AudioController::Instance->playOneShot("button_click", 1);
-    auto& game = *GameManager::Instance;
+    AudioController::instance->playOneShot("button_click", 1);
+    auto& game = *GameManager::instance;
     GameManager::newGame.get() == 1 ? game.assignAfterSpin(chosenItem) : game.assignForTutorial(1);
     menuScreen->eventTrigger->object().setActive(true);
     menuScreen->lessonHand->setActive(true);

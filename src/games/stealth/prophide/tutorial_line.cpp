@@ -10,8 +10,8 @@
 namespace funfair::prophide {
 
 void TutorialLine::onFirstFrame() {
-    walker = GameManager::Instance->playerController->object();
-    auto& screen = *GameManager::Instance->uiController->findScreen<InGameScreen>(ScreenName::InGameScreen);
+    walker = GameManager::instance->playerController->object();
+    auto& screen = *GameManager::instance->uiController->findScreen<InGameScreen>(ScreenName::InGameScreen);
     lessonHand = screen.tapHand;
     endHideButton_ = screen.endHideButton;
     const ui::Box& hand = *lessonHand->get<ui::Box>();

@@ -7,7 +7,7 @@
 namespace funfair::prophide {
 
 void UIController::initialize(GameManager& manager) {
-    if (homeButton) homeButton->onClick.add(this, [] { ShellUi::Instance->backToMenu(); });
+    if (homeButton) homeButton->onClick.add(this, [] { ShellUi::instance->backToMenu(); });
     gameManager = &manager;
     for (const auto& screen : screens) screen->initialize(*this);
 }

@@ -22,7 +22,7 @@ protected:
     }
     void playButton() { play("tap play; wait 0.2"); }
 
-    static GameController& game() { return *GameController::Instance; }
+    static GameController& game() { return *GameController::instance; }
     static MapController& map() { return *game().mapManager->currentMap; }
     static Object& baby() { return game().playerManager->object(); }
     /// The volume that the swipe carries into a runner.
@@ -59,7 +59,7 @@ TEST_F(BabyHide, ALevelPastTheLastMapPlaysOneFromTheFifthOn) {
     ASSERT_GE(count, 5);
     std::set<std::string> seen;
     for (const int level : {count, count + 1, count + 2, count + 5, count + 9, 40, 41, 42}) {
-        GameHost::Instance->curGameLevel = level;
+        GameHost::instance->curGameLevel = level;
         game().mapManager->loadMap();
         play("wait 0");
         if (level == count) {
@@ -104,7 +104,7 @@ TEST_F(BabyHide, ACatchAfterTheTimeRanOutCountsForNothingAndOnlyTheLossIsReporte
     playButton();
     map().secondsLeft = 1;
     play("wait 1.2");
-    ASSERT_TRUE(LevelLife::Instance->isDecided());
+    ASSERT_TRUE(LevelLife::instance->isDecided());
     // In the second before the loss is told, every runner is struck, the last one included.
     for (Runner* runner : runners()) runner->die();
     EXPECT_EQ(map().runnersLeft, static_cast<int>(map().runners.size()));
@@ -122,7 +122,7 @@ TEST_F(BabyHide, CatchingTheLastRunnerWinsAndStopsTheClock) {
         play("wait 0.7");
         ASSERT_TRUE(runner->isDead);
     }
-    EXPECT_TRUE(LevelLife::Instance->isDecided());
+    EXPECT_TRUE(LevelLife::instance->isDecided());
     const int left = map().secondsLeft;
     play("wait 3");
     EXPECT_EQ(map().secondsLeft, left);
@@ -185,7 +185,7 @@ TEST_F(BabyHide, TheFirstMapsToysFreezeWhenTheBabyComesAtThemAndTheLastMapsDoNot
     const int last = static_cast<int>(game().mapManager->maps.size());
     for (const auto& [level, isFrozen] : {std::pair{1, true}, std::pair{last, false}}) {
         if (level != 1) {
-            GameHost::Instance->curGameLevel = level;
+            GameHost::instance->curGameLevel = level;
             game().mapManager->loadMap();
             play("wait 0.1");
         }

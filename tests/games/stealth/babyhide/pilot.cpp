@@ -37,9 +37,9 @@ public:
 
     /// Play has begun once the tutorial, at the first play ever, has been read: the clock waits for it.
     bool start(Hands& hands) override {
-        const GameController* game = GameController::Instance.get();
+        const GameController* game = GameController::instance.get();
         if (!game) return false;
-        if (LevelLife::Instance->isReady()) {
+        if (LevelLife::instance->isReady()) {
             hands.tap("play", kTapFinger);
             return false;
         }
@@ -47,8 +47,8 @@ public:
     }
 
     void play(Hands& hands) override {
-        const GameController* game = GameController::Instance.get();
-        if (!game || !LevelLife::Instance->isPlaying()) return thumbs.letGo(hands);
+        const GameController* game = GameController::instance.get();
+        if (!game || !LevelLife::instance->isPlaying()) return thumbs.letGo(hands);
         if (readTutorial(hands, *game->uiManager)) return thumbs.letGo(hands);
         const BabyMovement& baby = *game->playerManager->playerMovement;
         const Object& camera = *baby.lookRig;

@@ -20,7 +20,7 @@ protected:
         if (countdown) play("wait 10.5");
     }
 
-    static GameManager& game() { return *GameManager::Instance; }
+    static GameManager& game() { return *GameManager::instance; }
     static Hud& hud() { return *game().hud; }
     static LevelManager& level() { return *game().levelManager; }
     std::vector<std::string> reports() { return Journey::reports(game_table::kDedizAzido); }

@@ -46,7 +46,7 @@ public:
     static void storeLevel(int level) { playtest::storeShellLevel(game_table::kDedizAzido, level); }
 
     bool start(Hands& hands) override {
-        const GameManager* game = GameManager::Instance.get();
+        const GameManager* game = GameManager::instance.get();
         if (!game || !game->hud) return false;
         if (!isOpen(game->startBoosters)) return true;
         if (!hands.tap("free_speed", kTapFinger)) hands.tap("play", kTapFinger);
@@ -54,13 +54,13 @@ public:
     }
 
     void play(Hands& hands) override {
-        const GameManager* game = GameManager::Instance.get();
+        const GameManager* game = GameManager::instance.get();
         if (!game || game->isOver() || !game->hud) return hands.letGo();
         if (answerPanels(hands, *game, false)) return;
         const Player& player = *game->player;
         const Vec3 here = maths::flat(player.object().position());
 
-        const Boss* boss = LevelManager::Instance->currentBoss.get();
+        const Boss* boss = LevelManager::instance->currentBoss.get();
         // The boss starts looking when the countdown ends: by then it is best not to be near it.
         if (boss && (game->isStartGame || game->hud->countdownLeft < kWarySeconds)) {
             const float apart = maths::flatDistance(boss->object().position(), here);
@@ -79,7 +79,7 @@ public:
     }
 
     void lose(Hands& hands) override {
-        const GameManager* game = GameManager::Instance.get();
+        const GameManager* game = GameManager::instance.get();
         if (!game || game->isOver() || !game->hud) return hands.letGo();
         if (answerPanels(hands, *game, true)) return;
         const Player& player = *game->player;
@@ -87,7 +87,7 @@ public:
             hands.tap("hide", kTapFinger);
             return;
         }
-        const Boss* boss = LevelManager::Instance->currentBoss.get();
+        const Boss* boss = LevelManager::instance->currentBoss.get();
         const Vec3 here = maths::flat(player.object().position());
         if (!boss) return hands.lift(0);
         walk(hands, *game, here, maths::flat(boss->object().position()));
@@ -116,7 +116,7 @@ private:
     }
 
     static Vec3 goalOf(const GameManager& game, Vec3 here) {
-        const Map& map = *LevelManager::Instance->currentMap;
+        const Map& map = *LevelManager::instance->currentMap;
         const bool isFull = game.player->isFull || (game.carriedCount > 0 && map.boxes.empty());
         if (isFull) return kDropPoint;
         float best = 1e9f;

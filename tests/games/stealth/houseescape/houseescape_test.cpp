@@ -17,7 +17,7 @@ protected:
         play(fmt::format("set is_show_rate int 1; level houseescape {}; boot; open houseescape; wait 7", level));
     }
 
-    static GameManager& game() { return *GameManager::Instance; }
+    static GameManager& game() { return *GameManager::instance; }
     static PlayerManager& player() { return *game().playerManager; }
     static House& house() { return *game().houseScene; }
 
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(HouseEscape, OnePressOfHideLetsThePlayerOutWithoutShuttingThemInAgain) {
     open();
-    ASSERT_TRUE(LevelLife::Instance->isPlaying());
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
     HidingPlace& wardrobe = *all<HidingPlace>().front();
     // Standing in front of the wardrobe, looking at it, the hide button takes the player in.
     player().object().setPosition(wardrobe.outsideSpot->position());
@@ -81,7 +81,7 @@ TEST_F(HouseEscape, TheStalkerOpensPlainDoorsButNotTheLockedExit) {
     exit.useBy(nullptr);
     play("wait 1");
     EXPECT_FALSE(exit.isOpen);
-    EXPECT_TRUE(LevelLife::Instance->isPlaying());
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
     EXPECT_TRUE(reports(kId).empty());
 }
 
@@ -93,7 +93,7 @@ TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
 
     // The next round begins from the win screen; a catch ends it as a loss, and leaves the round where it was.
     play("tap next; wait 1");
-    ASSERT_TRUE(LevelLife::Instance->isPlaying());
+    ASSERT_TRUE(LevelLife::instance->isPlaying());
     game().agent->catchPlayer();
     play("wait 2");
     EXPECT_EQ(setting("level_ax").asInt(), 2);
@@ -102,7 +102,7 @@ TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
 
 TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePeeksOut) {
     open();
-    PlayScreen& screen = *UIManager::Instance->findScreen<PlayScreen>(ScreenName::InGame);
+    PlayScreen& screen = *UIManager::instance->findScreen<PlayScreen>(ScreenName::InGame);
     Stalker& stalker = *game().agent;
     ASSERT_EQ(stalker.currentState, stalker.idleState.get());
     stalker.idleState->idleFor = PlayScreen::kWarnSeconds + 1;

@@ -46,13 +46,13 @@ public:
     }
 
     bool start(Hands& /*hands*/) override {
-        const GameManager* game = GameManager::Instance.get();
-        return game && LevelLife::Instance->isPlaying();
+        const GameManager* game = GameManager::instance.get();
+        return game && LevelLife::instance->isPlaying();
     }
 
     void play(Hands& hands) override {
-        const GameManager* game = GameManager::Instance.get();
-        if (!game || !LevelLife::Instance->isPlaying()) return thumbs.letGo(hands);
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !LevelLife::instance->isPlaying()) return thumbs.letGo(hands);
         const PlayerManager& player = *game->playerManager;
         const House& level = *game->houseScene;
         const VictoryDoor* exit = exitOf(level);
@@ -102,8 +102,8 @@ public:
     }
 
     void lose(Hands& hands) override {
-        const GameManager* game = GameManager::Instance.get();
-        if (!game || !LevelLife::Instance->isPlaying()) return thumbs.letGo(hands);
+        const GameManager* game = GameManager::instance.get();
+        if (!game || !LevelLife::instance->isPlaying()) return thumbs.letGo(hands);
         const PlayerManager& player = *game->playerManager;
         const Stalker& stalker = *game->agent;
         // Stares at the stalker whenever it is about.

@@ -44,8 +44,8 @@ public:
     }
 
     bool start(Hands& hands) override {
-        const GameManager& game = *GameManager::Instance;
-        if (!LevelLife::Instance->isReady()) return true;
+        const GameManager& game = *GameManager::instance;
+        if (!LevelLife::instance->isReady()) return true;
         const MenuScreen& menu = *game.uiController->findScreen<MenuScreen>(ScreenName::MenuScreen);
         for (const auto& [button, name] : {std::pair{menu.menuPlayButton, "play"},
                                            {menu.closeTutorialButton, "got_it"},
@@ -60,7 +60,7 @@ public:
     }
 
     void play(Hands& hands) override {
-        const GameManager& game = *GameManager::Instance;
+        const GameManager& game = *GameManager::instance;
         if (game.hasHideEnded()) return hands.letGo();
         const PlayerController& player = *game.playerController;
         const Vec3 at = player.object().position();

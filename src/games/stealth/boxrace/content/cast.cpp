@@ -96,7 +96,7 @@ public:
 
 private:
     void onFrame() override {
-        const Player* player = Player::Instance.get();
+        const Player* player = Player::instance.get();
         if (!player) return;
         tag->setActive(maths::flatDistance(object().position(), player->object().position()) < kNameReach);
     }

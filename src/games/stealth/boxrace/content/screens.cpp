@@ -175,7 +175,7 @@ Hud& addScreens(GameManager& game) {
     // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming.
     kit::edgeMarkers(hud, game.cameraHandle->mainCamera->get<Camera>(), [game = Ref<GameManager>(game)] {
         std::vector<Vec3> places;
-        const LevelManager* level = LevelManager::Instance.get();
+        const LevelManager* level = LevelManager::instance.get();
         const Ref<Boss> boss = level ? level->currentBoss : Ref<Boss>();
         if (!boss || !game->isStartGame || game->isOver()) return places;
         const Vec3 at = boss->object().position();
