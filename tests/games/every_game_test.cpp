@@ -115,6 +115,22 @@ TEST_P(EveryLevel, IsWonWithinThreeTriesAndReportedOnce) {
     EXPECT_EQ(reports(), results);
 }
 
+// A pilot proves that a person can win, and a person pauses: resumed after each second, it plays on from where it is.
+TEST_P(EveryLevel, IsWonByItsPilotResumedEverySecond) {
+    const playtest::PilotEntry& entry = playtest::pilotOf(GetParam().name);
+    if (entry.endlessScore > 0) GTEST_SKIP() << "a game that is never won";
+    boot(GetParam().level);
+    std::vector<std::string> results;
+    do {
+        open();
+        std::string result = "timeout";
+        for (int second = 0; second < kLevelSeconds && result == "timeout"; ++second) result = fly(1);
+        results.push_back(result);
+        play("wait 4");
+    } while (results.back() == "lose" && results.size() < 3);
+    EXPECT_EQ(results.back(), "win") << testing::PrintToString(results);
+}
+
 TEST_P(EveryGame, CanBeLostAndIsReportedOnce) {
     // The last level, since a first one may be too kind to lose.
     const playtest::PilotEntry& entry = playtest::pilotOf(GetParam().name);
@@ -196,10 +212,18 @@ TEST_P(EveryGame, PlaysOnDamagedSettings) {
         open();
         fly(kLevelSeconds);
     });
-    withEachDamage([this] {
+    // Then to the level's end and its panels, hands loose in the game, and the game's other screens: each reads what a
+    // level's start does not.
+    const std::string_view tour = playtest::pilotOf(GetParam().name).tour;
+    withEachDamage([this, tour] {
         play("boot");
         open();
         play("start; pilot 5");
+        fly(kLevelSeconds);
+        play("monkey 20 game");
+        if (tour.empty()) return;
+        open();
+        play(tour);
     });
 }
 

@@ -37,6 +37,9 @@ struct PilotEntry {
     /// For a game that is never won, whose every run ends as a loss: what the pilot scores in a level before it ends
     /// the run. 0 for a game that can be won.
     int endlessScore = 0;
+    /// Commands that take a person from the game's start to its other screens, which read records that no level
+    /// writes: for the test of damaged settings. Empty where a level reads them all.
+    std::string_view tour;
 };
 
 /// The `storeLevel` of a game that takes its level from the shell: stores one win less than `level` for this game id.
@@ -86,8 +89,9 @@ private:
 const PilotEntry& pilotOf(std::string_view game);
 void addPilot(std::string game, PilotEntry entry);
 
-/// Define one in the pilot's file. T has `static constexpr int kLevels` and `static void storeLevel(int level)`, and a
-/// game that is never won `static constexpr int kEndlessScore` too.
+/// Define one in the pilot's file. T has `static constexpr int kLevels` and `static void storeLevel(int level)`, a game
+/// that is never won `static constexpr int kEndlessScore` too, and one with screens besides its levels
+/// `static constexpr std::string_view kTour`.
 ///
 ///     const PilotRegistration<RedLightPilot> kRegistration("redlight");
 template <std::derived_from<Pilot> T>
@@ -95,7 +99,10 @@ struct PilotRegistration {
     explicit PilotRegistration(std::string game) {
         int endlessScore = 0;
         if constexpr (requires { T::kEndlessScore; }) endlessScore = T::kEndlessScore;
-        addPilot(std::move(game), {T::kLevels, &T::storeLevel, [] { return std::make_unique<T>(); }, endlessScore});
+        std::string_view tour;
+        if constexpr (requires { T::kTour; }) tour = T::kTour;
+        addPilot(std::move(game),
+                 {T::kLevels, &T::storeLevel, [] { return std::make_unique<T>(); }, endlessScore, tour});
     }
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/maths.h"
 #include "engine/storage/json.h"
 #include "engine/storage/settings.h"
+#include "engine/storage/settings_watch.h"
 
 // A record is a struct that lists its fields once:
 //
@@ -53,6 +54,14 @@ std::optional<T> parseRecord(std::string_view text, std::string* error = nullptr
 
 namespace detail {
 
+/// A fresh T as written, with at least one item in each list and a value in each optional: every member that a T can
+/// hold.
+template <class T>
+Json sampleOf();
+
+template <class T>
+struct Sample;
+
 /// Copies a damaged setting's text beside it, under a key of its own, before anything is written over it; warns.
 void keepDamaged(std::string_view key, const std::string& text, std::string_view reason);
 
@@ -63,6 +72,10 @@ void keepDamaged(std::string_view key, const std::string& text, std::string_view
 /// object at all reads as none.
 template <class T>
 std::optional<T> loadRecord(std::string_view key) {
+    // A tool that watches the reads is shown every member that the record can hold, even while none is stored, so that
+    // one that damages settings reaches each member and not only those of records already written.
+    if (const auto& watch = settingsWatch().beforeRead; watch.hasListeners() && !Settings::has(key))
+        watch(key, Settings::Value(detail::sampleOf<T>().dump()));
     const std::string text = Settings::getString(key);
     if (text.empty()) return std::nullopt;
     std::string error;
@@ -104,6 +117,52 @@ template <class T>
 concept Record = requires(T record, detail::FieldWriter writer) {
     record.fields(writer);
 };
+
+namespace detail {
+
+struct FieldSampler {
+    Json object = Json::object();
+    template <class T>
+    void operator()(std::string_view name, const T& field) {
+        object.set(name, Sample<T>::from(field));
+    }
+};
+
+/// Written as it stands, but for lists, which hold at least one item, and optionals, which hold a value.
+template <class T>
+struct Sample {
+    static Json from(const T& value) {
+        if constexpr (Record<T>) {
+            FieldSampler sampler;
+            const_cast<T&>(value).fields(sampler);
+            return std::move(sampler.object);
+        } else {
+            return toJson(value);
+        }
+    }
+};
+
+template <class T>
+struct Sample<std::vector<T>> {
+    static Json from(const std::vector<T>& values) {
+        Json array = Json::array();
+        for (const T& value : values) array.push(Sample<T>::from(value));
+        if (values.empty()) array.push(Sample<T>::from(T{}));
+        return array;
+    }
+};
+
+template <class T>
+struct Sample<std::optional<T>> {
+    static Json from(const std::optional<T>& value) { return Sample<T>::from(value.value_or(T{})); }
+};
+
+template <class T>
+Json sampleOf() {
+    return Sample<T>::from(T{});
+}
+
+}  // namespace detail
 
 template <Record T>
 struct JsonForm<T> {

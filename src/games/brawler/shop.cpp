@@ -81,6 +81,11 @@ void BaseSelectInShop::Unit() {
     };
     if (isUnlocked() || typeBuy == TypeBuy::isFree) {
         SetSpriteActive(kOwned, true);
+        // The item in use says so, where the others offer to be used.
+        if (btnSellect && kOwned < btnSellect->object().childCount()) {
+            if (const Ref<ui::Label> caption = btnSellect->object().child(kOwned).getInChildren<ui::Label>())
+                caption->text = isChosen() ? "✔ IN USE" : "USE";
+        }
         buttonLook(0);
         if (imgBgLock) imgBgLock->object().setActive(false);
         const int marks = shop && shop->getchildObject ? shop->getchildObject->childCount() : 0;

@@ -1,5 +1,6 @@
 #include "engine/storage/base64.h"
 #include "engine/storage/record.h"
+#include "engine/storage/settings_watch.h"
 #include "support/world_fixture.h"
 
 namespace engine {
@@ -132,6 +133,26 @@ TEST_F(RecordTest, AMemberThatCannotBeReadTakesItsDefaultAndTheRestAreKept) {
         // Strict readers still refuse it whole.
         EXPECT_FALSE(parseRecord<Profile>(text)) << text;
     }
+}
+
+TEST_F(RecordTest, AWatchedReadOfAnAbsentRecordIsShownEveryMemberItCanHold) {
+    const Tracked watcher;
+    std::vector<std::string> shown;
+    settingsWatch().beforeRead.add(&watcher, [&](std::string_view key, const Settings::Value& fallback) {
+        if (key != "profile") return;
+        shown.push_back(std::get<std::string>(fallback));
+        // What a watcher stores is what the read sees.
+        if (shown.size() == 1) Settings::setString(key, R"({"level":"zz","skins":[{"name":"fox","rarity":1}]})");
+    });
+    const Profile read{.skins = {{"fox", Rarity::Rare}}};
+    EXPECT_EQ(loadRecord<Profile>("profile"), read);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), R"({"level":1,"speed":0.0,"seen":[false],"skins":[{"name":"","rarity":0}],)"
+                             R"("at":{"x":0.0,"y":0.0,"z":0.0},"tint":{"r":1.0,"g":1.0,"b":1.0,"a":1.0}})");
+    takeWarnings();
+    shown.clear();
+    loadRecord<Profile>("profile");
+    EXPECT_THAT(shown, ElementsAre("")) << "a stored record is read as it stands";
 }
 
 TEST_F(RecordTest, EachDamagedTextIsKeptBesideItOnce) {

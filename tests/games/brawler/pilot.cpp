@@ -19,6 +19,13 @@ const Vec2 kThumb(540, 420);
 /// Where the aim is sure and the enemies' reach is not.
 constexpr float kKeep = 6.5f;
 constexpr float kFeeler = 1.6f;
+/// A thumb's push that walks at full pace but short of the drag that dashes when it is let go: a dash would hold the
+/// toy's aim back for a second each time the play is paused and the stick let go.
+constexpr float kWalkPush = 60;
+
+void walk(Hands& hands, Vec3 way) {
+    hands.push(kThumb, Vec2(way.x, way.z) * kWalkPush);
+}
 
 Ref<GameManager> game() {
     return scenes::find<GameManager>();
@@ -83,7 +90,7 @@ public:
             if (const std::optional<Vec3> heart = nearestHeart(here)) {
                 way_ =
                     clearWay(here, maths::normalised(maths::flat(*heart - here) + awayFromHarm(here, enemies) * 0.5f));
-                return hands.steer(kThumb, {way_.x, way_.z});
+                return walk(hands, way_);
             }
         }
 
@@ -97,12 +104,13 @@ public:
         way += awayFromHarm(here, enemies);
         if (maths::squaredLength(maths::flat(way)) < 1e-6f) way = aside;
         way = clearWay(here, maths::normalised(maths::flat(way)));
-        // Turn about the other way now and then, and at once when the way round is blocked.
-        if (++frames_ % 240 == 0 ||
+        // Turn about the other way now and then, by the clock so that a pause does not put it off, and at once when the
+        // way round is blocked.
+        if (Time::frameCount() % 240 == 0 ||
             physics::raycast({here + axis::up * 0.6f, aside}, 1.2f, QueryFilter(solidThings()).solidOnly())) {
             side_ = -side_;
         }
-        hands.steer(kThumb, {way.x, way.z});
+        walk(hands, way);
     }
 
     /// Rushes at the enemies, dashing all the way, so that the toy never takes aim.
@@ -145,6 +153,19 @@ private:
             if (enemy && isMelee(*enemy)) flee(enemy->object().position(), 4.5f, 3);
         }
         for (const Ref<BulletBomb2>& bomb : scenes::findAll<BulletBomb2>()) flee(bomb->object().position(), 3.5f, 3);
+        // A shot flies along its own forward: one that will pass close is sidestepped, off its line.
+        for (const Ref<MoveController>& shot : scenes::findAll<MoveController>()) {
+            const Object& flying = shot->object();
+            const Vec3 ahead = maths::flat(flying.forward());
+            const Vec3 off = maths::flat(here - flying.position());
+            const float along = glm::dot(off, ahead);
+            if (along <= 0 || along > 7 || maths::squaredLength(ahead) < 1e-6f) continue;
+            const Vec3 across = off - ahead * along;
+            const float miss = glm::length(across);
+            if (miss > 1.4f) continue;
+            const Vec3 aside = miss > 1e-3f ? across / miss : maths::angleAxis(90, axis::up) * ahead;
+            push += aside * (3 * (1.4f - miss) / 1.4f);
+        }
         for (const Ref<Collider>& harm : physics::overlapSphere(here, 3, QueryFilter(Layer::ignoreRays()))) {
             if (harm->hasTag("Obstacle") || harm->hasTag("Enemy")) flee(harm->bounds().centre(), 3, 4);
         }

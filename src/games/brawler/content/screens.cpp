@@ -58,7 +58,9 @@ Card addCard(ui::Parent row, const Offer& offer) {
 UpgradeMenu& addUpgradePanel(ui::Parent parent) {
     auto& panel = ui::box(parent, "Upgrades", ui::top({0, -640}, {980, 520}));
     auto& menu = panel.object().add<UpgradeMenu>();
-    kit::text(panel, "UPGRADES", ui::top({0, -20}, {600, 70}), 52);
+    // On a plate of its own, since the map's props stand behind it.
+    auto& title = ui::panel(panel, ui::top({0, -12}, {440, 100}), palette::ink.withAlpha(0.6f), {.radius = ui::kRound});
+    kit::text(title, "UPGRADES", ui::fill(), 52);
     auto& row = ui::row(panel, ui::top({0, -230}, {960, kCardSize.y}), {.spacing = 24});
     const Card damage = addCard(row, kOffers[0]);
     const Card money = addCard(row, kOffers[1]);

@@ -99,7 +99,8 @@ Card& addCard(ui::Parent page, std::string name, const Offer& offer, Sprite pict
     // The mark and the locked veil lie on the frame.
     ui::Image& veil = ui::panel(frame, ui::fill(), palette::ink.withAlpha(0.35f), {.radius = 28});
     card.imgBgLock = veil;
-    card.imgIconLock = ui::picture(frame, sprites::load("emoji/✅"), ui::topRight({-10, -10}, {70, 70}));
+    // Within the card's corner, clear of the picture.
+    card.imgIconLock = ui::picture(frame, sprites::load("emoji/✅"), ui::topRight({-38, -38}, {56, 56}));
     return card;
 }
 
@@ -156,7 +157,8 @@ void addShop(ui::Parent canvas, ui::Parent upgrades) {
 
     ui::Image& panel = popup.panel;
     shop.preview =
-        kit::liveView(panel, ui::top({-220, -210}, {480, 400}), [&shop](Object& stage) { buildPreview(stage, shop); },
+        // Below the title's ribbon, with the ears and the hat in the picture.
+        kit::liveView(panel, ui::top({-220, -270}, {440, 330}), [&shop](Object& stage) { buildPreview(stage, shop); },
                       {.from = {0, 1.3f, 4.2f}, .at = {0, 1, 0}, .fieldOfView = 32});
     auto& count = popup.root.add<Diamond>();
     count.txtDiamond = kit::pill(panel, "💎", "0", ui::top({250, -190}, {240, 84}));

@@ -47,9 +47,17 @@ struct Glove {
     Ref<Object> spring;
     float z = 0;
     int period = 0;
-    std::int64_t since = 0;
+    /// For each frame of the history, which frame it was seen in, and whether the glove then reached the line.
+    std::vector<std::int64_t> seenIn;
     std::vector<bool> reaches;
 };
+
+/// What was seen of the gloves of the level on screen. A pilot made after a pause remembers their rhythm, as a person
+/// would, rather than watching each for two swings again; what went unseen meanwhile counts as a reach.
+std::vector<Glove>& rememberedGloves() {
+    static std::vector<Glove> gloves;
+    return gloves;
+}
 
 /// Runs down the line when neither a slide nor a glove will be in the way while it crosses, and waits otherwise.
 class TimedRunPilot : public playtest::Pilot {
@@ -69,6 +77,7 @@ public:
         const auto runner = PlayerController::instance;
         if (!runner || !runner->allowMove || GameManage::instance->isOver()) return hands.letGo();
         if (!isLearnt) learn();
+        std::erase_if(rememberedGloves(), [](const Glove& glove) { return !glove.spring; });
         watchGloves();
         shouldRun(*runner) ? hands.hold(kThumb) : hands.lift();
     }
@@ -82,21 +91,25 @@ private:
             if (wall->object().layer() == Layer(kLeftWallLayer)) left = wall->bounds().max.x;
             if (wall->object().layer() == Layer(kRightWallLayer)) right = wall->bounds().min.x;
         }
+        std::vector<Glove>& gloves = rememberedGloves();
         for (const Ref<Boxing>& boxing : scenes::findAll<Boxing>()) {
-            gloves.push_back({.spring = boxing->object(),
+            const Ref<Object> spring(boxing->object());
+            if (std::ranges::any_of(gloves, [&](const Glove& glove) { return glove.spring == spring; })) continue;
+            gloves.push_back({.spring = spring,
                               .z = boxing->object().position().z,
                               .period = static_cast<int>(std::lround(2 * boxing->time * Time::kFramesPerSecond)),
-                              .since = Time::frameCount(),
+                              .seenIn = std::vector<std::int64_t>(kHistoryFrames, -1),
                               .reaches = std::vector<bool>(kHistoryFrames, false)});
         }
     }
 
     void watchGloves() {
         const std::int64_t frame = Time::frameCount();
-        for (Glove& glove : gloves) {
+        for (Glove& glove : rememberedGloves()) {
             const Vec3 at(laneX(), 0.95f, glove.z);
             const auto hits =
                 physics::overlapBox(at, {2 * (kRunnerRadius + kMargin), 1.8f, 0.1f}, {}, LayerMask{kObstacleLayer});
+            glove.seenIn[frame % kHistoryFrames] = frame;
             glove.reaches[frame % kHistoryFrames] = std::ranges::any_of(
                 hits, [&](const Ref<Collider>& hit) { return &hit->object() == glove.spring.get(); });
         }
@@ -123,7 +136,7 @@ private:
         const int periods = (ahead + kSlack) / glove.period + 1;
         for (int slack = -kSlack; slack <= kSlack; ++slack) {
             const std::int64_t seen = frame + ahead - periods * glove.period + slack;
-            if (seen < glove.since || frame - seen >= kHistoryFrames) return true;
+            if (seen < 0 || glove.seenIn[seen % kHistoryFrames] != seen) return true;
             if (glove.reaches[seen % kHistoryFrames]) return true;
         }
         return false;
@@ -140,7 +153,7 @@ private:
                 if (std::abs(x - laneX()) < slide.halfWidth + kRunnerRadius + kMargin) return true;
             }
         }
-        for (const Glove& glove : gloves) {
+        for (const Glove& glove : rememberedGloves()) {
             if (std::abs(z - glove.z) < 0.45f + kRunnerRadius + kMargin && gloveReaches(glove, ahead)) return true;
         }
         return false;
@@ -166,7 +179,6 @@ private:
 
     bool isLearnt = false;
     float left = -1e9f, right = 1e9f;
-    std::vector<Glove> gloves;
 };
 
 const playtest::PilotRegistration<TimedRunPilot> kRegistration("timed_run");

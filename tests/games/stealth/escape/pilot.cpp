@@ -53,6 +53,11 @@ public:
         if (!game || !game->currentMap || game->player->isDead || game->player->isWin) return hands.letGo();
         if (game->currentMap != map_) learn(*game);
         watchTraps();
+        // How the traps move is seen only over two frames: resumed after a pause, it looks before it walks on.
+        if (!isWatching_) {
+            isWatching_ = true;
+            return hands.letGo();
+        }
 
         const PlayerController& player = *game->player;
         const Vec3 here = player.object().position();
@@ -117,8 +122,9 @@ private:
         }
     }
 
-    std::vector<bool> dangers(const MapController& game) const {
+    std::vector<bool> dangers(const MapController& game) {
         std::vector<bool> danger(open_.size(), false);
+        nearSpikes_.assign(open_.size(), false);
         const float reach = game.player->attackRange;
         for (const Ref<Guard>& guard : game.guards) {
             if (!guard || guard->isDead) continue;
@@ -168,6 +174,7 @@ private:
                 there.max += trap.velocity * ahead;
                 if (!isJaw && (there.max.y < 0.2f || there.min.y > 1.5f)) continue;
                 markAround(danger, there, isSweeping ? 1.2f : kBodyRadius);
+                if (trap.collider->object().getInParents<SpikeStatic>()) markAround(nearSpikes_, there, kBodyRadius);
             }
         }
         return danger;
@@ -218,9 +225,11 @@ private:
                 const Node next{node.x + step.x, node.z + step.z};
                 if (!isInside(next) || cameFrom[index(next)] != -1) continue;
                 if (!open_[index(next)] || danger[index(next)]) continue;
-                // No cutting a corner past a wall.
+                // No cutting a corner past a wall, or past spikes that are up: the body sweeps the corner between the
+                // grid's points, and the spikes' pit is wide.
+                const auto isClear = [&](Node corner) { return open_[index(corner)] && !nearSpikes_[index(corner)]; };
                 if (step.x != 0 && step.z != 0 &&
-                    (!open_[index({node.x + step.x, node.z})] || !open_[index({node.x, node.z + step.z})])) {
+                    (!isClear({node.x + step.x, node.z}) || !isClear({node.x, node.z + step.z}))) {
                     continue;
                 }
                 cameFrom[index(next)] = index(node);
@@ -270,6 +279,9 @@ private:
     std::vector<bool> open_;
     std::vector<Trap> traps_;
     Node goal_;
+    bool isWatching_ = false;
+    /// Where spikes are up or will be in a moment; a part of the danger.
+    std::vector<bool> nearSpikes_;
 };
 
 const playtest::PilotRegistration<EscapePilot> kRegistration("escape");
