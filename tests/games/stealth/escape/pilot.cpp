@@ -22,7 +22,7 @@ const Vec2 kThumb(540, 620);
 constexpr float kStep = 1;
 /// How far the player's body and its trap sensor reach, with room to spare.
 constexpr float kBodyRadius = 0.6f;
-/// How far ahead a isMoving trap is looked for.
+/// How far ahead a moving trap is looked for.
 constexpr float kForesight = 0.7f;
 /// Spare room round a guard's cone.
 constexpr float kConeMargin = 22;
