@@ -7,7 +7,7 @@
 #include "engine/tween/tween.h"
 #include "prelude/prelude.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 class ItemController;
 class JumpCollider;
@@ -16,56 +16,56 @@ class ZoneCollider;
 
 /// An ally: it turns into an item, walks through a few decoy zones to its target zone and settles there. Whether it is
 /// safe is decided when its zone is chosen.
-class EnemyController : public Component {
+class AllyController : public Component {
 public:
     static constexpr float kRushSpeed = 50;
 
     /// Well hidden.
-    bool isZone = false;
-    int IdItem = 0;
+    bool isInZone = false;
+    int itemId = 0;
     /// Of the character model, whose object it is.
     Ref<Animator> animator;
-    Ref<NavAgent> navMeshAgent;
-    Ref<ItemController> itemController;
-    Ref<ParticleSystem> fx_Smoke;
-    Vec3 posMove{0};
+    Ref<NavAgent> agent;
+    Ref<ItemController> itemModel;
+    Ref<ParticleSystem> smokeEffect;
+    Vec3 destination{0};
     /// Decoys, visited on the way.
-    std::vector<Vec3> listModeTut;
-    Ref<ZoneCollider> zoneCollider;
-    int idTut = 0;
-    float disMove = 0;
-    bool isStopGround = false;
-    bool isEnd = false;
+    std::vector<Vec3> decoyPoints;
+    Ref<ZoneCollider> currentZone;
+    int decoysVisited = 0;
+    float distanceToDecoy = 0;
+    bool isSettled = false;
+    bool isDone = false;
     bool isActive = false;
-    Vec3 posEnd{0};
+    Vec3 settlePoint{0};
     /// The look of a hidden item: the item's own colours under this.
-    Material matTut;
-    Ref<ParticleSystem> fxMove;
+    Material hiddenLook;
+    Ref<ParticleSystem> trail;
     Ref<LevelController> levelController;
     /// Zones still free for this ally.
-    std::vector<int> idZone;
+    std::vector<int> zoneChoices;
 
     void initialize(LevelController& level);
-    void MoveStart(Vec3 point) { run(moveTo(point)); }
-    void ChangerItem(int idItem);
-    void checkHide(bool isHide);
-    void speedMove() { navMeshAgent->speed = kRushSpeed; }
+    void walkToSpawn(Vec3 point) { run(moveTo(point)); }
+    void becomeItem(int chosenItem);
+    void chooseZone(bool isHide);
+    void rush() { agent->speed = kRushSpeed; }
     /// Freezes as its item where it stands.
-    void CloseAction();
+    void freeze();
     /// Grabbed by the boss.
-    void enemyDie();
+    void die();
 
 private:
     void onFrame() override;
     void onTriggerEnter(Collider& other) override;
     Routine moveTo(Vec3 point);
     Routine jump(Ref<JumpCollider> jump);
-    void moveEnd();
-    void actionEnd();
+    void settleDown();
+    void becomeHidden();
     void showItem(bool item);
     void setAgent(bool on);
 
     Tween walk_;
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -4,26 +4,26 @@
 #include "engine/scene/layer.h"
 #include "prelude/prelude.h"
 
-namespace funfair::HFP {
+namespace funfair::escape {
 
 /// Draws a field of view as a flat fan that stops at obstacles, rebuilt in each frame in which it is on screen.
-class HFP_FieldOfView : public Component {
+class ViewCone : public Component {
 public:
-    struct ViewCastInfo {
+    struct ViewHit {
         bool hit = false;
         Vec3 point{0};
-        float dst = 0;
+        float reach = 0;
         float angle = 0;
     };
-    struct EdgeInfo {
+    struct Edge {
         Vec3 pointA{0}, pointB{0};
     };
 
-    /// The view angle that `viewAngle` moves toward while `isChange` is set.
-    float maxAngle = 0;
-    bool isChange = false;
+    /// The view angle that `viewAngle` moves toward while `isWidening` is set.
+    float wantedAngle = 0;
+    bool isWidening = false;
     /// The downward slope of every ray.
-    float AngleY = -0.2f;
+    float tilt = -0.2f;
     float viewRadius = 10;
     /// The whole opening of the fan, in degrees, about the object's forward direction.
     float viewAngle = 90;
@@ -31,17 +31,17 @@ public:
     /// Rays per degree.
     float meshResolution = 0.1f;
     int edgeResolveIterations = 4;
-    float edgeDstThreshold = 0.5f;
+    float edgeDistanceThreshold = 0.5f;
     /// How far each rim point is pushed forward.
-    float maskCutawayDst = 0.1f;
+    float maskCutawayDistance = 0.1f;
     /// Both show `viewMesh`.
-    Ref<MeshRenderer> viewRender, redRender;
+    Ref<MeshRenderer> viewRenderer, redRenderer;
     MeshPtr viewMesh;
 
-    void DrawFieldOfView();
-    ViewCastInfo ViewCast(float globalAngle) const;
-    EdgeInfo FindEdge(ViewCastInfo minViewCast, ViewCastInfo maxViewCast) const;
-    Vec3 DirFromAngle(float angleInDegrees, bool angleIsGlobal) const;
+    void draw();
+    ViewHit castView(float globalAngle) const;
+    Edge findEdge(ViewHit minViewCast, ViewHit maxViewCast) const;
+    Vec3 directionOf(float angleInDegrees, bool angleIsGlobal) const;
     /// Whether the fan's bounds lie in the main camera's picture.
     bool isOnScreen() const;
 
@@ -50,4 +50,4 @@ private:
     void onLateFrame() override;
 };
 
-}  // namespace funfair::HFP
+}  // namespace funfair::escape

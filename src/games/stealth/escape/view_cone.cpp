@@ -1,19 +1,19 @@
-#include "games/stealth/escape/field_of_view.h"
+#include "games/stealth/escape/view_cone.h"
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 
-namespace funfair::HFP {
+namespace funfair::escape {
 
-void HFP_FieldOfView::onCreate() {
+void ViewCone::onCreate() {
     viewMesh = Mesh::from();
-    if (viewRender) viewRender->mesh = viewMesh;
-    if (redRender) redRender->mesh = viewMesh;
+    if (viewRenderer) viewRenderer->mesh = viewMesh;
+    if (redRenderer) redRenderer->mesh = viewMesh;
 }
 
-bool HFP_FieldOfView::isOnScreen() const {
+bool ViewCone::isOnScreen() const {
     const Ref<Camera> camera = Camera::main();
-    if (!camera || !viewRender || !viewRender->isActiveAndEnabled()) return false;
+    if (!camera || !viewRenderer || !viewRenderer->isActiveAndEnabled()) return false;
     const Vec3 middle = object().position();
     Vec2 low(1e9f), high(-1e9f);
     bool isAhead = false;
@@ -31,27 +31,27 @@ bool HFP_FieldOfView::isOnScreen() const {
     return isAhead && high.x >= 0 && low.x <= 1 && high.y >= 0 && low.y <= 1;
 }
 
-void HFP_FieldOfView::onLateFrame() {
+void ViewCone::onLateFrame() {
     // Content may wire the renderers after creation.
-    if (viewRender && viewRender->mesh != viewMesh) viewRender->mesh = viewMesh;
-    if (redRender && redRender->mesh != viewMesh) redRender->mesh = viewMesh;
+    if (viewRenderer && viewRenderer->mesh != viewMesh) viewRenderer->mesh = viewMesh;
+    if (redRenderer && redRenderer->mesh != viewMesh) redRenderer->mesh = viewMesh;
     if (!isOnScreen()) return;
-    if (viewAngle == maxAngle) {
-        isChange = false;
-    } else if (isChange) {
-        viewAngle += (maxAngle - viewAngle) * std::clamp(Time::physicsStep() * 15, 0.0f, 1.0f);
+    if (viewAngle == wantedAngle) {
+        isWidening = false;
+    } else if (isWidening) {
+        viewAngle += (wantedAngle - viewAngle) * std::clamp(Time::physicsStep() * 15, 0.0f, 1.0f);
     }
-    DrawFieldOfView();
+    draw();
 }
 
-Vec3 HFP_FieldOfView::DirFromAngle(float angleInDegrees, bool angleIsGlobal) const {
+Vec3 ViewCone::directionOf(float angleInDegrees, bool angleIsGlobal) const {
     if (!angleIsGlobal) angleInDegrees += object().euler().y;
     const float a = glm::radians(angleInDegrees);
-    return {std::sin(a), AngleY, std::cos(a)};
+    return {std::sin(a), tilt, std::cos(a)};
 }
 
-HFP_FieldOfView::ViewCastInfo HFP_FieldOfView::ViewCast(float globalAngle) const {
-    const Vec3 direction = DirFromAngle(globalAngle, true);
+ViewCone::ViewHit ViewCone::castView(float globalAngle) const {
+    const Vec3 direction = directionOf(globalAngle, true);
     const Vec3 from = object().position();
     if (const auto hit = physics::raycast({from, direction}, viewRadius, obstacleMask)) {
         return {true, hit->point, hit->distance, globalAngle};
@@ -59,26 +59,26 @@ HFP_FieldOfView::ViewCastInfo HFP_FieldOfView::ViewCast(float globalAngle) const
     return {false, from + direction * viewRadius, viewRadius, globalAngle};
 }
 
-HFP_FieldOfView::EdgeInfo HFP_FieldOfView::FindEdge(ViewCastInfo minViewCast, ViewCastInfo maxViewCast) const {
+ViewCone::Edge ViewCone::findEdge(ViewHit minViewCast, ViewHit maxViewCast) const {
     float minAngle = minViewCast.angle;
-    float maxAngle_ = maxViewCast.angle;
+    float highAngle = maxViewCast.angle;
     Vec3 minPoint(0), maxPoint(0);
     for (int i = 0; i < edgeResolveIterations; ++i) {
-        const float angle = (minAngle + maxAngle_) / 2;
-        const ViewCastInfo cast = ViewCast(angle);
-        const bool exceeded = std::abs(minViewCast.dst - cast.dst) > edgeDstThreshold;
+        const float angle = (minAngle + highAngle) / 2;
+        const ViewHit cast = castView(angle);
+        const bool exceeded = std::abs(minViewCast.reach - cast.reach) > edgeDistanceThreshold;
         if (cast.hit == minViewCast.hit && !exceeded) {
             minAngle = angle;
             minPoint = cast.point;
         } else {
-            maxAngle_ = angle;
+            highAngle = angle;
             maxPoint = cast.point;
         }
     }
     return {minPoint, maxPoint};
 }
 
-void HFP_FieldOfView::DrawFieldOfView() {
+void ViewCone::draw() {
     const int stepCount = maths::roundHalfEven(viewAngle * meshResolution);
     // Too few rays for a fan: nothing is drawn.
     if (stepCount < 1) return viewMesh->set({});
@@ -86,14 +86,14 @@ void HFP_FieldOfView::DrawFieldOfView() {
     const float yaw = maths::yawOf(object().forward());
     const float height = object().position().y;
     std::vector<Vec3> points;
-    ViewCastInfo old;
+    ViewHit old;
     for (int i = 0; i <= stepCount; ++i) {
         const float angle = yaw - viewAngle / 2 + stepAngle * static_cast<float>(i);
-        const ViewCastInfo cast = ViewCast(angle);
+        const ViewHit cast = castView(angle);
         if (i > 0) {
-            const bool exceeded = std::abs(old.dst - cast.dst) > edgeDstThreshold;
+            const bool exceeded = std::abs(old.reach - cast.reach) > edgeDistanceThreshold;
             if (old.hit != cast.hit || (old.hit && cast.hit && exceeded)) {
-                const EdgeInfo edge = FindEdge(old, cast);
+                const Edge edge = findEdge(old, cast);
                 if (glm::dot(edge.pointA, edge.pointA) >= 1e-10f)
                     points.emplace_back(edge.pointA.x, height, edge.pointA.z);
                 if (glm::dot(edge.pointB, edge.pointB) >= 1e-10f)
@@ -108,7 +108,7 @@ void HFP_FieldOfView::DrawFieldOfView() {
     data.vertices.push_back({.position = Vec3(0), .colour = colours::white});
     for (const Vec3& point : points) {
         data.vertices.push_back(
-            {.position = object().toLocal(point) + Vec3(0, 0, maskCutawayDst), .colour = colours::white});
+            {.position = object().toLocal(point) + Vec3(0, 0, maskCutawayDistance), .colour = colours::white});
     }
     const int count = static_cast<int>(data.vertices.size());
     for (int k = 0; k + 2 < count; ++k) {
@@ -119,4 +119,4 @@ void HFP_FieldOfView::DrawFieldOfView() {
     viewMesh->set(std::move(data));
 }
 
-}  // namespace funfair::HFP
+}  // namespace funfair::escape

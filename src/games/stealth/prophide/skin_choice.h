@@ -4,20 +4,20 @@
 #include "engine/ui/image.h"
 #include "prelude/prelude.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
 class MenuScreen;
 
 /// An offer of another skin for one rewarded advertisement.
-class ChangerPlayer : public Component {
+class SkinChoice : public Component {
 public:
-    int idPlayer = 2;
-    Ref<ui::Image> skinImg;
-    Ref<ui::Button> bnt;
+    int skinId = 2;
+    Ref<ui::Image> skinPicture;
+    Ref<ui::Button> skinButton;
     Ref<MenuScreen> menuScreen;
 
     void initialize(MenuScreen& menu, int skin, Sprite sprite);
-    void switchPlayer();
+    void choose();
 };
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -1,4 +1,4 @@
-#include "games/stealth/prophide/changer_player.h"
+#include "games/stealth/prophide/skin_choice.h"
 
 #include "ads/ads_helper.h"
 #include "games/stealth/prophide/game_manager.h"
@@ -6,24 +6,24 @@
 #include "games/stealth/prophide/player_controller.h"
 #include "shell/shell.h"
 
-namespace funfair::HN {
+namespace funfair::prophide {
 
-void ChangerPlayer::initialize(MenuScreen& menu, int skin, Sprite sprite) {
+void SkinChoice::initialize(MenuScreen& menu, int skin, Sprite sprite) {
     menuScreen = &menu;
-    idPlayer = skin;
-    skinImg->sprite = std::move(sprite);
-    bnt->onClick.clear();
-    bnt->onClick.add(this, &ChangerPlayer::switchPlayer);
+    skinId = skin;
+    skinPicture->sprite = std::move(sprite);
+    skinButton->onClick.clear();
+    skinButton->onClick.add(this, &SkinChoice::choose);
 }
 
-void ChangerPlayer::switchPlayer() {
+void SkinChoice::choose() {
     AudioController::instance->playOneShot("button_click", 1);
     AdsHelper::instance->showGift("change_skin_player", 99,
                                   {this, [this](AdState state) {
                                        if (state != AdState::AdRewardOk) return;
-                                       GameManager::instance->playerController->switchSkinPlayer(idPlayer);
-                                       menuScreen->closeChangerBnt();
+                                       GameManager::instance->playerController->setSkin(skinId);
+                                       menuScreen->hideSkinChoices();
                                    }});
 }
 
-}  // namespace funfair::HN
+}  // namespace funfair::prophide

@@ -13,20 +13,20 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::D {
+namespace funfair::boxrace {
 
-class D_GameManager;
-class D_LevelManager;
-class D_SecondChance;
-class D_ShowAdsInGame;
-class D_SupportItem;
+class GameManager;
+class LevelManager;
+class TimeOutPanel;
+class BoosterOffer;
+class StartBoosters;
 
 /// One line of news, which fades in and goes after a moment.
-class D_Notification : public Component {
+class Notification : public Component {
 public:
     static constexpr float kSeconds = 2.5f;
 
-    Ref<ui::Label> nameNotification;
+    Ref<ui::Label> label;
     Ref<Animator> animator;
 
     void initialize(std::string text, float r, float g, float b, float a);
@@ -34,9 +34,9 @@ public:
 
 /// The HUD: the countdown and the clock, the counts of players and boxes, the boxes carried, the news, and the timers
 /// that open the in-play offer and the time-out panel.
-class D_ItemUI : public Component {
+class Hud : public Component {
 public:
-    static inline SoleInstance<D_ItemUI> instance;
+    static inline SoleInstance<Hud> instance;
 
     static constexpr float kCountdownSeconds = 10;
     /// The countdown's figures turn red from here on.
@@ -47,52 +47,52 @@ public:
     static constexpr float kWarningSeconds = 10;
 
     /// One for each look of a box, by its id.
-    std::vector<Sprite> iconCubes;
-    Ref<ui::Image> icon, icon2;
+    std::vector<Sprite> boxIcons;
+    Ref<ui::Image> icon, secondIcon;
     /// The second slot, shown with the double-carry booster.
-    Ref<Object> objItem2;
+    Ref<Object> secondSlot;
     /// Players alive, over those at the start; boxes delivered, over all.
-    Ref<ui::Label> countCharacter, countBox;
-    Ref<Object> boxObj, timeObj;
-    Ref<ui::Label> minuteTxt, seconsTxt, twoDots;
-    Ref<Object> deathObj;
-    Ref<ui::Label> tutStart;
+    Ref<ui::Label> teamCounter, boxCounter;
+    Ref<Object> boxGroup, clockGroup;
+    Ref<ui::Label> minuteText, secondText, colonText;
+    Ref<Object> warning;
+    Ref<ui::Label> countdownText;
     /// Marks the nearest box, for an advertisement.
-    Ref<ui::Button> instructionBnt;
+    Ref<ui::Button> findBoxButton;
     /// The booster groups of the pre-start panel.
-    Ref<Object> skill1, skill2, skill3;
-    Ref<D_ShowAdsInGame> showAdsInGame;
-    Ref<D_SupportItem> supportItem;
-    Ref<D_SecondChance> secondChance;
-    /// A template carrying a D_Notification, made below `contenMessage`.
-    Template notification;
-    Ref<Object> contenMessage;
+    Ref<Object> speedGroup, doubleCarryGroup, moreTimeGroup;
+    Ref<BoosterOffer> boosterOffer;
+    Ref<StartBoosters> startBoosters;
+    Ref<TimeOutPanel> timeOutPanel;
+    /// A template carrying a Notification, made below `notificationColumn`.
+    Template notificationTemplate;
+    Ref<Object> notificationColumn;
 
-    Ref<D_LevelManager> levelManager;
-    Ref<D_GameManager> gameManager;
-    int countAmongStart = 0;
-    int countBoxStart = 0;
-    std::string nameColor = "yellow";
-    float timeStartGame = 0;
+    Ref<LevelManager> levelManager;
+    Ref<GameManager> gameManager;
+    int botsAtStart = 0;
+    int boxesAtStart = 0;
+    std::string countdownColour = "yellow";
+    float countdownLeft = 0;
     /// Seconds left.
-    float timeState = 0;
-    int secons = 0, minute = 0;
+    float secondsLeft = 0;
+    int seconds = 0, minute = 0;
     /// Seconds since the last booster offer.
-    float timeShowAds = 0;
+    float secondsSinceOffer = 0;
     /// The boosters that the in-play offer may still give; 3, two more bots, stays last.
-    std::vector<int> idSupports;
+    std::vector<int> boostersOffered;
     /// The time-out offer has been used.
-    bool isSeconChance = false;
+    bool isTimeOutUsed = false;
 
-    void initialize(D_GameManager& game, D_LevelManager& level);
+    void initialize(GameManager& game, LevelManager& level);
     void startGame(int countAmong);
-    void selectCube(int id);
-    void clearCube();
+    void showCarried(int id);
+    void clearCarried();
     void addBox();
-    void botDeath();
-    void addBot(int countBot);
+    void countDeath();
+    void addBots(int countBot);
     void showNotification(std::string text, float r, float g, float b, float a);
-    void showItemTutorial();
+    void findBox();
     /// Closes the booster panels, the time-out panel, the box marker's button and the hint, once the level is over.
     void closePanels();
 
@@ -107,4 +107,4 @@ private:
     void showPlayers(std::string_view colour);
 };
 
-}  // namespace funfair::D
+}  // namespace funfair::boxrace

@@ -1,8 +1,8 @@
-#include "games/stealth/escape/thang_may.h"
+#include "games/stealth/escape/lift.h"
 
 #include "engine/physics/collider.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 namespace {
 
 constexpr float kDoorSeconds = 2;
@@ -10,21 +10,21 @@ constexpr float kRiseSeconds = 5;
 
 }  // namespace
 
-void ThangMay::onTriggerEnter(Collider& other) {
+void Lift::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("Player")) return;
     if (const Ref<Collider> own = object().get<Collider>()) own->setEnabled(false);
-    OpenTheDoor();
+    openDoors();
 }
 
-void ThangMay::OpenTheDoor() {
+void Lift::openDoors() {
     tween::moveLocalX(*rightDoor, rightDoor->localPosition().x + kDoorTravel, kDoorSeconds);
     tween::moveLocalX(*leftDoor, leftDoor->localPosition().x - kDoorTravel, kDoorSeconds);
 }
 
-void ThangMay::CloseTheDoor() {
+void Lift::closeDoors() {
     tween::moveLocalX(*rightDoor, rightDoor->localPosition().x - kDoorTravel, kDoorSeconds);
     tween::moveLocalX(*leftDoor, leftDoor->localPosition().x + kDoorTravel, kDoorSeconds)
-        .onComplete({this, [this] { tween::moveLocalY(*thang, thang->localPosition().y + kRise, kRiseSeconds); }});
+        .onComplete({this, [this] { tween::moveLocalY(*car, car->localPosition().y + kRise, kRiseSeconds); }});
 }
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

@@ -1,11 +1,11 @@
-#include "games/stealth/escape/enemy.h"
+#include "games/stealth/escape/guard.h"
 
 #include "engine/physics/physics.h"
 #include "games/stealth/escape/map_controller.h"
 #include "games/stealth/escape/player_controller.h"
 #include "shell/shell.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 namespace {
 
 constexpr float kFade = 0.1f;
@@ -19,71 +19,71 @@ float wrapped(float degrees) {
 
 }  // namespace
 
-void Enemy::onFirstFrame() {
-    const int index = Random::below(0, static_cast<int>(characters.size()));
-    model_ = instantiate(characters[index], object());
+void Guard::onFirstFrame() {
+    const int index = Random::below(0, static_cast<int>(looks.size()));
+    model_ = instantiate(looks[index], object());
     animator = model_->getInChildren<Animator>();
     isChasing = false;
-    nextPosIndex = 0;
-    cam = index < kRangedModels;
-    moveAmount = 1;
+    nextPoint = 0;
+    isRanged = index < kRangedModels;
+    pace = 1;
     target = MapController::instance->player;
     setDrawLimit(0);
-    if (deathObj) deathObj->setActive(false);
+    if (deathMark) deathMark->setActive(false);
 }
 
-void Enemy::onFrame() {
-    if (isDie) return;
-    Shoot();
-    CheckTarget();
-    if (typeEnemies == TypeEnemies::Chase) {
-        Movement();
-        NextPosition();
-        if (target->isDead && !running_.isRunning()) running_ = run(IE_Running());
+void Guard::onFrame() {
+    if (isDead) return;
+    aim();
+    lookForTarget();
+    if (mode == GuardMode::Chase) {
+        patrolStep();
+        advancePoint();
+        if (target->isDead && !running_.isRunning()) running_ = run(keepRunning());
     }
-    animator->setFloat("Speed", moveAmount);
+    animator->setFloat("Speed", pace);
 }
 
-bool Enemy::isInCone(float bearing, float yaw, float halfAngle) {
+bool Guard::isInCone(float bearing, float yaw, float halfAngle) {
     const float low = wrapped(yaw - halfAngle);
     float high = wrapped(yaw + halfAngle);
     if (high > 360) high -= 360;
     return (bearing > low && (high < low || bearing < high)) || (bearing <= low && high < low && bearing < high);
 }
 
-void Enemy::CheckTarget() {
+void Guard::lookForTarget() {
     if (isChasing) return;
     const Vec3 here = object().position();
     const Vec3 there = target->object().position();
     const float apart = glm::distance(here, there);
     const Vec3 way = apart > 0.00001f ? (there - here) / apart : Vec3(0);
-    checkWall = physics::raycast({here + axis::up, way}, apart, wallLayer).has_value();
-    if (target->isDead || target->isRevive || checkWall) return;
+    isWallBetween = physics::raycast({here + axis::up, way}, apart, wallLayer).has_value();
+    if (target->isDead || target->isRevive || isWallBetween) return;
 
     distance = apart;
-    angles = wrapped(glm::degrees(std::atan2(there.x - here.x, there.z - here.z)));
+    bearing = wrapped(glm::degrees(std::atan2(there.x - here.x, there.z - here.z)));
     const float yaw = wrapped(maths::yawOf(object().forward()));
-    if (distance < maxDistance && isInCone(angles, yaw, angleView)) {
-        moveAmount = cam ? 1 : 0;
+    if (distance < maxDistance && isInCone(bearing, yaw, viewAngle)) {
+        pace = isRanged ? 1 : 0;
         if (!isDetected) {
             isDetected = true;
-            m_timeShoot = timeShoot;
+            aimLeft = aimSeconds;
         }
     } else {
         isDetected = false;
-        m_timeShoot = 0;
-        moveAmount = 1;
+        aimLeft = 0;
+        pace = 1;
         setDrawLimit(0);
     }
 }
 
-void Enemy::Shoot() {
-    if (m_timeShoot > 0) {
-        m_timeShoot -= Time::delta();
-        setDrawLimit((timeShoot - m_timeShoot) / timeShoot * kFullGauge);
+void Guard::aim() {
+    if (aimLeft > 0) {
+        aimLeft -= Time::delta();
+        setDrawLimit((aimSeconds - aimLeft) / aimSeconds * kFullGauge);
     }
-    if (m_timeShoot >= 0 || !isDetected || target->isDead || target->isRevive) return;
-    moveAmount = 2;
+    if (aimLeft >= 0 || !isDetected || target->isDead || target->isRevive) return;
+    pace = 2;
     isChasing = true;
     turning_.kill();
 
@@ -93,7 +93,7 @@ void Enemy::Shoot() {
         isDetected = false;
         if (glm::length(to) > 0.0001f) object().setRotation(maths::lookRotation(to));
         animator->crossFade("Attack", kFade);
-        if (!cam) AudioController::instance->playOneShot("punch", 1);
+        if (!isRanged) AudioController::instance->playOneShot("punch", 1);
         striking_.stop();
         striking_ = run(strike());
         return;
@@ -102,21 +102,21 @@ void Enemy::Shoot() {
     object().setPosition(here + object().forward() * speed * 5.0f * Time::delta());
 }
 
-Routine Enemy::strike() {
+Routine Guard::strike() {
     float left = kStrikeSeconds;
     while (left > 0) {
         co_await nextFrame();
         left -= Time::delta();
     }
-    m_timeShoot = 0;
-    TargetDie();
+    aimLeft = 0;
+    catchTarget();
     isChasing = false;
 }
 
-void Enemy::Movement() {
-    if (isChasing || moveAmount == 0 || isDie || typeEnemies == TypeEnemies::Idle || posMoves.empty()) return;
+void Guard::patrolStep() {
+    if (isChasing || pace == 0 || isDead || mode == GuardMode::Idle || patrol.empty()) return;
     const Vec3 here = object().position();
-    const Vec3& point = posMoves[nextPosIndex % posMoves.size()];
+    const Vec3& point = patrol[nextPoint % patrol.size()];
     const Vec3 goal(point.x, here.y, point.z);
     const Vec3 to = goal - here;
     const float step = speed * Time::delta();
@@ -127,22 +127,22 @@ void Enemy::Movement() {
     }
 }
 
-void Enemy::NextPosition() {
-    if (posMoves.empty()) return;
-    if (maths::flatDistance(object().position(), posMoves[nextPosIndex]) < 0.1f) {
-        nextPosIndex = nextPosIndex + 1 < static_cast<int>(posMoves.size()) ? nextPosIndex + 1 : 0;
+void Guard::advancePoint() {
+    if (patrol.empty()) return;
+    if (maths::flatDistance(object().position(), patrol[nextPoint]) < 0.1f) {
+        nextPoint = nextPoint + 1 < static_cast<int>(patrol.size()) ? nextPoint + 1 : 0;
     }
 }
 
-Routine Enemy::IE_Running() {
+Routine Guard::keepRunning() {
     co_await seconds(1);
-    moveAmount = 1;
+    pace = 1;
     setDrawLimit(0);
 }
 
-void Enemy::GoDie() {
-    if (isDie || target->isDead) return;
-    isDie = true;
+void Guard::die() {
+    if (isDead || target->isDead) return;
+    isDead = true;
     running_.stop();
     striking_.stop();
     turning_.kill();
@@ -150,23 +150,23 @@ void Enemy::GoDie() {
     animator->crossFade("Death Backward", kFade);
     if (awareRegion) awareRegion->setActive(false);
     AudioController::instance->playOneShot("Enemydeath", 1);
-    target->CameraShake();
-    after(2, [this] { SetActiveAnim(); });
+    target->shakeCamera();
+    after(2, [this] { hideModel(); });
 }
 
-void Enemy::SetActiveAnim() {
+void Guard::hideModel() {
     if (model_) model_->setActive(false);
 }
 
-void Enemy::TargetDie() {
-    target->Death(false);
+void Guard::catchTarget() {
+    target->die(false);
 }
 
-void Enemy::setDrawLimit(float value) {
-    drawLimit = value;
-    if (!fillImage) return;
-    fillImage->object().setActive(value > 0);
-    fillImage->viewRadius = maxDistance * std::clamp(value / kFullGauge, 0.0f, 1.0f);
+void Guard::setDrawLimit(float value) {
+    gauge = value;
+    if (!viewCone) return;
+    viewCone->object().setActive(value > 0);
+    viewCone->viewRadius = maxDistance * std::clamp(value / kFullGauge, 0.0f, 1.0f);
 }
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape

@@ -3,36 +3,36 @@
 #include "engine/animation/animator.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Escape {
+namespace funfair::escape {
 
 /// The elevator: its doors open as the player comes in, close behind it, and the car rises.
-class ThangMay : public Component {
+class Lift : public Component {
 public:
     static constexpr float kDoorTravel = 5;
     static constexpr float kRise = 50;
 
     Ref<Object> rightDoor, leftDoor;
     /// The walk in, in order.
-    std::vector<Ref<Object>> paths;
+    std::vector<Ref<Object>> route;
     /// The car, which the player rides.
-    Ref<Object> thang;
+    Ref<Object> car;
 
-    void OpenTheDoor();
-    void CloseTheDoor();
+    void openDoors();
+    void closeDoors();
 
 private:
     void onTriggerEnter(Collider& other) override;
 };
 
 /// The overlay of a death.
-class PanelDeath : public Component {
+class DeathPanel : public Component {
 public:
-    Ref<Animator> ani;
+    Ref<Animator> animator;
 
 private:
     void onEnable() override {
-        if (ani) ani->setTrigger("Death");
+        if (animator) animator->setTrigger("Death");
     }
 };
 
-}  // namespace funfair::Escape
+}  // namespace funfair::escape
