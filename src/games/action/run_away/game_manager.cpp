@@ -133,7 +133,7 @@ Routine GameManager::showWin() {
     wall.setPosition({0, 0, runner.position().z + kWallAhead});
     wall.setActive(true);
     const int count = std::ssize(environments);
-    Keys::CurrentMap.set((currentMap(count) + 1) % count);
+    Keys::environmentNumber.set((currentMap(count) + 1) % count);
     cameraHandle->showEnd(wall.position() + kWallView);
     for (const Ref<Pursuer>& imposter : imposters) imposter->die(wall.position());
     tween::jump(runner, runner.position() + axis::forward * kFlipLength, 1, {.height = kFlipHeight});

@@ -3,7 +3,7 @@
 namespace funfair::run_away {
 
 int currentMap(int count) {
-    const int map = Keys::CurrentMap.get();
+    const int map = Keys::environmentNumber.get();
     return map >= 0 && map < count ? map : 0;
 }
 

@@ -98,7 +98,7 @@ void Runner::finish() {
     CameraFollow::instance->setMode(CameraFollow::Mode::End);
     AudioManager::instance->stop();
     AudioManager::instance->playOneShot("Win");
-    TheMap.set(theMap() + 1);
+    courseNumber.set(theMap() + 1);
     GameManager::instance->onWin();
 }
 

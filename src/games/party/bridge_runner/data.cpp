@@ -42,7 +42,7 @@ void PlayerData::onCreate() {
 
 void PlayerData::loadData() {
     // Text that is not this record reads as a fresh one, which asks for the name again.
-    const std::optional<GameData> saved = loadRecord<GameData>(billyData.key);
+    const std::optional<GameData> saved = loadRecord<GameData>(recordKey.key);
     if (!saved) {
         gameData = {};
         saveData();
@@ -52,7 +52,7 @@ void PlayerData::loadData() {
 }
 
 void PlayerData::saveData() {
-    saveRecord(billyData.key, gameData);
+    saveRecord(recordKey.key, gameData);
 }
 
 void BoardData::initialize(int count) {

@@ -19,7 +19,7 @@ constexpr float kSecondsTaken = 40;
 
 int GameManager::rowCount() {
     // A damaged setting must still give a board that fits the view.
-    return std::clamp(boardRow.get(), 1, kMostRows);
+    return std::clamp(boardRows.get(), 1, kMostRows);
 }
 
 int GameManager::columnCount() {
@@ -206,7 +206,7 @@ void GameManager::advance() {
         rows = kMostRows;
         boardColumns.set(std::min(columnCount() + 1, kMostColumns));
     }
-    boardRow.set(rows);
+    boardRows.set(rows);
 }
 
 void GameManager::playSound(const AudioClipPtr& audioClip, float volume) {

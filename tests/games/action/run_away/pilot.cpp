@@ -34,7 +34,7 @@ std::array<float, 3> biteTimes(const GameManager& game) {
 class RunAwayPilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 3;
-    static void storeLevel(int level) { Keys::CurrentMap.set(level - 1); }
+    static void storeLevel(int level) { Keys::environmentNumber.set(level - 1); }
 
     bool start(Hands& hands) override {
         const GameManager* game = GameManager::instance.get();

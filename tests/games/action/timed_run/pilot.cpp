@@ -63,7 +63,7 @@ std::vector<Glove>& rememberedGloves() {
 class TimedRunPilot : public playtest::Pilot {
 public:
     static constexpr int kLevels = 10;
-    static void storeLevel(int level) { TheMap.set(level - 1); }
+    static void storeLevel(int level) { courseNumber.set(level - 1); }
 
     bool start(Hands& hands) override {
         const auto ui = Screens::instance;

@@ -18,7 +18,7 @@ protected:
     /// A returning player, who starts on the roof at once.
     void openAsReturning(int best = 0, const std::string& name = "Ann") {
         const GameData record{.maxTotal = best, .timesOpened = 1, .playerName = name};
-        play(fmt::format("set is_show_rate int 1; set {} text {}; boot; open bridge_runner; wait 1", billyData.key,
+        play(fmt::format("set is_show_rate int 1; set {} text {}; boot; open bridge_runner; wait 1", recordKey.key,
                          toJson(record).dump()));
     }
     static GameManager& game() { return *GameManager::instance; }
@@ -185,7 +185,7 @@ TEST_F(BridgeRunner, TheNameFormTakesOneToElevenCharacters) {
 TEST_F(BridgeRunner, TheRecordIsKeptApartFromOtherGamesAndTheBoardIsMadeOnce) {
     play("set is_show_rate int 1; set game_data text {\"lv\":3}; boot; open bridge_runner; start");
     EXPECT_EQ(setting("game_data").asText(), "{\"lv\":3}") << "another game's record is left alone";
-    const auto saved = parseRecord<GameData>(setting(billyData.key).asText());
+    const auto saved = parseRecord<GameData>(setting(recordKey.key).asText());
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->playerName, "Pilot");
     const Board& board = *game().screens->board;

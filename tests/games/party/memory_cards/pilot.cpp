@@ -18,7 +18,7 @@ public:
     static constexpr int kLevels = 3;
     static void storeLevel(int level) {
         playtest::storeShellLevel(kGameId, level);
-        boardRow.set(2 + std::clamp(level, 1, kLevels));
+        boardRows.set(2 + std::clamp(level, 1, kLevels));
         boardColumns.set(4);
     }
 
