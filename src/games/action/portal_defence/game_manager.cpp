@@ -1,5 +1,6 @@
 #include "games/action/portal_defence/game_manager.h"
 
+#include "engine/tween/motion.h"
 #include "games/action/portal_defence/level.h"
 #include "games/action/portal_defence/player.h"
 #include "games/action/portal_defence/screens.h"
@@ -8,6 +9,14 @@
 #include "shell/util/win_dance.h"
 
 namespace funfair::portal_defence {
+namespace {
+
+/// At a loss the camera lifts its gaze, so that the player and the toy that caught it stand in the lowest part of the
+/// screen, below the panel that the loss brings up at once.
+constexpr float kLossPitch = 13;
+constexpr float kLossTurnSeconds = 0.5f;
+
+}  // namespace
 
 void PortalGameManager::onFirstFrame() {
     screens->initialize(*this);
@@ -26,6 +35,9 @@ void PortalGameManager::onLose() {
     if (!LevelLife::instance->decide()) return;
     ShellUi::instance->hideHome();
     screens->caughtOverlay->setActive(true);
+    Object& eye = player->playerCamera->object();
+    const Vec3 turn = eye.localEuler();
+    tween::rotateLocal(eye, {kLossPitch, turn.y, turn.z}, kLossTurnSeconds);
     onFinishGame();
     AudioController::instance->playOneShot("eff_lose");
     GameHost::instance->onLoseGame(false);
