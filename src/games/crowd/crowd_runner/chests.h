@@ -9,7 +9,9 @@
 namespace funfair::crowd_runner {
 
 class ChestRewardPanel;
+namespace battle {
 class KeyDisplay;
+}  // namespace battle
 
 /// One chest of the panel: a key opens it for coins.
 class ChestOpenButton : public Component {
@@ -38,7 +40,7 @@ private:
 /// The chests that three keys open, one a key, with more keys for an advertisement.
 class ChestRewardPanel : public Component {
 public:
-    Ref<KeyDisplay> keysDisplay;
+    Ref<battle::KeyDisplay> keysDisplay;
     Ref<ui::Button> getMoreKeysButton, continueButton;
     Ref<Object> chestHolder;
     Ref<ui::Label> highestPrizeText;

@@ -150,7 +150,7 @@ void AICharacter::makeStates() {
     currentState = nullptr;
 }
 
-void AICharacter::prepareBattle(BattleController& battle) {
+void AICharacter::prepareBattle(battle::BattleController& battle) {
     battleController = battle;
     object().setParent(battle.object());
     stats.resetStats();
@@ -221,7 +221,7 @@ void AICharacter::onPhysicsStep() {
 void AICharacter::onTakeDamage(DamageInfo info) {
     if (!isActive) return;
     const Vec3 above = object().position() + Vec3(0, kNumberHeight, 0);
-    if (DamageDisplayManager* numbers = DamageDisplayManager::instance.get()) {
+    if (battle::DamageDisplayManager* numbers = battle::DamageDisplayManager::instance.get()) {
         const bool ally = static_cast<bool>(object().get<AllyCharacter>());
         numbers->show(std::to_string(static_cast<int>(info.damage)), ally ? kAllyNumber : kEnemyNumber, above);
     }

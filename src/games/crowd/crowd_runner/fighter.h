@@ -16,8 +16,10 @@ namespace funfair::crowd_runner {
 class Controller;
 class Core;
 class AICharacter;
+namespace battle {
 class BattleController;
 class Weapon;
+}  // namespace battle
 
 /// A part of the core that is told which core it serves.
 class CoreComponent : public Component {
@@ -88,7 +90,7 @@ protected:
 /// The body of a fighter that decides for itself: its weapon, whom it aims at, and which move comes next.
 class AIAnimator : public AnimatorHandle {
 public:
-    Ref<Weapon> currentWeapon;
+    Ref<battle::Weapon> currentWeapon;
     Ref<Controller> target;
     int indexSkill = 0;
 
@@ -168,7 +170,7 @@ private:
 /// A fighter that decides for itself: it chases the nearest opponent and strikes it while in reach, during a fight.
 class AICharacter : public Controller {
 public:
-    Ref<BattleController> battleController;
+    Ref<battle::BattleController> battleController;
     State* currentState = nullptr;
     std::deque<std::unique_ptr<AIAction>> queueAction;
     Ref<SpriteBar> spriteBar;
@@ -191,7 +193,7 @@ public:
     void activate() override;
     void onTakeDamage(DamageInfo info) override;
     void die(bool deactiveCharacter) override;
-    virtual void prepareBattle(BattleController& battle);
+    virtual void prepareBattle(battle::BattleController& battle);
     virtual void updateLogic() = 0;
     virtual void updatePhysics() = 0;
     /// The other side's fighters, as they stand now.

@@ -15,7 +15,9 @@ class UiManager;
 class CrowdController;
 class LevelController;
 class EndingDefend;
+namespace battle {
 class BattleController;
+}  // namespace battle
 
 /// The course of the game: it loads the saves, builds each level, starts the run, and holds the states that every part
 /// of the game reads.
@@ -68,7 +70,7 @@ private:
 class BattleTrigger : public Component {
 public:
     /// Set on normal roads only.
-    Ref<BattleController> battleController;
+    Ref<battle::BattleController> battleController;
     Ref<EndingDefend> endingDefend;
 
 private:

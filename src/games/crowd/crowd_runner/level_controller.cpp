@@ -108,7 +108,7 @@ void LevelController::generateLevel() {
         mapLength += built.length;
     }
     loadSplinePath();
-    currentBattleController = road->getInChildren<BattleController>();
+    currentBattleController = road->getInChildren<battle::BattleController>();
     if (normal) return;
     instantiate(kEndingDefend, road, {.position = object().toWorld(at), .rotation = maths::euler(0, heading, 0)});
 }

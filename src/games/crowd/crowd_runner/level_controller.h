@@ -10,7 +10,9 @@
 
 namespace funfair::crowd_runner {
 
+namespace battle {
 class BattleController;
+}  // namespace battle
 
 enum class ModuleType { Module_empty2, Jumping, Module, Speed, Turning };
 
@@ -80,7 +82,7 @@ public:
     std::vector<ModuleInfo> mapStart;
     ModuleInfo moduleStart;
     /// The grid battle of the road that is built, on a normal road.
-    Ref<BattleController> currentBattleController;
+    Ref<battle::BattleController> currentBattleController;
     /// For billboards to face.
     Ref<Camera> camera;
 

@@ -53,10 +53,10 @@ protected:
         for (int i = 0; i < 60 && GameManager::battleState != BattleState::Prepare; ++i) play("wait 0.5");
         ASSERT_EQ(GameManager::battleState, BattleState::Prepare);
     }
-    static BattleController& battle() { return *scenes::find<BattleController>(); }
+    static battle::BattleController& battle() { return *scenes::find<battle::BattleController>(); }
     /// Where a finger sees a point; a tile is picked at its top.
     static Vec2 onScreen(Vec3 at) { return Vec2(CameraController::instance->mainCamera->worldToScreen(at)); }
-    static Vec3 top(const Tiled& tile) { return tile.object().position() + Vec3(0, 0.5f, 0); }
+    static Vec3 top(const battle::Tiled& tile) { return tile.object().position() + Vec3(0, 0.5f, 0); }
     void drag(Vec3 from, Vec3 to) {
         const Vec2 a = onScreen(from), b = onScreen(to);
         play(fmt::format("press 0 {} {}; wait 0.1", a.x, a.y));
@@ -71,7 +71,7 @@ protected:
 TEST_F(GridBattle, ABuyThatTheMoneyCannotCoverIsRefused) {
     play("set first_time int 1; set my_money int 150");
     reachBattle();
-    BattleController& grid = battle();
+    battle::BattleController& grid = battle();
     ASSERT_TRUE(grid.getEmptySlot());
     const std::size_t before = grid.allyCrowd.size();
     grid.buyAlly(ChessType::Melee, false);
@@ -89,7 +89,7 @@ TEST_F(GridBattle, AFullGridShowsNoTutorialAndLeavesTheControlsInReach) {
     play("set MainPowerLevel int 30");
     reachBattle();
     ASSERT_FALSE(battle().getEmptySlot());
-    EXPECT_FALSE(battle().BattlePanel()->isShowTutorial);
+    EXPECT_FALSE(battle().panel()->isShowTutorial);
     EXPECT_THAT(controls(), testing::Contains("start_battle"));
     EXPECT_EQ(setting("first_time").asInt(), 0) << "the lesson waits for a grid with room";
 }
@@ -116,7 +116,7 @@ TEST_F(GridBattle, TheArmyThatStoodIsSavedWithThoseThatFell) {
 TEST_F(GridBattle, TheSupplyOfferCanBePutAwayWithoutAnAdvertisement) {
     play("set first_time int 1; set count_show_supply int 5");
     reachBattle(1, 6);
-    SupplyCoin& coin = *battle().supplyCoin;
+    battle::SupplyCoin& coin = *battle().supplyCoin;
     ASSERT_TRUE(coin.active);
     // It comes in from the left.
     Vec2 at = onScreen(coin.object().position());
@@ -136,7 +136,7 @@ TEST_F(GridBattle, TwoReservesOfAGradeShareAButtonThatHidesWhenBothAreSummoned) 
     army.reinforcement = {{ChessType::Ranger, 2, 0}, {ChessType::Ranger, 2, 0}};
     play(fmt::format("set first_time int 1; set chess_info text {}", toJson(army).dump()));
     reachBattle();
-    BattleController& grid = battle();
+    battle::BattleController& grid = battle();
     ASSERT_TRUE(grid.getEmptySlot());
     ASSERT_EQ(std::ranges::count(controls(), "summon"), 1);
     const std::size_t before = grid.allyCrowd.size();
@@ -153,10 +153,10 @@ TEST_F(GridBattle, TwoReservesOfAGradeShareAButtonThatHidesWhenBothAreSummoned) 
 TEST_F(GridBattle, AfterTwoLossesAPlaneBringsAHeroWhoFightsButIsNeverSaved) {
     play("set first_time int 1; set count_lose int 2");
     reachBattle();
-    BattleController& grid = battle();
+    battle::BattleController& grid = battle();
     ASSERT_TRUE(grid.characterSupport) << "the plane carries a hero";
     EXPECT_EQ(setting("count_lose").asInt(), 0);
-    AirSupport& plane = *grid.airSupport;
+    battle::AirSupport& plane = *grid.airSupport;
     Vec2 at = onScreen(plane.object().position());
     for (int i = 0; i < 40 && (at.x < 150 || at.x > 930 || at.y > 1450); ++i) {
         play("wait 0.25");
@@ -250,12 +250,12 @@ TEST_F(GridBattle, TheAuthoredLineUpsClimbFromHalfAFirstArmyTowardsTheDrawnOnes)
     };
     int fewestDrawn = std::numeric_limits<int>::max();
     for (int draw = 0; draw < 30; ++draw) {
-        fewestDrawn = std::min(fewestDrawn, grades(generateLineUp(army, draw % 3).chessPieces));
+        fewestDrawn = std::min(fewestDrawn, grades(battle::generateLineUp(army, draw % 3).chessPieces));
     }
-    const std::vector<LevelData>& authored = battle().levelData->levels;
+    const std::vector<battle::LevelData>& authored = battle().levelData->levels;
     ASSERT_EQ(authored.size(), 3u);
     int before = 0;
-    for (const LevelData& line : authored) {
+    for (const battle::LevelData& line : authored) {
         const int sum = grades(line.slots);
         EXPECT_GT(sum, before) << "battle " << line.level;
         before = sum;
@@ -282,7 +282,7 @@ TEST_F(GridBattle, AStoredLineUpWithOneDamagedFighterKeepsTheOthersAndItsTextIsK
     const std::string grade = R"("level":12)";
     damaged.replace(damaged.find(grade), grade.size(), R"("level":"zz")");
     play(fmt::format("set chess_enemy_pref text {}; boot", damaged));
-    const ChessManager lineUp = loadOrGenerateLineUp(ChessManager{});
+    const ChessManager lineUp = battle::loadOrGenerateLineUp(ChessManager{});
     ASSERT_EQ(lineUp.chessPieces.size(), 10u);
     EXPECT_EQ(lineUp.chessPieces.front().level, ChessStats{}.level);
     for (std::size_t slot = 1; slot < lineUp.chessPieces.size(); ++slot) {
@@ -294,10 +294,10 @@ TEST_F(GridBattle, AStoredLineUpWithOneDamagedFighterKeepsTheOthersAndItsTextIsK
 
 TEST_F(GridBattle, TheCrowdWalksOntoTheGridAndADragMovesAFighterOnlyToAnEmptyTile) {
     reachBattle();
-    BattleController& grid = battle();
-    Tiled* empty = grid.getEmptySlot();
+    battle::BattleController& grid = battle();
+    battle::Tiled* empty = grid.getEmptySlot();
     ASSERT_TRUE(empty);
-    Tiled& full = *grid.gridAlly.front();
+    battle::Tiled& full = *grid.gridAlly.front();
     ASSERT_TRUE(full.character);
     AICharacter& fighter = *full.character;
     drag(top(full), top(*empty));
@@ -313,7 +313,7 @@ namespace {
 
 TEST(LineUp, FromNothingGivesAtLeastOneFighterOfEachKindAtTheFirstGrade) {
     for (int pattern = 0; pattern < 3; ++pattern) {
-        const ChessManager lineUp = generateLineUp({}, pattern);
+        const ChessManager lineUp = battle::generateLineUp({}, pattern);
         const auto kinds = [&](ChessType type) {
             return std::ranges::count_if(lineUp.chessPieces, [&](const ChessStats& p) { return p.type == type; });
         };
@@ -331,7 +331,7 @@ TEST(LineUp, MirrorsThePlayersBestFightersFirstInTheFixedOrder) {
     ChessManager army;
     army.highestMeleeLevel = 3;
     army.chessPieces = {{ChessType::Melee, 3, 0}, {ChessType::Melee, 3, 1}, {ChessType::Melee, 1, 2}};
-    const ChessManager lineUp = generateLineUp(army, 0);
+    const ChessManager lineUp = battle::generateLineUp(army, 0);
     std::vector<ChessStats> melee;
     for (const ChessStats& piece : lineUp.chessPieces) {
         if (piece.type == ChessType::Melee) melee.push_back(piece);
@@ -351,15 +351,15 @@ using Grid = WorldTest;
 
 TEST_F(Grid, NumbersItsTilesRowByRowAwayFromTheAnchorWithTheMiddleColumnOnItsAxis) {
     Object& anchor = Object::create("Anchor");
-    auto& grids = Object::create("Grids").add<GridManager>();
+    auto& grids = Object::create("Grids").add<battle::GridManager>();
     grids.width = 5;
     grids.height = 4;
     grids.sizeTile = 2;
     grids.tiled = [](Object& tile) {
-        auto& t = tile.add<Tiled>();
+        auto& t = tile.add<battle::Tiled>();
         t.coll = tile.add<BoxCollider>();
     };
-    const std::vector<Ref<Tiled>> tiles = grids.createGrid(anchor, Vec3(0), true, false);
+    const std::vector<Ref<battle::Tiled>> tiles = grids.createGrid(anchor, Vec3(0), true, false);
     ASSERT_EQ(tiles.size(), 20u);
     EXPECT_EQ(tiles[7]->index, 7);
     EXPECT_EQ(tiles[7]->object().localPosition(), Vec3(0, 0, 2));
@@ -380,7 +380,7 @@ TEST(MainFighter, SnapsASwipeToOneOfFourWaysAndADiagonalToNone) {
     };
     for (const Case& c : {Case{{3, 1}, {1, 0}}, Case{{-3, 1}, {-1, 0}}, Case{{1, 3}, {0, 1}}, Case{{1, -3}, {0, -1}},
                           Case{{2, 2}, {0, 0}}, Case{{-2, 2}, {0, 0}}}) {
-        EXPECT_EQ(MainCharacter::claimDirection(c.swipe), c.way) << c.swipe.x << "," << c.swipe.y;
+        EXPECT_EQ(battle::MainCharacter::claimDirection(c.swipe), c.way) << c.swipe.x << "," << c.swipe.y;
     }
 }
 
@@ -436,10 +436,10 @@ using Fighters = WorldTest;
 
 TEST_F(Fighters, TheMainFighterIsCarriedByItsMovesOnlyWhileItIsBusy) {
     Object& body = Object::create("Main");
-    auto& fighter = body.add<MainCharacter>();
+    auto& fighter = body.add<battle::MainCharacter>();
     fighter.characterController = body.add<CharacterController>();
     Object& model = body.addChild("Model");
-    auto& handle = model.add<MainCharacterAnimator>();
+    auto& handle = model.add<battle::MainCharacterAnimator>();
     handle.animator = model.add<Animator>();
     handle.initialize(fighter);
     handle.animator->travelled(Vec3(0.5f, 0, 0));
@@ -453,7 +453,7 @@ TEST_F(Fighters, TheMainFighterIsCarriedByItsMovesOnlyWhileItIsBusy) {
 
 TEST_F(Fighters, AnAreaOfTheScreenTellsASwipeFromATapAndHandsEachOutOnce) {
     ui::Canvas& screen = ui::canvas(Object::create("Root"), "Screen");
-    auto& reader = ui::box(screen, "Gestures").object().add<InputHandle>();
+    auto& reader = ui::box(screen, "Gestures").object().add<battle::InputHandle>();
     const auto stroke = [&](Vec2 from, Vec2 to) {
         input_feed::press(0, from);
         runFrames();
@@ -474,7 +474,7 @@ TEST_F(Fighters, AnAreaOfTheScreenTellsASwipeFromATapAndHandsEachOutOnce) {
 }
 
 TEST_F(Fighters, TheNearestTargetIsTheEarlierOfTwoAsNearAndNeverOneAHundredAway) {
-    auto& battle = Object::create("Battle").add<BattleController>();
+    auto& battle = Object::create("Battle").add<battle::BattleController>();
     auto& ally = Object::create("Ally").add<AllyCharacter>();
     ally.battleController = battle;
     const auto enemyAt = [](std::string name, Vec3 at) -> AICharacter& {

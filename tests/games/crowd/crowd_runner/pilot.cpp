@@ -154,17 +154,17 @@ private:
 
     /// Before a grid battle: drags a fighter onto a free tile while the hand asks for it, then starts the fight.
     static void arrange(Hands& hands) {
-        const Ref<BattleController> battle = scenes::find<BattleController>();
-        if (!battle || GameManager::battleState != BattleState::Prepare || !battle->BattlePanel()) return hands.letGo();
-        const BattlePanel& panel = *battle->BattlePanel();
+        const Ref<battle::BattleController> battle = scenes::find<battle::BattleController>();
+        if (!battle || GameManager::battleState != BattleState::Prepare || !battle->panel()) return hands.letGo();
+        const battle::BattlePanel& panel = *battle->panel();
         if (!panel.isShowTutorial) {
             if (hands.isDown()) return hands.lift();
             hands.tap("start_battle");
             return;
         }
-        const Tiled* empty = battle->getEmptySlot();
+        const battle::Tiled* empty = battle->getEmptySlot();
         AICharacter* fighter = nullptr;
-        for (const Ref<Tiled>& tile : battle->gridAlly) {
+        for (const Ref<battle::Tiled>& tile : battle->gridAlly) {
             if (tile->character) fighter = tile->character.get();
         }
         if (!empty || !fighter) return;

@@ -4,7 +4,7 @@
 #include "games/crowd/crowd_runner/battle/battle_controller.h"
 #include "games/crowd/crowd_runner/fighter.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr float kPatrolSeconds = 20;
@@ -98,4 +98,4 @@ void AirSupport::moveOut() {
     if (object().isActiveInTree()) leave();
 }
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

@@ -5,8 +5,11 @@
 #include "prelude/prelude.h"
 
 namespace funfair::crowd_runner {
-
 class AICharacter;
+}  // namespace funfair::crowd_runner
+
+namespace funfair::crowd_runner::battle {
+
 class BattleController;
 
 /// A plane that circles the arena with a strong fighter while the army is arranged. A tap offers the fighter; once it
@@ -39,4 +42,4 @@ private:
     Tween turning, lowering;
 };
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

@@ -24,7 +24,7 @@
 #include "shell/level/level_life.h"
 #include "shell/shell.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr float kCameraSeconds = 1.5f;
@@ -228,7 +228,7 @@ Routine BattleController::prepareWait() {
     audio.playOneShot("Ready", 1, 0);
     audio.play("music_battle", true);
     UiManager& screens = *UiManager::instance;
-    battlePanel = Ref(*screens.getScreen<crowd_runner::BattlePanel>(ScreenName::Battle));
+    battlePanel = Ref(*screens.getScreen<BattlePanel>(ScreenName::Battle));
     battlePanel->battleController = *this;
     screens.showScreen(ScreenName::Battle);
     battlePanel->healthBarAlly->initializeBar(false);
@@ -589,4 +589,4 @@ void BattleController::checkUnlockChess(AICharacter& fighter) {
     if (battlePanel) battlePanel->unlockNewChess(fighter);
 }
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

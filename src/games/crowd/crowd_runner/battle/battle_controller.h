@@ -10,9 +10,12 @@
 #include "games/crowd/crowd_runner/weapons.h"
 
 namespace funfair::crowd_runner {
-
 class AICharacter;
 class AllyCharacter;
+}  // namespace funfair::crowd_runner
+
+namespace funfair::crowd_runner::battle {
+
 class BattlePanel;
 class SupplyCoin;
 class AirSupport;
@@ -44,7 +47,7 @@ public:
     const ChessContainerSO* specialContainer = nullptr;
     ChessManager chessManager;
     std::vector<Ref<Tiled>> gridAlly, gridEnemy;
-    Ref<crowd_runner::BattlePanel> battlePanel;
+    Ref<BattlePanel> battlePanel;
     float totalEnemyHealth = 0, totalAllyHealth = 0, currentAllyHealth = 0, currentEnemyHealth = 0;
     bool hasCallSupport = false;
     /// The ground of the arena, in the colours of each theme.
@@ -89,7 +92,7 @@ public:
     void finishBattle(bool isWin);
     void offWall();
     void checkUnlockChess(AICharacter& fighter);
-    crowd_runner::BattlePanel* BattlePanel() const { return battlePanel.get(); }
+    BattlePanel* panel() const { return battlePanel.get(); }
     /// The fighter that the player is dragging, if any.
     AICharacter* dragged() const;
 
@@ -115,4 +118,4 @@ private:
     bool floating_ = false;
 };
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

@@ -14,7 +14,7 @@
 #include "games/crowd/crowd_runner/keys.h"
 #include "shell/shell.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr int kGemPrice = 10;
@@ -386,4 +386,4 @@ void BattlePanel::hideUnlockCard() {
     unlockCard->object().setActive(false);
 }
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

@@ -12,8 +12,11 @@
 #include "games/crowd/crowd_runner/ui_manager.h"
 
 namespace funfair::crowd_runner {
-
 class AICharacter;
+}  // namespace funfair::crowd_runner
+
+namespace funfair::crowd_runner::battle {
+
 class BattleController;
 class BattlePanel;
 class BattleTutorial;
@@ -157,7 +160,7 @@ public:
     Ref<BattleController> battleController;
     Ref<ChessInfoController> chessInfoController;
     Ref<UnlockCard> unlockCard;
-    Ref<crowd_runner::Reinforcements> reinforcements;
+    Ref<Reinforcements> reinforcements;
     Ref<AllyInventory> allyInventory;
     Ref<Object> levelText;
     Ref<ui::Button> startButton;
@@ -201,4 +204,4 @@ private:
     std::vector<std::pair<Ref<Object>, Tween>> beckoning_;
 };
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

@@ -10,7 +10,7 @@
 #include "games/crowd/crowd_runner/fighter.h"
 #include "shell/shell.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr Colour kChosen{1, 1, 1, 1};
@@ -58,7 +58,7 @@ void Card::updateDisplay(bool unlock, int level, float health, float damage) {
     for (int i = 0; i < std::min(2, self.childCount()); ++i) self.child(i).setActive(true);
 }
 
-void ChessInfoController::initialize(crowd_runner::BattlePanel& panel) {
+void ChessInfoController::initialize(BattlePanel& panel) {
     battlePanel = panel;
     closeButton->onClick.add(this, &ChessInfoController::close);
     meleeButton->onClick.add(this, [this] { showPage(true); });
@@ -101,7 +101,7 @@ void ChessInfoController::close() {
     object().setActive(false);
 }
 
-void UnlockCard::initialize(crowd_runner::BattlePanel& panel) {
+void UnlockCard::initialize(BattlePanel& panel) {
     battlePanel = panel;
     isOpen = false;
     closeButton->onClick.add(this, &UnlockCard::closePanel);
@@ -155,4 +155,4 @@ void KeyDisplay::updateKeyDisplay(int key) {
     }
 }
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "games/crowd/crowd_runner/battle/grid.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 
 class BattlePanel;
 
@@ -35,9 +35,9 @@ public:
     std::vector<Ref<Card>> cards;
     Ref<ui::Button> closeButton, meleeButton, rangerButton;
     Ref<Object> meleeDisplay, rangerDisplay;
-    Ref<crowd_runner::BattlePanel> battlePanel;
+    Ref<BattlePanel> battlePanel;
 
-    void initialize(crowd_runner::BattlePanel& panel);
+    void initialize(BattlePanel& panel);
     void updateInfoChess();
     void unlockChess(ChessType type, int level, float health, float damage);
 
@@ -58,10 +58,10 @@ public:
     Ref<ui::Label> statusText, healthText, damageText;
     /// Melee grades 1, 2, ... then ranged grades 1, 2, ...
     std::vector<Sprite> unlockSprites;
-    Ref<crowd_runner::BattlePanel> battlePanel;
+    Ref<BattlePanel> battlePanel;
     bool isOpen = false;
 
-    void initialize(crowd_runner::BattlePanel& panel);
+    void initialize(BattlePanel& panel);
     void updateDisplay(ChessType type, int level, float health, float damage);
     void closePanel();
 
@@ -81,4 +81,4 @@ public:
 /// The shortest decimal form of a number: 12.5, 30.
 std::string shortNumber(float value);
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

@@ -4,7 +4,7 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/tweens.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr float kNumberSeconds = 1;
@@ -114,4 +114,4 @@ void SpeedSpeedSpeed::cycleSpeed() {
     Time::setScale(static_cast<float>(speed));
 }
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

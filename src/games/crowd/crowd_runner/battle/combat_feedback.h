@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 
 /// A damage number that rises and fades after a second.
 class DamageDisplay : public Component {
@@ -96,4 +96,4 @@ private:
     void onFirstFrame() override;
 };
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

@@ -5,7 +5,7 @@
 #include "games/crowd/crowd_runner/fighter.h"
 #include "games/crowd/crowd_runner/game_manager.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr float kSlashSeconds = 2;
@@ -93,4 +93,4 @@ void Magic::triggerSkill(Controller& attacker, Controller* target) {
     if (target) target->onTakeDamage({.damage = attacker.stats.damage});
 }
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

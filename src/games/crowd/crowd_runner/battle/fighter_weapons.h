@@ -6,8 +6,10 @@
 #include "games/crowd/crowd_runner/weapons.h"
 
 namespace funfair::crowd_runner {
-
 class Controller;
+}  // namespace funfair::crowd_runner
+
+namespace funfair::crowd_runner::battle {
 
 /// One move of a weapon: the animator state that plays it, and its sounds.
 struct MoveSetInfo {
@@ -93,4 +95,4 @@ public:
 /// Where the game puts what is made without a parent, so that it goes with the game.
 Object& gameRoot();
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

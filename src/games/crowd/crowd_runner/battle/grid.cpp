@@ -5,7 +5,7 @@
 #include "games/crowd/crowd_runner/battle/battle_panel.h"
 #include "games/crowd/crowd_runner/fighter.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr float kBorderHeight = 0.15f;
@@ -55,7 +55,7 @@ bool Tiled::merge(AICharacter& fighter, BattleController& battle) {
     if (character) return false;
     setCharacter(&fighter);
     resetCharacterPosition();
-    if (BattlePanel* panel = battle.BattlePanel()) {
+    if (BattlePanel* panel = battle.panel()) {
         if (panel->isShowTutorial) panel->offTutorial();
     }
     return true;
@@ -103,4 +103,4 @@ void LevelDataSO::addLevel(const LevelData& levelData) {
     if (!matched) levels.push_back(levelData);
 }
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

@@ -7,8 +7,11 @@
 #include "games/crowd/crowd_runner/data_manager.h"
 
 namespace funfair::crowd_runner {
-
 class AICharacter;
+}  // namespace funfair::crowd_runner
+
+namespace funfair::crowd_runner::battle {
+
 class BattleController;
 
 /// The layer that the tiles' colliders are on, and the only one that the drag's rays see.
@@ -69,4 +72,4 @@ struct LevelDataSO {
     void addLevel(const LevelData& levelData);
 };
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

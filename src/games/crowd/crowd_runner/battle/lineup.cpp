@@ -5,7 +5,7 @@
 #include "engine/storage/record.h"
 #include "games/crowd/crowd_runner/keys.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr int kPatterns = 3;
@@ -100,4 +100,4 @@ ChessManager loadOrGenerateLineUp(const ChessManager& army) {
     return lineUp;
 }
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

@@ -3,7 +3,7 @@
 #include "engine/tween/motion.h"
 #include "games/crowd/crowd_runner/audio_manager.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr float kStretchSeconds = 0.5f;
@@ -38,4 +38,4 @@ void LongHand::deactivateCharacter() {
     for (const Ref<Object>& arm : hand) arm->setActive(false);
 }
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

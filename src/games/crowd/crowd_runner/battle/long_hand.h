@@ -4,7 +4,7 @@
 
 #include "games/crowd/crowd_runner/fighter.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 
 /// A body whose arms stretch out to strike whoever it aims at, and spring back.
 class LongHand : public AIAnimator {
@@ -18,4 +18,4 @@ public:
     void deactivateCharacter() override;
 };
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

@@ -3,7 +3,7 @@
 #include "games/crowd/crowd_runner/audio_manager.h"
 #include "games/crowd/crowd_runner/battle/battle_controller.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr float kFlySpeed = 30;
@@ -120,4 +120,4 @@ void MaxPunchAction::exitAction() {
     fighter.finishAction();
 }
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

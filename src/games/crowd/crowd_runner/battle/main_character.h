@@ -4,7 +4,7 @@
 #include "games/crowd/crowd_runner/battle/fighter_weapons.h"
 #include "games/crowd/crowd_runner/fighter.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 
 class MainCharacter;
 
@@ -69,4 +69,4 @@ public:
     void onResumed() override {}
 };
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

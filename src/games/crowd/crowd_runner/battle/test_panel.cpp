@@ -5,7 +5,7 @@
 #include "games/crowd/crowd_runner/game_manager.h"
 #include "games/crowd/crowd_runner/keys.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr int kGradesAdded = 11;
@@ -57,4 +57,4 @@ void TestPanel::addReserves() {
     DataManager::saveChessInfo(army);
 }
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

@@ -4,7 +4,7 @@
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 
 /// A developer's panel: double speed, the next or the previous level, and a reserve of every grade.
 class TestPanel : public Component {
@@ -23,4 +23,4 @@ private:
     void onFirstFrame() override;
 };
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

@@ -4,7 +4,7 @@
 #include "engine/ui/tweens.h"
 #include "games/crowd/crowd_runner/camera_controller.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 namespace {
 
 constexpr float kToFirstSeconds = 1;
@@ -60,4 +60,4 @@ void BuyAllyTutorial::showTutorial() {
                   .loops(Tween::kForever, Loop::BackAndForth);
 }
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

@@ -4,7 +4,7 @@
 #include "engine/ui/box.h"
 #include "prelude/prelude.h"
 
-namespace funfair::crowd_runner {
+namespace funfair::crowd_runner::battle {
 
 /// A hand that shows, over and over, which fighter to drag where.
 class BattleTutorial : public Component {
@@ -38,4 +38,4 @@ private:
     Tween bobbing;
 };
 
-}  // namespace funfair::crowd_runner
+}  // namespace funfair::crowd_runner::battle

@@ -102,7 +102,7 @@ void buildSlash(Object& root) {
 
 void buildBall(Object& root) {
     root.name = "FoamBall";
-    auto& ball = root.add<MagicBall>();
+    auto& ball = root.add<battle::MagicBall>();
     ball.display = root.addChild("Display");
     ball.display->add<MeshRenderer>({.mesh = ballMesh(), .castsShadow = false});
     ball.impact = root.addChild("Impact");
@@ -124,7 +124,7 @@ MeshPtr armMesh() {
 }
 
 /// Arms that reach out from the shoulders, hidden until they strike; each stretches along its own y.
-void addArms(kit::Figure& figure, LongHand& body) {
+void addArms(kit::Figure& figure, battle::LongHand& body) {
     for (const float side : {-0.42f, 0.42f}) {
         Object& arm = figure.object().addChild("Arm", {.at = {side, 1, 0.2f}, .turn = {90, 0, 0}});
         arm.add<MeshRenderer>({.mesh = armMesh(), .castsShadow = false});
@@ -136,10 +136,10 @@ void addArms(kit::Figure& figure, LongHand& body) {
 }
 
 /// The weapon that a fighter of this kind strikes with, on its hand.
-Weapon& addWeapon(Object& root, kit::Figure& figure, ChessType type) {
+battle::Weapon& addWeapon(Object& root, kit::Figure& figure, ChessType type) {
     if (type == ChessType::Melee) {
         kit::prop(figure.hand(), kit::props::foamSword, {.scale = 0.7f, .castsShadow = false});
-        auto& sword = root.addChild("Weapon").add<Melee>();
+        auto& sword = root.addChild("Weapon").add<battle::Melee>();
         sword.attackRange = kMeleeFirst.attackRange;
         sword.moveSets = {{.animationName = "Strike1", .activeSound = "eff_be_hit1"},
                           {.animationName = "Strike2", .activeSound = "eff_be_hit0"}};
@@ -149,7 +149,7 @@ Weapon& addWeapon(Object& root, kit::Figure& figure, ChessType type) {
         return sword;
     }
     kit::prop(figure.hand(), kit::props::corkGun, {.scale = 0.8f, .castsShadow = false});
-    auto& gun = root.addChild("Weapon").add<Range>();
+    auto& gun = root.addChild("Weapon").add<battle::Range>();
     gun.attackRange = kRangedFirst.attackRange;
     gun.projectile = buildBall;
     gun.spawnPosition = root.addChild("Muzzle", {.at = {0.3f, 1.2f, 0.8f}});
@@ -163,11 +163,11 @@ void dressFighter(Object& root, AICharacter& fighter, kit::Figure& figure, Chess
                   bool longArms) {
     fighter.chessType = type;
     Animator& animator = figure.animator();
-    auto& handle = longArms ? figure.object().add<LongHand>() : figure.object().add<AIAnimator>();
-    if (longArms) addArms(figure, static_cast<LongHand&>(handle));
+    auto& handle = longArms ? figure.object().add<battle::LongHand>() : figure.object().add<AIAnimator>();
+    if (longArms) addArms(figure, static_cast<battle::LongHand&>(handle));
     handle.animator = animator;
     fighter.animatorHandle = handle;
-    Weapon& weapon = addWeapon(root, figure, type);
+    battle::Weapon& weapon = addWeapon(root, figure, type);
     handle.currentWeapon = weapon;
     const Callback<> strike{&handle, &AIAnimator::triggerSkill};
     animator.addState("Strike1", clips::slash()).onUpperLayer().on("impact", strike).thenReturn();

@@ -41,20 +41,20 @@ void addSummonButton(Object& root) {
     box.setPlace(ui::centre({}, {150, 150}));
     kit::panel(box, ui::fill(), palette::cream);
     ui::Button& button = kit::blankButton(box, "summon", ui::fill());
-    auto& summon = root.add<SummonAllyButton>();
+    auto& summon = root.add<battle::SummonAllyButton>();
     summon.button = button;
     summon.icon = ui::picture(box, Sprite(), ui::inset(8, 8, 8, 8));
     summon.amountText = kit::badge(box, "1", ui::topRight({10, 10}, {64, 64}), palette::coral);
     root.setActive(false);
 }
 
-Card& addCard(ui::Parent page, int index, ChessType type, int level) {
+battle::Card& addCard(ui::Parent page, int index, ChessType type, int level) {
     const float x = -270 + 270.0f * static_cast<float>(index % 3);
     const float y = 330 - 225.0f * static_cast<float>(index / 3);
     // The board lies behind the card's face, whose first two children are the numbers that a locked card hides.
     ui::Image& board = kit::panel(page, ui::centre({x, y}, {240, 210}), palette::white);
     ui::Box& face = ui::box(board, fmt::format("Card{}", index), ui::fill());
-    auto& card = face.object().add<Card>();
+    auto& card = face.object().add<battle::Card>();
     card.cardImage = board;
     Object& numbers = ui::box(face, "Numbers", ui::fill()).object();
     kit::icon(numbers, "❤️", ui::bottomLeft({28, 28}, {34, 34}));
@@ -69,9 +69,9 @@ Card& addCard(ui::Parent page, int index, ChessType type, int level) {
     return card;
 }
 
-ChessInfoController& addCardPanel(ui::Parent canvas) {
+battle::ChessInfoController& addCardPanel(ui::Parent canvas) {
     const kit::Popup popup = kit::popup(canvas, "Cards", {.title = "FIGHTERS", .size = {900, 1180}, .at = {0, 60}});
-    auto& cards = popup.root.add<ChessInfoController>();
+    auto& cards = popup.root.add<battle::ChessInfoController>();
     cards.allyContainer = &allyFighters();
     cards.meleeButton =
         kit::button(popup.panel, "melee_page", "⚔️ SWORDS", ui::top({-210, -130}, {380, 120}), kit::Role::Neutral);
@@ -87,11 +87,11 @@ ChessInfoController& addCardPanel(ui::Parent canvas) {
     return cards;
 }
 
-UnlockCard& addUnlockCard(ui::Parent canvas, ui::Box& cardButton) {
+battle::UnlockCard& addUnlockCard(ui::Parent canvas, ui::Box& cardButton) {
     Object& backdrop = kit::dimmer(canvas).object();
     backdrop.name = "UnlockBackdrop";
     ui::Box& box = ui::box(canvas, "UnlockCard", ui::centre({0, 65}, {440, 560}));
-    auto& unlock = box.object().add<UnlockCard>();
+    auto& unlock = box.object().add<battle::UnlockCard>();
     unlock.hidePanel = backdrop;
     unlock.cardButton = cardButton;
     kit::panel(box, ui::fill(), palette::cream);
@@ -113,9 +113,9 @@ UnlockCard& addUnlockCard(ui::Parent canvas, ui::Box& cardButton) {
     return unlock;
 }
 
-BattleTutorial& addTutorial(ui::Parent canvas) {
+battle::BattleTutorial& addTutorial(ui::Parent canvas) {
     ui::Box& area = ui::box(canvas, "Tutorial", ui::fill());
-    auto& tutorial = area.object().add<BattleTutorial>();
+    auto& tutorial = area.object().add<battle::BattleTutorial>();
     tutorial.area = area;
     tutorial.arrowR = ui::box(area, "ArrowAcross", ui::centre({}, {120, 120}));
     kit::icon(*tutorial.arrowR, "➡️", ui::fill());
@@ -127,7 +127,7 @@ BattleTutorial& addTutorial(ui::Parent canvas) {
     return tutorial;
 }
 
-void addSupply(ui::Parent canvas, BattlePanel& panel) {
+void addSupply(ui::Parent canvas, battle::BattlePanel& panel) {
     const kit::Popup popup = kit::popup(canvas, "Supply", {.title = "SUPPLY DROP", .size = {760, 640}});
     kit::icon(popup.panel, "🪙", ui::centre({0, 110}, {220, 220}));
     panel.coinSupplyText = kit::inkText(popup.panel, "0", ui::centre({0, -60}, {500, 90}), 72);
@@ -137,9 +137,9 @@ void addSupply(ui::Parent canvas, BattlePanel& panel) {
     panel.supplyPanel = popup.root;
 }
 
-Reinforcements& addSupportOffer(ui::Parent canvas) {
+battle::Reinforcements& addSupportOffer(ui::Parent canvas) {
     const kit::Popup popup = kit::popup(canvas, "Support", {.title = "CALL A HERO?", .size = {760, 720}});
-    auto& offer = popup.root.add<Reinforcements>();
+    auto& offer = popup.root.add<battle::Reinforcements>();
     offer.icon = ui::picture(popup.panel, Sprite(), ui::centre({0, 90}, {300, 300}));
     kit::inkText(popup.panel, "A hero drops onto a free tile", ui::centre({0, -120}, {700, 60}), 40);
     offer.callHelp = kit::button(popup.panel, "call_support", "CALL", ui::bottom({0, 110}, {400, 140}), kit::Role::Ad);
@@ -152,15 +152,15 @@ Reinforcements& addSupportOffer(ui::Parent canvas) {
 
 }  // namespace
 
-BattlePanel& addBattlePanel(ui::Parent canvas) {
+battle::BattlePanel& addBattlePanel(ui::Parent canvas) {
     Object& screen = ui::box(canvas, "Battle").object();
-    auto& panel = screen.add<BattlePanel>();
+    auto& panel = screen.add<battle::BattlePanel>();
 
     Object& bars = ui::box(screen, "Bars", ui::top({0, -330}, {1000, 80})).object();
     kit::icon(bars, "🧸", ui::left({70, 0}, {80, 80}));
-    auto& ally = ui::box(bars, "AllyBar", ui::left({300, 0}, {360, 44})).object().add<FillBar>();
+    auto& ally = ui::box(bars, "AllyBar", ui::left({300, 0}, {360, 44})).object().add<battle::FillBar>();
     ally.fillbar = kit::bar(*ally.object().get<ui::Box>(), ui::fill(), palette::sky);
-    auto& enemy = ui::box(bars, "EnemyBar", ui::right({-300, 0}, {360, 44})).object().add<FillBar>();
+    auto& enemy = ui::box(bars, "EnemyBar", ui::right({-300, 0}, {360, 44})).object().add<battle::FillBar>();
     enemy.fillbar = kit::bar(*enemy.object().get<ui::Box>(), ui::fill(), palette::coral);
     kit::icon(bars, "👹", ui::right({-70, 0}, {80, 80}));
     kit::text(bars, "VS", ui::centre({}, {120, 70}), 52);
@@ -172,30 +172,30 @@ BattlePanel& addBattlePanel(ui::Parent canvas) {
     // The lesson's line, clear of both grids.
     kit::text(controls, "DRAG TO ARRANGE, THEN FIGHT!", ui::top({0, -430}, {1000, 70}), 44);
     panel.startButton = kit::button(controls, "start_battle", "⚔️ FIGHT!", ui::bottom({0, 250}, {460, 150}));
-    panel.buyMeleeButton = {
-        addBuy<BuyAllyButton>(controls, "buy_melee", "🗡️", "🪙", ui::bottom({-270, kRowBuy}, {420, 130}))};
+    panel.buyMeleeButton = {addBuy<battle::BuyAllyButton>(controls, "buy_melee", "🗡️", "🪙",
+                                                          ui::bottom({-270, kRowBuy}, {420, 130}))};
     panel.buyRangerButton =
-        addBuy<BuyAllyButton>(controls, "buy_ranged", "🎯", "🪙", ui::bottom({270, kRowBuy}, {420, 130}));
-    panel.buyMeleeGemButton =
-        addBuy<BuyAllyButtonGem>(controls, "buy_melee_gem", "🗡️", "💎", ui::bottom({-405, kRowMore}, {250, 130}));
+        addBuy<battle::BuyAllyButton>(controls, "buy_ranged", "🎯", "🪙", ui::bottom({270, kRowBuy}, {420, 130}));
+    panel.buyMeleeGemButton = addBuy<battle::BuyAllyButtonGem>(controls, "buy_melee_gem", "🗡️", "💎",
+                                                               ui::bottom({-405, kRowMore}, {250, 130}));
     panel.buyRangerGemButton =
-        addBuy<BuyAllyButtonGem>(controls, "buy_ranged_gem", "🎯", "💎", ui::bottom({135, kRowMore}, {250, 130}));
+        addBuy<battle::BuyAllyButtonGem>(controls, "buy_ranged_gem", "🎯", "💎", ui::bottom({135, kRowMore}, {250, 130}));
     for (const auto& [name, x, buy] : {std::tuple{"melee_free", -135.0f, panel.buyMeleeButton.front()},
                                        std::tuple{"ranged_free", 405.0f, panel.buyRangerButton}}) {
         ui::Button& free = kit::button(controls, name, "FREE", ui::bottom({x, kRowMore}, {250, 130}), kit::Role::Ad);
-        free.onClick.add(buy.get(), &BuyAllyButton::watchAdsOnClick);
+        free.onClick.add(buy.get(), &battle::BuyAllyButton::watchAdsOnClick);
         buy->adsDisplay = free.object();
     }
-    for (const Ref<BuyAllyButton>& buy : {panel.buyMeleeButton.front(), panel.buyRangerButton}) {
-        buy->button->onClick.add(buy.get(), &BuyAllyButton::buyChessOnClick);
+    for (const Ref<battle::BuyAllyButton>& buy : {panel.buyMeleeButton.front(), panel.buyRangerButton}) {
+        buy->button->onClick.add(buy.get(), &battle::BuyAllyButton::buyChessOnClick);
     }
-    for (const Ref<BuyAllyButtonGem>& buy : {panel.buyMeleeGemButton, panel.buyRangerGemButton}) {
-        buy->button->onClick.add(buy.get(), &BuyAllyButtonGem::buyChessOnClick);
+    for (const Ref<battle::BuyAllyButtonGem>& buy : {panel.buyMeleeGemButton, panel.buyRangerGemButton}) {
+        buy->button->onClick.add(buy.get(), &battle::BuyAllyButtonGem::buyChessOnClick);
     }
 
     ui::Box& reserve = ui::box(controls, "Reserve", ui::bottom({0, kRowReserve}, {1000, 160}));
     reserve.object().add<ui::Layout>().spacing = 16;
-    auto& inventory = screen.add<AllyInventory>();
+    auto& inventory = screen.add<battle::AllyInventory>();
     inventory.holder = reserve.object();
     inventory.allyButtonPrefab = addSummonButton;
     panel.allyInventory = inventory;
@@ -206,7 +206,7 @@ BattlePanel& addBattlePanel(ui::Parent canvas) {
     panel.battleTutorial = addTutorial(screen);
     panel.reinforcements = addSupportOffer(screen);
     addSupply(screen, panel);
-    panel.buyAllyTutorial = ui::box(screen, "BuyHand").object().add<BuyAllyTutorial>();
+    panel.buyAllyTutorial = ui::box(screen, "BuyHand").object().add<battle::BuyAllyTutorial>();
     panel.buyAllyTutorial->hand = kit::hand(panel.buyAllyTutorial->object(), ui::bottom({-270, kRowBuy + 60})).object();
     panel.buyAllyTutorial->object().setActive(false);
     return panel;
@@ -214,7 +214,7 @@ BattlePanel& addBattlePanel(ui::Parent canvas) {
 
 Object& addTestPanel(ui::Parent canvas) {
     const kit::Popup popup = kit::popup(canvas, "TestPanel", {.title = "TEST", .size = {760, 820}});
-    auto& test = popup.root.add<TestPanel>();
+    auto& test = popup.root.add<battle::TestPanel>();
     test.changeSpeed =
         kit::button(popup.panel, "test_speed", "SPEED", ui::centre({-170, 210}, {300, 130}), kit::Role::Neutral);
     test.speedText = kit::inkText(popup.panel, "1", ui::centre({170, 210}, {200, 80}), 60);
@@ -265,7 +265,7 @@ void addEndExtras(EndGame& end) {
     chests.highestPrizeText = kit::inkText(popup.panel, "999", ui::top({180, -90}, {260, 60}), 52);
     Object& keyRow = ui::box(popup.panel, "Keys", ui::top({0, -190}, {400, 100})).object();
     for (int i = 0; i < 3; ++i) kit::icon(keyRow, "🔑", ui::left({60.0f + 140 * i, 0}, {90, 90}));
-    chests.keysDisplay = keyRow.add<KeyDisplay>();
+    chests.keysDisplay = keyRow.add<battle::KeyDisplay>();
     chests.chestHolder = ui::box(popup.panel, "Holder", ui::inset(40, 260, 40, 220)).object();
     for (int i = 0; i < 9; ++i) {
         ui::Box& slot = ui::box(*chests.chestHolder, fmt::format("Chest{}", i),

@@ -149,10 +149,10 @@ void build(Object& root) {
     for (const auto& button : root.getInChildren<MainMenu>(Search::IncludeInactive)->minigameButton) {
         button->onClick.add(&mode, &tower::TreasureAdventure::enter);
     }
-    auto& numbers = root.addChild("DamageNumbers").add<DamageDisplayManager>();
+    auto& numbers = root.addChild("DamageNumbers").add<battle::DamageDisplayManager>();
     numbers.cameraTarget = camera.mainCamera->object();
     numbers.damageDisplay = [](Object& number) {
-        auto& display = number.add<DamageDisplay>();
+        auto& display = number.add<battle::DamageDisplay>();
         display.text = kit::worldText(number, "", {.size = 0.9f, .facesCamera = false, .onTop = true});
     };
 }

@@ -175,9 +175,11 @@ void addBattleResources();
 void addNormalRoads(const std::vector<MapPlan>& plans, int count);
 
 // battle_screen.cpp
+namespace battle {
 class BattlePanel;
+}  // namespace battle
 class LoseUi;
-BattlePanel& addBattlePanel(ui::Parent canvas);
+battle::BattlePanel& addBattlePanel(ui::Parent canvas);
 /// The developer's panel, hidden.
 Object& addTestPanel(ui::Parent canvas);
 class EndGame;
