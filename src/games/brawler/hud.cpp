@@ -39,6 +39,10 @@ void InGameUi::SetBarFinish(int countEnemies) {
     count.setActive(false);
     const Ref<Object> parent = count.parent();
     if (parent && parent->childCount() > 2) parent->child(2).setActive(true);
+    // A boss map is won where the boss falls: nobody walks out of it.
+    const Ref<MapController> map = GameManager::Instance ? GameManager::Instance->MapCtrl() : Ref<MapController>();
+    const Ref<ui::Label> notice = panelLevelClear->getInChildren<ui::Label>();
+    if (notice && map && map->gameMode == GameMode::Boss) notice->text = "BOSS DOWN! 🏆";
     panelLevelClear->setActive(true);
 }
 

@@ -146,6 +146,27 @@ TEST_F(Brawler, ABossThatFallsTwiceInOneFrameWinsOnceTwoSecondsLater) {
     EXPECT_EQ(settingInt("STAGE_DATA_"), 4);
 }
 
+TEST_F(Brawler, TheNoticeOfAClearedMapSendsThePlayerToTheExitOnlyWhereThereIsOneToWalkTo) {
+    const auto notice = [this] {
+        const std::vector<std::string> shown = texts();
+        const auto found = std::ranges::find_if(shown, [](const std::string& text) {
+            return text.starts_with("ALL CLEAR") || text.starts_with("BOSS DOWN");
+        });
+        return found == shown.end() ? std::string() : *found;
+    };
+    open(1);
+    play("start");
+    clearMap();
+    play("wait 0.5");
+    EXPECT_EQ(notice(), "ALL CLEAR! TO THE EXIT 🚪");
+    open(4);
+    play("start");
+    ASSERT_EQ(game().MapCtrl()->gameMode, GameMode::Boss);
+    clearMap();
+    play("wait 0.5");
+    EXPECT_EQ(notice(), "BOSS DOWN! 🏆");
+}
+
 TEST_F(Brawler, ABossThatFallsAfterThePlayerLeavesTheLevelLost) {
     open(5);
     play("start");
