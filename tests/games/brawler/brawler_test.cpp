@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
@@ -78,6 +80,40 @@ TEST_F(Brawler, NoEnemyOfAnyMapActsBeforeTheFirstTouch) {
         play("wait 3");
         EXPECT_EQ(player().currentValue, player().maxValue) << "map " << level - 1;
     }
+}
+
+TEST_F(Brawler, EachKindOfEnemyStandsOnSomeMap) {
+    // The most derived kind first, since a heavy is a knife and a doctor a bomber.
+    const std::pair<const char*, bool (*)(const EnemyController&)> kinds[] = {
+        {"heavy", [](const EnemyController& e) { return dynamic_cast<const EnemyTankerController*>(&e) != nullptr; }},
+        {"knife",
+         [](const EnemyController& e) {
+             return dynamic_cast<const EnemyKnifeController*>(&e) && !dynamic_cast<const EnemyTankerController*>(&e);
+         }},
+        {"doctor", [](const EnemyController& e) { return dynamic_cast<const EnemyDoctorController*>(&e) != nullptr; }},
+        {"bomber",
+         [](const EnemyController& e) {
+             return dynamic_cast<const EnemyBombController*>(&e) && !dynamic_cast<const EnemyDoctorController*>(&e);
+         }},
+        {"lunger", [](const EnemyController& e) { return dynamic_cast<const EnemyGrabController*>(&e) != nullptr; }},
+        {"kamikaze", [](const EnemyController& e) { return dynamic_cast<const EnemyBonusController*>(&e) != nullptr; }},
+        {"turret", [](const EnemyController& e) { return dynamic_cast<const EnemyShooterController*>(&e) != nullptr; }},
+        {"rover", [](const EnemyController& e) { return dynamic_cast<const EnemyNova*>(&e) != nullptr; }},
+        {"charger", [](const EnemyController& e) { return dynamic_cast<const EnemyCharge*>(&e) != nullptr; }},
+        {"chest", [](const EnemyController& e) { return dynamic_cast<const EnemyChest*>(&e) != nullptr; }},
+    };
+    std::set<std::string> met;
+    for (int level = 1; level <= playtest::pilotOf("brawler").levels; ++level) {
+        open(level);
+        for (const Ref<EnemyController>& enemy : scenes::findAll<EnemyController>()) {
+            for (const auto& [name, isKind] : kinds) {
+                if (isKind(*enemy)) met.insert(name);
+            }
+        }
+    }
+    std::set<std::string> all;
+    for (const auto& kind : kinds) all.insert(kind.first);
+    EXPECT_EQ(met, all);
 }
 
 TEST_F(Brawler, AWinMovesToTheNextMapAndTheLastLoopsBackToTheSixthStronger) {
@@ -518,14 +554,16 @@ TEST_F(Brawler, ASpawnerFillsEveryPointInEachBatchAndSendsTheNextWaveWhenTheLast
     for (const float x : {-8.0f, -3.5f, 1.0f})
         spawner.listPosSpawnEnemy.emplace_back(holder.addChild("Point", {.at = {x, 0, -8}}));
     spawner.waves = {{.enemyCount = 5, .timeBetweenSpawns = 0.5f}, {.enemyCount = 1, .timeBetweenSpawns = 0.5f}};
-    const auto spawned = [] { return std::ssize(scenes::findAll<EnemyKnifeController>()) - 3; };
+    // The map's own are all knives.
+    const std::ptrdiff_t theMaps = std::ssize(enemies());
+    const auto spawned = [&] { return std::ssize(scenes::findAll<EnemyKnifeController>()) - theMaps; };
     play("wait 0.2");
     EXPECT_EQ(spawned(), 3);
     play("wait 0.6");
     EXPECT_EQ(spawned(), 6);
     EXPECT_EQ(spawner.currentWaveNumber, 1);
     // Spawned enemies are not the map's, and hold back nothing.
-    EXPECT_EQ(std::ssize(enemies()), 3);
+    EXPECT_EQ(std::ssize(enemies()), theMaps);
 
     int felled = 0;
     for (const Ref<EnemyKnifeController>& knife : scenes::findAll<EnemyKnifeController>()) {
