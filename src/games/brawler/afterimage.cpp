@@ -2,7 +2,7 @@
 
 #include "games/brawler/game_manager.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 void ShurikenBakedMeshEmitter::onFirstFrame() {
     if (!skin || !pose) setEnabled(false);
@@ -35,4 +35,4 @@ void ShurikenBakedMeshEmitter::EmitMesh() {
     ghost.destroy(duration);
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

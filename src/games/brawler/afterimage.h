@@ -3,7 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "games/brawler/character.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// Holds a pose that was copied from a figure, for a ghost of it.
 class FrozenPose : public BonePalette {
@@ -36,4 +36,4 @@ private:
     void onFrame() override;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

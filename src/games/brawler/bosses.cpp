@@ -9,7 +9,7 @@
 #include "games/brawler/projectiles.h"
 #include "games/brawler/traps.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr float kFade = 0.1f;
@@ -687,4 +687,4 @@ void BossNovaSuper::afterDeath() {
     tween::kill(object());
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -6,7 +6,7 @@
 #include "shell/util/sole_instance.h"
 
 // The bosses: each waits for the player, fights it, and ends the level when it falls.
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// What every boss shares: the wake-up wait, the harm of touching it, and its death, which ends the level.
 class Boss : public EnemyController {
@@ -251,4 +251,4 @@ class WeaponNova : public WeaponEnemy {
 class WeaponNovaSuper : public WeaponNova {};
 class WeaponPoison : public WeaponNova {};
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -9,7 +9,7 @@
 #include "games/brawler/player.h"
 #include "games/brawler/pooling.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr float kFade = 0.1f;
@@ -193,4 +193,4 @@ void EnemyController::OnTargetDeath() {
     game->gameStage = GameStage::GameOver;
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 class Gun;
 
@@ -133,4 +133,4 @@ private:
     Tween knockBack_;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

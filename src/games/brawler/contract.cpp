@@ -2,7 +2,7 @@
 
 #include "games/brawler/data.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 int ListBossData::indexOfStage(int stage) const {
     const int count = static_cast<int>(listBossData.size());
@@ -37,4 +37,4 @@ void BossContract::Close() {
     hide_ = after(0.75f, [this] { object().setActive(false); });
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

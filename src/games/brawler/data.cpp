@@ -5,7 +5,7 @@
 #include "engine/storage/record.h"
 #include "games/brawler/keys.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr int kMaps = 13;
@@ -231,4 +231,4 @@ int moneyPerCoinExtra() {
     return maths::truncate(readFloat(keys::moneyPerLevel));
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -5,7 +5,7 @@
 
 // The brawler's saves: the map counter, the progress record, the adaptive difficulty, the loop-back upgrade of the
 // enemies and the upgrades bought with money. Every read is sanitised, since the store may have been edited by hand.
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// A stored number that is not finite counts as 0.
 float finiteOr0(float value);
@@ -98,4 +98,4 @@ struct DataUpgradeItemMenu {
 /// The extra money that each coin pays, as a whole number.
 int moneyPerCoinExtra();
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -5,7 +5,7 @@
 #include "games/brawler/hud.h"
 #include "games/brawler/player.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 /// What every coin pays before the upgrade and the extra.
@@ -67,4 +67,4 @@ void PivotHealth::onLateFrame() {
     object().setRotation(Quat());
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

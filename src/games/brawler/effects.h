@@ -3,7 +3,7 @@
 #include "engine/core/ease.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// A burst of coins: its children scatter, then fly to the player, and each one adds to the money of the level.
 class FXD_Money : public Component {
@@ -34,4 +34,4 @@ class PivotHealth : public Component {
     void onLateFrame() override;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

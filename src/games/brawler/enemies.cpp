@@ -8,7 +8,7 @@
 #include "games/brawler/pooling.h"
 #include "games/brawler/projectiles.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr float kFade = 0.1f;
@@ -620,4 +620,4 @@ void EnemyChest::OpenChest() {
     object().destroy(0.25f);
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

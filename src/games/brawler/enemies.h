@@ -4,7 +4,7 @@
 #include "games/brawler/weapons.h"
 
 // The ten kinds of ordinary enemy.
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 class BulletBomb2;
 
@@ -182,4 +182,4 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

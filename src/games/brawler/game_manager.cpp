@@ -8,7 +8,7 @@
 #include "games/brawler/player.h"
 #include "shell/shell.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr int kMapCount = 13;
@@ -105,4 +105,4 @@ void GameManager::GameOver() {
     GameHost::Instance->onLoseGame(false);
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

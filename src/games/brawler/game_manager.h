@@ -2,7 +2,7 @@
 
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 class PlayerController;
 
@@ -59,4 +59,4 @@ private:
     bool hasReported_ = false;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

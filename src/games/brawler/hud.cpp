@@ -6,7 +6,7 @@
 #include "games/brawler/player.h"
 #include "shell/shell.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 const Vec3 kRestTilt(52, 0, 0);
@@ -168,4 +168,4 @@ void shakeCamera(float duration, float strength, int vibrato, bool fadeOut) {
     }
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -9,7 +9,7 @@
 #include "engine/ui/label.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// The in-level overlay: the upgrade panel and the drag hint before play, then the stick and the enemies left, and
 /// a ring while a timed gun lasts.
@@ -139,4 +139,4 @@ void playSound(int index);
 /// Shakes the running game's camera, if there is one.
 void shakeCamera(float duration, float strength, int vibrato, bool fadeOut);
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -1,6 +1,6 @@
 #include "games/brawler/joystick.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 /// How far the knob sits from the middle, whatever the deflection.
@@ -80,4 +80,4 @@ void DirectionArrow::update(Vec2 value) {
     object().setLocalEuler({0, 0, value.y > 0 ? angle : -angle});
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

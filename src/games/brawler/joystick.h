@@ -6,7 +6,7 @@
 #include "engine/ui/pointer.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// The brawler's stick: its first press starts the level, its value walks the player every frame, and a release after
 /// a long drag asks for a dash.
@@ -58,4 +58,4 @@ private:
     void update(Vec2 value);
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

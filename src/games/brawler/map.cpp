@@ -4,7 +4,7 @@
 #include "games/brawler/hud.h"
 #include "games/brawler/pooling.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr float kBillboardReach = 5000;
@@ -84,4 +84,4 @@ void ValiController::onTriggerEnter(Collider& other) {
         .onComplete({this, [this] { tween::scale(object(), 0.0f, 0.25f).ease(Ease::OutElastic).delay(0.5f); }});
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

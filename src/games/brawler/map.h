@@ -6,7 +6,7 @@
 #include "games/brawler/weapons.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 enum class GameMode { Normal, Tutorial, Collection, Boss };
 
@@ -91,4 +91,4 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -6,7 +6,7 @@
 #include "games/brawler/keys.h"
 #include "shell/shell.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 /// The timed guns that the pick-ups of indices 9 to 12 show.
@@ -56,4 +56,4 @@ void ItemTakeGuns::reward() {
     if (const Ref<Collider> own = object().get<Collider>()) own->setEnabled(false);
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -12,7 +12,7 @@
 #include "games/brawler/shop.h"
 #include "games/brawler/weapons.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr float kFade = 0.1f;
@@ -354,4 +354,4 @@ void PlayerController::AutoMoveOnComplete() {
         pathfinder->setDestination(door->object().position() + kExitBeyondDoor);
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -4,7 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "games/brawler/character.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 class Joystick;
 class WeaponPlayer;
@@ -72,4 +72,4 @@ private:
     Task cor_DashDelay;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -3,7 +3,7 @@
 #include "games/brawler/game_manager.h"
 #include "games/brawler/projectiles.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 /// The game's root, where everything that the factory makes goes, so that it leaves with the game.
@@ -79,4 +79,4 @@ void CreateController::CreateFxHealth(Object& character) {
     made.setParent(character);
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -5,7 +5,7 @@
 #include "games/brawler/weapons.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 class BulletController;
 class Darts;
@@ -64,4 +64,4 @@ public:
     }
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -6,7 +6,7 @@
 #include "games/brawler/map.h"
 #include "games/brawler/pooling.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr float kBulletLife = 3;
@@ -240,4 +240,4 @@ void Blast::onTriggerEnter(Collider& other) {
     }
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

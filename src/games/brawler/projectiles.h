@@ -4,7 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// Moves its object along its own axes.
 class MoveController : public Component {
@@ -161,4 +161,4 @@ private:
 /// Whether the main camera no longer sees this point.
 bool isOffScreen(Vec3 point);
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

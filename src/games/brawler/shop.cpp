@@ -8,7 +8,7 @@
 #include "games/brawler/player.h"
 #include "games/brawler/weapons.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 /// The looks of a card's choose button, by its child.
@@ -279,4 +279,4 @@ void Diamond::UpdateText() {
     if (txtDiamond) txtDiamond->text = std::to_string(Utils::GetAmountDiamond());
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -6,7 +6,7 @@
 #include "shell/util/sole_instance.h"
 
 // The shop of guns and hats, and the hat that the player wears.
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// The stored hat: the number worn, and which are unlocked.
 class DataHats {
@@ -141,4 +141,4 @@ private:
     void onFirstFrame() override { UpdateText(); }
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -3,7 +3,7 @@
 #include "games/brawler/character.h"
 #include "games/brawler/game_manager.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 void Spawner::NextWave() {
     ++currentWaveNumber;
@@ -34,4 +34,4 @@ void Spawner::OnEnemyDeath() {
     if (--enemiesRemainingAlive == 0) NextWave();
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -2,7 +2,7 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// One wave of a spawner.
 struct Wave {
@@ -32,4 +32,4 @@ private:
     void onFrame() override;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

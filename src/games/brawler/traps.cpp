@@ -1,6 +1,6 @@
 #include "games/brawler/traps.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr float kBarrierSwing = 82.5f;
@@ -115,4 +115,4 @@ void Spikers::onTriggerEnter(Collider& other) {
     object().setActive(true);
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -4,7 +4,7 @@
 #include "prelude/prelude.h"
 
 // Moving hazards. They only move: a player who touches an "Obstacle" loses health, an enemy dies.
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// Switches its colliders off and on at a fixed period, so that whoever stands inside is touched again. It waits while
 /// it is disabled.
@@ -106,4 +106,4 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -5,7 +5,7 @@
 #include "games/brawler/hud.h"
 #include "shell/shell.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 /// Rewarded purchases inside a game are asked for at this level.
@@ -144,4 +144,4 @@ void UpgradeMenu::grantSpeed() {
     UpdateUISpeed();
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 /// Three upgrades bought with the shell's money: damage, money and speed. Damage and speed may be had for an
 /// advertisement when money is short.
@@ -41,4 +41,4 @@ private:
     void grantSpeed();
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

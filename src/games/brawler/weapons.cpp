@@ -12,7 +12,7 @@
 #include "games/brawler/pooling.h"
 #include "games/brawler/projectiles.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 constexpr std::string_view kNames[] = {"Pistol",   "Aka",          "Aka47",     "Sniper",   "Gattling", "Shotgun",
@@ -213,4 +213,4 @@ void WeaponNovaEnemy::SetCurrenGun() {
     owner->timeDelayAttack = primaryGun->fireRate;
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -7,7 +7,7 @@
 #include "engine/render/line_renderer.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 
 class BulletController;
 class PlayerController;
@@ -151,4 +151,4 @@ class WeaponNovaEnemy : public WeaponEnemy {
     void SetCurrenGun() override;
 };
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -22,7 +22,7 @@
 #include "playtest/pilot.h"
 #include "shell/shell.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 class Brawler : public Journey {
@@ -575,4 +575,4 @@ TEST_F(Brawler, ASpawnerFillsEveryPointInEachBatchAndSendsTheNextWaveWhenTheLast
 }
 
 }  // namespace
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -10,7 +10,7 @@
 #include "games/brawler/player.h"
 #include "games/brawler/projectiles.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 using playtest::Hands;
@@ -180,4 +180,4 @@ private:
 const playtest::PilotRegistration<BrawlerPilot> kRegistration("brawler");
 
 }  // namespace
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

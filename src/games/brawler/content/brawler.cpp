@@ -7,7 +7,7 @@
 #include "kit/sound/sound.h"
 #include "shell/minigame.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 const Vec3 kCameraOffset(0, 17.5f, -12.5f);
@@ -67,17 +67,17 @@ void addResources() {
 }
 
 }  // namespace
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler
 
 namespace funfair::minigames {
 
 Minigame brawler() {
     return {.id = 24,
             .title = "Toy Brawl",
-            .build = Thudrik::build,
-            .cover = Thudrik::buildCover,
-            .addResources = Thudrik::addResources,
-            .storedKeys = Thudrik::keys::kStoredKeys};
+            .build = brawler::build,
+            .cover = brawler::buildCover,
+            .addResources = brawler::addResources,
+            .storedKeys = brawler::keys::kStoredKeys};
 }
 
 }  // namespace funfair::minigames

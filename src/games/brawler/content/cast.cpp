@@ -15,7 +15,7 @@
 #include "kit/places/props.h"
 #include "kit/widgets/hud.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 namespace clips = kit::clips;
@@ -577,4 +577,4 @@ void addCoverEnemy(Object& parent, char symbol, const Pose& pose) {
     }
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -10,7 +10,7 @@
 #include "kit/places/props.h"
 #include "kit/sound/sound.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 namespace effects = kit::effects;
@@ -206,4 +206,4 @@ void fillFactory(CreateController& factory) {
                         [](Object& root) { buildPooledEffect(root, effects::hearts, palette::pink); }};
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -13,7 +13,7 @@
 #include "kit/places/places.h"
 #include "kit/widgets/text.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 namespace effects = kit::effects;
@@ -646,4 +646,4 @@ void buildCoverPlace(Object& parent) {
     kit::surround(place, kMaps[0].place, {.size = {16, 16}, .wallHeight = 10, .shadowDistance = 36});
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

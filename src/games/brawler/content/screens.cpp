@@ -6,7 +6,7 @@
 #include "kit/widgets/widgets.h"
 #include "shell/content/audio_ad_place.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 /// What one card of the upgrade panel shows.
@@ -155,4 +155,4 @@ void addScreens(Object& root, GameManager& game) {
     game.Player = addPlayer(root, stick);
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler

@@ -8,7 +8,7 @@
 #include "kit/widgets/live_view.h"
 #include "kit/widgets/widgets.h"
 
-namespace funfair::Thudrik {
+namespace funfair::brawler {
 namespace {
 
 /// The hats of the shop, by number: the first is none at all.
@@ -186,4 +186,4 @@ void addShop(ui::Parent canvas, ui::Parent upgrades) {
     open.onClick.add(&shop, [&shop] { shop.Open(); });
 }
 
-}  // namespace funfair::Thudrik
+}  // namespace funfair::brawler
