@@ -13,11 +13,11 @@ void ShurikenBakedMeshEmitter::onFrame() {
     if (!emit) return;
     coolDown -= Time::delta();
     if (coolDown >= 0) return;
-    EmitMesh();
+    emitMesh();
     coolDown = interval;
 }
 
-void ShurikenBakedMeshEmitter::EmitMesh() {
+void ShurikenBakedMeshEmitter::emitMesh() {
     const Ref<GameManager> game = GameManager::Instance.get();
     if (!game || !skin || !pose) return;
     Object& figure = skin->object();

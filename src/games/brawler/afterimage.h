@@ -29,7 +29,7 @@ public:
     Colour colour = Colour::hex(0x3dc8ff);
 
     /// Leaves one copy now.
-    void EmitMesh();
+    void emitMesh();
 
 private:
     void onFirstFrame() override;

@@ -22,7 +22,7 @@ void BossContract::onEnable() {
 
 void BossContract::Fill() {
     if (!listBossData || listBossData->listBossData.empty()) return;
-    const int stage = StageController::GetCurrentStage();
+    const int stage = StageController::getCurrentStage();
     const BossData& boss = listBossData->ofStage(stage);
     if (contractNumber) contractNumber->text = "CONTRACT " + std::to_string(stage);
     if (bossName) bossName->text = boss.bossName;

@@ -17,14 +17,14 @@ public:
     Ease outEase = Ease::OutBack;
     Ease moveCurve = Ease::InQuad;
 
-    void PlayFx();
+    void playFx();
 
 private:
     /// Waits for the factory to put it in place.
     void onEnable() override { run(playSoon()); }
     Routine playSoon();
-    void MoveOut(Object& coin);
-    Routine MoveIn(Ref<Object> coin);
+    void moveOut(Object& coin);
+    Routine moveIn(Ref<Object> coin);
     int flying_ = 0;
 };
 

@@ -23,7 +23,7 @@ std::string mapPath(int number) {
 
 Ref<Object> mapObject() {
     const Ref<GameManager> game = GameManager::Instance.get();
-    const Ref<MapController> map = game ? game->MapCtrl() : Ref<MapController>();
+    const Ref<MapController> map = game ? game->mapCtrl() : Ref<MapController>();
     return map ? Ref<Object>(map->object()) : (game ? Ref<Object>(game->object()) : Ref<Object>());
 }
 
@@ -34,33 +34,33 @@ GameStage stageNow() {
 
 void GameManager::onFirstFrame() {
     if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->playMusic();
-    LoadStage();
+    loadStage();
 }
 
-void GameManager::LoadStage() {
-    ConfigLevelOfDifficult::SetCountPlayerDieInLevel();
-    int number = Utils::GetStage();
+void GameManager::loadStage() {
+    ConfigLevelOfDifficult::setCountPlayerDieInLevel();
+    int number = Utils::getStage();
     if (number >= kMapCount) {
-        UpgradeInfoEnemy();
+        upgradeInfoEnemy();
         number = kLoopMap;
-        Utils::SetStage(number);
+        Utils::setStage(number);
     }
     if (mapCtrl_) mapCtrl_->object().destroy();
     Object& map = instantiate(mapPath(number), object(), {.position = Vec3(0), .rotation = Quat()});
     mapCtrl_ = map.get<MapController>();
 }
 
-void GameManager::UpgradeInfoEnemy() {
-    UpgradeInfoEnemyWhenResetLevel::AddAll(
+void GameManager::upgradeInfoEnemy() {
+    UpgradeInfoEnemyWhenResetLevel::addAll(
         percentUpgradeDamageEnemyWhenResetLevel, percentUpgradeHealthEnemyWhenResetLevel,
         percentUpgradeSpeedEnemyWhenResetLevel, percentUpgradeSpeedBulletEnemyWhenResetLevel);
 }
 
 void GameManager::raiseMapCounter() {
-    Utils::SetStage(Utils::GetStage() + 1);
+    Utils::setStage(Utils::getStage() + 1);
 }
 
-void GameManager::GameStart() {
+void GameManager::gameStart() {
     if (gameStage != GameStage::Start) return;
     if (const Ref<UIController> hud = UIController::Instance.get()) hud->ingameUI->StartGame();
 }
@@ -78,11 +78,11 @@ void GameManager::GameCompleted() {
     ShellUi::Instance->fxFireWork->setActive(true);
     GameHost::Instance->onCompleteGame();
     keys::currentLevelPass.set(keys::currentLevelPass.get() + 1);
-    if (StageController::GetCurrentLevel() < StageController::maxLevelReset) {
-        StageController::AddLevel();
+    if (StageController::getCurrentLevel() < StageController::maxLevelReset) {
+        StageController::addLevel();
     } else {
         run(delaySetValueHealth());
-        StageController::AddStage();
+        StageController::addStage();
     }
 }
 
@@ -91,7 +91,7 @@ Routine GameManager::delaySetValueHealth() {
     if (Player) Player->currentValue = static_cast<float>(maths::truncate(Player->maxValue));
 }
 
-void GameManager::CheckAdsShowPopup(bool) {
+void GameManager::checkAdsShowPopup(bool) {
     GameOver();
 }
 

@@ -33,16 +33,16 @@ public:
     float percentUpgradeSpeedEnemyWhenResetLevel = 10;
     float percentUpgradeSpeedBulletEnemyWhenResetLevel = 10;
 
-    Ref<MapController> MapCtrl() const { return mapCtrl_; }
+    Ref<MapController> mapCtrl() const { return mapCtrl_; }
 
-    void LoadStage();
-    void GameStart();
+    void loadStage();
+    void gameStart();
     /// Reports the win. Only the first end of a level counts.
     void GameCompleted();
-    void CheckAdsShowPopup(bool isCheckContinue);
+    void checkAdsShowPopup(bool isCheckContinue);
     /// Reports the loss. Only the first end of a level counts.
     void GameOver();
-    void UpgradeInfoEnemy();
+    void upgradeInfoEnemy();
     /// Whether a win or a loss has been reported.
     bool hasEnded() const { return hasReported_; }
     /// The stage is over, won or lost: no harm is done any more.

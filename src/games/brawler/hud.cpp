@@ -28,11 +28,11 @@ void InGameUi::StartGame() {
     iconEnemyMission->setActive(true);
     panelUpgradeInfo->setActive(false);
     ShellUi::Instance->ingameUI->closeText();
-    const Ref<MapController> map = GameManager::Instance->MapCtrl();
+    const Ref<MapController> map = GameManager::Instance->mapCtrl();
     txt_countEnemyIngame->text = std::to_string(map ? map->listEnemies.size() : 0);
 }
 
-void InGameUi::SetBarFinish(int countEnemies) {
+void InGameUi::setBarFinish(int countEnemies) {
     txt_countEnemyIngame->text = std::to_string(countEnemies);
     if (countEnemies > 0) return;
     Object& count = txt_countEnemyIngame->object();
@@ -40,13 +40,13 @@ void InGameUi::SetBarFinish(int countEnemies) {
     const Ref<Object> parent = count.parent();
     if (parent && parent->childCount() > 2) parent->child(2).setActive(true);
     // A boss map is won where the boss falls: nobody walks out of it.
-    const Ref<MapController> map = GameManager::Instance ? GameManager::Instance->MapCtrl() : Ref<MapController>();
+    const Ref<MapController> map = GameManager::Instance ? GameManager::Instance->mapCtrl() : Ref<MapController>();
     const Ref<ui::Label> notice = panelLevelClear->getInChildren<ui::Label>();
     if (notice && map && map->gameMode == GameMode::Boss) notice->text = "BOSS DOWN! 🏆";
     panelLevelClear->setActive(true);
 }
 
-void InGameUi::UpdateInfoItemGun(float timer) {
+void InGameUi::updateInfoItemGun(float timer) {
     run(countDown(timer));
 }
 
@@ -69,11 +69,11 @@ Routine InGameUi::countDown(float total) {
 
 void UIController::onFirstFrame() {
     btnHome = ShellUi::Instance->homeBtn;
-    UpdateMoneyUI();
+    updateMoneyUI();
     AdAudioHelper::show(canvas, recAdAudio);
 }
 
-void UIController::UpdateMoneyUI() {
+void UIController::updateMoneyUI() {
     if (txt_MoneyUI) txt_MoneyUI->text = std::to_string(ShellSettings::Money.get());
 }
 
@@ -81,7 +81,7 @@ void UIController::StartGame() {
     ingameUI->StartGame();
 }
 
-Routine UIController::DelayShowPanelReward() {
+Routine UIController::delayShowPanelReward() {
     {
         const Ref<GameManager> game = GameManager::Instance.get();
         if (!game || game->isOver()) co_return;
@@ -109,12 +109,12 @@ void CameraController::onLateFrame() {
     object().setPosition(trail.step(at, Target->position() + m_Offset, Time::delta()));
 }
 
-void CameraController::ResetRotCamMainUD() {
+void CameraController::resetRotCamMainUD() {
     camMainRot_.kill();
     camMainRot_ = tween::rotate(cameraMain->object(), kRestTilt, kTiltSeconds);
 }
 
-void CameraController::ResetRotCamMain() {
+void CameraController::resetRotCamMain() {
     tween::rotate(cameraMain->object(), kRestTilt, kTiltSeconds);
 }
 
@@ -122,7 +122,7 @@ void CameraController::lookAt(Vec3 point, float seconds) {
     tween::lookAt(cameraMain->object(), point, seconds);
 }
 
-void CameraController::DoFieldOfview(float field, float time) {
+void CameraController::doFieldOfview(float field, float time) {
     tween::field(*cameraMain, tween::Nothing, cameraMain->fieldOfView, field, time);
 }
 

@@ -26,8 +26,8 @@ public:
     Ref<Object> dragToHoldTutorial;
 
     void StartGame();
-    void SetBarFinish(int countEnemies);
-    void UpdateInfoItemGun(float timer);
+    void setBarFinish(int countEnemies);
+    void updateInfoItemGun(float timer);
 
 private:
     void onFirstFrame() override;
@@ -49,10 +49,10 @@ public:
     Ref<ui::Label> txt_MoneyUI;
     Ref<InGameUi> ingameUI;
 
-    void UpdateMoneyUI();
+    void updateMoneyUI();
     void StartGame();
     /// The end of a boss map, run by the fallen boss: the level is won at once, and reported two seconds later.
-    static Routine DelayShowPanelReward();
+    static Routine delayShowPanelReward();
     Object& hud() const { return ingameUI->object(); }
 
 private:
@@ -72,9 +72,9 @@ public:
     Trail trail{.lag = Vec3(0.2f)};
 
     /// Tilts back to rest; the one that this starts replaces the last.
-    void ResetRotCamMainUD();
-    void ResetRotCamMain();
-    void DoFieldOfview(float field, float time);
+    void resetRotCamMainUD();
+    void resetRotCamMain();
+    void doFieldOfview(float field, float time);
     void ShakeCamera(float duration, float strength, int vibrato, float randomness, bool fadeOut);
     /// The same shake of any camera.
     static void shake(Camera& camera, float duration, float strength, int vibrato, bool fadeOut);

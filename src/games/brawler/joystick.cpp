@@ -15,7 +15,7 @@ void Joystick::onCreate() {
     backGroundOriginLocalPostion = backGround->anchoredPosition();
 }
 
-void Joystick::RestJoystick() {
+void Joystick::restJoystick() {
     backGround->setAnchoredPosition(backGroundOriginLocalPostion);
     knobHandle->setAnchoredPosition({0, 0});
     fingerId = kNoFinger;
@@ -27,7 +27,7 @@ void Joystick::onFrame() {
 }
 
 void Joystick::onPointerDown(const ui::Pointer& pointer) {
-    if (pointer.id < -1 || IsDraging()) return;
+    if (pointer.id < -1 || isDraging()) return;
     fingerId = pointer.id;
     pointerDownPosition = pointer.position;
     if (dynamic) {
@@ -55,7 +55,7 @@ void Joystick::onDrag(const ui::Pointer& pointer) {
 void Joystick::onPointerUp(const ui::Pointer& pointer) {
     if (pointer.id != fingerId) return;
     if (radius >= kDashDrag) isDash = true;
-    RestJoystick();
+    restJoystick();
     speed = 0;
     direction = {0, 0};
     OnPointerUp(pointer.position);

@@ -34,13 +34,13 @@ public:
     Vec2 pointerDownPosition{0};
     int fingerId = kNoFinger;
 
-    bool IsDraging() const { return fingerId != kNoFinger; }
-    void RestJoystick();
+    bool isDraging() const { return fingerId != kNoFinger; }
+    void restJoystick();
 
 private:
     void onCreate() override;
     void onFrame() override;
-    void onDisable() override { RestJoystick(); }
+    void onDisable() override { restJoystick(); }
     void onPointerDown(const ui::Pointer& pointer) override;
     void onDrag(const ui::Pointer& pointer) override;
     void onPointerUp(const ui::Pointer& pointer) override;

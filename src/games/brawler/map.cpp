@@ -39,7 +39,7 @@ void LockDoor::Unlock() {
     isLock = true;
 }
 
-void LockDoor::UnlockDoorKey() {
+void LockDoor::unlockDoorKey() {
     Object& door = hinge ? *hinge : object();
     door.setLocalRotation(maths::slerp(door.localRotation(), maths::euler(0, angleDoor, 0), smooth));
 }
@@ -76,7 +76,7 @@ void ValiController::onTriggerEnter(Collider& other) {
     if (content) content->setActive(false);
     if (coinBurst) {
         if (const Ref<CreateController> factory = CreateController::Instance.get()) {
-            factory->CreateFxMoney(object().position() + axis::up * 0.6f);
+            factory->createFxMoney(object().position() + axis::up * 0.6f);
         }
     }
     tween::scale(object(), 1.5f, 0.5f)

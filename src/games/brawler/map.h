@@ -39,11 +39,11 @@ public:
     bool isLock = false;
 
     void Unlock();
-    void UnlockDoorKey();
+    void unlockDoorKey();
 
 private:
     void onFrame() override {
-        if (isLock) UnlockDoorKey();
+        if (isLock) unlockDoorKey();
     }
 };
 

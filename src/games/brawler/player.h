@@ -39,23 +39,23 @@ public:
     /// Where it stands at the start of every map.
     Vec3 startPosition{0};
 
-    void TakeDamage(float damage) override;
+    void takeDamage(float damage) override;
     void init() override;
     void Attack(std::vector<Ref<Object>> direction, Ref<Object> target) override;
-    void CharacterIdle() override;
-    void CharacterMove(Vec3 vec2) override;
-    void CharacterAttack() override;
-    void CharacterDestroy() override;
-    void CancelAttack();
-    void GetWeapon();
-    void CharacterDash();
+    void characterIdle() override;
+    void characterMove(Vec3 vec2) override;
+    void characterAttack() override;
+    void characterDestroy() override;
+    void cancelAttack();
+    void getWeapon();
+    void characterDash();
     /// Turns towards `target` by at most frame time x `smoothRotate` radians, upright.
-    void TransRotate(Vec3 target, float smoothRotate);
-    void FindNearestEnemyAttack();
-    void HintArrow(Ref<Object> target);
+    void transRotate(Vec3 target, float smoothRotate);
+    void findNearestEnemyAttack();
+    void hintArrow(Ref<Object> target);
     /// The map is cleared.
     void Win();
-    void AutoMoveOnComplete();
+    void autoMoveOnComplete();
     /// The speed of walking, with the upgrade.
     float walkingSpeed() const;
 

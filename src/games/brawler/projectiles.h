@@ -39,7 +39,7 @@ public:
     Template bombExplotion;
 
     /// Bursts now, with its sound and its explosion. Destroying it otherwise makes no explosion.
-    void Explode();
+    void explode();
 
 private:
     void onFrame() override;
@@ -74,7 +74,7 @@ public:
     /// The push of each bounce: stronger for the third from last, weaker beyond it.
     static float bounceForce(int bouncesLeft);
     /// Bursts now. Destroying it otherwise, as the game leaves, makes no explosion.
-    void Explode();
+    void explode();
 
 private:
     void onFrame() override;
@@ -90,12 +90,12 @@ public:
     /// It flies by the push its gun gives it, and falls.
     Ref<Rigidbody> rb;
 
-    void DeActive();
+    void deActive();
 
 private:
     void onEnable() override;
     void onTriggerEnter(Collider& other) override;
-    void OnHitObject();
+    void onHitObject();
     Task lifetime_;
 };
 

@@ -20,11 +20,11 @@ std::string hatPath(int number) {
     return "brawler/Hats/hat_" + std::to_string(number);
 }
 
-void DataHats::SetIndexHat(int index) {
+void DataHats::setIndexHat(int index) {
     keys::indexHat.set(index);
 }
 
-int DataHats::GetIndexHat() {
+int DataHats::getIndexHat() {
     return keys::indexHat.get();
 }
 
@@ -32,11 +32,11 @@ void DataHats::unlockHat(int index) {
     if (index >= 0 && index < keys::kHatCount) keys::hatUnlocked(index).set(1);
 }
 
-bool DataHats::IsUnlockHat(int index) {
+bool DataHats::isUnlockHat(int index) {
     return index >= 0 && index < keys::kHatCount && keys::hatUnlocked(index).get() == 1;
 }
 
-void HatsController::DestroyedCurrenHat() {
+void HatsController::destroyedCurrenHat() {
     if (!postionHat) return;
     if (postionHat->childCount() > 0) {
         Object& worn = postionHat->child(0);
@@ -48,8 +48,8 @@ void HatsController::DestroyedCurrenHat() {
 }
 
 void HatsController::equipHat(int index) {
-    DestroyedCurrenHat();
-    if (DataHats::GetIndexHat() < 0 || !postionHat) return;
+    destroyedCurrenHat();
+    if (DataHats::getIndexHat() < 0 || !postionHat) return;
     const std::string path = hatPath(index);
     if (!resources::find<Template>(path)) return;
     instantiate(path, postionHat);
@@ -57,11 +57,11 @@ void HatsController::equipHat(int index) {
 
 // The cards.
 
-void BaseSelectInShop::SetSpriteActive(int child, bool isActive) {
+void BaseSelectInShop::setSpriteActive(int child, bool isActive) {
     if (btnSellect && child < btnSellect->object().childCount()) btnSellect->object().child(child).setActive(isActive);
 }
 
-void BaseSelectInShop::SetAmount(bool isTypeBuy, int childCount, float value) {
+void BaseSelectInShop::setAmount(bool isTypeBuy, int childCount, float value) {
     if (!isTypeBuy || childCount >= object().childCount()) return;
     Object& label = object().child(childCount);
     label.setActive(true);
@@ -70,17 +70,17 @@ void BaseSelectInShop::SetAmount(bool isTypeBuy, int childCount, float value) {
     }
 }
 
-void BaseSelectInShop::Unit() {
+void BaseSelectInShop::unit() {
     const Ref<ShopController> shop = ShopController::Instance.get();
     setUp();
-    for (int child = 0; child < 6; ++child) SetSpriteActive(child, false);
+    for (int child = 0; child < 6; ++child) setSpriteActive(child, false);
     const auto buttonLook = [&](int which) {
         if (shop && btnSellect && which < std::ssize(shop->iconSelectItems)) {
             if (btnSellect->image) btnSellect->image->colour = shop->iconSelectItems[which];
         }
     };
     if (isUnlocked() || typeBuy == TypeBuy::isFree) {
-        SetSpriteActive(kOwned, true);
+        setSpriteActive(kOwned, true);
         // The item in use says so, where the others offer to be used.
         if (btnSellect && kOwned < btnSellect->object().childCount()) {
             if (const Ref<ui::Label> caption = btnSellect->object().child(kOwned).getInChildren<ui::Label>())
@@ -89,45 +89,45 @@ void BaseSelectInShop::Unit() {
         buttonLook(0);
         if (imgBgLock) imgBgLock->object().setActive(false);
         const int marks = shop && shop->getchildObject ? shop->getchildObject->childCount() : 0;
-        for (int i = 0; i < marks; ++i) TypeMode(isChosen() ? StatusBuy::Select : StatusBuy::Unlock);
+        for (int i = 0; i < marks; ++i) typeMode(isChosen() ? StatusBuy::Select : StatusBuy::Unlock);
         return;
     }
     if (imgBgLock) imgBgLock->object().setActive(true);
     if (imgIconLock) imgIconLock->object().setActive(false);
     switch (typeBuy) {
         case TypeBuy::isAds:
-            SetSpriteActive(kUnlockable, true);
+            setSpriteActive(kUnlockable, true);
             buttonLook(1);
             break;
         case TypeBuy::isBuyDiamond:
-            SetSpriteActive(kDiamonds, true);
-            SetAmount(true, 3, static_cast<float>(amount));
+            setSpriteActive(kDiamonds, true);
+            setAmount(true, 3, static_cast<float>(amount));
             buttonLook(2);
             break;
         case TypeBuy::isBuyPrice:
-            SetSpriteActive(kPriced, true);
-            SetAmount(true, 1, static_cast<float>(amount));
+            setSpriteActive(kPriced, true);
+            setAmount(true, 1, static_cast<float>(amount));
             buttonLook(2);
             break;
         case TypeBuy::isUnlockWithLevel:
-            if (StageController::GetCurrentStage() >= indexLevelUnlock) {
-                SetSpriteActive(kUnlockable, true);
+            if (StageController::getCurrentStage() >= indexLevelUnlock) {
+                setSpriteActive(kUnlockable, true);
                 buttonLook(1);
             } else {
-                SetSpriteActive(kStageNeeded, true);
+                setSpriteActive(kStageNeeded, true);
                 if (txtLevelUnlock) txtLevelUnlock->text = "STAGE " + std::to_string(indexLevelUnlock);
                 buttonLook(2);
             }
             break;
         case TypeBuy::isUnlockWithMoney:
-            SetSpriteActive(kMoney, true);
+            setSpriteActive(kMoney, true);
             buttonLook(2);
             break;
         case TypeBuy::isFree: break;
     }
 }
 
-void BaseSelectInShop::TypeMode(StatusBuy status) {
+void BaseSelectInShop::typeMode(StatusBuy status) {
     const Ref<ShopController> shop = ShopController::Instance.get();
     if (!imgIconLock) return;
     switch (status) {
@@ -137,7 +137,7 @@ void BaseSelectInShop::TypeMode(StatusBuy status) {
             if (shop && !shop->IconStatusLock.empty()) imgIconLock->sprite = shop->IconStatusLock[0];
             break;
         case StatusBuy::Select:
-            ShowReviewItem();
+            showReviewItem();
             imgIconLock->object().setActive(true);
             if (shop && shop->IconStatusLock.size() > 1) imgIconLock->sprite = shop->IconStatusLock[1];
             break;
@@ -145,20 +145,20 @@ void BaseSelectInShop::TypeMode(StatusBuy status) {
     }
 }
 
-void BaseSelectInShop::SelectIteam() {
+void BaseSelectInShop::selectIteam() {
     if (isUnlocked()) return loadData();
     switch (typeBuy) {
         case TypeBuy::isFree: loadData(); break;
         case TypeBuy::isBuyDiamond:
-            if (Utils::GetAmountDiamond() >= amount) {
-                Utils::RemoveDiamond(amount);
-                if (const Ref<Diamond> count = Diamond::Instance.get()) count->UpdateText();
+            if (Utils::getAmountDiamond() >= amount) {
+                Utils::removeDiamond(amount);
+                if (const Ref<Diamond> count = Diamond::Instance.get()) count->updateText();
                 loadData();
             }
             break;
         case TypeBuy::isUnlockWithLevel:
             // It unlocks from its stage on, as its card says.
-            if (StageController::GetCurrentStage() >= indexLevelUnlock) loadData();
+            if (StageController::getCurrentStage() >= indexLevelUnlock) loadData();
             break;
         case TypeBuy::isAds:
         case TypeBuy::isBuyPrice:
@@ -173,45 +173,45 @@ void SelectWeapon::setUp() {
 }
 
 bool SelectWeapon::isUnlocked() const {
-    return Utils::IsUnlockWeapon(index);
+    return Utils::isUnlockWeapon(index);
 }
 
 bool SelectWeapon::isChosen() const {
-    return Utils::GetIndexWeapon() == index;
+    return Utils::getIndexWeapon() == index;
 }
 
-void SelectWeapon::ShowReviewItem() {
-    if (const Ref<ShopController> shop = ShopController::Instance.get()) shop->SwitchWeapons(index);
+void SelectWeapon::showReviewItem() {
+    if (const Ref<ShopController> shop = ShopController::Instance.get()) shop->switchWeapons(index);
 }
 
 void SelectWeapon::loadData() {
-    Utils::UnlockWeapon(index);
-    Utils::SetIndexWeapon(index);
-    TypeMode(StatusBuy::Unlock);
+    Utils::unlockWeapon(index);
+    Utils::setIndexWeapon(index);
+    typeMode(StatusBuy::Unlock);
     if (const Ref<ShopController> shop = ShopController::Instance.get()) {
-        shop->SwitchWeapons(index);
+        shop->switchWeapons(index);
         shop->refresh();
     }
 }
 
 bool SelectHat::isUnlocked() const {
-    return DataHats::IsUnlockHat(index);
+    return DataHats::isUnlockHat(index);
 }
 
 bool SelectHat::isChosen() const {
-    return DataHats::GetIndexHat() == index;
+    return DataHats::getIndexHat() == index;
 }
 
-void SelectHat::ShowReviewItem() {
-    if (const Ref<ShopController> shop = ShopController::Instance.get()) shop->SwitchHats(index);
+void SelectHat::showReviewItem() {
+    if (const Ref<ShopController> shop = ShopController::Instance.get()) shop->switchHats(index);
 }
 
 void SelectHat::loadData() {
     DataHats::unlockHat(index);
-    DataHats::SetIndexHat(index);
-    TypeMode(StatusBuy::Unlock);
+    DataHats::setIndexHat(index);
+    typeMode(StatusBuy::Unlock);
     if (const Ref<ShopController> shop = ShopController::Instance.get()) {
-        shop->SwitchHats(index);
+        shop->switchHats(index);
         shop->refresh();
     }
 }
@@ -229,13 +229,13 @@ void ShopController::showPage(bool isHat) {
     if (shopGun) shopGun->setActive(!isHat);
     if (shopHat) shopHat->setActive(isHat);
     if (isHat) {
-        SwitchHats(DataHats::GetIndexHat());
+        switchHats(DataHats::getIndexHat());
     } else {
-        SwitchWeapons(Utils::GetIndexWeapon());
+        switchWeapons(Utils::getIndexWeapon());
     }
 }
 
-void ShopController::SwitchWeapons(int index) {
+void ShopController::switchWeapons(int index) {
     isShowingHat = false;
     previewIndex = index;
     if (preview && preview->object().isActive()) {
@@ -244,7 +244,7 @@ void ShopController::SwitchWeapons(int index) {
     }
 }
 
-void ShopController::SwitchHats(int index) {
+void ShopController::switchHats(int index) {
     isShowingHat = true;
     previewIndex = index;
     if (preview && preview->object().isActive()) {
@@ -255,12 +255,12 @@ void ShopController::SwitchHats(int index) {
 
 void ShopController::refresh() {
     for (const Ref<BaseSelectInShop>& card : object().getAllInChildren<BaseSelectInShop>(Search::IncludeInactive))
-        card->Unit();
+        card->unit();
     const Ref<GameManager> game = GameManager::Instance.get();
     if (!game || !game->Player) return;
-    if (game->Player->weaponPlayer) game->Player->weaponPlayer->LoadGun(Utils::GetIndexWeapon(), false);
+    if (game->Player->weaponPlayer) game->Player->weaponPlayer->loadGun(Utils::getIndexWeapon(), false);
     if (const Ref<HatsController> hats = game->Player->object().get<HatsController>()) {
-        hats->equipHat(DataHats::GetIndexHat());
+        hats->equipHat(DataHats::getIndexHat());
     }
 }
 
@@ -275,8 +275,8 @@ void ShopController::Close() {
     object().setActive(false);
 }
 
-void Diamond::UpdateText() {
-    if (txtDiamond) txtDiamond->text = std::to_string(Utils::GetAmountDiamond());
+void Diamond::updateText() {
+    if (txtDiamond) txtDiamond->text = std::to_string(Utils::getAmountDiamond());
 }
 
 }  // namespace funfair::brawler

@@ -11,10 +11,10 @@ namespace funfair::brawler {
 /// The stored hat: the number worn, and which are unlocked.
 class DataHats {
 public:
-    static void SetIndexHat(int index);
-    static int GetIndexHat();
+    static void setIndexHat(int index);
+    static int getIndexHat();
     static void unlockHat(int index);
-    static bool IsUnlockHat(int index);
+    static bool isUnlockHat(int index);
 };
 
 /// The resource path of a hat's template.
@@ -25,7 +25,7 @@ class HatsController : public Component {
 public:
     Ref<Object> postionHat;
 
-    void DestroyedCurrenHat();
+    void destroyedCurrenHat();
     /// Wears hat `index` in place of the last, while the stored number is not negative; a number with no template
     /// wears none.
     void equipHat(int index);
@@ -50,15 +50,15 @@ public:
     Ref<ui::Image> imgBgLock;
     Ref<ui::Label> txtLevelUnlock;
 
-    virtual void SetSpriteActive(int child, bool isActive);
-    void SelectIteam();
-    void SetAmount(bool isTypeBuy, int childCount, float value);
-    virtual void ShowReviewItem() {}
+    virtual void setSpriteActive(int child, bool isActive);
+    void selectIteam();
+    void setAmount(bool isTypeBuy, int childCount, float value);
+    virtual void showReviewItem() {}
     /// Stores the choice, then brings every card, the preview and the player up to date.
     virtual void loadData() = 0;
     /// Sets the card's looks from what is stored.
-    void Unit();
-    void TypeMode(StatusBuy status);
+    void unit();
+    void typeMode(StatusBuy status);
 
 protected:
     virtual bool isUnlocked() const = 0;
@@ -66,14 +66,14 @@ protected:
     virtual void setUp() {}
 
 private:
-    void onFirstFrame() override { Unit(); }
+    void onFirstFrame() override { unit(); }
 };
 
 class SelectWeapon : public BaseSelectInShop {
 public:
     TypeBackGroundItem groundItem = TypeBackGroundItem::Bronze;
 
-    void ShowReviewItem() override;
+    void showReviewItem() override;
     void loadData() override;
 
 private:
@@ -84,7 +84,7 @@ private:
 
 class SelectHat : public BaseSelectInShop {
 public:
-    void ShowReviewItem() override;
+    void showReviewItem() override;
     void loadData() override;
 
 private:
@@ -115,8 +115,8 @@ public:
     bool isShowingHat = false;
     int previewIndex = 2;
 
-    void SwitchWeapons(int index);
-    void SwitchHats(int index);
+    void switchWeapons(int index);
+    void switchHats(int index);
     /// The choice is stored: every card's mark, the preview, and the player's gun and hat follow it.
     void refresh();
     void Open();
@@ -135,10 +135,10 @@ public:
     static inline SoleInstance<Diamond> Instance;
 
     Ref<ui::Label> txtDiamond;
-    void UpdateText();
+    void updateText();
 
 private:
-    void onFirstFrame() override { UpdateText(); }
+    void onFirstFrame() override { updateText(); }
 };
 
 }  // namespace funfair::brawler

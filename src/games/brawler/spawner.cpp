@@ -5,7 +5,7 @@
 
 namespace funfair::brawler {
 
-void Spawner::NextWave() {
+void Spawner::nextWave() {
     ++currentWaveNumber;
     Log::debug("Wave: {}", currentWaveNumber);
     if (currentWaveNumber > std::ssize(waves)) return;
@@ -25,13 +25,13 @@ void Spawner::onFrame() {
         // Below the game's root, so that it leaves with the level.
         Object& made = instantiate(enemyKife, game->object(), {.position = point->position(), .rotation = Quat()});
         if (const Ref<HealthController> health = made.get<HealthController>()) {
-            health->deadEvent.add(this, &Spawner::OnEnemyDeath);
+            health->deadEvent.add(this, &Spawner::onEnemyDeath);
         }
     }
 }
 
-void Spawner::OnEnemyDeath() {
-    if (--enemiesRemainingAlive == 0) NextWave();
+void Spawner::onEnemyDeath() {
+    if (--enemiesRemainingAlive == 0) nextWave();
 }
 
 }  // namespace funfair::brawler

@@ -24,11 +24,11 @@ public:
     /// In game time.
     double nextSpawnTime = 0;
 
-    void NextWave();
-    void OnEnemyDeath();
+    void nextWave();
+    void onEnemyDeath();
 
 private:
-    void onFirstFrame() override { NextWave(); }
+    void onFirstFrame() override { nextWave(); }
     void onFrame() override;
 };
 

@@ -40,17 +40,17 @@ class Obstacle_Trigger_Interface : public Component {
 public:
     float timer = 1;
     float timeDelay = 1;
-    virtual void ChangeTrapStatus() {}
+    virtual void changeTrapStatus() {}
 };
 
 /// Swings open once.
 class Obstacle15_SpikeBarrier_Open : public Obstacle_Trigger_Interface {
 public:
     bool startRotateCloclwise = true;
-    void ChangeTrapStatus() override;
+    void changeTrapStatus() override;
 
 private:
-    void onFirstFrame() override { ChangeTrapStatus(); }
+    void onFirstFrame() override { changeTrapStatus(); }
 };
 
 /// Raises its spikes the first time the player steps on it.

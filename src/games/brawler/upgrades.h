@@ -27,12 +27,12 @@ public:
     Ref<ParticleSystem> parUpgradeDamage, parUpgradeMoney, parUpgradeSpeed;
 
     void UpgradeDamage();
-    void UpgradeMoney();
+    void upgradeMoney();
     void UpgradeSpeed();
-    void UpdateUIDamage();
-    void UpdateUIMoney();
-    void UpdateUISpeed();
-    void UpdateIconLock();
+    void updateUIDamage();
+    void updateUIMoney();
+    void updateUISpeed();
+    void updateIconLock();
 
 private:
     void onCreate() override;

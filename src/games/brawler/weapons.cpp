@@ -47,11 +47,11 @@ void Gun::Shot(std::vector<Ref<Object>> rot, Ref<Object> target) {
     if (!factory || !bulletPrefab) return;
     const int count = std::min(std::ssize(projectileSpawn), std::ssize(rot));
     const bool converges = count >= 3 && target;
-    const float bonus = DataUpgradeItemMenu::GetValueUpgradeDamage();
+    const float bonus = DataUpgradeItemMenu::getValueUpgradeDamage();
     for (int i = 0; i < count; ++i) {
         if (!rot[i]) continue;
         const Ref<BulletController> bullet =
-            factory->CreateBullet(bulletPrefab, *rot[i], converges ? target : Ref<Object>());
+            factory->createBullet(bulletPrefab, *rot[i], converges ? target : Ref<Object>());
         if (!bullet) continue;
         bullet->object().setLayerOfTree(shotLayer);
         bullet->damage = std::max(0.0f, damage + bonus);
@@ -60,12 +60,12 @@ void Gun::Shot(std::vector<Ref<Object>> rot, Ref<Object> target) {
     playShotEffects();
 }
 
-void Gun::ShotAddForce() {
+void Gun::shotAddForce() {
     const Ref<CreateController> factory = CreateController::Instance.get();
     const Ref<GameManager> game = GameManager::Instance.get();
     if (!factory || !bulletAddForcePrefab || projectileSpawn.empty() || !projectileSpawn[0] || !game || !game->Player)
         return;
-    const Ref<BulletAddForce> bomb = factory->CreateBulletAddForce(bulletAddForcePrefab, *projectileSpawn[0]);
+    const Ref<BulletAddForce> bomb = factory->createBulletAddForce(bulletAddForcePrefab, *projectileSpawn[0]);
     if (!bomb) return;
     bomb->object().setLayerOfTree(shotLayer);
     bomb->damage = damage;
@@ -86,7 +86,7 @@ void Gun::playShotEffects() {
     if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->playClip(sfx_Shot);
 }
 
-void Gun::StopMuzzle() {
+void Gun::stopMuzzle() {
     for (const Ref<ParticleSystem>& flash : muzzleflash) {
         if (flash) flash->stop();
     }
@@ -103,8 +103,8 @@ void Aka::Shot(std::vector<Ref<Object>>, Ref<Object> target) {
     const Ref<HealthController> receiver = hit ? hit->object().get<HealthController>() : Ref<HealthController>();
     if (receiver && currentFireTakeDamage <= 0) {
         currentFireTakeDamage = fireTakeDamage;
-        receiver->TakeHit(damage, *hit->collider);
-        if (const Ref<CreateController> factory = CreateController::Instance.get()) factory->CreateBlood(hit->point);
+        receiver->takeHit(damage, *hit->collider);
+        if (const Ref<CreateController> factory = CreateController::Instance.get()) factory->createBlood(hit->point);
     } else {
         currentFireTakeDamage -= Time::delta();
     }
@@ -113,12 +113,12 @@ void Aka::Shot(std::vector<Ref<Object>>, Ref<Object> target) {
     }
 }
 
-void Aka::CancelAttack() {
+void Aka::cancelAttack() {
     if (lineRenderer) lineRenderer->object().setActive(false);
     currentFireTakeDamage -= Time::delta();
 }
 
-void GunItems::StartCountDown() {
+void GunItems::startCountDown() {
     countDown_.stop();
     countDown_ = run(countDown());
 }
@@ -127,21 +127,21 @@ Routine GunItems::countDown() {
     co_await seconds(timeAlive);
     if (!weaponController) weaponController = scenes::find<WeaponPlayer>();
     if (!weaponController) co_return;
-    const int index = Utils::GetIndexWeapon();
-    weaponController->LoadGun(index, index != 0);
+    const int index = Utils::getIndexWeapon();
+    weaponController->loadGun(index, index != 0);
 }
 
-void WeaponPlayer::LoadGun(int index, bool isLoadItems) {
+void WeaponPlayer::loadGun(int index, bool isLoadItems) {
     std::optional<GunMode> mode = modeOfShopIndex(index);
     if (!mode) {
         Log::warning("Index weapon null");
         mode = modeOfShopIndex(kFallbackIndex);
     }
-    EquipWeapon(*mode, isLoadItems);
+    equipWeapon(*mode, isLoadItems);
 }
 
-void WeaponPlayer::EquipWeapon(GunMode mode, bool isItem) {
-    DestroyedCurrenGun();
+void WeaponPlayer::equipWeapon(GunMode mode, bool isItem) {
+    destroyedCurrenGun();
     const std::string path = weaponPath(mode);
     const auto make = [&](int anchor) -> Ref<Gun> {
         Object& made = instantiate(path, gun[anchor]);
@@ -149,7 +149,7 @@ void WeaponPlayer::EquipWeapon(GunMode mode, bool isItem) {
         made.setLocalRotation(Quat());
         return made.get<Gun>();
     };
-    if (isItem || Utils::GetIndexWeapon() != 0) {
+    if (isItem || Utils::getIndexWeapon() != 0) {
         primaryGun = make(0);
     } else {
         make(1);
@@ -164,7 +164,7 @@ void WeaponPlayer::EquipWeapon(GunMode mode, bool isItem) {
     }
 }
 
-void WeaponPlayer::DestroyedCurrenGun() {
+void WeaponPlayer::destroyedCurrenGun() {
     if (!primaryGun) return;
     for (const Ref<Object>& anchor : gun) {
         if (anchor && anchor->childCount() > 0) {
@@ -179,34 +179,34 @@ void WeaponPlayer::DestroyedCurrenGun() {
     primaryGun = {};
 }
 
-void WeaponEnemy::EquipWeapon(GunMode mode) {
+void WeaponEnemy::equipWeapon(GunMode mode) {
     if (primaryGun) primaryGun->object().destroy();
     Object& made = instantiate(weaponPath(mode), gun ? gun : Ref<Object>(object()));
     made.setLocalPosition(Vec3(0));
     made.setLocalRotation(Quat());
     primaryGun = made.get<Gun>();
-    SetCurrenGun();
+    setCurrenGun();
     if (primaryGun) {
         primaryGun->playerInit = object();
         primaryGun->shotLayer = kEnemyShotLayer;
     }
 }
 
-void WeaponNova::SetCurrenGun() {
+void WeaponNova::setCurrenGun() {
     const Ref<Boss> owner = object().get<Boss>();
     if (!owner || !primaryGun) return;
     owner->currentGun = primaryGun;
     owner->timeDelayAttack = primaryGun->fireRate;
 }
 
-void WeaponShooter::SetCurrenGun() {
+void WeaponShooter::setCurrenGun() {
     const Ref<EnemyShooterController> owner = object().get<EnemyShooterController>();
     if (!owner) return;
     owner->currentGun = primaryGun;
     if (primaryGun) owner->timeDelayAttack = primaryGun->fireRate;
 }
 
-void WeaponNovaEnemy::SetCurrenGun() {
+void WeaponNovaEnemy::setCurrenGun() {
     const Ref<EnemyNova> owner = object().get<EnemyNova>();
     if (!owner || !primaryGun) return;
     owner->currentGun = primaryGun;

@@ -40,19 +40,19 @@ protected:
 
     static GameManager& game() { return *GameManager::Instance; }
     static PlayerController& player() { return *game().Player; }
-    static std::vector<Ref<EnemyController>>& enemies() { return game().MapCtrl()->listEnemies; }
+    static std::vector<Ref<EnemyController>>& enemies() { return game().mapCtrl()->listEnemies; }
     static int money() { return ShellSettings::Money.get(); }
 
     /// Finds a thing of the map by its name.
     static Object& thing(std::string_view name) {
-        const Ref<Object> found = game().MapCtrl()->object().findBelow(name);
+        const Ref<Object> found = game().mapCtrl()->object().findBelow(name);
         if (!found) throw std::runtime_error("no " + std::string(name));
         return *found;
     }
     static void standAt(Vec3 at) { player().object().setPosition(at); }
     /// Every enemy of the map falls at once.
     static void clearMap() {
-        for (const Ref<EnemyController>& enemy : std::vector(enemies())) enemy->TakeDamage(1000);
+        for (const Ref<EnemyController>& enemy : std::vector(enemies())) enemy->takeDamage(1000);
     }
     int settingInt(std::string_view key) { return setting(key).asInt(-99); }
     /// Goes home, and hears no bomb go off as the game goes.
@@ -126,7 +126,7 @@ TEST_F(Brawler, AWinMovesToTheNextMapAndTheLastLoopsBackToTheSixthStronger) {
 
     play("wait 2");
     open(14);
-    EXPECT_EQ(game().MapCtrl()->object().name, "Stage 6");
+    EXPECT_EQ(game().mapCtrl()->object().name, "Stage 6");
     EXPECT_EQ(settingInt("STAGE_DATA_"), 6);
     EXPECT_FLOAT_EQ(setting("UpgradeDamage").asFloat(), game().percentUpgradeDamageEnemyWhenResetLevel);
 }
@@ -145,7 +145,7 @@ TEST_F(Brawler, AMemberOfTheWrongTypeCostsOnlyItselfAndTheRecordsTextIsKept) {
 TEST_F(Brawler, ALossKeepsTheMapAndTheRecord) {
     open(3);
     play("start");
-    player().TakeDamage(1000);
+    player().takeDamage(1000);
     play("wait 3");
     EXPECT_THAT(reports(24), testing::ElementsAre("lose"));
     EXPECT_EQ(settingInt("STAGE_DATA_"), 2);
@@ -157,7 +157,7 @@ TEST_F(Brawler, OnceTheLevelIsWonNothingCanLoseIt) {
     play("start");
     clearMap();
     play("until play_game_24_win 30");
-    player().TakeDamage(1000);
+    player().takeDamage(1000);
     game().GameOver();
     play("wait 2");
     EXPECT_THAT(reports(24), testing::ElementsAre("win"));
@@ -169,9 +169,9 @@ TEST_F(Brawler, ABossThatFallsTwiceInOneFrameWinsOnceTwoSecondsLater) {
     play("start");
     const auto boss = scenes::find<BossKnife>();
     ASSERT_TRUE(boss);
-    EXPECT_EQ(game().MapCtrl()->gameMode, GameMode::Boss);
-    boss->TakeDamage(1000);
-    boss->TakeDamage(1000);
+    EXPECT_EQ(game().mapCtrl()->gameMode, GameMode::Boss);
+    boss->takeDamage(1000);
+    boss->takeDamage(1000);
     EXPECT_EQ(settingInt("IsBossDie"), 1);
     EXPECT_EQ(settingInt("STAGE_DATA_"), 4);
     EXPECT_EQ(game().gameStage, GameStage::GameCompleted);
@@ -197,7 +197,7 @@ TEST_F(Brawler, TheNoticeOfAClearedMapSendsThePlayerToTheExitOnlyWhereThereIsOne
     EXPECT_EQ(notice(), "ALL CLEAR! TO THE EXIT 🚪");
     open(4);
     play("start");
-    ASSERT_EQ(game().MapCtrl()->gameMode, GameMode::Boss);
+    ASSERT_EQ(game().mapCtrl()->gameMode, GameMode::Boss);
     clearMap();
     play("wait 0.5");
     EXPECT_EQ(notice(), "BOSS DOWN! 🏆");
@@ -208,8 +208,8 @@ TEST_F(Brawler, ABossThatFallsAfterThePlayerLeavesTheLevelLost) {
     play("start");
     const auto boss = scenes::find<BossWolverine>();
     ASSERT_TRUE(boss);
-    player().TakeDamage(1000);
-    boss->TakeDamage(1000);
+    player().takeDamage(1000);
+    boss->takeDamage(1000);
     play("wait 4");
     EXPECT_THAT(reports(24), testing::ElementsAre("lose"));
     EXPECT_EQ(settingInt("STAGE_DATA_"), 4);
@@ -316,7 +316,7 @@ TEST_F(Brawler, TheFlameBossesFlaskIsThrownHarderTheFartherThePlayerStandsAndCar
     const auto landing = [&](float away) {
         standAt(maths::flat(gun.object().position()) + Vec3(0, 0, -away));
         const Vec3 from = gun.object().position();
-        gun.ShotAddForce();
+        gun.shotAddForce();
         Ref<ToxicBomDamageOverTime> cloud;
         simulation().stepUntil(5 * 60, [&] { return bool(cloud = scenes::find<ToxicBomDamageOverTime>()); });
         if (!cloud) return -1.0f;
@@ -345,17 +345,17 @@ TEST_F(Brawler, AChoiceInTheShopIsStoredAndTheToyTakesItAtOnce) {
     // Hat 0 is none at all.
     EXPECT_TRUE(crown.getAllInChildren<MeshRenderer>().empty());
     play("tap shop; tap hats");
-    cardOf<SelectHat>(1).SelectIteam();
+    cardOf<SelectHat>(1).selectIteam();
     EXPECT_EQ(settingInt("INDEX_HAT_DATA"), 1);
     EXPECT_EQ(settingInt("INDEX_HAT_DATA1"), 1);
-    cardOf<SelectHat>(4).SelectIteam();
+    cardOf<SelectHat>(4).selectIteam();
     play("wait 0.1");
     // Hat 4 waits for stage 4, so the party hat stays on, alone.
     EXPECT_EQ(settingInt("INDEX_HAT_DATA"), 1);
     EXPECT_EQ(crown.childCount(), 1);
     EXPECT_FALSE(crown.getAllInChildren<MeshRenderer>().empty());
     play("tap guns");
-    cardOf<SelectWeapon>(0).SelectIteam();
+    cardOf<SelectWeapon>(0).selectIteam();
     EXPECT_EQ(settingInt("INDEX_WEAPON_DATA_"), 0);
     ASSERT_TRUE(player().weaponPlayer->primaryGun);
     EXPECT_FLOAT_EQ(player().weaponPlayer->primaryGun->fireRate, 0.32f);
@@ -394,14 +394,14 @@ TEST_F(Brawler, TheContractIsTheStagesBossAndTheyComeRoundAgainAfterTheLast) {
 TEST_F(Brawler, AnEnemysBarShowsTheHealthThatIsLeft) {
     open(1);
     EnemyController& enemy = *enemies().front();
-    enemy.TakeDamage(1);
+    enemy.takeDamage(1);
     EXPECT_FLOAT_EQ(enemy.healthImg->fillAmount, (enemy.maxValue - 1) / enemy.maxValue);
 }
 
 TEST_F(Brawler, TheWallsHoldTheToyInOnEverySide) {
     open(1);
     const Vec3 start = player().object().position();
-    const Bounds floor = game().MapCtrl()->object().find("Floor")->get<Collider>()->bounds();
+    const Bounds floor = game().mapCtrl()->object().find("Floor")->get<Collider>()->bounds();
     // Down, left and right from the start, each for long enough to cross the map.
     for (const auto& [x, y] : {std::pair{540, 560}, std::pair{400, 700}, std::pair{680, 700}}) {
         SCOPED_TRACE(fmt::format("{} {}", x, y));
@@ -482,7 +482,7 @@ TEST_P(DamagedSave, PlaysOnWithSaneValues) {
     play("open brawler; wait 0.5");
     play("start; wait 1");
     EXPECT_TRUE(player().currentGun) << GetParam().what;
-    EXPECT_EQ(game().MapCtrl()->object().name, "Stage 0") << GetParam().what;
+    EXPECT_EQ(game().mapCtrl()->object().name, "Stage 0") << GetParam().what;
     const StageData record = StageController::currentStageData();
     EXPECT_GE(record.stage, 1);
     EXPECT_GE(record.level, 0);
@@ -568,7 +568,7 @@ TEST_F(Brawler, ASpawnerFillsEveryPointInEachBatchAndSendsTheNextWaveWhenTheLast
     int felled = 0;
     for (const Ref<EnemyKnifeController>& knife : scenes::findAll<EnemyKnifeController>()) {
         const bool isTheMaps = std::ranges::count(enemies(), Ref<EnemyController>(knife)) > 0;
-        if (!isTheMaps && felled++ < 5) knife->TakeDamage(1000);
+        if (!isTheMaps && felled++ < 5) knife->takeDamage(1000);
     }
     play("wait 0.1");
     EXPECT_EQ(spawner.currentWaveNumber, 2);

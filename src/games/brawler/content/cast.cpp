@@ -320,7 +320,7 @@ void buildBomberBoss(Object& root) {
         .addState("Attack", clips::toss())
         .looping()
         .lasting(1.3f)
-        .on("impact", {&boss, &BossBomber::CreateBomb});
+        .on("impact", {&boss, &BossBomber::createBomb});
     boss.attackPosition = root.addChild("Throw", {.at = {0.3f, 2, 0.8f}});
     boss.bombObj = [](Object& bomb) {
         bomb.name = "Bomb";
@@ -338,7 +338,7 @@ void buildBomberBoss(Object& root) {
 
 void buildFlameBoss(Object& root) {
     auto& boss = fitOutBoss<BossFlame>(root, kBossFlame);
-    figureOf(root).addAction("Attack", clips::toss()).on("impact", {&boss, &BossFlame::ShotAddForce});
+    figureOf(root).addAction("Attack", clips::toss()).on("impact", {&boss, &BossFlame::shotAddForce});
     boss.attackPosition = root.addChild("Mouth", {.at = {0, 1.6f, 0.9f}});
     boss.flameBullet = [](Object& flame) { buildBolt(flame, palette::orange, 11); };
     holdGun<WeaponPoison>(root, GunMode::Poison);
@@ -368,9 +368,9 @@ void buildMeteor(Object& root) {
 void buildMagicBoss(Object& root) {
     auto& boss = fitOutBoss<BossMagic>(root, kBossMagic);
     kit::Figure& figure = figureOf(root);
-    figure.addAction("Attack1", clips::toss()).on("impact", {&boss, &BossMagic::CreateBomb});
+    figure.addAction("Attack1", clips::toss()).on("impact", {&boss, &BossMagic::createBomb});
     figure.addAction("Attack2", clips::roar());
-    figure.addAction("Attack3", clips::slam()).on("impact", {&boss, &BossMagic::CreateBomb3});
+    figure.addAction("Attack3", clips::slam()).on("impact", {&boss, &BossMagic::createBomb3});
     boss.attackPosition = root.addChild("Wand", {.at = {0.3f, 1.8f, 0.9f}});
     boss.bombObj = [](Object& bolt) { buildBolt(bolt, palette::violet, 8); };
     boss.meteorObj = buildMeteor;
@@ -434,7 +434,7 @@ void buildKnifeBoss(Object& root, const BossKind& kind, const kit::Prop& knife, 
     kit::Figure& figure = *root.getInChildren<kit::Figure>(Search::IncludeInactive);
     figure.addAction(kind.symbol == 'K' ? "Attack" : "Attack2", clips::slash());
     figure.addAction(kind.symbol == 'K' ? "Sword" : "Attack1", clips::toss())
-        .on("impact", {&boss, &BossKnife::ThrowKnife});
+        .on("impact", {&boss, &BossKnife::throwKnife});
     kit::prop(figure.hand(), knife, {.scale = 1.6f, .colour = colour});
     boss.attackPosition = root.addChild("Throw", {.at = {0, 1.3f, 0.9f}});
     boss.bullet = [&knife, colour](Object& shot) { buildBossKnifeShot(shot, knife, colour); };

@@ -95,7 +95,7 @@ Card& addCard(ui::Parent page, std::string name, const Offer& offer, Sprite pict
     addPrice(root.object(), "🪙");
     card.btnSellect = button;
     card.viewModel = button;
-    button.onClick.add(&card, [&card] { card.SelectIteam(); });
+    button.onClick.add(&card, [&card] { card.selectIteam(); });
     // The mark and the locked veil lie on the frame.
     ui::Image& veil = ui::panel(frame, ui::fill(), palette::ink.withAlpha(0.35f), {.radius = 28});
     card.imgBgLock = veil;
@@ -110,8 +110,8 @@ void buildPreview(Object& stage, const ShopController& shop) {
     look.hat = kit::Hat::None;
     kit::Figure& figure = kit::figure(stage, look, {.turn = {0, 20, 0}});
     figure.addStates({{"Idle", kit::clips::aim()}});
-    const int gun = shop.isShowingHat ? Utils::GetIndexWeapon() : shop.previewIndex;
-    const int hat = shop.isShowingHat ? shop.previewIndex : DataHats::GetIndexHat();
+    const int gun = shop.isShowingHat ? Utils::getIndexWeapon() : shop.previewIndex;
+    const int hat = shop.isShowingHat ? shop.previewIndex : DataHats::getIndexHat();
     if (const std::optional<GunMode> mode = modeOfShopIndex(gun)) {
         const GunLook model = gunLook(*mode);
         kit::prop(figure.hand(), model.model, {.scale = 1.1f, .colour = model.colour});
