@@ -91,11 +91,11 @@ void Boss::characterDestroy() {
     EnemyController::characterDestroy();
     isDead = true;
     keys::isBossDie.set(1);
-    Die(kSoundDeath);
+    die(kSoundDeath);
     state = State::Die;
     object().destroy(kBodySeconds);
     if (unlocksDoor()) {
-        if (const Ref<LockDoor> door = LockDoor::Instance.get()) door->Unlock();
+        if (const Ref<LockDoor> door = LockDoor::Instance.get()) door->unlock();
     }
     // A level that is lost stays lost: a knife in flight or a trap cannot win it afterwards.
     if (stageNow() != GameStage::GameOver) run(UIController::delayShowPanelReward());
@@ -599,7 +599,7 @@ Routine BossNinja::throwDart() {
     moveToPoint();
 }
 
-void BossNinja::Attack() {
+void BossNinja::attack() {
     const Ref<CreateController> factory = CreateController::Instance.get();
     if (!factory || !dartPrefab || state == State::Die) return;
     for (const Ref<Object>& point : positionAttack) {
@@ -635,10 +635,10 @@ void BossNovaSuper::onFirstFrame() {
 }
 
 void BossNovaSuper::wake() {
-    cor_Movement = run(StartAttack());
+    cor_Movement = run(startAttack());
 }
 
-Routine BossNovaSuper::StartAttack() {
+Routine BossNovaSuper::startAttack() {
     if (isGameOver() || !hasTarget) co_return;
     co_await nextFrame();
     canAttack = true;
@@ -667,12 +667,12 @@ Routine BossNovaSuper::StartAttack() {
     co_await seconds(0.12f);
     characterAttack();
     co_await seconds(1);
-    if (!isGameOver() && hasTarget) cor_Movement = run(StartAttack());
+    if (!isGameOver() && hasTarget) cor_Movement = run(startAttack());
 }
 
 void BossNovaSuper::characterAttack() {
     state = State::Attack;
-    EnemyController::Attack(positionAttack, {});
+    EnemyController::attack(positionAttack, {});
 }
 
 void BossNovaSuper::onTargetDeath() {

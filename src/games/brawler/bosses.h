@@ -200,7 +200,7 @@ public:
     int pathIndex();
     Vec3 getPos() const;
     /// Bound to the moment of the throw.
-    void Attack();
+    void attack();
 
 private:
     void onFirstFrame() override;
@@ -215,7 +215,7 @@ private:
 class BossNova : public Boss {
 public:
     void checkDistanceAttack() override;
-    void characterAttack() override { EnemyController::Attack(positionAttack, {}); }
+    void characterAttack() override { EnemyController::attack(positionAttack, {}); }
 
 private:
     void onFirstFrame() override;
@@ -240,7 +240,7 @@ private:
     void wake() override;
     bool isAsleepForGood() const override { return isDead; }
     void afterDeath() override;
-    Routine StartAttack();
+    Routine startAttack();
     Task cor_Movement;
 };
 

@@ -41,14 +41,14 @@ void BaseCharacter::onCreate() {
     deadEvent.add(this, [this] { characterDestroy(); });
 }
 
-void BaseCharacter::Attack(std::vector<Ref<Object>>, Ref<Object>) {}
+void BaseCharacter::attack(std::vector<Ref<Object>>, Ref<Object>) {}
 
 Routine BaseCharacter::delayTimeAttack() {
     co_await seconds(timeDelayAttack);
     canAttack = true;
 }
 
-void BaseCharacter::Die(int indexSound) {
+void BaseCharacter::die(int indexSound) {
     state = State::Die;
     if (colliderObj) colliderObj->setEnabled(false);
     playSound(indexSound);
@@ -145,7 +145,7 @@ void EnemyController::knockBack() {
     knockBack_ = tween::moveZ(object(), object().position().z + knockBackForce, knockBackTime).ease(Ease::OutExpo);
 }
 
-void EnemyController::Attack(std::vector<Ref<Object>>, Ref<Object>) {
+void EnemyController::attack(std::vector<Ref<Object>>, Ref<Object>) {
     if (!canAttack || state != State::Attack) return;
     canAttack = false;
     fadeTo("Shot", kFade);
@@ -155,7 +155,7 @@ void EnemyController::Attack(std::vector<Ref<Object>>, Ref<Object>) {
 
 Routine EnemyController::delayShot() {
     co_await seconds(0.25f);
-    if (currentGun) currentGun->Shot(positionAttack, {});
+    if (currentGun) currentGun->shot(positionAttack, {});
 }
 
 void EnemyController::characterIdle() {
@@ -176,7 +176,7 @@ void EnemyController::characterDestroy() {
         std::erase_if(enemies, [this](const Ref<EnemyController>& enemy) { return enemy.get() == this || !enemy; });
         const int left = static_cast<int>(enemies.size());
         if (const Ref<UIController> hud = UIController::Instance.get()) hud->ingameUI->setBarFinish(left);
-        if (left == 0 && game->gameStage != GameStage::GameOver) game->Player->Win();
+        if (left == 0 && game->gameStage != GameStage::GameOver) game->Player->win();
     }
     if (healthImg) healthImg->object().parent()->setActive(false);
     if (targetIcon) targetIcon->setActive(false);

@@ -61,10 +61,10 @@ public:
     LayerMask obstacleMask;
 
     virtual void init() {}
-    virtual void Attack(std::vector<Ref<Object>> direction, Ref<Object> target);
+    virtual void attack(std::vector<Ref<Object>> direction, Ref<Object> target);
     virtual Routine delayTimeAttack();
     /// Plays the fall, with sound `indexSound`, and leaves a splat of paint on the floor.
-    virtual void Die(int indexSound);
+    virtual void die(int indexSound);
     virtual void characterIdle() = 0;
     virtual void characterMove(Vec3 vec3) = 0;
     virtual void characterAttack() = 0;
@@ -109,7 +109,7 @@ public:
 
     void takeDamage(float damage) override;
     void init() override;
-    void Attack(std::vector<Ref<Object>> direction, Ref<Object> target) override;
+    void attack(std::vector<Ref<Object>> direction, Ref<Object> target) override;
     void characterIdle() override;
     void characterMove(Vec3) override {}
     void characterAttack() override {}

@@ -15,7 +15,7 @@ const BossData& ListBossData::ofStage(int stage) const {
 }
 
 void BossContract::onEnable() {
-    if (btnClose && !std::exchange(isBound_, true)) btnClose->onClick.add(this, &BossContract::Close);
+    if (btnClose && !std::exchange(isBound_, true)) btnClose->onClick.add(this, &BossContract::close);
     hide_.stop();
     Fill();
 }
@@ -31,7 +31,7 @@ void BossContract::Fill() {
     if (bossAvatar) bossAvatar->sprite = boss.bossAvatar;
 }
 
-void BossContract::Close() {
+void BossContract::close() {
     if (animation) animation->play("FXD_BossContract_ShowOut");
     hide_.stop();
     hide_ = after(0.75f, [this] { object().setActive(false); });

@@ -36,7 +36,7 @@ public:
     /// Plays "FXD_BossContract_ShowOut".
     Ref<Animator> animation;
 
-    void Close();
+    void close();
 
 private:
     void onEnable() override;

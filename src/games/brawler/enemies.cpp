@@ -138,7 +138,7 @@ void EnemyBombController::onTargetDeath() {
 void EnemyBombController::characterDestroy() {
     if (state == State::Die) return;
     EnemyController::characterDestroy();
-    Die(kSoundDeath);
+    die(kSoundDeath);
     isDead = true;
     state = State::Die;
     object().destroy(3);
@@ -155,7 +155,7 @@ void EnemyDoctorController::characterDestroy() {
     if (obj) {
         if (const Ref<BulletBomb2> flying = obj->get<BulletBomb2>()) flying->explode();
     }
-    Die(kSoundDeath);
+    die(kSoundDeath);
     object().destroy(2);
 }
 
@@ -228,7 +228,7 @@ void EnemyKnifeController::characterDestroy() {
     EnemyController::characterDestroy();
     isDead = true;
     state = State::Die;
-    Die(kSoundDeath);
+    die(kSoundDeath);
     object().destroy();
 }
 
@@ -237,7 +237,7 @@ void EnemyTankerController::characterDestroy() {
     EnemyController::characterDestroy();
     isDead = true;
     state = State::Die;
-    Die(kSoundDeath);
+    die(kSoundDeath);
     object().destroy(0.25f);
 }
 
@@ -332,7 +332,7 @@ void EnemyGrabController::characterDestroy() {
     tweenMove.kill();
     isDead = true;
     state = State::Die;
-    Die(kSoundDeath);
+    die(kSoundDeath);
     object().destroy();
 }
 
@@ -351,11 +351,11 @@ void EnemyBonusController::onFirstFrame() {
 void EnemyBonusController::onFrame() {
     if (isStartGame && stageNow() != GameStage::Ready) {
         isStartGame = false;
-        run(MoveRandom());
+        run(moveRandom());
     }
 }
 
-Routine EnemyBonusController::MoveRandom() {
+Routine EnemyBonusController::moveRandom() {
     while (true) {
         if (!hasTarget || stageNow() != GameStage::Start) co_return;
         timeLeft -= Time::delta();
@@ -388,7 +388,7 @@ void EnemyBonusController::characterDestroy() {
             instantiate(bombExplotion, mapObject(), {.position = Vec3(at.x, kBurstHeight, at.z), .rotation = Quat()});
         burst.setLocalScale(kKamikazeBurstScale);
     }
-    Die(kSoundDeath);
+    die(kSoundDeath);
     object().destroy();
 }
 
@@ -412,7 +412,7 @@ void EnemyShooterController::characterDestroy() {
     EnemyController::characterDestroy();
     isDead = true;
     state = State::Die;
-    Die(kSoundDeath);
+    die(kSoundDeath);
     object().destroy(2);
 }
 
@@ -502,7 +502,7 @@ void EnemyNova::characterDestroy() {
     EnemyController::characterDestroy();
     isDead = true;
     state = State::Die;
-    Die(kSoundDeath);
+    die(kSoundDeath);
     object().destroy(3);
 }
 
@@ -581,7 +581,7 @@ void EnemyCharge::characterDestroy() {
     state = State::Die;
     cor.kill();
     disarm(object());
-    Die(kSoundDeath);
+    die(kSoundDeath);
     object().destroy(2);
 }
 

@@ -109,14 +109,14 @@ private:
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
-    Routine MoveRandom();
+    Routine moveRandom();
 };
 
 /// Stands and shoots while it sees the player.
 class EnemyShooterController : public EnemyController {
 public:
     void checkDistanceAttack() override;
-    void characterAttack() override { Attack(positionAttack, {}); }
+    void characterAttack() override { attack(positionAttack, {}); }
     void characterDestroy() override;
 
 private:

@@ -62,10 +62,10 @@ void GameManager::raiseMapCounter() {
 
 void GameManager::gameStart() {
     if (gameStage != GameStage::Start) return;
-    if (const Ref<UIController> hud = UIController::Instance.get()) hud->ingameUI->StartGame();
+    if (const Ref<UIController> hud = UIController::Instance.get()) hud->ingameUI->startGame();
 }
 
-void GameManager::GameCompleted() {
+void GameManager::gameCompleted() {
     gameStage = GameStage::GameCompleted;
     if (std::exchange(hasReported_, true)) return;
     if (const Ref<AudioManager> sound = AudioManager::Instance.get()) {
@@ -92,10 +92,10 @@ Routine GameManager::delaySetValueHealth() {
 }
 
 void GameManager::checkAdsShowPopup(bool) {
-    GameOver();
+    gameOver();
 }
 
-void GameManager::GameOver() {
+void GameManager::gameOver() {
     // A level that has been won stays won.
     if (gameStage == GameStage::GameCompleted && hasReported_) return;
     gameStage = GameStage::GameOver;

@@ -38,10 +38,10 @@ public:
     void loadStage();
     void gameStart();
     /// Reports the win. Only the first end of a level counts.
-    void GameCompleted();
+    void gameCompleted();
     void checkAdsShowPopup(bool isCheckContinue);
     /// Reports the loss. Only the first end of a level counts.
-    void GameOver();
+    void gameOver();
     void upgradeInfoEnemy();
     /// Whether a win or a loss has been reported.
     bool hasEnded() const { return hasReported_; }

@@ -22,7 +22,7 @@ void InGameUi::onFirstFrame() {
     dragToHoldTutorial->setActive(true);
 }
 
-void InGameUi::StartGame() {
+void InGameUi::startGame() {
     joystickBackground->setActive(true);
     joystick->setActive(true);
     iconEnemyMission->setActive(true);
@@ -77,8 +77,8 @@ void UIController::updateMoneyUI() {
     if (txt_MoneyUI) txt_MoneyUI->text = std::to_string(ShellSettings::Money.get());
 }
 
-void UIController::StartGame() {
-    ingameUI->StartGame();
+void UIController::startGame() {
+    ingameUI->startGame();
 }
 
 Routine UIController::delayShowPanelReward() {
@@ -90,7 +90,7 @@ Routine UIController::delayShowPanelReward() {
         game->gameStage = GameStage::GameCompleted;
     }
     co_await seconds(2);
-    if (const Ref<GameManager> game = GameManager::Instance.get()) game->GameCompleted();
+    if (const Ref<GameManager> game = GameManager::Instance.get()) game->gameCompleted();
 }
 
 void CameraController::onFirstFrame() {

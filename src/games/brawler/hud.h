@@ -25,7 +25,7 @@ public:
     Ref<Object> panelUpgradeInfo;
     Ref<Object> dragToHoldTutorial;
 
-    void StartGame();
+    void startGame();
     void setBarFinish(int countEnemies);
     void updateInfoItemGun(float timer);
 
@@ -50,7 +50,7 @@ public:
     Ref<InGameUi> ingameUI;
 
     void updateMoneyUI();
-    void StartGame();
+    void startGame();
     /// The end of a boss map, run by the fallen boss: the level is won at once, and reported two seconds later.
     static Routine delayShowPanelReward();
     Object& hud() const { return ingameUI->object(); }

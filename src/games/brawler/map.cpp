@@ -33,7 +33,7 @@ void MapController::onFirstFrame() {
     AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
 
-void LockDoor::Unlock() {
+void LockDoor::unlock() {
     if (boxCollider) boxCollider->setEnabled(false);
     if (!isLock) playSound(kSoundDoorOpen);
     isLock = true;

@@ -38,7 +38,7 @@ public:
     Ref<Object> hinge;
     bool isLock = false;
 
-    void Unlock();
+    void unlock();
     void unlockDoorKey();
 
 private:

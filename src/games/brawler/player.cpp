@@ -214,7 +214,7 @@ void PlayerController::findNearestEnemyAttack() {
         animator->setFloat("Horizontal", stick.y);
         animator->setFloat("Vertical", stick.x);
     }
-    if (currentGun) Attack(currentGun->projectileSpawn, candidate->object());
+    if (currentGun) attack(currentGun->projectileSpawn, candidate->object());
 }
 
 void PlayerController::hintArrow(Ref<Object> target) {
@@ -229,10 +229,10 @@ void PlayerController::hintArrow(Ref<Object> target) {
     if (!isStill(towards)) arrowHide->setRotation(maths::lookRotation(towards));
 }
 
-void PlayerController::Attack(std::vector<Ref<Object>>, Ref<Object> target) {
+void PlayerController::attack(std::vector<Ref<Object>>, Ref<Object> target) {
     if (!canAttack || state != State::Attack || !currentGun) return;
     canAttack = false;
-    currentGun->Shot(currentGun->projectileSpawn, target);
+    currentGun->shot(currentGun->projectileSpawn, target);
     run(delayTimeAttack());
 }
 
@@ -291,7 +291,7 @@ Routine PlayerController::walkIntoElevator(Ref<Object> elevator) {
     co_await tween::move(object(), elevator->position() + kIntoElevator, kElevatorSeconds);
     co_await tween::rotate(object(), {0, 180, 0}, 0.1f);
     characterIdle();
-    GameManager::Instance->GameCompleted();
+    GameManager::Instance->gameCompleted();
 }
 
 void PlayerController::takeDamage(float damage) {
@@ -308,7 +308,7 @@ void PlayerController::takeDamage(float damage) {
 }
 
 void PlayerController::characterDestroy() {
-    Die(kSoundPlayerDeath);
+    die(kSoundPlayerDeath);
     state = State::Die;
     if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->stopMusic();
     cancelAttack();
@@ -323,13 +323,13 @@ void PlayerController::characterDestroy() {
     game->checkAdsShowPopup(true);
 }
 
-void PlayerController::Win() {
+void PlayerController::win() {
     if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(false);
     if (animator) animator->setBool("isLockOn", false);
     cancelAttack();
     const Ref<MapController> map = GameManager::Instance->mapCtrl();
     if (map && map->gameMode != GameMode::Boss) {
-        if (const Ref<LockDoor> door = LockDoor::Instance.get()) door->Unlock();
+        if (const Ref<LockDoor> door = LockDoor::Instance.get()) door->unlock();
         return;
     }
     if (currentGun) currentGun->object().setActive(false);

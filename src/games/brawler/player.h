@@ -41,7 +41,7 @@ public:
 
     void takeDamage(float damage) override;
     void init() override;
-    void Attack(std::vector<Ref<Object>> direction, Ref<Object> target) override;
+    void attack(std::vector<Ref<Object>> direction, Ref<Object> target) override;
     void characterIdle() override;
     void characterMove(Vec3 vec2) override;
     void characterAttack() override;
@@ -54,7 +54,7 @@ public:
     void findNearestEnemyAttack();
     void hintArrow(Ref<Object> target);
     /// The map is cleared.
-    void Win();
+    void win();
     void autoMoveOnComplete();
     /// The speed of walking, with the upgrade.
     float walkingSpeed() const;

@@ -221,7 +221,7 @@ void SelectHat::loadData() {
 void ShopController::onFirstFrame() {
     if (BtnWeapon) BtnWeapon->onClick.add(this, [this] { showPage(false); });
     if (BtnHat) BtnHat->onClick.add(this, [this] { showPage(true); });
-    if (closeShop) closeShop->onClick.add(this, [this] { Close(); });
+    if (closeShop) closeShop->onClick.add(this, [this] { close(); });
     showPage(shopHat && shopHat->isActive());
 }
 
@@ -270,7 +270,7 @@ void ShopController::Open() {
     showPage(false);
 }
 
-void ShopController::Close() {
+void ShopController::close() {
     if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(true);
     object().setActive(false);
 }

@@ -123,7 +123,7 @@ public:
 
 private:
     void onFirstFrame() override;
-    void Close();
+    void close();
     void showPage(bool isHat);
 };
 

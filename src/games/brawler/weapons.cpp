@@ -42,7 +42,7 @@ std::optional<GunMode> modeOfShopIndex(int index) {
     return kShop[index];
 }
 
-void Gun::Shot(std::vector<Ref<Object>> rot, Ref<Object> target) {
+void Gun::shot(std::vector<Ref<Object>> rot, Ref<Object> target) {
     const Ref<CreateController> factory = CreateController::Instance.get();
     if (!factory || !bulletPrefab) return;
     const int count = std::min(std::ssize(projectileSpawn), std::ssize(rot));
@@ -92,7 +92,7 @@ void Gun::stopMuzzle() {
     }
 }
 
-void Aka::Shot(std::vector<Ref<Object>>, Ref<Object> target) {
+void Aka::shot(std::vector<Ref<Object>>, Ref<Object> target) {
     if (muzzleflash.empty() || !muzzleflash[0] || !target || !playerInit) return;
     const Vec3 origin = muzzleflash[0]->object().position();
     const Vec3 way = maths::normalised(maths::flat(target->position() - playerInit->position()));

@@ -68,7 +68,7 @@ public:
 
     virtual void cancelAttack() {}
     /// One volley from the first points of `rot`, aimed at `target` if the gun has three or more points.
-    virtual void Shot(std::vector<Ref<Object>> rot, Ref<Object> target);
+    virtual void shot(std::vector<Ref<Object>> rot, Ref<Object> target);
     /// Lobs one bomb from the first spawn point so that it lands on the player.
     virtual void shotAddForce();
     void stopMuzzle();
@@ -85,7 +85,7 @@ public:
     float fireTakeDamage = 0.05f;
     float currentFireTakeDamage = 0;
 
-    void Shot(std::vector<Ref<Object>> rot, Ref<Object> target) override;
+    void shot(std::vector<Ref<Object>> rot, Ref<Object> target) override;
     void cancelAttack() override;
 
 private:

@@ -158,7 +158,7 @@ TEST_F(Brawler, OnceTheLevelIsWonNothingCanLoseIt) {
     clearMap();
     play("until play_game_24_win 30");
     player().takeDamage(1000);
-    game().GameOver();
+    game().gameOver();
     play("wait 2");
     EXPECT_THAT(reports(24), testing::ElementsAre("win"));
     EXPECT_GT(player().currentValue, 0);

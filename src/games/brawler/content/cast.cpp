@@ -419,7 +419,7 @@ void buildNinjaBoss(Object& root) {
         .addState("Throw", clips::toss())
         .onTrigger("atk")
         .thenReturn(0.1f)
-        .on("impact", {&boss, &BossNinja::Attack});
+        .on("impact", {&boss, &BossNinja::attack});
     boss.positionAttack = muzzles(root, {-15, 0, 15});
     for (const Ref<Object>& muzzle : boss.positionAttack) muzzle->setLocalPosition({0, 1.6f, 0.9f});
     boss.dartPrefab = {"brawler/Shot/Dart", buildDart};
