@@ -126,7 +126,7 @@ void CameraController::doFieldOfview(float field, float time) {
     tween::field(*cameraMain, tween::Nothing, cameraMain->fieldOfView, field, time);
 }
 
-void CameraController::ShakeCamera(float duration, float strength, int vibrato, float, bool fadeOut) {
+void CameraController::shakeCamera(float duration, float strength, int vibrato, float, bool fadeOut) {
     shake(*cameraMain, duration, strength, vibrato, fadeOut);
 }
 
@@ -164,7 +164,7 @@ void playSound(int index) {
 
 void shakeCamera(float duration, float strength, int vibrato, bool fadeOut) {
     if (const Ref<CameraController> rig = CameraController::Instance.get()) {
-        rig->ShakeCamera(duration, strength, vibrato, 90, fadeOut);
+        rig->shakeCamera(duration, strength, vibrato, 90, fadeOut);
     }
 }
 

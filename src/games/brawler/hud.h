@@ -75,7 +75,7 @@ public:
     void resetRotCamMainUD();
     void resetRotCamMain();
     void doFieldOfview(float field, float time);
-    void ShakeCamera(float duration, float strength, int vibrato, float randomness, bool fadeOut);
+    void shakeCamera(float duration, float strength, int vibrato, float randomness, bool fadeOut);
     /// The same shake of any camera.
     static void shake(Camera& camera, float duration, float strength, int vibrato, bool fadeOut);
     /// Turns the view towards a point over this long.

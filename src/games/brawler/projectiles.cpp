@@ -18,7 +18,7 @@ Ref<HealthController> receiverOf(const Collider& other) {
 
 }  // namespace
 
-void MoveController::Move(Vec3 direction) {
+void MoveController::move(Vec3 direction) {
     object().translate(object().rotation() * direction * speed * Time::delta());
 }
 
@@ -55,7 +55,7 @@ void BulletController::end() {
 }
 
 void BulletBomb2::onFrame() {
-    Move(axis::forward);
+    move(axis::forward);
     if (isOffScreen(object().position())) explode();
 }
 
@@ -110,7 +110,7 @@ float BulletBomb::bounceForce(int bouncesLeft) {
 }
 
 void BulletBomb::onFrame() {
-    Move(axis::forward);
+    move(axis::forward);
     constexpr float kGravity = 9.8f;
     rise -= kGravity * Time::delta();
     object().translate(axis::up * rise * Time::delta());
@@ -212,7 +212,7 @@ void BulletMagic2::strike(Collider& other) {
 }
 
 void Darts::onFrame() {
-    Move(axis::forward);
+    move(axis::forward);
     if (isOffScreen(object().position())) object().setActive(false);
 }
 

@@ -10,12 +10,12 @@ namespace funfair::brawler {
 class MoveController : public Component {
 public:
     float speed = 0;
-    virtual void Move(Vec3 direction);
+    virtual void move(Vec3 direction);
 };
 
 class BehavierController : public MoveController {
 public:
-    void Move(Vec3 direction) override { MoveController::Move(direction); }
+    void move(Vec3 direction) override { MoveController::move(direction); }
 };
 
 /// The shot of every volley: pooled, it flies ahead and hurts what it meets, and ends on a wall or the floor.
@@ -25,7 +25,7 @@ public:
 
 private:
     void onEnable() override;
-    void onFrame() override { Move(axis::forward); }
+    void onFrame() override { move(axis::forward); }
     void onTriggerEnter(Collider& other) override;
     void end();
     Task lifetime_;
@@ -55,7 +55,7 @@ public:
     Template impactPrefab;
 
 private:
-    void onFrame() override { Move(axis::forward); }
+    void onFrame() override { move(axis::forward); }
     void onTriggerEnter(Collider& other) override;
     void end();
     bool hasEnded_ = false;

@@ -264,7 +264,7 @@ void ShopController::refresh() {
     }
 }
 
-void ShopController::Open() {
+void ShopController::open() {
     if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(false);
     object().setActive(true);
     showPage(false);

@@ -119,7 +119,7 @@ public:
     void switchHats(int index);
     /// The choice is stored: every card's mark, the preview, and the player's gun and hat follow it.
     void refresh();
-    void Open();
+    void open();
 
 private:
     void onFirstFrame() override;

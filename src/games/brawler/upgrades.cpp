@@ -30,9 +30,9 @@ void show(const Ref<Object>& object, bool shown) {
 }  // namespace
 
 void UpgradeMenu::onCreate() {
-    btnDamage->onClick.add(this, &UpgradeMenu::UpgradeDamage);
+    btnDamage->onClick.add(this, &UpgradeMenu::upgradeDamage);
     btnMoney->onClick.add(this, &UpgradeMenu::upgradeMoney);
-    btnSpeed->onClick.add(this, &UpgradeMenu::UpgradeSpeed);
+    btnSpeed->onClick.add(this, &UpgradeMenu::upgradeSpeed);
 }
 
 void UpgradeMenu::onFirstFrame() {
@@ -80,7 +80,7 @@ void UpgradeMenu::updateIconLock() {
     show(iconSpeed, !isSpeedBlocked);
 }
 
-void UpgradeMenu::UpgradeDamage() {
+void UpgradeMenu::upgradeDamage() {
     const int price = DataUpgradeItemMenu::getMoneyBuyUpgradeDamage();
     if (money() < price) {
         const auto onAd = [this](AdState state) {
@@ -115,7 +115,7 @@ void UpgradeMenu::upgradeMoney() {
     if (parUpgradeMoney) parUpgradeMoney->play();
 }
 
-void UpgradeMenu::UpgradeSpeed() {
+void UpgradeMenu::upgradeSpeed() {
     updateUISpeed();
     if (DataUpgradeItemMenu::getValueUpgradeSpeed() >= maxSpeedPlus) {
         textMaxSpeedUpgrade->text = "MAX !";

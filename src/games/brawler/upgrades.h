@@ -26,9 +26,9 @@ public:
     Ref<Object> lockUpgradeDamage, lockUpgradeMoney, lockUpgradeSpeed;
     Ref<ParticleSystem> parUpgradeDamage, parUpgradeMoney, parUpgradeSpeed;
 
-    void UpgradeDamage();
+    void upgradeDamage();
     void upgradeMoney();
-    void UpgradeSpeed();
+    void upgradeSpeed();
     void updateUIDamage();
     void updateUIMoney();
     void updateUISpeed();

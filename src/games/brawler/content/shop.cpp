@@ -183,7 +183,7 @@ void addShop(ui::Parent canvas, ui::Parent upgrades) {
     popup.root.setActive(false);
 
     ui::Button& open = kit::button(upgrades, "shop", "🛒 SHOP", ui::top({335, 0}, {250, 110}));
-    open.onClick.add(&shop, [&shop] { shop.Open(); });
+    open.onClick.add(&shop, [&shop] { shop.open(); });
 }
 
 }  // namespace funfair::brawler
