@@ -114,7 +114,7 @@ void BossKnife::onFirstFrame() {
 }
 
 void BossKnife::wake() {
-    cor_Run = run(bossRunBehavior());
+    runTask = run(bossRunBehavior());
 }
 
 Routine BossKnife::bossRunBehavior() {
@@ -127,7 +127,7 @@ Routine BossKnife::bossRunBehavior() {
         timer -= Time::delta();
         co_await nextFrame();
     }
-    cor_Attack = run(bossAttackBehavior());
+    attackTask = run(bossAttackBehavior());
 }
 
 Routine BossKnife::bossAttackBehavior() {
@@ -142,7 +142,7 @@ Routine BossKnife::bossAttackBehavior() {
         timer -= Time::delta();
         co_await nextFrame();
     }
-    cor_Run = run(bossRunBehavior());
+    runTask = run(bossRunBehavior());
 }
 
 void BossKnife::throwKnife() {
@@ -163,8 +163,8 @@ Object* BossKnife::createBullet(float offset) {
 }
 
 void BossKnife::stopRoutines() {
-    cor_Attack.stop();
-    cor_Run.stop();
+    attackTask.stop();
+    runTask.stop();
 }
 
 void BossKnife::onTargetDeath() {
@@ -383,7 +383,7 @@ void BossGolem::characterMove(Vec3) {
 }
 
 void BossGolem::wake() {
-    cor_Chase = run(chaseBehavior());
+    chaseTask = run(chaseBehavior());
     fadeTo("Run", kFade);
 }
 
@@ -399,7 +399,7 @@ Routine BossGolem::chaseBehavior() {
         co_await nextFrame();
     }
     if (!hasTarget) co_return;
-    cor_Attack = run(attackBehavior());
+    attackTask = run(attackBehavior());
 }
 
 Routine BossGolem::attackBehavior() {
@@ -419,7 +419,7 @@ Routine BossGolem::attackBehavior() {
     if (dashFx) dashFx->play();
     if (playerTarget) dash_ = tween::move(object(), playerTarget->position(), 0.25f);
     co_await seconds(1);
-    cor_Chase = run(chaseBehavior());
+    chaseTask = run(chaseBehavior());
 }
 
 void BossGolem::onTriggerEnter(Collider& other) {
@@ -437,8 +437,8 @@ Routine BossGolem::resetAttack() {
 }
 
 void BossGolem::stopRoutines() {
-    cor_Attack.stop();
-    cor_Chase.stop();
+    attackTask.stop();
+    chaseTask.stop();
 }
 
 void BossGolem::onTargetDeath() {
@@ -631,11 +631,11 @@ void BossNovaSuper::onFirstFrame() {
     EnemyController::onFirstFrame();
     if (currentGun) positionAttack = currentGun->projectileSpawn;
     if (pathfinder) pathfinder->speed = speedMovement;
-    cor_Movement = run(checkDistance());
+    movementTask = run(checkDistance());
 }
 
 void BossNovaSuper::wake() {
-    cor_Movement = run(startAttack());
+    movementTask = run(startAttack());
 }
 
 Routine BossNovaSuper::startAttack() {
@@ -667,7 +667,7 @@ Routine BossNovaSuper::startAttack() {
     co_await seconds(0.12f);
     characterAttack();
     co_await seconds(1);
-    if (!isGameOver() && hasTarget) cor_Movement = run(startAttack());
+    if (!isGameOver() && hasTarget) movementTask = run(startAttack());
 }
 
 void BossNovaSuper::characterAttack() {
@@ -677,13 +677,13 @@ void BossNovaSuper::characterAttack() {
 
 void BossNovaSuper::onTargetDeath() {
     if (animator) animator->play("Idle");
-    cor_Movement.stop();
+    movementTask.stop();
     tween::kill(object());
     EnemyController::onTargetDeath();
 }
 
 void BossNovaSuper::afterDeath() {
-    cor_Movement.stop();
+    movementTask.stop();
     tween::kill(object());
 }
 

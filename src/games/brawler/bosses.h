@@ -66,7 +66,7 @@ protected:
     std::string runState = "Run";
     std::string meleeState = "Attack";
     std::string rangedState = "Sword";
-    Task cor_Run, cor_Attack;
+    Task runTask, attackTask;
 };
 
 /// The knife boss's twin: it throws one claw at the player, and turns to the middle of the arena while it attacks.
@@ -164,7 +164,7 @@ private:
     Routine attackBehavior();
     Routine resetAttack();
     void stopRoutines();
-    Task cor_Chase, cor_Attack;
+    Task chaseTask, attackTask;
     Tween dash_;
 };
 
@@ -241,12 +241,12 @@ private:
     bool isAsleepForGood() const override { return isDead; }
     void afterDeath() override;
     Routine startAttack();
-    Task cor_Movement;
+    Task movementTask;
 };
 
 /// The guns of the two nova bosses and the flame boss, handed to the boss on the same object.
 class WeaponNova : public WeaponEnemy {
-    void setCurrenGun() override;
+    void setCurrentGun() override;
 };
 class WeaponNovaSuper : public WeaponNova {};
 class WeaponPoison : public WeaponNova {};

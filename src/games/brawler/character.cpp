@@ -171,8 +171,8 @@ void EnemyController::onTriggerEnter(Collider& other) {
 
 void EnemyController::characterDestroy() {
     const Ref<GameManager> game = GameManager::Instance.get();
-    if (game && game->mapCtrl()) {
-        auto& enemies = game->mapCtrl()->listEnemies;
+    if (game && game->mapController()) {
+        auto& enemies = game->mapController()->listEnemies;
         std::erase_if(enemies, [this](const Ref<EnemyController>& enemy) { return enemy.get() == this || !enemy; });
         const int left = static_cast<int>(enemies.size());
         if (const Ref<UIController> hud = UIController::Instance.get()) hud->ingameUI->setBarFinish(left);

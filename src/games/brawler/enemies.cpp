@@ -382,10 +382,10 @@ void EnemyBonusController::characterDestroy() {
     isDead = true;
     state = State::Die;
     playSound(kSoundBomb);
-    if (bombExplotion) {
+    if (bombExplosion) {
         const Vec3 at = object().position();
         Object& burst =
-            instantiate(bombExplotion, mapObject(), {.position = Vec3(at.x, kBurstHeight, at.z), .rotation = Quat()});
+            instantiate(bombExplosion, mapObject(), {.position = Vec3(at.x, kBurstHeight, at.z), .rotation = Quat()});
         burst.setLocalScale(kKamikazeBurstScale);
     }
     die(kSoundDeath);
@@ -614,7 +614,7 @@ void EnemyChest::openChest() {
     if (colliderObj) colliderObj->setEnabled(false);
     if (coinBurst) {
         if (const Ref<CreateController> factory = CreateController::Instance.get()) {
-            factory->createFxMoney(object().position() + axis::up * 0.6f);
+            factory->createMoneyEffect(object().position() + axis::up * 0.6f);
         }
     }
     object().destroy(0.25f);

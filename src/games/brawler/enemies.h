@@ -100,7 +100,7 @@ private:
 class EnemyBonusController : public EnemyController {
 public:
     float timeLeft = 0;
-    Template bombExplotion;
+    Template bombExplosion;
     bool isStartGame = true;
 
     void characterDestroy() override;

@@ -23,7 +23,7 @@ std::string mapPath(int number) {
 
 Ref<Object> mapObject() {
     const Ref<GameManager> game = GameManager::Instance.get();
-    const Ref<MapController> map = game ? game->mapCtrl() : Ref<MapController>();
+    const Ref<MapController> map = game ? game->mapController() : Ref<MapController>();
     return map ? Ref<Object>(map->object()) : (game ? Ref<Object>(game->object()) : Ref<Object>());
 }
 

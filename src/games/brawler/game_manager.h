@@ -33,7 +33,7 @@ public:
     float percentUpgradeSpeedEnemyWhenResetLevel = 10;
     float percentUpgradeSpeedBulletEnemyWhenResetLevel = 10;
 
-    Ref<MapController> mapCtrl() const { return mapCtrl_; }
+    Ref<MapController> mapController() const { return mapCtrl_; }
 
     void loadStage();
     void gameStart();

@@ -28,19 +28,20 @@ void InGameUi::startGame() {
     iconEnemyMission->setActive(true);
     panelUpgradeInfo->setActive(false);
     ShellUi::Instance->ingameUI->closeText();
-    const Ref<MapController> map = GameManager::Instance->mapCtrl();
-    txt_countEnemyIngame->text = std::to_string(map ? map->listEnemies.size() : 0);
+    const Ref<MapController> map = GameManager::Instance->mapController();
+    enemiesLeftText->text = std::to_string(map ? map->listEnemies.size() : 0);
 }
 
 void InGameUi::setBarFinish(int countEnemies) {
-    txt_countEnemyIngame->text = std::to_string(countEnemies);
+    enemiesLeftText->text = std::to_string(countEnemies);
     if (countEnemies > 0) return;
-    Object& count = txt_countEnemyIngame->object();
+    Object& count = enemiesLeftText->object();
     count.setActive(false);
     const Ref<Object> parent = count.parent();
     if (parent && parent->childCount() > 2) parent->child(2).setActive(true);
     // A boss map is won where the boss falls: nobody walks out of it.
-    const Ref<MapController> map = GameManager::Instance ? GameManager::Instance->mapCtrl() : Ref<MapController>();
+    const Ref<MapController> map =
+        GameManager::Instance ? GameManager::Instance->mapController() : Ref<MapController>();
     const Ref<ui::Label> notice = panelLevelClear->getInChildren<ui::Label>();
     if (notice && map && map->gameMode == GameMode::Boss) notice->text = "BOSS DOWN! 🏆";
     panelLevelClear->setActive(true);
@@ -51,14 +52,14 @@ void InGameUi::updateInfoItemGun(float timer) {
 }
 
 Routine InGameUi::countDown(float total) {
-    Object& ring = imgExistItemsGun->object();
+    Object& ring = gunTimeRing->object();
     ring.setActive(true);
     if (ring.childCount() > 0) {
         tween::scale(ring.child(0), kGunRingPulse, 0.25f).loops(-1, Loop::BackAndForth);
     }
     float left = total;
     while (left > 0) {
-        imgExistItemsGun->fillAmount = total > 0 ? left / total : 0;
+        gunTimeRing->fillAmount = total > 0 ? left / total : 0;
         timeExistItemsGun->text = std::to_string(maths::roundHalfAway(left));
         co_await nextFrame();
         left -= Time::delta();
@@ -74,7 +75,7 @@ void UIController::onFirstFrame() {
 }
 
 void UIController::updateMoneyUI() {
-    if (txt_MoneyUI) txt_MoneyUI->text = std::to_string(ShellSettings::Money.get());
+    if (moneyText) moneyText->text = std::to_string(ShellSettings::Money.get());
 }
 
 void UIController::startGame() {

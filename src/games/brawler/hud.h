@@ -15,11 +15,11 @@ namespace funfair::brawler {
 /// a ring while a timed gun lasts.
 class InGameUi : public Component {
 public:
-    Ref<ui::Label> txt_countEnemyIngame;
+    Ref<ui::Label> enemiesLeftText;
     Ref<ui::Label> timeExistItemsGun;
     Ref<Object> panelLevelClear;
     Ref<Object> iconEnemyMission;
-    Ref<ui::Image> imgExistItemsGun;
+    Ref<ui::Image> gunTimeRing;
     Ref<Object> joystick;
     Ref<Object> joystickBackground;
     Ref<Object> panelUpgradeInfo;
@@ -46,7 +46,7 @@ public:
     Ref<ui::Box> recAdAudio;
     /// The shell's home button.
     Ref<ui::Button> btnHome;
-    Ref<ui::Label> txt_MoneyUI;
+    Ref<ui::Label> moneyText;
     Ref<InGameUi> ingameUI;
 
     void updateMoneyUI();

@@ -12,11 +12,11 @@ constexpr float kDashDrag = 90;
 
 void Joystick::onCreate() {
     Element::onCreate();
-    backGroundOriginLocalPostion = backGround->anchoredPosition();
+    backgroundRestPosition = backGround->anchoredPosition();
 }
 
 void Joystick::restJoystick() {
-    backGround->setAnchoredPosition(backGroundOriginLocalPostion);
+    backGround->setAnchoredPosition(backgroundRestPosition);
     knobHandle->setAnchoredPosition({0, 0});
     fingerId = kNoFinger;
 }
@@ -27,7 +27,7 @@ void Joystick::onFrame() {
 }
 
 void Joystick::onPointerDown(const ui::Pointer& pointer) {
-    if (pointer.id < -1 || isDraging()) return;
+    if (pointer.id < -1 || isDragging()) return;
     fingerId = pointer.id;
     pointerDownPosition = pointer.position;
     if (dynamic) {

@@ -30,11 +30,11 @@ public:
     Ref<ui::Box> knobHandle;
     Ref<ui::Box> backGround;
     Event<Vec2> OnValueChanged, OnPointerDown, OnPointerUp;
-    Vec2 backGroundOriginLocalPostion{0};
+    Vec2 backgroundRestPosition{0};
     Vec2 pointerDownPosition{0};
     int fingerId = kNoFinger;
 
-    bool isDraging() const { return fingerId != kNoFinger; }
+    bool isDragging() const { return fingerId != kNoFinger; }
     void restJoystick();
 
 private:

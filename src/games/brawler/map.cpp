@@ -76,7 +76,7 @@ void ValiController::onTriggerEnter(Collider& other) {
     if (content) content->setActive(false);
     if (coinBurst) {
         if (const Ref<CreateController> factory = CreateController::Instance.get()) {
-            factory->createFxMoney(object().position() + axis::up * 0.6f);
+            factory->createMoneyEffect(object().position() + axis::up * 0.6f);
         }
     }
     tween::scale(object(), 1.5f, 0.5f)

@@ -70,14 +70,13 @@ void PlayerController::onJoystickDown(Vec2) {
     game->gameStage = GameStage::Start;
     game->gameStart();
     playSound(kSoundStart);
-    if (const Ref<CameraController> rig = CameraController::Instance.get())
-        rig->doFieldOfview(fovOfViewCameraDefaul, 1);
+    if (const Ref<CameraController> rig = CameraController::Instance.get()) rig->doFieldOfview(defaultFieldOfView, 1);
 }
 
 void PlayerController::onJoystickValue(Vec2 value) {
     const Ref<GameManager> game = GameManager::Instance.get();
     if (!game || game->isOver()) return;
-    const Ref<MapController> map = game->mapCtrl();
+    const Ref<MapController> map = game->mapController();
     if (keys::isBossDie.get() == 1 && map && map->listEnemies.empty()) return;
     characterMove({value.x, value.y, 0});
     characterDash();
@@ -106,8 +105,8 @@ void PlayerController::transRotate(Vec3 target, float smoothRotate) {
 void PlayerController::characterDash() {
     if (!joystick->isDash || !isDash) return;
     if (currentGun) currentGun->stopMuzzle();
-    if (cor_DashDelay.isRunning()) return;
-    cor_DashDelay = run(dashDelay());
+    if (dashCooldown.isRunning()) return;
+    dashCooldown = run(dashDelay());
     const Vec3 way(direction.x, 0, direction.y);
     if (!isStill(way)) object().setRotation(maths::lookRotation(way));
     run(dash(way));
@@ -122,9 +121,9 @@ Routine PlayerController::dashDelay() {
 
 Routine PlayerController::dash(Vec3 way) {
     const double start = Time::sinceStart();
-    if (fx_Dash) {
-        fx_Dash->object().setActive(true);
-        fx_Dash->play();
+    if (dashEffect) {
+        dashEffect->object().setActive(true);
+        dashEffect->play();
     }
     playSound(kSoundDash);
     fadeTo("Dash", kFade);
@@ -142,7 +141,7 @@ Routine PlayerController::dash(Vec3 way) {
 void PlayerController::onFrame() {
     const Ref<GameManager> game = GameManager::Instance.get();
     if (!game) return;
-    const Ref<MapController> map = game->mapCtrl();
+    const Ref<MapController> map = game->mapController();
     const bool hasEnemies = map && !map->listEnemies.empty();
     if (hasEnemies || game->gameStage == GameStage::GameCompleted || (map && map->gameMode == GameMode::Collection)) {
         characterAttack();
@@ -169,7 +168,7 @@ void PlayerController::characterAttack() {
 }
 
 void PlayerController::findNearestEnemyAttack() {
-    const Ref<MapController> map = GameManager::Instance->mapCtrl();
+    const Ref<MapController> map = GameManager::Instance->mapController();
     const Vec3 here = object().position();
     Ref<EnemyController> candidate;
     float nearest = std::numeric_limits<float>::max();
@@ -219,7 +218,7 @@ void PlayerController::findNearestEnemyAttack() {
 
 void PlayerController::hintArrow(Ref<Object> target) {
     if (!arrowHide) return;
-    const Ref<MapController> map = GameManager::Instance->mapCtrl();
+    const Ref<MapController> map = GameManager::Instance->mapController();
     if (!target || !map || map->listEnemies.empty() || !visibleTargets.empty()) {
         arrowHide->setActive(false);
         return;
@@ -264,7 +263,8 @@ void PlayerController::onTriggerEnter(Collider& other) {
     if (other.hasTag("ItemHealth")) {
         buffHP(1);
         if (healthImg) healthImg->fillAmount = currentValue / maxValue;
-        if (const Ref<CreateController> factory = CreateController::Instance.get()) factory->createFxHealth(object());
+        if (const Ref<CreateController> factory = CreateController::Instance.get())
+            factory->createHealthEffect(object());
         playSound(kSoundPickUp);
         other.object().destroy();
     }
@@ -327,7 +327,7 @@ void PlayerController::win() {
     if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(false);
     if (animator) animator->setBool("isLockOn", false);
     cancelAttack();
-    const Ref<MapController> map = GameManager::Instance->mapCtrl();
+    const Ref<MapController> map = GameManager::Instance->mapController();
     if (map && map->gameMode != GameMode::Boss) {
         if (const Ref<LockDoor> door = LockDoor::Instance.get()) door->unlock();
         return;
@@ -338,7 +338,7 @@ void PlayerController::win() {
 }
 
 void PlayerController::autoMoveOnComplete() {
-    const Ref<MapController> map = GameManager::Instance->mapCtrl();
+    const Ref<MapController> map = GameManager::Instance->mapController();
     if (state == State::Win || !map || (map->gameMode != GameMode::Normal && map->gameMode != GameMode::Tutorial))
         return;
     if (!pathfinder) return;

@@ -19,10 +19,10 @@ public:
     Ref<Joystick> joystick;
     /// Times `speedMovement` for the walk to the exit.
     float endGameSpeed = 1.5f;
-    float fovOfViewCameraDefaul = 75;
+    float defaultFieldOfView = 75;
     float dashTime = 1;
     float dashSpeed = 1;
-    Ref<ParticleSystem> fx_Dash;
+    Ref<ParticleSystem> dashEffect;
     /// Whether a dash may start: false for a second after one began.
     bool isDash = true;
     Vec3 direction{0};
@@ -69,7 +69,7 @@ private:
     Routine dash(Vec3 way);
     Routine rearm(bool isBoss);
     Routine walkIntoElevator(Ref<Object> elevator);
-    Task cor_DashDelay;
+    Task dashCooldown;
 };
 
 }  // namespace funfair::brawler

@@ -69,11 +69,11 @@ void CreateController::createDecalBlood(Vec3 at) {
     if (bloodDecal) place(bloodDecal, {at.x, 0, at.z}, maths::euler(0, -at.y, 0));
 }
 
-Object& CreateController::createFxMoney(Vec3 at) {
+Object& CreateController::createMoneyEffect(Vec3 at) {
     return place(fxMoney, at, Quat());
 }
 
-void CreateController::createFxHealth(Object& character) {
+void CreateController::createHealthEffect(Object& character) {
     if (!fxHealth) return;
     Object& made = place(fxHealth, character.position() + axis::up * 0.25f, Quat());
     made.setParent(character);

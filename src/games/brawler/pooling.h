@@ -47,9 +47,9 @@ public:
     void createBlood(Vec3 at);
     /// A splat of paint on the floor.
     void createDecalBlood(Vec3 at);
-    Object& createFxMoney(Vec3 at);
+    Object& createMoneyEffect(Vec3 at);
     /// It follows `character`.
-    void createFxHealth(Object& character);
+    void createHealthEffect(Object& character);
 
 private:
     Object& place(const Pooled& pooled, Vec3 at, Quat rotation);

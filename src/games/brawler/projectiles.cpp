@@ -72,12 +72,12 @@ void BulletBomb2::onTriggerEnter(Collider& other) {
 void BulletBomb2::explode() {
     if (std::exchange(hasExploded_, true)) return;
     playSound(kSoundBomb);
-    if (bombExplotion) {
+    if (bombExplosion) {
         const Vec3 at = object().position();
         const Ref<GameManager> game = GameManager::Instance.get();
-        const Ref<MapController> map = game ? game->mapCtrl() : Ref<MapController>();
+        const Ref<MapController> map = game ? game->mapController() : Ref<MapController>();
         Ref<Object> parent = map ? Ref<Object>(map->object()) : object().parent();
-        instantiate(bombExplotion, parent, {.position = Vec3(at.x, kBurstHeight, at.z), .rotation = Quat()});
+        instantiate(bombExplosion, parent, {.position = Vec3(at.x, kBurstHeight, at.z), .rotation = Quat()});
     }
     object().destroy();
 }
@@ -139,9 +139,9 @@ void BulletBomb::onTriggerEnter(Collider& other) {
 void BulletBomb::explode() {
     if (std::exchange(hasExploded_, true)) return;
     playSound(kSoundBomb);
-    if (bombExplotion) {
+    if (bombExplosion) {
         const Vec3 at = object().position();
-        instantiate(bombExplotion, mapObject(), {.position = Vec3(at.x, kBurstHeight, at.z), .rotation = Quat()});
+        instantiate(bombExplosion, mapObject(), {.position = Vec3(at.x, kBurstHeight, at.z), .rotation = Quat()});
     }
     object().destroy();
 }
@@ -179,7 +179,7 @@ void BulletAddForce::onHitObject() {
     deActive();
 }
 
-void ToxicBomDamageOverTime::onTriggerEnter(Collider& other) {
+void ToxicBombDamageOverTime::onTriggerEnter(Collider& other) {
     if (other.hasTag("Block")) return object().destroy();
     if (!other.hasTag("Player")) return;
     if (const Ref<HealthController> receiver = receiverOf(other)) {

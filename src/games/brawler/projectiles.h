@@ -13,13 +13,13 @@ public:
     virtual void move(Vec3 direction);
 };
 
-class BehavierController : public MoveController {
+class BehaviourController : public MoveController {
 public:
     void move(Vec3 direction) override { MoveController::move(direction); }
 };
 
 /// The shot of every volley: pooled, it flies ahead and hurts what it meets, and ends on a wall or the floor.
-class BulletController : public BehavierController {
+class BulletController : public BehaviourController {
 public:
     float damage = 1;
 
@@ -36,7 +36,7 @@ class BulletBomb2 : public MoveController {
 public:
     int damage = 1;
     /// Made where it bursts.
-    Template bombExplotion;
+    Template bombExplosion;
 
     /// Bursts now, with its sound and its explosion. Destroying it otherwise makes no explosion.
     void explode();
@@ -66,7 +66,7 @@ private:
 class BulletBomb : public MoveController {
 public:
     int damage = 1;
-    Template bombExplotion;
+    Template bombExplosion;
     int bounceTime = 2;
     /// Upwards, in units a second; the floor's push sets it.
     float rise = 0;
@@ -100,7 +100,7 @@ private:
 };
 
 /// The cloud of poison: it hurts the player each time it walks in, for two seconds.
-class ToxicBomDamageOverTime : public Component {
+class ToxicBombDamageOverTime : public Component {
 public:
     float damage = 1;
 

@@ -36,7 +36,7 @@ bool DataHats::isUnlockHat(int index) {
     return index >= 0 && index < keys::kHatCount && keys::hatUnlocked(index).get() == 1;
 }
 
-void HatsController::destroyedCurrenHat() {
+void HatsController::destroyCurrentHat() {
     if (!postionHat) return;
     if (postionHat->childCount() > 0) {
         Object& worn = postionHat->child(0);
@@ -48,7 +48,7 @@ void HatsController::destroyedCurrenHat() {
 }
 
 void HatsController::equipHat(int index) {
-    destroyedCurrenHat();
+    destroyCurrentHat();
     if (DataHats::getIndexHat() < 0 || !postionHat) return;
     const std::string path = hatPath(index);
     if (!resources::find<Template>(path)) return;
@@ -58,7 +58,8 @@ void HatsController::equipHat(int index) {
 // The cards.
 
 void BaseSelectInShop::setSpriteActive(int child, bool isActive) {
-    if (btnSellect && child < btnSellect->object().childCount()) btnSellect->object().child(child).setActive(isActive);
+    if (chooseButton && child < chooseButton->object().childCount())
+        chooseButton->object().child(child).setActive(isActive);
 }
 
 void BaseSelectInShop::setAmount(bool isTypeBuy, int childCount, float value) {
@@ -75,25 +76,25 @@ void BaseSelectInShop::unit() {
     setUp();
     for (int child = 0; child < 6; ++child) setSpriteActive(child, false);
     const auto buttonLook = [&](int which) {
-        if (shop && btnSellect && which < std::ssize(shop->iconSelectItems)) {
-            if (btnSellect->image) btnSellect->image->colour = shop->iconSelectItems[which];
+        if (shop && chooseButton && which < std::ssize(shop->iconSelectItems)) {
+            if (chooseButton->image) chooseButton->image->colour = shop->iconSelectItems[which];
         }
     };
     if (isUnlocked() || typeBuy == TypeBuy::isFree) {
         setSpriteActive(kOwned, true);
         // The item in use says so, where the others offer to be used.
-        if (btnSellect && kOwned < btnSellect->object().childCount()) {
-            if (const Ref<ui::Label> caption = btnSellect->object().child(kOwned).getInChildren<ui::Label>())
+        if (chooseButton && kOwned < chooseButton->object().childCount()) {
+            if (const Ref<ui::Label> caption = chooseButton->object().child(kOwned).getInChildren<ui::Label>())
                 caption->text = isChosen() ? "✔ IN USE" : "USE";
         }
         buttonLook(0);
-        if (imgBgLock) imgBgLock->object().setActive(false);
+        if (lockVeil) lockVeil->object().setActive(false);
         const int marks = shop && shop->getchildObject ? shop->getchildObject->childCount() : 0;
         for (int i = 0; i < marks; ++i) typeMode(isChosen() ? StatusBuy::Select : StatusBuy::Unlock);
         return;
     }
-    if (imgBgLock) imgBgLock->object().setActive(true);
-    if (imgIconLock) imgIconLock->object().setActive(false);
+    if (lockVeil) lockVeil->object().setActive(true);
+    if (markImage) markImage->object().setActive(false);
     switch (typeBuy) {
         case TypeBuy::isAds:
             setSpriteActive(kUnlockable, true);
@@ -115,7 +116,7 @@ void BaseSelectInShop::unit() {
                 buttonLook(1);
             } else {
                 setSpriteActive(kStageNeeded, true);
-                if (txtLevelUnlock) txtLevelUnlock->text = "STAGE " + std::to_string(indexLevelUnlock);
+                if (stageNeededText) stageNeededText->text = "STAGE " + std::to_string(indexLevelUnlock);
                 buttonLook(2);
             }
             break;
@@ -129,23 +130,23 @@ void BaseSelectInShop::unit() {
 
 void BaseSelectInShop::typeMode(StatusBuy status) {
     const Ref<ShopController> shop = ShopController::Instance.get();
-    if (!imgIconLock) return;
+    if (!markImage) return;
     switch (status) {
-        case StatusBuy::Unlock: imgIconLock->object().setActive(false); break;
+        case StatusBuy::Unlock: markImage->object().setActive(false); break;
         case StatusBuy::Lock:
-            imgIconLock->object().setActive(true);
-            if (shop && !shop->IconStatusLock.empty()) imgIconLock->sprite = shop->IconStatusLock[0];
+            markImage->object().setActive(true);
+            if (shop && !shop->IconStatusLock.empty()) markImage->sprite = shop->IconStatusLock[0];
             break;
         case StatusBuy::Select:
             showReviewItem();
-            imgIconLock->object().setActive(true);
-            if (shop && shop->IconStatusLock.size() > 1) imgIconLock->sprite = shop->IconStatusLock[1];
+            markImage->object().setActive(true);
+            if (shop && shop->IconStatusLock.size() > 1) markImage->sprite = shop->IconStatusLock[1];
             break;
         case StatusBuy::LevelUnlock: break;
     }
 }
 
-void BaseSelectInShop::selectIteam() {
+void BaseSelectInShop::selectItem() {
     if (isUnlocked()) return loadData();
     switch (typeBuy) {
         case TypeBuy::isFree: loadData(); break;
@@ -169,7 +170,7 @@ void BaseSelectInShop::selectIteam() {
 void SelectWeapon::setUp() {
     const Ref<ShopController> shop = ShopController::Instance.get();
     const auto grade = static_cast<std::size_t>(groundItem);
-    if (shop && imgBgItem && grade < shop->backgroundItem.size()) imgBgItem->colour = shop->backgroundItem[grade];
+    if (shop && itemFrame && grade < shop->backgroundItem.size()) itemFrame->colour = shop->backgroundItem[grade];
 }
 
 bool SelectWeapon::isUnlocked() const {
@@ -219,8 +220,8 @@ void SelectHat::loadData() {
 // The panel.
 
 void ShopController::onFirstFrame() {
-    if (BtnWeapon) BtnWeapon->onClick.add(this, [this] { showPage(false); });
-    if (BtnHat) BtnHat->onClick.add(this, [this] { showPage(true); });
+    if (gunsButton) gunsButton->onClick.add(this, [this] { showPage(false); });
+    if (hatsButton) hatsButton->onClick.add(this, [this] { showPage(true); });
     if (closeShop) closeShop->onClick.add(this, [this] { close(); });
     showPage(shopHat && shopHat->isActive());
 }
@@ -276,7 +277,7 @@ void ShopController::close() {
 }
 
 void Diamond::updateText() {
-    if (txtDiamond) txtDiamond->text = std::to_string(Utils::getAmountDiamond());
+    if (diamondText) diamondText->text = std::to_string(Utils::getAmountDiamond());
 }
 
 }  // namespace funfair::brawler

@@ -25,7 +25,7 @@ class HatsController : public Component {
 public:
     Ref<Object> postionHat;
 
-    void destroyedCurrenHat();
+    void destroyCurrentHat();
     /// Wears hat `index` in place of the last, while the stored number is not negative; a number with no template
     /// wears none.
     void equipHat(int index);
@@ -43,15 +43,15 @@ public:
     int amount = 0;
     int indexLevelUnlock = 1;
     /// Its children 0 to 5 are the card's looks, one shown at a time.
-    Ref<ui::Button> btnSellect;
+    Ref<ui::Button> chooseButton;
     Ref<ui::Button> viewModel;
-    Ref<ui::Image> imgIconLock;
-    Ref<ui::Image> imgBgItem;
-    Ref<ui::Image> imgBgLock;
-    Ref<ui::Label> txtLevelUnlock;
+    Ref<ui::Image> markImage;
+    Ref<ui::Image> itemFrame;
+    Ref<ui::Image> lockVeil;
+    Ref<ui::Label> stageNeededText;
 
     virtual void setSpriteActive(int child, bool isActive);
-    void selectIteam();
+    void selectItem();
     void setAmount(bool isTypeBuy, int childCount, float value);
     virtual void showReviewItem() {}
     /// Stores the choice, then brings every card, the preview and the player up to date.
@@ -99,7 +99,7 @@ class ShopController : public Component {
 public:
     static inline SoleInstance<ShopController> Instance;
 
-    Ref<ui::Button> BtnWeapon, BtnHat, closeShop;
+    Ref<ui::Button> gunsButton, hatsButton, closeShop;
     /// The colours of a gun card's frame, by its grade.
     std::vector<Colour> backgroundItem;
     /// The marks: 0 locked, 1 chosen.
@@ -134,7 +134,7 @@ class Diamond : public Component {
 public:
     static inline SoleInstance<Diamond> Instance;
 
-    Ref<ui::Label> txtDiamond;
+    Ref<ui::Label> diamondText;
     void updateText();
 
 private:

@@ -15,7 +15,7 @@ void Spawner::nextWave() {
 }
 
 void Spawner::onFrame() {
-    if (enemiesRemainingToSpawn <= 0 || Time::sinceStart() <= nextSpawnTime || !enemyKife) return;
+    if (enemiesRemainingToSpawn <= 0 || Time::sinceStart() <= nextSpawnTime || !enemyKnife) return;
     const Ref<GameManager> game = GameManager::Instance.get();
     if (!game || game->isOver()) return;
     for (const Ref<Object>& point : listPosSpawnEnemy) {
@@ -23,7 +23,7 @@ void Spawner::onFrame() {
         --enemiesRemainingToSpawn;
         nextSpawnTime = Time::sinceStart() + currentWave.timeBetweenSpawns;
         // Below the game's root, so that it leaves with the level.
-        Object& made = instantiate(enemyKife, game->object(), {.position = point->position(), .rotation = Quat()});
+        Object& made = instantiate(enemyKnife, game->object(), {.position = point->position(), .rotation = Quat()});
         if (const Ref<HealthController> health = made.get<HealthController>()) {
             health->deadEvent.add(this, &Spawner::onEnemyDeath);
         }

@@ -14,7 +14,7 @@ struct Wave {
 /// all of the last have died. What it makes goes below the game's root, and does not hold back the win.
 class Spawner : public Component {
 public:
-    Template enemyKife;
+    Template enemyKnife;
     std::vector<Ref<Object>> listPosSpawnEnemy;
     std::vector<Wave> waves;
     Wave currentWave;

@@ -92,7 +92,7 @@ void UpgradeMenu::upgradeDamage() {
     }
     spend(price);
     grantDamage();
-    if (parUpgradeDamage) parUpgradeDamage->play();
+    if (damageStars) damageStars->play();
 }
 
 void UpgradeMenu::grantDamage() {
@@ -112,7 +112,7 @@ void UpgradeMenu::upgradeMoney() {
     DataUpgradeItemMenu::setLevelUpgradeMoney();
     DataUpgradeItemMenu::setValueUpgradeMoney(moneyPlus);
     updateUIMoney();
-    if (parUpgradeMoney) parUpgradeMoney->play();
+    if (moneyStars) moneyStars->play();
 }
 
 void UpgradeMenu::upgradeSpeed() {
@@ -132,7 +132,7 @@ void UpgradeMenu::upgradeSpeed() {
     }
     spend(DataUpgradeItemMenu::getMoneyBuyUpgradeSpeed());
     grantSpeed();
-    if (parUpgradeSpeed) parUpgradeSpeed->play();
+    if (speedStars) speedStars->play();
 }
 
 void UpgradeMenu::grantSpeed() {

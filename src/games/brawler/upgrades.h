@@ -24,7 +24,7 @@ public:
         textMaxSpeedUpgrade;
     Ref<Object> iconDamage, iconSpeed;
     Ref<Object> lockUpgradeDamage, lockUpgradeMoney, lockUpgradeSpeed;
-    Ref<ParticleSystem> parUpgradeDamage, parUpgradeMoney, parUpgradeSpeed;
+    Ref<ParticleSystem> damageStars, moneyStars, speedStars;
 
     void upgradeDamage();
     void upgradeMoney();

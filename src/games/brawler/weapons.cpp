@@ -83,7 +83,7 @@ void Gun::playShotEffects() {
     for (const Ref<ParticleSystem>& flash : muzzleflash) {
         if (flash) flash->play();
     }
-    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->playClip(sfx_Shot);
+    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->playClip(shotSound);
 }
 
 void Gun::stopMuzzle() {
@@ -109,7 +109,7 @@ void Aka::shot(std::vector<Ref<Object>>, Ref<Object> target) {
         currentFireTakeDamage -= Time::delta();
     }
     if (const Ref<AudioManager> sound = AudioManager::Instance.get(); sound && !sound->sfxSource->isPlaying()) {
-        sound->playClip(sfx_Shot);
+        sound->playClip(shotSound);
     }
 }
 
@@ -141,7 +141,7 @@ void WeaponPlayer::loadGun(int index, bool isLoadItems) {
 }
 
 void WeaponPlayer::equipWeapon(GunMode mode, bool isItem) {
-    destroyedCurrenGun();
+    destroyCurrentGun();
     const std::string path = weaponPath(mode);
     const auto make = [&](int anchor) -> Ref<Gun> {
         Object& made = instantiate(path, gun[anchor]);
@@ -164,7 +164,7 @@ void WeaponPlayer::equipWeapon(GunMode mode, bool isItem) {
     }
 }
 
-void WeaponPlayer::destroyedCurrenGun() {
+void WeaponPlayer::destroyCurrentGun() {
     if (!primaryGun) return;
     for (const Ref<Object>& anchor : gun) {
         if (anchor && anchor->childCount() > 0) {
@@ -185,28 +185,28 @@ void WeaponEnemy::equipWeapon(GunMode mode) {
     made.setLocalPosition(Vec3(0));
     made.setLocalRotation(Quat());
     primaryGun = made.get<Gun>();
-    setCurrenGun();
+    setCurrentGun();
     if (primaryGun) {
         primaryGun->playerInit = object();
         primaryGun->shotLayer = kEnemyShotLayer;
     }
 }
 
-void WeaponNova::setCurrenGun() {
+void WeaponNova::setCurrentGun() {
     const Ref<Boss> owner = object().get<Boss>();
     if (!owner || !primaryGun) return;
     owner->currentGun = primaryGun;
     owner->timeDelayAttack = primaryGun->fireRate;
 }
 
-void WeaponShooter::setCurrenGun() {
+void WeaponShooter::setCurrentGun() {
     const Ref<EnemyShooterController> owner = object().get<EnemyShooterController>();
     if (!owner) return;
     owner->currentGun = primaryGun;
     if (primaryGun) owner->timeDelayAttack = primaryGun->fireRate;
 }
 
-void WeaponNovaEnemy::setCurrenGun() {
+void WeaponNovaEnemy::setCurrentGun() {
     const Ref<EnemyNova> owner = object().get<EnemyNova>();
     if (!owner || !primaryGun) return;
     owner->currentGun = primaryGun;

@@ -60,7 +60,7 @@ public:
     std::vector<Ref<ParticleSystem>> muzzleflash;
     /// Their number and yaw make the pattern: one or two fire along their own yaw, three or more converge on a target.
     std::vector<Ref<Object>> projectileSpawn;
-    AudioClipPtr sfx_Shot;
+    AudioClipPtr shotSound;
     /// The owner, set by the holder.
     Ref<Object> playerInit;
     /// Where this gun's shots fly, apart from its owner; set by the holder.
@@ -124,7 +124,7 @@ public:
     /// Equips the gun of a shop index, 0 to 12. Another index is logged and equips the sniper.
     void loadGun(int index, bool isLoadItems);
     void equipWeapon(GunMode mode, bool isItem);
-    void destroyedCurrenGun();
+    void destroyCurrentGun();
 };
 
 /// An enemy's gun, equipped once, when it is made.
@@ -135,7 +135,7 @@ public:
 
     void equipWeapon(GunMode mode);
     /// Hands the gun to its owner.
-    virtual void setCurrenGun() {}
+    virtual void setCurrentGun() {}
 
 protected:
     void onCreate() override { equipWeapon(gunMode); }
@@ -143,12 +143,12 @@ protected:
 
 /// Arms the turret on the same object.
 class WeaponShooter : public WeaponEnemy {
-    void setCurrenGun() override;
+    void setCurrentGun() override;
 };
 
 /// Arms the roaming shooter on the same object, when a gun was loaded.
 class WeaponNovaEnemy : public WeaponEnemy {
-    void setCurrenGun() override;
+    void setCurrentGun() override;
 };
 
 }  // namespace funfair::brawler

@@ -40,12 +40,12 @@ protected:
 
     static GameManager& game() { return *GameManager::Instance; }
     static PlayerController& player() { return *game().Player; }
-    static std::vector<Ref<EnemyController>>& enemies() { return game().mapCtrl()->listEnemies; }
+    static std::vector<Ref<EnemyController>>& enemies() { return game().mapController()->listEnemies; }
     static int money() { return ShellSettings::Money.get(); }
 
     /// Finds a thing of the map by its name.
     static Object& thing(std::string_view name) {
-        const Ref<Object> found = game().mapCtrl()->object().findBelow(name);
+        const Ref<Object> found = game().mapController()->object().findBelow(name);
         if (!found) throw std::runtime_error("no " + std::string(name));
         return *found;
     }
@@ -126,7 +126,7 @@ TEST_F(Brawler, AWinMovesToTheNextMapAndTheLastLoopsBackToTheSixthStronger) {
 
     play("wait 2");
     open(14);
-    EXPECT_EQ(game().mapCtrl()->object().name, "Stage 6");
+    EXPECT_EQ(game().mapController()->object().name, "Stage 6");
     EXPECT_EQ(settingInt("STAGE_DATA_"), 6);
     EXPECT_FLOAT_EQ(setting("UpgradeDamage").asFloat(), game().percentUpgradeDamageEnemyWhenResetLevel);
 }
@@ -169,7 +169,7 @@ TEST_F(Brawler, ABossThatFallsTwiceInOneFrameWinsOnceTwoSecondsLater) {
     play("start");
     const auto boss = scenes::find<BossKnife>();
     ASSERT_TRUE(boss);
-    EXPECT_EQ(game().mapCtrl()->gameMode, GameMode::Boss);
+    EXPECT_EQ(game().mapController()->gameMode, GameMode::Boss);
     boss->takeDamage(1000);
     boss->takeDamage(1000);
     EXPECT_EQ(settingInt("IsBossDie"), 1);
@@ -197,7 +197,7 @@ TEST_F(Brawler, TheNoticeOfAClearedMapSendsThePlayerToTheExitOnlyWhereThereIsOne
     EXPECT_EQ(notice(), "ALL CLEAR! TO THE EXIT 🚪");
     open(4);
     play("start");
-    ASSERT_EQ(game().mapCtrl()->gameMode, GameMode::Boss);
+    ASSERT_EQ(game().mapController()->gameMode, GameMode::Boss);
     clearMap();
     play("wait 0.5");
     EXPECT_EQ(notice(), "BOSS DOWN! 🏆");
@@ -317,8 +317,8 @@ TEST_F(Brawler, TheFlameBossesFlaskIsThrownHarderTheFartherThePlayerStandsAndCar
         standAt(maths::flat(gun.object().position()) + Vec3(0, 0, -away));
         const Vec3 from = gun.object().position();
         gun.shotAddForce();
-        Ref<ToxicBomDamageOverTime> cloud;
-        simulation().stepUntil(5 * 60, [&] { return bool(cloud = scenes::find<ToxicBomDamageOverTime>()); });
+        Ref<ToxicBombDamageOverTime> cloud;
+        simulation().stepUntil(5 * 60, [&] { return bool(cloud = scenes::find<ToxicBombDamageOverTime>()); });
         if (!cloud) return -1.0f;
         const float reached = maths::flatDistance(cloud->object().position(), from);
         cloud->object().destroy();
@@ -345,22 +345,22 @@ TEST_F(Brawler, AChoiceInTheShopIsStoredAndTheToyTakesItAtOnce) {
     // Hat 0 is none at all.
     EXPECT_TRUE(crown.getAllInChildren<MeshRenderer>().empty());
     play("tap shop; tap hats");
-    cardOf<SelectHat>(1).selectIteam();
+    cardOf<SelectHat>(1).selectItem();
     EXPECT_EQ(settingInt("INDEX_HAT_DATA"), 1);
     EXPECT_EQ(settingInt("INDEX_HAT_DATA1"), 1);
-    cardOf<SelectHat>(4).selectIteam();
+    cardOf<SelectHat>(4).selectItem();
     play("wait 0.1");
     // Hat 4 waits for stage 4, so the party hat stays on, alone.
     EXPECT_EQ(settingInt("INDEX_HAT_DATA"), 1);
     EXPECT_EQ(crown.childCount(), 1);
     EXPECT_FALSE(crown.getAllInChildren<MeshRenderer>().empty());
     play("tap guns");
-    cardOf<SelectWeapon>(0).selectIteam();
+    cardOf<SelectWeapon>(0).selectItem();
     EXPECT_EQ(settingInt("INDEX_WEAPON_DATA_"), 0);
     ASSERT_TRUE(player().weaponPlayer->primaryGun);
     EXPECT_FLOAT_EQ(player().weaponPlayer->primaryGun->fireRate, 0.32f);
-    EXPECT_TRUE(cardOf<SelectWeapon>(0).imgIconLock->object().isActive());
-    EXPECT_FALSE(cardOf<SelectWeapon>(2).imgIconLock->object().isActive());
+    EXPECT_TRUE(cardOf<SelectWeapon>(0).markImage->object().isActive());
+    EXPECT_FALSE(cardOf<SelectWeapon>(2).markImage->object().isActive());
     play("tap close");
     EXPECT_TRUE(UIController::Instance.get()->hud().isActive());
 }
@@ -401,7 +401,7 @@ TEST_F(Brawler, AnEnemysBarShowsTheHealthThatIsLeft) {
 TEST_F(Brawler, TheWallsHoldTheToyInOnEverySide) {
     open(1);
     const Vec3 start = player().object().position();
-    const Bounds floor = game().mapCtrl()->object().find("Floor")->get<Collider>()->bounds();
+    const Bounds floor = game().mapController()->object().find("Floor")->get<Collider>()->bounds();
     // Down, left and right from the start, each for long enough to cross the map.
     for (const auto& [x, y] : {std::pair{540, 560}, std::pair{400, 700}, std::pair{680, 700}}) {
         SCOPED_TRACE(fmt::format("{} {}", x, y));
@@ -482,7 +482,7 @@ TEST_P(DamagedSave, PlaysOnWithSaneValues) {
     play("open brawler; wait 0.5");
     play("start; wait 1");
     EXPECT_TRUE(player().currentGun) << GetParam().what;
-    EXPECT_EQ(game().mapCtrl()->object().name, "Stage 0") << GetParam().what;
+    EXPECT_EQ(game().mapController()->object().name, "Stage 0") << GetParam().what;
     const StageData record = StageController::currentStageData();
     EXPECT_GE(record.stage, 1);
     EXPECT_GE(record.level, 0);
@@ -550,7 +550,7 @@ TEST_F(Brawler, ASpawnerFillsEveryPointInEachBatchAndSendsTheNextWaveWhenTheLast
     play("start");
     Object& holder = game().object().addChild("Spawner");
     auto& spawner = holder.add<Spawner>();
-    spawner.enemyKife = *enemyOf('k');
+    spawner.enemyKnife = *enemyOf('k');
     for (const float x : {-8.0f, -3.5f, 1.0f})
         spawner.listPosSpawnEnemy.emplace_back(holder.addChild("Point", {.at = {x, 0, -8}}));
     spawner.waves = {{.enemyCount = 5, .timeBetweenSpawns = 0.5f}, {.enemyCount = 1, .timeBetweenSpawns = 0.5f}};

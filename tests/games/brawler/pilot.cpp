@@ -67,9 +67,9 @@ public:
 
     void play(Hands& hands) override {
         const Ref<GameManager> brawl = game();
-        if (!brawl || brawl->gameStage != GameStage::Start || !brawl->mapCtrl()) return hands.letGo();
+        if (!brawl || brawl->gameStage != GameStage::Start || !brawl->mapController()) return hands.letGo();
         const PlayerController& me = *brawl->Player;
-        const auto& enemies = brawl->mapCtrl()->listEnemies;
+        const auto& enemies = brawl->mapController()->listEnemies;
         if (enemies.empty() || me.state == State::Die) return hands.letGo();
 
         const Vec3 here = me.object().position();
@@ -116,8 +116,8 @@ public:
     /// Rushes at the enemies, dashing all the way, so that the toy never takes aim.
     void lose(Hands& hands) override {
         const Ref<GameManager> brawl = game();
-        if (!brawl || brawl->gameStage != GameStage::Start || !brawl->mapCtrl()) return hands.letGo();
-        const auto& enemies = brawl->mapCtrl()->listEnemies;
+        if (!brawl || brawl->gameStage != GameStage::Start || !brawl->mapController()) return hands.letGo();
+        const auto& enemies = brawl->mapController()->listEnemies;
         if (enemies.empty() || !enemies.front()) return hands.letGo();
         const Vec3 here = brawl->Player->object().position();
         const Vec3 way = clearWay(here, maths::normalised(maths::flat(enemies.front()->object().position() - here)));

@@ -120,7 +120,7 @@ void buildThrown(Object& root, Colour colour, Template burst) {
     root.name = "Bomb";
     root.setLayer(kEnemyShotLayer);
     auto& bomb = root.add<BulletBomb2>();
-    bomb.bombExplotion = std::move(burst);
+    bomb.bombExplosion = std::move(burst);
     root.add<SphereCollider>({.radius = 0.35f, .trigger = true});
     root.add<Rigidbody>({.kinematic = true, .gravity = false, .swept = true});
     Object& spin = root.addChild("Spin");
@@ -144,7 +144,7 @@ void buildGrab(Object& root) {
 
 void buildBonus(Object& root) {
     auto& kamikaze = fitOut<EnemyBonusController>(root, kBonus);
-    kamikaze.bombExplotion = [](Object& burst) { buildBlast(burst, 1.5f, 2, palette::pink); };
+    kamikaze.bombExplosion = [](Object& burst) { buildBlast(burst, 1.5f, 2, palette::pink); };
     kit::prop(root, props::balloon, {.at = {0.4f, 1.2f, -0.2f}, .scale = 0.8f, .colour = palette::coral});
 }
 
@@ -328,7 +328,7 @@ void buildBomberBoss(Object& root) {
         auto& thrown = bomb.add<BulletBomb>();
         thrown.speed = 7;
         thrown.rise = 3;
-        thrown.bombExplotion = [](Object& burst) { buildBlast(burst, 1.6f, 1, palette::orange); };
+        thrown.bombExplosion = [](Object& burst) { buildBlast(burst, 1.6f, 1, palette::orange); };
         bomb.add<SphereCollider>({.radius = 0.35f, .trigger = true});
         bomb.add<Rigidbody>({.kinematic = true, .gravity = false, .swept = true});
         kit::prop(bomb, props::ball,
@@ -521,7 +521,7 @@ PlayerController& addPlayer(Object& root, Joystick& stick) {
     player.maxValue = 8;
     player.speedMovement = 2.6f;
     player.fovDistance = 11;
-    player.fovOfViewCameraDefaul = 58;
+    player.defaultFieldOfView = 58;
     player.dashTime = 0.35f;
     player.dashSpeed = 14;
     player.endGameSpeed = 2;
@@ -548,7 +548,7 @@ PlayerController& addPlayer(Object& root, Joystick& stick) {
     player.healthImg = kit::worldBar(object, {0, 2.9f, 0}, 1.3f, palette::grass);
     player.arrowHide = addArrow(object);
     player.areaHint = addArea(object);
-    player.fx_Dash = kit::effect(object, effects::speedTrail, {.at = {0, 0.8f, 0}, .colour = palette::sky});
+    player.dashEffect = kit::effect(object, effects::speedTrail, {.at = {0, 0.8f, 0}, .colour = palette::sky});
     auto& afterimage = object.add<ShurikenBakedMeshEmitter>();
     afterimage.skin = figure.renderer();
     afterimage.pose = figure;
