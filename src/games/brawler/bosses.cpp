@@ -176,8 +176,9 @@ void BossKnife::onTargetDeath() {
 
 void BossKnife::afterDeath() {
     stopRoutines();
-    if (const Ref<GameManager> game = GameManager::Instance.get(); game && game->Player && game->Player->animator) {
-        game->Player->animator->crossFade("Idle", kFade);
+    if (const Ref<GameManager> game = GameManager::Instance.get();
+        game && game->playerCharacter && game->playerCharacter->animator) {
+        game->playerCharacter->animator->crossFade("Idle", kFade);
     }
 }
 

@@ -102,7 +102,7 @@ void EnemyController::init() {
     state = State::Idle;
     currentValue = maxValue;
     if (const Ref<CameraController> rig = CameraController::Instance.get()) m_MainCamera = rig->cameraMain;
-    const Ref<PlayerController> player = GameManager::Instance->Player;
+    const Ref<PlayerController> player = GameManager::Instance->playerCharacter;
     playerTarget = player->object();
     healthController = player;
     player->deadEvent.add(this, [this] { onTargetDeath(); });
@@ -176,7 +176,7 @@ void EnemyController::characterDestroy() {
         std::erase_if(enemies, [this](const Ref<EnemyController>& enemy) { return enemy.get() == this || !enemy; });
         const int left = static_cast<int>(enemies.size());
         if (const Ref<UIController> hud = UIController::Instance.get()) hud->ingameUI->setBarFinish(left);
-        if (left == 0 && game->gameStage != GameStage::GameOver) game->Player->win();
+        if (left == 0 && game->gameStage != GameStage::GameOver) game->playerCharacter->win();
     }
     if (healthImg) healthImg->object().parent()->setActive(false);
     if (targetIcon) targetIcon->setActive(false);
@@ -189,7 +189,7 @@ void EnemyController::onTargetDeath() {
     state = State::Idle;
     const Ref<GameManager> game = GameManager::Instance.get();
     if (!game) return;
-    if (game->Player) game->Player->state = State::Die;
+    if (game->playerCharacter) game->playerCharacter->state = State::Die;
     game->gameStage = GameStage::GameOver;
 }
 

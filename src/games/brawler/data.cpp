@@ -108,7 +108,7 @@ void StageController::addStage() {
     ++data.stage;
     data.level = 1;
     store(data);
-    OnAddStage();
+    onStageAdded();
 }
 
 void ConfigLevelOfDifficult::setCountPlayerDieInLevel() {

@@ -41,7 +41,7 @@ struct StageController {
     /// The last level of a stage.
     static constexpr int maxLevelReset = 5;
     /// Raised when the stage grows.
-    static inline Event<> OnAddStage;
+    static inline Event<> onStageAdded;
 
     /// Read anew on each call; created when absent or out of range.
     static StageData currentStageData();

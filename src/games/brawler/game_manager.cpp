@@ -74,7 +74,8 @@ void GameManager::gameCompleted() {
     }
     ShellUi::Instance->hideHome();
     // What the level's coins counted joins the player's money with the win.
-    if (Player && Player->countEarnMoney > 0) ShellUi::Instance->addMoney(Player->countEarnMoney);
+    if (playerCharacter && playerCharacter->countEarnMoney > 0)
+        ShellUi::Instance->addMoney(playerCharacter->countEarnMoney);
     ShellUi::Instance->fxFireWork->setActive(true);
     GameHost::Instance->onCompleteGame();
     keys::currentLevelPass.set(keys::currentLevelPass.get() + 1);
@@ -88,7 +89,7 @@ void GameManager::gameCompleted() {
 
 Routine GameManager::delaySetValueHealth() {
     co_await seconds(1);
-    if (Player) Player->currentValue = static_cast<float>(maths::truncate(Player->maxValue));
+    if (playerCharacter) playerCharacter->currentValue = static_cast<float>(maths::truncate(playerCharacter->maxValue));
 }
 
 void GameManager::checkAdsShowPopup(bool) {
@@ -100,7 +101,7 @@ void GameManager::gameOver() {
     if (gameStage == GameStage::GameCompleted && hasReported_) return;
     gameStage = GameStage::GameOver;
     if (std::exchange(hasReported_, true)) return;
-    if (Player) Player->currentValue = static_cast<float>(maths::truncate(Player->maxValue));
+    if (playerCharacter) playerCharacter->currentValue = static_cast<float>(maths::truncate(playerCharacter->maxValue));
     ShellUi::Instance->hideHome();
     GameHost::Instance->onLoseGame(false);
 }

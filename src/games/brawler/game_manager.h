@@ -26,7 +26,7 @@ public:
     static inline SoleInstance<GameManager> Instance;
 
     GameStage gameStage = GameStage::Ready;
-    Ref<PlayerController> Player;
+    Ref<PlayerController> playerCharacter;
     /// Added to the enemies' loop-back upgrade each time the maps start again from the sixth.
     float percentUpgradeDamageEnemyWhenResetLevel = 10;
     float percentUpgradeHealthEnemyWhenResetLevel = 10;

@@ -86,7 +86,7 @@ Routine UIController::delayShowPanelReward() {
     {
         const Ref<GameManager> game = GameManager::Instance.get();
         if (!game || game->isOver()) co_return;
-        if (game->Player) game->Player->state = State::Win;
+        if (game->playerCharacter) game->playerCharacter->state = State::Win;
         GameManager::raiseMapCounter();
         game->gameStage = GameStage::GameCompleted;
     }
@@ -95,19 +95,19 @@ Routine UIController::delayShowPanelReward() {
 }
 
 void CameraController::onFirstFrame() {
-    if (Target) m_Offset = object().position() - Target->position();
+    if (followTarget) m_Offset = object().position() - followTarget->position();
 }
 
 void CameraController::onLateFrame() {
-    if (!Target) return;
+    if (!followTarget) return;
     const Ref<GameManager> game = GameManager::Instance.get();
     Vec3 at = object().position();
     if (game && game->gameStage == GameStage::GameCompleted) {
-        at.x += (Target->position().x - at.x) / 2;
+        at.x += (followTarget->position().x - at.x) / 2;
         object().setPosition(at);
         return;
     }
-    object().setPosition(trail.step(at, Target->position() + m_Offset, Time::delta()));
+    object().setPosition(trail.step(at, followTarget->position() + m_Offset, Time::delta()));
 }
 
 void CameraController::resetRotCamMainUD() {

@@ -66,7 +66,7 @@ class CameraController : public Component {
 public:
     static inline SoleInstance<CameraController> Instance;
 
-    Ref<Object> Target;
+    Ref<Object> followTarget;
     Ref<Camera> cameraMain;
     Vec3 m_Offset{0};
     Trail trail{.lag = Vec3(0.2f)};

@@ -135,12 +135,12 @@ void BaseSelectInShop::typeMode(StatusBuy status) {
         case StatusBuy::Unlock: markImage->object().setActive(false); break;
         case StatusBuy::Lock:
             markImage->object().setActive(true);
-            if (shop && !shop->IconStatusLock.empty()) markImage->sprite = shop->IconStatusLock[0];
+            if (shop && !shop->markSprites.empty()) markImage->sprite = shop->markSprites[0];
             break;
         case StatusBuy::Select:
             showReviewItem();
             markImage->object().setActive(true);
-            if (shop && shop->IconStatusLock.size() > 1) markImage->sprite = shop->IconStatusLock[1];
+            if (shop && shop->markSprites.size() > 1) markImage->sprite = shop->markSprites[1];
             break;
         case StatusBuy::LevelUnlock: break;
     }
@@ -258,9 +258,10 @@ void ShopController::refresh() {
     for (const Ref<BaseSelectInShop>& card : object().getAllInChildren<BaseSelectInShop>(Search::IncludeInactive))
         card->unit();
     const Ref<GameManager> game = GameManager::Instance.get();
-    if (!game || !game->Player) return;
-    if (game->Player->weaponPlayer) game->Player->weaponPlayer->loadGun(Utils::getIndexWeapon(), false);
-    if (const Ref<HatsController> hats = game->Player->object().get<HatsController>()) {
+    if (!game || !game->playerCharacter) return;
+    if (game->playerCharacter->weaponPlayer)
+        game->playerCharacter->weaponPlayer->loadGun(Utils::getIndexWeapon(), false);
+    if (const Ref<HatsController> hats = game->playerCharacter->object().get<HatsController>()) {
         hats->equipHat(DataHats::getIndexHat());
     }
 }

@@ -103,7 +103,7 @@ public:
     /// The colours of a gun card's frame, by its grade.
     std::vector<Colour> backgroundItem;
     /// The marks: 0 locked, 1 chosen.
-    std::vector<Sprite> IconStatusLock;
+    std::vector<Sprite> markSprites;
     /// The colours of a card's choose button: 0 owned, 1 to unlock, 2 priced or out of reach.
     std::vector<Colour> iconSelectItems;
     /// A card puts its mark on once for each of its children.

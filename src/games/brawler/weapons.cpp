@@ -63,7 +63,8 @@ void Gun::shot(std::vector<Ref<Object>> rot, Ref<Object> target) {
 void Gun::shotAddForce() {
     const Ref<CreateController> factory = CreateController::Instance.get();
     const Ref<GameManager> game = GameManager::Instance.get();
-    if (!factory || !bulletAddForcePrefab || projectileSpawn.empty() || !projectileSpawn[0] || !game || !game->Player)
+    if (!factory || !bulletAddForcePrefab || projectileSpawn.empty() || !projectileSpawn[0] || !game ||
+        !game->playerCharacter)
         return;
     const Ref<BulletAddForce> bomb = factory->createBulletAddForce(bulletAddForcePrefab, *projectileSpawn[0]);
     if (!bomb) return;
@@ -73,7 +74,7 @@ void Gun::shotAddForce() {
     // player is close and flies past one far off; the flask's weight makes it land on a player at the flame's reach.
     constexpr float kLift = 15;
     const Vec3 from = object().position();
-    const Vec3 to = game->Player->object().position();
+    const Vec3 to = game->playerCharacter->object().position();
     const float push = 2 * glm::distance(from, to);
     if (bomb->rb) bomb->rb->addForce(push * Vec3(to.x - from.x, kLift, to.z - from.z));
     playShotEffects();

@@ -39,7 +39,7 @@ protected:
     }
 
     static GameManager& game() { return *GameManager::Instance; }
-    static PlayerController& player() { return *game().Player; }
+    static PlayerController& player() { return *game().playerCharacter; }
     static std::vector<Ref<EnemyController>>& enemies() { return game().mapController()->listEnemies; }
     static int money() { return ShellSettings::Money.get(); }
 

@@ -68,7 +68,7 @@ public:
     void play(Hands& hands) override {
         const Ref<GameManager> brawl = game();
         if (!brawl || brawl->gameStage != GameStage::Start || !brawl->mapController()) return hands.letGo();
-        const PlayerController& me = *brawl->Player;
+        const PlayerController& me = *brawl->playerCharacter;
         const auto& enemies = brawl->mapController()->listEnemies;
         if (enemies.empty() || me.state == State::Die) return hands.letGo();
 
@@ -119,7 +119,7 @@ public:
         if (!brawl || brawl->gameStage != GameStage::Start || !brawl->mapController()) return hands.letGo();
         const auto& enemies = brawl->mapController()->listEnemies;
         if (enemies.empty() || !enemies.front()) return hands.letGo();
-        const Vec3 here = brawl->Player->object().position();
+        const Vec3 here = brawl->playerCharacter->object().position();
         const Vec3 way = clearWay(here, maths::normalised(maths::flat(enemies.front()->object().position() - here)));
         if (++frames_ % 12 == 0) return hands.letGo();
         hands.steer(kThumb, {way.x, way.z});

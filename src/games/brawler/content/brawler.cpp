@@ -30,7 +30,7 @@ void addSounds(Object& root) {
 void addCamera(Object& root, Object& target) {
     Object& rig = root.addChild("CameraRig", {.at = kPlayerStart + kCameraOffset});
     auto& follow = rig.add<CameraController>();
-    follow.Target = target;
+    follow.followTarget = target;
     follow.trail.lag = Vec3(0.18f);
     Object& eye = rig.addChild("Camera", {.turn = kCameraTilt});
     eye.tag = Camera::kMainTag;
@@ -44,7 +44,7 @@ void build(Object& root) {
     addSounds(root);
     fillFactory(root.add<CreateController>());
     addScreens(root, game);
-    addCamera(root, game.Player->object());
+    addCamera(root, game.playerCharacter->object());
 }
 
 /// A toy with a cork gun among the toys that it has to beat.

@@ -152,7 +152,7 @@ void addScreens(Object& root, GameManager& game) {
     kit::popIn(*hud.panelLevelClear);
     hud.panelLevelClear->setActive(false);
 
-    game.Player = addPlayer(root, stick);
+    game.playerCharacter = addPlayer(root, stick);
 }
 
 }  // namespace funfair::brawler

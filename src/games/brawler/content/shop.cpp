@@ -149,7 +149,7 @@ void addShop(ui::Parent canvas, ui::Parent upgrades) {
     shop.closeShop = popup.close;
     shop.backgroundItem = {palette::orange.lighter(0.3f), palette::white.darker(0.1f), palette::sun,
                            palette::sky.lighter(0.3f),    palette::pink.lighter(0.2f), palette::violet.lighter(0.3f)};
-    shop.IconStatusLock = {sprites::load("emoji/🔒"), sprites::load("emoji/✅")};
+    shop.markSprites = {sprites::load("emoji/🔒"), sprites::load("emoji/✅")};
     shop.iconSelectItems = {palette::leaf, palette::sun, palette::white.darker(0.2f)};
     // One mark on each card.
     shop.getchildObject = ui::box(popup.root, "Marks").object();
