@@ -190,7 +190,7 @@ void EnemyController::onTargetDeath() {
     const Ref<GameManager> game = GameManager::Instance.get();
     if (!game) return;
     if (game->playerCharacter) game->playerCharacter->state = State::Die;
-    game->gameStage = GameStage::GameOver;
+    game->decide(GameStage::GameOver);
 }
 
 }  // namespace funfair::brawler

@@ -65,9 +65,14 @@ void GameManager::gameStart() {
     if (const Ref<UIController> hud = UIController::Instance.get()) hud->ingameUI->startGame();
 }
 
+void GameManager::decide(GameStage end) {
+    gameStage = end;
+    if (LevelLife::Instance) LevelLife::Instance->decide();
+}
+
 void GameManager::gameCompleted() {
-    gameStage = GameStage::GameCompleted;
-    if (std::exchange(hasReported_, true)) return;
+    decide(GameStage::GameCompleted);
+    if (hasEnded()) return;
     if (const Ref<AudioManager> sound = AudioManager::Instance.get()) {
         sound->stopMusic();
         sound->playOneShot(kSoundComplete);
@@ -98,9 +103,9 @@ void GameManager::checkAdsShowPopup(bool) {
 
 void GameManager::gameOver() {
     // A level that has been won stays won.
-    if (gameStage == GameStage::GameCompleted && hasReported_) return;
-    gameStage = GameStage::GameOver;
-    if (std::exchange(hasReported_, true)) return;
+    if (gameStage == GameStage::GameCompleted && hasEnded()) return;
+    decide(GameStage::GameOver);
+    if (hasEnded()) return;
     if (playerCharacter) playerCharacter->currentValue = static_cast<float>(maths::truncate(playerCharacter->maxValue));
     ShellUi::Instance->hideHome();
     GameHost::Instance->onLoseGame(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/level/level_life.h"
 #include "shell/util/sole_instance.h"
 
 namespace funfair::brawler {
@@ -10,7 +11,7 @@ class PlayerController;
 std::string mapPath(int number);
 class MapController;
 
-enum class GameStage { Ready, Start, Resum, pause, GameCompleted, WaitContinue, GameOver };
+enum class GameStage { Ready, Start, Resume, Pause, GameCompleted, WaitContinue, GameOver };
 
 /// Where what the characters make goes: the map, which leaves with the game.
 Ref<Object> mapObject();
@@ -43,8 +44,11 @@ public:
     /// Reports the loss. Only the first end of a level counts.
     void gameOver();
     void upgradeInfoEnemy();
+    /// The level is won or lost: the stage says which, and the shell's level life that it is decided. On a boss map
+    /// a death in the wait after the boss falls still turns it into a loss.
+    void decide(GameStage end);
     /// Whether a win or a loss has been reported.
-    bool hasEnded() const { return hasReported_; }
+    static bool hasEnded() { return LevelLife::Instance && LevelLife::Instance->isReported(); }
     /// The stage is over, won or lost: no harm is done any more.
     bool isOver() const { return gameStage == GameStage::GameCompleted || gameStage == GameStage::GameOver; }
 
@@ -56,7 +60,6 @@ private:
     Routine delaySetValueHealth();
 
     Ref<MapController> mapCtrl_;
-    bool hasReported_ = false;
 };
 
 }  // namespace funfair::brawler

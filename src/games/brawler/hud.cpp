@@ -88,7 +88,7 @@ Routine UIController::delayShowPanelReward() {
         if (!game || game->isOver()) co_return;
         if (game->playerCharacter) game->playerCharacter->state = State::Win;
         GameManager::raiseMapCounter();
-        game->gameStage = GameStage::GameCompleted;
+        game->decide(GameStage::GameCompleted);
     }
     co_await seconds(2);
     if (const Ref<GameManager> game = GameManager::Instance.get()) game->gameCompleted();

@@ -68,6 +68,7 @@ void PlayerController::onJoystickDown(Vec2) {
     if (arrowHide) arrowHide->setActive(true);
     const Ref<GameManager> game = GameManager::Instance.get();
     game->gameStage = GameStage::Start;
+    if (LevelLife::Instance) LevelLife::Instance->start();
     game->gameStart();
     playSound(kSoundStart);
     if (const Ref<CameraController> rig = CameraController::Instance.get()) rig->doFieldOfview(defaultFieldOfView, 1);
@@ -254,7 +255,7 @@ void PlayerController::onTriggerEnter(Collider& other) {
         if (areaHint) areaHint->setActive(false);
         state = State::Win;
         GameManager::raiseMapCounter();
-        game->gameStage = GameStage::GameCompleted;
+        game->decide(GameStage::GameCompleted);
         if (const Ref<ElevatorController> lift = ElevatorController::Instance.get(); lift && lift->animator) {
             lift->animator->crossFade("Open", kFade);
         }
@@ -319,7 +320,7 @@ void PlayerController::characterDestroy() {
     if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(false);
     shakeCamera(0.5f, 0.5f, 10, true);
     const Ref<GameManager> game = GameManager::Instance.get();
-    game->gameStage = GameStage::GameOver;
+    game->decide(GameStage::GameOver);
     game->checkAdsShowPopup(true);
 }
 

@@ -142,6 +142,20 @@ TEST_F(Brawler, AMemberOfTheWrongTypeCostsOnlyItselfAndTheRecordsTextIsKept) {
     EXPECT_EQ(setting("stageData.damaged").asText(), damaged);
 }
 
+TEST_F(Brawler, TheShellsLevelLifeFollowsTheLevelFromTheFirstTouchToItsReport) {
+    open(4);
+    EXPECT_TRUE(LevelLife::Instance->isReady());
+    play("start");
+    EXPECT_TRUE(LevelLife::Instance->isPlaying());
+    const auto boss = scenes::find<BossKnife>();
+    ASSERT_TRUE(boss);
+    boss->takeDamage(1000);
+    EXPECT_EQ(LevelLife::Instance->phase(), LevelPhase::Decided) << "the boss falls; the win is shown first";
+    play("wait 2.5");
+    EXPECT_TRUE(LevelLife::Instance->isReported());
+    EXPECT_TRUE(game().hasEnded());
+}
+
 TEST_F(Brawler, ALossKeepsTheMapAndTheRecord) {
     open(3);
     play("start");
