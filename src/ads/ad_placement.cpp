@@ -57,13 +57,13 @@ AdPlacementBase::AdPlacementBase() : idPlacement(std::max(SdkHelpers::currentTim
 
 void AdPlacementFull::coppyFrom(const AdPlacementFull& other) {
     placement = other.placement;
-    adECPM.coppyIdSFrom(other.adECPM);
+    adEcpm.coppyIdSFrom(other.adEcpm);
 }
 
 void AdPlacementNative::coppyFrom(const AdPlacementNative& other) {
     isShow = other.isShow;
     placement = other.placement;
-    adECPM.coppyIdSFrom(other.adECPM);
+    adEcpm.coppyIdSFrom(other.adEcpm);
 }
 
 void markHidden(Placements<AdPlacementBanner>& banners) {

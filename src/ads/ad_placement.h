@@ -63,7 +63,7 @@ public:
     int idWalk = 0;
     /// The advertisement being loaded or held comes from a rung of high priority.
     bool isAdHigh = false;
-    AdEcpms adECPM;
+    AdEcpms adEcpm;
     /// Answer it with `callOnce`.
     AdCallback callbackLoad;
 

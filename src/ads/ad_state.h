@@ -4,28 +4,28 @@
 
 namespace funfair {
 
-/// What a request for an advertisement hears. A load hears one outcome. A show hears a sequence: AD_SHOW, for a
-/// rewarded one AD_REWARD_OK or AD_REWARD_FAIL, then AD_CLOSE; or only AD_SHOW_FAIL. Grant a reward on AD_REWARD_OK
+/// What a request for an advertisement hears. A load hears one outcome. A show hears a sequence: AdShow, for a
+/// rewarded one AdRewardOk or AdRewardFail, then AdClose; or only AdShowFail. Grant a reward on AdRewardOk
 /// alone, and ignore the states that you have no use for.
 enum class AdState {
-    AD_NONE = 0,
-    AD_LOAD_FAIL = 1,
-    AD_LOAD_OK = 2,
-    /// Whoever walks networks treats it as AD_LOAD_FAIL.
-    AD_LOAD_OK_WAIT = 3,
-    AD_SHOW_FAIL = 4,
-    AD_SHOW = 5,
+    AdNone = 0,
+    AdLoadFail = 1,
+    AdLoadOk = 2,
+    /// Whoever walks networks treats it as AdLoadFail.
+    AdLoadOkWait = 3,
+    AdShowFail = 4,
+    AdShow = 5,
     /// The show started, but no closing state came in time. A late one may still follow.
-    AD_SHOW_MISS_CB = 6,
-    AD_REWARD_FAIL = 7,
-    AD_REWARD_OK = 8,
-    AD_CLOSE = 9,
+    AdShowMissCallback = 6,
+    AdRewardFail = 7,
+    AdRewardOk = 8,
+    AdClose = 9,
     /// A native view holds a used advertisement, hidden, while a new one loads for it.
-    AD_LOAD_FROM_EXIST = 10,
+    AdLoadFromExist = 10,
     // The states of a second interstitial. Only the last close of the two advertisements is delivered.
-    AD_SHOW_FAIL2 = 11,
-    AD_SHOW2 = 12,
-    AD_CLOSE2 = 13,
+    AdShowFail2 = 11,
+    AdShow2 = 12,
+    AdClose2 = 13,
 };
 using enum AdState;
 
@@ -34,10 +34,10 @@ using AdCallback = Callback<AdState>;
 
 /// Whether a game that was paused for a full-screen advertisement should go on.
 constexpr bool isEndingState(AdState state) {
-    return state == AD_SHOW_FAIL || state == AD_CLOSE || state == AD_SHOW_FAIL2 || state == AD_CLOSE2;
+    return state == AdShowFail || state == AdClose || state == AdShowFail2 || state == AdClose2;
 }
 
-enum class BannerPosition { TOP = 0, BOTTOM = 1, CENTER = 2, TOPDOWN = 3 };
-enum class AppOpenAdOrientation { Orien_Portraid = 0, Orien_Landscape = 1 };
+enum class BannerPosition { TOP = 0, Bottom = 1, Center = 2, Topdown = 3 };
+enum class AppOpenAdOrientation { OrientationPortrait = 0, OrientationLandscape = 1 };
 
 }  // namespace funfair

@@ -67,12 +67,12 @@ bool AdsBase::showOpenAd(const std::string&, bool, bool, AdCallback) {
 }
 
 bool AdsBase::showCollapseBanner(const std::string&, const std::string&, int, int, float, AdCallback cb) {
-    cb(AD_LOAD_FAIL);
+    cb(AdLoadFail);
     return false;
 }
 
 bool AdsBase::showRectBanner(const std::string&, int, float, float, float, AdCallback cb) {
-    cb(AD_LOAD_FAIL);
+    cb(AdLoadFail);
     return false;
 }
 
@@ -80,7 +80,7 @@ bool AdsBase::showNative(const std::string&, Ref<AdsNativeObject>, bool, AdCallb
     return false;
 }
 
-bool AdsBase::showNtCl(const std::string&, int, int, float, AdCallback) {
+bool AdsBase::showNativeCl(const std::string&, int, int, float, AdCallback) {
     return false;
 }
 
@@ -93,7 +93,7 @@ int AdsBase::getOpenAdLoaded(const std::string& placement) {
 }
 
 int AdsBase::getNativeFullLoaded(const std::string& placement) {
-    return readiness(getPlacementNtFull(placement, true));
+    return readiness(getPlacementNativeFull(placement, true));
 }
 
 int AdsBase::getFullLoaded(const std::string& placement) {
@@ -115,11 +115,11 @@ AdPlacementBanner* AdsBase::getPlacementBanner(const std::string& placement, int
     return lookUp(dictionaryPlacementRect, placement, placementRectDefault, placement);
 }
 
-AdPlacementNative* AdsBase::getPlacementNt(const std::string& placement) {
-    return lookUp(dictionaryPlacementNative, placement, placementNtDefault, placement);
+AdPlacementNative* AdsBase::getPlacementNative(const std::string& placement) {
+    return lookUp(dictionaryPlacementNative, placement, placementNativeDefault, placement);
 }
 
-AdPlacementNative* AdsBase::getPlacementNtCl(const std::string& placement) {
+AdPlacementNative* AdsBase::getPlacementNativeCl(const std::string& placement) {
     return lookUp(dictionaryPlacementNativeCl, placement, placementClDefault, placement);
 }
 
@@ -127,8 +127,8 @@ AdPlacementFull* AdsBase::getPlacementFull(const std::string& placement, bool is
     return lookUpFull(dictionaryPlacementFull, placement, placement, is4Show);
 }
 
-AdPlacementFull* AdsBase::getPlacementNtFull(const std::string& placement, bool is4Show) {
-    return lookUpFull(dictionaryPlacementNtFull, withPrefix("full_", placement), placement, is4Show);
+AdPlacementFull* AdsBase::getPlacementNativeFull(const std::string& placement, bool is4Show) {
+    return lookUpFull(dictionaryPlacementNativeFull, withPrefix("full_", placement), placement, is4Show);
 }
 
 AdPlacementFull* AdsBase::getPlacementGift(const std::string& placement) {

@@ -25,7 +25,7 @@ public:
     static constexpr const char* placementBnDefault = "bn_default";
     static constexpr const char* placementClDefault = "cl_default";
     static constexpr const char* placementRectDefault = "rect_default";
-    static constexpr const char* placementNtDefault = "nt_default";
+    static constexpr const char* placementNativeDefault = "nt_default";
     static constexpr const char* placementFullDefault = "full_default";
     static constexpr const char* placementFull2Default = "full_2_default";
     static constexpr const char* placementGiftDefault = "gift_default";
@@ -53,14 +53,14 @@ public:
 
     // The show under way is a second advertisement.
     bool isOpenAd2 = false;
-    bool isFullNt2 = false;
+    bool isFullNative2 = false;
     bool isFull2 = false;
     /// The reward of the show under way was earned.
     bool isRewardCom = false;
     /// Who really serves this adapter's interstitials and rewarded advertisements, such as "admob".
     std::string fullAdNetwork, giftAdNetwork;
 
-    Placements<AdPlacementFull> dictionaryPlacementOpenAd, dictionaryPlacementNtFull, dictionaryPlacementFull,
+    Placements<AdPlacementFull> dictionaryPlacementOpenAd, dictionaryPlacementNativeFull, dictionaryPlacementFull,
         dictionaryPlacementGift;
     Placements<AdPlacementBanner> dictionaryPlacementBanner, dictionaryPlacementCl, dictionaryPlacementRect;
     Placements<AdPlacementNative> dictionaryPlacementNative, dictionaryPlacementNativeCl;
@@ -69,7 +69,7 @@ public:
     /// Starts the network. The facade calls it once.
     virtual void initAds() = 0;
 
-    virtual void loadOpenAd(const std::string& /*placement*/, AdCallback cb) { cb(AD_LOAD_FAIL); }
+    virtual void loadOpenAd(const std::string& /*placement*/, AdCallback cb) { cb(AdLoadFail); }
     virtual bool showOpenAd(const std::string& placement, bool isShow2, bool isDelay, AdCallback cb);
     virtual int getOpenAdLoaded(const std::string& placement);
 
@@ -99,9 +99,9 @@ public:
     virtual void freeAllNative() {}
 
     // The native collapsible layer that lies over a banner.
-    virtual void loadNtCl(const std::string& /*placement*/, AdCallback) {}
-    virtual bool showNtCl(const std::string& placement, int pos, int width, float dxCenter, AdCallback cb);
-    virtual void hideNtCl() {}
+    virtual void loadNativeCl(const std::string& /*placement*/, AdCallback) {}
+    virtual bool showNativeCl(const std::string& placement, int pos, int width, float dxCenter, AdCallback cb);
+    virtual void hideNativeCl() {}
 
     virtual void loadNativeFull(const std::string& /*placement*/, AdCallback) {}
     virtual bool showNativeFull(const std::string& placement, bool isShow2, int timeClose, int timeDelay,
@@ -122,7 +122,7 @@ public:
     /// AdMob: remote configuration may have changed the ladders.
     virtual void checkFloorInitRemote() {}
     /// AdMob and MAX: the click settings of native interstitials.
-    virtual void setConfigNtFull(const std::string& /*text*/) {}
+    virtual void setConfigNativeFull(const std::string& /*text*/) {}
     /// Low-floor AdMob: a new placement text.
     virtual void initIdLow(const std::string& /*text*/) {}
     /// myTarget and Yandex: rebuild the format's ladder from the pacing record.
@@ -136,11 +136,11 @@ public:
     AdPlacementFull* getPlacementOpenAd(const std::string& placement);
     /// `type` is 0 for the normal banner, 1 for the collapsible one, and anything else for the rectangle.
     AdPlacementBanner* getPlacementBanner(const std::string& placement, int type);
-    AdPlacementNative* getPlacementNt(const std::string& placement);
-    AdPlacementNative* getPlacementNtCl(const std::string& placement);
+    AdPlacementNative* getPlacementNative(const std::string& placement);
+    AdPlacementNative* getPlacementNativeCl(const std::string& placement);
     /// With `is4Show`, the last loaded placement stands in for one that is not loaded.
     AdPlacementFull* getPlacementFull(const std::string& placement, bool is4Show);
-    AdPlacementFull* getPlacementNtFull(const std::string& placement, bool is4Show);
+    AdPlacementFull* getPlacementNativeFull(const std::string& placement, bool is4Show);
     AdPlacementFull* getPlacementGift(const std::string& placement);
 
     /// These store the id for later launches too. An id of 3 characters or fewer is ignored.
@@ -161,9 +161,9 @@ public:
         const PlacementEntry parsed = PlacementEntry::parse(entry);
         for (const std::string& name : parsed.names) {
             const T* known = findPlacement(dictionary, name);
-            AdEcpms ladder = known ? known->adECPM : AdEcpms();
+            AdEcpms ladder = known ? known->adEcpm : AdEcpms();
             parsed.applyTo(ladder, isReplaceIds);
-            findOrAddPlacement(dictionary, name).adECPM = std::move(ladder);
+            findOrAddPlacement(dictionary, name).adEcpm = std::move(ladder);
         }
     }
 
@@ -176,7 +176,7 @@ protected:
     virtual void tryLoadCollapseBanner(AdPlacementBanner&) {}
     virtual void tryLoadRectBanner(AdPlacementBanner&) {}
     virtual void tryLoadNative(AdPlacementNative&, int /*idxId*/, Ref<AdsNativeObject>, AdCallback) {}
-    virtual void tryLoadNtCl(AdPlacementNative&, AdCallback) {}
+    virtual void tryLoadNativeCl(AdPlacementNative&, AdCallback) {}
     virtual void tryLoadNativeFull(AdPlacementFull&) {}
     virtual void tryLoadFull(AdPlacementFull& adpl) = 0;
     virtual void tryloadGift(AdPlacementFull& adpl) = 0;

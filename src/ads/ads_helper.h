@@ -25,7 +25,7 @@ class AdsNativeObject;
 class AdsHelper : public Component {
 public:
     /// There for the whole run, in every region.
-    static inline Ref<AdsHelper> Instance;
+    static inline Ref<AdsHelper> instance;
 
     // ---- Set with the scene
 
@@ -96,7 +96,7 @@ public:
 
     // The answers of showGift.
     static constexpr int kGiftStarted = 0, kGiftPaced = -1, kGiftNotReady = -2, kGiftBusy = -3, kGiftSwitchedOff = -4;
-    /// 0 if one started, or if the player has bought them off and `cb` has already heard AD_REWARD_OK.
+    /// 0 if one started, or if the player has bought them off and `cb` has already heard AdRewardOk.
     int showGift(std::string_view placement, int lv, AdCallback cb, bool isAllowShow2 = true,
                  bool isautoClosentfullwhenClick = true);
     int checkShowGift() const;
@@ -106,9 +106,9 @@ public:
 
     // ---- The second interstitial
 
-    /// `isFull` tells whether the first advertisement was an interstitial, and `netFG` whose it was.
+    /// `isFull` tells whether the first advertisement was an interstitial, and `netFg` whose it was.
     bool showFull2(std::string_view placement, int level, bool isFull, int typeShowOnPlaying, bool isShowLoad,
-                   bool ischecknumover, int timeDelay, std::string netFG, int stateShowAfter,
+                   bool ischecknumover, int timeDelay, std::string netFg, int stateShowAfter,
                    bool isautoClosentfullwhenClick, AdCallback cb);
     void loadFull2(std::string_view placement, int level, AdCallback cb = {});
     int checkShowFull2(std::string_view placement, int level, bool is4Load = false);
@@ -132,10 +132,10 @@ public:
     Watch statusCheckAdsGiftErr = Watch::Idle;
 
     void setIsAdsShowing(bool isshow);
-    /// Hides the cover and starts the gaps. With `isCallCb` it also ends the pending show with AD_SHOW_FAIL.
+    /// Hides the cover and starts the gaps. With `isCallCb` it also ends the pending show with AdShowFail.
     void onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull, bool isfullImgrebytime);
     void showTransFullGift();
-    // These give AD_SHOW_MISS_CB, at most once, to a show that has not ended.
+    // These give AdShowMissCallback, at most once, to a show that has not ended.
     void waitCheckCallbackFullErr();
     void waitCheckCallbackGiftErr();
     void waitStatusAdsCloseErr() { endWatch(Watch::AppLeft); }
@@ -152,7 +152,7 @@ public:
     bool isShowBanner = false;
     /// The network that was last asked to show it.
     int bnCurrentShow = -1;
-    AppOpenAdOrientation bnOrientation = AppOpenAdOrientation::Orien_Portraid;
+    AppOpenAdOrientation bnOrientation = AppOpenAdOrientation::OrientationPortrait;
     bool isBannerClExpand = false;
 
     /// `isCollapse` lays a native collapsible advertisement over it.
@@ -222,7 +222,7 @@ public:
 
     /// Takes advertisements of every kind out of the game for the rest of the run, for a region that gets none.
     void withdrawAds();
-    static bool areAdsWithdrawn() { return Instance && Instance->withdrawn_; }
+    static bool areAdsWithdrawn() { return instance && instance->withdrawn_; }
 
     // ---- Placement rules
 
@@ -276,7 +276,7 @@ private:
     void buildGiftOrder();
     void prune(std::vector<int>& ids, std::initializer_list<int> otherFormats) const;
     void fillIfEmpty(std::vector<int>& circle) const;
-    NetworkOrder bannerOrder() const { return {listStepShowBNCircle, listStepShowBNRe}; }
+    NetworkOrder bannerOrder() const { return {listStepShowBnCircle, listStepShowBnRe}; }
     NetworkOrder fullOrder() const { return {currentConfig.fullStepShowCircle, currentConfig.fullStepShowRe}; }
     NetworkOrder full2Order() const { return {currentConfig.full2StepShowCircle, currentConfig.full2StepShowRe}; }
     NetworkOrder giftOrder() const { return {currentConfig.giftStepShowCircle, currentConfig.giftStepShowRe}; }
@@ -285,8 +285,8 @@ private:
                              const std::string& placement) const;
 
     OrderedMap<int, Ref<AdsBase>> listAds;
-    std::vector<int> listStepShowBNCircle, listStepShowBNRe;
-    OrderWalk walkBN, walkFull, walkFull2, walkGift;
+    std::vector<int> listStepShowBnCircle, listStepShowBnRe;
+    OrderWalk walkBn, walkFull, walkFull2, walkGift;
     bool isInitCall = false;
     // Times are Unix milliseconds.
     std::int64_t timeOpenGame = 0;
@@ -299,7 +299,7 @@ private:
     int specialEndCurrent = 0;
     bool isApplySpec = false;
     /// The gap between interstitials that is in force.
-    int fullDeltalTimeCurrent = 0;
+    int fullDeltaTimeCurrent = 0;
 
     // Interstitials.
     int everyNthFull(int level) const;
@@ -335,7 +335,7 @@ private:
     // The second interstitial.
     bool addsSecondAt(Moment moment) const;
     std::optional<int> showFull2Circle(const std::function<bool(int)>& serve);
-    bool showFull2On(int id, const std::string& placement, int timeDelay, const std::string& netFG, bool isAutoClose,
+    bool showFull2On(int id, const std::string& placement, int timeDelay, const std::string& netFg, bool isAutoClose,
                      const AdCallback& onState);
     void onFull2State(bool isFull, AdState state);
     void loadNextFull2(const std::string& placement, const AdCallback& cb);
@@ -380,7 +380,7 @@ private:
         bool isWaiting = false;
     };
     void placeBannerBacking(BannerPosition location, int width);
-    void showBNCircle(const std::string& placement, bool isCollapse);
+    void showBnCircle(const std::string& placement, bool isCollapse);
     void onBannerState(const std::string& placement, bool isCollapse, AdState state);
     void replayBanner(bool isCollapse);
     Routine watchBanner();

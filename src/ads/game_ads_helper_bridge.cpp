@@ -23,8 +23,8 @@ constexpr float kCloseGraceSeconds = 2;
 }  // namespace
 
 void GameAdsHelperBridge::onCreate() {
-    if (Instance) return;
-    Instance = this;
+    if (instance) return;
+    instance = this;
     object().name = kObjectName;
 }
 
@@ -36,16 +36,16 @@ void GameAdsHelperBridge::onMessage(std::string_view method, const std::string& 
     if (method == "showOpenAdsRe") return queue(&GameAdsHelperBridge::showOpenAdsRe);
     if (method == "onShowOpenNative") return queue(&GameAdsHelperBridge::onShowOpenNative);
     if (method == "onOpenAdPaidEvent") return queue(&GameAdsHelperBridge::onOpenAdPaidEvent);
-    if (method == "requestIDFACallBack") return requestIDFACallBack(description);
+    if (method == "requestIDFACallBack") return requestIdfaCallback(description);
     if (method == "gameIsResignActive") return gameIsResignActive();
     if (method == "gameIsBecomeActive") return gameIsBecomeActive();
     if (method == "AndroidCBOnShowCMP" || method == "iOSCBOnShowCMP") {
         Log::debug("mysdk: GameAdsHelperBridge {}", method);
         onshowCmp();
-        callbackRequestGDPR(0, description);
+        callbackRequestGdpr(0, description);
     } else if (method == "AndroidCBCMP" || method == "iOSCBCMP") {
         Log::debug("mysdk: GameAdsHelperBridge {}={}", method, description);
-        callbackRequestGDPR(1, description);
+        callbackRequestGdpr(1, description);
     }
     // onAdImpressionOpenNative asks for nothing: the paid event does the counting.
 }
@@ -54,22 +54,22 @@ void GameAdsHelperBridge::onshowCmp() {
     Settings::setInt("mem_show_CMP", 1);
 }
 
-void GameAdsHelperBridge::onNotShowCMP() {
+void GameAdsHelperBridge::onNotShowCmp() {
     Log::debug("mysdk: GameAdsHelperBridge onNotShowCMP");
-    callbackRequestGDPR(0, "0");
+    callbackRequestGdpr(0, "0");
 }
 
 void GameAdsHelperBridge::showOpenAd(const std::string& description) {
     Log::debug("mysdk: ads open call _showOpenAds={}", description);
-    const Ref<AdsHelper> ads = AdsHelper::Instance;
+    const Ref<AdsHelper> ads = AdsHelper::instance;
     const bool isAdsShowing = ads && ads->count4AdShowing > 0;
     // A refusal holds for one return to the app.
-    const bool isAllowed = !GameHelper::Instance || std::exchange(GameHelper::Instance->isAlowShowOpen, true);
+    const bool isAllowed = !GameHelper::instance || std::exchange(GameHelper::instance->isAlowShowOpen, true);
     Log::debug("mysdk: ads open _showOpenAds isAdsShowing={}", isAdsShowing ? "True" : "False");
     if (!isAllowed || isAdsShowing || !ads || ads->isShowOpenAds(false) <= 0) return;
 
     const auto resume = [](AdState state) {
-        if (isEndingState(state)) Launcher::Instance->resumeAfterAd();
+        if (isEndingState(state)) Launcher::instance->resumeAfterAd();
     };
     const int type = ads->currentConfig.openAdShowtype;
     const bool openAdFirst = type == 0 || type == first_ad::kPluginThenInterstitial;
@@ -78,7 +78,7 @@ void GameAdsHelperBridge::showOpenAd(const std::string& description) {
                                        {this, resume}, false, false) ||
                          (!openAdFirst && ads->showOpenAds());
     if (started) {
-        Launcher::Instance->freezeForAd();
+        Launcher::instance->freezeForAd();
     } else if (type == first_ad::kInterstitialThenPlugin) {
         GameHelperAndroid::showAppOpenAd(false);
     }
@@ -86,19 +86,19 @@ void GameAdsHelperBridge::showOpenAd(const std::string& description) {
 
 void GameAdsHelperBridge::showOpenAdsRe(const std::string& description) {
     Log::debug("mysdk: ads open call _showOpenAdsRe={}", description);
-    if (!AdsHelper::Instance || AdsHelper::Instance->currentConfig.openAdShowtype == 2) showOpenAd(description);
+    if (!AdsHelper::instance || AdsHelper::instance->currentConfig.openAdShowtype == 2) showOpenAd(description);
 }
 
 void GameAdsHelperBridge::onShowOpenNative(const std::string& description) {
     Log::debug("mysdk: call _onShowOpenNative={}", description);
-    if (description == "onFirstAdOpen") Launcher::Instance->onFirstAdShow();
+    if (description == "onFirstAdOpen") Launcher::instance->onFirstAdShow();
 }
 
 /// The text is "precision;currency;valueMicros".
 void GameAdsHelperBridge::onOpenAdPaidEvent(const std::string& description) {
     const std::vector<std::string> parts = strings::split(description, ";");
-    if (parts.size() != 3 || !AdsHelper::Instance) return;
-    FirebaseHelper::logEventAdsPaidAdmob(kAppOpenFormat, AdsHelper::Instance->openAdUnitId(),
+    if (parts.size() != 3 || !AdsHelper::instance) return;
+    FirebaseHelper::logEventAdsPaidAdmob(kAppOpenFormat, AdsHelper::instance->openAdUnitId(),
                                          strings::toInt(parts[0]).value_or(0), parts[1],
                                          strings::toInt64(parts[2]).value_or(0));
     FirebaseHelper::logEvent("show_ads_full_open");
@@ -106,17 +106,17 @@ void GameAdsHelperBridge::onOpenAdPaidEvent(const std::string& description) {
     FirebaseHelper::logEvent("show_ads_full_imp_0_oad");
 }
 
-void GameAdsHelperBridge::requestIDFACallBack(const std::string& description) {
+void GameAdsHelperBridge::requestIdfaCallback(const std::string& description) {
     Log::debug("mysdk: GameAdsHelperBridge requestIDFACallBack={}", description);
     const bool isAllowed = strings::contains(description, "3");
     Settings::setInt("user_allow_track_ads", isAllowed ? 1 : -1);
     if (isAllowed) GameHelper::getAdsIdentify();
-    if (AdsHelper::Instance) AdsHelper::Instance->initAds();
+    if (AdsHelper::instance) AdsHelper::instance->initAds();
 }
 
 void GameAdsHelperBridge::gameIsResignActive() {
     Log::debug("GameAdsHelperBridge gameIsResignActive");
-    const Ref<AdsHelper> ads = AdsHelper::Instance;
+    const Ref<AdsHelper> ads = AdsHelper::instance;
     if (!ads) return;
     for (Watch* watch : {&ads->statusCheckAdsFullErr, &ads->statusCheckAdsGiftErr}) {
         if (*watch == Watch::Watching) *watch = Watch::AppLeft;
@@ -125,7 +125,7 @@ void GameAdsHelperBridge::gameIsResignActive() {
 
 void GameAdsHelperBridge::gameIsBecomeActive() {
     Log::debug("GameAdsHelperBridge gameIsBecomeActive");
-    const Ref<AdsHelper> ads = AdsHelper::Instance;
+    const Ref<AdsHelper> ads = AdsHelper::instance;
     if (!ads) return;
     for (Watch watch : {ads->statusCheckAdsFullErr, ads->statusCheckAdsGiftErr}) {
         if (watch == Watch::AppLeft) after(kCloseGraceSeconds, [this] { waitCheckAdsCloseErr(); });
@@ -134,7 +134,7 @@ void GameAdsHelperBridge::gameIsBecomeActive() {
 
 void GameAdsHelperBridge::waitCheckAdsCloseErr() {
     Log::debug("GameAdsHelperBridge waitCheckAdsCloseErr");
-    AdsHelper::Instance->waitStatusAdsCloseErr();
+    AdsHelper::instance->waitStatusAdsCloseErr();
 }
 
 }  // namespace funfair

@@ -12,15 +12,15 @@ namespace funfair {
 class GameAdsHelperBridge : public Component {
 public:
     static constexpr const char* kObjectName = "GameAdsHelperBridge";
-    static inline Ref<GameAdsHelperBridge> Instance;
+    static inline Ref<GameAdsHelperBridge> instance;
 
     /// State 0: the consent step is over without a new text. State 1: the consent text. Main thread only.
-    static inline Event<int, const std::string&> callbackRequestGDPR;
+    static inline Event<int, const std::string&> callbackRequestGdpr;
 
     /// Remembers that a consent form has been shown.
     static void onshowCmp();
     /// No consent form is going to be shown.
-    static void onNotShowCMP();
+    static void onNotShowCmp();
 
     void onMessage(std::string_view method, const std::string& description) override;
 
@@ -31,7 +31,7 @@ private:
     void showOpenAdsRe(const std::string& description);
     void onShowOpenNative(const std::string& description);
     void onOpenAdPaidEvent(const std::string& description);
-    void requestIDFACallBack(const std::string& description);
+    void requestIdfaCallback(const std::string& description);
     void gameIsResignActive();
     void gameIsBecomeActive();
     void waitCheckAdsCloseErr();

@@ -27,7 +27,7 @@ struct Stored {
 constexpr Stored<int> kNumbers[] = {
     {&Cf::maskAdsStatus, "cf_mask_ads_status", 15, Group::General},
     {&Cf::openAdShowtype, "cf_open_ad_type", 4, Group::General},
-    {&Cf::openAdShowat, "cf_open_ad_showat", 1, Group::General},
+    {&Cf::openAdShowAt, "cf_open_ad_showat", 1, Group::General},
     {&Cf::openAdIsShowFirstOpen, "cf_open_ad_show_firstopen", 1, Group::General},
     {&Cf::openAdDelTimeOpen, "cf_open_ad_deltime", 30, Group::General},
     {&Cf::openadLvshow, "cf_open_ad_level_show", 1, Group::General},
@@ -99,16 +99,16 @@ std::vector<Stored<std::string>> texts() {
          Group::General},
         {&Cf::adConfigPlacementRect, "cf_placement_rect", admobEntry("rect_default", kRectangleUnit), Group::General},
         {&Cf::adConfigPlacementNative, "cf_placement_native", admobEntry("nt_default", kNativeUnit), Group::General},
-        {&Cf::adConfigPlacementNtFull, "cf_placement_ntfull", admobEntry("full_default", kNativeFullUnit),
+        {&Cf::adConfigPlacementNativeFull, "cf_placement_ntfull", admobEntry("full_default", kNativeFullUnit),
          Group::General},
         {&Cf::adConfigPlacementFull, "cf_placement_full", admobEntry("full_default", kFullUnit), Group::General},
         {&Cf::adConfigPlacementGift, "cf_placement_gift", admobEntry("gift_default", kGiftUnit), Group::General},
-        {&Cf::mytargetStepFloorECPMBanner, "mytarget_banner_floor_ecpm", kMyTargetBanner.text(), Group::General},
-        {&Cf::mytargetStepFloorECPMFull, "mytarget_full_floor_ecpm", kMyTargetFull.text(), Group::General},
-        {&Cf::mytargetStepFloorECPMGift, "mytarget_gift_floor_ecpm", kMyTargetGift.text(), Group::General},
-        {&Cf::yandexStepFloorECPMBanner, "yandex_banner_floor_ecpm", yandexLadder(kYandexBanner), Group::General},
-        {&Cf::yandexStepFloorECPMFull, "yandex_full_floor_ecpm", yandexLadder(kYandexFull), Group::General},
-        {&Cf::yandexStepFloorECPMGift, "yandex_gift_floor_ecpm", yandexLadder(kYandexGift), Group::General},
+        {&Cf::mytargetStepFloorEcpmBanner, "mytarget_banner_floor_ecpm", kMyTargetBanner.text(), Group::General},
+        {&Cf::mytargetStepFloorEcpmFull, "mytarget_full_floor_ecpm", kMyTargetFull.text(), Group::General},
+        {&Cf::mytargetStepFloorEcpmGift, "mytarget_gift_floor_ecpm", kMyTargetGift.text(), Group::General},
+        {&Cf::yandexStepFloorEcpmBanner, "yandex_banner_floor_ecpm", yandexLadder(kYandexBanner), Group::General},
+        {&Cf::yandexStepFloorEcpmFull, "yandex_full_floor_ecpm", yandexLadder(kYandexFull), Group::General},
+        {&Cf::yandexStepFloorEcpmGift, "yandex_gift_floor_ecpm", yandexLadder(kYandexGift), Group::General},
     };
 }
 
@@ -164,8 +164,8 @@ void ObjectAdsConfig::coppyFromOther(const ObjectAdsConfig* other) {
 }
 
 void ObjectAdsConfig::parseAllTexts() {
-    parseStepBN(stepShowBanner);
-    if (bnStepShowCircle.empty() && bnStepShowRe.empty()) parseStepBN(builtIn(&Cf::stepShowBanner));
+    parseStepBn(stepShowBanner);
+    if (bnStepShowCircle.empty() && bnStepShowRe.empty()) parseStepBn(builtIn(&Cf::stepShowBanner));
     parseStepFull(stepShowFull);
     if (fullStepShowCircle.empty() && fullStepShowRe.empty()) parseStepFull(builtIn(&Cf::stepShowFull));
     parseStepGift(stepShowGift);
@@ -185,12 +185,12 @@ void ObjectAdsConfig::parseAllTexts() {
 
 void ObjectAdsConfig::saveAllConfig() const {
     save(*this, Group::General);
-    saveBNConfig();
+    saveBnConfig();
     saveFullConfig();
     saveGiftConfig();
 }
 
-void ObjectAdsConfig::saveBNConfig() const {
+void ObjectAdsConfig::saveBnConfig() const {
     save(*this, Group::Banner);
     Settings::setString(kCollapsibleIntervalsKey, listIntervaltoString(clListIntervalShow));
 }

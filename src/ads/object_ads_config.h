@@ -27,7 +27,7 @@ struct IntervalLevelShowfull {
     int startlevel = 0;
     int endLevel = 0;
     /// N; -1 marks a rule that is not valid.
-    int deltal4Show = -1;
+    int delta4Show = -1;
 
     explicit IntervalLevelShowfull(std::string_view data) { fromStringData(data); }
     void fromStringData(std::string_view data);
@@ -48,11 +48,11 @@ struct SpecialConditionShow {
     int startCon = 0;
     int endCon = 0;
     /// The gap between interstitials in milliseconds, if above 1.
-    int deltal4Show = 0;
+    int delta4Show = 0;
     std::string stepFull, stepGift;
 
-    explicit SpecialConditionShow(const Json& dicdata) { fromStringData(dicdata); }
-    void fromStringData(const Json& dicdata);
+    explicit SpecialConditionShow(const Json& dictionaryData) { fromStringData(dictionaryData); }
+    void fromStringData(const Json& dictionaryData);
     std::string toJsonObject() const;
 };
 
@@ -72,7 +72,7 @@ public:
     /// 0 and 2 try the app-open advertisement before the interstitial, the others after; 3 ends with the device's own.
     int openAdShowtype = 4;
     /// The launch from which app-open advertisements show; -1 leaves the device's set-up alone.
-    int openAdShowat = 0;
+    int openAdShowAt = 0;
     int openAdIsShowFirstOpen = 0;
     int openAdDelTimeOpen = 0;
     int openadLvshow = 0;
@@ -138,10 +138,10 @@ public:
 
     // Placement texts: see PlacementEntry.
     std::string adConfigPlacementOpen, adConfigPlacementBanner, adConfigPlacementCollapse, adConfigPlacementRect,
-        adConfigPlacementNative, adConfigPlacementNtFull, adConfigPlacementFull, adConfigPlacementGift;
+        adConfigPlacementNative, adConfigPlacementNativeFull, adConfigPlacementFull, adConfigPlacementGift;
     // Floor ladders: ids joined by ";".
-    std::string mytargetStepFloorECPMBanner, mytargetStepFloorECPMFull, mytargetStepFloorECPMGift;
-    std::string yandexStepFloorECPMBanner, yandexStepFloorECPMFull, yandexStepFloorECPMGift;
+    std::string mytargetStepFloorEcpmBanner, mytargetStepFloorEcpmFull, mytargetStepFloorEcpmGift;
+    std::string yandexStepFloorEcpmBanner, yandexStepFloorEcpmFull, yandexStepFloorEcpmGift;
 
     /// What the special conditions count: 0 sessions, anything else play time.
     int specialType = 0;
@@ -155,14 +155,14 @@ public:
 
     void loadFromPlayerSettings();
     void saveAllConfig() const;
-    void saveBNConfig() const;
+    void saveBnConfig() const;
     void saveFullConfig() const;
     void saveGiftConfig() const;
     /// Takes everything but `countrycode` and `verShowBanner`, and parses the texts afresh.
     void coppyFromOther(const ObjectAdsConfig* other);
 
     // A step text replaces only the lists that it names. Pieces that are not integers are skipped.
-    void parseStepBN(std::string_view step);
+    void parseStepBn(std::string_view step);
     void parseStepFull(std::string_view step);
     void parseStepFull2(std::string_view step);
     void parseStepGift(std::string_view step);
@@ -176,7 +176,7 @@ public:
     /// The stored list of special conditions, and the remote object that holds such a list. Both throw on an item that
     /// is not an object.
     void parseSpecialStep(std::string_view data);
-    void parseSpecial(const Json& dicdata);
+    void parseSpecial(const Json& dictionaryData);
 
     static std::string listIntervaltoString(const std::vector<IntervalLevelShowfull>& list);
     /// The first level order that covers `lv`, both ends included, or null.

@@ -43,13 +43,13 @@ SpecialConditionShow parseCondition(const Json& item) {
 }  // namespace
 
 void IntervalLevelShowfull::fromStringData(std::string_view data) {
-    deltal4Show = -1;
+    delta4Show = -1;
     if (std::ranges::count(data, ',') != 2) return;
     const std::vector<int> numbers = parseIntegers(data);
     if (numbers.size() != 3) return Log::warning("mysdk: fromStringData ex=\"{}\" is not three integers", data);
     startlevel = numbers[0];
     endLevel = numbers[1];
-    if (startlevel < endLevel) deltal4Show = numbers[2];
+    if (startlevel < endLevel) delta4Show = numbers[2];
 }
 
 void StepLevelShowfull::fromStringData(std::string_view data) {
@@ -65,23 +65,23 @@ void StepLevelShowfull::fromStringData(std::string_view data) {
     parseOrder("StepLevelShowfull fromStringData data", parts[2], fullStepShowCircle, fullStepShowRe);
 }
 
-void SpecialConditionShow::fromStringData(const Json& dicdata) {
-    deltal4Show = 0;
+void SpecialConditionShow::fromStringData(const Json& dictionaryData) {
+    delta4Show = 0;
     stepFull.clear();
     stepGift.clear();
     try {
-        if (dicdata.has("start")) startCon = config::integer(dicdata["start"]);
-        if (dicdata.has("end")) endCon = config::integer(dicdata["end"]);
-        deltal4Show = config::integer(dicdata["delta"]);
-        stepFull = config::text(dicdata["full"]);
-        stepGift = config::text(dicdata["gift"]);
+        if (dictionaryData.has("start")) startCon = config::integer(dictionaryData["start"]);
+        if (dictionaryData.has("end")) endCon = config::integer(dictionaryData["end"]);
+        delta4Show = config::integer(dictionaryData["delta"]);
+        stepFull = config::text(dictionaryData["full"]);
+        stepGift = config::text(dictionaryData["gift"]);
     } catch (const config::Error& error) {
         Log::warning("mysdk: fromStringData ex={}", error.what());
     }
 }
 
 std::string SpecialConditionShow::toJsonObject() const {
-    Json object = Json::object({{"start", startCon}, {"end", endCon}, {"delta", deltal4Show}});
+    Json object = Json::object({{"start", startCon}, {"end", endCon}, {"delta", delta4Show}});
     if (stepFull.size() >= kShortestText) object.set("full", stepFull);
     if (stepGift.size() >= kShortestText) object.set("gift", stepGift);
     return object.dump();
@@ -89,13 +89,13 @@ std::string SpecialConditionShow::toJsonObject() const {
 
 /// For an install that IronSource brought, myTarget gives up the head of the Russian order to it and goes last.
 std::string ObjectAdsConfig::withRegionRule(std::string_view step) const {
-    const bool ironFirst = AdsHelper::Instance && AdsHelper::Instance->statusLogicIron == 1;
+    const bool ironFirst = AdsHelper::instance && AdsHelper::instance->statusLogicIron == 1;
     if (!ironFirst || countrycode != "ru" || !step.starts_with("cir:8")) return std::string(step);
     const std::string rewritten = strings::replaced(step, "cir:8", "cir:3");
     return strings::contains(rewritten, "8") ? rewritten : rewritten + ",8";
 }
 
-void ObjectAdsConfig::parseStepBN(std::string_view step) {
+void ObjectAdsConfig::parseStepBn(std::string_view step) {
     parseOrder("parSerStepBN", withRegionRule(step), bnStepShowCircle, bnStepShowRe);
 }
 
@@ -125,14 +125,14 @@ void ObjectAdsConfig::parseIntervalnumoverShow(std::string_view data, bool isFul
     rules.clear();
     for (const std::string& item : strings::split(data, ";")) {
         const IntervalLevelShowfull rule(item);
-        if (rule.deltal4Show >= 0) rules.push_back(rule);
+        if (rule.delta4Show >= 0) rules.push_back(rule);
     }
 }
 
 std::string ObjectAdsConfig::listIntervaltoString(const std::vector<IntervalLevelShowfull>& list) {
     std::vector<std::string> rules;
     for (const auto& rule : list) {
-        rules.push_back(fmt::format("{},{},{}", rule.startlevel, rule.endLevel, rule.deltal4Show));
+        rules.push_back(fmt::format("{},{},{}", rule.startlevel, rule.endLevel, rule.delta4Show));
     }
     return strings::join(rules, ";");
 }
@@ -159,12 +159,12 @@ void ObjectAdsConfig::parseSpecialStep(std::string_view data) {
     for (const Json& item : list.items()) listSpecialShow.push_back(parseCondition(item));
 }
 
-void ObjectAdsConfig::parseSpecial(const Json& dicdata) {
+void ObjectAdsConfig::parseSpecial(const Json& dictionaryData) {
     listSpecialShow.clear();
-    if (dicdata.members().empty()) return;
-    specialType = config::integer(dicdata["type"]);
+    if (dictionaryData.members().empty()) return;
+    specialType = config::integer(dictionaryData["type"]);
     std::vector<std::string> written;
-    for (const Json& item : dicdata["data"].items()) {
+    for (const Json& item : dictionaryData["data"].items()) {
         written.push_back(listSpecialShow.emplace_back(parseCondition(item)).toJsonObject());
     }
     if (!written.empty()) specialData = "[" + strings::join(written, ",") + "]";

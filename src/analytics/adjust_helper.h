@@ -23,14 +23,14 @@ enum class AdjustEventName {
 /// The second attribution channel. No service is connected to it, so its events go nowhere.
 class AdjustHelper : public Component {
 public:
-    static inline Ref<AdjustHelper> Instance;
+    static inline Ref<AdjustHelper> instance;
 
     static void logEvent(AdjustEventName, const OrderedMap<std::string, std::string>& /*dicparam*/ = {}) {}
     static bool isEditor() { return false; }
 
 private:
     void onCreate() override {
-        if (!Instance) Instance = this;
+        if (!instance) instance = this;
     }
 };
 

@@ -44,8 +44,8 @@ Callback<const std::string&> logAs(const char* name) {
 }  // namespace
 
 void AppsFlyerHelperScript::onCreate() {
-    if (Instance) return setEnabled(false);
-    Instance = this;
+    if (instance) return setEnabled(false);
+    instance = this;
 }
 
 void AppsFlyerHelperScript::onFirstFrame() {
@@ -60,7 +60,7 @@ void AppsFlyerHelperScript::onFirstFrame() {
     client.setHost("", host);
     client.startAdRevenue();
     client.setAdRevenueDebug(isDebug);
-    client.init(devKey, appID, std::move(listener));
+    client.init(devKey, appId, std::move(listener));
     client.setDebug(isDebug);
     client.start();
 }
@@ -69,7 +69,7 @@ void AppsFlyerHelperScript::onConversionDataSuccess(const std::string& conversio
     const std::optional<Json> data = Json::parse(conversionData);
     if (!data || !data->isObject()) return Log::warning("mysdk: AF conversion data is not an object");
 
-    Launcher& sdk = *Launcher::Instance;
+    Launcher& sdk = *Launcher::instance;
     sdk.mediaName = "UnKnown";
     std::vector<std::string> logged;
     for (const auto& [key, member] : data->members()) {
@@ -88,19 +88,19 @@ void AppsFlyerHelperScript::onConversionDataSuccess(const std::string& conversio
         logged.push_back(Myapi::LogEventApi::quoted(key + " ") + ":" + Myapi::LogEventApi::quoted(value));
     }
 
-    if (sdk.mediaType != MediaSourceType::ironsource_int && AdsHelper::Instance) {
-        AdsHelper::Instance->statusLogicIron = 0;
+    if (sdk.mediaType != MediaSourceType::IronsourceInt && AdsHelper::instance) {
+        AdsHelper::instance->statusLogicIron = 0;
     }
     if (isLogCon > 0) {
         --isLogCon;
         const std::string body = "{" + strings::join(logged, ",") + "}";
-        Myapi::LogEventApi::Instance().logEvent(MyEventLog::AdsMaxConversionData, body, true);
+        Myapi::LogEventApi::instance().logEvent(MyEventLog::AdsMaxConversionData, body, true);
     }
     Log::debug("mysdk: AF mediaType={}, meiaCampain={}", nameOf(sdk.mediaType), sdk.mediaCampain);
 }
 
-void AppsFlyerHelperScript::logEvent(const std::string& eventName, const AttributionClient::Texts& dictionaryPrams) {
-    platform::get<AttributionClient>().sendEvent(eventName, dictionaryPrams);
+void AppsFlyerHelperScript::logEvent(const std::string& eventName, const AttributionClient::Texts& dictionaryParams) {
+    platform::get<AttributionClient>().sendEvent(eventName, dictionaryParams);
 }
 
 void AppsFlyerHelperScript::logPurchase(const std::string& sku, const std::string& value, const std::string& currency) {

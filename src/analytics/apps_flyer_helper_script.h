@@ -9,15 +9,15 @@ namespace funfair {
 /// Starts the attribution service, and learns from it through which channel the player came.
 class AppsFlyerHelperScript : public Component {
 public:
-    static inline Ref<AppsFlyerHelperScript> Instance;
+    static inline Ref<AppsFlyerHelperScript> instance;
 
     // Set with the scene.
-    std::string host, devKey, appID;
+    std::string host, devKey, appId;
     bool isDebug = false;
     /// Whether to listen for the install's conversion data.
     bool getConversionData = false;
 
-    static void logEvent(const std::string& eventName, const AttributionClient::Texts& dictionaryPrams = {});
+    static void logEvent(const std::string& eventName, const AttributionClient::Texts& dictionaryParams = {});
     static void logPurchase(const std::string& sku, const std::string& value, const std::string& currency);
     /// Another of the maker's games was shown, or clicked.
     static void logPromotionImpression(const std::string& appid);

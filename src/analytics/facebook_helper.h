@@ -8,13 +8,13 @@ namespace funfair {
 /// second copy destroys its object, so it needs one of its own.
 class FacebookHelper : public Component {
 public:
-    static inline Ref<FacebookHelper> Instance;
+    static inline Ref<FacebookHelper> instance;
 
 private:
     void onCreate() override {
-        Log::debug("mysdk: FBHelper {}", Instance ? "exists already" : "created");
-        if (Instance) return object().destroy();
-        Instance = this;
+        Log::debug("mysdk: FBHelper {}", instance ? "exists already" : "created");
+        if (instance) return object().destroy();
+        instance = this;
     }
 };
 

@@ -20,7 +20,7 @@ namespace funfair {
 /// duty below has a file of its own in helper/. Main thread only.
 class FirebaseHelper : public Component {
 public:
-    static inline Ref<FirebaseHelper> Instance;
+    static inline Ref<FirebaseHelper> instance;
 
     // ---- Events
 
@@ -86,7 +86,7 @@ public:
 private:
     struct QueueLogFirebase {
         std::string nameevent;
-        EventParams memdic;
+        EventParams memoryDictionary;
     };
     struct Impression;
 
@@ -95,7 +95,7 @@ private:
     void onDestroy() override;
 
     // Events.
-    static bool isReady() { return Instance && Instance->statusInitFirebase == 1; }
+    static bool isReady() { return instance && instance->statusInitFirebase == 1; }
     void initializeFirebase();
     void takeToken(const std::string& token);
 
@@ -134,7 +134,7 @@ private:
     void parsePromo();
     static void checkOvertimePromoClick();
 
-    std::optional<PromoGameObject> gamePromoCurrent, gameNtPromoCurrent;
+    std::optional<PromoGameObject> gamePromoCurrent, gameNativePromoCurrent;
     /// When a native slot first asked for a game, in Unix milliseconds.
     std::int64_t tMemPromo4Native = -1;
 };

@@ -32,22 +32,22 @@ void boot() {
 }
 
 bool isStartUpOver() {
-    return ShellUi::Instance && ShellUi::Instance->mainMenu->isBuilt();
+    return ShellUi::instance && ShellUi::instance->mainMenu->isBuilt();
 }
 
 bool canOpenGame() {
     // A game opened behind the transition home would be taken down when that transition reaches the menu.
-    return isStartUpOver() && !ShellUi::Instance->transition->isShowing();
+    return isStartUpOver() && !ShellUi::instance->transition->isShowing();
 }
 
 void open(const CatalogueEntry& game) {
-    GameHost::Instance->openDirectly(game.id);
+    GameHost::instance->openDirectly(game.id);
 }
 
 const CatalogueEntry* runningGame() {
-    if (!GameHost::Instance || !GameHost::Instance->isGameLoaded()) return nullptr;
+    if (!GameHost::instance || !GameHost::instance->isGameLoaded()) return nullptr;
     const auto games = catalogue();
-    const auto found = std::ranges::find(games, GameHost::Instance->currentGame, &CatalogueEntry::id);
+    const auto found = std::ranges::find(games, GameHost::instance->currentGame, &CatalogueEntry::id);
     return found == games.end() ? nullptr : &*found;
 }
 

@@ -21,7 +21,7 @@ bool isPayingOut(const PkgObject& pack) {
 }
 
 void payOut(PkgObject& pack, int today) {
-    SettingsStore& prefs = SettingsStore::Instance();
+    SettingsStore& prefs = SettingsStore::instance();
     const int daysSincePurchase = today - pack.dayPurchased;
     const int lastReward = prefs.getInt(pack.rewardDayKey(), 0);
     if (daysSincePurchase >= pack.periodSub) {
@@ -49,14 +49,14 @@ void InappHelper::checkTime4FakeSub() {
     ++countTryCheckFakeSub;
     if (std::ranges::none_of(listCurrent_.listWithId, [](const auto& entry) { return isPayingOut(*entry.second); }))
         return;
-    if (Launcher::Instance->timeOnline > 0) return checkFakeSub();
-    Myapi::ApiManager::Instance->getTimeOnline({this, &InappHelper::onTimeOnline});
+    if (Launcher::instance->timeOnline > 0) return checkFakeSub();
+    Myapi::ApiManager::instance->getTimeOnline({this, &InappHelper::onTimeOnline});
 }
 
 void InappHelper::onTimeOnline(bool ok, std::int64_t millis) {
     if (ok) {
-        Launcher::Instance->timeOnline = static_cast<int>(millis / kMillisPerMinute);
-        Launcher::Instance->timeWhenGetOnline = static_cast<int>(realUnixSeconds() / 60);
+        Launcher::instance->timeOnline = static_cast<int>(millis / kMillisPerMinute);
+        Launcher::instance->timeWhenGetOnline = static_cast<int>(realUnixSeconds() / 60);
         checkFakeSub();
     } else if (countTryCheckFakeSub < kMostAttempts) {
         after(kRetrySeconds, [this] { checkTime4FakeSub(); });
@@ -64,7 +64,7 @@ void InappHelper::onTimeOnline(bool ok, std::int64_t millis) {
 }
 
 void InappHelper::checkFakeSub() {
-    const int minutes = Launcher::Instance->timeOnline;
+    const int minutes = Launcher::instance->timeOnline;
     const Calendar date = Calendar::fromUnixMillis(minutes * kMillisPerMinute);
     // Stored day numbers count every year as 365 days.
     const int today = date.year * 365 + date.dayOfYear;

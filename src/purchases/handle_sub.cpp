@@ -71,7 +71,7 @@ std::int64_t realUnixSeconds() {
 }
 
 void SubResultOb::loadData() {
-    const SettingsStore& prefs = SettingsStore::Instance();
+    const SettingsStore& prefs = SettingsStore::instance();
     statusSub = prefs.getInt(skuId + "_status", kEnded);
     countReceive = prefs.getInt(skuId + "_countRcv", 0);
     const std::string dates = prefs.getString(skuId + "_date", "");
@@ -89,7 +89,7 @@ void SubResultOb::loadData() {
 }
 
 void SubResultOb::saveData() const {
-    SettingsStore& prefs = SettingsStore::Instance();
+    SettingsStore& prefs = SettingsStore::instance();
     const std::string dates = fmt::format("{},{},{}", purchaseDate, purchaseExpire, dayDailyReceive);
     prefs.setInt(skuId + "_status", statusSub);
     prefs.setInt(skuId + "_countRcv", countReceive);
@@ -104,13 +104,13 @@ void SubResultOb::checkExpire() {
 }
 
 void HandleSub::onCreate() {
-    if (!Instance) Instance = this;
+    if (!instance) instance = this;
 }
 
 void HandleSub::checkStartSub() {
     Log::debug("mysdk: inapp HandleSub CheckHasSubscription");
     listSubs.clear();
-    for (const auto& [id, product] : InappHelper::Instance->listCurrent().listWithId) {
+    for (const auto& [id, product] : InappHelper::instance->listCurrent().listWithId) {
         if (product->typeInapp != InappType::Subscription) continue;
         SubResultOb sub{.skuId = id, .objectInapp = product};
         sub.loadData();
@@ -128,7 +128,7 @@ void HandleSub::checkHandSub() {
             if (const std::optional<int> day = handle(sub)) rewards.emplace_back(id, *day);
         }
     }
-    for (const auto& [id, day] : rewards) InappHelper::Instance->handleSub(id, day);
+    for (const auto& [id, day] : rewards) InappHelper::instance->handleSub(id, day);
 }
 
 bool HandleSub::isExpired(std::string_view skuid) const {

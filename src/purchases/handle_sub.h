@@ -36,7 +36,7 @@ struct SubResultOb {
 /// Keeps the books of subscriptions, and announces their rewards through InappHelper::subCallback.
 class HandleSub : public Component {
 public:
-    static inline Ref<HandleSub> Instance;
+    static inline Ref<HandleSub> instance;
 
     /// Finds the subscriptions that are held in the stored settings. Until then none is.
     void checkStartSub();

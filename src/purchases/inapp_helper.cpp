@@ -48,13 +48,13 @@ std::string InappHelper::cataloguePath() {
 }
 
 int InappHelper::isPurchase() {
-    return SettingsStore::Instance().getInt("iap_isPurchase", 0);
+    return SettingsStore::instance().getInt("iap_isPurchase", 0);
 }
 
 void InappHelper::onCreate() {
-    if (Instance) return;
-    Instance = this;
-    const std::string stored = SettingsStore::Instance().getString("mem_countryCode", "");
+    if (instance) return;
+    instance = this;
+    const std::string stored = SettingsStore::instance().getString("mem_countryCode", "");
     const std::string country = CountryCodes::convertToCountryCode(stored);
     ProductCatalogue listAll = readCatalogue(country);
     listCurrent_ = listAll[listAll.contains(country) ? country : std::string(GameHelper::countryDefault)];
@@ -70,7 +70,7 @@ bool InappHelper::buyPackage(const std::string& skuid, const std::string& where,
         _callback = std::move(cb);
         // No store is connected, so the request will never be answered: the player is told so rather than left
         // waiting on a button that did nothing.
-        if (Launcher::Instance) Launcher::Instance->showNotSupportIAP();
+        if (Launcher::instance) Launcher::instance->showNotSupportIap();
     }
     return false;
 }

@@ -30,7 +30,7 @@ public:
     /// Where a downloaded one lies, which is used instead if it is sound.
     static std::string cataloguePath();
 
-    static inline Ref<InappHelper> Instance;
+    static inline Ref<InappHelper> instance;
     /// A day's reward is due, of a subscription or of a consumable with a period: the product's id, and the day from 1.
     static inline Event<const std::string&, int> subCallback;
     static inline Event<const std::string&, int> fakeSubDailyCallback;

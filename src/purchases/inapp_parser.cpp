@@ -13,7 +13,7 @@ constexpr std::pair<std::string_view, InappType> kLists[] = {
 };
 
 PkgObject readProduct(const Json& data, InappType type) {
-    const SettingsStore& prefs = SettingsStore::Instance();
+    const SettingsStore& prefs = SettingsStore::instance();
     PkgObject product;
     product.id = config::text(config::required(data, "id"));
     product.sku = config::text(config::required(data, "pkg"));

@@ -49,35 +49,35 @@ void undoGlobalChanges() {
     Time::setPhysicsStep(kUsualPhysicsStep);
     Input::setMultiTouch(true);
     audio::setPaused(false);
-    if (const auto source = AudioController::Instance->Player) source->stop();
+    if (const auto source = AudioController::instance->Player) source->stop();
     // Effects that were asked for with a delay.
-    AudioController::Instance->stopRoutines();
+    AudioController::instance->stopRoutines();
     AdCanvasHelper::clear();
 }
 
 }  // namespace
 
 void GameHost::onCreate() {
-    Instance = this;
+    instance = this;
     object().add<LevelLife>();
-    DataManager::Instance->loadData();
+    DataManager::instance->loadData();
     Launcher::callbackFinishloadDing.add(this, [this] {
         init();
         initGame();
         showRate();
-        myUI->watchSaving();
+        shellUi->watchSaving();
     });
 }
 
 void GameHost::init() {
     destroyGameHolder();
-    myUI->mainMenu->initialized();
+    shellUi->mainMenu->initialized();
     if (Device::description().memoryMb <= kKeepsTemplatesUpToMb) removeCacheIfEnd = false;
-    if (isTest) myUI->addMedal(kTestMedals);
+    if (isTest) shellUi->addMedal(kTestMedals);
 }
 
 void GameHost::initGame() {
-    MainMenu& menu = *myUI->mainMenu;
+    MainMenu& menu = *shellUi->mainMenu;
     if (DataManager::isSequenceMode()) {
         menu.object().setActive(false);
         loadGameOfSequence();
@@ -101,21 +101,21 @@ void GameHost::showRate() {
 
 void GameHost::loadGame(int stage) {
     if (stage != ShellSettings::lastGame.get()) ShellSettings::lastGame.set(stage);
-    myUI->setDepth(ShellUi::kPlayDepth);
-    if (SharedSettings::showCollabBannerInButtonPlay.get() == 0) myUI->showCollabBanner("play_game", "playgame");
-    myUI->matchHeightOnTablet(true);
+    shellUi->setDepth(ShellUi::kPlayDepth);
+    if (SharedSettings::showCollabBannerInButtonPlay.get() == 0) shellUi->showCollabBanner("play_game", "playgame");
+    shellUi->matchHeightOnTablet(true);
     AdCanvasHelper::freeAll();
     secondChance = {};
-    myUI->hidePanels();
-    myUI->ingameUI->show();
+    shellUi->hidePanels();
+    shellUi->inGameUi->show();
     showLevel(stage);
     FirebaseHelper::logEvent(fmt::format("{}_level{:03}_play", getNameCurrentGame(stage), curGameLevel));
     currentGame = stage;
     if (stage == game_table::kSideScreen) return;
 
     destroyGameHolder();
-    LevelLife::Instance->begin();
-    goldAtLoad_ = GameResources::getResource(ResourceType::GOLD);
+    LevelLife::instance->begin();
+    goldAtLoad_ = GameResources::getResource(ResourceType::Gold);
     setDefaultAtmosphere(stage);
     const int id = std::max(stage, 0);
     if (const auto build = templateOf(id)) {
@@ -127,10 +127,10 @@ void GameHost::loadGame(int stage) {
 
 void GameHost::showLevel(int stage) {
     if (DataManager::isSequenceMode() || stage >= game_table::kSideScreen) return;
-    const Game* record = myUI->mainMenu->getGameInfo(stage);
+    const Game* record = shellUi->mainMenu->getGameInfo(stage);
     curGameLevel = record ? record->level() : 1;
-    myUI->levelText->text = fmt::format("LEVEL {}", curGameLevel);
-    myUI->setActiveLevelText(stage != game_table::kDozozurOzoror && stage != game_table::kHorrorGame);
+    shellUi->levelText->text = fmt::format("LEVEL {}", curGameLevel);
+    shellUi->setActiveLevelText(stage != game_table::kDozozurOzoror && stage != game_table::kHorrorGame);
 }
 
 std::shared_ptr<Template> GameHost::templateOf(int id) {
@@ -146,15 +146,15 @@ std::shared_ptr<Template> GameHost::templateOf(int id) {
 void GameHost::openDirectly(int id) {
     if (!findMinigame(id)) throw std::invalid_argument(fmt::format("game {} is not registered", id));
     openedDirectly_ = id;
-    myUI->mainMenu->keepRecordOf(id);
-    myUI->mainMenu->object().setActive(false);
-    AudioController::Instance->stopAll();
-    myUI->turnScreenFor(id);
+    shellUi->mainMenu->keepRecordOf(id);
+    shellUi->mainMenu->object().setActive(false);
+    AudioController::instance->stopAll();
+    shellUi->turnScreenFor(id);
     loadGame(id);
 }
 
 int GameHost::levelGold() const {
-    return std::max(GameResources::getResource(ResourceType::GOLD) - goldAtLoad_, 0);
+    return std::max(GameResources::getResource(ResourceType::Gold) - goldAtLoad_, 0);
 }
 
 Ref<Object> GameHost::loadedGame() const {
@@ -189,24 +189,24 @@ int GameHost::normalLevel() {
     return GameResources::getLevel(LevelType::Normal);
 }
 
-int GameHost::Stage() const {
+int GameHost::stage() const {
     const int passed = std::max(normalLevel(), 1) - 1;
-    return gameIDPool.empty() ? passed : passed % std::ssize(gameIDPool);
+    return gameIdPool.empty() ? passed : passed % std::ssize(gameIdPool);
 }
 
-int GameHost::Round() const {
-    return gameIDPool.empty() ? 1 : (std::max(normalLevel(), 1) - 1) / std::ssize(gameIDPool) + 1;
+int GameHost::round() const {
+    return gameIdPool.empty() ? 1 : (std::max(normalLevel(), 1) - 1) / std::ssize(gameIdPool) + 1;
 }
 
 void GameHost::loadGameOfSequence() {
-    if (gameIDPool.empty()) {
+    if (gameIdPool.empty()) {
         Log::warning("sequence mode has no games to play");
-        myUI->hidePanels();
-        myUI->ingameUI->object().setActive(false);
-        myUI->mainMenu->backToMenu();
+        shellUi->hidePanels();
+        shellUi->inGameUi->object().setActive(false);
+        shellUi->mainMenu->backToMenu();
         return;
     }
-    loadGame(gameIDPool[Stage()]);
+    loadGame(gameIdPool[stage()]);
 }
 
 }  // namespace funfair

@@ -24,19 +24,19 @@ public:
     /// The level that a request names when it belongs to none.
     static constexpr int kNoLevel = 99;
 
-    static inline Ref<GameHost> Instance;
+    static inline Ref<GameHost> instance;
 
     // Set by the scene.
 
     /// Gives the player 100 medals at start-up.
     bool isTest = false;
-    Ref<ShellUi> myUI;
+    Ref<ShellUi> shellUi;
     Ref<Object> gameHolder;
     /// Whether templates are kept once loaded, and whether selecting a game lets go of the others'.
     bool isCache = true;
     bool removeCacheIfEnd = true;
     /// The games that sequence mode plays in turn.
-    std::vector<int> gameIDPool;
+    std::vector<int> gameIdPool;
     Ref<ClipPlayer> noAds;
 
     // For the running game.
@@ -67,9 +67,9 @@ public:
     /// Tells the player that no advertisement is available.
     void showNoAds();
 
-    /// The place in `gameIDPool` that the stored normal level stands for, and the pass through it, from 1.
-    int Stage() const;
-    int Round() const;
+    /// The place in `gameIdPool` that the stored normal level stands for, and the pass through it, from 1.
+    int stage() const;
+    int round() const;
     static std::string_view getNameCurrentGame(int id) { return game_table::analyticsName(id); }
     /// The stored level that the shell's requests for advertisements name.
     static int normalLevel();

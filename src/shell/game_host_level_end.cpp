@@ -17,17 +17,17 @@ namespace funfair {
 void GameHost::onCompleteGame() {
     if (!takeReport(true)) return;
     endLevel(true);
-    myUI->showWinPanel();
+    shellUi->showWinPanel();
 }
 
 void GameHost::onLoseGame(bool isShowSecondChance) {
     if (!takeReport(false)) return;
     endLevel(false);
-    myUI->showLosePanel(isShowSecondChance);
+    shellUi->showLosePanel(isShowSecondChance);
 }
 
 void GameHost::onSecondChance() {
-    LevelLife::Instance->revive();
+    LevelLife::instance->revive();
     secondChance();
 }
 
@@ -37,7 +37,7 @@ bool GameHost::takeReport(bool isWin) {
         Log::error("game {} reported a {} when none was loaded; the report is dropped", currentGame, result);
         return false;
     }
-    if (!LevelLife::Instance->report()) {
+    if (!LevelLife::instance->report()) {
         Log::error("game {} reported a {} for a level that had already ended; the report is dropped", currentGame,
                    result);
         return false;
@@ -47,14 +47,14 @@ bool GameHost::takeReport(bool isWin) {
 
 void GameHost::endLevel(bool isWin) {
     const std::string_view result = isWin ? "win" : "lose";
-    myUI->setDepth(ShellUi::kLevelEndDepth);
+    shellUi->setDepth(ShellUi::kLevelEndDepth);
     FirebaseHelper::logEvent(fmt::format("play_game_{}_{}", currentGame, result));
     FirebaseHelper::logEvent(fmt::format("{}_level{:03}_{}", getNameCurrentGame(currentGame), curGameLevel, result));
-    myUI->mainMenu->updateGameData(currentGame, isWin);
+    shellUi->mainMenu->updateGameData(currentGame, isWin);
 }
 
 bool GameHost::showAdsFull(std::string_view txt, int level, Callback<> action, int index, bool isShow2) {
-    const AdConfigPlacement* rule = AdsHelper::Instance->getConfigAdsPlacement(fmt::format("full_{}", txt), index);
+    const AdConfigPlacement* rule = AdsHelper::instance->getConfigAdsPlacement(fmt::format("full_{}", txt), index);
     if (!rule || rule->flagShow <= 0) return false;
 
     // Shared, because the facade copies its callback and a turn can end more than once.
@@ -62,22 +62,22 @@ bool GameHost::showAdsFull(std::string_view txt, int level, Callback<> action, i
     const AdCallback onState{this, [pending](AdState state) {
                                  if (isEndingState(state)) pending->callOnce();
                              }};
-    return AdsHelper::Instance->showFull(txt, level, rule->flagShow - 1, 0, false, true, onState, true, isShow2);
+    return AdsHelper::instance->showFull(txt, level, rule->flagShow - 1, 0, false, true, onState, true, isShow2);
 }
 
 void GameHost::afterInterstitial(std::string_view txt, int level, Callback<> action) {
     // An advertisement takes a moment to appear. A second tap in that moment gets none, and goes on at once.
     const auto unlessGoneOn = [this, action] {
-        if (!myUI || !myUI->transition->isShowing()) action();
+        if (!shellUi || !shellUi->transition->isShowing()) action();
     };
     if (!showAdsFull(txt, level, {this, unlessGoneOn})) action();
 }
 
 int GameHost::showAdsGift(std::string_view placement, int level, Callback<> action) {
     const AdCallback onState{this, [action = std::move(action)](AdState state) {
-                                 if (state == AD_REWARD_OK) action();
+                                 if (state == AdRewardOk) action();
                              }};
-    return AdsHelper::Instance->showGift(placement, level, onState);
+    return AdsHelper::instance->showGift(placement, level, onState);
 }
 
 void GameHost::showNoAds() {
@@ -86,14 +86,14 @@ void GameHost::showNoAds() {
 
 void GameHost::onReplay() {
     if (showAdsFull("Replay", normalLevel(), {this, &GameHost::actionAdsReplay})) {
-        Launcher::Instance->showWait4ShowFull();
+        Launcher::instance->showWait4ShowFull();
     } else {
         run(sequenceTransition(false));
     }
 }
 
 void GameHost::actionAdsReplay() {
-    Launcher::Instance->closeWaitShowFull();
+    Launcher::instance->closeWaitShowFull();
     run(sequenceTransition(false));
 }
 
@@ -113,12 +113,12 @@ void GameHost::doNextGame() {
 
 Routine GameHost::sequenceTransition(bool isNextGame) {
     destroyGameHolder();
-    myUI->transition->transitionIn();
+    shellUi->transition->transitionIn();
     co_await seconds(Transition::kSeconds);
-    if (isNextGame) myUI->logContinue();
+    if (isNextGame) shellUi->logContinue();
     // A game that fails to load must not leave the screen covered for good.
     guard([this] { loadGameOfSequence(); });
-    myUI->transition->transitionOut();
+    shellUi->transition->transitionOut();
 }
 
 }  // namespace funfair

@@ -4,8 +4,8 @@
 namespace funfair {
 namespace {
 
-constexpr auto kBottom = BannerPosition::BOTTOM;
-constexpr auto kUpright = AppOpenAdOrientation::Orien_Portraid;
+constexpr auto kBottom = BannerPosition::Bottom;
+constexpr auto kUpright = AppOpenAdOrientation::OrientationPortrait;
 
 class BannerTest : public SdkTest {
 protected:
@@ -21,7 +21,7 @@ protected:
 
 TEST_F(BannerTest, RequestsWaitForTheNetworksAndOnlyTheLastOneStillWantedIsShown) {
     install();
-    net(3).loadOutcome = AD_LOAD_OK;
+    net(3).loadOutcome = AdLoadOk;
     banner("first");
     banner("cl_last");
     ads->showBannerRect("game_win", kBottom, 0, 0, 0, 1);
@@ -44,7 +44,7 @@ TEST_F(BannerTest, TheWalkAsksEveryNetworkAndTheWatchdogTriesAgainUntilOneHasLoa
     runSeconds(40);
     EXPECT_EQ(takeCalls("showBanner"), Texts{});
     Http::setReachable(true);
-    net(0).loadOutcome = AD_LOAD_OK;
+    net(0).loadOutcome = AdLoadOk;
     runSeconds(20);
     EXPECT_EQ(takeCalls("showBanner"), walk);
 
@@ -55,7 +55,7 @@ TEST_F(BannerTest, TheWalkAsksEveryNetworkAndTheWatchdogTriesAgainUntilOneHasLoa
 
 TEST_F(BannerTest, SuccessiveBannersGoRoundTheCircleAndMayCarryANativeLayer) {
     installReady();
-    net(3).loadOutcome = net(8).loadOutcome = AD_LOAD_OK;
+    net(3).loadOutcome = net(8).loadOutcome = AdLoadOk;
     banner();
     ads->showBanner("shop", kBottom, kUpright, true, 0);
     runFrames(2);
@@ -108,14 +108,14 @@ TEST_F(BannerTest, ANormalBannerStandsInWhileTheCollapsibleOneLoadsAndGivesWayTo
     net(0).ready = {"CollapseBanner"};
     collapsible();
     const AdCallback onCollapsible = net(0).shown;
-    onCollapsible(AD_LOAD_FAIL);
-    onCollapsible(AD_LOAD_FAIL);
+    onCollapsible(AdLoadFail);
+    onCollapsible(AdLoadFail);
     EXPECT_EQ(takeCalls("showBanner"), Texts{"3 showBanner bn_spare"});
-    onCollapsible(AD_LOAD_OK);
+    onCollapsible(AdLoadOk);
     EXPECT_FALSE(ads->isShowBanner);
 
     banner();
-    onCollapsible(AD_LOAD_OK);
+    onCollapsible(AdLoadOk);
     EXPECT_TRUE(ads->isShowBanner) << "the normal banner was asked for since";
     EXPECT_EQ(takeCalls("hideCollapse"), Texts{"0 hideCollapseBanner"});
 }

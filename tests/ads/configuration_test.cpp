@@ -9,7 +9,7 @@ using ConfigurationTest = SdkTest;
 
 Texts rungsOf(const AdPlacementBase* placement) {
     Texts ids;
-    for (const AdEcpmItem& rung : placement->adECPM.list) ids.push_back(rung.adsId);
+    for (const AdEcpmItem& rung : placement->adEcpm.list) ids.push_back(rung.adsId);
     return ids;
 }
 
@@ -90,14 +90,14 @@ TEST_F(ConfigurationTest, ALadderKeepsItsOldRungsAndTheirState) {
     ScriptedAdapter::addAdPlacement(placements, "a;bc;full_x,1,unitY;abc;unitZ;unitY", true);
     ASSERT_EQ(placements.size(), 1u);
     AdPlacementFull* placement = findPlacement(placements, "full_x");
-    placement->adECPM.list[0].timeShow = 77;
+    placement->adEcpm.list[0].timeShow = 77;
 
     ScriptedAdapter::addAdPlacement(placements, "full_x,-1,unitX;unitY", true);
     ScriptedAdapter::addAdPlacement(placements, "full_x,0,unitW;unitZ", false);
     EXPECT_THROW(ScriptedAdapter::addAdPlacement(placements, "full_x,top,unit99", true), std::invalid_argument);
     EXPECT_EQ(rungsOf(placement), (Texts{"unitX", "unitY", "unitZ", "unitW"}));
-    EXPECT_EQ(placement->adECPM.list[1].timeShow, 77);
-    EXPECT_EQ(placement->adECPM.indexHighPriority, 0);
+    EXPECT_EQ(placement->adEcpm.list[1].timeShow, 77);
+    EXPECT_EQ(placement->adEcpm.indexHighPriority, 0);
 }
 
 TEST_F(ConfigurationTest, ALookUpFallsBackToTheDefaultAndAShowToWhateverIsLoaded) {
@@ -120,7 +120,7 @@ TEST_F(ConfigurationTest, ALookUpFallsBackToTheDefaultAndAShowToWhateverIsLoaded
 TEST_F(ConfigurationTest, NetworksStartOnceAndThePreloadSwitchesAreObeyed) {
     create();
     ads->isFullLoadStart = ads->isGiftLoadStart = ads->isGiftLoadWhenClose = true;
-    net(3).loadOutcome = AD_LOAD_OK;
+    net(3).loadOutcome = AdLoadOk;
     runFrames();
     ads->initAds();
     EXPECT_EQ(takeCalls("Init"), (Texts{"0 InitAds", "10 InitAds", "3 InitAds", "60 InitAds", "8 InitAds"}));

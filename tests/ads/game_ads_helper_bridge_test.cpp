@@ -20,15 +20,15 @@ TEST_F(GameAdsHelperBridgeTest, ComingBackShowsTheSplashInterstitialAndFreezesTh
     install();
     net(3).ready = {"Full"};
     message("showOpenAdsRe");
-    GameHelper::Instance->isAlowShowOpen = false;
+    GameHelper::instance->isAlowShowOpen = false;
     message("showOpenAd");
     EXPECT_EQ(takeCalls("show"), Texts{});
 
     message("showOpenAd");
     EXPECT_EQ(takeCalls("show"), Texts{"3 showFull full_splash"});
-    net(3).shown(AD_SHOW);
+    net(3).shown(AdShow);
     EXPECT_EQ(Time::scale(), 0);
-    net(3).shown(AD_CLOSE);
+    net(3).shown(AdClose);
     EXPECT_EQ(Time::scale(), 1);
 }
 
@@ -46,11 +46,11 @@ TEST_F(GameAdsHelperBridgeTest, ConsentAndTrackingAnswersAreStoredAndPassedOn) {
     Device::describeFromText(R"({"consent": null})");
     install();
     Texts told;
-    GameAdsHelperBridge::callbackRequestGDPR.add(
+    GameAdsHelperBridge::callbackRequestGdpr.add(
         ads.get(), [&](int state, const std::string& text) { told.push_back(fmt::format("{} {}", state, text)); });
     message("AndroidCBOnShowCMP", "shown");
     message("AndroidCBCMP", "yes");
-    GameAdsHelperBridge::onNotShowCMP();
+    GameAdsHelperBridge::onNotShowCmp();
     EXPECT_EQ(told, (Texts{"0 shown", "1 yes", "0 0"}));
     EXPECT_EQ(Settings::getInt("mem_show_CMP"), 1);
 
@@ -68,10 +68,10 @@ TEST_F(GameAdsHelperBridgeTest, AWatchedShowThatIsStillOpenAfterTheAppReturnsIsR
     message("gameIsResignActive");
     message("gameIsBecomeActive");
     runSeconds(2);
-    EXPECT_EQ(heard, States{AD_SHOW_MISS_CB});
+    EXPECT_EQ(heard, States{AdShowMissCallback});
     runSeconds(2);
-    net(3).shown(AD_CLOSE);
-    EXPECT_EQ(heard, (States{AD_SHOW_MISS_CB, AD_CLOSE}));
+    net(3).shown(AdClose);
+    EXPECT_EQ(heard, (States{AdShowMissCallback, AdClose}));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ protected:
         takeCalls("");
         if (!showFull(placement, level)) return "";
         const std::string call = takeCalls("show").at(0);
-        net(std::stoi(call)).shown(AD_CLOSE);
+        net(std::stoi(call)).shown(AdClose);
         return call;
     }
 };
@@ -78,7 +78,7 @@ TEST_F(InterstitialTest, ARequestDuringPlayNeedsItsSwitchAndMayLeaveTheGapAlone)
     EXPECT_FALSE(ads->showFull("Next", 5, 0, 2, false));
     ads->currentConfig.fullShowPlaying = 1;
     EXPECT_TRUE(ads->showFull("Next", 5, 0, 2, false));
-    net(3).shown(AD_CLOSE);
+    net(3).shown(AdClose);
     EXPECT_TRUE(ads->checkFullWillShow("Next", false, 5, false, true));
 }
 
@@ -160,11 +160,11 @@ TEST_F(InterstitialTest, APreloadWalksTheOrderUntilOneNetworkLoads) {
     EXPECT_EQ(takeCalls("loadFull"),
               (Texts{"3 loadFull full_Next", "8 loadFull full_Next", "0 loadFull full_Next", "10 loadFull full_Next"}));
 
-    net(8).loadOutcome = AD_LOAD_OK;
+    net(8).loadOutcome = AdLoadOk;
     ads->loadFull4ThisTurn("Next", false, 5, 0, true, listener());
     runFrames(10);
     EXPECT_EQ(takeCalls("load"), (Texts{"3 loadFull full_Next", "0 loadNativeFull full_Next", "8 loadFull full_Next"}));
-    EXPECT_EQ(heard, (States{AD_LOAD_FAIL, AD_LOAD_OK}));
+    EXPECT_EQ(heard, (States{AdLoadFail, AdLoadOk}));
 
     ads->loadFull4ThisTurn("Next", false, 5, 2);
     EXPECT_EQ(takeCalls("load"), Texts{"10 loadFull full_Next"});
@@ -174,7 +174,7 @@ TEST_F(InterstitialTest, PreloadingBeginsAtHalfTheTimeOfTheFirstShow) {
     install({{"cf_fullTimeStart", 60}});
     skip(28);
     ads->loadFull4ThisTurn("Next", false, 5, 0, true, listener());
-    EXPECT_EQ(heard, States{AD_LOAD_FAIL});
+    EXPECT_EQ(heard, States{AdLoadFail});
     skip(2);
     ads->loadFull4ThisTurn("Next", false, 5, 0);
     EXPECT_EQ(takeCalls("loadFull"), Texts{"3 loadFull full_Next"});

@@ -22,7 +22,7 @@ struct Advertisement : NativeAd, Tracked {
 class ScreensTest : public PromotionTest {
 protected:
     AdsNativeWrapper& addSlot() {
-        auto& slot = nativeSlot(column, NativePlacement::nt_main);
+        auto& slot = nativeSlot(column, NativePlacement::NativeMain);
         runFrames(2);
         return slot;
     }

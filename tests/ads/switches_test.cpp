@@ -15,11 +15,11 @@ protected:
         net(3).ready = {"Full", "Gift"};
         ads->onAdsInitSuc();
         showFull();
-        net(3).shown.callOnce(AD_CLOSE);
+        net(3).shown.callOnce(AdClose);
         heard.clear();
         giftAnswer = showGift();
-        ads->showBanner("home", BannerPosition::BOTTOM, {}, false, 0);
-        ads->showBannerRect("win", BannerPosition::BOTTOM, 0, 0, 0, 1);
+        ads->showBanner("home", BannerPosition::Bottom, {}, false, 0);
+        ads->showBannerRect("win", BannerPosition::Bottom, 0, 0, 0, 1);
         ads->showNative("main", {}, false, false, {});
 
         std::string formats;
@@ -54,7 +54,7 @@ TEST_F(SwitchesTest, EachSwitchTakesAwayItsOwnFormats) {
         SCOPED_TRACE(fmt::format("{} {}", key, value));
         install({{key, value}});
         EXPECT_EQ(shownFormats(), formats);
-        EXPECT_EQ(heard, isRewardFree ? States{AD_REWARD_OK} : States{});
+        EXPECT_EQ(heard, isRewardFree ? States{AdRewardOk} : States{});
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(SwitchesTest, ARegionWithoutAdvertisementsGetsNoneOfAnyKind) {
     EXPECT_EQ(shownFormats(), "");
     EXPECT_EQ(giftAnswer, -2);
     EXPECT_EQ(ads->isShowOpenAds(false), 0);
-    EXPECT_EQ(AdsHelper::Instance, ads);
+    EXPECT_EQ(AdsHelper::instance, ads);
 }
 
 TEST_F(SwitchesTest, ATimedRemovalRunsOutEvenAcrossARestartAndLeavesOtherPurchases) {

@@ -13,7 +13,7 @@ TEST_F(TurnTest, ARewardedShowDeliversItsWholeSequenceAndHoldsTheLockMeanwhile) 
     EXPECT_EQ(showGift(), -3);
     EXPECT_FALSE(showFull());
 
-    const States sequence{AD_SHOW, AD_REWARD_OK, AD_CLOSE};
+    const States sequence{AdShow, AdRewardOk, AdClose};
     for (AdState state : sequence) net(3).shown(state);
     runSeconds(4);
     EXPECT_EQ(heard, sequence);
@@ -50,13 +50,13 @@ TEST_F(TurnTest, AHighPriorityRewardGoesFirstUnlessItIsRefused) {
     EXPECT_EQ(showGift(), 0);
     EXPECT_EQ(takeEvents("show_ads_reward"),
               (Texts{"show_ads_reward_call", "show_ads_reward", "show_ads_reward_0", "show_ads_reward_0_high"}));
-    net(0).shown(AD_CLOSE);
+    net(0).shown(AdClose);
 
     skip(5);
     net(0).refuses = true;
     EXPECT_EQ(showGift(), 0);
     EXPECT_EQ(takeCalls("showGift"), (Texts{"0 showGift gift_prize", "3 showGift gift_prize"}));
-    net(3).shown(AD_CLOSE);
+    net(3).shown(AdClose);
 
     skip(5);
     net(3).refuses = true;
@@ -74,7 +74,7 @@ TEST_F(TurnTest, ALostCloseIsReportedOnceAndItsLockRunsOut) {
     EXPECT_EQ(heard, States{}) << "the timer stands still with the game";
     Time::setScale(1);
     runSeconds(8);
-    EXPECT_EQ(heard, States{AD_SHOW_MISS_CB});
+    EXPECT_EQ(heard, States{AdShowMissCallback});
     EXPECT_EQ(showGift(), -3);
     skip(17.1);
     EXPECT_EQ(showGift(), 0);
@@ -96,14 +96,14 @@ TEST_F(TurnTest, TheModeDecidesWhenASecondInterstitialIsAdded) {
 
             ASSERT_TRUE(isFull ? showFull() : showGift() == 0);
             EXPECT_EQ(takeCalls("0 show"), when == AtStart ? second : Texts{});
-            net(3).shown(AD_SHOW);
-            net(3).shown(AD_CLOSE);
+            net(3).shown(AdShow);
+            net(3).shown(AdClose);
             EXPECT_EQ(takeCalls("0 show"), when == AtClose ? second : Texts{});
             EXPECT_EQ(ads->count4AdShowing, when == Never ? 0 : 1);
-            net(0).shown(AD_SHOW);
-            net(0).shown(AD_CLOSE);
+            net(0).shown(AdShow);
+            net(0).shown(AdClose);
             runSeconds(3.1);
-            EXPECT_EQ(heard, when == Never ? (States{AD_SHOW, AD_CLOSE}) : (States{AD_SHOW, AD_SHOW2, AD_CLOSE2}));
+            EXPECT_EQ(heard, when == Never ? (States{AdShow, AdClose}) : (States{AdShow, AdShow2, AdClose2}));
             EXPECT_EQ(ads->count4AdShowing, 0);
         }
     }
@@ -160,7 +160,7 @@ TEST_F(TurnTest, ASecondInterstitialIsPreloadedInEachNetworksOwnFormat) {
     runFrames(10);
     EXPECT_EQ(takeCalls("load"), (Texts{"0 loadNativeFull full_2_x", "60 loadNativeFull full_2_x",
                                         "60 loadOpenAd full_2_x", "0 loadOpenAd full_2_x", "10 loadFull full_2_x"}));
-    EXPECT_EQ(heard, States{AD_LOAD_FAIL});
+    EXPECT_EQ(heard, States{AdLoadFail});
 }
 
 TEST_F(TurnTest, MilestonesOfTheShowCountsAreReported) {
@@ -168,7 +168,7 @@ TEST_F(TurnTest, MilestonesOfTheShowCountsAreReported) {
     net(3).ready = {"Gift"};
     for (int i = 0; i < 10; ++i) {
         ASSERT_EQ(showGift(), 0);
-        net(3).shown(AD_CLOSE);
+        net(3).shown(AdClose);
     }
     EXPECT_EQ(takeEvents("SR_"), (Texts{"SR_015", "SR_020", "SR_025", "SR_030"}));
     EXPECT_EQ(takeEvents("", "attribution"), (Texts{"show_ads_total_003", "show_ads_total_005", "show_ads_total_010"}));

@@ -78,7 +78,7 @@ TEST_F(EventsTest, ConversionDataNamesTheSourceAndGoesToTheEventLogOnce) {
     EXPECT_EQ(Settings::getString("mem_mediacampain"), "spring");
 
     for (const auto& [source, type] : {std::pair{"restricted", 8}, {"Apple Search Ads", 9}, {"a friend", 10}}) {
-        AppsFlyerHelperScript::Instance->onConversionDataSuccess(Json::object({{"media_source", source}}).dump());
+        AppsFlyerHelperScript::instance->onConversionDataSuccess(Json::object({{"media_source", source}}).dump());
         EXPECT_EQ(Settings::getInt("mem_mediatype"), type);
     }
     EXPECT_EQ(ads->statusLogicIron, 0);

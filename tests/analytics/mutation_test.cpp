@@ -84,9 +84,9 @@ protected:
         }
         for (const bool isFull : {true, false}) {
             isFull ? showFull("Next", random.inclusive(1, 12)) : showGift();
-            for (int id : {0, 10, 3, 60, 8}) net(id).shown.callOnce(AD_CLOSE);
+            for (int id : {0, 10, 3, 60, 8}) net(id).shown.callOnce(AdClose);
         }
-        ads->showBannerCollapse("home", "home", BannerPosition::BOTTOM, {}, 320);
+        ads->showBannerCollapse("home", "home", BannerPosition::Bottom, {}, 320);
         try {
             ScriptedAdapter::addAdPlacement(net(0).dictionaryPlacementFull, ads->currentConfig.adConfigPlacementFull,
                                             true);
@@ -94,13 +94,13 @@ protected:
             // A priority that is not a number is the adapter's to log.
         }
 
-        FirebaseHelper& fir = *FirebaseHelper::Instance;
+        FirebaseHelper& fir = *FirebaseHelper::instance;
         if (const auto game = fir.nextGamePromo()) fir.onClickPromoGame(*game);
         fir.getListGamePromo(3);
         fir.getGameHasIcon();
         fir.nextPromo4Native();
         scenes::sendMessage("GameAdsHelperBridge", "onOpenAdPaidEvent", mutated("1;USD;25000"));
-        AppsFlyerHelperScript::Instance->onConversionDataSuccess(mutated(R"({"media_source": "a_int", "n": 1})"));
+        AppsFlyerHelperScript::instance->onConversionDataSuccess(mutated(R"({"media_source": "a_int", "n": 1})"));
         runFrames(10);
     }
 
@@ -157,7 +157,7 @@ TEST_F(MutationTest, AnEndlessOrderIsCutShort) {
     for (int i = 0; i < 200000; ++i) order += ",3";
     install({{"cf_full2StepShow", order}});
     ads->loadFull2("Next", 5, listener());
-    EXPECT_EQ(heard, States{AD_LOAD_FAIL});
+    EXPECT_EQ(heard, States{AdLoadFail});
 }
 
 }  // namespace

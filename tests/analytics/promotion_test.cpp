@@ -15,13 +15,13 @@ std::string nameOf(const std::optional<PromoGameObject>& game) {
 
 std::string nextGames(int count) {
     std::string names;
-    while (count-- > 0) names += nameOf(FirebaseHelper::Instance->nextGamePromo());
+    while (count-- > 0) names += nameOf(FirebaseHelper::instance->nextGamePromo());
     return names;
 }
 
 std::string grid(int count) {
     std::string names;
-    for (const PromoGameObject& game : FirebaseHelper::Instance->getListGamePromo(count)) names += game.name;
+    for (const PromoGameObject& game : FirebaseHelper::instance->getListGamePromo(count)) names += game.name;
     return names;
 }
 
@@ -37,8 +37,8 @@ TEST_F(PromotionTest, TheButtonsGamesGoRoundAndAClickedOneRestsForADay) {
     promote("abc");
     install();
     EXPECT_EQ(nextGames(4), "bcab");
-    FirebaseHelper::Instance->onClickPromoGame(*FirebaseHelper::Instance->getGamePromo());
-    EXPECT_EQ(nameOf(FirebaseHelper::Instance->getGamePromo()), "c");
+    FirebaseHelper::instance->onClickPromoGame(*FirebaseHelper::instance->getGamePromo());
+    EXPECT_EQ(nameOf(FirebaseHelper::instance->getGamePromo()), "c");
     EXPECT_EQ(takeEntries("attribution").at(0)["params"]["app_id"], "id-b");
     EXPECT_THAT(takeEntries("call").back().dump(), testing::HasSubstr("id=com.fair.b"));
 
@@ -87,7 +87,7 @@ TEST_F(PromotionTest, EachGridGoesOnFromTheLastAndPutsClickedGamesLast) {
 TEST_F(PromotionTest, NativeSlotsNeedAPictureOfTheirShapeAndStartAfreshWhenAllWereClicked) {
     promote("ab");
     install();
-    FirebaseHelper& fir = *FirebaseHelper::Instance;
+    FirebaseHelper& fir = *FirebaseHelper::instance;
     const auto wide = [&] { return fir.getGame4Native(MyAdNativeOrient::Horizontal); };
     EXPECT_EQ(nameOf(wide()), "a");
     EXPECT_EQ(nameOf(wide()), "a");
@@ -156,7 +156,7 @@ TEST_F(PromotionTest, TheHousePopupsCanBeClosedAfterThreeSeconds) {
     click("close");
     EXPECT_EQ(states, (std::vector{1, 2}));
 
-    const auto poster = GamePlugins::PopupManager::Instance().showPopup<OpenAdsStaticController>();
+    const auto poster = GamePlugins::PopupManager::instance().showPopup<OpenAdsStaticController>();
     poster->initAds(true, server.url("/poster.png"), "https://games.example/a");
     finishDownloads();
     EXPECT_EQ(poster->imageBg->sprite->width(), 8);

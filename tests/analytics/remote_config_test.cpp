@@ -138,7 +138,7 @@ TEST_F(RemoteConfigTest, MoreGamesAreReplacedOnlyByANewerList) {
         relaunch();
         EXPECT_EQ(Settings::getString("my_more_game_data_mem"),
                   fmt::format("name:{},icon:,gid:g,play:0,stic:0,ads:", kept));
-        EXPECT_EQ(Launcher::Instance->listMoreGame.at(0).gameName, kept);
+        EXPECT_EQ(Launcher::instance->listMoreGame.at(0).gameName, kept);
     }
     EXPECT_FALSE(MoreGameObject().fromString("name:Hoopla,icon:,gid:g,play:0"));
     EXPECT_FALSE(MoreGameObject().fromString("name:Hoopla,icon:,gid:g,play:x,stic:0"));
@@ -149,7 +149,7 @@ TEST_F(RemoteConfigTest, TheCatalogueIsDownloadedOnce) {
     server.answer("/products", {.body = "catalogue"});
     install({{"mem_link_inapp", "100" + server.url("/products")}});
     for (int i = 0; i < 2; ++i) {
-        FirebaseHelper::Instance->getListSkuApp();
+        FirebaseHelper::instance->getListSkuApp();
         Http::waitForReplies(10);
         runFrames(2);
     }

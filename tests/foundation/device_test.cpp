@@ -15,9 +15,9 @@ using DeviceTest = FoundationTest;
 
 TEST_F(DeviceTest, AFirstRunAsksForCountryAndIdAndKeepsTheAnswers) {
     Device::describeFromText(R"({"country": "vn"})");
-    EXPECT_EQ(GameHelper::Instance->languageCode, "en");
+    EXPECT_EQ(GameHelper::instance->languageCode, "en");
     runFrames();
-    EXPECT_EQ(GameHelper::Instance->countryCode, "");
+    EXPECT_EQ(GameHelper::instance->countryCode, "");
     runFrames(2);
     EXPECT_EQ(Settings::getString("mem_countryCode"), "vn");
     EXPECT_EQ(Settings::getString("key_ads_identify").size(), 36);
@@ -27,19 +27,19 @@ TEST_F(WorldTest, AKnownCountryIsNotAskedForAgainButAWithheldIdIs) {
     Settings::setString("mem_countryCode", "se");
     Settings::setString("key_ads_identify", "00000000-0000");
     startDeviceServices();
-    EXPECT_EQ(GameHelper::Instance->adsIdentify, "");
+    EXPECT_EQ(GameHelper::instance->adsIdentify, "");
     runFrames(3);
-    EXPECT_EQ(GameHelper::Instance->countryCode, "se");
-    EXPECT_NE(GameHelper::Instance->adsIdentify, "");
+    EXPECT_EQ(GameHelper::instance->countryCode, "se");
+    EXPECT_NE(GameHelper::instance->adsIdentify, "");
 }
 
 TEST_F(DeviceTest, VibratesByKindUnlessSwitchedOff) {
     deviceCalls();
-    GameHelper::vibrate(VibrationType::Vib_Error);
-    GameHelper::vibrate(VibrationType::Vib_Min);
+    GameHelper::vibrate(VibrationType::VibrationError);
+    GameHelper::vibrate(VibrationType::VibrationMin);
     GameHelper::vibrate(static_cast<VibrationType>(-3));
     GameHelper::changeSettingVibrate(false);
-    GameHelper::vibrate(VibrationType::Vib_Max);
+    GameHelper::vibrate(VibrationType::VibrationMax);
     EXPECT_THAT(deviceCalls(), ElementsAre("vibrate[-1,70]", "vibrate[60,35]", "vibrate[60,35]"));
 }
 
@@ -94,12 +94,12 @@ TEST_F(LanguageTest, AKeyedTextKeepsItsWordsAndTakesItsCasing) {
         EXPECT_EQ(label.text, expected);
 
         label.text = "";
-        MultiLanguage::Instance().setLang("fr");
+        MultiLanguage::instance().setLang("fr");
         EXPECT_EQ(label.text, "");
         label.object().destroy();
     }
     runFrames();
-    EXPECT_THAT(MultiLanguage::Instance().listText, IsEmpty());
+    EXPECT_THAT(MultiLanguage::instance().listText, IsEmpty());
 }
 
 TEST_F(LanguageTest, ConvertsCodes) {
@@ -117,7 +117,7 @@ TEST_F(LanguageTest, ConvertsCodes) {
 }
 
 TEST_F(LanguageTest, AnUnknownCountryGetsTheDefaultFlag) {
-    const FlagManager& flags = FlagManager::Instance();
+    const FlagManager& flags = FlagManager::instance();
     const Sprite us = flags.getFlagSprite("us", "");
     ASSERT_TRUE(us);
     EXPECT_NE(flags.getFlagSprite("se", "us"), us);

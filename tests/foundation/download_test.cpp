@@ -72,7 +72,7 @@ TEST_F(DownloadTest, NamesFromOutsideStayInTheirFolders) {
 
     Downloader::checkDirecCache();
     bool isRefused = false;
-    ImageLoader::Instance->loadTextureFromCache("../.._kept.png", 0, 0,
+    ImageLoader::instance->loadTextureFromCache("../.._kept.png", 0, 0,
                                                 callback<Sprite>([&](Sprite sprite) { isRefused = !sprite; }));
     Downloader::downloadData("file://" + DataFolder::path() + "/.._kept.png", "", record());
     settle();

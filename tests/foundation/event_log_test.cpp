@@ -29,7 +29,7 @@ protected:
         Time::simulateWallClock(kNow);
     }
 
-    static LogEventApi& log() { return LogEventApi::Instance(); }
+    static LogEventApi& log() { return LogEventApi::instance(); }
 
     std::vector<std::string> queueLines() const {
         std::vector<std::string> lines = strings::split(files::read(folder / "log.dat").value_or(""), "\n");
@@ -55,8 +55,8 @@ protected:
 TEST_F(EventLogTest, SpeaksTheServersFormat) {
     server.answer("*", kAccept);
     launch();
-    GameHelper::Instance->adsIdentify = "a&b=c #";
-    GameHelper::Instance->countryCode = "u s";
+    GameHelper::instance->adsIdentify = "a&b=c #";
+    GameHelper::instance->countryCode = "u s";
     Settings::setInt("game_res_gold", 100);
 
     const std::tuple<std::function<void()>, const char*, const char*> events[] = {
@@ -67,7 +67,7 @@ TEST_F(EventLogTest, SpeaksTheServersFormat) {
         {[] { log().logInApp("gems", "t1", "secret", "USD", 2, "shop"); }, "/logInApp",
          R"({"level":1,"productId":"gems","transactionId":"t1","purchaseToken":"purchaseToken",)"
          R"("currencyCode":"USD","price":2,"where":"shop"})"},
-        {[] { GameResources::addResource(ResourceType::GOLD, -150, "hat"); }, "/logResource",
+        {[] { GameResources::addResource(ResourceType::Gold, -150, "hat"); }, "/logResource",
          R"({"level":1,"flowType":"sink","itemType":"gold","itemId":1,"currency":"gold","amount":-150,)"
          R"("valueBefore":100,"valueAfter":-50,"dictionaryDetail":"hat"})"},
         {[] { log().logSessionMode(2, "m", kNow, kNow + 1, 1); }, "/logSessionMode",

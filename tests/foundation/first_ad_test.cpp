@@ -20,7 +20,7 @@ protected:
         sdk().onSplashFinishLoding(true);
         takeEvents("", "call");
     }
-    static Launcher& sdk() { return *Launcher::Instance; }
+    static Launcher& sdk() { return *Launcher::instance; }
     static bool isOverlayUp() { return sdk().popupShowFirstAds->isActive(); }
 };
 
@@ -36,10 +36,10 @@ TEST_F(FirstAdTest, TheOverlayStandsForASecondAndTheGameIsFrozenUntilTheClose) {
 
     runSeconds(0.7);
     EXPECT_THAT(takeCalls("showFull"), ElementsAre("10 showFull full_splash"));
-    net(10).shown(AD_SHOW);
+    net(10).shown(AdShow);
     EXPECT_FALSE(isOverlayUp());
     EXPECT_EQ(Time::scale(), 0);
-    net(10).shown(AD_CLOSE);
+    net(10).shown(AdClose);
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_THAT(pauses, ElementsAre(true, false));
 }

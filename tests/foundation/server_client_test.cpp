@@ -17,7 +17,7 @@ protected:
     }
 
     LoopbackServer server;
-    ApiManager& api = *ApiManager::Instance;
+    ApiManager& api = *ApiManager::instance;
     std::vector<std::string> answers;
 };
 
@@ -72,7 +72,7 @@ TEST_F(ServerClientTest, AFormCarriesItsFilesAndFailsIfOneIsMissing) {
 TEST_F(ServerClientTest, TypedRequestsOfOneMomentEachGetTheirOwnAnswer) {
     server.answer("/good", {.body = R"({"status":1,"rewards":[{"amount":5,"type":0}]})"});
     server.answer("/bad", {.body = "<html>"});
-    GiftCodeAPI& gifts = GiftCodeAPI::Instance();
+    GiftCodeAPI& gifts = GiftCodeAPI::instance();
     std::vector<int> amounts;
     const auto listen = callback<const GiftCodeOb*>(
         [&](const GiftCodeOb* gift) { amounts.push_back(gift ? gift->rewards.at(0).amount : -1); });

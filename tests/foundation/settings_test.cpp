@@ -16,10 +16,10 @@ using GameResTest = FoundationTest;
 TEST_F(GameResTest, ReadingCreatesNoKeyUnlessItGivesAStartingAmount) {
     EXPECT_EQ(SharedSettings::idFistGame.get(), 25);
     EXPECT_EQ(GameResources::getLevel(Backward), 1);
-    EXPECT_EQ(GameResources::getResource(GOLD), 0);
+    EXPECT_EQ(GameResources::getResource(Gold), 0);
     for (const char* key : {"idFistGame", "game_res_lv_backward", "game_res_gold"}) EXPECT_FALSE(Settings::has(key));
 
-    EXPECT_EQ(GameResources::getResource(GOLD, 500), 500);
+    EXPECT_EQ(GameResources::getResource(Gold, 500), 500);
     EXPECT_EQ(GameResources::getResource("gold", 7), 500);
 }
 
@@ -59,10 +59,10 @@ TEST_F(GameResTest, ABalanceStaysBetweenNothingAndTheLargestInt) {
         std::pair<int, int> heard;
         const auto listen = callback<int, int>([&](int before, int after) { heard = {before, after}; });
 
-        EXPECT_EQ(GameResources::isAddResource(GOLD, c.change), c.isAffordable);
-        EXPECT_EQ(GameResources::addResource(GOLD, c.change, "", true, 0, listen), c.isAffordable);
+        EXPECT_EQ(GameResources::isAddResource(Gold, c.change), c.isAffordable);
+        EXPECT_EQ(GameResources::addResource(Gold, c.change, "", true, 0, listen), c.isAffordable);
         EXPECT_EQ(heard, std::pair(c.before, c.reported));
-        EXPECT_EQ(GameResources::getResource(GOLD), c.stored);
+        EXPECT_EQ(GameResources::getResource(Gold), c.stored);
     }
 }
 
@@ -80,12 +80,12 @@ TEST_F(GameResTest, AStoredLevelReadsAsOneThatCanBePlayedAndRisesWithoutOverflow
 }
 
 TEST_F(GameResTest, ADelayedChangeAnswersAtOnceAndHappensLater) {
-    GameResources::addResource(CRYSTAL, 100);
-    EXPECT_TRUE(GameResources::addResource(CRYSTAL, -150, "", false, 2));
+    GameResources::addResource(Crystal, 100);
+    EXPECT_TRUE(GameResources::addResource(Crystal, -150, "", false, 2));
     runSeconds(1.9);
-    EXPECT_EQ(GameResources::getResource(CRYSTAL), 100);
+    EXPECT_EQ(GameResources::getResource(Crystal), 100);
     runSeconds(0.2);
-    EXPECT_EQ(GameResources::getResource(CRYSTAL), 0);
+    EXPECT_EQ(GameResources::getResource(Crystal), 0);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(AdsProcessCBTest, KeepsEachThreadsOrder) {
         for (std::vector<int>& list : seen) {
             threads.emplace_back([&list] {
                 for (int i = 0; i < kActions; ++i) {
-                    MainThreadQueue::Instance().enqueue(callback<>([&list, i] { list.push_back(i); }));
+                    MainThreadQueue::instance().enqueue(callback<>([&list, i] { list.push_back(i); }));
                 }
             });
         }
@@ -93,7 +93,7 @@ TEST_F(AdsProcessCBTest, KeepsEachThreadsOrder) {
 }
 
 TEST_F(WorldTest, TheActionQueueIsMissingWithoutTheSdkObject) {
-    EXPECT_THROW(MainThreadQueue::Instance(), std::logic_error);
+    EXPECT_THROW(MainThreadQueue::instance(), std::logic_error);
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ protected:
     }
     void awaitClips() { runSeconds(kClipSeconds + 0.2); }
 
-    PopupManager& popups = PopupManager::Instance();
-    ScreenManager& screens = ScreenManager::Instance();
+    PopupManager& popups = PopupManager::instance();
+    ScreenManager& screens = ScreenManager::instance();
     int calls = 0;
     Callback<> count = callback<>([this] { ++calls; });
 };
@@ -121,17 +121,17 @@ TEST_F(ViewsTest, APopupWithoutATemplateIsLookedForByItsTypesName) {
 }
 
 TEST_F(ViewsTest, ScreensReturnInTurnAndLoseControlToPopups) {
-    const Ref<Home> home = Home::Instance();
+    const Ref<Home> home = Home::instance();
     runFrames();
     EXPECT_TRUE(home->hasControl) << "a screen shows itself";
 
-    Shop::Instance()->show(true, count);
-    Shop::Instance()->show(true, count);
+    Shop::instance()->show(true, count);
+    Shop::instance()->show(true, count);
     awaitClips();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(shown(screens), "S");
 
-    Shop::Instance()->finish();
+    Shop::instance()->finish();
     EXPECT_EQ(shown(screens), "S");
     awaitClips();
     EXPECT_EQ(shown(screens), "H");

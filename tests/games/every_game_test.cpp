@@ -51,7 +51,7 @@ protected:
 
     /// As the home button does, even while something covers it.
     void goHome() {
-        ShellUi::Instance->backToMenu();
+        ShellUi::instance->backToMenu();
         play("wait 7");
     }
 
@@ -71,7 +71,7 @@ protected:
         open();
         fly(10);
         std::string trace = Json::array(journal("sound")).dump();
-        GameHost::Instance->gameHolder->walk(Search::ActiveOnly, [&](Object& object) {
+        GameHost::instance->gameHolder->walk(Search::ActiveOnly, [&](Object& object) {
             const Vec3 at = object.position();
             trace += fmt::format("\n{} {} {} {}", object.name, at.x, at.y, at.z);
         });

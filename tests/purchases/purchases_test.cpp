@@ -38,11 +38,11 @@ protected:
 
     /// A new facade, as after a restart with this catalogue downloaded.
     InappHelper& open(std::string_view downloaded = kTwoCountries) {
-        if (InappHelper::Instance) InappHelper::Instance->object().destroy();
+        if (InappHelper::instance) InappHelper::instance->object().destroy();
         runFrames();
         files::write(InappHelper::cataloguePath(), downloaded);
         instantiate(addPurchases);
-        return *InappHelper::Instance;
+        return *InappHelper::instance;
     }
 
     /// What a store would write for "club", bought now.
@@ -52,7 +52,7 @@ protected:
         Settings::setInt("club_countRcv", 0);
         Settings::setString("club_date", fmt::format("{},{},{}", now, now + lasting, now));
         open()._handleSub->checkStartSub();
-        return *HandleSub::Instance;
+        return *HandleSub::instance;
     }
 
     InappHelper::ResultCallback answer() {
@@ -151,7 +151,7 @@ TEST_F(Purchases, ARequestIsCheckedAndKeptButNeverAnswered) {
 
 TEST_F(Purchases, PricesComeFromTheSettingsAndSurviveTheCacheWhateverTheyHold) {
     const auto price = [](const char* id) -> std::string& {
-        return (*InappHelper::Instance->listCurrent().listWithId.find(id))->price;
+        return (*InappHelper::instance->listCurrent().listWithId.find(id))->price;
     };
     open();
     EXPECT_EQ(price("week"), "$1");
@@ -162,10 +162,10 @@ TEST_F(Purchases, PricesComeFromTheSettingsAndSurviveTheCacheWhateverTheyHold) {
     EXPECT_EQ(price("club"), "$5");
 
     price("quiet") = "";
-    InappHelper::Instance->loadPrices();
+    InappHelper::instance->loadPrices();
     EXPECT_EQ(price("quiet"), "2\\\"");
     files::write(DataFolder::path() + "/files/mem_iap_price.txt", "{damaged");
-    InappHelper::Instance->loadPrices();
+    InappHelper::instance->loadPrices();
     EXPECT_EQ(price("club"), "$5");
 }
 
@@ -194,8 +194,8 @@ TEST_F(Purchases, ASubscriptionHoldsOffAdvertisementsUntilItExpires) {
     books.checkHasSubContainRemoveAds();
     EXPECT_TRUE(AdsHelper::isRemoveAds(0));
     EXPECT_FALSE(books.isExpired("club"));
-    InappHelper::Instance->buySubscription("club", "Shop", answer());
-    EXPECT_FALSE(InappHelper::Instance->_callback);
+    InappHelper::instance->buySubscription("club", "Shop", answer());
+    EXPECT_FALSE(InappHelper::instance->_callback);
 
     skip(kDay);
     EXPECT_TRUE(books.isExpired("club"));
@@ -218,7 +218,7 @@ TEST_F(Purchases, ADailyPackPaysByTheOnlineDateUntilItsPeriodIsOver) {
     Settings::setInt("iap_week_daypur", 2026 * 365 + 61);
     for (int halfDay = 0; halfDay < 8; ++halfDay) {
         const std::int64_t midnight = Calendar{.year = 2026, .month = 3, .day = 2}.toUnixMillis() / 60'000;
-        Launcher::Instance->timeOnline = static_cast<int>(midnight) + halfDay * 12 * 60;
+        Launcher::instance->timeOnline = static_cast<int>(midnight) + halfDay * 12 * 60;
         open().checkTime4FakeSub();
     }
     EXPECT_THAT(days, ElementsAre(1, 2, 3));

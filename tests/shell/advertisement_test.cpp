@@ -34,13 +34,13 @@ protected:
 
 TEST_F(ShellAds, TheActionRunsOnceWhenTheLastInterstitialOfATurnEnds) {
     constexpr int kSecondAfterTheFirstCloses = 4;
-    for (const AdState ending : {AD_CLOSE, AD_SHOW_FAIL}) {
+    for (const AdState ending : {AdClose, AdShowFail}) {
         retries = 0;
         start({{"cf_full2TypeShow", kSecondAfterTheFirstCloses}});
         net(0).ready = {"NativeFull"};
         ASSERT_TRUE(showRetry());
-        net(3).shown(AD_SHOW);
-        net(3).shown(AD_CLOSE);
+        net(3).shown(AdShow);
+        net(3).shown(AdClose);
         EXPECT_EQ(retries, 0);
         net(0).shown(ending);
         runSeconds(4);
@@ -75,7 +75,7 @@ TEST_F(ShellAds, AGamesOwnWinPanelTriplesItsCountAndThenSparesTheInterstitial) {
 
     net(3).ready = {"Gift"};
     panel->buttonBonusMoney->onClick();
-    for (const AdState state : {AD_SHOW, AD_REWARD_OK, AD_CLOSE}) net(3).shown(state);
+    for (const AdState state : {AdShow, AdRewardOk, AdClose}) net(3).shown(state);
     runSeconds(1.2);
     EXPECT_EQ(panel->textMoney->text, "+900");
     EXPECT_TRUE(panel->checkReward);

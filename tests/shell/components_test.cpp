@@ -25,22 +25,22 @@ struct Scores : Singleton<Scores> {};
 struct Requests : RequestSingleton<Requests> {};
 
 TEST_F(ShellComponents, OnlyTheRequestSingletonIsKeptWhileItIsInactive) {
-    const Ref<Scores> scores = *Scores::Instance;
-    const Ref<Requests> requests = *Requests::Instance;
+    const Ref<Scores> scores = *Scores::instance;
+    const Ref<Requests> requests = *Requests::instance;
     EXPECT_THAT(scores->object().name, testing::StartsWith("(singleton)"));
-    EXPECT_EQ(&*Scores::Instance, scores.get());
+    EXPECT_EQ(&*Scores::instance, scores.get());
 
     scores->object().setActive(false);
     requests->object().setActive(false);
     const auto& placed = Object::create("Placed").add<Scores>();
-    EXPECT_EQ(&*Scores::Instance, &placed);
-    EXPECT_EQ(&*Requests::Instance, requests.get());
+    EXPECT_EQ(&*Scores::instance, &placed);
+    EXPECT_EQ(&*Requests::instance, requests.get());
 }
 
 /// A game's manager, and a part of the same game that reads it.
 struct Manager : Component {
-    static inline SoleInstance<Manager> Instance;
-    void onCreate() override { Instance.set(*this); }
+    static inline SoleInstance<Manager> instance;
+    void onCreate() override { instance.set(*this); }
 };
 struct Part : Component {
     std::function<void()> onCreation;
@@ -48,20 +48,20 @@ struct Part : Component {
 };
 
 TEST_F(ShellComponents, AGamesInstanceIsGoneAsSoonAsTheGameIsLeftAndIsNeverMadeUp) {
-    EXPECT_THROW(Manager::Instance->object(), EmptyRefError) << "none is made";
+    EXPECT_THROW(Manager::instance->object(), EmptyRefError) << "none is made";
     Object& game = Object::create("Game");
     Manager& first = game.addChild("Root").add<Manager>();
-    EXPECT_EQ(Manager::Instance.get(), &first);
+    EXPECT_EQ(Manager::instance.get(), &first);
 
     // As the shell leaves a game and loads the next in one frame.
     game.destroy();
     game.setActive(false);
-    EXPECT_FALSE(Manager::Instance) << "the game that is going is not found";
+    EXPECT_FALSE(Manager::instance) << "the game that is going is not found";
     Manager& next = Object::create("Next").add<Manager>();
-    EXPECT_EQ(&*Manager::Instance, &next);
+    EXPECT_EQ(&*Manager::instance, &next);
     next.object().destroy();
     runFrames();
-    EXPECT_THROW(*Manager::Instance, EmptyRefError);
+    EXPECT_THROW(*Manager::instance, EmptyRefError);
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 
     Object::create("Twin").add<Manager>();
@@ -72,7 +72,7 @@ TEST_F(ShellComponents, AGamesInstanceIsGoneAsSoonAsTheGameIsLeftAndIsNeverMadeU
 TEST_F(ShellComponents, ACreationStepThatFindsAnotherInstanceOnlyByTheOrderOfTheTreeFails) {
     int reads = 0;
     const auto read = [&] {
-        Manager::Instance->object();
+        Manager::instance->object();
         ++reads;
     };
     instantiate([&](Object& root) {
@@ -96,7 +96,7 @@ TEST_F(ShellComponents, SoundsObeyTheSwitchesAndLeaveWithTheirGame) {
     audio::onPlay().add(&game, [&](const AudioClip& clip) { heard.push_back(clip.name()); });
     shell::addSounds(game, {{"Ping", "pop"}, {"Late", "pop"}}, {{"Run", "running"}});
     AudioManager& older = shell::addAudioManager(game, {{"Old", "pop"}});
-    AudioController& sounds = *AudioController::Instance;
+    AudioController& sounds = *AudioController::instance;
 
     sounds.playOneShot("Late", 1, 0.5f);
     sounds.playOneShot("Ping");
@@ -118,9 +118,9 @@ TEST_F(ShellComponents, SoundsObeyTheSwitchesAndLeaveWithTheirGame) {
 TEST_F(ShellComponents, ANoticeShownAgainDoesNotCreepDownTheScreen) {
     auto& notice = ui::box(ui::canvas(World::current().root(), "Hud"), "Notice").object().add<TextNotify>();
     notice.text = ui::label(notice, "");
-    notice.Display("first");
+    notice.display("first");
     runSeconds(2.5);
-    notice.Display("second");
+    notice.display("second");
     runSeconds(1.9);
     EXPECT_EQ(notice.object().get<ui::Group>()->alpha, 1);
     runSeconds(1.2);

@@ -44,7 +44,7 @@ TEST_F(CoinFlight, TheFirstCoinToArriveTakesTheRestWithIt) {
     int sounds = 0;
     FxConnection& fx = flight(root, sounds);
     runFrames(2);
-    fx.playFX4(Vec3(0), 5);
+    fx.playFx4(Vec3(0), 5);
     EXPECT_EQ(fx.object().child(2).childCount(), 5);
     runSeconds(fx.moveTime + 0.1);
     EXPECT_EQ(fx.object().childCount(), 2);

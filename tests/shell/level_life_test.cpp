@@ -45,7 +45,7 @@ using LevelLifeInTheShell = ShellJourney;
 
 TEST_F(LevelLifeInTheShell, FollowsTheLoadTheReportsAndTheSecondChance) {
     reachMenu();
-    const LevelLife& level = *LevelLife::Instance;
+    const LevelLife& level = *LevelLife::instance;
     play("open toy_14");
     EXPECT_TRUE(level.isReady());
     play("tap lose; wait 0.5");

@@ -79,7 +79,7 @@ TEST_F(Levels, WithNoAdvertisementThePlayerIsToldAndCanStillCollect) {
     reachMenu();
     play("open toy_1; tap win; wait 0.5; tap double_prize; wait 0.5");
     EXPECT_THAT(texts(), Contains(testing::HasSubstr("No video")));
-    EXPECT_TRUE(ShellUi::Instance->gameComplete->isSpin);
+    EXPECT_TRUE(ShellUi::instance->gameComplete->isSpin);
     play("wait 2; tap collect");
     EXPECT_THAT(texts(), Not(Contains(testing::HasSubstr("No video"))));
     EXPECT_TRUE(offers("next"));
@@ -143,11 +143,11 @@ TEST_F(Levels, TheShellTakesOneReportALevelAndOneMoreAfterASecondChance) {
     play("tap win; wait 0.5");
     {
         engine::ErrorTrap trap;
-        GameHost::Instance->onLoseGame(true);
-        GameHost::Instance->onCompleteGame();
+        GameHost::instance->onLoseGame(true);
+        GameHost::instance->onCompleteGame();
         EXPECT_THAT(trap.takeErrors(), testing::Each(testing::HasSubstr("game 14 reported a")));
         travel("home");
-        GameHost::Instance->onCompleteGame();
+        GameHost::instance->onCompleteGame();
         EXPECT_THAT(trap.takeErrors(), testing::ElementsAre(testing::HasSubstr("when none was loaded")));
     }
     EXPECT_THAT(reports(14), testing::ElementsAre("lose", "win"));
@@ -157,9 +157,9 @@ TEST_F(Levels, TheShellTakesOneReportALevelAndOneMoreAfterASecondChance) {
 TEST_F(Levels, ADelayThatAGameAskedForDiesWhenTheGameIsLeft) {
     reachMenu();
     int calls = 0;
-    ShellUi::Instance->after(1, [&] { ++calls; });
+    ShellUi::instance->after(1, [&] { ++calls; });
     play("open toy_1");
-    auto& game = GameHost::Instance->loadedGame()->add<Component>();
+    auto& game = GameHost::instance->loadedGame()->add<Component>();
     game.after(1, [&] { ++calls; });
     game.run(later(1, [&] { ++calls; }));
     travel("home");
@@ -198,7 +198,7 @@ TEST_F(Levels, NothingThatAGameChangedReachesTheMenu) {
     EXPECT_EQ(Time::physicsStep(), 0.02f);
     EXPECT_TRUE(Input::isMultiTouch());
     EXPECT_FALSE(audio::isPaused());
-    EXPECT_EQ(AudioController::Instance->musicPlayer->clip->name(), "music_menu");
+    EXPECT_EQ(AudioController::instance->musicPlayer->clip->name(), "music_menu");
     const Json after = play("wait 2; stats");
     for (const char* count : {"objects", "sounds"}) EXPECT_EQ(after[count].asInt(), before[count].asInt()) << count;
 }
@@ -216,8 +216,8 @@ TEST_F(Levels, AGameOnItsSideGetsPanelsThatFit) {
 
 TEST_F(Levels, AGameOutsideTheMenuLoadsOnlyOnceItHasBeenOpenedByName) {
     reachMenu();
-    GameHost::Instance->loadGame(3);
-    EXPECT_FALSE(GameHost::Instance->isGameLoaded());
+    GameHost::instance->loadGame(3);
+    EXPECT_FALSE(GameHost::instance->isGameLoaded());
 
     play("open toy_3; tap win; wait 0.5; tap collect");
     travel("next");
@@ -241,7 +241,7 @@ TEST_F(Levels, SequenceModePlaysThePoolInTurnWithNoWayHome) {
         travel("next");
     }
     EXPECT_TRUE(shows("game 1 level 1"));
-    EXPECT_EQ(GameHost::Instance->Round(), 2);
+    EXPECT_EQ(GameHost::instance->round(), 2);
     EXPECT_EQ(number("my_medal"), 4);
 }
 
@@ -251,7 +251,7 @@ TEST_F(Levels, TwoTapsBeforeAnInterstitialAppearsGoOnOnce) {
     reachMenu();
     play("wait 60; tap win; wait 1; tap collect");
     // Not by touch: unlike a network that is asked to delay, this one covers the screen at once.
-    for (int tap = 0; tap < 2; ++tap) ShellUi::Instance->gameComplete->nextGame->onClick();
+    for (int tap = 0; tap < 2; ++tap) ShellUi::instance->gameComplete->nextGame->onClick();
     play("wait 0.5");
     ASSERT_TRUE(offers("ad_close"));
     play("wait 10");
@@ -263,7 +263,7 @@ TEST_F(Levels, TheMenuShowsWhatAGameSpentAndPlaysNoneOfItsDelayedSounds) {
     reachMenu();
     travel("game_1");
     ShellSettings::Money.set(650);
-    AudioController::Instance->playOneShot("Ping", 1, 2);
+    AudioController::instance->playOneShot("Ping", 1, 2);
     travel("home");
     EXPECT_TRUE(shows("650"));
     EXPECT_THAT(journalNames("sound"), Not(Contains("Ping")));

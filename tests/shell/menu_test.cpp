@@ -19,7 +19,7 @@ protected:
     /// The names of the cards, from the top.
     static std::vector<std::string> cards() {
         std::vector<std::string> names;
-        for (const auto& row : ShellUi::Instance->mainMenu->content->object().children()) {
+        for (const auto& row : ShellUi::instance->mainMenu->content->object().children()) {
             if (row->get<ui::Button>()) names.push_back(row->name);
         }
         return names;
@@ -27,7 +27,7 @@ protected:
 
     static std::vector<int> lockedGames() {
         std::vector<int> ids;
-        for (const auto& card : ShellUi::Instance->mainMenu->gameSelectButtons) {
+        for (const auto& card : ShellUi::instance->mainMenu->gameSelectButtons) {
             if (!card->game.isUnlock) ids.push_back(card->game.id);
         }
         return ids;
@@ -67,8 +67,8 @@ TEST_F(Menu, RemoteConfigurationReordersItAndOpensWhatComesFirst) {
 
 TEST_F(Menu, TheMostPlayedLayoutPutsItsChoiceFirstUnderAnotherName) {
     play("boot");
-    while (!ShellUi::Instance) play("wait 0.017");
-    MainMenu& menu = *ShellUi::Instance->mainMenu;
+    while (!ShellUi::instance) play("wait 0.017");
+    MainMenu& menu = *ShellUi::instance->mainMenu;
     ASSERT_FALSE(menu.isBuilt());
     menu.version = MainMenu::VERSION::Ver2;
     menu.gameMostPlayers = {{14, "Everyone's favourite"}};
@@ -176,8 +176,8 @@ TEST_F(Menu, AMemberOfTheWrongTypeCostsOnlyItselfAndItsTextIsKept) {
     ASSERT_EQ(saved.listGame.size(), 7u);
     EXPECT_EQ(saved.listGame[0].winCount, 11);
     EXPECT_EQ(saved.listGame[1].winCount, 1);
-    EXPECT_EQ(DataManager::Instance->data.currentHat, 2);
-    EXPECT_THAT(DataManager::Instance->data.hats, ElementsAre(1, 2));
+    EXPECT_EQ(DataManager::instance->data.currentHat, 2);
+    EXPECT_THAT(DataManager::instance->data.hats, ElementsAre(1, 2));
     EXPECT_EQ(setting("game_owner.damaged").asText(), games);
     EXPECT_EQ(setting("my_data.damaged").asText(), player);
 }

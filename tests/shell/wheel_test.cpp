@@ -22,7 +22,7 @@ protected:
         play("tap wheel; wait 0.5");
     }
 
-    LuckySpin& wheel() { return *ShellUi::Instance->mainMenu->luckySpin; }
+    LuckySpin& wheel() { return *ShellUi::instance->mainMenu->luckySpin; }
 };
 
 TEST_F(MenuWheel, EachTurnPaysThePieceUnderThePointer) {
@@ -107,7 +107,7 @@ protected:
                                              emojiPiece(4, "🛡️", "SHIELD")}});
             booster->onTap().add(&root, [this] { used.push_back(booster->spend().id); });
         };
-        instantiate(build, GameHost::Instance->gameHolder);
+        instantiate(build, GameHost::instance->gameHolder);
         play("wait 0.5");
     }
 

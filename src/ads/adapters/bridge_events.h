@@ -32,7 +32,7 @@ struct FormatEvents {
 
 /// The events of one bridge: `events.onReward.Loaded`. Its proxy decides which of them are ever raised.
 struct BridgeEvents {
-    FormatEvents onBN, onBNCl, onBNRect, onNativeFull, onInterstitial, onReward, onNativeCl, onOpenAd;
+    FormatEvents onBn, onBnCl, onBnRect, onNativeFull, onInterstitial, onReward, onNativeCl, onOpenAd;
 };
 
 }  // namespace funfair

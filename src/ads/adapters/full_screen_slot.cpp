@@ -33,7 +33,7 @@ struct FullScreenSlot::Traits {
 const FullScreenSlot::Traits& FullScreenSlot::traits() const {
     static constexpr Traits kFormats[] = {
         {&AdsBase::dictionaryPlacementOpenAd, AdsBase::placementOpenDefault, &AdsBase::tryLoadOpenAd, false},
-        {&AdsBase::dictionaryPlacementNtFull, AdsBase::placementFullDefault, &AdsBase::tryLoadNativeFull, false},
+        {&AdsBase::dictionaryPlacementNativeFull, AdsBase::placementFullDefault, &AdsBase::tryLoadNativeFull, false},
         {&AdsBase::dictionaryPlacementFull, AdsBase::placementFullDefault, &AdsBase::tryLoadFull, true},
         {&AdsBase::dictionaryPlacementGift, AdsBase::placementGiftDefault, &AdsBase::tryloadGift, true},
     };
@@ -46,7 +46,7 @@ FullScreenSlot::FullScreenSlot(AdsBase& adapter, FullScreenFormat format, FullSc
 AdPlacementFull* FullScreenSlot::lookUp(const std::string& placement, bool is4Show) {
     switch (format_) {
         case FullScreenFormat::OpenAd: return adapter_.getPlacementOpenAd(placement);
-        case FullScreenFormat::NativeFull: return adapter_.getPlacementNtFull(placement, is4Show);
+        case FullScreenFormat::NativeFull: return adapter_.getPlacementNativeFull(placement, is4Show);
         case FullScreenFormat::Interstitial: return adapter_.getPlacementFull(placement, is4Show);
         case FullScreenFormat::Rewarded: return adapter_.getPlacementGift(placement);
     }
@@ -72,11 +72,11 @@ void FullScreenSlot::listen(FormatEvents& events) {
 
 void FullScreenSlot::load(const std::string& placement, AdCallback cb) {
     AdPlacementFull* adpl = lookUp(placement, false);
-    if (!adpl) return cb(AD_LOAD_FAIL);
+    if (!adpl) return cb(AdLoadFail);
     if (adpl->isLoading || adpl->isloaded) return;
     isNew = false;
     adpl->callbackLoad = std::move(cb);
-    adpl->countLoad = adpl->adECPM.indexCurrentEcpm = 0;
+    adpl->countLoad = adpl->adEcpm.indexCurrentEcpm = 0;
     ++adpl->idWalk;
     tryLoad(*adpl);
 }
@@ -86,11 +86,11 @@ void FullScreenSlot::tryLoad(AdPlacementFull& adpl) {
 }
 
 std::optional<std::string> FullScreenSlot::takeRung(AdPlacementFull& adpl) {
-    AdEcpms& ladder = adpl.adECPM;
+    AdEcpms& ladder = adpl.adEcpm;
     const AdEcpmItem* rung = ladder.rungToLoad();
     adpl.isAdHigh = ladder.indexHighPriority >= ladder.indexCurrentEcpm;
     if (!rung) {
-        adpl.callbackLoad.callOnce(AD_LOAD_FAIL);
+        adpl.callbackLoad.callOnce(AdLoadFail);
         return {};
     }
     if (!takeAttempt(adpl)) return {};
@@ -101,7 +101,7 @@ std::optional<std::string> FullScreenSlot::takeRung(AdPlacementFull& adpl) {
 
 bool FullScreenSlot::takeAttempt(AdPlacementFull& adpl) {
     if (adpl.countLoad >= adapter_.toTryLoad) {
-        adpl.callbackLoad.callOnce(AD_LOAD_FAIL);
+        adpl.callbackLoad.callOnce(AdLoadFail);
         return false;
     }
     adpl.isLoading = true;
@@ -117,14 +117,14 @@ void FullScreenSlot::onLoaded(const AdReport& report) {
     adpl->isLoading = false;
     adpl->isloaded = true;
     ++adpl->idWalk;
-    adpl->callbackLoad.callOnce(AD_LOAD_OK);
+    adpl->callbackLoad.callOnce(AdLoadOk);
 }
 
 void FullScreenSlot::onLoadFail(const AdReport& report) {
     AdPlacementFull* adpl = recordOf(report);
     if (!adpl) return;
     adpl->isLoading = adpl->isloaded = false;
-    AdEcpms& ladder = adpl->adECPM;
+    AdEcpms& ladder = adpl->adEcpm;
     if (!ladder.hasNextRung()) return retryAfterLastRung(*adpl, [this, adpl] { tryLoad(*adpl); });
     ladder.indexCurrentEcpm = std::exchange(isNew, false) ? 0 : ladder.indexCurrentEcpm + 1;
     tryLoad(*adpl);
@@ -133,7 +133,7 @@ void FullScreenSlot::onLoadFail(const AdReport& report) {
 int FullScreenSlot::readiness(const std::string& placement) {
     const AdPlacementFull* adpl = lookUp(placement, true);
     if (!adpl || !adpl->isloaded) return 0;
-    const bool isHigh = adpl->isAdHigh && adpl->adECPM.indexHighPriority >= adpl->adECPM.indexCurrentEcpm;
+    const bool isHigh = adpl->isAdHigh && adpl->adEcpm.indexHighPriority >= adpl->adEcpm.indexCurrentEcpm;
     return isHigh && traits().reportsHighPriority ? 2 : 1;
 }
 
@@ -165,7 +165,7 @@ bool FullScreenSlot::show(const std::string& placement, float delay, AdCallback 
 }
 
 void FullScreenSlot::onShowed(const AdReport& report) {
-    if (const AdPlacementFull* adpl = recordOf(report)) tellLater(adpl->callbackShow, AD_SHOW);
+    if (const AdPlacementFull* adpl = recordOf(report)) tellLater(adpl->callbackShow, AdShow);
 }
 
 void FullScreenSlot::onReward(const AdReport&) {
@@ -173,21 +173,21 @@ void FullScreenSlot::onReward(const AdReport&) {
 }
 
 void FullScreenSlot::onFailedToShow(const AdReport& report) {
-    endShow(report, AD_SHOW_FAIL, false);
+    endShow(report, AdShowFail, false);
 }
 
 void FullScreenSlot::onDismissed(const AdReport& report) {
-    endShow(report, AD_CLOSE, isRewarded() && std::exchange(adapter_.isRewardCom, false));
+    endShow(report, AdClose, isRewarded() && std::exchange(adapter_.isRewardCom, false));
 }
 
 void FullScreenSlot::endShow(const AdReport& report, AdState ending, bool earnedReward) {
     if (AdPlacementFull* adpl = recordOf(report)) {
         if (!policy_.loadsByItself) adpl->isLoading = adpl->isloaded = false;
-        if (ending == AD_CLOSE) adpl->countLoad = 0;
+        if (ending == AdClose) adpl->countLoad = 0;
         // Taken, so that a network which reports both a failure and a close still ends the show only once.
         if (const AdCallback cb = std::exchange(adpl->callbackShow, {})) {
             adapter_.advhelper->onCloseFullGift(!isRewarded());
-            if (isRewarded()) tellLater(cb, earnedReward ? AD_REWARD_OK : AD_REWARD_FAIL);
+            if (isRewarded()) tellLater(cb, earnedReward ? AdRewardOk : AdRewardFail);
             tellLater(cb, ending);
         }
     }

@@ -31,7 +31,7 @@ bool changesLadders(const Placements<T>& dictionary, std::string_view text) {
         const PlacementEntry entry = PlacementEntry::parse(piece);
         for (const std::string& name : entry.names) {
             const T* known = findPlacement(dictionary, name);
-            const auto isKnown = [&](const std::string& id) { return known && known->adECPM.isContain(id); };
+            const auto isKnown = [&](const std::string& id) { return known && known->adEcpm.isContain(id); };
             if (!std::ranges::all_of(strings::split(entry.ids, ";"), isKnown)) return true;
         }
     }
@@ -43,11 +43,11 @@ bool changesLadders(const Placements<T>& dictionary, std::string_view text) {
 template <class T>
 void deriveCompanion(Placements<T>& dictionary, const T& model, const std::string& name) {
     std::vector<std::string> ids;
-    for (const AdEcpmItem& rung : model.adECPM.list) ids.push_back(rung.adsId);
-    AdEcpms& ladder = findOrAddPlacement(dictionary, name).adECPM;
+    for (const AdEcpmItem& rung : model.adEcpm.list) ids.push_back(rung.adsId);
+    AdEcpms& ladder = findOrAddPlacement(dictionary, name).adEcpm;
     ladder.replaceIds(strings::join(ids, ";"));
-    ladder.indexHighPriority = model.adECPM.indexHighPriority;
-    ladder.indexCurrentEcpm = model.adECPM.indexCurrentEcpm;
+    ladder.indexHighPriority = model.adEcpm.indexHighPriority;
+    ladder.indexCurrentEcpm = model.adEcpm.indexCurrentEcpm;
 }
 
 /// Second interstitials load and show apart from first ones, on the same units unless `text` gives them their own.
@@ -61,7 +61,7 @@ inline void deriveSecondDefault(Placements<AdPlacementFull>& dictionary, std::st
 /// For a network with one placement a format: gives it a fresh ladder of these ids, none of high priority.
 template <class T>
 void setOnlyLadder(Placements<T>& dictionary, const std::string& name, std::string_view ids) {
-    AdEcpms& ladder = findOrAddPlacement(dictionary, name).adECPM;
+    AdEcpms& ladder = findOrAddPlacement(dictionary, name).adEcpm;
     ladder = {};
     ladder.listFromDstring(ids);
 }

@@ -29,7 +29,7 @@ private:
 template <class Self, class Base = Component>
 class SingleBridge : public Base {
 public:
-    static inline Ref<Self> Instance;
+    static inline Ref<Self> instance;
     static inline BridgeEvents events;
 
 private:
@@ -37,8 +37,8 @@ private:
     virtual void connect() {}
 
     void onCreate() final {
-        if (Instance) return;
-        Instance = static_cast<Self*>(this);
+        if (instance) return;
+        instance = static_cast<Self*>(this);
         this->object().name = Self::kObjectName;
         try {
             connect();

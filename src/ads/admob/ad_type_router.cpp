@@ -13,7 +13,7 @@ struct Format {
 
 /// In the order of PluginAdType.
 constexpr Format kFormats[] = {
-    {&BridgeEvents::onBN, false},        {&BridgeEvents::onBNCl, false},        {&BridgeEvents::onBNRect, false},
+    {&BridgeEvents::onBn, false},        {&BridgeEvents::onBnCl, false},        {&BridgeEvents::onBnRect, false},
     {&BridgeEvents::onNativeFull, true}, {&BridgeEvents::onInterstitial, true}, {&BridgeEvents::onReward, true, true},
     {&BridgeEvents::onNativeCl, true},   {&BridgeEvents::onOpenAd, true},
 };

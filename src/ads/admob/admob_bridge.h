@@ -66,8 +66,8 @@ public:
     static constexpr const char* kObjectName = "AdsAdmobMyBridge";
 
     void setTestDevices(const std::string& testDevices);
-    void setConfigNtFull(int v1, int v2, int v3, int v4, int v5) {
-        forward(&Plugin::setConfigNtFull, v1, v2, v3, v4, v5);
+    void setConfigNativeFull(int v1, int v2, int v3, int v4, int v5) {
+        forward(&Plugin::setConfigNativeFull, v1, v2, v3, v4, v5);
     }
     void loadOpenAd(const std::string& placement, const std::string& adsId) {
         forward(&Plugin::loadOpenAd, placement, adsId);

@@ -51,7 +51,9 @@ public:
     void hideBannerRect() override { call("hideBannerRect"); }
     void destroyBannerRect() override { call("destroyBannerRect"); }
 
-    void setConfigNtFull(int v1, int v2, int v3, int v4, int v5) override { call("setCfNtFull", v1, v2, v3, v4, v5); }
+    void setConfigNativeFull(int v1, int v2, int v3, int v4, int v5) override {
+        call("setCfNtFull", v1, v2, v3, v4, v5);
+    }
     void loadNativeFull(const std::string& placement, const std::string& adsId, int /*orient*/) override {
         call("loadNativeFull", placement, adsId);
     }

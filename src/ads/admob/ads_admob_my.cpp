@@ -13,7 +13,7 @@ namespace {
 constexpr float kOpenAdDelaySeconds = 0.1f;
 
 AdsAdmobMyBridge& bridge() {
-    return *AdsAdmobMyBridge::Instance;
+    return *AdsAdmobMyBridge::instance;
 }
 
 }  // namespace
@@ -32,11 +32,11 @@ bool AdsAdmobMy::showOpenAd(const std::string& placement, bool isShow2, bool isD
     isOpenAd2 = isShow2;
     const auto ask = [isDelay](const std::string& name) {
         const bool shows = bridge().showOpenAd(name);
-        if (isDelay) Launcher::Instance->closeWaitShowFull();
+        if (isDelay) Launcher::instance->closeWaitShowFull();
         return shows;
     };
     if (!openAd_.show(placement, isDelay ? kOpenAdDelaySeconds : 0, std::move(cb), ask)) return false;
-    if (isDelay) Launcher::Instance->showWait4ShowFull();
+    if (isDelay) Launcher::instance->showWait4ShowFull();
     return true;
 }
 
@@ -46,7 +46,7 @@ void AdsAdmobMy::tryLoadNativeFull(AdPlacementFull& adpl) {
 
 bool AdsAdmobMy::showNativeFull(const std::string& placement, bool isShow2, int timeClose, int timeDelay,
                                 bool isAutoCloseWhenClick, AdCallback cb) {
-    isFullNt2 = isShow2;
+    isFullNative2 = isShow2;
     return nativeFull_.show(placement, 0, std::move(cb), [=](const std::string& name) {
         return bridge().showNativeFull(name, timeClose, timeDelay, isAutoCloseWhenClick);
     });

@@ -18,7 +18,7 @@ public:
     void initAds() override;
     void checkFloorInitRemote() override;
     /// Five integers joined by ",", whose meaning is the plug-in's.
-    void setConfigNtFull(const std::string& text) override;
+    void setConfigNativeFull(const std::string& text) override;
 
     void loadOpenAd(const std::string& placement, AdCallback cb) override { openAd_.load(placement, std::move(cb)); }
     bool showOpenAd(const std::string& placement, bool isShow2, bool isDelay, AdCallback cb) override;

@@ -33,7 +33,7 @@ public:
     virtual void hideBannerRect() = 0;
     virtual void destroyBannerRect() = 0;
 
-    virtual void setConfigNtFull(int v1, int v2, int v3, int v4, int v5) = 0;
+    virtual void setConfigNativeFull(int v1, int v2, int v3, int v4, int v5) = 0;
     virtual void loadNativeFull(const std::string& placement, const std::string& adsId, int orient) = 0;
     virtual bool showNativeFull(const std::string& placement, int timeShowBtClose, int timeDelay,
                                 bool isAutoCloseWhenClick) = 0;

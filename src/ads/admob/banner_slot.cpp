@@ -37,21 +37,21 @@ void BannerSlot::listen(FormatEvents& events) {
 void BannerSlot::load(const std::string& placement, AdCallback cb) {
     AdPlacementBanner* adpl = lookUp(placement);
     if (!adpl) {
-        if (kind_ != Kind::Normal) cb(AD_LOAD_FAIL);
+        if (kind_ != Kind::Normal) cb(AdLoadFail);
         return;
     }
     adpl->callbackLoad = std::move(cb);
     if (adpl->isLoading) return;
-    adpl->adECPM.indexCurrentEcpm = 0;
+    adpl->adEcpm.indexCurrentEcpm = 0;
     tryLoad(*adpl);
 }
 
 std::optional<std::string> BannerSlot::takeRung(AdPlacementBanner& adpl) {
-    AdEcpmItem* rung = adpl.adECPM.rungToLoad();
+    AdEcpmItem* rung = adpl.adEcpm.rungToLoad();
     adpl.isLoading = rung != nullptr;
     adpl.isloaded = false;
     if (!rung) {
-        adpl.callbackLoad.callOnce(AD_LOAD_FAIL);
+        adpl.callbackLoad.callOnce(AdLoadFail);
         return {};
     }
     if (kind_ != Kind::Normal) rung->timeShow = 0;
@@ -61,33 +61,33 @@ std::optional<std::string> BannerSlot::takeRung(AdPlacementBanner& adpl) {
 bool BannerSlot::show(const std::string& placement, int pos, AdCallback cb, const ShowCall& ask) {
     AdPlacementBanner* adpl = lookUp(placement);
     if (!adpl) {
-        cb(AD_LOAD_FAIL);
+        cb(AdLoadFail);
         return false;
     }
     adpl->isShow = true;
     adpl->positionBanner = pos;
     ask(adpl->placement);
-    const AdEcpmItem* loaded = adpl->adECPM.firstLoadedRung();
+    const AdEcpmItem* loaded = adpl->adEcpm.firstLoadedRung();
     if (loaded) onLoadedRungShown();
     if (adpl->isLoading) {
         adpl->callbackLoad = std::move(cb);
         return false;
     }
     isNew = false;
-    adpl->adECPM.indexCurrentEcpm = 0;
+    adpl->adEcpm.indexCurrentEcpm = 0;
     if (!loaded) {
         load(placement, std::move(cb));
         return false;
     }
     if (unixSeconds() - loaded->timeShow >= adapter_.advhelper->currentConfig.timeReloadBanner) reload(*adpl);
-    cb(AD_SHOW);
+    cb(AdShow);
     return true;
 }
 
 void BannerSlot::reload(AdPlacementBanner& adpl) {
     adpl.isLoading = true;
     adapter_.after(kReloadSeconds, [this, &adpl] {
-        adpl.adECPM.indexCurrentEcpm = 0;
+        adpl.adEcpm.indexCurrentEcpm = 0;
         tryLoad(adpl);
     });
 }
@@ -97,21 +97,21 @@ void BannerSlot::onLoaded(const AdReport& report) {
     if (!adpl) return;
     // The plug-in also reports the refreshes that it makes by itself.
     const bool wasLoading = std::exchange(adpl->isLoading, false);
-    if (AdEcpmItem* rung = adpl->adECPM.currentRung(); rung && wasLoading) {
+    if (AdEcpmItem* rung = adpl->adEcpm.currentRung(); rung && wasLoading) {
         isNew = false;
         rung->isLoaded = true;
         if (adpl->isShow) rung->timeShow = unixSeconds();
     }
     adpl->isloaded = true;
     beforeLoadOk(*adpl, wasLoading);
-    adpl->callbackLoad.callOnce(AD_LOAD_OK);
+    adpl->callbackLoad.callOnce(AdLoadOk);
     afterLoadOk();
 }
 
 void BannerSlot::onLoadFail(const AdReport& report) {
     AdPlacementBanner* adpl = recordOf(report);
     if (!adpl || !adpl->isLoading) return;
-    AdEcpms& ladder = adpl->adECPM;
+    AdEcpms& ladder = adpl->adEcpm;
     const bool wasLast = !ladder.hasNextRung();
     if (!wasLast) {
         ladder.indexCurrentEcpm = std::exchange(isNew, false) ? 0 : ladder.indexCurrentEcpm + 1;
@@ -120,7 +120,7 @@ void BannerSlot::onLoadFail(const AdReport& report) {
     }
     adpl->isLoading = false;
     const auto fail = [this, adpl, wasLast] {
-        adpl->callbackLoad.callOnce(AD_LOAD_FAIL);
+        adpl->callbackLoad.callOnce(AdLoadFail);
         if (wasLast) afterLastRung(*adpl);
     };
     MainThreadQueue::enqueue({this, fail});
@@ -131,7 +131,7 @@ void NormalBannerSlot::onLoadedRungShown() {
 }
 
 bool NormalBannerSlot::allowsRung(const AdPlacementBanner& adpl) const {
-    return !isShowHighPriorityBanner || adpl.adECPM.indexCurrentEcpm <= adpl.adECPM.indexHighPriority;
+    return !isShowHighPriorityBanner || adpl.adEcpm.indexCurrentEcpm <= adpl.adEcpm.indexHighPriority;
 }
 
 void NormalBannerSlot::beforeLoadOk(AdPlacementBanner& adpl, bool /*wasLoading*/) {

@@ -30,7 +30,7 @@ public:
     virtual void load(const std::string& placement, AdCallback cb);
     /// For that operation: the id to ask the plug-in for. With none the load has failed.
     std::optional<std::string> takeRung(AdPlacementBanner& adpl);
-    /// True, with AD_SHOW, if one had loaded before. Otherwise `cb` hears how the load ends.
+    /// True, with AdShow, if one had loaded before. Otherwise `cb` hears how the load ends.
     bool show(const std::string& placement, int pos, AdCallback cb, const ShowCall& ask);
 
 protected:

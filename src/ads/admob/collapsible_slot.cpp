@@ -86,7 +86,7 @@ void CollapsibleSlot::onCollapsed(const AdReport& report) {
     if (flagChangecl2Nm == kKeepReloading && pausesWhileExpanded() && statusClViewShow == 0) tShowBannerCl = 0;
     if (flagChangecl2Nm != kSwitchToNormal) return;
     tShowBannerCl.reset();
-    giveWay(*adpl, adpl->positionBanner == 0 ? BannerPosition::TOP : BannerPosition::BOTTOM);
+    giveWay(*adpl, adpl->positionBanner == 0 ? BannerPosition::TOP : BannerPosition::Bottom);
 }
 
 }  // namespace funfair

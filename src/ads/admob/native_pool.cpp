@@ -17,21 +17,21 @@ constexpr std::size_t kMostFree = 3;
 }  // namespace
 
 void NativePool::load(const std::string& placement, Ref<AdsNativeObject> view, AdCallback cb) {
-    AdPlacementNative* adpl = adapter_.getPlacementNt(placement);
-    if (!adpl) return cb(AD_LOAD_FAIL);
+    AdPlacementNative* adpl = adapter_.getPlacementNative(placement);
+    if (!adpl) return cb(AdLoadFail);
     const auto isForView = [&](const auto& entry) { return entry.second.adNative == view; };
     if (view && std::ranges::any_of(dictionaryAdsNative, isForView)) return;
     adapter_.tryLoadNative(*adpl, 0, view, std::move(cb));
 }
 
 void NativePool::request(AdPlacementNative& adpl, int idxId, Ref<AdsNativeObject> view, AdCallback cb) {
-    if (idxId >= std::ssize(adpl.adECPM.list)) return cb(AD_LOAD_FAIL);
+    if (idxId >= std::ssize(adpl.adEcpm.list)) return cb(AdLoadFail);
     adpl.isLoading = true;
     const int idRequest = ++lastRequest_;
     if (view) dictionaryAdsNative[idRequest] = {view, std::move(cb)};
 
     const std::string name = adpl.placement;
-    const std::string unitId = adpl.adECPM.list[idxId].adsId;
+    const std::string unitId = adpl.adEcpm.list[idxId].adsId;
     const auto loaded = [=, this](std::shared_ptr<NativeAd> ad) {
         const AdsNativeAdmob record{std::move(ad), unitId, true, SdkHelpers::currentTimeMillis()};
         onLoaded(name, idRequest, std::make_shared<AdsNativeAdmob>(record));
@@ -49,7 +49,7 @@ Object4LoadNative NativePool::takeWaiting(int idRequest) {
 }
 
 void NativePool::onLoaded(const std::string& name, int idRequest, const Ad& ad) {
-    adapter_.getPlacementNt(name)->isLoading = false;
+    adapter_.getPlacementNative(name)->isLoading = false;
     const Object4LoadNative waiting = takeWaiting(idRequest);
     if (!waiting.adNative) return dictionaryMemNew[name].listAdNativeNew.push_back(ad);
 
@@ -63,14 +63,15 @@ void NativePool::onLoaded(const std::string& name, int idRequest, const Ad& ad) 
 }
 
 void NativePool::onFailed(const std::string& name, int idRequest, int idxId) {
-    AdPlacementNative& adpl = *adapter_.getPlacementNt(name);
+    AdPlacementNative& adpl = *adapter_.getPlacementNative(name);
     adpl.isLoading = false;
     const Object4LoadNative waiting = takeWaiting(idRequest);
     adapter_.tryLoadNative(adpl, idxId + 1, waiting.adNative, waiting.callbackLoad);
 }
 
 NativePool::Ad NativePool::getNativeMem(const std::string& placement) {
-    for (const std::string& name : {placement, placement + "_more", {kSharedPreload}, {AdsBase::placementNtDefault}}) {
+    for (const std::string& name :
+         {placement, placement + "_more", {kSharedPreload}, {AdsBase::placementNativeDefault}}) {
         const auto found = dictionaryMemNew.find(name);
         if (found == dictionaryMemNew.end() || found->second.listAdNativeNew.empty()) continue;
         std::vector<Ad>& ads = found->second.listAdNativeNew;
@@ -82,16 +83,16 @@ NativePool::Ad NativePool::getNativeMem(const std::string& placement) {
 }
 
 void NativePool::show(const std::string& placement, Ref<AdsNativeObject> view, bool isRefresh, const AdCallback& cb) {
-    if (!view) return cb(AD_LOAD_FAIL);
+    if (!view) return cb(AdLoadFail);
     if (const Ad preloaded = getNativeMem(placement)) {
         fill(placement, view, preloaded, cb);
-        if (view && view->adNative == preloaded) cb(AD_LOAD_OK);
+        if (view && view->adNative == preloaded) cb(AdLoadOk);
         return;
     }
     view->object().setActive(isRefresh);
     if (!isRefresh && !(listAdNativeFree.empty() && listAdNativeUse.empty())) {
         lend(Ad(listAdNativeFree.empty() ? listAdNativeUse.front().ad : listAdNativeFree.front()), *view);
-        cb(AD_LOAD_FROM_EXIST);
+        cb(AdLoadFromExist);
     }
     load(placement, view, cb);
 }
@@ -99,10 +100,10 @@ void NativePool::show(const std::string& placement, Ref<AdsNativeObject> view, b
 /// A fill hands the view's present advertisement back, so the view gets the new one's record only after that.
 void NativePool::fill(const std::string& placement, Ref<AdsNativeObject> view, const Ad& ad, const AdCallback& cb) {
     const auto onFilled = [=, this](AdState state) {
-        state == AD_LOAD_OK ? lend(ad, *view) : dictionaryMemNew[placement].listAdNativeNew.push_back(ad);
+        state == AdLoadOk ? lend(ad, *view) : dictionaryMemNew[placement].listAdNativeNew.push_back(ad);
         if (view) cb(state);
     };
-    if (!view) return onFilled(AD_LOAD_FAIL);
+    if (!view) return onFilled(AdLoadFail);
     view->fill(placement, ad->nativeAd, {this, onFilled});
 }
 

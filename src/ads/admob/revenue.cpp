@@ -23,11 +23,11 @@ struct PaidFormat {
 
 constexpr PaidFormat kPaidFormats[] = {
     {&BridgeEvents::onOpenAd, PaidAdType::OpenAd, countInterstitial, "0_oad", &AdsBase::isOpenAd2},
-    {&BridgeEvents::onBN, PaidAdType::Banner, countBanner, "nm_0"},
-    {&BridgeEvents::onBNCl, PaidAdType::Collapsible, countBanner, "cl_0"},
-    {&BridgeEvents::onBNRect, PaidAdType::Rectangle, countBanner, "rect_0"},
+    {&BridgeEvents::onBn, PaidAdType::Banner, countBanner, "nm_0"},
+    {&BridgeEvents::onBnCl, PaidAdType::Collapsible, countBanner, "cl_0"},
+    {&BridgeEvents::onBnRect, PaidAdType::Rectangle, countBanner, "rect_0"},
     {&BridgeEvents::onNativeCl, PaidAdType::NativeCollapsible, countNative, "cl"},
-    {&BridgeEvents::onNativeFull, PaidAdType::NativeFull, countInterstitial, "0_nt", &AdsBase::isFullNt2},
+    {&BridgeEvents::onNativeFull, PaidAdType::NativeFull, countInterstitial, "0_nt", &AdsBase::isFullNative2},
     {&BridgeEvents::onInterstitial, PaidAdType::Interstitial, countInterstitial, "0", &AdsBase::isFull2},
     {&BridgeEvents::onReward, PaidAdType::Rewarded, countRewarded, "0"},
 };
@@ -61,8 +61,8 @@ void AdsAdmobMy::reportRevenue(BridgeEvents& events) {
 
 /// So that no app-open advertisement greets a player who comes back from the advertiser.
 void AdsAdmobMy::reportClicks(BridgeEvents& events) {
-    const auto onClick = [](auto&&...) { Launcher::Instance->onClickAd(); };
-    for (FormatEvents* banner : {&events.onBN, &events.onBNCl, &events.onBNRect}) {
+    const auto onClick = [](auto&&...) { Launcher::instance->onClickAd(); };
+    for (FormatEvents* banner : {&events.onBn, &events.onBnCl, &events.onBnRect}) {
         subscriptions_.add(banner->Click, onMainThread<const AdReport&>({this, onClick}));
     }
     natives_.onClicked = {this, onClick};
@@ -70,12 +70,12 @@ void AdsAdmobMy::reportClicks(BridgeEvents& events) {
 
 void AdsAdmobMy::reportNativeFull(FormatEvents& events) {
     subscriptions_.add(events.Loaded, [this](const AdReport& report) {
-        FirebaseHelper::logEvent(dictionaryPlacementNtFull.contains(report.placement) ? "admob_nt_rq1"
-                                                                                      : "admob_nt_rq2");
+        FirebaseHelper::logEvent(dictionaryPlacementNativeFull.contains(report.placement) ? "admob_nt_rq1"
+                                                                                          : "admob_nt_rq2");
     });
     subscriptions_.add(events.Impresstion, [](const AdReport&) { FirebaseHelper::logEvent("admob_nt_imp"); });
     const auto onClick = [this](const AdReport&) {
-        FirebaseHelper::logEvent(isFullNt2 ? "show_ads_full2_nt_click" : "show_ads_full_nt_click");
+        FirebaseHelper::logEvent(isFullNative2 ? "show_ads_full2_nt_click" : "show_ads_full_nt_click");
     };
     subscriptions_.add(events.Click, onMainThread<const AdReport&>({this, onClick}));
 }

@@ -20,7 +20,7 @@ constexpr FormatSetUp kRectangle{&Cf::adConfigPlacementRect, "mysdk: ads rect ad
                                  "mysdk: ads rect admobmy initBanner Rect ex="};
 constexpr FormatSetUp kNative{&Cf::adConfigPlacementNative, "ads native admobmy init stepFloorECPMNative=",
                               "mysdk: ads native admobmy initBanner ex="};
-constexpr FormatSetUp kNativeFull{&Cf::adConfigPlacementNtFull, "ads full nt admobmy init adCfPlacementNativeFull=",
+constexpr FormatSetUp kNativeFull{&Cf::adConfigPlacementNativeFull, "ads full nt admobmy init adCfPlacementNativeFull=",
                                   "mysdk: ads full nt admobmy initNativeFull ex="};
 constexpr FormatSetUp kFull{&Cf::adConfigPlacementFull,
                             "ads full admobmy init adCfPlacementFull=", "mysdk: ads full admobmy initFull ex="};
@@ -38,9 +38,9 @@ void AdsAdmobMy::onFirstFrame() {
     nativeFull_.listen(events.onNativeFull);
     full_.listen(events.onInterstitial);
     gift_.listen(events.onReward);
-    banner_.listen(events.onBN);
-    collapsible_.listen(events.onBNCl);
-    rectangle_.listen(events.onBNRect);
+    banner_.listen(events.onBn);
+    collapsible_.listen(events.onBnCl);
+    rectangle_.listen(events.onBnRect);
     reportRevenue(events);
     reportClicks(events);
     reportNativeFull(events.onNativeFull);
@@ -50,7 +50,7 @@ void AdsAdmobMy::onFirstFrame() {
 void AdsAdmobMy::initAds() {
     isEnable = true;
     if (!std::exchange(isdoinit, false)) return;
-    AdsAdmobMyBridge::Instance->initialize();
+    AdsAdmobMyBridge::instance->initialize();
     kOpenAd.build(*this, dictionaryPlacementOpenAd);
     kBanner.build(*this, dictionaryPlacementBanner);
     kCollapsible.build(*this, dictionaryPlacementCl);
@@ -72,7 +72,7 @@ void AdsAdmobMy::checkFloorInitRemote() {
     rebuildIfChanged(collapsible_.isNew, kCollapsible, dictionaryPlacementCl);
     rebuildIfChanged(rectangle_.isNew, kRectangle, dictionaryPlacementRect);
     initNative();
-    nativeFull_.isNew = changesLadders(dictionaryPlacementNtFull, kNativeFull.textFor(*this));
+    nativeFull_.isNew = changesLadders(dictionaryPlacementNativeFull, kNativeFull.textFor(*this));
     if (nativeFull_.isNew) initNativeFull();
     rebuildIfChanged(full_.isNew, kFull, dictionaryPlacementFull);
     rebuildIfChanged(gift_.isNew, kGift, dictionaryPlacementGift);
@@ -92,16 +92,16 @@ void AdsAdmobMy::initNative() {
 }
 
 void AdsAdmobMy::initNativeFull() {
-    if (!kNativeFull.build(*this, dictionaryPlacementNtFull)) return;
-    deriveSecondDefault(dictionaryPlacementNtFull, kNativeFull.textFor(*this));
-    setConfigNtFull(Settings::getString("mem_cf_ntfull_lic", "30,105,70,2,10"));
+    if (!kNativeFull.build(*this, dictionaryPlacementNativeFull)) return;
+    deriveSecondDefault(dictionaryPlacementNativeFull, kNativeFull.textFor(*this));
+    setConfigNativeFull(Settings::getString("mem_cf_ntfull_lic", "30,105,70,2,10"));
 }
 
-void AdsAdmobMy::setConfigNtFull(const std::string& text) {
+void AdsAdmobMy::setConfigNativeFull(const std::string& text) {
     const std::vector<std::string> parts = strings::split(text, ",");
     if (parts.size() != kClickDefaults.size()) return;
     const auto value = [&](int index) { return strings::toInt(parts[index]).value_or(kClickDefaults[index]); };
-    AdsAdmobMyBridge::Instance->setConfigNtFull(value(0), value(1), value(2), value(3), value(4));
+    AdsAdmobMyBridge::instance->setConfigNativeFull(value(0), value(1), value(2), value(3), value(4));
 }
 
 }  // namespace funfair

@@ -51,8 +51,8 @@ void AdsHelper::showBanner(std::string_view name, BannerPosition location, AppOp
     bnOrientation = orientation;
     bnNmIsCl = isCollapse;
     if (bannerOrder().isEmpty()) buildBannerOrder();
-    walkBN.beginLoad(bannerOrder());
-    if (isInitSuc) showBNCircle(placement, isCollapse);
+    walkBn.beginLoad(bannerOrder());
+    if (isInitSuc) showBnCircle(placement, isCollapse);
 }
 
 void AdsHelper::replayBanner(bool isCollapse) {
@@ -68,8 +68,8 @@ void AdsHelper::placeBannerBacking(BannerPosition location, int width) {
 }
 
 /// Asks the next network of the walk.
-void AdsHelper::showBNCircle(const std::string& placement, bool isCollapse) {
-    const std::optional<int> id = walkBN.nextBanner(bannerOrder());
+void AdsHelper::showBnCircle(const std::string& placement, bool isCollapse) {
+    const std::optional<int> id = walkBn.nextBanner(bannerOrder());
     if (!id) return FirebaseHelper::logEvent("ErrShowBanner");
 
     const Ref<AdsBase> adapter = *listAds.find(*id);
@@ -77,7 +77,7 @@ void AdsHelper::showBNCircle(const std::string& placement, bool isCollapse) {
     const auto onState = [=, this](AdState state) { onBannerState(placement, isCollapse, state); };
     adapter->showBanner(placement, isCollapse, static_cast<int>(banner_.pos), banner_.width, {this, onState},
                         banner_.dxCenter);
-    if (isShowBanner && isCollapse && !bnIsCl && adsAdmobMy) adsAdmobMy->loadNtCl(placement, {});
+    if (isShowBanner && isCollapse && !bnIsCl && adsAdmobMy) adsAdmobMy->loadNativeCl(placement, {});
     if (!std::exchange(isCallReloadBanner, true)) {
         tbnLoadFail = tbnLoadOk = now();
         run(watchBanner());
@@ -85,11 +85,11 @@ void AdsHelper::showBNCircle(const std::string& placement, bool isCollapse) {
 }
 
 void AdsHelper::onBannerState(const std::string& placement, bool isCollapse, AdState state) {
-    if (state == AD_LOAD_FAIL && isShowBanner) return showBNCircle(placement, isCollapse);
-    if (state != AD_LOAD_OK) return;
+    if (state == AdLoadFail && isShowBanner) return showBnCircle(placement, isCollapse);
+    if (state != AdLoadOk) return;
     if (bnIsCl) return hideBanner();
     if (isShowBanner && isCollapse && adsAdmobMy) {
-        adsAdmobMy->showNtCl(placement, static_cast<int>(banner_.pos), banner_.width, banner_.dxCenter, {});
+        adsAdmobMy->showNativeCl(placement, static_cast<int>(banner_.pos), banner_.width, banner_.dxCenter, {});
     }
 }
 
@@ -147,7 +147,7 @@ void AdsHelper::takeBannerDown(bool isDestroy) {
         adapter->hideBanner();
         if (isDestroy) adapter->destroyBanner();
     }
-    if (adsAdmobMy) adsAdmobMy->hideNtCl();
+    if (adsAdmobMy) adsAdmobMy->hideNativeCl();
 }
 
 bool AdsHelper::showBannerCollapse(std::string_view name, std::string bnPlReplace, BannerPosition location,
@@ -179,8 +179,8 @@ bool AdsHelper::showBannerCollapse(std::string_view name, std::string bnPlReplac
     if (!adsAdmobMy) return showNormal(false);
 
     const auto onState = [this, showNormal, hasFailed = std::make_shared<bool>()](AdState state) {
-        if (state == AD_LOAD_OK) return bnIsCl ? hideBanner() : hideBannerCollapse(false);
-        if (state == AD_LOAD_FAIL && !std::exchange(*hasFailed, true)) showNormal(true);
+        if (state == AdLoadOk) return bnIsCl ? hideBanner() : hideBannerCollapse(false);
+        if (state == AdLoadFail && !std::exchange(*hasFailed, true)) showNormal(true);
     };
     const bool shown = adsAdmobMy->showCollapseBanner(placement, bnPlReplace, static_cast<int>(location), width,
                                                       dxCenter, {this, onState});
@@ -209,7 +209,7 @@ bool AdsHelper::passesCollapseRule(AdConfigPlacement& rule, int lvShow) {
     ++deltaloverCountCl;
     for (const IntervalLevelShowfull& interval : currentConfig.clListIntervalShow) {
         if (interval.startlevel <= lvShow && lvShow < interval.endLevel)
-            return deltaloverCountCl >= interval.deltal4Show;
+            return deltaloverCountCl >= interval.delta4Show;
     }
     return true;
 }
@@ -223,7 +223,7 @@ void AdsHelper::loadBannerCollapse(std::string_view name, AppOpenAdOrientation, 
     const int level = GameResources::getLevel(LevelType::Normal);
     if (level < rule->levelStart) return;
     if ((lvShow == -1 ? level : lvShow) == rule->level4countShow && rule->countshow > rule->maxShow) return;
-    if (rule->typeAd != 0) return adsAdmobMy->loadNtCl(placement, {});
+    if (rule->typeAd != 0) return adsAdmobMy->loadNativeCl(placement, {});
     adsAdmobMy->loadCollapseBanner(placement, {});
 }
 

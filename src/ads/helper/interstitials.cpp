@@ -87,7 +87,7 @@ bool AdsHelper::startFull(const FullRequest& request, int level, int kind, AdCal
     deltaloverCountFull = 0;
     AdjustHelper::logEvent(AdjustEventName::AdsFull);
     AdjustHelper::logEvent(AdjustEventName::AdsTotal);
-    Myapi::LogEventApi::Instance().logAds(AdsTypeLog::Interstitial, placement);
+    Myapi::LogEventApi::instance().logAds(AdsTypeLog::Interstitial, placement);
     armFullMissTimer();
     ++statusAds2;
     if (request.mayAddSecond && addsSecondAt(Moment::FullStart)) {
@@ -133,11 +133,11 @@ bool AdsHelper::showFullOn(int id, const FullRequest& request, float delay) {
 }
 
 void AdsHelper::onFullState(const FullRequest& request, AdState state) {
-    if (state == AD_SHOW) {
+    if (state == AdShow) {
         hideCover();
         closeWaitOverlay();
     }
-    if (state != AD_SHOW_FAIL && state != AD_CLOSE) return _callbackFullShow(state);
+    if (state != AdShowFail && state != AdClose) return _callbackFullShow(state);
 
     markFullEnded();
     onclickCloseFullGift(false, true, false, request.startsGap(), request.isFullImageReTime);
@@ -182,13 +182,13 @@ std::string AdsHelper::fullWillShow(const std::string& placement, int level) {
 
 int AdsHelper::everyNthFull(int level) const {
     for (const IntervalLevelShowfull& rule : currentConfig.fullListIntervalShow) {
-        if (rule.startlevel <= level && level <= rule.endLevel) return rule.deltal4Show;
+        if (rule.startlevel <= level && level <= rule.endLevel) return rule.delta4Show;
     }
     return currentConfig.fullDefaultNumover;
 }
 
 bool AdsHelper::hasReachedFullStart(int level, std::int64_t elapsed) const {
-    return Launcher::Instance->countSessionGame >= currentConfig.fullSessionStart &&
+    return Launcher::instance->countSessionGame >= currentConfig.fullSessionStart &&
            level >= currentConfig.fullLevelStart && elapsed >= currentConfig.fullTimeStart;
 }
 
@@ -196,7 +196,7 @@ int AdsHelper::checkShowFull(std::string_view /*placement*/, bool isSplash, int 
     if (isSplash) return now() - tFullShow > kSplashGapMillis ? kAllowed : kNotYet;
     if (!hasReachedFullStart(level, millisSinceFirstOpen())) return kNotYet;
     if (countFullShowOfDay <= 0) return kCapReached;
-    if (!isCheckDeltaTime || now() - tFullShow >= fullDeltalTimeCurrent) return kAllowed;
+    if (!isCheckDeltaTime || now() - tFullShow >= fullDeltaTimeCurrent) return kAllowed;
     return now() - tFullImageShow >= currentConfig.fullImageDeltatime ? kImageOnly : kTooSoon;
 }
 
@@ -229,11 +229,11 @@ void AdsHelper::loadFull4ThisTurn(std::string_view name, bool isSplash, int leve
     const std::string placement = withPrefix("full_", name);
     if (!isInitCall) return;
     _callbackFullLoad = {};
-    if (isBarred(kInterstitials)) return cb(AD_LOAD_FAIL);
-    if (!isSplash && ischecknumover && deltaloverCountFull + 1 < everyNthFull(level)) return cb(AD_LOAD_FAIL);
+    if (isBarred(kInterstitials)) return cb(AdLoadFail);
+    if (!isSplash && ischecknumover && deltaloverCountFull + 1 < everyNthFull(level)) return cb(AdLoadFail);
     // Loading begins when half of the time before the first interstitial has passed.
     const bool hasBegun = hasReachedFullStart(level, 2 * millisSinceFirstOpen());
-    if ((!isSplash && !hasBegun) || countFullShowOfDay <= 0) return cb(AD_LOAD_FAIL);
+    if ((!isSplash && !hasBegun) || countFullShowOfDay <= 0) return cb(AdLoadFail);
 
     _callbackFullLoad = std::move(cb);
     if (fullOrder().isEmpty()) buildFullOrder();
@@ -255,11 +255,11 @@ void AdsHelper::loadFull4ThisTurn(std::string_view name, bool isSplash, int leve
 void AdsHelper::loadNextFull(const std::string& placement, int level) {
     const StepLevelShowfull* rule = levelRule(level);
     const std::optional<int> id = walkFull.nextLoad(rule ? orderOf(*rule) : fullOrder());
-    if (!id) return _callbackFullLoad.callOnce(AD_LOAD_FAIL);
+    if (!id) return _callbackFullLoad.callOnce(AdLoadFail);
     const Ref<AdsBase> adapter = getAdsFromId(*id);
     if (!adapter) return loadNextFull(placement, level);
     const auto onOutcome = [this, placement, level](AdState state) {
-        if (state == AD_LOAD_OK) return _callbackFullLoad.callOnce(AD_LOAD_OK);
+        if (state == AdLoadOk) return _callbackFullLoad.callOnce(AdLoadOk);
         loadNextFull(placement, level);
     };
     adapter->loadFull(placement, {this, onOutcome});

@@ -32,7 +32,7 @@ void spendOne(int& left, const char* key) {
 }
 
 const SpecialConditionShow* conditionInForce(const ObjectAdsConfig& config) {
-    const Ref<Launcher> sdk = Launcher::Instance;
+    const Ref<Launcher> sdk = Launcher::instance;
     if (!sdk) return nullptr;
     const int value = config.specialType == 0 ? sdk->countSessionGame : sdk->totalTimePlayGame;
     for (const SpecialConditionShow& condition : config.listSpecialShow) {
@@ -48,11 +48,11 @@ std::int64_t AdsHelper::now() {
 }
 
 void AdsHelper::onCreate() {
-    if (Instance) return setEnabled(false);
-    Instance = this;
+    if (instance) return setEnabled(false);
+    instance = this;
 
     const int mediaType = Settings::getInt("mem_mediatype", static_cast<int>(MediaSourceType::UnKnown));
-    if (MediaSourceType(mediaType) == MediaSourceType::ironsource_int) {
+    if (MediaSourceType(mediaType) == MediaSourceType::IronsourceInt) {
         statusLogicIron = Settings::getInt("mem_cf_login_iron");
     }
     registerAdapters();
@@ -92,7 +92,7 @@ std::int64_t AdsHelper::millisSinceFirstOpen() {
 }
 
 void AdsHelper::startDailyCounters() {
-    if (Launcher::Instance && Launcher::Instance->flagNewDay) {
+    if (Launcher::instance && Launcher::instance->flagNewDay) {
         Settings::setInt(kFullLeftKey, currentConfig.fullTotalOfday);
         Settings::setInt(kGiftLeftKey, currentConfig.giftTotalOfday);
     }
@@ -109,8 +109,8 @@ void AdsHelper::spendGiftOfDay() {
 }
 
 void AdsHelper::wrapperInitAds() {
-    if (GameHelper::isRequestIDFA()) {
-        GameHelper::requestIDFA();
+    if (GameHelper::isRequestIdfa()) {
+        GameHelper::requestIdfa();
         after(kTrackingAnswerSeconds, [this] { initAds(); });
     } else {
         initAds();
@@ -140,13 +140,13 @@ Routine AdsHelper::preloadAtStart() {
 bool AdsHelper::checkSpecialCon(bool isForceNew) {
     if (isForceNew) specialStartCurrent = specialEndCurrent = 0;
     const bool wasApplied = std::exchange(isApplySpec, false);
-    fullDeltalTimeCurrent = currentConfig.fullDeltatime;
+    fullDeltaTimeCurrent = currentConfig.fullDeltatime;
 
     if (const SpecialConditionShow* condition = conditionInForce(currentConfig)) {
         const bool isNew = condition->startCon != specialStartCurrent || condition->endCon != specialEndCurrent;
         specialStartCurrent = condition->startCon;
         specialEndCurrent = condition->endCon;
-        if (condition->deltal4Show > 1) fullDeltalTimeCurrent = condition->deltal4Show;
+        if (condition->delta4Show > 1) fullDeltaTimeCurrent = condition->delta4Show;
 
         const bool hasFull = condition->stepFull.size() > 3;
         const bool hasGift = condition->stepGift.size() > 3;
@@ -182,8 +182,8 @@ void AdsHelper::configWithRegion(bool iSFromFirebase) {
         adapter->initFull();
         adapter->initGift();
     }
-    if (currentConfig.openAdShowat == -1) return;
-    GameHelper::configAppOpenAd(currentConfig.openAdShowtype, currentConfig.openAdShowat,
+    if (currentConfig.openAdShowAt == -1) return;
+    GameHelper::configAppOpenAd(currentConfig.openAdShowtype, currentConfig.openAdShowAt,
                                 currentConfig.openAdIsShowFirstOpen, currentConfig.openAdDelTimeOpen, openAdUnitId());
     if (isDisableAds(kBanners)) hideBanner();
 }

@@ -66,15 +66,15 @@ void AdsHelper::buildBannerOrder() {
         std::erase_if(ids, [&](int id) { return anyServing ? !isServing(id) : !listAds.contains(id); });
         return ids;
     };
-    listStepShowBNCircle = usable(currentConfig.bnStepShowCircle);
-    listStepShowBNRe = usable(currentConfig.bnStepShowRe);
-    if (listStepShowBNCircle.empty()) {
+    listStepShowBnCircle = usable(currentConfig.bnStepShowCircle);
+    listStepShowBnRe = usable(currentConfig.bnStepShowRe);
+    if (listStepShowBnCircle.empty()) {
         for (const auto& [id, adapter] : listAds) {
             const bool isLowFloor = adapter->adsType == kAdmobLow || adapter->adsType == kMaxLow;
-            if (adapter->isEnable && !isLowFloor) listStepShowBNCircle.push_back(id);
+            if (adapter->isEnable && !isLowFloor) listStepShowBnCircle.push_back(id);
         }
     }
-    walkBN.keepInRange(bannerOrder());
+    walkBn.keepInRange(bannerOrder());
     loadPlacementRules();
 }
 

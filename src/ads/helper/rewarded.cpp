@@ -20,7 +20,7 @@ int AdsHelper::showGift(std::string_view name, int lv, AdCallback cb, bool isAll
                         bool isautoClosentfullwhenClick) {
     const std::string placement = withPrefix("gift_", name);
     if (isRemoveAds(1)) {
-        cb(AD_REWARD_OK);
+        cb(AdRewardOk);
         return kGiftStarted;
     }
     if (withdrawn_) return kGiftNotReady;
@@ -52,7 +52,7 @@ int AdsHelper::showGift(std::string_view name, int lv, AdCallback cb, bool isAll
     checkLogVipAds();
     AdjustHelper::logEvent(AdjustEventName::AdsGift);
     AdjustHelper::logEvent(AdjustEventName::AdsTotal);
-    Myapi::LogEventApi::Instance().logAds(AdsTypeLog::Reward, placement);
+    Myapi::LogEventApi::instance().logAds(AdsTypeLog::Reward, placement);
     armGiftMissTimer();
     ++statusAds2;
     if (isAllowShow2 && addsSecondAt(Moment::GiftStart)) {
@@ -88,8 +88,8 @@ bool AdsHelper::showGiftCircle(const std::string& placement, float delay, const 
 }
 
 void AdsHelper::onGiftState(const std::string& placement, bool isAllowShow2, bool isAutoClose, AdState state) {
-    if (state == AD_SHOW) hideCover();
-    if (state != AD_SHOW_FAIL && state != AD_CLOSE) return _callbackGiftShow(state);
+    if (state == AdShow) hideCover();
+    if (state != AdShowFail && state != AdClose) return _callbackGiftShow(state);
 
     markGiftEnded();
     onclickCloseFullGift(false, false, false, false, false);
@@ -136,12 +136,12 @@ void AdsHelper::loadGift4ThisTurn(std::string_view name, int lv, AdCallback cb) 
 
 void AdsHelper::loadNextGift(const std::string& placement) {
     const std::optional<int> id = walkGift.nextLoad(giftOrder());
-    if (!id) return _callbackGiftLoad.callOnce(AD_LOAD_FAIL);
+    if (!id) return _callbackGiftLoad.callOnce(AdLoadFail);
     const Ref<AdsBase> adapter = getAdsFromId(*id);
     if (!adapter) return loadNextGift(placement);
     const auto onOutcome = [this, placement](AdState state) {
-        if (state == AD_LOAD_FAIL || state == AD_LOAD_OK_WAIT) return loadNextGift(placement);
-        _callbackGiftLoad.callOnce(AD_LOAD_OK);
+        if (state == AdLoadFail || state == AdLoadOkWait) return loadNextGift(placement);
+        _callbackGiftLoad.callOnce(AdLoadOk);
     };
     adapter->loadGift(placement, {this, onOutcome});
 }

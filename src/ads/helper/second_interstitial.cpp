@@ -77,7 +77,7 @@ bool AdsHelper::isFull24Show(std::string_view placement) {
 }
 
 bool AdsHelper::showFull2(std::string_view name, int level, bool isFull, int typeShowOnPlaying, bool isShowLoad,
-                          bool ischecknumover, int timeDelay, std::string netFG, int /*stateShowAfter*/,
+                          bool ischecknumover, int timeDelay, std::string netFg, int /*stateShowAfter*/,
                           bool isautoClosentfullwhenClick, AdCallback cb) {
     const std::string placement = secondName(name);
     if (isBarred(kInterstitials) || isRemoveAdsInterval() || typeShowOnPlaying > 0) return false;
@@ -91,7 +91,7 @@ bool AdsHelper::showFull2(std::string_view name, int level, bool isFull, int typ
     _callbackFull2Show = std::move(cb);
     const AdCallback onState{this, [this, isFull](AdState state) { onFull2State(isFull, state); }};
     const std::optional<int> served = showFull2Circle(
-        [&](int id) { return showFull2On(id, placement, timeDelay, netFG, isautoClosentfullwhenClick, onState); });
+        [&](int id) { return showFull2On(id, placement, timeDelay, netFg, isautoClosentfullwhenClick, onState); });
     if (!served) {
         logIfOffline("show_ads_full2_fail_not_con");
         loadFull2(placement, level);
@@ -121,11 +121,11 @@ std::optional<int> AdsHelper::showFull2Circle(const std::function<bool(int)>& se
     return {};
 }
 
-bool AdsHelper::showFull2On(int id, const std::string& placement, int timeDelay, const std::string& netFG,
+bool AdsHelper::showFull2On(int id, const std::string& placement, int timeDelay, const std::string& netFg,
                             bool isAutoClose, const AdCallback& onState) {
     if (id == kAdmobLow) {
         // One company's library cannot have two of its interstitials up at once.
-        const bool clashes = checkAdShowIsSame("admob", netFG) && currentConfig.full2TypeShow < kFirstModeAtClose;
+        const bool clashes = checkAdShowIsSame("admob", netFg) && currentConfig.full2TypeShow < kFirstModeAtClose;
         return adsAdmobMyLower && !clashes && adsAdmobMyLower->showFull(placement, true, 0, onState);
     }
     const Ref<AdsBase> adapter = id == kMaxMy || id == kMaxMyOpenAd ? adsApplovinMaxMy : adsAdmobMy;
@@ -137,33 +137,33 @@ bool AdsHelper::showFull2On(int id, const std::string& placement, int timeDelay,
 }
 
 void AdsHelper::onFull2State(bool isFull, AdState state) {
-    if (state == AD_SHOW) _callbackFull2Show(AD_SHOW2);
-    if (state != AD_SHOW_FAIL && state != AD_CLOSE) return;
+    if (state == AdShow) _callbackFull2Show(AdShow2);
+    if (state != AdShowFail && state != AdClose) return;
 
     markFullEnded();
     onclickCloseFullGift(false, isFull, true, true, false);
     if (!endsTurn()) return;
     _callbackFullShow = {};
-    _callbackFull2Show.callOnce(state == AD_CLOSE ? AD_CLOSE2 : AD_SHOW_FAIL2);
+    _callbackFull2Show.callOnce(state == AdClose ? AdClose2 : AdShowFail2);
 }
 
 void AdsHelper::loadFull2(std::string_view name, int level, AdCallback cb) {
     const std::string placement = secondName(name);
-    if (isBarred(kInterstitials) || level < currentConfig.full2LevelStart) return cb(AD_LOAD_FAIL);
-    if (checkShowFull2(placement, level, true) <= kNotYet) return cb(AD_LOAD_FAIL);
+    if (isBarred(kInterstitials) || level < currentConfig.full2LevelStart) return cb(AdLoadFail);
+    if (checkShowFull2(placement, level, true) <= kNotYet) return cb(AdLoadFail);
     if (full2Order().circle.empty()) buildFull2Order();
-    if (full2Order().circle.empty()) return cb(AD_LOAD_FAIL);
+    if (full2Order().circle.empty()) return cb(AdLoadFail);
     walkFull2.beginLoad(full2Order());
     loadNextFull2(placement, cb);
 }
 
 void AdsHelper::loadNextFull2(const std::string& placement, const AdCallback& cb) {
     const std::optional<int> id = walkFull2.nextLoad(full2Order());
-    if (!id) return cb(AD_LOAD_FAIL);
+    if (!id) return cb(AdLoadFail);
     const Ref<AdsBase> adapter = getAdsFromId(*id);
     if (!adapter) return loadNextFull2(placement, cb);
     const auto onOutcome = [this, placement, cb](AdState state) {
-        if (state == AD_LOAD_OK) return cb(AD_LOAD_OK);
+        if (state == AdLoadOk) return cb(AdLoadOk);
         loadNextFull2(placement, cb);
     };
     switch (*id) {

@@ -58,11 +58,11 @@ void AdsHelper::withdrawAds() {
 
 bool AdsHelper::isRemoveAds(int flagCheckGift) {
     const int bits = removedBits();
-    if (Instance && !(bits & kRemovedForATime)) {
-        Instance->flagTimeRmAd = Instance->timeRmAd = 0;
-    } else if (Instance && Instance->flagTimeRmAd <= 0) {
-        Instance->flagTimeRmAd = kRemovedSince.get();
-        Instance->timeRmAd = kRemovedHours.get() * kSecondsInHour;
+    if (instance && !(bits & kRemovedForATime)) {
+        instance->flagTimeRmAd = instance->timeRmAd = 0;
+    } else if (instance && instance->flagTimeRmAd <= 0) {
+        instance->flagTimeRmAd = kRemovedSince.get();
+        instance->timeRmAd = kRemovedHours.get() * kSecondsInHour;
     }
     return (flagCheckGift == 1 ? bits & (kRemovedAll | kRemovedBySubscription) : bits) != 0;
 }
@@ -71,9 +71,9 @@ void AdsHelper::setRemoveAds(int flag, int timeRemoveHours, int timeBuy) {
     if (flag <= 0) return;
     if (timeRemoveHours > 0) {
         if (timeBuy <= kLatestNonDate) timeBuy = static_cast<int>(now() / 1000);
-        if (Instance) {
-            Instance->flagTimeRmAd = timeBuy;
-            Instance->timeRmAd = timeRemoveHours * kSecondsInHour;
+        if (instance) {
+            instance->flagTimeRmAd = timeBuy;
+            instance->timeRmAd = timeRemoveHours * kSecondsInHour;
         }
         kRemovedHours.set(timeRemoveHours);
         kRemovedSince.set(timeBuy);
@@ -81,7 +81,7 @@ void AdsHelper::setRemoveAds(int flag, int timeRemoveHours, int timeBuy) {
     }
     kRemovedBits.set(removedBits() | flag);
     GameHelper::setRemoveAds4OpenAds(true);
-    if (Instance) Instance->hideAllBanners();
+    if (instance) instance->hideAllBanners();
 }
 
 std::int64_t AdsHelper::timePurchaseRemoveAdWithTime() {
@@ -117,8 +117,8 @@ bool AdsHelper::isNoAdsTime() {
 }
 
 void AdsHelper::takeOnlineTime(std::int64_t millis) {
-    Launcher::Instance->timeOnline = static_cast<int>(millis / kMillisInMinute);
-    Launcher::Instance->timeWhenGetOnline = static_cast<int>(now() / kMillisInMinute);
+    Launcher::instance->timeOnline = static_cast<int>(millis / kMillisInMinute);
+    Launcher::instance->timeWhenGetOnline = static_cast<int>(now() / kMillisInMinute);
 }
 
 void AdsHelper::removeAdsWithTimeInterval(int timeIntervalInHour, Callback<bool> result) {
@@ -127,9 +127,9 @@ void AdsHelper::removeAdsWithTimeInterval(int timeIntervalInHour, Callback<bool>
         if (!status) return;
         takeOnlineTime(millis);
         kIntervalMinutes.set(maths::truncate(timeIntervalInHour * 60.0));
-        kIntervalStartMinute.set(Launcher::Instance->timeOnline);
+        kIntervalStartMinute.set(Launcher::instance->timeOnline);
     };
-    Myapi::ApiManager::Instance->getTimeOnline({this, onTime});
+    Myapi::ApiManager::instance->getTimeOnline({this, onTime});
 }
 
 void AdsHelper::checkRemoveAdsInterval() {
@@ -140,11 +140,11 @@ void AdsHelper::checkRemoveAdsInterval() {
         if (countTryCheckRemoveInterval >= kMostClockRequests) return;
         after(kClockRetrySeconds, [this] { checkRemoveAdsInterval(); });
     };
-    Myapi::ApiManager::Instance->getTimeOnline({this, onTime});
+    Myapi::ApiManager::instance->getTimeOnline({this, onTime});
 }
 
 bool AdsHelper::isRemoveAdsInterval() const {
-    const Ref<Launcher> sdk = Launcher::Instance;
+    const Ref<Launcher> sdk = Launcher::instance;
     if (kIntervalMinutes.get() <= 0 || sdk->timeOnline <= 0) return false;
     const std::int64_t sinceReading = now() / kMillisInMinute - sdk->timeWhenGetOnline;
     const std::int64_t leftAtReading =

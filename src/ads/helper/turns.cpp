@@ -26,7 +26,7 @@ constexpr double kPointsForFull = 2;
 
 void AdsHelper::setIsAdsShowing(bool isshow) {
     count4AdShowing = std::max(0, count4AdShowing + (isshow ? 1 : -1));
-    if (GameHelper::Instance) GameHelper::Instance->setFlagAdShowing();
+    if (GameHelper::instance) GameHelper::instance->setFlagAdShowing();
 }
 
 bool AdsHelper::passesLock() {
@@ -46,7 +46,7 @@ void AdsHelper::whenShowFullOk(bool isShowLoad, bool isSetTimeFull, bool isFullI
         tFullImageShow = tShowAdsCheckContinue = now();
         if (!isFullImageReTime) tFullShow = tFullImageShow;
     }
-    if (isShowLoad) Launcher::Instance->showWait4ShowFull();
+    if (isShowLoad) Launcher::instance->showWait4ShowFull();
 }
 
 void AdsHelper::hideCover() {
@@ -54,7 +54,7 @@ void AdsHelper::hideCover() {
 }
 
 void AdsHelper::closeWaitOverlay() {
-    Launcher::Instance->closeWaitShowFull();
+    Launcher::instance->closeWaitShowFull();
 }
 
 void AdsHelper::showTransFullGift() {
@@ -84,10 +84,10 @@ void AdsHelper::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, b
     setIsAdsShowing(false);
     if (typeFullGift == 1) {
         markGiftEnded();
-        _callbackGiftShow(AD_SHOW_FAIL);
+        _callbackGiftShow(AdShowFail);
     } else {
         markFullEnded();
-        _callbackFullShow(AD_SHOW_FAIL);
+        _callbackFullShow(AdShowFail);
     }
 }
 
@@ -124,11 +124,11 @@ void AdsHelper::armGiftMissTimer() {
 }
 
 void AdsHelper::waitCheckCallbackFullErr() {
-    if (!std::exchange(isFullCallMissCallback, true)) _callbackFullShow(AD_SHOW_MISS_CB);
+    if (!std::exchange(isFullCallMissCallback, true)) _callbackFullShow(AdShowMissCallback);
 }
 
 void AdsHelper::waitCheckCallbackGiftErr() {
-    if (!std::exchange(isGiftCallMissCallback, true)) _callbackGiftShow(AD_SHOW_MISS_CB);
+    if (!std::exchange(isGiftCallMissCallback, true)) _callbackGiftShow(AdShowMissCallback);
 }
 
 void AdsHelper::endWatch(Watch watch) {

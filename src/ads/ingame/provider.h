@@ -20,7 +20,7 @@ public:
     virtual void onStart() {}
     /// The consent form has been shown, or is not going to be.
     virtual void onShowCmpNative() {}
-    virtual void onCMPOK(const std::string& /*iABTCv2String*/) {}
+    virtual void onCmpOk(const std::string& /*iAbtCv2String*/) {}
     virtual void onUpdate() {}
 
 protected:

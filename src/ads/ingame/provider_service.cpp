@@ -38,7 +38,7 @@ void ProviderService::setUpProviders() {
         }
     }
     tellAll(&InGameProvider::onAwake);
-    GameAdsHelperBridge::callbackRequestGDPR.add(this, &ProviderService::onShowCmp);
+    GameAdsHelperBridge::callbackRequestGdpr.add(this, &ProviderService::onShowCmp);
     scenes::keep(object());
 }
 
@@ -62,7 +62,7 @@ void ProviderService::onShowCmp(int state, const std::string& des) {
         tellAll(&InGameProvider::onShowCmpNative);
     } else if (state == kConsentGiven && des.size() >= kShortestConsent) {
         kConsent.set(des);
-        tellAll(&InGameProvider::onCMPOK, des);
+        tellAll(&InGameProvider::onCmpOk, des);
     }
 }
 

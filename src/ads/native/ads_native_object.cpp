@@ -53,9 +53,9 @@ bool AdsNativeObject::isActiveIcon() const {
 void AdsNativeObject::fill(const std::string& placement, std::shared_ptr<NativeAd> ad, AdCallback cb) {
     if (!ad || isDestroyObject || AdsHelper::areAdsWithdrawn()) {
         object().setActive(false);
-        return cb(AD_LOAD_FAIL);
+        return cb(AdLoadFail);
     }
-    AdsHelper::Instance->freeNative(this);
+    AdsHelper::instance->freeNative(this);
 
     setPicture(adChoicesLogoImage, ad->adChoicesLogo);
     setPicture(iconImage, ad->icon);
@@ -71,7 +71,7 @@ void AdsNativeObject::fill(const std::string& placement, std::shared_ptr<NativeA
         Log::warning("mysdk: the native advertisement of {} takes no clicks", placement);
     isLoaded = true;
     object().setActive(true);
-    cb(AD_LOAD_OK);
+    cb(AdLoadOk);
 }
 
 /// What only a network's advertisement has. With none, these parts are blank.
@@ -97,8 +97,8 @@ void AdsNativeObject::pushPromoToNative(const PromoGameObject& game, Sprite ttIc
 
 void AdsNativeObject::onClickPromotedGame() {
     if (!roRoruPromo) return;
-    FirebaseHelper::Instance->onclickNativePromo(*roRoruPromo);
-    Launcher::Instance->onClickAd();
+    FirebaseHelper::instance->onclickNativePromo(*roRoruPromo);
+    Launcher::instance->onClickAd();
 }
 
 }  // namespace funfair

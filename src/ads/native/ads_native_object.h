@@ -36,8 +36,8 @@ public:
     /// The adapter's record of what it holds, set as a fill succeeds.
     std::shared_ptr<AdsNativeAdmob> adNative;
 
-    /// Hands what it held back through the facade's `freeNative`, shows `ad` and answers AD_LOAD_OK. With no `ad` it
-    /// hides and answers AD_LOAD_FAIL.
+    /// Hands what it held back through the facade's `freeNative`, shows `ad` and answers AdLoadOk. With no `ad` it
+    /// hides and answers AdLoadFail.
     virtual void fill(const std::string& placement, std::shared_ptr<NativeAd> ad, AdCallback cb);
     /// Does nothing unless there is at least one picture.
     void pushPromoToNative(const PromoGameObject& game, std::shared_ptr<Texture> ttIcon,

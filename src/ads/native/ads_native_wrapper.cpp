@@ -36,7 +36,7 @@ void AdsNativeWrapper::onCreate() {
 }
 
 void AdsNativeWrapper::onFirstFrame() {
-    if (AdsHelper::Instance) return start();
+    if (AdsHelper::instance) return start();
     MainThreadQueue::enqueue({this, &AdsNativeWrapper::start}, kFacadeWaitSeconds);
 }
 
@@ -63,7 +63,7 @@ void AdsNativeWrapper::onDisable() {
 }
 
 void AdsNativeWrapper::onDestroy() {
-    if (AdsHelper::Instance) AdsHelper::Instance->freeNative(adNativeObject);
+    if (AdsHelper::instance) AdsHelper::instance->freeNative(adNativeObject);
 }
 
 void AdsNativeWrapper::onFrame() {
@@ -82,8 +82,8 @@ void AdsNativeWrapper::refresh() {
 }
 
 bool AdsNativeWrapper::isSwitchedOff() const {
-    if (!AdsHelper::Instance) return false;
-    const AdConfigPlacement* rule = AdsHelper::Instance->getConfigAdsPlacement(nameOf(placement), defaultShow);
+    if (!AdsHelper::instance) return false;
+    const AdConfigPlacement* rule = AdsHelper::instance->getConfigAdsPlacement(nameOf(placement), defaultShow);
     return AdsHelper::areAdsWithdrawn() || (rule && rule->flagShow == 0);
 }
 
@@ -96,14 +96,14 @@ bool AdsNativeWrapper::hideIfRemoved() {
 void AdsNativeWrapper::getAd() {
     if (isSwitchedOff()) return adNativeObject->object().setActive(false);
     if (!isLoaded && !isShowRoRoru) roRoruPromo ? loadPromotedGame() : fetchPromotedGame();
-    if (!AdsHelper::Instance) return;
-    AdsHelper::Instance->showNative(nameOf(placement), adNativeObject, isLoaded, stillShowWhenRmAd,
+    if (!AdsHelper::instance) return;
+    AdsHelper::instance->showNative(nameOf(placement), adNativeObject, isLoaded, stillShowWhenRmAd,
                                     {this, &AdsNativeWrapper::onAnswer}, defaultShow);
 }
 
 void AdsNativeWrapper::onAnswer(AdState state) {
-    if (state == AD_LOAD_FAIL && !isLoaded) return fetchPromotedGame();
-    if (state != AD_LOAD_OK) return;
+    if (state == AdLoadFail && !isLoaded) return fetchPromotedGame();
+    if (state != AdLoadOk) return;
     isLoaded = true;
     isShowRoRoru = false;
     tLoadAd = SdkHelpers::currentTimeMillis();
@@ -112,7 +112,7 @@ void AdsNativeWrapper::onAnswer(AdState state) {
 
 void AdsNativeWrapper::fetchPromotedGame() {
     if (isSwitchedOff()) return adNativeObject->object().setActive(false);
-    if (FirebaseHelper::Instance) roRoruPromo = FirebaseHelper::Instance->getGame4Native(adOrientation);
+    if (FirebaseHelper::instance) roRoruPromo = FirebaseHelper::instance->getGame4Native(adOrientation);
     loadPromotedGame();
 }
 

@@ -9,26 +9,26 @@ namespace funfair {
 
 /// Each value's name is the placement's.
 enum class NativePlacement {
-    nt_default,
-    nt_choise_langage,
-    nt_splash,
-    nt_main,
-    nt_shop,
-    nt_loading,
-    nt_win,
-    nt_lose,
-    nt_setting,
-    nt_profile,
-    nt_other1,
-    nt_other2,
-    nt_other3,
+    NativeDefault,
+    NativeChoiceLanguage,
+    NativeSplash,
+    NativeMain,
+    NativeShop,
+    NativeLoading,
+    NativeWin,
+    NativeLose,
+    NativeSetting,
+    NativeProfile,
+    NativeOther1,
+    NativeOther2,
+    NativeOther3,
 };
 
 /// A place on a screen for a native advertisement. It asks for one, refreshes it, and shows one of the maker's other
 /// games while there is none. Of slots on stacked screens, only those of the layer shown last take clicks.
 class AdsNativeWrapper : public Component {
 public:
-    NativePlacement placement = NativePlacement::nt_default;
+    NativePlacement placement = NativePlacement::NativeDefault;
     /// The show flag if the placement has no rule.
     int defaultShow = 1;
     MyAdNativeOrient adOrientation = MyAdNativeOrient::Horizontal;

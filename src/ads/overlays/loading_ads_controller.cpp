@@ -16,7 +16,7 @@ void LoadingAdsController::showPgr(std::string placementName, Callback<int> cb) 
 }
 
 void LoadingAdsController::onFrame() {
-    if (_callback && AdsHelper::Instance->isFull4Show(placement, false, true)) finish(kReady);
+    if (_callback && AdsHelper::instance->isFull4Show(placement, false, true)) finish(kReady);
 }
 
 Routine LoadingAdsController::giveUpLater() {

@@ -68,7 +68,7 @@ void addAnalytics(Object& sdk) {
     auto& attribution = sdk.add<AppsFlyerHelperScript>();
     attribution.host = kAttributionHost.text();
     attribution.devKey = kAttributionKey.text();
-    attribution.appID = GameHelper::packageId();
+    attribution.appId = GameHelper::packageId();
     attribution.getConversionData = true;
     sdk.add<AdjustHelper>();
     sdk.addChild("Social").add<FacebookHelper>();

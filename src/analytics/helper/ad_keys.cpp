@@ -58,7 +58,7 @@ void firstOpenLogic(AdsHelper& ads, const Json& value) {
 }
 
 void ironSourceLogic(AdsHelper& ads, const Json& value) {
-    const bool cameThroughIt = Launcher::Instance->mediaType == MediaSourceType::ironsource_int;
+    const bool cameThroughIt = Launcher::instance->mediaType == MediaSourceType::IronsourceInt;
     ads.statusLogicIron = cameThroughIt ? config::integer(value) : 0;
     Settings::setInt("mem_cf_login_iron", ads.statusLogicIron);
 }
@@ -67,7 +67,7 @@ void nativeFullClicks(AdsHelper& ads, const Json& value) {
     const std::string settings = config::text(value);
     Settings::setString("mem_cf_ntfull_lic", settings);
     for (const Ref<AdsBase>& adapter : {ads.adsAdmobMy, ads.adsApplovinMaxMy}) {
-        if (adapter) adapter->setConfigNtFull(settings);
+        if (adapter) adapter->setConfigNativeFull(settings);
     }
 }
 
@@ -93,14 +93,14 @@ constexpr Member kPacing[] = {
     {"Sdk_version_show_banner", number<&Cf::verShowBanner>},
     {"interval_showfull", parsed<&Cf::fullIntervalnumover, &Cf::parseIntervalnumoverShow, true>},
     {"steplevel_showfull", parsed<&Cf::fullStepLevel, &Cf::parseFullStepLevelShow>},
-    {"step_show_banner", parsed<&Cf::stepShowBanner, &Cf::parseStepBN>},
+    {"step_show_banner", parsed<&Cf::stepShowBanner, &Cf::parseStepBn>},
     {"interval_showcl", parsed<&Cf::clIntervalnumover, &Cf::parseIntervalnumoverShow, false>},
     {"step_show_native", nativeOrder},
     {"step_show_full", parsed<&Cf::stepShowFull, &Cf::parseStepFull>},
     {"step_show_gift", parsed<&Cf::stepShowGift, &Cf::parseStepGift>},
     {"special_con", specialConditions},
     {"cf_open_ad_typen", number<&Cf::openAdShowtype>},
-    {"cf_open_ad_showat", number<&Cf::openAdShowat>},
+    {"cf_open_ad_showat", number<&Cf::openAdShowAt>},
     {"cf_open_ad_show_firstopen", number<&Cf::openAdIsShowFirstOpen>},
     {"cf_open_ad_deltime", number<&Cf::openAdDelTimeOpen>},
     {"cf_open_ad_level_show", number<&Cf::openadLvshow>},
@@ -123,15 +123,15 @@ constexpr Member kSecondInterstitial[] = {
 };
 
 constexpr Member kMyTargetLadders[] = {
-    {"cf_banner", text<&Cf::mytargetStepFloorECPMBanner>},
-    {"cf_full", text<&Cf::mytargetStepFloorECPMFull>},
-    {"cf_gift", text<&Cf::mytargetStepFloorECPMGift>},
+    {"cf_banner", text<&Cf::mytargetStepFloorEcpmBanner>},
+    {"cf_full", text<&Cf::mytargetStepFloorEcpmFull>},
+    {"cf_gift", text<&Cf::mytargetStepFloorEcpmGift>},
 };
 
 constexpr Member kYandexLadders[] = {
-    {"cf_banner", text<&Cf::yandexStepFloorECPMBanner>},
-    {"cf_full", text<&Cf::yandexStepFloorECPMFull>},
-    {"cf_gift", text<&Cf::yandexStepFloorECPMGift>},
+    {"cf_banner", text<&Cf::yandexStepFloorEcpmBanner>},
+    {"cf_full", text<&Cf::yandexStepFloorEcpmFull>},
+    {"cf_gift", text<&Cf::yandexStepFloorEcpmGift>},
 };
 
 constexpr std::pair<std::string_view, std::string Cf::*> kPlacementTexts[] = {
@@ -140,7 +140,7 @@ constexpr std::pair<std::string_view, std::string Cf::*> kPlacementTexts[] = {
     {"cf_banner_collapse", &Cf::adConfigPlacementCollapse},
     {"cf_banner_rect", &Cf::adConfigPlacementRect},
     {"cf_native", &Cf::adConfigPlacementNative},
-    {"cf_nativefull", &Cf::adConfigPlacementNtFull},
+    {"cf_nativefull", &Cf::adConfigPlacementNativeFull},
     {"cf_full", &Cf::adConfigPlacementFull},
     {"cf_gift", &Cf::adConfigPlacementGift},
 };
@@ -149,7 +149,7 @@ constexpr std::pair<std::string_view, std::string Cf::*> kPlacementTexts[] = {
 /// that later ones win. True if there was one.
 bool applyRegions(AdsHelper& ads, const std::string& key, std::string_view logName, std::span<const Member> members,
                   void (*alsoForDefault)(const Json&) = nullptr) {
-    const std::string country = GameHelper::Instance ? GameHelper::Instance->countryCode : "";
+    const std::string country = GameHelper::instance ? GameHelper::instance->countryCode : "";
     const Json regions = remote::object(key).value_or(nullptr);
     bool applied = false;
     for (const auto& [region, entry] : regions.members()) {
@@ -218,7 +218,7 @@ bool applyPlacements(AdsHelper& ads) {
             if (ads.adsAdmobMyLower) ads.adsAdmobMyLower->initIdLow(placementText);
         } else if (format == "cf_immersive") {
             Settings::setString("mem_list_immirsive", list);
-            if (GoogleHelper::Instance) GoogleHelper::Instance->initListIds(list);
+            if (GoogleHelper::instance) GoogleHelper::instance->initListIds(list);
         }
     }
     return formats.size() > 0;
@@ -227,7 +227,7 @@ bool applyPlacements(AdsHelper& ads) {
 }  // namespace
 
 bool FirebaseHelper::parseAdKeys() {
-    AdsHelper& ads = *AdsHelper::Instance;
+    AdsHelper& ads = *AdsHelper::instance;
     bool applied = applyRegions(ads, "ads_region_android", "parserConfig ads", kPacing, parseRevenueKeys);
     applied |= applyRegions(ads, "ads_region2_android", "parserfull2", kSecondInterstitial);
     applied |= applyUnitIds(ads);

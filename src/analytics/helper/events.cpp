@@ -25,8 +25,8 @@ void sendToEngine(const std::string& name, const EventParams& params) {
 }  // namespace
 
 void FirebaseHelper::onCreate() {
-    if (Instance) return setEnabled(false);
-    Instance = this;
+    if (instance) return setEnabled(false);
+    instance = this;
     gcm_id = Settings::getString(kTokenKey);
     isLogAdmobRevenueAppsFlyer = Settings::getInt("is_log_admob_va2af", 1);
     isLogAdmobRevenueAppsFlyerinMe = Settings::getInt("is_log_admob_va2af_me", 1);
@@ -51,7 +51,7 @@ void FirebaseHelper::onFirstFrame() {
 }
 
 void FirebaseHelper::onDestroy() {
-    if (Instance == this && statusInitFirebase == 1) platform::get<MessagingClient>().unsubscribe();
+    if (instance == this && statusInitFirebase == 1) platform::get<MessagingClient>().unsubscribe();
 }
 
 void FirebaseHelper::initializeFirebase() {
@@ -66,7 +66,8 @@ void FirebaseHelper::initializeFirebase() {
 
     fetchRemote();
     send(AnalyticsClient::kEventLogin, {});
-    for (const QueueLogFirebase& waiting : std::exchange(listWaitLog, {})) send(waiting.nameevent, waiting.memdic);
+    for (const QueueLogFirebase& waiting : std::exchange(listWaitLog, {}))
+        send(waiting.nameevent, waiting.memoryDictionary);
 }
 
 void FirebaseHelper::takeToken(const std::string& token) {

@@ -79,7 +79,7 @@ void FirebaseHelper::parseMoregame() {
     Log::debug("mysdk: fir parserMoregame idcf={}, idmem={}", id, kMoreGamesId.get());
     if (kMoreGamesId.get() >= id) return;
 
-    Launcher& sdk = *Launcher::Instance;
+    Launcher& sdk = *Launcher::instance;
     sdk.listMoreGame.clear();
     if (const Json* button = list->find("btMore"))
         Settings::setString("my_more_game_btmore_mem", config::text(*button));
@@ -97,7 +97,7 @@ void FirebaseHelper::parseConfigGame() {
     }
     if (const auto rules = remote::text("cf_ads_placement")) {
         Settings::setString("cf_ads_placement", *rules);
-        if (AdsHelper::Instance) AdsHelper::Instance->parseConfigAdsPlacement(*rules);
+        if (AdsHelper::instance) AdsHelper::instance->parseConfigAdsPlacement(*rules);
     }
     remote::copyToSettings({
         {Text, "LvShowRate", "mem_lv_showrate"},
@@ -123,17 +123,17 @@ void FirebaseHelper::parseConfigGame() {
     });
     if (const auto cap = remote::integer("cf_count_show_aodiomob")) {
         Settings::setInt("cf_count_show_aodiomob", *cap);
-        if (AdAudioHelper::Instance) AdAudioHelper::Instance->configCountShowAudioMob = *cap;
+        if (AdAudioHelper::instance) AdAudioHelper::instance->configCountShowAudioMob = *cap;
     }
     remote::copyToSettings({
         {Integer, "cf_time_close_ntfull"},
         {Integer, "cf_time_close_ntfull2"},
         {Integer, "cf_show_langage"},
     });
-    if (AdCanvasHelper::Instance) parseBillboardKeys(*AdCanvasHelper::Instance);
+    if (AdCanvasHelper::instance) parseBillboardKeys(*AdCanvasHelper::instance);
     if (const auto order = remote::text("cf_list_adaudio")) {
         Settings::setString("cf_list_adaudio", *order);
-        if (AdAudioHelper::Instance) AdAudioHelper::Instance->initListAdAu(*order);
+        if (AdAudioHelper::instance) AdAudioHelper::instance->initListAdAu(*order);
     }
 }
 
@@ -142,8 +142,8 @@ void FirebaseHelper::checkCountry() {
 }
 
 void FirebaseHelper::checkCoty() {
-    if (GameHelper::Instance && GameHelper::Instance->countryCode == "cn" && AdsHelper::Instance) {
-        AdsHelper::Instance->withdrawAds();
+    if (GameHelper::instance && GameHelper::instance->countryCode == "cn" && AdsHelper::instance) {
+        AdsHelper::instance->withdrawAds();
     }
 }
 

@@ -44,7 +44,7 @@ void FirebaseHelper::parseConfig() {
     Log::debug("mysdk: fir parserConfig0");
     isFetchConfig = 1;
     try {
-        if (AdsHelper::Instance && parseAdKeys()) AdsHelper::Instance->configWithRegion(true);
+        if (AdsHelper::instance && parseAdKeys()) AdsHelper::instance->configWithRegion(true);
         parsePromo();
         parseUpdateGame();
         parseMoregame();

@@ -118,9 +118,9 @@ std::vector<PromoGameObject> FirebaseHelper::getListGamePromo(int num) {
 std::optional<PromoGameObject> FirebaseHelper::getGame4Native(MyAdNativeOrient orient) {
     const std::int64_t now = SdkHelpers::currentTimeMillis();
     if (tMemPromo4Native < 0) tMemPromo4Native = now;
-    if (gameNtPromoCurrent && now - tMemPromo4Native < kSameNativeGameMillis) return gameNtPromoCurrent;
+    if (gameNativePromoCurrent && now - tMemPromo4Native < kSameNativeGameMillis) return gameNativePromoCurrent;
     const std::optional<Games> games = promoted::load();
-    if (!games) return gameNtPromoCurrent;
+    if (!games) return gameNativePromoCurrent;
 
     // The first of the best rank is chosen.
     enum Rank { Due, Unclicked, Clicked, NoPicture };
@@ -135,13 +135,13 @@ std::optional<PromoGameObject> FirebaseHelper::getGame4Native(MyAdNativeOrient o
         kNative.clicks.set("");
         kNative.next.set("");
     }
-    if (rank == NoPicture) return gameNtPromoCurrent = std::nullopt;
+    if (rank == NoPicture) return gameNativePromoCurrent = std::nullopt;
     kNative.next.set((best + 1 == games->end() ? games->front() : best[1]).pkg);
-    return gameNtPromoCurrent = *best;
+    return gameNativePromoCurrent = *best;
 }
 
 std::optional<PromoGameObject> FirebaseHelper::nextPromo4Native() {
-    gameNtPromoCurrent.reset();
+    gameNativePromoCurrent.reset();
     return getGame4Native(MyAdNativeOrient::Horizontal);
 }
 
@@ -153,7 +153,7 @@ void FirebaseHelper::onClickPromoGame(PromoGameObject game) {
 
 void FirebaseHelper::onclickNativePromo(PromoGameObject game) {
     recordClick(kNative, "click_promont", game);
-    if (!gameNtPromoCurrent || gameNtPromoCurrent->name == game.name) nextPromo4Native();
+    if (!gameNativePromoCurrent || gameNativePromoCurrent->name == game.name) nextPromo4Native();
     open(game);
 }
 

@@ -122,8 +122,8 @@ void FirebaseHelper::logMediatedRevenue(const Impression& impression, const std:
 }
 
 void FirebaseHelper::logEventAdsPaid(const Impression& impression) {
-    if (!Instance) return;
-    Instance->after(isReady() ? kWaitWhenReady : kWaitWhenNotReady, [impression] {
+    if (!instance) return;
+    instance->after(isReady() ? kWaitWhenReady : kWaitWhenNotReady, [impression] {
         if (isReady()) addUpAndLog(impression);
     });
 }

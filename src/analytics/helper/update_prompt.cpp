@@ -68,7 +68,7 @@ void FirebaseHelper::checkUpdate() {
     const std::string gameId = Settings::getString(kGameIdKey, GameHelper::packageId());
     if (gameId.size() <= 3 && kLink.get().size() <= 10) return;
 
-    Launcher::Instance->showUpdate(kVersion.get(), status, gameId, kLink.get(), kTitle.get(), kDescription.get());
+    Launcher::instance->showUpdate(kVersion.get(), status, gameId, kLink.get(), kTitle.get(), kDescription.get());
     if (status != kOptional) return;
     kStatus.set(kNoPrompt);
     kShownInVersion.set(kAppVersion);

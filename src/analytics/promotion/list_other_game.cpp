@@ -23,7 +23,7 @@ void ListOtherGame::onEnable() {
 }
 
 void ListOtherGame::showListOther() {
-    const std::vector<PromoGameObject> games = FirebaseHelper::Instance->getListGamePromo(numberOfItem);
+    const std::vector<PromoGameObject> games = FirebaseHelper::instance->getListGamePromo(numberOfItem);
     objectList->setActive(!games.empty());
     for (std::size_t i = 0; i < listGames.size(); ++i) {
         PromoGame& tile = *listGames[i];

@@ -30,14 +30,14 @@ void PromoGame::intitGame(PromoGameObject g) {
 
 void PromoGame::forgetPictures() {
     slideshow_.stop();
-    listTT.clear();
+    listTt.clear();
     downloads_ = std::make_unique<Tracked>();
 }
 
 void PromoGame::show(Sprite sp2) {
     if (!uiImage || !gameObject || gameObject->listImgs.empty()) return;
     forgetPictures();
-    listTT.resize(gameObject->listImgs.size());
+    listTt.resize(gameObject->listImgs.size());
     if (sp2) return showFirst(std::move(sp2));
     uiImage->sprite = spDefault;
     load(0);
@@ -46,7 +46,7 @@ void PromoGame::show(Sprite sp2) {
 void PromoGame::load(std::size_t index) {
     const auto onArrival = [this, index](Sprite picture) {
         if (index == 0) return showFirst(std::move(picture));
-        listTT[index] = std::move(picture);
+        listTt[index] = std::move(picture);
         startSlideshowIfComplete();
     };
     ImageLoader::loadImageTexture(gameObject->getImage(index), PromoGameObject::kIconPixels,
@@ -55,20 +55,20 @@ void PromoGame::load(std::size_t index) {
 
 void PromoGame::showFirst(Sprite picture) {
     isLoadOk = true;
-    uiImage->sprite = listTT.front() = std::move(picture);
+    uiImage->sprite = listTt.front() = std::move(picture);
     object().setActive(true);
-    for (std::size_t index = 1; index < listTT.size(); ++index) load(index);
+    for (std::size_t index = 1; index < listTt.size(); ++index) load(index);
 }
 
 void PromoGame::startSlideshowIfComplete() {
-    if (listTT.size() < 2 || std::ranges::count(listTT, Sprite()) > 0 || slideshow_.isRunning()) return;
+    if (listTt.size() < 2 || std::ranges::count(listTt, Sprite()) > 0 || slideshow_.isRunning()) return;
     slideshow_ = run(slideshow());
 }
 
 Routine PromoGame::slideshow() {
     while (true) {
-        for (std::size_t idxImg = 0; idxImg < listTT.size(); ++idxImg) {
-            uiImage->sprite = listTT[idxImg];
+        for (std::size_t idxImg = 0; idxImg < listTt.size(); ++idxImg) {
+            uiImage->sprite = listTt[idxImg];
             co_await seconds(kPictureSeconds);
         }
         co_await seconds(kRestSeconds);
@@ -83,8 +83,8 @@ void PromoGame::onEnable() {
 
 void PromoGame::onclickOtherGame() {
     if (!gameObject) return;
-    FirebaseHelper::Instance->onClickPromoGame(*gameObject);
-    Launcher::Instance->onClickAd();
+    FirebaseHelper::instance->onClickPromoGame(*gameObject);
+    Launcher::instance->onClickAd();
 }
 
 }  // namespace funfair

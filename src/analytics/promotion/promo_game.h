@@ -42,7 +42,7 @@ private:
 
     std::optional<PromoGameObject> gameObject;
     /// Null until that picture arrives.
-    std::vector<std::shared_ptr<Texture>> listTT;
+    std::vector<std::shared_ptr<Texture>> listTt;
     /// A picture of this game has been shown.
     bool isLoadOk = false;
     Task slideshow_;

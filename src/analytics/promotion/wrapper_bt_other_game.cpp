@@ -14,7 +14,7 @@ constexpr std::int64_t kTurnMillis = 90000;
 
 /// Answers with null if the cached picture is damaged.
 void loadCachedIcon(const PromoGameObject& game, onLoadImageTexture answer) {
-    ImageLoader::Instance->loadTextureFromCache(ImageLoader::url2nameData(game.getImage(0), Downloader::kImage),
+    ImageLoader::instance->loadTextureFromCache(ImageLoader::url2nameData(game.getImage(0), Downloader::kImage),
                                                 PromoGameObject::kIconPixels, PromoGameObject::kIconPixels,
                                                 std::move(answer));
 }
@@ -43,14 +43,14 @@ void WrapperBtOtherGame::showPromoGame() {
 void WrapperBtOtherGame::chooseGame() {
     const std::int64_t now = GameHelper::currentTimeMillisReal();
     if (gameProCurrent && now - timeShoPromogame < kTurnMillis) return;
-    auto game = gameProCurrent ? FirebaseHelper::Instance->nextGamePromo() : FirebaseHelper::Instance->getGamePromo();
+    auto game = gameProCurrent ? FirebaseHelper::instance->nextGamePromo() : FirebaseHelper::instance->getGamePromo();
     if (!game) return;
     gameProCurrent = std::move(game);
     timeShoPromogame = now;
 }
 
 void WrapperBtOtherGame::presentInPlaceOf(const PromoGameObject& game) {
-    const std::optional<PromoGameObject> other = FirebaseHelper::Instance->getGameHasIcon();
+    const std::optional<PromoGameObject> other = FirebaseHelper::instance->getGameHasIcon();
     if (!other) return present(game, nullptr);
     loadCachedIcon(*other, {this, [this, other](Sprite picture) { present(*other, std::move(picture)); }});
 }

@@ -31,7 +31,7 @@ public:
         ui::picture(face, fmt::format("flag/{}", language.flag), ui::left({70, 4}, {84, 84}));
         kit::inkText(face, language.name, ui::inset(122, 0, 24, 8), 42);
         button.onClick.add(this, [this, code = language.code] {
-            MultiLanguage::Instance().setLang(code);
+            MultiLanguage::instance().setLang(code);
             highlight(code);
         });
     }
@@ -39,7 +39,7 @@ public:
 private:
     void onCreate() override {
         highlight(kLanguages[0].code);
-        highlight(GameHelper::Instance->languageCode);
+        highlight(GameHelper::instance->languageCode);
     }
 
     void highlight(std::string_view code) {
@@ -68,7 +68,7 @@ void buildLanguageGate(Object& root) {
     auto& panel = addGatePanel(gate, {.title = "LANGUAGE", .size = {920, 840}, .at = {0, 100}, .dims = false});
     auto& list = ui::grid(panel, ui::inset(0, 100, 0, 100), {.spacing = 24}).object().add<LanguageList>();
     for (const Language& language : kLanguages) list.addChoice(language);
-    nativeSlot(root, NativePlacement::nt_choise_langage, ui::bottom({0, kit::kBannerHeight + 120}));
+    nativeSlot(root, NativePlacement::NativeChoiceLanguage, ui::bottom({0, kit::kBannerHeight + 120}));
 }
 
 void buildAgeGate(Object& root) {

@@ -52,7 +52,7 @@ void buildRatePopup(Object& root) {
         rate.stars[i] = lit.object();
     }
     rate.Rate = addMainButton(prompt, "rate", "RATE");
-    rate.Close = prompt.popup.close;
+    rate.close = prompt.popup.close;
 }
 
 void buildUpdatePopup(Object& root) {

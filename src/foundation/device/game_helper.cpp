@@ -42,8 +42,8 @@ bool isSafeLink(std::string_view url) {
 }  // namespace
 
 void GameHelper::onCreate() {
-    if (Instance) return;
-    Instance = this;
+    if (instance) return;
+    instance = this;
     deviceid = Device::description().deviceId;
     countryCode = Settings::getString(kCountryKey);
     adsIdentify = Settings::getString(kAdsIdentifyKey);
@@ -51,12 +51,12 @@ void GameHelper::onCreate() {
     if (adsIdentify.starts_with("0000000")) adsIdentify.clear();
     getLanguageCode();
     if (languageCode.empty()) languageCode = MultiLanguage::langDefault;
-    MultiLanguage::Instance().initResource();
+    MultiLanguage::instance().initResource();
 }
 
 void GameHelper::onFirstFrame() {
-    if (Instance != this) return;
-    if (AdsHelper::Instance) AdsHelper::Instance->configWithRegion(false);
+    if (instance != this) return;
+    if (AdsHelper::instance) AdsHelper::instance->configWithRegion(false);
     if (countryCode.empty() || countryCode == countryDefault) getCountryCode();
     if (adsIdentify.size() < 2) getAdsIdentify();
 }
@@ -86,8 +86,8 @@ void GameHelper::handleGetCountryCode(const std::string& description) {
     Dispatcher::post(Callback<>(this, [this, previous] {
         Log::debug("mysdk: countryCode={}", countryCode);
         Settings::setString(kCountryKey, countryCode);
-        if (FirebaseHelper::Instance) FirebaseHelper::Instance->checkCountry();
-        if (previous != countryCode && AdsHelper::Instance) AdsHelper::Instance->configWithRegion(false);
+        if (FirebaseHelper::instance) FirebaseHelper::instance->checkCountry();
+        if (previous != countryCode && AdsHelper::instance) AdsHelper::instance->configWithRegion(false);
     }));
 }
 
@@ -164,22 +164,22 @@ void GameHelper::changeSettingVibrate(bool on) {
     Settings::setInt(keyConfigVibrate, on ? 1 : 0);
 }
 
-bool GameHelper::showCMP() {
-    if (isShowCMP || Settings::getInt("mem_show_CMP") >= 1) {
-        GameAdsHelperBridge::onNotShowCMP();
+bool GameHelper::showCmp() {
+    if (isShowCmp || Settings::getInt("mem_show_CMP") >= 1) {
+        GameAdsHelperBridge::onNotShowCmp();
         return false;
     }
-    isShowCMP = true;
-    GameHelperAndroid::showCMP(false);
+    isShowCmp = true;
+    GameHelperAndroid::showCmp(false);
     return true;
 }
 
-bool GameHelper::isRequestIDFA() {
+bool GameHelper::isRequestIdfa() {
     Log::debug("mysdk: requestIDFA lvshowrequest={}", Settings::getInt(kTrackingRequestKey));
     return false;
 }
 
-void GameHelper::requestIDFA() {
+void GameHelper::requestIdfa() {
     Settings::setInt(kTrackingRequestKey, -1);
 }
 

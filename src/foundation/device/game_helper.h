@@ -9,7 +9,16 @@
 
 namespace funfair {
 
-enum class VibrationType { Vib_Max, Vib_Error, Vib_Success, Vib_Waring, Vib_Light, Vib_Medium, Vib_Heavy, Vib_Min };
+enum class VibrationType {
+    VibrationMax,
+    VibrationError,
+    VibrationSuccess,
+    VibrationWarning,
+    VibrationLight,
+    VibrationMedium,
+    VibrationHeavy,
+    VibrationMin
+};
 
 /// The one way in to the device: who and where it is, its clock, links, vibration, the consent form and the app-open
 /// advertisement that the plug-in serves by itself. What needs nothing of the instance is static.
@@ -20,9 +29,9 @@ public:
     /// The plug-in addresses its answers to the object of this name, so the facade must sit on it.
     static constexpr std::string_view kObjectName = "SDK";
 
-    static inline Ref<GameHelper> Instance;
+    static inline Ref<GameHelper> instance;
     /// Whether the consent form has been asked for since the app started.
-    static inline bool isShowCMP = false;
+    static inline bool isShowCmp = false;
 
     std::string deviceid;
     /// Lower case. Empty or `countryDefault` until the plug-in has answered once.
@@ -61,7 +70,7 @@ public:
     static void vibrate(VibrationType type);
     static void changeSettingVibrate(bool on);
 
-    static void configAppOpenAd(int typeShow, int showat, int isShowFirstOpen, int deltime, const std::string& adid);
+    static void configAppOpenAd(int typeShow, int showAt, int isShowFirstOpen, int deltime, const std::string& adid);
     static void setRemoveAds4OpenAds(int isRemove);
     static void setAllowShowOpenAd(bool allow);
     /// Tells the plug-in and sets `isAlowShowOpen` too.
@@ -74,10 +83,10 @@ public:
     static void loadAppOpenAdFull4First();
 
     /// Asks for the consent form, at most once a run and never after it has been shown. True if it asked.
-    static bool showCMP();
+    static bool showCmp();
     /// Android has no tracking request, so this is always false.
-    static bool isRequestIDFA();
-    static void requestIDFA();
+    static bool isRequestIdfa();
+    static void requestIdfa();
 
     static float getScreenWidth();
     static void switchFlash(bool on);

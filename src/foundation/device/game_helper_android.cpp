@@ -60,7 +60,7 @@ void GameHelperAndroid::setAllowShowOpen(bool isAllowShowOpenAd) {
     gameUtil().call("setAllowShowOpen", isAllowShowOpenAd);
 }
 
-void GameHelperAndroid::showCMP(bool isTest) {
+void GameHelperAndroid::showCmp(bool isTest) {
     callWithActivity("ShowconsentCMP", isTest);
 }
 

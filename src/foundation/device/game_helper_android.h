@@ -27,7 +27,7 @@ public:
     static bool isOpenAdLoaded();
     static void setAllowShowOpen(bool isAllowShowOpenAd);
     /// The outcome comes later, as messages to GameAdsHelperBridge.
-    static void showCMP(bool isTest);
+    static void showCmp(bool isTest);
     static void fixbugBanner();
 
     /// An amplitude of -1 is the device's own. The length is in milliseconds.

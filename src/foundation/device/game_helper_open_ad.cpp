@@ -17,18 +17,18 @@ int storedOpenAdType() {
 }
 
 bool isFirstAdDue() {
-    return AdsHelper::Instance && AdsHelper::Instance->isShowOpenAds(true) >= 1;
+    return AdsHelper::instance && AdsHelper::instance->isShowOpenAds(true) >= 1;
 }
 
 void onFirstAdState(AdState state) {
-    if (state == AD_SHOW || isEndingState(state)) Launcher::Instance->popupShowFirstAds->setActive(false);
-    if (isEndingState(state)) Launcher::Instance->resumeAfterAd();
+    if (state == AdShow || isEndingState(state)) Launcher::instance->popupShowFirstAds->setActive(false);
+    if (isEndingState(state)) Launcher::instance->resumeAfterAd();
 }
 
 }  // namespace
 
-void GameHelper::configAppOpenAd(int typeShow, int showat, int isShowFirstOpen, int deltime, const std::string& adid) {
-    GameHelperAndroid::configAppOpenAd(typeShow, showat, isShowFirstOpen, deltime, adid);
+void GameHelper::configAppOpenAd(int typeShow, int showAt, int isShowFirstOpen, int deltime, const std::string& adid) {
+    GameHelperAndroid::configAppOpenAd(typeShow, showAt, isShowFirstOpen, deltime, adid);
 }
 
 void GameHelper::setRemoveAds4OpenAds(int isRemove) {
@@ -40,12 +40,12 @@ void GameHelper::setAllowShowOpenAd(bool allow) {
 }
 
 void GameHelper::setFlagAdShowing() {
-    setAllowShowOpenAd(!AdsHelper::Instance || (AdsHelper::Instance->count4AdShowing <= 0 && isAlowShowOpen));
+    setAllowShowOpenAd(!AdsHelper::instance || (AdsHelper::instance->count4AdShowing <= 0 && isAlowShowOpen));
 }
 
 void GameHelper::permitOpenAd(bool allow) {
     setAllowShowOpenAd(allow);
-    if (Instance) Instance->isAlowShowOpen = allow;
+    if (instance) instance->isAlowShowOpen = allow;
 }
 
 bool GameHelper::isOpenAdLoaded() {
@@ -64,7 +64,7 @@ bool GameHelper::showAppOpenAdFirst() {
         return false;
     }
 
-    AdsHelper& ads = *AdsHelper::Instance;
+    AdsHelper& ads = *AdsHelper::instance;
     const AdCallback onState(this, onFirstAdState);
     if (ads.isNewLogFirstOpen == 1 && ads.adsAdmobMyLower &&
         ads.adsAdmobMyLower->showFull(first_ad::kPlacement, /*isShow2=*/false, /*timeDelay=*/0, onState)) {
@@ -79,7 +79,7 @@ bool GameHelper::showAppOpenAdFirst() {
 
 void GameHelper::loadAppOpenAdFull4First() {
     if (!isFirstAdDue() || storedOpenAdType() == 0) return;
-    AdsHelper::Instance->loadFull4ThisTurn(first_ad::kPlacement, /*isSplash=*/true, GameResources::levelCommon(),
+    AdsHelper::instance->loadFull4ThisTurn(first_ad::kPlacement, /*isSplash=*/true, GameResources::levelCommon(),
                                            /*typeImg=*/0, /*ischecknumover=*/false);
 }
 

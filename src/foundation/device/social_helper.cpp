@@ -15,7 +15,7 @@ JavaObject gameServices() {
 }  // namespace
 
 void SocialHelper::onCreate() {
-    if (!Instance) Instance = this;
+    if (!instance) instance = this;
 }
 
 Routine SocialHelper::authenticateSocialDelay(LoginCallback onLoginService, float delay) {

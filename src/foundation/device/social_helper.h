@@ -11,7 +11,7 @@ class Image;
 
 namespace funfair {
 
-enum class LeaderboardType { TYPE_LEVEL };
+enum class LeaderboardType { TypeLevel };
 
 /// Game-services sign-in, leaderboards and achievements. No such service is connected, so most of it does nothing.
 class SocialHelper : public Component {
@@ -19,7 +19,7 @@ public:
     /// Told a result and the player's id, name and picture address.
     using LoginCallback = Callback<int, const std::string&, const std::string&, const std::string&>;
 
-    static inline Ref<SocialHelper> Instance;
+    static inline Ref<SocialHelper> instance;
 
     /// 0 before a sign-in, 1 or 2 during one.
     int stateAuthenticate = 0;

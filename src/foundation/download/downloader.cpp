@@ -14,7 +14,7 @@ constexpr int kFailed = -1;
 }  // namespace
 
 void Downloader::onCreate() {
-    if (!Instance) Instance = this;
+    if (!instance) instance = this;
 }
 
 void Downloader::downloadText(const std::string& url, const std::string& path, onDownloadFile cb) {
@@ -54,14 +54,14 @@ void Downloader::checkDirecCache() {
 
 void Downloader::request(DownloadRequest download) {
     constexpr std::size_t kShortestPath = 3;
-    if (!Instance) return;
+    if (!instance) return;
     if (download.path.size() < kShortestPath) {
         download.path = cacheFile(download.url, download.typeData);
         if (files::exists(download.path)) return download.cb(kDone);
     }
-    if (Instance->isLoading) Log::debug("mysdk: DownLoadUtil-doDownloadData: pending");
-    Instance->listLoad.push_back(std::move(download));
-    Instance->downloadNext();
+    if (instance->isLoading) Log::debug("mysdk: DownLoadUtil-doDownloadData: pending");
+    instance->listLoad.push_back(std::move(download));
+    instance->downloadNext();
 }
 
 void Downloader::downloadNext() {

@@ -22,7 +22,7 @@ public:
     static constexpr int kImage = 1;
     static constexpr int kData = 2;
 
-    static inline Ref<Downloader> Instance;
+    static inline Ref<Downloader> instance;
 
     /// Without a `path` these go to the address's file in the cache, and answer at once if it is there already.
     static void downloadText(const std::string& url, const std::string& path = "", onDownloadFile cb = {});

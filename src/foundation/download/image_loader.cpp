@@ -61,7 +61,7 @@ void writePicture(Texture& texture, const std::string& path, std::string_view op
 }  // namespace
 
 void ImageLoader::onCreate() {
-    if (!Instance) Instance = this;
+    if (!instance) instance = this;
 }
 
 std::string ImageLoader::url2nameData(std::string_view url, int typeData) {
@@ -77,9 +77,9 @@ std::string ImageLoader::url2nameData(std::string_view url, int typeData) {
 }
 
 void ImageLoader::loadImageTexture(const std::string& url, int /*w*/, int /*h*/, onLoadImageTexture cb) {
-    if (!Instance) return;
-    Instance->listLoad.push_back({url, std::move(cb)});
-    Instance->loadNext();
+    if (!instance) return;
+    instance->listLoad.push_back({url, std::move(cb)});
+    instance->loadNext();
 }
 
 void ImageLoader::loadNext() {
@@ -87,9 +87,9 @@ void ImageLoader::loadNext() {
         const ImageLoaderRequest request = std::move(listLoad.front());
         listLoad.pop_front();
         if (!Downloader::isCached(request.url, Downloader::kImage)) return download(request);
-        if (!request.callbackTT) continue;
+        if (!request.callbackTt) continue;
 
-        const auto passOn = [cb = request.callbackTT](Sprite texture) {
+        const auto passOn = [cb = request.callbackTt](Sprite texture) {
             if (texture) cb(std::move(texture));
         };
         loadTextureFromCache(url2nameData(request.url, Downloader::kImage), 0, 0, {this, passOn});
@@ -103,7 +103,7 @@ void ImageLoader::download(const ImageLoaderRequest& request) {
         if (const Sprite texture = pictureIn(reply, request.url)) {
             // Cached first, so that the callback may rely on finding it there.
             writePicture(*texture, Downloader::cacheFile(request.url, Downloader::kImage), "saveTextturetocache");
-            guard([&] { request.callbackTT(texture); });
+            guard([&] { request.callbackTt(texture); });
         }
         loadNext();
     };
@@ -119,7 +119,7 @@ void ImageLoader::loadTextureFromCache(const std::string& name, int /*w*/, int /
     });
 }
 
-void ImageLoader::loadImageFB(std::string_view fbId, SpriteCallback s, int w, int h) {
+void ImageLoader::loadImageFb(std::string_view fbId, SpriteCallback s, int w, int h) {
     if (kProfileUrl.text().empty()) return;
     const auto url = fmt::format("{}{}/picture?width={}&height={}", kProfileUrl.text(), percentEncoded(fbId), w, h);
     loadImageTexture(url, w, h, std::move(s));

@@ -17,7 +17,7 @@ using SpriteCallback = Callback<Sprite>;
 /// operations take are hints and change nothing.
 class ImageLoader : public Component {
 public:
-    static inline Ref<ImageLoader> Instance;
+    static inline Ref<ImageLoader> instance;
 
     /// Calls `cb` in a later frame with the picture, never with null: if it cannot be had, `cb` is not called. Without
     /// a callback this only fills the cache. Without an instance it does nothing.
@@ -25,7 +25,7 @@ public:
     /// Answers with the picture of this cache name, or with null if it is missing (at once) or damaged.
     void loadTextureFromCache(const std::string& name, int w, int h, onLoadImageTexture callbackLoad);
     /// A player's profile picture from the social network.
-    static void loadImageFB(std::string_view fbId, SpriteCallback s, int w, int h);
+    static void loadImageFb(std::string_view fbId, SpriteCallback s, int w, int h);
 
     /// The whole texture as a sprite; null for null.
     static Sprite createSprite(std::shared_ptr<Texture> texture) { return texture; }
@@ -42,7 +42,7 @@ public:
 private:
     struct ImageLoaderRequest {
         std::string url;
-        onLoadImageTexture callbackTT;
+        onLoadImageTexture callbackTt;
     };
 
     void onCreate() override;

@@ -4,7 +4,7 @@
 
 namespace funfair {
 
-FlagManager& FlagManager::Instance() {
+FlagManager& FlagManager::instance() {
     static FlagManager instance;
     return instance;
 }

@@ -15,7 +15,7 @@ class FlagManager {
 public:
     static constexpr std::string_view kFolder = "Flags/";
 
-    static FlagManager& Instance();
+    static FlagManager& instance();
 
     /// Whether the code is one whose flag every build is sure to have.
     bool hasFlag(std::string_view contrycode) const;

@@ -23,7 +23,7 @@ class MultiLanguage : public Service {
 public:
     static constexpr std::string_view langDefault = "default";
 
-    static MultiLanguage& Instance() { return service<MultiLanguage>(); }
+    static MultiLanguage& instance() { return service<MultiLanguage>(); }
 
     /// The live texts, in the order they started.
     std::vector<Ref<TranslatedText>> listText;

@@ -14,18 +14,18 @@ void TranslatedText::onCreate() {
 void TranslatedText::onFirstFrame() {
     changeFontIfWanted();
     if (setOnStart) setText();
-    MultiLanguage::Instance().listText.emplace_back(this);
+    MultiLanguage::instance().listText.emplace_back(this);
 }
 
 void TranslatedText::onDestroy() {
-    std::erase(MultiLanguage::Instance().listText, Ref(this));
+    std::erase(MultiLanguage::instance().listText, Ref(this));
 }
 
 bool TranslatedText::setText() {
     if (key.empty()) return false;
     try {
         changeFontIfWanted();
-        if (typeText == TypeText::Text_UI) {
+        if (typeText == TypeText::TextUi) {
             std::string& text = object().get<ui::Label>()->text;
             text = MultiLanguage::getStringWithKey(key, stateCap, stateFormat, objectFormat, text);
         }
@@ -48,14 +48,14 @@ void TranslatedText::initialized(bool isSetStart, bool isSetAwake) {
 }
 
 void TranslatedText::changeFontIfWanted() {
-    if (MultiLanguage::Instance().isChangeFont) changeFont();
+    if (MultiLanguage::instance().isChangeFont) changeFont();
 }
 
 void TranslatedText::changeFont() {
-    if (!std::exchange(isChangeFont, false) || typeText != TypeText::Text_UI) return;
+    if (!std::exchange(isChangeFont, false) || typeText != TypeText::TextUi) return;
     // Labels have one font, which falls back on others glyph by glyph, so only the size has to change.
     if (const Ref<ui::Label> label = object().get<ui::Label>()) {
-        label->style.size = std::trunc(label->style.size * Launcher::Instance->fontSize);
+        label->style.size = std::trunc(label->style.size * Launcher::instance->fontSize);
     }
 }
 

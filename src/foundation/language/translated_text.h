@@ -7,14 +7,14 @@
 namespace funfair {
 
 /// Only the first kind is ever written to.
-enum class TypeText { Text_UI, Text_Mesh_pro_ui, Text_Mesh_pro, Text_UI_Label };
+enum class TypeText { TextUi, TextMeshProUi, TextMeshPro, TextUiLabel };
 
 /// Keeps the label on its object in the current language. Without a translation the label keeps its own words.
 class TranslatedText : public Component {
 public:
     /// While it is empty the component does nothing.
     std::string key;
-    TypeText typeText = TypeText::Text_UI;
+    TypeText typeText = TypeText::TextUi;
     StateCapText stateCap = StateCapText::None;
     FormatText stateFormat = FormatText::None;
     std::string objectFormat;

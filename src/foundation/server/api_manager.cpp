@@ -52,7 +52,7 @@ std::optional<std::int64_t> parseHttpDate(std::string_view text) {
 }  // namespace
 
 void ApiManager::onCreate() {
-    if (!Instance) Instance = this;
+    if (!instance) instance = this;
 }
 
 void ApiManager::onQuit() {
@@ -77,12 +77,12 @@ void ApiManager::postRequest(const std::string& urlpost, const std::vector<std::
     send(HttpRequest::post(urlpost, {bytes.begin(), bytes.end()}, "application/json"), std::move(result), options);
 }
 
-void ApiManager::postRequest(const std::string& urlpost, const FormEntries& field, const FormEntries& dicfiles,
+void ApiManager::postRequest(const std::string& urlpost, const FormEntries& field, const FormEntries& dictionaryFiles,
                              ApiResult result, RequestOptions options) {
     std::vector<FormField> form;
     for (const auto& [name, value] : field) form.push_back({name, value});
     try {
-        for (const auto& [name, path] : dicfiles) {
+        for (const auto& [name, path] : dictionaryFiles) {
             form.push_back({name, FileHandler::readBytes(path), path.substr(path.rfind('/') + 1)});
         }
     } catch (const FileError& error) {

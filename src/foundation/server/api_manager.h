@@ -33,7 +33,7 @@ struct RequestOptions {
 /// One that the server has not answered when the app quits fails then, so that its sender can keep it for later.
 class ApiManager : public Component {
 public:
-    static inline Ref<ApiManager> Instance;
+    static inline Ref<ApiManager> instance;
 
     /// Typed requests that SingletonApi should use instead of making its own.
     std::vector<Ref<BaseApi>> listApi;
@@ -47,8 +47,8 @@ public:
     /// The bytes as they are, labelled as JSON.
     void postRequest(const std::string& urlpost, const std::vector<std::uint8_t>& bytes, ApiResult result,
                      RequestOptions options = {});
-    /// A multipart form. `dicfiles` maps field names to the paths of files.
-    void postRequest(const std::string& urlpost, const FormEntries& field, const FormEntries& dicfiles,
+    /// A multipart form. `dictionaryFiles` maps field names to the paths of files.
+    void postRequest(const std::string& urlpost, const FormEntries& field, const FormEntries& dictionaryFiles,
                      ApiResult result, RequestOptions options = {});
 
     /// The time by a public web site's clock, in milliseconds since 1970 in the device's time zone; or false and -1.

@@ -14,23 +14,23 @@ namespace funfair::Myapi {
 class BaseApi : public Service {
 public:
     void getRequest(std::int64_t idRequest, const std::string& url, RequestOptions options = {}) {
-        ApiManager::Instance->getRequest(url, answerTo(idRequest), options);
+        ApiManager::instance->getRequest(url, answerTo(idRequest), options);
     }
     // The bodies are those of ApiManager::postRequest.
     void postRequest(std::int64_t idRequest, const std::string& url, RequestOptions options = {}) {
-        ApiManager::Instance->postRequest(url, answerTo(idRequest), options);
+        ApiManager::instance->postRequest(url, answerTo(idRequest), options);
     }
     void postRequest(std::int64_t idRequest, const std::string& url, const std::string& data,
                      RequestOptions options = {}) {
-        ApiManager::Instance->postRequest(url, data, answerTo(idRequest), options);
+        ApiManager::instance->postRequest(url, data, answerTo(idRequest), options);
     }
     void postRequest(std::int64_t idRequest, const std::string& url, const std::vector<std::uint8_t>& bytes,
                      RequestOptions options = {}) {
-        ApiManager::Instance->postRequest(url, bytes, answerTo(idRequest), options);
+        ApiManager::instance->postRequest(url, bytes, answerTo(idRequest), options);
     }
     void postRequest(std::int64_t idRequest, const std::string& url, const FormEntries& field,
-                     const FormEntries& dicfiles, RequestOptions options = {}) {
-        ApiManager::Instance->postRequest(url, field, dicfiles, answerTo(idRequest), options);
+                     const FormEntries& dictionaryFiles, RequestOptions options = {}) {
+        ApiManager::instance->postRequest(url, field, dictionaryFiles, answerTo(idRequest), options);
     }
 
 protected:
@@ -52,10 +52,10 @@ public:
     /// Told the reply, or null if there was none that could be read.
     using ReplyCallback = Callback<const TObj*>;
 
-    static T& Instance() {
-        if (!instance) instance = ApiManager::Instance->checkApi<T>();
-        if (!instance) instance = service<T>();
-        return *instance;
+    static T& instance() {
+        if (!instance_) instance_ = ApiManager::instance->checkApi<T>();
+        if (!instance_) instance_ = service<T>();
+        return *instance_;
     }
 
     /// Keeps the callback and returns its id: `idRequest`, or the next higher one if that has been passed already.
@@ -83,7 +83,7 @@ protected:
     void onLoadErr(std::int64_t idRequest, const std::string& error) override { onError(idRequest, error); }
 
 private:
-    static inline Ref<T> instance;
+    static inline Ref<T> instance_;
     std::map<std::int64_t, ReplyCallback> callBacks;
     std::int64_t idCurrentMax = -1;
 };

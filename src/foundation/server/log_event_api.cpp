@@ -48,7 +48,7 @@ std::string serverAddress() {
 }
 
 std::string addressOf(MyEventLog event) {
-    const GameHelper& device = *GameHelper::Instance;
+    const GameHelper& device = *GameHelper::instance;
     const std::string& id = device.adsIdentify.size() > 2 ? device.adsIdentify : device.deviceid;
     return fmt::format("{}/{}?gameid={}&deviceid={}&version={}&platform={}&country={}&createTime={}", serverAddress(),
                        nameOf(event), kGameId, percentEncoded(id), kAppVersion, kPlatform,
@@ -66,7 +66,7 @@ std::string LogEventApi::quoted(std::string_view text) {
 }
 
 void LogEventApi::logLogin() {
-    logEvent(MyEventLog::login, fmt::format(R"({{"country":{}}})", quoted(GameHelper::Instance->countryCode)));
+    logEvent(MyEventLog::login, fmt::format(R"({{"country":{}}})", quoted(GameHelper::instance->countryCode)));
 }
 
 void LogEventApi::logLevel(int lv, std::string_view gameMode, TypeDif typeDif, LevelPassStatus passLevelStatus, int dua,
@@ -134,7 +134,7 @@ void LogEventApi::logEvent(MyEventLog eventLog, const std::string& jsonData, boo
             listQueueLog.saveLog(url, body);
         }
     };
-    ApiManager::Instance->postRequest(url, body, {this, onReply});
+    ApiManager::instance->postRequest(url, body, {this, onReply});
 }
 
 void LogEventApi::pushMemLog() {
@@ -147,7 +147,7 @@ void LogEventApi::pushMemLog() {
         listQueueLog.remove(record);
         pushMemLog();
     };
-    ApiManager::Instance->postRequest(record->url, record->jsonData, {this, onReply});
+    ApiManager::instance->postRequest(record->url, record->jsonData, {this, onReply});
 }
 
 }  // namespace funfair::Myapi

@@ -16,7 +16,7 @@ namespace funfair::Myapi {
 class LogEventApi : public Service {
 public:
     /// The first call reads the queue's file.
-    static LogEventApi& Instance() { return service<LogEventApi>(); }
+    static LogEventApi& instance() { return service<LogEventApi>(); }
 
     void logLogin();
     /// `dua` is the time played, in seconds.

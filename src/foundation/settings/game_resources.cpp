@@ -45,7 +45,7 @@ void logChange(const std::string& name, int value, int before, int after, const 
     const bool isGain = value > 0;
     AdjustHelper::logEvent(isGain ? AdjustEventName::ResourceGet : AdjustEventName::ResourceSpend,
                            {{name, std::to_string(value)}, {"des", desUpdate}});
-    Myapi::LogEventApi::Instance().logResource(GameResources::levelCommon(), isGain ? "source" : "sink", name, kItemId,
+    Myapi::LogEventApi::instance().logResource(GameResources::levelCommon(), isGain ? "source" : "sink", name, kItemId,
                                                name, value, before, after, desUpdate);
 }
 
@@ -55,7 +55,7 @@ bool doAddResource(const std::string& name, int value, const std::string& desUpd
     const int after = saturatingAdd(before, value);
     cbAddRes(before, after);
     if (isLog) logChange(name, value, before, after, desUpdate);
-    SettingsStore::Instance().setInt(resourceKey(name), std::max(after, 0));
+    SettingsStore::instance().setInt(resourceKey(name), std::max(after, 0));
     return after >= 0;
 }
 
@@ -72,7 +72,7 @@ int GameResources::getLevel(LevelType lvType) {
 }
 
 int GameResources::getLevel(std::string_view nameLevel) {
-    return nameLevel.empty() ? levelCommon() : SettingsStore::Instance().getInt(levelKey(nameLevel), kFirstLevel);
+    return nameLevel.empty() ? levelCommon() : SettingsStore::instance().getInt(levelKey(nameLevel), kFirstLevel);
 }
 
 void GameResources::setLevel(LevelType lvType, int lv) {
@@ -84,7 +84,7 @@ void GameResources::setLevel(std::string_view nameLevel, int lv) {
         service<Levels>().levelCommon = lv;
         kCommonLevel.set(lv);
     } else {
-        SettingsStore::Instance().setInt(levelKey(nameLevel), lv);
+        SettingsStore::instance().setInt(levelKey(nameLevel), lv);
     }
 }
 
@@ -107,9 +107,9 @@ int GameResources::getResource(ResourceType type, int defaultva) {
 
 int GameResources::getResource(std::string_view nameRes, int defaultva) {
     const std::string key = resourceKey(nameRes);
-    const int stored = SettingsStore::Instance().getInt(key, kAbsent);
+    const int stored = SettingsStore::instance().getInt(key, kAbsent);
     if (stored != kAbsent) return stored;
-    if (defaultva != 0) SettingsStore::Instance().setInt(key, defaultva);
+    if (defaultva != 0) SettingsStore::instance().setInt(key, defaultva);
     return defaultva;
 }
 

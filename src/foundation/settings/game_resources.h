@@ -8,7 +8,7 @@
 namespace funfair {
 
 enum class LevelType { Common, Normal, Backward };
-enum class ResourceType { GOLD, CRYSTAL, HEART };
+enum class ResourceType { Gold, Crystal, Heart };
 
 /// The player's levels and currencies, by kind or by a free name, kept in the settings store.
 class GameResources {

@@ -6,7 +6,7 @@ namespace funfair {
 
 using engine::Settings;
 
-SettingsStore& SettingsStore::Instance() {
+SettingsStore& SettingsStore::instance() {
     static SettingsStore instance;
     return instance;
 }

@@ -8,7 +8,7 @@ namespace funfair {
 /// The services' door to the settings store. It keeps no copy of anything, and reading never creates a key.
 class SettingsStore {
 public:
-    static SettingsStore& Instance();
+    static SettingsStore& instance();
 
     int getInt(std::string_view key, int valdef) const;
     void setInt(std::string_view key, int val);

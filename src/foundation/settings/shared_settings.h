@@ -13,8 +13,8 @@ struct StoredInt {
     std::string_view key;
     int fallback = 0;
 
-    int get() const { return SettingsStore::Instance().getInt(key, fallback); }
-    void set(int value) const { SettingsStore::Instance().setInt(key, value); }
+    int get() const { return SettingsStore::instance().getInt(key, fallback); }
+    void set(int value) const { SettingsStore::instance().setInt(key, value); }
 };
 
 /// The number of the level to play, from 1, which each win raises. A damaged or edited value reads as a level that can
@@ -39,16 +39,16 @@ struct StoredFlag {
 struct StoredFloat {
     std::string_view key;
     float fallback = 0;
-    float get() const { return SettingsStore::Instance().getFloat(key, fallback); }
-    void set(float value) const { SettingsStore::Instance().setFloat(key, value); }
+    float get() const { return SettingsStore::instance().getFloat(key, fallback); }
+    void set(float value) const { SettingsStore::instance().setFloat(key, value); }
 };
 
 struct StoredText {
     std::string_view key;
     std::string_view fallback;
 
-    std::string get() const { return SettingsStore::Instance().getString(key, fallback); }
-    void set(std::string_view value) const { SettingsStore::Instance().setString(key, value); }
+    std::string get() const { return SettingsStore::instance().getString(key, fallback); }
+    void set(std::string_view value) const { SettingsStore::instance().setString(key, value); }
 };
 
 /// The settings that the services, the shell and the games share: `SharedSettings::idFistGame.get()`.

@@ -15,7 +15,7 @@ void StartUpGate::onClose() {
 }
 
 void WrapperChoiceLanguage::goOn() {
-    Launcher::Instance->onCloseLanguageGate();
+    Launcher::instance->onCloseLanguageGate();
 }
 
 void WrapperChoiceAge::onFirstFrame() {
@@ -25,7 +25,7 @@ void WrapperChoiceAge::onFirstFrame() {
 }
 
 void WrapperChoiceAge::goOn() {
-    Launcher::Instance->onCloseLastGate();
+    Launcher::instance->onCloseLastGate();
 }
 
 void ChooseAgeController::onFirstFrame() {

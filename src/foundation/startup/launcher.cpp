@@ -54,16 +54,16 @@ Launcher::~Launcher() = default;
 
 void Launcher::onCreate() {
     Log::setThreshold(isDisableLog ? LogLevel::Error : LogLevel::Debug);
-    if (Instance) {
+    if (instance) {
         setEnabled(false);
         return object().destroy();
     }
-    Instance = this;
+    instance = this;
     countSessionGame = countLaunch();
 
-    const SettingsStore& prefs = SettingsStore::Instance();
+    const SettingsStore& prefs = SettingsStore::instance();
     mediaType = static_cast<MediaSourceType>(prefs.getInt("mem_mediatype", static_cast<int>(MediaSourceType::UnKnown)));
-    if (mediaType != MediaSourceType::ironsource_int && AdsHelper::Instance) AdsHelper::Instance->statusLogicIron = 0;
+    if (mediaType != MediaSourceType::IronsourceInt && AdsHelper::instance) AdsHelper::instance->statusLogicIron = 0;
     mediaCampain = prefs.getString("mem_mediacampain", "");
     totalTimePlayGame = stored::kSecondsPlayed.get();
     GameResources::transLevelOld2New();
@@ -83,7 +83,7 @@ void Launcher::onFirstFrame() {
     if (flagNewDay && !std::exchange(isLogRetention, true)) AdjustHelper::logEvent(AdjustEventName::Retention);
     after(kNotificationDelay, scheduleNotifications);
     if (statusCheckFollowPlay) onEndGame(LevelPassStatus::EndOther, "terminate");
-    checkShowCMP();
+    checkShowCmp();
     preloadGateAd();
 }
 
@@ -112,18 +112,18 @@ void Launcher::startSplash() {
 Routine Launcher::logIn() {
     // The wait gives the device time to name its country, and remote configuration to name the server.
     co_await seconds(2.05f);
-    Myapi::LogEventApi::Instance().logLogin();
+    Myapi::LogEventApi::instance().logLogin();
     co_await seconds(5);
-    Myapi::LogEventApi::Instance().pushMemLog();
+    Myapi::LogEventApi::instance().pushMemLog();
 }
 
-void Launcher::checkShowCMP() {
+void Launcher::checkShowCmp() {
     Log::debug("mysdk: sdkmanager ShowCMP");
-    GameHelper::showCMP();
+    GameHelper::showCmp();
 }
 
-void Launcher::showCMPiOS() {
-    GameHelper::showCMP();
+void Launcher::showCmpIos() {
+    GameHelper::showCmp();
 }
 
 void Launcher::onSplashFinishLoding(bool isSetAllowShowFirstOpen) {

@@ -25,7 +25,7 @@ class Launcher : public Component {
 public:
     static constexpr int kGameScene = 1;
 
-    static inline Ref<Launcher> Instance;
+    static inline Ref<Launcher> instance;
     /// Raised once, when the splash ends and before any gate.
     static inline Event<> callbackFinishloadDing;
     /// Raised with 0 when the language and age gates end or are skipped.
@@ -85,8 +85,8 @@ public:
     /// The last gate has closed: shows the gates' interstitial and ends them.
     void onCloseLastGate();
     void onCloseLangAge();
-    void checkShowCMP();
-    void showCMPiOS();
+    void checkShowCmp();
+    void showCmpIos();
 
     // Advertisements.
 
@@ -124,7 +124,7 @@ public:
     /// A `status` of 2 is a forced update, which cannot be closed.
     void showUpdate(int verup, int status, const std::string& gameid, const std::string& link, const std::string& title,
                     const std::string& des);
-    void showNotSupportIAP();
+    void showNotSupportIap();
 
     // The more-games list.
 
@@ -193,7 +193,7 @@ private:
     float durationPlayLevel = 0;
 
     Ref<Object> ratePopControl;
-    Ref<Object> popupNotSupportIAP;
+    Ref<Object> popupNotSupportIap;
     Ref<PopupNoConnectionController> popupLoseConnection;
     Ref<UpdateGameController> updateGameController;
 };

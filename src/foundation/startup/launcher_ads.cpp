@@ -17,14 +17,14 @@ constexpr int kKeepsTrying = 2;
 constexpr int kIndicatorChild = 1;
 
 bool isInterstitialReady() {
-    return AdsHelper::Instance->isFull4Show(first_ad::kPlacement, /*isOpenAds=*/true, /*isAll=*/true);
+    return AdsHelper::instance->isFull4Show(first_ad::kPlacement, /*isOpenAds=*/true, /*isAll=*/true);
 }
 
 }  // namespace
 
 void Launcher::decideFirstAdWait() {
     const bool waits =
-        AdsHelper::Instance && !AdsHelper::isRemoveAds(0) && AdsHelper::Instance->isShowOpenAds(true) >= kKeepsTrying;
+        AdsHelper::instance && !AdsHelper::isRemoveAds(0) && AdsHelper::instance->isShowOpenAds(true) >= kKeepsTrying;
     if (!waits) tcheckFirstShow = kWaitOver;
 }
 
@@ -33,7 +33,7 @@ void Launcher::tryFirstAdAfterSplash() {
     Log::debug("mysdk: SdkManager checShowFirst onfn loading isfirst={}, counSessionGame={}", isFirst,
                countSessionGame);
     if (countSessionGame > 1 || isFirst == 1) doShowFirst(false, false);
-    if (AdsHelper::Instance && AdsHelper::Instance->currentConfig.openAdIsShowFirstOpen != kKeepsTrying) {
+    if (AdsHelper::instance && AdsHelper::instance->currentConfig.openAdIsShowFirstOpen != kKeepsTrying) {
         isAllowShowFirstOpen = false;
     }
 }
@@ -45,9 +45,9 @@ bool Launcher::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
         isAllowShowFirstOpen = false;
         return false;
     }
-    if (isAdsShowFirsted && AdsHelper::Instance && !AdsHelper::Instance->isShowFulled) {
+    if (isAdsShowFirsted && AdsHelper::instance && !AdsHelper::instance->isShowFulled) {
         if (isSetAllowShowFirst) isAllowShowFirstOpen = isAllow;
-        if (GameHelper::Instance->showAppOpenAdFirst()) {
+        if (GameHelper::instance->showAppOpenAdFirst()) {
             Log::debug("mysdk: doShowFirst show");
             tcheckFirstShow = kWaitOver;
             freezeForAd();
@@ -67,13 +67,13 @@ void Launcher::onFirstAdShow() {
 
 void Launcher::waitForFirstAd() {
     constexpr float kCheckPeriod = 0.5f;
-    if (!AdsHelper::Instance || tcheckFirstShow >= kWaitOver) return;
-    const ObjectAdsConfig& config = AdsHelper::Instance->currentConfig;
+    if (!AdsHelper::instance || tcheckFirstShow >= kWaitOver) return;
+    const ObjectAdsConfig& config = AdsHelper::instance->currentConfig;
     const auto deadline = static_cast<float>(config.openAdTimeWaitShowFirst);
     if (tcheckFirstShow >= deadline) return;
 
     tcheckFirstShow += Time::scale() <= kFrozenScale ? Time::unscaledDelta() : Time::delta();
-    if (AdsHelper::Instance->isShowFulled) {
+    if (AdsHelper::instance->isShowFulled) {
         tcheckFirstShow = kWaitOver;
         return;
     }
@@ -155,8 +155,8 @@ void Launcher::releaseStuckFreeze() {
 }
 
 bool Launcher::isShowSplash() const {
-    if (SettingsStore::Instance().getInt("cf_open_ad_showat", 0) == 1) return true;
-    return !AdsHelper::isRemoveAds(0) && AdsHelper::Instance->isShowOpenAds(true) <= 0;
+    if (SettingsStore::instance().getInt("cf_open_ad_showat", 0) == 1) return true;
+    return !AdsHelper::isRemoveAds(0) && AdsHelper::instance->isShowOpenAds(true) <= 0;
 }
 
 void Launcher::showWait4ShowFull() {

@@ -24,16 +24,16 @@ constexpr std::string_view kPlacement = "full_chooseage";
 /// The kind of interstitial that follows the gates; negative for none.
 int interstitialKind() {
     constexpr int kDefaultFlag = 3;
-    if (!AdsHelper::Instance) return -1;
-    return std::max(AdsHelper::Instance->getConfigAdsPlacement(kPlacement, kDefaultFlag)->flagShow, 0) - 1;
+    if (!AdsHelper::instance) return -1;
+    return std::max(AdsHelper::instance->getConfigAdsPlacement(kPlacement, kDefaultFlag)->flagShow, 0) - 1;
 }
 
 }  // namespace
 
 void Launcher::preloadGateAd() {
     constexpr float kDelay = 3;
-    if (kWantedGates.get() <= 0 || !AdsHelper::Instance) return;
-    MainThreadQueue::enqueue({this, [] { AdsHelper::Instance->loadNative("nt_chose_langage", true); }}, kDelay);
+    if (kWantedGates.get() <= 0 || !AdsHelper::instance) return;
+    MainThreadQueue::enqueue({this, [] { AdsHelper::instance->loadNative("nt_chose_langage", true); }}, kDelay);
 }
 
 void Launcher::showGates() {
@@ -53,7 +53,7 @@ void Launcher::showGates() {
         return onCloseLangAge();
     }
     if (const int kind = interstitialKind(); kind >= 0) {
-        AdsHelper::Instance->loadFull4ThisTurn(kPlacement, /*isSplash=*/false, first_ad::kAnyLevel, kind);
+        AdsHelper::instance->loadFull4ThisTurn(kPlacement, /*isSplash=*/false, first_ad::kAnyLevel, kind);
     }
 }
 
@@ -65,7 +65,7 @@ void Launcher::onCloseLanguageGate() {
 
 void Launcher::onCloseLastGate() {
     if (const int kind = interstitialKind(); kind >= 0) {
-        AdsHelper::Instance->showFull(kPlacement, first_ad::kAnyLevel, kind, /*typeShowOnPlaying=*/0,
+        AdsHelper::instance->showFull(kPlacement, first_ad::kAnyLevel, kind, /*typeShowOnPlaying=*/0,
                                       /*isShowLoad=*/false, /*ischecknumover=*/false, {}, /*isCheckDeltaTime=*/false,
                                       /*isAllowShow2=*/false);
     }

@@ -41,7 +41,7 @@ void logOpenLevel(const std::vector<std::string_view>& words, LevelPassStatus st
     for (const std::string_view word : words) {
         FirebaseHelper::logEvent(fmt::format("level_{}{}{:03}_{}", mode, mode.empty() ? "" : "_", level, word));
     }
-    Myapi::LogEventApi::Instance().logLevel(level, mode, static_cast<TypeDif>(kOpenDifficulty.get()), status,
+    Myapi::LogEventApi::instance().logLevel(level, mode, static_cast<TypeDif>(kOpenDifficulty.get()), status,
                                             secondsPlayed, where);
 }
 
@@ -70,7 +70,7 @@ void Launcher::onEndGame(LevelPassStatus stateEnd, std::string_view where) {
     totalTimePlayGame = saturatingAdd(totalTimePlayGame, secondsPlayed);
     stored::kSecondsPlayed.set(totalTimePlayGame);
     logOpenLevel(wordsForEnd(stateEnd), stateEnd, secondsPlayed, where);
-    if (durationPlayLevel > kShortLevelSeconds && AdsHelper::Instance) AdsHelper::Instance->checkChangeSpecialCon();
+    if (durationPlayLevel > kShortLevelSeconds && AdsHelper::instance) AdsHelper::instance->checkChangeSpecialCon();
 }
 
 }  // namespace funfair

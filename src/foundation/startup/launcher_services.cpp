@@ -77,9 +77,9 @@ void Launcher::showUpdate(int verup, int status, const std::string& gameid, cons
     updateGameController->showUpdate(verup, status, gameid, link, title, des);
 }
 
-void Launcher::showNotSupportIAP() {
-    if (!popupNotSupportIAP) popupNotSupportIAP = createPopup(popup_path::kNoPurchases);
-    present(*popupNotSupportIAP);
+void Launcher::showNotSupportIap() {
+    if (!popupNotSupportIap) popupNotSupportIap = createPopup(popup_path::kNoPurchases);
+    present(*popupNotSupportIap);
 }
 
 void Launcher::loadMoreGame() {
@@ -128,7 +128,7 @@ void Launcher::onMessage(std::string_view method, const std::string& /*text*/) {
 
 void Launcher::onLowMemory() {
     FirebaseHelper::logEvent("app_low_mem");
-    if (SettingsStore::Instance().getInt("is_unload_when_lowmem", 0) == 1) resources::releaseUnused();
+    if (SettingsStore::instance().getInt("is_unload_when_lowmem", 0) == 1) resources::releaseUnused();
 }
 
 bool Launcher::isDeviceTest() const {

@@ -20,7 +20,7 @@ bool isGiven(const std::string& text) {
 void PopupRateController::onCreate() {
     for (int i = 0; i < kStars; ++i) starButtons[i]->onClick.add(this, [this, i] { onclickStar(i + 1); });
     Rate->onClick.add(this, &PopupRateController::onClickRate);
-    Close->onClick.add(this, &PopupRateController::onClose);
+    close->onClick.add(this, &PopupRateController::onClose);
 }
 
 void PopupRateController::onclickStar(int count) {

@@ -18,7 +18,7 @@ public:
     std::array<Ref<Object>, kStars> stars;
     std::array<Ref<ui::Button>, kStars> starButtons;
     Ref<ui::Button> Rate;
-    Ref<ui::Button> Close;
+    Ref<ui::Button> close;
 
     void onclickStar(int count);
     /// After this the popup is never offered again, whatever the stars.

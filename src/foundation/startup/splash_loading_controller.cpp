@@ -20,7 +20,7 @@ constexpr float kSpeedWhileActivating = 0.75f;
 }  // namespace
 
 void SplashLoadingController::showLoading(float time) {
-    Launcher::Instance->isAllowShowFirstOpen = false;
+    Launcher::instance->isAllowShowFirstOpen = false;
     toTimeWait = std::clamp(time, kShortestSeconds, kLongestSeconds);
     timeRun = 0;
     kTime = 1;
@@ -65,7 +65,7 @@ void SplashLoadingController::showPercent(int percent) {
 void SplashLoadingController::endBar() {
     showPercent(isLoading() ? 99 : 100);
     isFinishSplash = true;
-    Launcher::Instance->isAllowShowFirstOpen = true;
+    Launcher::instance->isAllowShowFirstOpen = true;
     setEnabled(false);
     // The load routine ends the splash once its scene is in place.
     if (load_ == Load::Done) return;
@@ -75,11 +75,11 @@ void SplashLoadingController::endBar() {
 }
 
 void SplashLoadingController::beginLoad() {
-    load_ = Launcher::Instance->indexSceneLoading > 0 ? Load::HeldBack : Load::NotWanted;
+    load_ = Launcher::instance->indexSceneLoading > 0 ? Load::HeldBack : Load::NotWanted;
     if (!isLoading()) return;
     Log::debug("mysdk: splash loading 0");
     scenes::loadHeldBack(Launcher::kGameScene);
-    Launcher::Instance->run(awaitScene(this));
+    Launcher::instance->run(awaitScene(this));
 }
 
 void SplashLoadingController::allowActivation() {
@@ -103,7 +103,7 @@ Routine SplashLoadingController::awaitScene(Ref<SplashLoadingController> splash)
 void SplashLoadingController::finish() {
     object().setActive(false);
     object().destroy();
-    Launcher::Instance->onSplashFinishLoding(true);
+    Launcher::instance->onSplashFinishLoding(true);
 }
 
 }  // namespace funfair

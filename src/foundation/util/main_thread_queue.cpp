@@ -47,7 +47,7 @@ bool MainThreadQueue::exists() {
     return _instance != nullptr;
 }
 
-MainThreadQueue& MainThreadQueue::Instance() {
+MainThreadQueue& MainThreadQueue::instance() {
     MainThreadQueue* instance = _instance;
     if (!instance) throw std::logic_error("the AdsProcessCB object is missing: add it to the first scene");
     return *instance;

@@ -39,7 +39,7 @@ void BasePopup::onCreate() {
 void BasePopup::join() {
     if (std::exchange(joined_, true)) return;
     recordSortOrder();
-    PopupManager::Instance();
+    PopupManager::instance();
 }
 
 void BasePopup::callOnCreate() {
@@ -49,9 +49,9 @@ void BasePopup::callOnCreate() {
 void BasePopup::show(Callback<> showCompleted, Callback<> hideCompleted, bool overlay) {
     trace("Show");
     join();
-    PopupManager& manager = PopupManager::Instance();
+    PopupManager& manager = PopupManager::instance();
     ViewList& stack = manager.popupStacks;
-    if (ScreenManager::checkInstance() && stack.empty()) ScreenManager::Instance().showPopup();
+    if (ScreenManager::checkInstance() && stack.empty()) ScreenManager::instance().showPopup();
     callOnCreate();
     if (isShowed) return reshow();
 
@@ -76,7 +76,7 @@ void BasePopup::show(Callback<> showCompleted, Callback<> hideCompleted, bool ov
 }
 
 void BasePopup::reshow() {
-    PopupManager& manager = PopupManager::Instance();
+    PopupManager& manager = PopupManager::instance();
     ViewList& stack = manager.popupStacks;
     if (stack.size() > 1 && stack.top() != this) {
         Log::debug("mysdk: Popup base MoveElementToTopStack {}, order={}", object().name, sortOrder());
@@ -95,7 +95,7 @@ void BasePopup::reshow() {
 void BasePopup::animateShow() {
     if (!isShowed) return;
     object().setActive(true);
-    PopupManager::Instance().onShowPopup(*this);
+    PopupManager::instance().onShowPopup(*this);
     if (play(showAnimationClip)) {
         MainThreadQueue::enqueue({this, &BasePopup::onShowFinish}, lengthOf(showAnimationClip) + kSettleSeconds);
     } else {
@@ -111,7 +111,7 @@ void BasePopup::hide(Callback<> hideCompleted) {
 }
 
 void BasePopup::animateHide() {
-    PopupManager::Instance().onHidePopup(*this);
+    PopupManager::instance().onHidePopup(*this);
     if (play(hideAnimationClip) && Time::scale() != 0) {
         MainThreadQueue::enqueue({this, &BasePopup::doHide}, hideSeconds());
     } else {
@@ -121,7 +121,7 @@ void BasePopup::animateHide() {
 
 void BasePopup::doHide() {
     if (isShowed) return;
-    PopupManager& manager = PopupManager::Instance();
+    PopupManager& manager = PopupManager::instance();
     onDestroyPopup();
     manager.popupStacks.remove(*this);
     if (!retireTo(manager.cachePopup)) Log::debug("mysdk: Popup base DoHide {}, cache follow err", object().name);
@@ -133,7 +133,7 @@ void BasePopup::doHide() {
         changeSortOrder(top->sortOrder() + 1);
         manager.onShowPopup(*top);
     } else if (ScreenManager::checkInstance()) {
-        ScreenManager::Instance().hidePopup();
+        ScreenManager::instance().hidePopup();
     }
 }
 

@@ -44,10 +44,10 @@ private:
 template <class T>
 class SingletonPopup : public BasePopup {
 public:
-    static inline Ref<T> Instance;
+    static inline Ref<T> instance;
 
 protected:
-    void onCreate() override { Instance = static_cast<T*>(this); }
+    void onCreate() override { instance = static_cast<T*>(this); }
 };
 
 }  // namespace funfair::GamePlugins

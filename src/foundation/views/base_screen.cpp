@@ -41,11 +41,11 @@ void BaseScreen::onCreate() {
 
 void BaseScreen::onEnable() {
     ++flagCheckFollow;
-    screenStatusInLifecycle = ScreenStatus_Foreground;
+    screenStatusInLifecycle = ScreenStatusForeground;
 }
 
 void BaseScreen::onDisable() {
-    screenStatusInLifecycle = ScreenStatus_Background;
+    screenStatusInLifecycle = ScreenStatusBackground;
 }
 
 void BaseScreen::onFirstFrame() {
@@ -71,7 +71,7 @@ void BaseScreen::checkFlowScreen() const {
 
 void BaseScreen::show(bool isAni, Callback<> showCompleted, Callback<> hideCompleted) {
     trace("show");
-    ScreenManager& manager = ScreenManager::Instance();
+    ScreenManager& manager = ScreenManager::instance();
     if (manager.currentScreen == this) return Log::debug("mysdk: Screen base show curr is this");
 
     leaving_.stop();
@@ -79,14 +79,14 @@ void BaseScreen::show(bool isAni, Callback<> showCompleted, Callback<> hideCompl
     isCallShow = true;
     isAniShow = isAni || isAniHide;
     object().setActive(true);
-    screenStatus = ScreenStatus_Foreground;
+    screenStatus = ScreenStatusForeground;
     showCompletedCallback = std::move(showCompleted);
     hideCompletedCallback = std::move(hideCompleted);
 
     ViewList& stack = manager.screenStacks;
     // One that is finishing is on its way out already.
     const Ref<BaseScreen> previous = std::exchange(manager.currentScreen, this);
-    if (previous && previous->screenStatus != ScreenStatus_Destroy) previous->hide();
+    if (previous && previous->screenStatus != ScreenStatusDestroy) previous->hide();
     if (!stack.contains(*this)) {
         manager.cacheScreen.remove(*this);
         stack.push(*this);
@@ -120,14 +120,14 @@ void BaseScreen::gotoForeground() {
 }
 
 void BaseScreen::hide(Callback<> hideCompleted) {
-    screenStatus = ScreenStatus_Background;
+    screenStatus = ScreenStatusBackground;
     hideCompletedCallback = std::move(hideCompleted);
     onDisableControl();
     if (std::exchange(isCallShow, false) || object().isActiveInTree()) animateHide(false, false);
 }
 
 void BaseScreen::finish(bool isAni, Callback<> hideCompleted) {
-    screenStatus = ScreenStatus_Destroy;
+    screenStatus = ScreenStatusDestroy;
     hideCompletedCallback = std::move(hideCompleted);
     onDisableControl();
     if (std::exchange(isCallShow, false)) animateHide(isAni, true);
@@ -135,7 +135,7 @@ void BaseScreen::finish(bool isAni, Callback<> hideCompleted) {
 
 void BaseScreen::animateHide(bool isAni, bool isFinish) {
     Log::debug("mysdk: Screen base {} AnimateHide, isAni={}, isFinish={}", object().name, isAni, isFinish);
-    const auto leave = [this, isFinish] { isFinish ? Destroy() : gotoBackground(); };
+    const auto leave = [this, isFinish] { isFinish ? destroy() : gotoBackground(); };
     leaving_.stop();
     isAniHide = isAniShow && play(hideAnimationClip);
     if (isAniHide) onHideScreen();
@@ -149,11 +149,11 @@ void BaseScreen::animateHide(bool isAni, bool isFinish) {
 void BaseScreen::gotoBackground() {
     object().setActive(false);
     hideCompletedCallback();
-    ScreenManager::Instance().resetOrder();
+    ScreenManager::instance().resetOrder();
 }
 
-void BaseScreen::Destroy() {
-    ScreenManager& manager = ScreenManager::Instance();
+void BaseScreen::destroy() {
+    ScreenManager& manager = ScreenManager::instance();
     manager.screenStacks.remove(*this);
     if (manager.currentScreen == this) {
         manager.currentScreen = nullptr;

@@ -4,7 +4,7 @@
 
 namespace funfair::GamePlugins {
 
-enum class ScreenStatus { ScreenStatus_Foreground, ScreenStatus_Background, ScreenStatus_Destroy };
+enum class ScreenStatus { ScreenStatusForeground, ScreenStatusBackground, ScreenStatusDestroy };
 
 /// A full-screen view that ScreenManager stacks. One that nobody shows does so itself, in its first frame.
 ///
@@ -12,9 +12,9 @@ enum class ScreenStatus { ScreenStatus_Foreground, ScreenStatus_Background, Scre
 class BaseScreen : public View {
 public:
     /// What it was last told to do.
-    ScreenStatus screenStatus = ScreenStatus::ScreenStatus_Foreground;
+    ScreenStatus screenStatus = ScreenStatus::ScreenStatusForeground;
     /// Whether its object is switched on.
-    ScreenStatus screenStatusInLifecycle = ScreenStatus::ScreenStatus_Foreground;
+    ScreenStatus screenStatusInLifecycle = ScreenStatus::ScreenStatusForeground;
 
     /// Brings it to the front and hides the screen that was there. Does nothing if it is the current screen.
     void show(bool isAni = false, Callback<> showCompleted = {}, Callback<> hideCompleted = {});
@@ -51,7 +51,7 @@ private:
     void initScreen();
     void animateHide(bool isAni, bool isFinish);
     void gotoBackground();
-    void Destroy();
+    void destroy();
 
     bool isCallShow = false;
     bool isAniShow = false;

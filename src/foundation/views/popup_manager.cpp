@@ -5,7 +5,7 @@
 
 namespace funfair::GamePlugins {
 
-PopupManager& PopupManager::Instance() {
+PopupManager& PopupManager::instance() {
     if (!mInstance) loadManager(kTemplatePath);
     return *mInstance;
 }
@@ -53,13 +53,13 @@ bool PopupManager::sequenceHidePopup(Callback<> cb) {
 }
 
 void PopupManager::activeCamera() {
-    PopupManager& manager = Instance();
+    PopupManager& manager = instance();
     manager.popupCamera->object().setActive(true);
     manager.canvas->camera = manager.popupCamera;
 }
 
 void PopupManager::disableCamera() {
-    PopupManager& manager = Instance();
+    PopupManager& manager = instance();
     manager.popupCamera->object().setActive(false);
     manager.canvas->camera = nullptr;
 }

@@ -18,7 +18,7 @@ public:
     static constexpr std::string_view kTemplatePath = "Popup/PopupManager";
 
     /// Made from its template at first use.
-    static PopupManager& Instance();
+    static PopupManager& instance();
     /// None if it has not been made.
     static Ref<PopupManager> checkInstance() { return mInstance; }
 
@@ -41,7 +41,7 @@ public:
     }
     template <class T>
     Ref<T> showNewPopup(Callback<> showCompleted = {}, Callback<> hideCompleted = {}, bool overlay = true) {
-        const Ref<T> popup = checkInstancePopupPrebab<T>();
+        const Ref<T> popup = checkInstancePopupPrefab<T>();
         if (popup) popup->show(std::move(showCompleted), std::move(hideCompleted), overlay);
         return popup;
     }
@@ -54,19 +54,19 @@ public:
     }
     template <class T>
     Ref<T> hideNewPopup() {
-        const Ref<T> popup = checkInstancePopupPrebab<T>();
+        const Ref<T> popup = checkInstancePopupPrefab<T>();
         if (popup) popup->hide();
         return popup;
     }
 
     /// A cached T, or else a new one, not yet shown.
     template <class T>
-    Ref<T> checkInstancePopupPrebab() {
+    Ref<T> checkInstancePopupPrefab() {
         return obtain(ViewType::of<T>()).template as<T>();
     }
     template <class T>
     static Ref<T> createNewInstance() {
-        return Instance().checkInstancePopupPrebab<T>();
+        return instance().checkInstancePopupPrefab<T>();
     }
 
     /// Whether the top popup is of exactly this type.

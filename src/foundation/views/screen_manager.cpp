@@ -2,7 +2,7 @@
 
 namespace funfair::GamePlugins {
 
-ScreenManager& ScreenManager::Instance() {
+ScreenManager& ScreenManager::instance() {
     if (!mInstance) loadManager(kTemplatePath);
     return *mInstance;
 }

@@ -14,7 +14,7 @@ public:
     static constexpr std::string_view kTemplatePath = "Prefabs/ScreenManager";
 
     /// Made from its template at first use.
-    static ScreenManager& Instance();
+    static ScreenManager& instance();
     /// None if it has not been made.
     static Ref<ScreenManager> checkInstance() { return mInstance; }
 
@@ -58,18 +58,18 @@ template <class T>
 class SingletonScreen : public BaseScreen {
 public:
     /// Makes it if need be.
-    static Ref<T> Instance() {
-        if (!checkInstance()) instance = ScreenManager::Instance().checkInstanceScreen<T>();
-        return instance;
+    static Ref<T> instance() {
+        if (!checkInstance()) instance_ = ScreenManager::instance().checkInstanceScreen<T>();
+        return instance_;
     }
     /// Never makes it.
     static Ref<T> checkInstance() {
-        if (!instance) instance = ScreenManager::Instance().checkExistScreen<T>();
-        return instance;
+        if (!instance_) instance_ = ScreenManager::instance().checkExistScreen<T>();
+        return instance_;
     }
 
 private:
-    static inline Ref<T> instance;
+    static inline Ref<T> instance_;
 };
 
 /// A screen with nothing on it.

@@ -21,7 +21,7 @@ public:
     std::vector<ViewTemplate> templates;
 
     template <std::derived_from<View> T>
-    bool Contains() const {
+    bool contains() const {
         return findTemplate(ViewType::of<T>()) != nullptr;
     }
 

@@ -18,7 +18,7 @@ void ImageChange::changeImage(int index) {
     changeCallBack(index);
 }
 
-void ImageChange::changeImageUI(int ind, bool nativeSize) {
+void ImageChange::changeImageUi(int ind, bool nativeSize) {
     const Ref<ui::Image> image = object().get<ui::Image>();
     if (!image) return;
     const bool hasPicture = ind >= 0 && ind < std::ssize(listSprite) && listSprite[ind];
@@ -32,7 +32,7 @@ void ImageChange::changeImageUI(int ind, bool nativeSize) {
 void ImageChange::changeAll(int index, bool UI) {
     for (const Ref<Object>& each : selfAndChildren()) {
         if (const Ref<ImageChange> change = each->get<ImageChange>()) {
-            UI ? change->changeImageUI(index) : change->changeImage(index);
+            UI ? change->changeImageUi(index) : change->changeImage(index);
         }
     }
 }

@@ -17,12 +17,12 @@ public:
     /// For a sprite renderer. An index out of range shows the nearest picture.
     void changeImage(int index);
     /// For an interface image. An empty entry, or an index out of range, hides it.
-    void changeImageUI(int ind, bool nativeSize = false);
+    void changeImageUi(int ind, bool nativeSize = false);
     /// One of the two, here and on the children that have an ImageChange.
     void changeAll(int index, bool UI);
 
     /// These colour its own sprite renderer and those of its children.
-    void setDefautColor() { setColorAll(colours::white); }
+    void setDefaultColor() { setColorAll(colours::white); }
     void setColorAll(Colour color);
 
     /// Blinks between the first two pictures until `stopFade`.

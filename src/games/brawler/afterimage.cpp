@@ -18,7 +18,7 @@ void ShurikenBakedMeshEmitter::onFrame() {
 }
 
 void ShurikenBakedMeshEmitter::emitMesh() {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (!game || !skin || !pose) return;
     Object& figure = skin->object();
     Object& ghost = game->object().addChild("Afterimage");

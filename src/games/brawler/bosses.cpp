@@ -95,7 +95,7 @@ void Boss::characterDestroy() {
     state = State::Die;
     object().destroy(kBodySeconds);
     if (unlocksDoor()) {
-        if (const Ref<LockDoor> door = LockDoor::Instance.get()) door->unlock();
+        if (const Ref<LockDoor> door = LockDoor::instance.get()) door->unlock();
     }
     // A level that is lost stays lost: a knife in flight or a trap cannot win it afterwards.
     if (stageNow() != GameStage::GameOver) run(UIController::delayShowPanelReward());
@@ -176,7 +176,7 @@ void BossKnife::onTargetDeath() {
 
 void BossKnife::afterDeath() {
     stopRoutines();
-    if (const Ref<GameManager> game = GameManager::Instance.get();
+    if (const Ref<GameManager> game = GameManager::instance.get();
         game && game->playerCharacter && game->playerCharacter->animator) {
         game->playerCharacter->animator->crossFade("Idle", kFade);
     }
@@ -333,7 +333,7 @@ void BossMagic::onFrame() {
 
 Object& BossMagic::bolt(Vec3 at, float yaw) {
     // Under the game's root, which it leaves with.
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     Object& made = instantiate(bombObj, game ? Ref<Object>(game->object()) : mapObject(),
                                {.position = at, .rotation = maths::euler(0, yaw, 0)});
     if (const Ref<BulletMagic1> shot = made.get<BulletMagic1>()) shot->damage = atLeastOne(damage);
@@ -349,7 +349,7 @@ void BossMagic::createBomb() {
 
 void BossMagic::createBomb2() {
     if (!meteorObj) return;
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     for (int i = 0; i < kMeteorCount; ++i) {
         const int x = Random::inclusive(kMeteorMin.x, kMeteorMax.x);
         const int z = Random::inclusive(kMeteorMin.y, kMeteorMax.y);
@@ -601,7 +601,7 @@ Routine BossNinja::throwDart() {
 }
 
 void BossNinja::attack() {
-    const Ref<CreateController> factory = CreateController::Instance.get();
+    const Ref<CreateController> factory = CreateController::instance.get();
     if (!factory || !dartPrefab || state == State::Die) return;
     for (const Ref<Object>& point : positionAttack) {
         if (!point) continue;

@@ -53,7 +53,7 @@ void BaseCharacter::die(int indexSound) {
     if (colliderObj) colliderObj->setEnabled(false);
     playSound(indexSound);
     fadeTo("Die", kFade);
-    if (const Ref<CreateController> factory = CreateController::Instance.get()) {
+    if (const Ref<CreateController> factory = CreateController::instance.get()) {
         factory->createDecalBlood(object().position());
     }
 }
@@ -101,8 +101,8 @@ void EnemyController::onFirstFrame() {
 void EnemyController::init() {
     state = State::Idle;
     currentValue = maxValue;
-    if (const Ref<CameraController> rig = CameraController::Instance.get()) m_MainCamera = rig->cameraMain;
-    const Ref<PlayerController> player = GameManager::Instance->playerCharacter;
+    if (const Ref<CameraController> rig = CameraController::instance.get()) m_MainCamera = rig->cameraMain;
+    const Ref<PlayerController> player = GameManager::instance->playerCharacter;
     playerTarget = player->object();
     healthController = player;
     player->deadEvent.add(this, [this] { onTargetDeath(); });
@@ -122,7 +122,7 @@ void EnemyController::facePlayer() {
 }
 
 bool EnemyController::isGameOver() const {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     return !game || game->gameStage == GameStage::GameOver;
 }
 
@@ -170,12 +170,12 @@ void EnemyController::onTriggerEnter(Collider& other) {
 }
 
 void EnemyController::characterDestroy() {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (game && game->mapController()) {
         auto& enemies = game->mapController()->listEnemies;
         std::erase_if(enemies, [this](const Ref<EnemyController>& enemy) { return enemy.get() == this || !enemy; });
         const int left = static_cast<int>(enemies.size());
-        if (const Ref<UIController> hud = UIController::Instance.get()) hud->ingameUI->setBarFinish(left);
+        if (const Ref<UIController> hud = UIController::instance.get()) hud->inGameUi->setBarFinish(left);
         if (left == 0 && game->gameStage != GameStage::GameOver) game->playerCharacter->win();
     }
     if (healthImg) healthImg->object().parent()->setActive(false);
@@ -187,7 +187,7 @@ void EnemyController::characterDestroy() {
 void EnemyController::onTargetDeath() {
     hasTarget = false;
     state = State::Idle;
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (!game) return;
     if (game->playerCharacter) game->playerCharacter->state = State::Die;
     game->decide(GameStage::GameOver);

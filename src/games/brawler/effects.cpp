@@ -38,7 +38,7 @@ void FXD_Money::moveOut(Object& coin) {
 
 Routine FXD_Money::moveIn(Ref<Object> coin) {
     co_await seconds(speedOut);
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     const Ref<PlayerController> player = game ? game->playerCharacter : Ref<PlayerController>();
     if (!player) co_return;
     const Vec3 start = coin->position();

@@ -613,7 +613,7 @@ void EnemyChest::openChest() {
     shakeCamera(0.1f, 0.5f, 10, false);
     if (colliderObj) colliderObj->setEnabled(false);
     if (coinBurst) {
-        if (const Ref<CreateController> factory = CreateController::Instance.get()) {
+        if (const Ref<CreateController> factory = CreateController::instance.get()) {
             factory->createMoneyEffect(object().position() + axis::up * 0.6f);
         }
     }

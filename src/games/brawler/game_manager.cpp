@@ -22,18 +22,18 @@ std::string mapPath(int number) {
 }
 
 Ref<Object> mapObject() {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     const Ref<MapController> map = game ? game->mapController() : Ref<MapController>();
     return map ? Ref<Object>(map->object()) : (game ? Ref<Object>(game->object()) : Ref<Object>());
 }
 
 GameStage stageNow() {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     return game ? game->gameStage : GameStage::GameOver;
 }
 
 void GameManager::onFirstFrame() {
-    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->playMusic();
+    if (const Ref<AudioManager> sound = AudioManager::instance.get()) sound->playMusic();
     loadStage();
 }
 
@@ -62,27 +62,27 @@ void GameManager::raiseMapCounter() {
 
 void GameManager::gameStart() {
     if (gameStage != GameStage::Start) return;
-    if (const Ref<UIController> hud = UIController::Instance.get()) hud->ingameUI->startGame();
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->inGameUi->startGame();
 }
 
 void GameManager::decide(GameStage end) {
     gameStage = end;
-    if (LevelLife::Instance) LevelLife::Instance->decide();
+    if (LevelLife::instance) LevelLife::instance->decide();
 }
 
 void GameManager::gameCompleted() {
     decide(GameStage::GameCompleted);
     if (hasEnded()) return;
-    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) {
+    if (const Ref<AudioManager> sound = AudioManager::instance.get()) {
         sound->stopMusic();
         sound->playOneShot(kSoundComplete);
     }
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     // What the level's coins counted joins the player's money with the win.
     if (playerCharacter && playerCharacter->countEarnMoney > 0)
-        ShellUi::Instance->addMoney(playerCharacter->countEarnMoney);
-    ShellUi::Instance->fxFireWork->setActive(true);
-    GameHost::Instance->onCompleteGame();
+        ShellUi::instance->addMoney(playerCharacter->countEarnMoney);
+    ShellUi::instance->fxFireWork->setActive(true);
+    GameHost::instance->onCompleteGame();
     keys::currentLevelPass.set(keys::currentLevelPass.get() + 1);
     if (StageController::getCurrentLevel() < StageController::maxLevelReset) {
         StageController::addLevel();
@@ -107,8 +107,8 @@ void GameManager::gameOver() {
     decide(GameStage::GameOver);
     if (hasEnded()) return;
     if (playerCharacter) playerCharacter->currentValue = static_cast<float>(maths::truncate(playerCharacter->maxValue));
-    ShellUi::Instance->hideHome();
-    GameHost::Instance->onLoseGame(false);
+    ShellUi::instance->hideHome();
+    GameHost::instance->onLoseGame(false);
 }
 
 }  // namespace funfair::brawler

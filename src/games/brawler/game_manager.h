@@ -11,7 +11,7 @@ class PlayerController;
 std::string mapPath(int number);
 class MapController;
 
-enum class GameStage { Ready, Start, Resume, Pause, GameCompleted, WaitContinue, GameOver };
+enum class GameStage { Ready, Start, resume, pause, GameCompleted, WaitContinue, GameOver };
 
 /// Where what the characters make goes: the map, which leaves with the game.
 Ref<Object> mapObject();
@@ -21,10 +21,10 @@ GameStage stageNow();
 /// The spine of a level: loads the map of the stored counter, starts play on the first touch, and reports the end of
 /// the level to the shell once.
 class GameManager : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<GameManager> Instance;
+    static inline SoleInstance<GameManager> instance;
 
     GameStage gameStage = GameStage::Ready;
     Ref<PlayerController> playerCharacter;
@@ -48,7 +48,7 @@ public:
     /// a death in the wait after the boss falls still turns it into a loss.
     void decide(GameStage end);
     /// Whether a win or a loss has been reported.
-    static bool hasEnded() { return LevelLife::Instance && LevelLife::Instance->isReported(); }
+    static bool hasEnded() { return LevelLife::instance && LevelLife::instance->isReported(); }
     /// The stage is over, won or lost: no harm is done any more.
     bool isOver() const { return gameStage == GameStage::GameCompleted || gameStage == GameStage::GameOver; }
 

@@ -27,8 +27,8 @@ void InGameUi::startGame() {
     joystick->setActive(true);
     iconEnemyMission->setActive(true);
     panelUpgradeInfo->setActive(false);
-    ShellUi::Instance->ingameUI->closeText();
-    const Ref<MapController> map = GameManager::Instance->mapController();
+    ShellUi::instance->inGameUi->closeText();
+    const Ref<MapController> map = GameManager::instance->mapController();
     enemiesLeftText->text = std::to_string(map ? map->listEnemies.size() : 0);
 }
 
@@ -41,7 +41,7 @@ void InGameUi::setBarFinish(int countEnemies) {
     if (parent && parent->childCount() > 2) parent->child(2).setActive(true);
     // A boss map is won where the boss falls: nobody walks out of it.
     const Ref<MapController> map =
-        GameManager::Instance ? GameManager::Instance->mapController() : Ref<MapController>();
+        GameManager::instance ? GameManager::instance->mapController() : Ref<MapController>();
     const Ref<ui::Label> notice = panelLevelClear->getInChildren<ui::Label>();
     if (notice && map && map->gameMode == GameMode::Boss) notice->text = "BOSS DOWN! 🏆";
     panelLevelClear->setActive(true);
@@ -69,7 +69,7 @@ Routine InGameUi::countDown(float total) {
 }
 
 void UIController::onFirstFrame() {
-    btnHome = ShellUi::Instance->homeBtn;
+    btnHome = ShellUi::instance->homeBtn;
     updateMoneyUI();
     AdAudioHelper::show(canvas, recAdAudio);
 }
@@ -79,19 +79,19 @@ void UIController::updateMoneyUI() {
 }
 
 void UIController::startGame() {
-    ingameUI->startGame();
+    inGameUi->startGame();
 }
 
 Routine UIController::delayShowPanelReward() {
     {
-        const Ref<GameManager> game = GameManager::Instance.get();
+        const Ref<GameManager> game = GameManager::instance.get();
         if (!game || game->isOver()) co_return;
         if (game->playerCharacter) game->playerCharacter->state = State::Win;
         GameManager::raiseMapCounter();
         game->decide(GameStage::GameCompleted);
     }
     co_await seconds(2);
-    if (const Ref<GameManager> game = GameManager::Instance.get()) game->gameCompleted();
+    if (const Ref<GameManager> game = GameManager::instance.get()) game->gameCompleted();
 }
 
 void CameraController::onFirstFrame() {
@@ -100,7 +100,7 @@ void CameraController::onFirstFrame() {
 
 void CameraController::onLateFrame() {
     if (!followTarget) return;
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     Vec3 at = object().position();
     if (game && game->gameStage == GameStage::GameCompleted) {
         at.x += (followTarget->position().x - at.x) / 2;
@@ -160,11 +160,11 @@ void AudioManager::playClip(const AudioClipPtr& clip) {
 }
 
 void playSound(int index) {
-    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->playOneShot(index);
+    if (const Ref<AudioManager> sound = AudioManager::instance.get()) sound->playOneShot(index);
 }
 
 void shakeCamera(float duration, float strength, int vibrato, bool fadeOut) {
-    if (const Ref<CameraController> rig = CameraController::Instance.get()) {
+    if (const Ref<CameraController> rig = CameraController::instance.get()) {
         rig->shakeCamera(duration, strength, vibrato, 90, fadeOut);
     }
 }

@@ -36,10 +36,10 @@ private:
 
 /// The root of the HUD.
 class UIController : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<UIController> Instance;
+    static inline SoleInstance<UIController> instance;
 
     Ref<ui::Canvas> canvas;
     /// Where an audio advertisement may show its icon.
@@ -47,13 +47,13 @@ public:
     /// The shell's home button.
     Ref<ui::Button> btnHome;
     Ref<ui::Label> moneyText;
-    Ref<InGameUi> ingameUI;
+    Ref<InGameUi> inGameUi;
 
     void updateMoneyUI();
     void startGame();
     /// The end of a boss map, run by the fallen boss: the level is won at once, and reported two seconds later.
     static Routine delayShowPanelReward();
-    Object& hud() const { return ingameUI->object(); }
+    Object& hud() const { return inGameUi->object(); }
 
 private:
     void onFirstFrame() override;
@@ -61,10 +61,10 @@ private:
 
 /// The camera rig, which follows the player, tilts, zooms and shakes.
 class CameraController : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<CameraController> Instance;
+    static inline SoleInstance<CameraController> instance;
 
     Ref<Object> followTarget;
     Ref<Camera> cameraMain;
@@ -117,10 +117,10 @@ enum Sound {
 
 /// The brawler's own music and effects. They play whatever the shell's switches say.
 class AudioManager : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<AudioManager> Instance;
+    static inline SoleInstance<AudioManager> instance;
 
     std::vector<Audio> audio;
     Audio audioMusic;

@@ -28,7 +28,7 @@ void MapController::onFirstFrame() {
             board->object().setLocalScale(1);
         }
     }
-    if (const Ref<CameraController> rig = CameraController::Instance.get())
+    if (const Ref<CameraController> rig = CameraController::instance.get())
         AdCanvasHelper::onChangeCamera(rig->cameraMain);
     AdCanvasHelper::initClick(true, kBillboardReach, "");
 }
@@ -75,7 +75,7 @@ void ValiController::onTriggerEnter(Collider& other) {
     if (const Ref<Collider> own = object().get<Collider>()) own->setEnabled(false);
     if (content) content->setActive(false);
     if (coinBurst) {
-        if (const Ref<CreateController> factory = CreateController::Instance.get()) {
+        if (const Ref<CreateController> factory = CreateController::instance.get()) {
             factory->createMoneyEffect(object().position() + axis::up * 0.6f);
         }
     }

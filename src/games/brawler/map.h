@@ -25,10 +25,10 @@ private:
 
 /// The exit door: it blocks the way until the map is cleared, then swings open.
 class LockDoor : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<LockDoor> Instance;
+    static inline SoleInstance<LockDoor> instance;
 
     /// The yaw it swings to.
     float angleDoor = 100;
@@ -49,10 +49,10 @@ private:
 
 /// The lift behind the exit door, which ends the level.
 class ElevatorController : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<ElevatorController> Instance;
+    static inline SoleInstance<ElevatorController> instance;
 
     Ref<Animator> animator;
 };

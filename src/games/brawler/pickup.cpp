@@ -35,7 +35,7 @@ void ItemTakeGuns::onFirstFrame() {
 void ItemTakeGuns::onTriggerEnter(Collider& other) {
     if (isTaken_ || !other.hasTag("Player")) return;
     if (!isTakeByAds) return reward();
-    GameHost::Instance->showAdsGift("take_gun_ingame", GameResources::levelCommon(), {this, &ItemTakeGuns::reward});
+    GameHost::instance->showAdsGift("take_gun_ingame", GameResources::levelCommon(), {this, &ItemTakeGuns::reward});
 }
 
 void ItemTakeGuns::reward() {
@@ -51,7 +51,7 @@ void ItemTakeGuns::reward() {
         standGun_->startCountDown();
         seconds = standGun_->timeAlive;
     }
-    if (const Ref<UIController> hud = UIController::Instance.get()) hud->ingameUI->updateInfoItemGun(seconds);
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->inGameUi->updateInfoItemGun(seconds);
     object().setLocalScale(Vec3(0));
     if (const Ref<Collider> own = object().get<Collider>()) own->setEnabled(false);
 }

@@ -39,7 +39,7 @@ void PlayerController::onFirstFrame() {
 void PlayerController::init() {
     isStartGame = false;
     keys::isBossDie.set(0);
-    if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(true);
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->hud().setActive(true);
     getWeapon();
     if (const Ref<HatsController> hats = object().get<HatsController>()) hats->equipHat(DataHats::getIndexHat());
     currentValue = maxValue;
@@ -66,16 +66,16 @@ void PlayerController::onJoystickDown(Vec2) {
     if (isStartGame) return;
     isStartGame = true;
     if (arrowHide) arrowHide->setActive(true);
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     game->gameStage = GameStage::Start;
-    if (LevelLife::Instance) LevelLife::Instance->start();
+    if (LevelLife::instance) LevelLife::instance->start();
     game->gameStart();
     playSound(kSoundStart);
-    if (const Ref<CameraController> rig = CameraController::Instance.get()) rig->doFieldOfview(defaultFieldOfView, 1);
+    if (const Ref<CameraController> rig = CameraController::instance.get()) rig->doFieldOfview(defaultFieldOfView, 1);
 }
 
 void PlayerController::onJoystickValue(Vec2 value) {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (!game || game->isOver()) return;
     const Ref<MapController> map = game->mapController();
     if (keys::isBossDie.get() == 1 && map && map->listEnemies.empty()) return;
@@ -140,7 +140,7 @@ Routine PlayerController::dash(Vec3 way) {
 }
 
 void PlayerController::onFrame() {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (!game) return;
     const Ref<MapController> map = game->mapController();
     const bool hasEnemies = map && !map->listEnemies.empty();
@@ -155,21 +155,21 @@ void PlayerController::onFrame() {
     } else {
         isCompleteLevel = true;
         autoMoveOnComplete();
-        if (const Ref<CameraController> rig = CameraController::Instance.get()) rig->resetRotCamMainUD();
+        if (const Ref<CameraController> rig = CameraController::instance.get()) rig->resetRotCamMainUD();
     }
 }
 
 void PlayerController::characterAttack() {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (state == State::Dash || game->gameStage != GameStage::Start) {
-        if (const Ref<CameraController> rig = CameraController::Instance.get()) rig->resetRotCamMain();
+        if (const Ref<CameraController> rig = CameraController::instance.get()) rig->resetRotCamMain();
         return;
     }
     findNearestEnemyAttack();
 }
 
 void PlayerController::findNearestEnemyAttack() {
-    const Ref<MapController> map = GameManager::Instance->mapController();
+    const Ref<MapController> map = GameManager::instance->mapController();
     const Vec3 here = object().position();
     Ref<EnemyController> candidate;
     float nearest = std::numeric_limits<float>::max();
@@ -196,7 +196,7 @@ void PlayerController::findNearestEnemyAttack() {
         }
     }
 
-    const Ref<CameraController> rig = CameraController::Instance.get();
+    const Ref<CameraController> rig = CameraController::instance.get();
     if (!isLocked) {
         if (rig) rig->resetRotCamMain();
         state = State::Idle;
@@ -219,7 +219,7 @@ void PlayerController::findNearestEnemyAttack() {
 
 void PlayerController::hintArrow(Ref<Object> target) {
     if (!arrowHide) return;
-    const Ref<MapController> map = GameManager::Instance->mapController();
+    const Ref<MapController> map = GameManager::instance->mapController();
     if (!target || !map || map->listEnemies.empty() || !visibleTargets.empty()) {
         arrowHide->setActive(false);
         return;
@@ -245,18 +245,18 @@ void PlayerController::characterIdle() {
 }
 
 void PlayerController::onTriggerEnter(Collider& other) {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (!game || game->isOver()) return;
     if (other.hasTag("Elevator")) {
         if (pathfinder) pathfinder->setEnabled(false);
         if (animator) animator->setBool("isLockOn", false);
-        if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(false);
+        if (const Ref<UIController> hud = UIController::instance.get()) hud->hud().setActive(false);
         other.setEnabled(false);
         if (areaHint) areaHint->setActive(false);
         state = State::Win;
         GameManager::raiseMapCounter();
         game->decide(GameStage::GameCompleted);
-        if (const Ref<ElevatorController> lift = ElevatorController::Instance.get(); lift && lift->animator) {
+        if (const Ref<ElevatorController> lift = ElevatorController::instance.get(); lift && lift->animator) {
             lift->animator->crossFade("Open", kFade);
         }
         run(walkIntoElevator(other.object()));
@@ -264,7 +264,7 @@ void PlayerController::onTriggerEnter(Collider& other) {
     if (other.hasTag("ItemHealth")) {
         buffHP(1);
         if (healthImg) healthImg->fillAmount = currentValue / maxValue;
-        if (const Ref<CreateController> factory = CreateController::Instance.get())
+        if (const Ref<CreateController> factory = CreateController::instance.get())
             factory->createHealthEffect(object());
         playSound(kSoundPickUp);
         other.object().destroy();
@@ -292,11 +292,11 @@ Routine PlayerController::walkIntoElevator(Ref<Object> elevator) {
     co_await tween::move(object(), elevator->position() + kIntoElevator, kElevatorSeconds);
     co_await tween::rotate(object(), {0, 180, 0}, 0.1f);
     characterIdle();
-    GameManager::Instance->gameCompleted();
+    GameManager::instance->gameCompleted();
 }
 
 void PlayerController::takeDamage(float damage) {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     // Once the level has ended, won or lost, nothing more can happen to it.
     if (isCompleteLevel || !game || game->isOver() || state == State::Die) return;
     currentValue -= damage;
@@ -311,26 +311,26 @@ void PlayerController::takeDamage(float damage) {
 void PlayerController::characterDestroy() {
     die(kSoundPlayerDeath);
     state = State::Die;
-    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->stopMusic();
+    if (const Ref<AudioManager> sound = AudioManager::instance.get()) sound->stopMusic();
     cancelAttack();
     if (areaHint) areaHint->setActive(false);
     keys::countDiePlayer.set(keys::countDiePlayer.get() + 1);
     setEnabled(false);
     if (healthImg) healthImg->object().parent()->setActive(false);
-    if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(false);
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->hud().setActive(false);
     shakeCamera(0.5f, 0.5f, 10, true);
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     game->decide(GameStage::GameOver);
     game->checkAdsShowPopup(true);
 }
 
 void PlayerController::win() {
-    if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(false);
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->hud().setActive(false);
     if (animator) animator->setBool("isLockOn", false);
     cancelAttack();
-    const Ref<MapController> map = GameManager::Instance->mapController();
+    const Ref<MapController> map = GameManager::instance->mapController();
     if (map && map->gameMode != GameMode::Boss) {
-        if (const Ref<LockDoor> door = LockDoor::Instance.get()) door->unlock();
+        if (const Ref<LockDoor> door = LockDoor::instance.get()) door->unlock();
         return;
     }
     if (currentGun) currentGun->object().setActive(false);
@@ -339,7 +339,7 @@ void PlayerController::win() {
 }
 
 void PlayerController::autoMoveOnComplete() {
-    const Ref<MapController> map = GameManager::Instance->mapController();
+    const Ref<MapController> map = GameManager::instance->mapController();
     if (state == State::Win || !map || (map->gameMode != GameMode::Normal && map->gameMode != GameMode::Tutorial))
         return;
     if (!pathfinder) return;
@@ -351,7 +351,7 @@ void PlayerController::autoMoveOnComplete() {
         animator->setFloat("Speed", 1);
     }
     joystick->object().setActive(false);
-    if (const Ref<LockDoor> door = LockDoor::Instance.get())
+    if (const Ref<LockDoor> door = LockDoor::instance.get())
         pathfinder->setDestination(door->object().position() + kExitBeyondDoor);
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 /// The game's root, where everything that the factory makes goes, so that it leaves with the game.
 Ref<Object> gameRoot() {
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     return game ? Ref<Object>(game->object()) : Ref<Object>();
 }
 

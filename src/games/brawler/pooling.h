@@ -13,10 +13,10 @@ class BulletAddForce;
 
 /// Hands out copies of pooled templates by name, reusing one that has switched itself off.
 class ObjectPooling : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<ObjectPooling> Instance;
+    static inline SoleInstance<ObjectPooling> instance;
 
     /// By template name; a copy that has been destroyed is dropped at the next lookup.
     static inline std::map<std::string, std::vector<Ref<Object>>, std::less<>> dic_PoolingObject;
@@ -30,10 +30,10 @@ class Explosion : public Component {};
 
 /// Takes objects from the pool and puts them in place, below the game's root.
 class CreateController : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<CreateController> Instance;
+    static inline SoleInstance<CreateController> instance;
 
     /// Where a shot hits, where a character falls, a coin burst, and the healing sparkle.
     Pooled bloodSplash, bloodDecal, fxMoney, fxHealth;

@@ -23,7 +23,7 @@ void MoveController::move(Vec3 direction) {
 }
 
 bool isOffScreen(Vec3 point) {
-    const Ref<CameraController> rig = CameraController::Instance.get();
+    const Ref<CameraController> rig = CameraController::instance.get();
     if (!rig || !rig->cameraMain) return false;
     const Vec3 seen = rig->cameraMain->worldToViewport(point);
     return seen.z < 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1;
@@ -40,7 +40,7 @@ void BulletController::onTriggerEnter(Collider& other) {
         receiver->takeHit(damage, other);
         // The player's own hurt has a sound of its own.
         if (!other.hasTag("Player")) playSound(kSoundHit);
-        if (const Ref<CreateController> factory = CreateController::Instance.get()) {
+        if (const Ref<CreateController> factory = CreateController::instance.get()) {
             factory->createBlood(object().position());
         }
         end();
@@ -74,7 +74,7 @@ void BulletBomb2::explode() {
     playSound(kSoundBomb);
     if (bombExplosion) {
         const Vec3 at = object().position();
-        const Ref<GameManager> game = GameManager::Instance.get();
+        const Ref<GameManager> game = GameManager::instance.get();
         const Ref<MapController> map = game ? game->mapController() : Ref<MapController>();
         Ref<Object> parent = map ? Ref<Object>(map->object()) : object().parent();
         instantiate(bombExplosion, parent, {.position = Vec3(at.x, kBurstHeight, at.z), .rotation = Quat()});
@@ -97,7 +97,7 @@ void BulletMagic1::onTriggerEnter(Collider& other) {
 void BulletMagic1::end() {
     hasEnded_ = true;
     if (impactPrefab) {
-        const Ref<GameManager> game = GameManager::Instance.get();
+        const Ref<GameManager> game = GameManager::instance.get();
         instantiate(impactPrefab, game ? Ref<Object>(game->object()) : object().parent(),
                     {.position = object().position(), .rotation = Quat()});
     }
@@ -220,7 +220,7 @@ void Darts::onTriggerEnter(Collider& other) {
     if (!object().isActive()) return;
     if (const Ref<HealthController> receiver = receiverOf(other)) {
         receiver->takeHit(damage, other);
-        if (const Ref<CreateController> factory = CreateController::Instance.get()) {
+        if (const Ref<CreateController> factory = CreateController::instance.get()) {
             factory->createBlood(object().position());
         }
     }

@@ -72,7 +72,7 @@ void BaseSelectInShop::setAmount(bool isTypeBuy, int childCount, float value) {
 }
 
 void BaseSelectInShop::unit() {
-    const Ref<ShopController> shop = ShopController::Instance.get();
+    const Ref<ShopController> shop = ShopController::instance.get();
     setUp();
     for (int child = 0; child < 6; ++child) setSpriteActive(child, false);
     const auto buttonLook = [&](int which) {
@@ -129,7 +129,7 @@ void BaseSelectInShop::unit() {
 }
 
 void BaseSelectInShop::typeMode(StatusBuy status) {
-    const Ref<ShopController> shop = ShopController::Instance.get();
+    const Ref<ShopController> shop = ShopController::instance.get();
     if (!markImage) return;
     switch (status) {
         case StatusBuy::Unlock: markImage->object().setActive(false); break;
@@ -153,7 +153,7 @@ void BaseSelectInShop::selectItem() {
         case TypeBuy::isBuyDiamond:
             if (Utils::getAmountDiamond() >= amount) {
                 Utils::removeDiamond(amount);
-                if (const Ref<Diamond> count = Diamond::Instance.get()) count->updateText();
+                if (const Ref<Diamond> count = Diamond::instance.get()) count->updateText();
                 loadData();
             }
             break;
@@ -168,7 +168,7 @@ void BaseSelectInShop::selectItem() {
 }
 
 void SelectWeapon::setUp() {
-    const Ref<ShopController> shop = ShopController::Instance.get();
+    const Ref<ShopController> shop = ShopController::instance.get();
     const auto grade = static_cast<std::size_t>(groundItem);
     if (shop && itemFrame && grade < shop->backgroundItem.size()) itemFrame->colour = shop->backgroundItem[grade];
 }
@@ -182,14 +182,14 @@ bool SelectWeapon::isChosen() const {
 }
 
 void SelectWeapon::showReviewItem() {
-    if (const Ref<ShopController> shop = ShopController::Instance.get()) shop->switchWeapons(index);
+    if (const Ref<ShopController> shop = ShopController::instance.get()) shop->switchWeapons(index);
 }
 
 void SelectWeapon::loadData() {
     Utils::unlockWeapon(index);
     Utils::setIndexWeapon(index);
     typeMode(StatusBuy::Unlock);
-    if (const Ref<ShopController> shop = ShopController::Instance.get()) {
+    if (const Ref<ShopController> shop = ShopController::instance.get()) {
         shop->switchWeapons(index);
         shop->refresh();
     }
@@ -204,14 +204,14 @@ bool SelectHat::isChosen() const {
 }
 
 void SelectHat::showReviewItem() {
-    if (const Ref<ShopController> shop = ShopController::Instance.get()) shop->switchHats(index);
+    if (const Ref<ShopController> shop = ShopController::instance.get()) shop->switchHats(index);
 }
 
 void SelectHat::loadData() {
     DataHats::unlockHat(index);
     DataHats::setIndexHat(index);
     typeMode(StatusBuy::Unlock);
-    if (const Ref<ShopController> shop = ShopController::Instance.get()) {
+    if (const Ref<ShopController> shop = ShopController::instance.get()) {
         shop->switchHats(index);
         shop->refresh();
     }
@@ -257,7 +257,7 @@ void ShopController::switchHats(int index) {
 void ShopController::refresh() {
     for (const Ref<BaseSelectInShop>& card : object().getAllInChildren<BaseSelectInShop>(Search::IncludeInactive))
         card->unit();
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (!game || !game->playerCharacter) return;
     if (game->playerCharacter->weaponPlayer)
         game->playerCharacter->weaponPlayer->loadGun(Utils::getIndexWeapon(), false);
@@ -267,13 +267,13 @@ void ShopController::refresh() {
 }
 
 void ShopController::open() {
-    if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(false);
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->hud().setActive(false);
     object().setActive(true);
     showPage(false);
 }
 
 void ShopController::close() {
-    if (const Ref<UIController> hud = UIController::Instance.get()) hud->hud().setActive(true);
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->hud().setActive(true);
     object().setActive(false);
 }
 

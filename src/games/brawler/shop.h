@@ -94,10 +94,10 @@ private:
 
 /// The shop panel: a page of guns, a page of hats, and a live picture of the chosen item.
 class ShopController : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<ShopController> Instance;
+    static inline SoleInstance<ShopController> instance;
 
     Ref<ui::Button> gunsButton, hatsButton, closeShop;
     /// The colours of a gun card's frame, by its grade.
@@ -129,10 +129,10 @@ private:
 
 /// The count of diamonds.
 class Diamond : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<Diamond> Instance;
+    static inline SoleInstance<Diamond> instance;
 
     Ref<ui::Label> diamondText;
     void updateText();

@@ -16,7 +16,7 @@ void Spawner::nextWave() {
 
 void Spawner::onFrame() {
     if (enemiesRemainingToSpawn <= 0 || Time::sinceStart() <= nextSpawnTime || !enemyKnife) return;
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (!game || game->isOver()) return;
     for (const Ref<Object>& point : listPosSpawnEnemy) {
         if (!point) continue;

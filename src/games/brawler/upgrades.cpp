@@ -16,11 +16,11 @@ int money() {
 }
 
 void spend(int amount) {
-    ShellUi::Instance->addMoney(-amount);
+    ShellUi::instance->addMoney(-amount);
 }
 
 void refreshMoney() {
-    if (const Ref<UIController> hud = UIController::Instance.get()) hud->updateMoneyUI();
+    if (const Ref<UIController> hud = UIController::instance.get()) hud->updateMoneyUI();
 }
 
 void show(const Ref<Object>& object, bool shown) {
@@ -84,9 +84,9 @@ void UpgradeMenu::upgradeDamage() {
     const int price = DataUpgradeItemMenu::getMoneyBuyUpgradeDamage();
     if (money() < price) {
         const auto onAd = [this](AdState state) {
-            if (state == AD_REWARD_OK) grantDamage();
+            if (state == AdRewardOk) grantDamage();
         };
-        AdsHelper::Instance->showGift("upgrade_damage", kPurchaseLevel, {this, onAd}, true, true);
+        AdsHelper::instance->showGift("upgrade_damage", kPurchaseLevel, {this, onAd}, true, true);
         updateUIDamage();
         return;
     }
@@ -124,9 +124,9 @@ void UpgradeMenu::upgradeSpeed() {
     }
     if (money() < DataUpgradeItemMenu::getMoneyBuyUpgradeSpeed()) {
         const auto onAd = [this](AdState state) {
-            if (state == AD_REWARD_OK) grantSpeed();
+            if (state == AdRewardOk) grantSpeed();
         };
-        AdsHelper::Instance->showGift("upgrade_speed", kPurchaseLevel, {this, onAd}, true, true);
+        AdsHelper::instance->showGift("upgrade_speed", kPurchaseLevel, {this, onAd}, true, true);
         updateUISpeed();
         return;
     }

@@ -43,7 +43,7 @@ std::optional<GunMode> modeOfShopIndex(int index) {
 }
 
 void Gun::shot(std::vector<Ref<Object>> rot, Ref<Object> target) {
-    const Ref<CreateController> factory = CreateController::Instance.get();
+    const Ref<CreateController> factory = CreateController::instance.get();
     if (!factory || !bulletPrefab) return;
     const int count = std::min(std::ssize(projectileSpawn), std::ssize(rot));
     const bool converges = count >= 3 && target;
@@ -61,8 +61,8 @@ void Gun::shot(std::vector<Ref<Object>> rot, Ref<Object> target) {
 }
 
 void Gun::shotAddForce() {
-    const Ref<CreateController> factory = CreateController::Instance.get();
-    const Ref<GameManager> game = GameManager::Instance.get();
+    const Ref<CreateController> factory = CreateController::instance.get();
+    const Ref<GameManager> game = GameManager::instance.get();
     if (!factory || !bulletAddForcePrefab || projectileSpawn.empty() || !projectileSpawn[0] || !game ||
         !game->playerCharacter)
         return;
@@ -84,7 +84,7 @@ void Gun::playShotEffects() {
     for (const Ref<ParticleSystem>& flash : muzzleflash) {
         if (flash) flash->play();
     }
-    if (const Ref<AudioManager> sound = AudioManager::Instance.get()) sound->playClip(shotSound);
+    if (const Ref<AudioManager> sound = AudioManager::instance.get()) sound->playClip(shotSound);
 }
 
 void Gun::stopMuzzle() {
@@ -105,11 +105,11 @@ void Aka::shot(std::vector<Ref<Object>>, Ref<Object> target) {
     if (receiver && currentFireTakeDamage <= 0) {
         currentFireTakeDamage = fireTakeDamage;
         receiver->takeHit(damage, *hit->collider);
-        if (const Ref<CreateController> factory = CreateController::Instance.get()) factory->createBlood(hit->point);
+        if (const Ref<CreateController> factory = CreateController::instance.get()) factory->createBlood(hit->point);
     } else {
         currentFireTakeDamage -= Time::delta();
     }
-    if (const Ref<AudioManager> sound = AudioManager::Instance.get(); sound && !sound->sfxSource->isPlaying()) {
+    if (const Ref<AudioManager> sound = AudioManager::instance.get(); sound && !sound->sfxSource->isPlaying()) {
         sound->playClip(shotSound);
     }
 }

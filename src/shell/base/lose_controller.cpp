@@ -8,7 +8,7 @@ void LoseController::onCreate() {
     if (!buttonRetry) return;
     buttonRetry->onClick.add(this, [this] {
         object().setActive(false);
-        GameHost::Instance->showAdsFull("retry_level_minigame", GameHost::normalLevel() - 1);
+        GameHost::instance->showAdsFull("retry_level_minigame", GameHost::normalLevel() - 1);
     });
 }
 

@@ -15,7 +15,7 @@ constexpr float kCountSeconds = 1;
 
 void WinController::onCreate() {
     const auto askForBonus = [this] {
-        GameHost::Instance->showAdsGift("bonus_money_game_completed", GameHost::normalLevel(),
+        GameHost::instance->showAdsGift("bonus_money_game_completed", GameHost::normalLevel(),
                                         {this, &WinController::takeBonus});
     };
     if (buttonBonusMoney) buttonBonusMoney->onClick.add(this, askForBonus);
@@ -51,7 +51,7 @@ void WinController::takeBonus() {
 
 void WinController::next() {
     object().setActive(false);
-    if (!checkReward) GameHost::Instance->showAdsFull("next_level_minigame", GameHost::normalLevel() - 1);
+    if (!checkReward) GameHost::instance->showAdsFull("next_level_minigame", GameHost::normalLevel() - 1);
 }
 
 }  // namespace funfair

@@ -26,7 +26,7 @@ void buildBirthYearPopup(Object& root) {
     quest.preButton = kit::roundButton(strip, "earlier", "<", ui::left({-80, 0}), kit::Role::Neutral);
     quest.nextBtn = kit::roundButton(strip, "later", ">", ui::right({80, 0}), kit::Role::Neutral);
     quest.confirmButton = kit::button(popup.panel, "confirm", "CONFIRM", ui::bottom({0, -120}));
-    quest.nativeAdObject = nativeSlot(popup.root, NativePlacement::nt_splash, ui::bottom({0, 400})).adNativeObject;
+    quest.nativeAdObject = nativeSlot(popup.root, NativePlacement::NativeSplash, ui::bottom({0, 400})).adNativeObject;
 }
 
 }  // namespace funfair::shell

@@ -29,7 +29,7 @@ void addHud(ShellUi& root) {
     root.canvasScaler = ui::canvas(
         root, "Hud", {.order = canvas_order::kHud, .referenceSize = {Screen::kShortSide, Screen::kLongSide}});
     auto& hud = ui::box(root.canvasScaler, "IngameUI").object().add<InGameUi>();
-    root.ingameUI = hud;
+    root.inGameUi = hud;
     root.homeBtn = kit::iconButton(hud, "home", "🏠", ui::topLeft({100, -100}));
     root.levelText = kit::text(hud, "", ui::top({0, -95}, {560, 90}), 68);
 

@@ -20,9 +20,9 @@ constexpr int kNewestGame = 27;
 /// Keeps the menu's tune going while the list shows, whatever stopped it last.
 class MenuMusic : public Component {
     void onFrame() override {
-        const ShellUi& root = *ShellUi::Instance;
+        const ShellUi& root = *ShellUi::instance;
         if (!root.mainMenu->isBuilt() || root.transition->isShowing()) return;
-        if (!AudioController::Instance->musicPlayer->isPlaying()) AudioController::Instance->playMusic("music_menu");
+        if (!AudioController::instance->musicPlayer->isPlaying()) AudioController::instance->playMusic("music_menu");
     }
 };
 
@@ -103,7 +103,7 @@ void addList(MainMenu& menu) {
     menu.defaultNativePrf = [](Object& root) {
         ui::place(root, ui::centre());
         root.add<ui::Layout>().fits = true;
-        nativeSlot(root, NativePlacement::nt_main);
+        nativeSlot(root, NativePlacement::NativeMain);
     };
 }
 

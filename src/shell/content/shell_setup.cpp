@@ -32,7 +32,7 @@ void buildShell(Object& scene) {
     addServices(scene);
 
     auto& master = scene.addChild("GameMaster").add<GameHost>();
-    std::ranges::copy_if(kSequence, std::back_inserter(master.gameIDPool), [](int id) { return !!findMinigame(id); });
+    std::ranges::copy_if(kSequence, std::back_inserter(master.gameIdPool), [](int id) { return !!findMinigame(id); });
 
     auto& root = scene.addChild("MyUI").add<ShellUi>();
     addHud(root);
@@ -47,7 +47,7 @@ void buildShell(Object& scene) {
     // The birth-year popup, which is made by its name whenever it is asked for.
     resources::addTemplate(std::string(StartQuest::kTemplate), buildBirthYearPopup);
 
-    master.myUI = root;
+    master.shellUi = root;
     master.noAds = addNotices(root);
     master.gameHolder = scene.addChild("gameHolder");
 }

@@ -12,7 +12,7 @@ AudioManager& addAudioManager(Object& root, SoundTable effects, SoundTable music
     const Ref musicSource = root.add<AudioSource>();
     const Ref soundSource = root.add<AudioSource>();
     auto& manager = root.add<AudioManager>();
-    manager.soundsFX.clips = kit::audioClips(effects);
+    manager.soundsFx.clips = kit::audioClips(effects);
     manager.musics.clips = kit::audioClips(music);
     manager.musicSource = musicSource;
     manager.soundSource = soundSource;

@@ -36,7 +36,7 @@ void CheckDateLogEvent::onFirstFrame() {
 
 void CheckDateLogEvent::logEvent(int id, bool isWin) const {
     sendStamped(fmt::format("mod_{}", GameHost::getNameCurrentGame(id)),
-                fmt::format("level_{}_{}", GameHost::Instance->curGameLevel, isWin ? "win" : "lose"));
+                fmt::format("level_{}_{}", GameHost::instance->curGameLevel, isWin ? "win" : "lose"));
 }
 
 void CheckDateLogEvent::logeEventVoice(std::string_view voice) const {

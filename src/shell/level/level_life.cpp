@@ -5,7 +5,7 @@
 namespace funfair {
 
 void LevelLife::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void LevelLife::start() {

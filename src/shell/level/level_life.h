@@ -22,9 +22,9 @@ enum class LevelPhase {
 /// it has had its second chance. Games ask it, rather than flags of their own, whether play is on and whether the
 /// level is decided.
 ///
-///     void GameManager::beginPlay() { LevelLife::Instance->start(); }
-///     void Player::onFrame() { if (!LevelLife::Instance->isPlaying()) return; ... }
-///     void GameManager::onWin() { if (LevelLife::Instance->decide()) run(showTheWinThenReport()); }
+///     void GameManager::beginPlay() { LevelLife::instance->start(); }
+///     void Player::onFrame() { if (!LevelLife::instance->isPlaying()) return; ... }
+///     void GameManager::onWin() { if (LevelLife::instance->decide()) run(showTheWinThenReport()); }
 ///
 /// The shell moves it on by itself where it already knows: every load makes it ready with no second chance had, the
 /// report of the level (`GameHost::onCompleteGame` or `onLoseGame`) makes it reported, and a second chance makes it
@@ -33,7 +33,7 @@ enum class LevelPhase {
 class LevelLife : public Component {
 public:
     /// On the shell's hub, for as long as the game scene lasts: readable from any step of a game.
-    static inline SoleInstance<LevelLife> Instance;
+    static inline SoleInstance<LevelLife> instance;
 
     LevelPhase phase() const { return phase_; }
     bool isReady() const { return phase_ == LevelPhase::Ready; }

@@ -72,10 +72,10 @@ void GameSelectButton::select() {
     if (game.isUnlock) {
         mainMenu->onSelectGame(game.id);
     } else if (ShellSettings::Medal.get() < game.price) {
-        ShellUi::Instance->getMore->show();
+        ShellUi::instance->getMore->show();
     } else {
         game.isUnlock = true;
-        ShellUi::Instance->addMedal(-game.price);
+        ShellUi::instance->addMedal(-game.price);
         mainMenu->unlockGame(game);
         showStatus();
         unlocked();
@@ -83,7 +83,7 @@ void GameSelectButton::select() {
 }
 
 void GameSelectButton::askForTrial() {
-    GameHost::Instance->showAdsGift("unlock_mode", GameHost::normalLevel(),
+    GameHost::instance->showAdsGift("unlock_mode", GameHost::normalLevel(),
                                     {this, [this] { mainMenu->onSelectGame(game.id, game); }});
 }
 

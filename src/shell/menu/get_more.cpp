@@ -29,18 +29,18 @@ void GetMore::show() {
 
 void GetMore::watchAd() {
     const auto reward = [this] {
-        ShellUi::Instance->addMedal(kMedalsForAd);
-        ShellUi::Instance->textNotify->Display(fmt::format("YOU RECEIVED {} MEDALS", kMedalsForAd));
+        ShellUi::instance->addMedal(kMedalsForAd);
+        ShellUi::instance->textNotify->display(fmt::format("YOU RECEIVED {} MEDALS", kMedalsForAd));
         hide();
     };
-    GameHost::Instance->showAdsGift("getmedal", GameHost::kNoLevel, {this, reward});
+    GameHost::instance->showAdsGift("getmedal", GameHost::kNoLevel, {this, reward});
 }
 
 void GetMore::buy() {
     const bool canPay = ShellSettings::Money.get() >= kPrice;
     if (canPay) {
-        ShellUi::Instance->addMoney(-kPrice);
-        ShellUi::Instance->addMedal(kMedalsForMoney);
+        ShellUi::instance->addMoney(-kPrice);
+        ShellUi::instance->addMedal(kMedalsForMoney);
     }
     purchaseTried(canPay);
 }

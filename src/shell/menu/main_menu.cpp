@@ -50,7 +50,7 @@ void MainMenu::delayInit() {
     spawnSelectGame();
     loadData();
     updateGameSiblingIndex();
-    updateStateGameWhenChaneIndex();
+    updateStateGameWhenChangeIndex();
     Object& rows = content->object();
     rows.child(rows.childCount() - 1).setSiblingIndex(std::max(kLastRowPlace.get(), 1) - 1);
     refreshMenu();
@@ -71,7 +71,7 @@ void MainMenu::onFirstFrame() {
 void MainMenu::onEnable() {
     canvasScaler->match = 0;
     updateGameSiblingIndex();
-    updateStateGameWhenChaneIndex();
+    updateStateGameWhenChangeIndex();
 }
 
 void MainMenu::spawnSelectGame() {
@@ -148,7 +148,7 @@ void MainMenu::updateGameSiblingIndex() {
     buttonQuestion->object().setSiblingIndex(SharedSettings::animalSiblingIndex.get());
 }
 
-void MainMenu::updateStateGameWhenChaneIndex() {
+void MainMenu::updateStateGameWhenChangeIndex() {
     for (int i = 0; i < std::ssize(gameSelectButtons); ++i) {
         GameSelectButton& button = *gameSelectButtons[i];
         bool isOpen = false;
@@ -164,7 +164,7 @@ void MainMenu::updateStateGameWhenChaneIndex() {
 }
 
 void MainMenu::backToMenu() {
-    ShellUi::Instance->showCollabBanner("main_menu", "main_menu");
+    ShellUi::instance->showCollabBanner("main_menu", "main_menu");
     Screen::setOrientation(Orientation::Portrait);
     if (ShellUi::skinTutorial.get() == ShellUi::Due) {
         ShellUi::skinTutorial.set(ShellUi::Shown);
@@ -194,16 +194,16 @@ void MainMenu::onSelectGame(int id, const Game&) {
 }
 
 void MainMenu::startGame(int id) {
-    GameHost& master = *GameHost::Instance;
+    GameHost& master = *GameHost::instance;
     master.releaseCache(id);
     master.logSelectGame(id);
     master.destroyGameHolder();
     const auto play = [this, id] {
         object().setActive(false);
         FirebaseHelper::logEvent(fmt::format("play_game_{}", id));
-        GameHost::Instance->loadGame(id);
+        GameHost::instance->loadGame(id);
     };
-    ShellUi::Instance->Transition({this, play}, false);
+    ShellUi::instance->changeScreen({this, play}, false);
 }
 
 void MainMenu::unlockGame(const Game& game) {
@@ -219,12 +219,12 @@ void MainMenu::unlockGame(const Game& game) {
 void MainMenu::openVoice() {
     scroll->setActive(false);
     guessVoice->setActive(true);
-    ShellUi::Instance->Transition({}, true);
+    ShellUi::instance->changeScreen({}, true);
 }
 
 void MainMenu::openQuiz() {
     scroll->setActive(false);
-    ShellUi::Instance->Transition({&*animalsQuestion, &AnimalsQuestion::show}, true);
+    ShellUi::instance->changeScreen({&*animalsQuestion, &AnimalsQuestion::show}, true);
 }
 
 void MainMenu::leaveSideGame(Object& screen) {
@@ -232,17 +232,17 @@ void MainMenu::leaveSideGame(Object& screen) {
         scroll->setActive(true);
         screen.setActive(false);
     };
-    ShellUi::Instance->matchHeightOnTablet(false);
-    ShellUi::Instance->Transition({this, showList}, true);
+    ShellUi::instance->matchHeightOnTablet(false);
+    ShellUi::instance->changeScreen({this, showList}, true);
 }
 
 void MainMenu::onSpinComplete(const WheelPiece& piece) {
-    ShellUi& root = *ShellUi::Instance;
+    ShellUi& root = *ShellUi::instance;
     if (piece.id > kLastMedalPiece) {
-        root.textNotify->Display(fmt::format("YOU RECEIVED {}$", piece.amount));
+        root.textNotify->display(fmt::format("YOU RECEIVED {}$", piece.amount));
         root.addMoney(piece.amount);
     } else if (piece.id > 0) {
-        root.textNotify->Display(fmt::format("YOU RECEIVED {} MEDALS", piece.amount));
+        root.textNotify->display(fmt::format("YOU RECEIVED {} MEDALS", piece.amount));
         root.addMedal(piece.amount);
     }
 }

@@ -84,7 +84,7 @@ private:
     void spawnNativeSlots();
     void loadData();
     void updateGameSiblingIndex();
-    void updateStateGameWhenChaneIndex();
+    void updateStateGameWhenChangeIndex();
     void startGame(int id);
     void openVoice();
     void openQuiz();

@@ -21,7 +21,7 @@ constexpr float kRatePromptDelay = 0.5f;
 }  // namespace
 
 int GameComplete::layoutFlag() {
-    return AdsHelper::Instance->getConfigAdsPlacement("rect_game_win", 1)->flagShow;
+    return AdsHelper::instance->getConfigAdsPlacement("rect_game_win", 1)->flagShow;
 }
 
 int GameComplete::multiplierAt(float x) {
@@ -40,16 +40,16 @@ void GameComplete::onCreate() {
 }
 
 void GameComplete::onEnable() {
-    ShellUi::Instance->matchHeightOnTablet(true);
+    ShellUi::instance->matchHeightOnTablet(true);
 }
 
 void GameComplete::onDisable() {
-    if (ShellUi::Instance) ShellUi::Instance->matchHeightOnTablet(false);
+    if (ShellUi::instance) ShellUi::instance->matchHeightOnTablet(false);
 }
 
 void GameComplete::show(bool isHoz) {
-    ShellUi& root = *ShellUi::Instance;
-    GameHost& master = *GameHost::Instance;
+    ShellUi& root = *ShellUi::instance;
+    GameHost& master = *GameHost::instance;
     object().setActive(true);
     root.fxFireWork->setActive(true);
     root.homeBtn->object().setActive(false);
@@ -62,7 +62,7 @@ void GameComplete::show(bool isHoz) {
     root.addMoney(kPrizeMoney);
     showButtons();
 
-    CheckDateLogEvent::Instance->logEvent(master.currentGame, true);
+    CheckDateLogEvent::instance->logEvent(master.currentGame, true);
     if (SharedSettings::fistRate.get() != 0) {
         master.showAdsFull("Next", GameHost::normalLevel());
     } else {
@@ -108,7 +108,7 @@ void GameComplete::showButtons() {
 }
 
 void GameComplete::useOlderLayout() {
-    ShellUi& root = *ShellUi::Instance;
+    ShellUi& root = *ShellUi::instance;
     backHomeButton->object().setActive(false);
     root.homeBtn->object().setActive(true);
     // The collect button stays where no skip button is coming, or nothing would lead on.
@@ -150,7 +150,7 @@ void GameComplete::getIt() {
 }
 
 void GameComplete::onClickDoubleCoin() {
-    GameHost& master = *GameHost::Instance;
+    GameHost& master = *GameHost::instance;
     if (master.showAdsGift("double_price", GameHost::kNoLevel, {this, &GameComplete::payMultipliedPrize}) != 0) {
         master.showNoAds();
     } else {
@@ -159,7 +159,7 @@ void GameComplete::onClickDoubleCoin() {
 }
 
 void GameComplete::payMultipliedPrize() {
-    ShellUi& root = *ShellUi::Instance;
+    ShellUi& root = *ShellUi::instance;
     root.addMedal(countBonus - 1);
     root.addMoney((countBonus - 1) * kPrizeMoney);
     showPrize(countBonus);
@@ -172,17 +172,17 @@ void GameComplete::payMultipliedPrize() {
 }
 
 void GameComplete::nextLevel() {
-    ShellUi::Instance->playCurrentGame();
-    AdsHelper::Instance->hideBannerRect();
+    ShellUi::instance->playCurrentGame();
+    AdsHelper::instance->hideBannerRect();
 }
 
 void GameComplete::onNextGameButton() {
-    GameHost::Instance->onNextGame(true);
-    AdsHelper::Instance->hideBannerRect();
+    GameHost::instance->onNextGame(true);
+    AdsHelper::instance->hideBannerRect();
 }
 
 void GameComplete::backHome() {
-    ShellUi::Instance->backToMenu();
+    ShellUi::instance->backToMenu();
 }
 
 }  // namespace funfair

@@ -16,35 +16,35 @@ constexpr float kBackDelay = 2;
 }  // namespace
 
 int GameLose::layoutFlag() {
-    return AdsHelper::Instance->getConfigAdsPlacement("rect_game_lose", 1)->flagShow;
+    return AdsHelper::instance->getConfigAdsPlacement("rect_game_lose", 1)->flagShow;
 }
 
 void GameLose::onCreate() {
     const std::pair<Ref<ui::Button>, void (GameLose::*)()> actions[] = {
         {retryButton, &GameLose::retryLevel},
         {backButton, &GameLose::backToMenu},
-        {secondChanceButton, &GameLose::SecondChance},
+        {secondChanceButton, &GameLose::secondChance},
         {replayButton, &GameLose::replay},
         {nextButton, &GameLose::nextLevel},
     };
     for (const auto& [button, action] : actions) {
         button->onClick.add(this, action);
-        button->onClick.add(this, [] { AdsHelper::Instance->hideBannerRect(); });
+        button->onClick.add(this, [] { AdsHelper::instance->hideBannerRect(); });
     }
 }
 
 void GameLose::onDisable() {
-    if (AdsHelper::Instance) AdsHelper::Instance->hideBannerRect();
+    if (AdsHelper::instance) AdsHelper::instance->hideBannerRect();
 }
 
 void GameLose::show(bool isShowSecondChance, bool isHoz) {
-    ShellUi& root = *ShellUi::Instance;
+    ShellUi& root = *ShellUi::instance;
     Object& home = root.homeBtn->object();
     object().setActive(true);
     homeWasShowing_ = home.isActive();
     home.setActive(false);
     showButtons(isShowSecondChance);
-    GameHost::Instance->showAdsFull("Next", GameHost::normalLevel());
+    GameHost::instance->showAdsFull("Next", GameHost::normalLevel());
 
     if (!isHoz && layoutFlag() > 0) {
         root.showCollabBanner("cl_gamelose", "bn_gamelose");
@@ -53,7 +53,7 @@ void GameLose::show(bool isShowSecondChance, bool isHoz) {
         root.showCollabBanner("cl_game_lose", "bn_gamelose");
         home.setActive(true);
     }
-    CheckDateLogEvent::Instance->logEvent(GameHost::Instance->currentGame, false);
+    CheckDateLogEvent::instance->logEvent(GameHost::instance->currentGame, false);
 }
 
 void GameLose::showButtons(bool isShowSecondChance) {
@@ -71,39 +71,39 @@ void GameLose::showButtons(bool isShowSecondChance) {
 }
 
 void GameLose::retryLevel() {
-    GameHost::Instance->afterInterstitial("Retry", GameHost::normalLevel(),
-                                          {ShellUi::Instance.get(), &ShellUi::playCurrentGame});
+    GameHost::instance->afterInterstitial("Retry", GameHost::normalLevel(),
+                                          {ShellUi::instance.get(), &ShellUi::playCurrentGame});
 }
 
 void GameLose::backToMenu() {
-    const Callback<> goHome{ShellUi::Instance.get(), &ShellUi::backToMenu};
+    const Callback<> goHome{ShellUi::instance.get(), &ShellUi::backToMenu};
     backToMenuCount = (backToMenuCount + 1) % 2;
     if (backToMenuCount == 0) {
-        GameHost::Instance->afterInterstitial("BackToMenu", GameHost::normalLevel(), goHome);
+        GameHost::instance->afterInterstitial("BackToMenu", GameHost::normalLevel(), goHome);
     } else {
         goHome();
     }
 }
 
-void GameLose::SecondChance() {
-    GameHost::Instance->showAdsGift("LoseGame", GameHost::normalLevel(), {this, &GameLose::revive});
+void GameLose::secondChance() {
+    GameHost::instance->showAdsGift("LoseGame", GameHost::normalLevel(), {this, &GameLose::revive});
 }
 
 void GameLose::revive() {
-    ShellUi& root = *ShellUi::Instance;
+    ShellUi& root = *ShellUi::instance;
     // The panel goes first: the game may lose again, or hide the home button, as it revives.
     object().setActive(false);
     root.homeBtn->object().setActive(homeWasShowing_);
-    root.mainMenu->updateGameDataSecond(GameHost::Instance->currentGame);
-    root.SecondChance();
+    root.mainMenu->updateGameDataSecond(GameHost::instance->currentGame);
+    root.secondChance();
 }
 
 void GameLose::replay() {
-    GameHost::Instance->onReplay();
+    GameHost::instance->onReplay();
 }
 
 void GameLose::nextLevel() {
-    GameHost::Instance->onNextGame(false);
+    GameHost::instance->onNextGame(false);
 }
 
 }  // namespace funfair

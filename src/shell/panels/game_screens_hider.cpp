@@ -5,7 +5,7 @@
 namespace funfair {
 
 void GameScreensHider::onEnable() {
-    const Ref<Object> game = GameHost::Instance ? GameHost::Instance->loadedGame() : nullptr;
+    const Ref<Object> game = GameHost::instance ? GameHost::instance->loadedGame() : nullptr;
     if (!game) return;
     for (const Ref<ui::Canvas>& canvas : game->getAllInChildren<ui::Canvas>()) {
         // What stands in the world is held in the still picture of the level.

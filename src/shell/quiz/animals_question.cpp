@@ -14,7 +14,7 @@ constexpr int kRegularsBeforeReal = 5;
 constexpr float kVerdictVolume = 0.8f;
 
 void showBanner() {
-    ShellUi::Instance->showCollabBanner("animalsquestion", "animalsquestion");
+    ShellUi::instance->showCollabBanner("animalsquestion", "animalsquestion");
 }
 
 }  // namespace
@@ -30,14 +30,14 @@ void AnimalsQuestion::init() {
 void AnimalsQuestion::show() {
     loadQuestion();
     object().setActive(true);
-    ShellUi::Instance->matchHeightOnTablet(true);
+    ShellUi::instance->matchHeightOnTablet(true);
     showBanner();
 }
 
 void AnimalsQuestion::loadQuestion() {
     levelText->text = fmt::format("QUESTION {}", kNumber.get());
     questionInfo = isReal ? animalsContainerReal.at(kNextReal.get()) : animalsContainer.at(kNextRegular.get());
-    Icon->sprite = sprites::load(questionInfo.linkRS);
+    Icon->sprite = sprites::load(questionInfo.linkRs);
     Icon->box().setAnchoredPosition(questionInfo.positionImage);
     Icon->object().setLocalScale(questionInfo.scaleImage);
 
@@ -67,7 +67,7 @@ void AnimalsQuestion::onFrame() {
 
 Routine AnimalsQuestion::vibrate() {
     for (int i = 0; i < kHurrySeconds; ++i) {
-        GameHelper::vibrate(VibrationType::Vib_Max);
+        GameHelper::vibrate(VibrationType::VibrationMax);
         co_await seconds(1);
     }
 }
@@ -82,28 +82,28 @@ void AnimalsQuestion::trueQuestion() {
     iconAnimals->sprite = Icon->sprite;
     popupWin->setActive(true);
     showBanner();
-    AudioController::Instance->playOneShot("CorrectAnswer", kVerdictVolume);
+    AudioController::instance->playOneShot("CorrectAnswer", kVerdictVolume);
 }
 
 void AnimalsQuestion::fail(Object& popup) {
     isStart = false;
     popup.setActive(true);
-    AudioController::Instance->playOneShot("WrongAnswer", kVerdictVolume);
+    AudioController::instance->playOneShot("WrongAnswer", kVerdictVolume);
 }
 
 void AnimalsQuestion::nextLevel() {
-    GameHost::Instance->showAdsFull("next_level", GameHost::normalLevel());
+    GameHost::instance->showAdsFull("next_level", GameHost::normalLevel());
     loadQuestion();
 }
 
 void AnimalsQuestion::playAgain() {
-    GameHost::Instance->showAdsFull("play_again", GameHost::normalLevel());
+    GameHost::instance->showAdsFull("play_again", GameHost::normalLevel());
     startCountdown();
 }
 
 void AnimalsQuestion::close() {
     isStart = false;
-    ShellUi::Instance->mainMenu->leaveSideGame(object());
+    ShellUi::instance->mainMenu->leaveSideGame(object());
 }
 
 }  // namespace funfair

@@ -26,7 +26,7 @@ enum class Answer { True, False };
 
 struct QuestionInfo {
     /// The picture's path in the resource store, and where it lies in its frame.
-    std::string linkRS;
+    std::string linkRs;
     Vec3 positionImage{0};
     Vec3 scaleImage{1};
     AnimalState answerTrue{};

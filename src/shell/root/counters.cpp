@@ -18,7 +18,7 @@ void Counters::showWith(Object& screen) {
 void Counters::onLateFrame() {
     const auto isUp = [](const Ref<Object>& screen) { return screen && screen->isActiveInTree(); };
     row->object().setActive(std::ranges::any_of(screens_, isUp));
-    row->setAnchoredPosition({ShellUi::Instance->homeBtn->object().isActiveInTree() ? kHomeWidth : 0, 0});
+    row->setAnchoredPosition({ShellUi::instance->homeBtn->object().isActiveInTree() ? kHomeWidth : 0, 0});
 }
 
 }  // namespace funfair

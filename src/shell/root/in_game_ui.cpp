@@ -14,7 +14,7 @@ void InGameUi::show() {
     medalDisplay->setActive(isSequence);
 }
 
-void InGameUi::Close() {
+void InGameUi::close() {
     closeText();
     medalDisplay->setActive(false);
 }

@@ -13,7 +13,7 @@ public:
 
     void show();
     /// For when play starts: hides all but the home button.
-    void Close();
+    void close();
     void closeText() { levelText->setActive(false); }
 };
 

@@ -36,7 +36,7 @@ void showStoredAmounts(const ShellUi& root) {
 }  // namespace
 
 void ShellUi::onCreate() {
-    Instance = this;
+    instance = this;
     homeBtn->onClick.add(this, &ShellUi::backToMenu);
 }
 
@@ -55,7 +55,7 @@ void ShellUi::watchSaving() {
 
 void ShellUi::tellThatSavingFails() {
     saving::failing().remove(this);
-    savingNotice->Display("Progress can't be saved right now.\nFree up some storage space on your phone.");
+    savingNotice->display("Progress can't be saved right now.\nFree up some storage space on your phone.");
 }
 
 void ShellUi::addMoney(int amount) {
@@ -83,44 +83,44 @@ Routine ShellUi::count(Ref<ui::Label> counter, int from, int to) {
 }
 
 void ShellUi::backToMenu() {
-    GameHost& master = *GameHost::Instance;
+    GameHost& master = *GameHost::instance;
     setDepth(kPlayDepth);
-    AudioController::Instance->stopAll();
+    AudioController::instance->stopAll();
     master.destroyGameHolder();
-    AdsHelper::Instance->hideBannerRect();
+    AdsHelper::instance->hideBannerRect();
     if (playCount++ == 1 && skinTutorial.get() == NotYet) skinTutorial.set(Due);
     if (ShellSettings::isShowAdsBackMenu.get()) master.showAdsFull("back_menu", GameHost::kNoLevel);
-    Transition({this, &ShellUi::arriveHome}, true);
+    changeScreen({this, &ShellUi::arriveHome}, true);
 }
 
 void ShellUi::arriveHome() {
     matchHeightOnTablet(false);
-    ingameUI->object().setActive(false);
-    GameHost::Instance->showEndScene();
+    inGameUi->object().setActive(false);
+    GameHost::instance->showEndScene();
     hidePanels();
     // A game's own shop spends the stored money without the counters.
     showStoredAmounts(*this);
     mainMenu->backToMenu();
-    AdsHelper::Instance->hideBannerRect();
+    AdsHelper::instance->hideBannerRect();
 }
 
 void ShellUi::playCurrentGame() {
-    GameHost::Instance->destroyGameHolder();
+    GameHost::instance->destroyGameHolder();
     const auto play = [this] {
         logContinue();
         mainMenu->object().setActive(false);
-        GameHost::Instance->loadGame(GameHost::Instance->currentGame);
+        GameHost::instance->loadGame(GameHost::instance->currentGame);
     };
-    Transition({this, play}, false);
+    changeScreen({this, play}, false);
 }
 
 void ShellUi::logContinue() const {
-    const int id = GameHost::Instance->currentGame;
+    const int id = GameHost::instance->currentGame;
     FirebaseHelper::logEvent(fmt::format("play_game_{}", id));
     FirebaseHelper::logEvent(fmt::format("play_game_{}_continue", id));
 }
 
-void ShellUi::Transition(Callback<> closeScreen, bool isBackToMenu) {
+void ShellUi::changeScreen(Callback<> closeScreen, bool isBackToMenu) {
     run(runTransition(std::move(closeScreen), isBackToMenu));
 }
 
@@ -133,13 +133,13 @@ Routine ShellUi::runTransition(Callback<> closeScreen, bool isBackToMenu) {
     if (isBackToMenu) {
         turnScreen(false);
     } else {
-        turnScreenFor(GameHost::Instance->currentGame);
+        turnScreenFor(GameHost::instance->currentGame);
     }
 }
 
 void ShellUi::turnScreenFor(int id) {
     turnScreen(game_table::isLandscape(id));
-    if (id == game_table::kBabyHideAndSeek) AdsHelper::Instance->hideBanner();
+    if (id == game_table::kBabyHideAndSeek) AdsHelper::instance->hideBanner();
 }
 
 void ShellUi::turnScreen(bool isLandscape) {
@@ -150,23 +150,23 @@ void ShellUi::turnScreen(bool isLandscape) {
 }
 
 void ShellUi::showCollabBanner(std::string_view placement, std::string_view bnPlReplace, int flag) {
-    AdsHelper& ads = *AdsHelper::Instance;
+    AdsHelper& ads = *AdsHelper::instance;
     const AdConfigPlacement* rule = ads.getConfigAdsPlacement(placement, flag);
     const bool isShown = rule && rule->flagShow > 0 &&
-                         ads.showBannerCollapse(placement, std::string(bnPlReplace), BannerPosition::BOTTOM,
-                                                AppOpenAdOrientation::Orien_Portraid, kAdaptiveWidth, 0, flag);
+                         ads.showBannerCollapse(placement, std::string(bnPlReplace), BannerPosition::Bottom,
+                                                AppOpenAdOrientation::OrientationPortrait, kAdaptiveWidth, 0, flag);
     if (!isShown) showBanner(bnPlReplace);
 }
 
 void ShellUi::showBanner(std::string_view placement) {
-    AdsHelper& ads = *AdsHelper::Instance;
+    AdsHelper& ads = *AdsHelper::instance;
     ads.hideBannerCollapse();
-    ads.showBanner(placement, BannerPosition::BOTTOM, AppOpenAdOrientation::Orien_Portraid, false, kAdaptiveWidth);
+    ads.showBanner(placement, BannerPosition::Bottom, AppOpenAdOrientation::OrientationPortrait, false, kAdaptiveWidth);
 }
 
 void ShellUi::showWinPanel() {
     // The counters take the place of the HUD's texts.
-    ingameUI->Close();
+    inGameUi->close();
     const bool isHoz = isLandscapeScreen();
     (isHoz ? hozGameComplete : GameComplete::layoutFlag() > 0 ? gameComplete : gameCompleteOld)->show(isHoz);
 }
@@ -176,9 +176,9 @@ void ShellUi::showLosePanel(bool isShowSecondChance) {
     (isHoz ? hozGameLose : GameLose::layoutFlag() > 0 ? gameLose : gameLoseOld)->show(isShowSecondChance, isHoz);
 }
 
-void ShellUi::SecondChance() {
+void ShellUi::secondChance() {
     setDepth(kPlayDepth);
-    GameHost::Instance->onSecondChance();
+    GameHost::instance->onSecondChance();
 }
 
 void ShellUi::matchHeightOnTablet(bool matchesHeight) {

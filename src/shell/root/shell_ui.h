@@ -28,7 +28,7 @@ public:
     enum SkinTutorial { NotYet, Due, Shown };
     static constexpr StoredInt skinTutorial{"skin_tutorial", NotYet};
 
-    static inline Ref<ShellUi> Instance;
+    static inline Ref<ShellUi> instance;
 
     /// The HUD's canvas. Its `match` is 0 for the width and 1 for the height.
     Ref<ui::Canvas> canvasScaler;
@@ -37,7 +37,7 @@ public:
     Ref<Object> fxFireWork;
     Ref<GameComplete> gameComplete, gameCompleteOld, hozGameComplete;
     Ref<GameLose> gameLose, gameLoseOld, hozGameLose;
-    Ref<InGameUi> ingameUI;
+    Ref<InGameUi> inGameUi;
     Ref<funfair::Transition> transition;
     Ref<ui::Label> moneyText, medalText;
     Ref<Counters> counters;
@@ -65,7 +65,7 @@ public:
     void playCurrentGame();
     /// Covers the screen, runs `closeScreen` four seconds later and uncovers it: upright if `isBackToMenu`, otherwise
     /// turned as the current game needs.
-    void Transition(Callback<> closeScreen, bool isBackToMenu);
+    void changeScreen(Callback<> closeScreen, bool isBackToMenu);
 
     /// A collapsible banner if `placement` is switched on, else the plain banner `bnPlReplace`.
     void showCollabBanner(std::string_view placement, std::string_view bnPlReplace, int flag = 2);
@@ -76,7 +76,7 @@ public:
     void hideHome() { homeBtn->object().setActive(false); }
     void showWinPanel();
     void showLosePanel(bool isShowSecondChance);
-    void SecondChance();
+    void secondChance();
 
     /// Puts the HUD behind or before the end panels.
     void setDepth(int depth) { canvasScaler->order = depth; }

@@ -17,7 +17,7 @@ void Transition::onCreate() {
 }
 
 void Transition::transitionIn() {
-    AudioController::Instance->stopAll();
+    AudioController::instance->stopAll();
     fillImage->fillAmount = 0;
     object().setActive(true);
 }

@@ -18,7 +18,7 @@ void ItemShopButton::selectItem() {
     if (isUnlocked) {
         shop_->onSelectItem(id_);
     } else if (ShellSettings::Money.get() >= kPrice) {
-        ShellUi::Instance->addMoney(-kPrice);
+        ShellUi::instance->addMoney(-kPrice);
         unlockItem(true);
     }
 }

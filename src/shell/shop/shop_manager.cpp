@@ -12,7 +12,7 @@ constexpr float kDegreesPerDrag = 10;
 }  // namespace
 
 void ShopManager::onFirstFrame() {
-    data = *DataManager::Instance;
+    data = *DataManager::instance;
     muscleBar->slider->onChange.add(this, &ShopManager::changeMuscle);
     weightBar->slider->onChange.add(this, &ShopManager::changeWeight);
     for (const auto& shop : shops) shop->initialize(*this);
@@ -39,7 +39,7 @@ void ShopManager::reloadShop() {
 
 void ShopManager::rotateCharacter() {
     Object& preview = character->object();
-    preview.setLocalEuler({0, preview.localEuler().y - kDegreesPerDrag * rotatorPanel->Direction().x, 0});
+    preview.setLocalEuler({0, preview.localEuler().y - kDegreesPerDrag * rotatorPanel->direction().x, 0});
 }
 
 void ShopManager::changeMuscle(float amount) {

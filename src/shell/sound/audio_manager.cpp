@@ -19,7 +19,7 @@ void AudioManager::play(std::string_view name, bool isloop) {
 }
 
 void AudioManager::playOneShot(std::string_view name, float volume) {
-    const AudioClipPtr clip = soundsFX.find(name);
+    const AudioClipPtr clip = soundsFx.find(name);
     if (!clip) return;
     ++playing;
     after(kCountedSeconds, [this] { --playing; });

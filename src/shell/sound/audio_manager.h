@@ -11,9 +11,9 @@ namespace funfair {
 class AudioManager : public Component {
 public:
     /// The one created last.
-    static inline SoleInstance<AudioManager> Instance;
+    static inline SoleInstance<AudioManager> instance;
 
-    AudioContainerSO soundsFX;
+    AudioContainerSO soundsFx;
     AudioContainerSO musics;
     Ref<AudioSource> musicSource, soundSource;
     /// The effects that were started in the last fifth of a second.
@@ -29,7 +29,7 @@ public:
     void resume() { musicSource->play(); }
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 }  // namespace funfair

@@ -8,7 +8,7 @@ namespace funfair {
 void promptForRating() {
     SharedSettings::dayPlay.set(Time::local().dayOfYear);
     addTo(SharedSettings::countShowRate, 1);
-    Launcher::Instance->showRate();
+    Launcher::instance->showRate();
 }
 
 }  // namespace funfair

@@ -13,7 +13,7 @@ struct FoundOnUse {
     T& operator*() const { return find(); }
 };
 
-/// A component that is always to be had: `class Scores : public Singleton<Scores>`, then `Scores::Instance->best`.
+/// A component that is always to be had: `class Scores : public Singleton<Scores>`, then `Scores::instance->best`.
 template <class T>
 class Singleton : public Component {
     static T& find() {
@@ -26,29 +26,29 @@ class Singleton : public Component {
 
 public:
     /// The one used last while its object is active, else the first active one in the scene, else a new one.
-    static constexpr FoundOnUse<T, &Singleton::find> Instance{};
+    static constexpr FoundOnUse<T, &Singleton::find> instance{};
 };
 
 /// The same for a service that outlives scenes.
 template <class T>
 class RequestSingleton : public Component {
     static T& find() {
-        if (!instance) instance = objectSingleton ? objectSingleton->template get<T>() : scenes::find<T>();
-        if (instance) return *instance;
+        if (!instance_) instance_ = objectSingleton ? objectSingleton->template get<T>() : scenes::find<T>();
+        if (instance_) return *instance_;
         if (!objectSingleton) {
             objectSingleton = Object::create("[" + typeName(typeid(T)) + "]");
             scenes::keep(*objectSingleton);
         }
-        instance = objectSingleton->template add<T>();
-        return *instance;
+        instance_ = objectSingleton->template add<T>();
+        return *instance_;
     }
 
-    static inline Ref<T> instance;
+    static inline Ref<T> instance_;
     static inline Ref<Object> objectSingleton;
 
 public:
     /// The one used last, active or not, else the first in the scene, else a new one that survives changes of scene.
-    static constexpr FoundOnUse<T, &RequestSingleton::find> Instance{};
+    static constexpr FoundOnUse<T, &RequestSingleton::find> instance{};
 };
 
 }  // namespace funfair

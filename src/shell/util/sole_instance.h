@@ -15,11 +15,11 @@ namespace detail {
 void reportSecondInstance(const std::type_info& type);
 }  // namespace detail
 
-/// The one component of type T that the running game has, behind its `Instance`:
+/// The one component of type T that the running game has, behind its `instance`:
 ///
 ///     static inline SoleInstance<GameManager> Instance;      // in the class
 ///     void GameManager::onCreate() { Instance.set(*this); }  // registers it, and touches nothing else
-///     GameManager::Instance->onCompleteGame();                // anywhere from onFirstFrame on
+///     GameManager::instance->onCompleteGame();                // anywhere from onFirstFrame on
 ///
 /// It is empty once its component is destroyed, or once the object it is on or one above is being destroyed, as a game
 /// is when the shell dismisses it: it never gives an object of a game that is going, and never makes one. Using it

@@ -8,21 +8,21 @@ namespace funfair {
 Routine danceWithFireworks(Ref<Animator> animator) {
     animator->crossFade("Dance1", 0.1f);
     co_await seconds(1.5f);
-    ShellUi::Instance->fxFireWork->setActive(true);
+    ShellUi::instance->fxFireWork->setActive(true);
     co_await seconds(1.5f);
 }
 
 Routine fireworksThenWin(float delay) {
-    ShellUi::Instance->fxFireWork->setActive(true);
+    ShellUi::instance->fxFireWork->setActive(true);
     co_await seconds(delay);
-    GameHost::Instance->onCompleteGame();
+    GameHost::instance->onCompleteGame();
 }
 
 void cheerAndReportWin() {
-    AudioController::Instance->stopAll();
-    if (GameHelper::checkLevelXaDu()) AudioController::Instance->playOneShot("brumbleVantor");
-    ShellUi::Instance->fxFireWork->setActive(true);
-    GameHost::Instance->onCompleteGame();
+    AudioController::instance->stopAll();
+    if (GameHelper::checkLevelXaDu()) AudioController::instance->playOneShot("brumbleVantor");
+    ShellUi::instance->fxFireWork->setActive(true);
+    GameHost::instance->onCompleteGame();
 }
 
 }  // namespace funfair

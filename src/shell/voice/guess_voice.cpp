@@ -25,7 +25,7 @@ void GuessVoice::onCreate() {
 }
 
 void GuessVoice::onEnable() {
-    ShellUi::Instance->matchHeightOnTablet(true);
+    ShellUi::instance->matchHeightOnTablet(true);
     startNewLevel();
 }
 
@@ -45,13 +45,13 @@ void GuessVoice::startNewLevel() {
     nextQuestionButton->object().setActive(false);
     startButton->object().setActive(true);
     replayButton->object().setActive(true);
-    ShellUi::Instance->showCollabBanner("start_voice", "start_voice");
+    ShellUi::instance->showCollabBanner("start_voice", "start_voice");
 }
 
 Routine GuessVoice::startQuestion() {
     startButton->object().setActive(false);
     listenTheSound->setActive(true);
-    CheckDateLogEvent::Instance->logeEventVoice(audioSource->clip->name());
+    CheckDateLogEvent::instance->logeEventVoice(audioSource->clip->name());
     co_await speak();
     listenTheSound->setActive(false);
     chooseYourAnswer->setActive(true);
@@ -84,7 +84,7 @@ void GuessVoice::chooseWrong() {
 
 void GuessVoice::giveVerdict(std::string_view sound, Object& panel) {
     hush();
-    AudioController::Instance->playOneShot(sound, kVerdictVolume);
+    AudioController::instance->playOneShot(sound, kVerdictVolume);
     chooseYourAnswer->setActive(false);
     panel.setActive(true);
 }
@@ -103,14 +103,14 @@ void GuessVoice::hush() {
 }
 
 void GuessVoice::nextQuestion() {
-    GameHost::Instance->showAdsFull("next_voice", GameHost::normalLevel());
+    GameHost::instance->showAdsFull("next_voice", GameHost::normalLevel());
     startNewLevel();
 }
 
 void GuessVoice::backHome() {
     hush();
     videoPlayer->stop();
-    ShellUi::Instance->mainMenu->leaveSideGame(object());
+    ShellUi::instance->mainMenu->leaveSideGame(object());
 }
 
 }  // namespace funfair

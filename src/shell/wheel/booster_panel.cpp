@@ -12,13 +12,13 @@ void BoosterPanel::onFirstFrame() {
 
 void BoosterPanel::open() {
     luckySpin->activate();
-    ShellUi::Instance->showCollabBanner("cl_Open_Spin", "bn_Open_Spin");
+    ShellUi::instance->showCollabBanner("cl_Open_Spin", "bn_Open_Spin");
 }
 
 void BoosterPanel::close() {
     if (luckySpin->isSpinning) return;
     luckySpin->deactivate();
-    ShellUi::Instance->showBanner("bn_boosterpanel");
+    ShellUi::instance->showBanner("bn_boosterpanel");
 }
 
 }  // namespace funfair

@@ -19,10 +19,10 @@ constexpr std::int64_t kFreeTurnGapMillis = 5 * 60 * 1000;
 }  // namespace
 
 void LuckySpin::initialize() {
-    ShellUi::Instance->counters->showWith(object());
-    spinWithAD->onClick.add(this, &LuckySpin::onSpinWithAd);
+    ShellUi::instance->counters->showWith(object());
+    spinWithAd->onClick.add(this, &LuckySpin::onSpinWithAd);
     spinWithMedal->onClick.add(this, &LuckySpin::onSpinWithMedal);
-    spinFree->onClick.add(this, &LuckySpin::Spin);
+    spinFree->onClick.add(this, &LuckySpin::spin);
     const bool isFree = playCount() % 2 != 0;
     offer(!isFree, !isFree, isFree);
 
@@ -39,17 +39,17 @@ void LuckySpin::initialize() {
 
 void LuckySpin::offer(bool medal, bool advertisement, bool free) {
     spinWithMedal->object().setActive(medal);
-    spinWithAD->object().setActive(advertisement);
+    spinWithAd->object().setActive(advertisement);
     spinFree->object().setActive(free);
 }
 
 void LuckySpin::activate() {
-    ShellUi::Instance->matchHeightOnTablet(true);
+    ShellUi::instance->matchHeightOnTablet(true);
     object().setActive(true);
 }
 
 void LuckySpin::deactivate() {
-    ShellUi::Instance->matchHeightOnTablet(false);
+    ShellUi::instance->matchHeightOnTablet(false);
     object().setActive(false);
 }
 
@@ -61,7 +61,7 @@ void LuckySpin::onDisable() {
     MainMenu::setActiveNative(true);
 }
 
-void LuckySpin::Spin() {
+void LuckySpin::spin() {
     if (isSpinning || wheelPieces.empty()) return;
     spinSound->play();
     if (mainSpin) Settings::setString(nextTimeKey(), localTimeText(Time::unixMillis() + kFreeTurnGapMillis));
@@ -82,18 +82,18 @@ void LuckySpin::Spin() {
 
 void LuckySpin::onSpinWithMedal() {
     if (isSpinning || ShellSettings::Medal.get() < kMedalPrice) return;
-    ShellUi::Instance->addMedal(-kMedalPrice);
-    Spin();
+    ShellUi::instance->addMedal(-kMedalPrice);
+    spin();
 }
 
 void LuckySpin::onSpinWithAd() {
     if (isSpinning) return;
     const auto reward = [this](AdState state) {
-        if (state != AD_REWARD_OK) return;
-        ShellUi::Instance->addMedal(1);
-        Spin();
+        if (state != AdRewardOk) return;
+        ShellUi::instance->addMedal(1);
+        spin();
     };
-    AdsHelper::Instance->showGift("Booster", GameHost::kNoLevel, {this, reward});
+    AdsHelper::instance->showGift("Booster", GameHost::kNoLevel, {this, reward});
 }
 
 void LuckySpin::onFrame() {

@@ -22,7 +22,7 @@ public:
     /// Both are built pointing up from the hub. A piece's first image and first label are filled in.
     Template pieceTemplate, lineTemplate;
     Ref<Object> wheelCircle, pieceHolder, lineHolder;
-    Ref<ui::Button> spinWithMedal, spinWithAD, spinFree;
+    Ref<ui::Button> spinWithMedal, spinWithAd, spinFree;
     Ref<ui::Label> timeText;
     Ref<AudioSource> spinSound;
     /// Hears the winner, once a turn.
@@ -37,7 +37,7 @@ public:
     void deactivate();
 
     /// All three do nothing during a turn.
-    void Spin();
+    void spin();
     void onSpinWithMedal();
     void onSpinWithAd();
 

@@ -58,7 +58,7 @@ void FxConnection::playFx3(Vec3 point, std::function<void()> /*callback*/) {
     after(1.5f, [this] { callSound(); });
 }
 
-void FxConnection::playFX4(Vec3 point, int amount) {
+void FxConnection::playFx4(Vec3 point, int amount) {
     Object& group = copyGroup();
     bool first = true;
     for (int i = 0; i < amount; ++i) {

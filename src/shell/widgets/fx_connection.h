@@ -24,7 +24,7 @@ public:
     /// Ten copies scatter and fly, and are cleared away after 2.5 s. The callback is not called.
     void playFx3(Vec3 point, std::function<void()> callback = {});
     /// `amount` copies fly from above the point; the target swells when the first arrives.
-    void playFX4(Vec3 point, int amount);
+    void playFx4(Vec3 point, int amount);
     virtual void iconScale(Object& target);
     /// Played as the coins arrive.
     virtual void callSound() {}

@@ -42,7 +42,7 @@ void StartQuest::closePopup() {
 }
 
 void StartQuest::onDestroy() {
-    if (AdsHelper::Instance) AdsHelper::Instance->freeNative(nativeAdObject);
+    if (AdsHelper::instance) AdsHelper::instance->freeNative(nativeAdObject);
 }
 
 }  // namespace funfair

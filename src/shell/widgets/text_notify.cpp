@@ -10,7 +10,7 @@ constexpr float kFadeSeconds = 1;
 
 }  // namespace
 
-void TextNotify::Display(std::string message) {
+void TextNotify::display(std::string message) {
     fading_.complete();
     object().setActive(true);
     oriPosition = object().localPosition();

@@ -15,7 +15,7 @@ public:
     float seconds = 3;
 
     /// One that is still showing starts again from its first place.
-    void Display(std::string message);
+    void display(std::string message);
 
 private:
     void finish();

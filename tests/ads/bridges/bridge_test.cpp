@@ -76,8 +76,8 @@ TEST_F(BridgeTest, CallbacksOfManyThreadsReachTheMainOneCompleteAndInOrder) {
         });
     }
     int clicks = 0;
-    subscriptions.add(AdsAdmobMyBridge::events.onBN.Click,
-                      onMainThread<const AdReport&>({AdsAdmobMyBridge::Instance.get(), [&](auto&) { ++clicks; }}));
+    subscriptions.add(AdsAdmobMyBridge::events.onBn.Click,
+                      onMainThread<const AdReport&>({AdsAdmobMyBridge::instance.get(), [&](auto&) { ++clicks; }}));
 
     std::atomic<int> running = 3;
     std::vector<std::jthread> plugins;
@@ -96,7 +96,7 @@ TEST_F(BridgeTest, CallbacksOfManyThreadsReachTheMainOneCompleteAndInOrder) {
     }
     while (running > 0) {
         Subscriptions passing;
-        passing.add(AdsAdmobMyBridge::events.onBN.Click, [](const AdReport&) {});
+        passing.add(AdsAdmobMyBridge::events.onBn.Click, [](const AdReport&) {});
         passing.add(AdsMyTargetBridge::events.onInterstitial.Paid, [](const AdReport&) {});
         runFrames();
     }
@@ -135,7 +135,7 @@ TEST_F(BridgeTest, EachProxyRoutesOnlyItsOwnTypesAndAClickGoesFirst) {
         note(events->onOpenAd.showed, "open");
         note(events->onReward.Reward, "reward");
         note(events->onInterstitial.Reward, "never");
-        note(events->onBN.failedToShow, "never");
+        note(events->onBn.failedToShow, "never");
         note(events->onNativeFull.failedToShow, "failed ");
         note(events->onNativeFull.Click, "click");
     }

@@ -27,7 +27,7 @@ protected:
         AdAudioHelper::show(placeholder->canvas(), placeholder);
         runSeconds(0.5);
         if (!card()) return "-";
-        return card()->isWithin(AdAudioHelper::Instance->object()) ? "c" : "i";
+        return card()->isWithin(AdAudioHelper::instance->object()) ? "c" : "i";
     }
 
     /// The same for several levels, far enough apart.

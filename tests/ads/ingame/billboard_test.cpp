@@ -44,7 +44,7 @@ protected:
     static bool shows(Ref<Billboard> board) { return board->listAdInfo[0].mesh->isActiveAndEnabled(); }
     static bool isFramed(Ref<Billboard> board) { return board->listObjectBoard[0]->isActiveInTree(); }
     static Sprite pictureOf(Ref<Billboard> board) { return board->listAdInfo[0].mesh->shownMaterial().texture; }
-    static bool allowsOpenAd() { return GameHelper::Instance->isAlowShowOpen; }
+    static bool allowsOpenAd() { return GameHelper::instance->isAlowShowOpen; }
 
     /// A board of the provider that takes taps, in the middle of the screen and 10 away.
     void standBeforeBoard() {
@@ -108,7 +108,7 @@ TEST_F(Billboards, AFullProviderPassesTheRequestOnAndFreedBoardsAreUsedAgain) {
     // Type 0 has its fifteen. Two providers make two attempts, so only every second request reaches type 1.
     EXPECT_EQ(serve(4), "-1-1");
 
-    Object& service = AdCanvasHelper::Instance->object();
+    Object& service = AdCanvasHelper::instance->object();
     const std::size_t made = service.getAllInChildren<Billboard>(Search::IncludeInactive).size();
     AdCanvasHelper::freeAll();
     EXPECT_THAT(service.getAllInChildren<Billboard>(), IsEmpty());
@@ -119,7 +119,7 @@ TEST_F(Billboards, AFullProviderPassesTheRequestOnAndFreedBoardsAreUsedAgain) {
 TEST_F(Billboards, ALeftGameTakesItsBoardsAndTheProvidersKeepOneOfEachSize) {
     // Two providers with three turns between them, so that each level's four boards fall to them differently.
     launch({{"cf_list_adcanvas", "0,1,0"}, {"cf_adcanvas_video", ""}});
-    Object& service = AdCanvasHelper::Instance->object();
+    Object& service = AdCanvasHelper::instance->object();
     const auto boards = [&] { return service.getAllInChildren<Billboard>(Search::IncludeInactive).size(); };
     std::vector<std::size_t> left;
     for (int visit = 0; visit < 4; ++visit) {
@@ -258,9 +258,9 @@ TEST_F(Billboards, ConsentReachesTheClientsIfItIsLongEnough) {
     EXPECT_THAT(callsTo("gadsme", "setConsent"), ElementsAre(R"(["01234567890"])"));
     EXPECT_THAT(callsTo("adverty", "start"), ElementsAre(R"(["01234567890"])"));
 
-    GameAdsHelperBridge::callbackRequestGDPR(1, "agreed");
-    GameAdsHelperBridge::callbackRequestGDPR(1, "short");
-    GameAdsHelperBridge::callbackRequestGDPR(0, "a description");
+    GameAdsHelperBridge::callbackRequestGdpr(1, "agreed");
+    GameAdsHelperBridge::callbackRequestGdpr(1, "short");
+    GameAdsHelperBridge::callbackRequestGdpr(0, "a description");
     EXPECT_EQ(Settings::getString("mem_iab_tcv2", ""), "agreed");
     EXPECT_THAT(callsTo("gadsme", "setConsent"), ElementsAre(R"(["agreed"])"));
     EXPECT_THAT(callsTo("adverty", "replaceUserData"), ElementsAre(R"(["agreed"])"));
@@ -271,7 +271,7 @@ TEST_F(Billboards, ConsentReachesTheClientsIfItIsLongEnough) {
 }
 
 TEST_F(Billboards, HouseAdvertisementsTakeTurnsFromTheStoredPosition) {
-    const auto next = [] { return *AdCanvasHelper::Instance->getVTDefault(Size6x5, {}); };
+    const auto next = [] { return *AdCanvasHelper::instance->getVtDefault(Size6x5, {}); };
     for (const int stored : {-1, 7}) {
         launch({{"adcanvas_v1_6x5", "a,b;link#c#d;x;y"}, {"adcanvas_6x5_idx", stored}});
         EXPECT_THAT(next(), FieldsAre(ElementsAre("a", "b"), "link", _));
@@ -279,7 +279,7 @@ TEST_F(Billboards, HouseAdvertisementsTakeTurnsFromTheStoredPosition) {
     }
     EXPECT_THAT(next(), FieldsAre(ElementsAre("c"), "", _));
     EXPECT_THAT(next(), FieldsAre(ElementsAre("d"), "", _));
-    EXPECT_FALSE(AdCanvasHelper::Instance->getVTDefault(Size32x5, {}));
+    EXPECT_FALSE(AdCanvasHelper::instance->getVtDefault(Size32x5, {}));
     EXPECT_TRUE(shows(place())) << "with house advertisements a board shows before it is filled";
 }
 
@@ -307,20 +307,20 @@ TEST_F(Billboards, DormantProvidersCostAnAttemptAndTheTestProviderShowsAtOnce) {
     EXPECT_EQ(serve(2), "00");
     const Ref<Billboard> board = place();
     EXPECT_TRUE(shows(board));
-    EXPECT_EQ(pictureOf(board), AdCanvasHelper::Instance->textureDefault);
+    EXPECT_EQ(pictureOf(board), AdCanvasHelper::instance->textureDefault);
     EXPECT_FALSE(AdCanvasHelper::genAd(Size6x5, "Test", Vec3(0), false, Vec3(0), {}, kLookNever, false, 0));
 }
 
 TEST_F(Billboards, DormantProvidersKeepTheirOwnRules) {
     launch({{"mem_list_immirsive", "a;b#c"}, {"cf_adcanvas_click", 1}}, buildOthers);
-    GoogleHelper& google = *GoogleHelper::Instance;
+    GoogleHelper& google = *GoogleHelper::instance;
     EXPECT_THAT(google.listIds, ElementsAre(FieldsAre(ElementsAre("a", "b")), FieldsAre(ElementsAre("c"))));
     EXPECT_EQ(google.getAdsWithType({.type = Size32x5})->stateLookAt, kLookAlways);
     EXPECT_FALSE(google.getAdsWithType({}));
     google.onclickGoogle();
     EXPECT_TRUE(allowsOpenAd());
 
-    HouseBillboards& house = *HouseBillboards::Instance;
+    HouseBillboards& house = *HouseBillboards::instance;
     AdCanvasHelper::onChangeCamera(Object::create("Camera").add<Camera>());
     EXPECT_FALSE(house.getAdsWithType({.pos = {0, 0, -10}}));
     EXPECT_EQ(house.getAdsWithType({.pos = {0, 0, 10}})->object().position(), Vec3(0, 7, 10));
@@ -328,7 +328,7 @@ TEST_F(Billboards, DormantProvidersKeepTheirOwnRules) {
     house.onclickAdMy();
     EXPECT_FALSE(allowsOpenAd());
 
-    auto& bidstack = *AdCanvasHelper::Instance->object().getInChildren<BidstackHelper>();
+    auto& bidstack = *AdCanvasHelper::instance->object().getInChildren<BidstackHelper>();
     bidstack.listPlacementsWithType = {{Size6x5, {"a", "b"}}};
     for (const char* id : {"a", "b", "a"}) EXPECT_EQ(bidstack.getPlacementId(Size6x5), id);
     EXPECT_FALSE(bidstack.getPlacementId(Size32x5));
@@ -337,13 +337,13 @@ TEST_F(Billboards, DormantProvidersKeepTheirOwnRules) {
 TEST_F(Billboards, AHouseFrameFitsItsFace) {
     Object& root = Object::create("Face");
     auto& face = root.add<AdMyFaceSize>();
-    for (Ref<Object>* piece : {&face.center, &face.connerTL, &face.connerTR, &face.connerBL, &face.connerBR, &face.top,
-                               &face.buttom, &face.left, &face.right}) {
+    for (Ref<Object>* piece : {&face.center, &face.cornerTopLeft, &face.cornerTopRight, &face.cornerBottomLeft,
+                               &face.cornerBottomRight, &face.top, &face.buttom, &face.left, &face.right}) {
         *piece = root.addChild("Piece");
     }
     face.sizeAd = {2, 1};
     runFrames();
-    EXPECT_EQ(face.connerTL->localPosition(), Vec3(0.875f, 0.375f, 0));
+    EXPECT_EQ(face.cornerTopLeft->localPosition(), Vec3(0.875f, 0.375f, 0));
     EXPECT_EQ(face.center->localScale(), Vec3(3, 1, 0.2f));
     EXPECT_EQ(face.right->localPosition(), Vec3(-0.875f, 0, 0));
     EXPECT_EQ(face.right->localScale(), Vec3(1, 1, 0.2f));
@@ -357,9 +357,9 @@ TEST_F(Billboards, RemoteConfigurationTakesEffectAtOnce) {
     relaunch();
     runSeconds(5);
     EXPECT_EQ(serve(3), "1v11v");
-    EXPECT_TRUE(AdCanvasHelper::Instance->getVTDefault(Size6x5, {}));
-    EXPECT_THAT(AdAudioHelper::Instance->listTypeAdUse, ElementsAre(1, 1));
-    EXPECT_EQ(AdAudioHelper::Instance->configCountShowAudioMob, 7);
+    EXPECT_TRUE(AdCanvasHelper::instance->getVtDefault(Size6x5, {}));
+    EXPECT_THAT(AdAudioHelper::instance->listTypeAdUse, ElementsAre(1, 1));
+    EXPECT_EQ(AdAudioHelper::instance->configCountShowAudioMob, 7);
 }
 
 TEST_F(Billboards, GoWhenAdvertisementsAreWithdrawn) {

@@ -16,8 +16,8 @@ protected:
 
     /// Starts the app afresh with only these settings stored, and with the services that `build` makes.
     void launch(const Stored& stored = {}, const Template& build = addInGameAds) {
-        if (AdCanvasHelper::Instance) AdCanvasHelper::Instance->object().destroy();
-        if (AdAudioHelper::Instance) AdAudioHelper::Instance->object().destroy();
+        if (AdCanvasHelper::instance) AdCanvasHelper::instance->object().destroy();
+        if (AdAudioHelper::instance) AdAudioHelper::instance->object().destroy();
         install(stored);
         instantiate(build);
         runFrames();

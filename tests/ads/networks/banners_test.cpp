@@ -9,16 +9,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr auto kPortrait = AppOpenAdOrientation::Orien_Portraid;
+constexpr auto kPortrait = AppOpenAdOrientation::OrientationPortrait;
 
 class BannersTest : public NetworksTest {
 protected:
-    void showBanner(BannerPosition pos = BannerPosition::BOTTOM, int width = -2) {
+    void showBanner(BannerPosition pos = BannerPosition::Bottom, int width = -2) {
         ads->showBanner("home", pos, kPortrait, false, width);
         runSeconds(0.5);
     }
     void showCollapsible(int flagShow) {
-        ads->showBannerCollapse("home", "home", BannerPosition::BOTTOM, kPortrait, -2, 0, flagShow);
+        ads->showBannerCollapse("home", "home", BannerPosition::Bottom, kPortrait, -2, 0, flagShow);
         runSeconds(0.5);
     }
 };
@@ -40,7 +40,7 @@ TEST_F(BannersTest, OneThatIsHiddenDuringItsWalkStaysHidden) {
     for (const int id : {0, 3, 8}) {
         SCOPED_TRACE(id);
         launch("", {{"cf_step_banner", fmt::format("cir:{}", id)}});
-        ads->showBanner("home", BannerPosition::BOTTOM, kPortrait, false, -2);
+        ads->showBanner("home", BannerPosition::Bottom, kPortrait, false, -2);
         ads->hideBanner();
         serve(R"("banner": "fill")");
         runSeconds(3);
@@ -76,7 +76,7 @@ TEST_F(BannersTest, AdmobRepeatsItsFirstRungOnceAndReloadsAnAgedBanner) {
         EXPECT_THAT(takeNetworkCalls("admob", "loadBanner"), SizeIs(secondsLater == 5 ? 0 : 1));
         admob.destroyBanner();
     }
-    EXPECT_THAT(heard, ElementsAre(AD_LOAD_FAIL, AD_LOAD_OK, AD_SHOW, AD_SHOW));
+    EXPECT_THAT(heard, ElementsAre(AdLoadFail, AdLoadOk, AdShow, AdShow));
 }
 
 TEST_F(BannersTest, AHighPriorityShowStopsAtTheLastHighRung) {
@@ -84,7 +84,7 @@ TEST_F(BannersTest, AHighPriorityShowStopsAtTheLastHighRung) {
     adapter(0).showBanner("bn_home", false, 1, 0, listener(), 0, true);
     runSeconds(0.5);
     EXPECT_THAT(takeNetworkCalls("admob", "loadBanner"), SizeIs(2));
-    EXPECT_THAT(heard, ElementsAre(AD_LOAD_FAIL));
+    EXPECT_THAT(heard, ElementsAre(AdLoadFail));
 }
 
 TEST_F(BannersTest, TheCollapsibleReloadsOnlyWhileItIsNotExpanded) {
@@ -117,7 +117,7 @@ TEST_F(BannersTest, TheCollapsibleGivesWayToTheNormalBannerUnlessItWasHidden) {
 
 TEST_F(BannersTest, TheRectangleShowsOnceItHasLoaded) {
     launch(R"("rectangle": "fill")");
-    ads->showBannerRect("end", BannerPosition::CENTER, 300, 0, 0, 1);
+    ads->showBannerRect("end", BannerPosition::Center, 300, 0, 0, 1);
     runSeconds(0.5);
     EXPECT_TRUE(isOnScreen("admob - rectangle"));
     EXPECT_THAT(takeEvents("show_ads_bn"), Contains("show_ads_bn_rect_0"));
@@ -127,10 +127,10 @@ TEST_F(BannersTest, TheRectangleShowsOnceItHasLoaded) {
 
 TEST_F(BannersTest, IronSourceReloadsToMoveAndKeepsItsLastSize) {
     launch(R"("banner": "fill")", {{"cf_step_banner", "cir:3"}});
-    showBanner(BannerPosition::BOTTOM, 300);
-    showBanner(BannerPosition::BOTTOM, 300);
+    showBanner(BannerPosition::Bottom, 300);
+    showBanner(BannerPosition::Bottom, 300);
     showBanner(BannerPosition::TOP, 0);
-    showBanner(BannerPosition::CENTER, -2);
+    showBanner(BannerPosition::Center, -2);
     EXPECT_THAT(
         takeNetworkCalls("ironsource", "loadBanner"),
         ElementsAre("loadBanner 300 50 false bottom", "loadBanner 300 50 false top", "loadBanner 411 60 true bottom"));
@@ -144,7 +144,7 @@ TEST_F(BannersTest, IronSourceGivesUpOnAFirstBannerThatIsNeverAnswered) {
     EXPECT_THAT(takeNetworkCalls("ironsource", "destroyBanner"), SizeIs(1));
     EXPECT_THAT(heard, IsEmpty());
     runSeconds(2);
-    EXPECT_THAT(heard, ElementsAre(AD_LOAD_FAIL));
+    EXPECT_THAT(heard, ElementsAre(AdLoadFail));
 }
 
 TEST_F(BannersTest, MyTargetOnlyMovesALoadingBannerAndFallsBackOnARungThatLoaded) {
@@ -157,7 +157,7 @@ TEST_F(BannersTest, MyTargetOnlyMovesALoadingBannerAndFallsBackOnARungThatLoaded
     serve("");
     target.loadBanner("bn_home", false, listener());
     runSeconds(0.5);
-    EXPECT_THAT(heard, ElementsAre(AD_LOAD_OK, AD_LOAD_OK));
+    EXPECT_THAT(heard, ElementsAre(AdLoadOk, AdLoadOk));
     EXPECT_THAT(
         takeNetworkCalls("mytarget", "s"),
         ElementsAre(testing::StartsWith("showBanner 5719260 1 320"), testing::StartsWith("setBannerPos 0 300"),

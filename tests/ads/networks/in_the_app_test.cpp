@@ -20,11 +20,11 @@ TEST_F(NetworksInTheApp, TheDefaultDeviceServesTheFirstRewardedTapAndTheNext) {
     for (int tap = 0; tap < 2; ++tap) {
         std::vector<AdState> heard;
         const auto listener = AdCallback::unowned([&](AdState state) { heard.push_back(state); });
-        ASSERT_EQ(AdsHelper::Instance->showGift("prize", 1, listener), AdsHelper::kGiftStarted);
+        ASSERT_EQ(AdsHelper::instance->showGift("prize", 1, listener), AdsHelper::kGiftStarted);
         play("wait 1");
         EXPECT_THAT(controls(), ElementsAre("ad_close"));
         play("wait 8");
-        EXPECT_THAT(heard, ElementsAre(AD_SHOW, AD_REWARD_OK, AD_CLOSE));
+        EXPECT_THAT(heard, ElementsAre(AdShow, AdRewardOk, AdClose));
         EXPECT_THAT(texts(), Not(Contains("ADVERTISEMENT")));
     }
 }
@@ -39,13 +39,13 @@ TEST_F(NetworksInTheApp, ADeviceThatFillsEverythingShowsEachFormat) {
     see("banner");
 
     // The rest are asked for here, since where the screens ask for them depends on the games and on progress.
-    auto& slot =
-        nativeSlot(ui::canvas(Object::create("Slot"), "Canvas", {.order = 50}), NativePlacement::nt_main, ui::centre());
+    auto& slot = nativeSlot(ui::canvas(Object::create("Slot"), "Canvas", {.order = 50}), NativePlacement::NativeMain,
+                            ui::centre());
     play("wait 0.5");
     see("native");
     slot.object().destroy();
-    AdsHelper& ads = *AdsHelper::Instance;
-    ads.showBannerRect("end", BannerPosition::CENTER, 300, 0, 0, 1);
+    AdsHelper& ads = *AdsHelper::instance;
+    ads.showBannerRect("end", BannerPosition::Center, 300, 0, 0, 1);
     play("wait 0.5");
     see("rectangle");
     ads.hideBannerRect();

@@ -33,10 +33,10 @@ TEST_F(IronStartTest, PrivacyIsSetBeforeTheStart) {
 TEST_F(IronStartTest, TheConsentTextDecidesAndIsRemembered) {
     Device::describeFromText(R"({"consent": null})");
     launch("");
-    GameAdsHelperBridge::callbackRequestGDPR(0, "the form is up");
+    GameAdsHelperBridge::callbackRequestGdpr(0, "the form is up");
     EXPECT_THAT(takeNetworkCalls("ironsource", "start"), IsEmpty());
     for (const auto& [text, stored] : {std::pair{"12345", 0}, {"123456", 1}}) {
-        GameAdsHelperBridge::callbackRequestGDPR(1, text);
+        GameAdsHelperBridge::callbackRequestGdpr(1, text);
         EXPECT_EQ(Settings::getInt("mem_ss_consent_ir", -1), stored);
     }
     EXPECT_THAT(takeNetworkCalls("ironsource", "start"), SizeIs(1));
@@ -52,13 +52,13 @@ TEST_F(IronStartTest, WithNoAnswerItStartsAfterHalfAMinuteAndLoadsFailUntilThen)
     runSeconds(19.5);
     EXPECT_THAT(heard, SizeIs(2));
     runSeconds(8);
-    EXPECT_EQ(heard, States(3, AD_LOAD_FAIL));
+    EXPECT_EQ(heard, States(3, AdLoadFail));
     EXPECT_THAT(takeNetworkCalls("ironsource", "start"), IsEmpty());
 
     heard.clear();
     iron.loadGift("gift_a", listener());
     runSeconds(25);
-    EXPECT_THAT(heard, ElementsAre(AD_LOAD_OK));
+    EXPECT_THAT(heard, ElementsAre(AdLoadOk));
 }
 
 TEST_F(IronStartTest, ALateInitAdsDoesNotStartItAgain) {
@@ -71,7 +71,7 @@ TEST_F(IronStartTest, ALateInitAdsDoesNotStartItAgain) {
     iron.advhelper = ads;
     takeEntries("call");
 
-    GameAdsHelperBridge::callbackRequestGDPR(1, "consent");
+    GameAdsHelperBridge::callbackRequestGdpr(1, "consent");
     runSeconds(2);
     iron.initAds();
     runSeconds(1);

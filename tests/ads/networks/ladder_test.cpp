@@ -21,8 +21,8 @@ protected:
     static std::string ladder(const Placements<T>& dictionary, std::string_view name) {
         const T* adpl = findPlacement(dictionary, name);
         if (!adpl) return "none";
-        std::string text = fmt::format("{}:", adpl->adECPM.indexHighPriority);
-        for (const AdEcpmItem& rung : adpl->adECPM.list) {
+        std::string text = fmt::format("{}:", adpl->adEcpm.indexHighPriority);
+        for (const AdEcpmItem& rung : adpl->adEcpm.list) {
             text += rung.adsId.starts_with(unit("")) ? " " + rung.adsId.substr(unit("").size()) : " *";
         }
         return text;
@@ -45,11 +45,11 @@ TEST_F(LadderTest, AdmobMergesItsTextsWithTheBuiltInUnits) {
     EXPECT_EQ(ladder(admob().dictionaryPlacementFull, "full_2_default"), "none");
     EXPECT_EQ(ladder(admob().dictionaryPlacementNative, "nt_home_more"), "0: A");
     EXPECT_EQ(ladder(admob().dictionaryPlacementNative, "nt_default_more"), "-1: *");
-    EXPECT_EQ(ladder(admob().dictionaryPlacementNtFull, "full_2_default"), "-1: B *");
+    EXPECT_EQ(ladder(admob().dictionaryPlacementNativeFull, "full_2_default"), "-1: B *");
     // A damaged entry ends its own format only.
     EXPECT_THAT(admob().dictionaryPlacementGift, SizeIs(1));
     EXPECT_THAT(takeWarnings(), testing::Contains(HasSubstr("initGift ex=")));
-    admob().setConfigNtFull("1,2,3,4");
+    admob().setConfigNativeFull("1,2,3,4");
     EXPECT_THAT(takeNetworkCalls("admob", "setCfNtFull"), ElementsAre("setCfNtFull 40 105 1 2 3"));
 
     // The changed name comes before one that has not changed.
@@ -89,7 +89,7 @@ TEST_F(LadderTest, AWalkTriesEachRungAndFailsASecondAfterTheLast) {
         EXPECT_THAT(takeNetworkCalls(network, "load"), SizeIs(3));
         EXPECT_THAT(heard, IsEmpty());
         runSeconds(3);
-        EXPECT_THAT(heard, ElementsAre(AD_LOAD_FAIL));
+        EXPECT_THAT(heard, ElementsAre(AdLoadFail));
         EXPECT_THAT(takeNetworkCalls(network, "load"), IsEmpty());
 
         // A load that begins within that second is not the old walk's to end.
@@ -123,7 +123,7 @@ TEST_F(LadderTest, AnEmptyLadderFailsOnceAndAForeignIdIsNeverSent) {
     adapter(network_id::kMyTarget).loadGift("gift_a", listener());
     admob().loadFull("full_Odd", listener());
     runSeconds(3);
-    EXPECT_EQ(heard, States(4, AD_LOAD_FAIL));
+    EXPECT_EQ(heard, States(4, AdLoadFail));
     EXPECT_THAT(takeNetworkCalls("admob", "load"), IsEmpty());
 }
 
@@ -147,7 +147,7 @@ TEST_F(LadderTest, ADelayedShowThatIsRefusedEndsAsFailed) {
         runSeconds(0.4);
         EXPECT_THAT(heard, IsEmpty());
         runSeconds(0.2);
-        EXPECT_THAT(heard, ElementsAre(AD_SHOW_FAIL));
+        EXPECT_THAT(heard, ElementsAre(AdShowFail));
         EXPECT_EQ(adapter(id).getFullLoaded("full_Next"), 0);
     }
 }
@@ -185,7 +185,7 @@ TEST_F(LadderTest, TheDormantNetworksNeverServe) {
         heard.clear();
         dormant->loadGift("gift_a", listener());
         EXPECT_FALSE(dormant->showBanner("bn_a", false, 1, 0, listener(), 0));
-        EXPECT_EQ(heard, States(dormant == ads->adsApplovinMaxMy ? 1 : 2, AD_LOAD_FAIL)) << dormant->getname();
+        EXPECT_EQ(heard, States(dormant == ads->adsApplovinMaxMy ? 1 : 2, AdLoadFail)) << dormant->getname();
     }
     EXPECT_EQ(AdsMax::getAdsType("Pangle by Google AdMob"), 0);
     EXPECT_EQ(AdsMax::getAdsType("InMobi"), network_id::kMax);

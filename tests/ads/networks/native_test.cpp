@@ -32,7 +32,7 @@ TEST_F(NativeTest, AViewWalksTheLadderAndIsFilledAndPaidOnce) {
 
     serve(R"("native": "fill")");
     show(view);
-    EXPECT_THAT(heard, ElementsAre(AD_LOAD_FAIL, AD_LOAD_OK));
+    EXPECT_THAT(heard, ElementsAre(AdLoadFail, AdLoadOk));
     EXPECT_TRUE(view.object().isActive());
     EXPECT_THAT(takeEvents("show_ads_nt"), ElementsAre("show_ads_nt", "show_ads_nt_0"));
     view.boxCollider->onClick();
@@ -46,12 +46,12 @@ TEST_F(NativeTest, APreloadIsUsedAtOnceAndTheSharedOneIsRefilled) {
     runSeconds(0.2);
     requests();
     show(addView());
-    EXPECT_THAT(heard, ElementsAre(AD_LOAD_OK, AD_LOAD_OK));
+    EXPECT_THAT(heard, ElementsAre(AdLoadOk, AdLoadOk));
     EXPECT_EQ(requests(), 0);
 
     heard.clear();
     show(addView());
-    EXPECT_THAT(heard, ElementsAre(AD_LOAD_FROM_EXIST, AD_LOAD_OK));
+    EXPECT_THAT(heard, ElementsAre(AdLoadFromExist, AdLoadOk));
     runSeconds(3);
     EXPECT_EQ(requests(), 2);
 }

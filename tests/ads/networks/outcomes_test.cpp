@@ -60,17 +60,17 @@ protected:
     }
 
     States watched(AdState reward) const {
-        return offer.isRewarded() ? States{AD_SHOW, reward, AD_CLOSE} : States{AD_SHOW, AD_CLOSE};
+        return offer.isRewarded() ? States{AdShow, reward, AdClose} : States{AdShow, AdClose};
     }
-    States failed() const { return offer.isRewarded() ? States{AD_REWARD_FAIL, AD_SHOW_FAIL} : States{AD_SHOW_FAIL}; }
+    States failed() const { return offer.isRewarded() ? States{AdRewardFail, AdShowFail} : States{AdShowFail}; }
 
     const Offer& offer = GetParam();
 };
 
 TEST_P(OutcomesTest, AStartedShowEndsOnceAndPaysOnlyIfWatchedToItsEnd) {
     const std::pair<const char*, States> outcomes[] = {
-        {"fill", watched(AD_REWARD_OK)},
-        {"skip", watched(AD_REWARD_FAIL)},
+        {"fill", watched(AdRewardOk)},
+        {"skip", watched(AdRewardFail)},
         {"fail_show", failed()},
         {"refuse", offer.refusesAtOnce ? States{} : failed()},
         {"no_fill", {}},
@@ -82,7 +82,7 @@ TEST_P(OutcomesTest, AStartedShowEndsOnceAndPaysOnlyIfWatchedToItsEnd) {
         // The second time shows that the first left the adapter sound.
         for (int time = 0; time < 2; ++time) {
             EXPECT_EQ(request(), !expected.empty());
-            const bool opens = !expected.empty() && expected.front() == AD_SHOW;
+            const bool opens = !expected.empty() && expected.front() == AdShow;
             EXPECT_EQ(isOnScreen(offer.network + " - " + strings::replaced(offer.format, "_", " ")), opens);
             runSeconds(8);
             EXPECT_EQ(heard, expected);
@@ -102,19 +102,19 @@ TEST_P(OutcomesTest, ClosingEarlyPaysNothingEvenAfterOneThatPaid) {
     ASSERT_TRUE(request());
     press("ad_close");
     runSeconds(8);
-    EXPECT_EQ(heard, watched(AD_REWARD_FAIL));
+    EXPECT_EQ(heard, watched(AdRewardFail));
 }
 
 TEST_P(OutcomesTest, NewConfigurationDuringAShowLosesNothing) {
     launchWith("fill");
     ASSERT_TRUE(request());
     ads->currentConfig.adConfigPlacementGift = withUnits("gift_default,-1,$A");
-    ads->currentConfig.adConfigPlacementFull = ads->currentConfig.adConfigPlacementNtFull =
+    ads->currentConfig.adConfigPlacementFull = ads->currentConfig.adConfigPlacementNativeFull =
         withUnits("full_default,-1,$A");
     ads->configWithRegion(true);
     adapter(network_id::kAdmobLow).initIdLow(withUnits("full_default,-1,$A"));
     runSeconds(8);
-    EXPECT_EQ(heard, watched(AD_REWARD_OK));
+    EXPECT_EQ(heard, watched(AdRewardOk));
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, OutcomesTest, testing::ValuesIn(kOffers),
@@ -124,11 +124,11 @@ using SecondInterstitialTest = NetworksTest;
 
 TEST_F(SecondInterstitialTest, ATurnOfTwoEndsOnceAndCountsOnlyTheFirst) {
     const std::tuple<const char*, const char*, AdState> seconds[] = {
-        {"cir:20", R"("admob.native_full": "fill")", AD_CLOSE2},
-        {"cir:21", R"("admob.app_open": "fill")", AD_CLOSE2},
-        {"cir:10", R"("admob_low": "fill")", AD_CLOSE2},
+        {"cir:20", R"("admob.native_full": "fill")", AdClose2},
+        {"cir:21", R"("admob.app_open": "fill")", AdClose2},
+        {"cir:10", R"("admob_low": "fill")", AdClose2},
         // It is refused only after its delay, so the first advertisement's close is the last.
-        {"cir:21", R"("admob.app_open": "refuse")", AD_CLOSE},
+        {"cir:21", R"("admob.app_open": "refuse")", AdClose},
     };
     for (const auto& [order, selector, ending] : seconds) {
         SCOPED_TRACE(selector);
@@ -137,7 +137,7 @@ TEST_F(SecondInterstitialTest, ATurnOfTwoEndsOnceAndCountsOnlyTheFirst) {
         runSeconds(1);
         ASSERT_EQ(showGift(), AdsHelper::kGiftStarted);
         runSeconds(8);
-        EXPECT_EQ(std::ranges::count(heard, AD_REWARD_OK), 1);
+        EXPECT_EQ(std::ranges::count(heard, AdRewardOk), 1);
         EXPECT_EQ(std::ranges::count_if(heard, isEndingState), 1);
         EXPECT_EQ(heard.back(), ending);
         EXPECT_EQ(ads->count4AdShowing, 0);
@@ -151,7 +151,7 @@ TEST_F(SecondInterstitialTest, TheOneOnScreenCannotBeTakenForItsOwnSecond) {
     runSeconds(1);
     ASSERT_TRUE(showFull());
     runSeconds(8);
-    EXPECT_THAT(heard, ElementsAre(AD_SHOW, AD_CLOSE));
+    EXPECT_THAT(heard, ElementsAre(AdShow, AdClose));
     EXPECT_THAT(takeEvents("admob_nt"), Contains("admob_nt_imp"));
 }
 

@@ -11,7 +11,7 @@ bool ScriptedAdapter::note(std::string_view call, std::string_view argument) {
 
 void ScriptedAdapter::load(std::string_view call, const std::string& name, AdCallback cb) {
     note(call, name);
-    if (loadOutcome != AD_NONE) after(0, [cb, outcome = loadOutcome] { cb(outcome); });
+    if (loadOutcome != AdNone) after(0, [cb, outcome = loadOutcome] { cb(outcome); });
 }
 
 bool ScriptedAdapter::show(const std::string& format, const std::string& name, float delay, AdCallback cb) {
@@ -23,7 +23,7 @@ bool ScriptedAdapter::show(const std::string& format, const std::string& name, f
 
 bool ScriptedAdapter::showBanner(const std::string& name, bool, int, int, AdCallback cb, float, bool) {
     const auto report = [this, cb](AdState state) {
-        state == AD_LOAD_OK ? advhelper->onBannerLoadOk(adsType) : advhelper->onBannerLoadFail(adsType);
+        state == AdLoadOk ? advhelper->onBannerLoadOk(adsType) : advhelper->onBannerLoadFail(adsType);
         cb(state);
     };
     load("showBanner", name, {this, report});

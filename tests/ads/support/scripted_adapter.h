@@ -19,8 +19,8 @@ public:
     bool isHighPriority = false;
     /// Its show calls answer false although it is ready.
     bool refuses = false;
-    /// What its loads and banners hear in the next frame. AD_NONE for silence.
-    AdState loadOutcome = AD_LOAD_FAIL;
+    /// What its loads and banners hear in the next frame. AdNone for silence.
+    AdState loadOutcome = AdLoadFail;
 
     /// Of the last show, for the test to answer.
     AdCallback shown;
@@ -36,7 +36,7 @@ public:
     void loadOpenAd(const std::string& name, AdCallback cb) override { load("loadOpenAd", name, cb); }
     void loadBanner(const std::string& name, bool, AdCallback cb) override { load("loadBanner", name, cb); }
     void loadCollapseBanner(const std::string& name, AdCallback cb) override { load("loadCollapseBanner", name, cb); }
-    void loadNtCl(const std::string& name, AdCallback cb) override { load("loadNtCl", name, cb); }
+    void loadNativeCl(const std::string& name, AdCallback cb) override { load("loadNtCl", name, cb); }
 
     int getFullLoaded(const std::string&) override { return ready.contains("Full"); }
     int getGiftLoaded(const std::string&) override { return ready.contains("Gift") ? 1 + isHighPriority : 0; }
@@ -60,7 +60,7 @@ public:
     bool showRectBanner(const std::string& name, int, float, float, float, AdCallback) override {
         return note("showRectBanner", name);
     }
-    bool showNtCl(const std::string& name, int, int, float, AdCallback) override { return note("showNtCl", name); }
+    bool showNativeCl(const std::string& name, int, int, float, AdCallback) override { return note("showNtCl", name); }
     bool showNative(const std::string& name, Ref<AdsNativeObject> view, bool isRefresh, AdCallback cb) override;
 
     void hideBanner() override { note("hideBanner"); }
@@ -72,7 +72,7 @@ public:
     void clearCurrentGift(const std::string&) override {}
 
     void checkFloorInitRemote() override { note("checkFloorInitRemote"); }
-    void setConfigNtFull(const std::string& text) override { note("setCfNtFull", text); }
+    void setConfigNativeFull(const std::string& text) override { note("setCfNtFull", text); }
     void initIdLow(const std::string& text) override { note("initIdLow", text); }
     void initFull() override { note("initFull"); }
 

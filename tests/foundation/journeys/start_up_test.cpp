@@ -26,7 +26,7 @@ protected:
         boot();
         play("wait 3.5");
     }
-    static Launcher& sdk() { return *Launcher::Instance; }
+    static Launcher& sdk() { return *Launcher::instance; }
     int callsOf(const std::string& name) { return std::ranges::count(journalNames("call"), name); }
 
     /// Lets the first advertisement of a launch come, of this type, with this mode of waiting.
@@ -128,7 +128,7 @@ TEST_F(StartUp, TheSplashOpensOnItsSkyAndTheFairFadesIn) {
 TEST_F(StartUp, TheCountryIsKnownBeforeRemoteConfigurationArrives) {
     play(R"(device {"country": "se", "remote_config": {}})");
     std::string country;
-    FirebaseHelper::callbackGetconfig.add(Callback<>::unowned([&] { country = GameHelper::Instance->countryCode; }));
+    FirebaseHelper::callbackGetconfig.add(Callback<>::unowned([&] { country = GameHelper::instance->countryCode; }));
     bootToMenu();
     EXPECT_EQ(country, "se");
     FirebaseHelper::callbackGetconfig.clear();
@@ -294,7 +294,7 @@ TEST_F(StartUp, BeingOfflineStopsPlayOnlyFromTheTenthLaunch) {
 TEST_F(StartUp, TheNoPurchasesPopupIsDismissedAndComesAgain) {
     bootToMenu();
     for (int round = 0; round < 2; ++round) {
-        sdk().showNotSupportIAP();
+        sdk().showNotSupportIap();
         play("wait 0.5; tap close");
         EXPECT_THAT(controls(), Not(Contains("close")));
     }
@@ -317,7 +317,7 @@ TEST_F(StartUp, AClickOnAnAdBlocksTheAppOpenAdUntilThePlayerIsBack) {
     bootToMenu();
     const auto isAllowedAfter = [&](const char* commands) {
         play(commands);
-        return GameHelper::Instance->isAlowShowOpen;
+        return GameHelper::instance->isAlowShowOpen;
     };
     sdk().onClickAd();
     EXPECT_FALSE(isAllowedAfter("wait 2.4"));

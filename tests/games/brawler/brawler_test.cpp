@@ -30,7 +30,7 @@ protected:
     /// The map of this level, from 1; leaving the one before for the menu.
     void open(int level = 1) {
         if (std::exchange(hasBooted_, true)) {
-            ShellUi::Instance->backToMenu();
+            ShellUi::instance->backToMenu();
             play(fmt::format("wait 6; set STAGE_DATA_ int {}", level - 1));
         } else {
             play(fmt::format("set is_show_rate int 1; level brawler {}; boot", level));
@@ -38,7 +38,7 @@ protected:
         play("open brawler; wait 0.5");
     }
 
-    static GameManager& game() { return *GameManager::Instance; }
+    static GameManager& game() { return *GameManager::instance; }
     static PlayerController& player() { return *game().playerCharacter; }
     static std::vector<Ref<EnemyController>>& enemies() { return game().mapController()->listEnemies; }
     static int money() { return ShellSettings::Money.get(); }
@@ -58,7 +58,7 @@ protected:
     /// Goes home, and hears no bomb go off as the game goes.
     void leaveWithoutAnExplosion() {
         forgetJournal();
-        ShellUi::Instance->backToMenu();
+        ShellUi::instance->backToMenu();
         play("wait 6");
         for (const auto& heard : journal("sound")) EXPECT_NE(heard["name"].asText(), "explosion");
     }
@@ -144,15 +144,15 @@ TEST_F(Brawler, AMemberOfTheWrongTypeCostsOnlyItselfAndTheRecordsTextIsKept) {
 
 TEST_F(Brawler, TheShellsLevelLifeFollowsTheLevelFromTheFirstTouchToItsReport) {
     open(4);
-    EXPECT_TRUE(LevelLife::Instance->isReady());
+    EXPECT_TRUE(LevelLife::instance->isReady());
     play("start");
-    EXPECT_TRUE(LevelLife::Instance->isPlaying());
+    EXPECT_TRUE(LevelLife::instance->isPlaying());
     const auto boss = scenes::find<BossKnife>();
     ASSERT_TRUE(boss);
     boss->takeDamage(1000);
-    EXPECT_EQ(LevelLife::Instance->phase(), LevelPhase::Decided) << "the boss falls; the win is shown first";
+    EXPECT_EQ(LevelLife::instance->phase(), LevelPhase::Decided) << "the boss falls; the win is shown first";
     play("wait 2.5");
-    EXPECT_TRUE(LevelLife::Instance->isReported());
+    EXPECT_TRUE(LevelLife::instance->isReported());
     EXPECT_TRUE(game().hasEnded());
 }
 
@@ -251,7 +251,7 @@ TEST_F(Brawler, TheKnifeBossThrowsSixKnivesRoundThePlayersWayThatLeaveWithTheGam
     }
     std::ranges::sort(yaws);
     for (std::size_t i = 1; i < yaws.size(); ++i) EXPECT_NEAR(yaws[i] - yaws[i - 1], 60, 0.5f) << i;
-    ShellUi::Instance->backToMenu();
+    ShellUi::instance->backToMenu();
     play("wait 6");
     EXPECT_TRUE(scenes::findAll<BulletMagic1>().empty());
 }
@@ -376,14 +376,14 @@ TEST_F(Brawler, AChoiceInTheShopIsStoredAndTheToyTakesItAtOnce) {
     EXPECT_TRUE(cardOf<SelectWeapon>(0).markImage->object().isActive());
     EXPECT_FALSE(cardOf<SelectWeapon>(2).markImage->object().isActive());
     play("tap close");
-    EXPECT_TRUE(UIController::Instance.get()->hud().isActive());
+    EXPECT_TRUE(UIController::instance.get()->hud().isActive());
 }
 
 TEST_F(Brawler, AStoredHatNumberWithNoHatWearsNone) {
     play("set INDEX_HAT_DATA int 9");
     open(1);
     EXPECT_EQ(player().object().get<HatsController>()->postionHat->childCount(), 0);
-    ShellUi::Instance->backToMenu();
+    ShellUi::instance->backToMenu();
     play("wait 6; set INDEX_HAT_DATA int 3");
     play("open brawler; wait 0.5");
     EXPECT_EQ(player().object().get<HatsController>()->postionHat->childCount(), 1);

@@ -13,20 +13,20 @@ constexpr int kAnchoredThreshold = 0;
 constexpr int kOffsetThreshold = 3;
 
 bool areAudioAdsOn() {
-    return SettingsStore::Instance().getInt("cf_adaudio_enable", 1) == 1;
+    return SettingsStore::instance().getInt("cf_adaudio_enable", 1) == 1;
 }
 
 }  // namespace
 
 void AdAudioHelper::onCreate() {
-    if (Instance) return object().destroy();
-    Instance = this;
+    if (instance) return object().destroy();
+    instance = this;
     setUpProviders();
 }
 
 void AdAudioHelper::onFirstFrame() {
-    configCountShowAudioMob = SettingsStore::Instance().getInt("cf_count_show_aodiomob", 3);
-    initListAdAu(SettingsStore::Instance().getString("cf_list_adaudio", "0,1,0"));
+    configCountShowAudioMob = SettingsStore::instance().getInt("cf_count_show_aodiomob", 3);
+    initListAdAu(SettingsStore::instance().getString("cf_list_adaudio", "0,1,0"));
     tellAll(&BaseAdAudio::onStart);
 }
 
@@ -46,11 +46,11 @@ void AdAudioHelper::show(int xOffset, int yOffset, int size) {
 }
 
 void AdAudioHelper::hide() {
-    if (Instance) Instance->tellAll(&BaseAdAudio::hideAds);
+    if (instance) instance->tellAll(&BaseAdAudio::hideAds);
 }
 
 void AdAudioHelper::close() {
-    if (Instance) Instance->tellAll(&BaseAdAudio::close);
+    if (instance) instance->tellAll(&BaseAdAudio::close);
 }
 
 void AdAudioHelper::onShowAd() {
@@ -59,19 +59,19 @@ void AdAudioHelper::onShowAd() {
 
 Ref<BaseAdAudio> AdAudioHelper::pick(int defaultThreshold) {
     const int interstitials = kFullShows.get();
-    const int threshold = SettingsStore::Instance().getInt("cf_adaudio_cofull", defaultThreshold);
+    const int threshold = SettingsStore::instance().getInt("cf_adaudio_cofull", defaultThreshold);
     Log::debug("mysdk: adau AdAudioHelper show cofuu={}, cf={}", interstitials, threshold);
-    if (!Instance) return {};
-    if (!Instance->isOverTimeShow()) {
+    if (!instance) return {};
+    if (!instance->isOverTimeShow()) {
         Log::debug("mysdk: adau AdAudioHelper show cf time={}", spelled(false));
         return {};
     }
     if (interstitials <= threshold || !areAudioAdsOn() || AdsHelper::areAdsWithdrawn()) return {};
-    return Instance->getAd();
+    return instance->getAd();
 }
 
 bool AdAudioHelper::isOverTimeShow() const {
-    const std::chrono::seconds gap(SettingsStore::Instance().getInt("cf_adaudio_deltatime", 90));
+    const std::chrono::seconds gap(SettingsStore::instance().getInt("cf_adaudio_deltatime", 90));
     return std::chrono::milliseconds(SdkHelpers::currentTimeMillis() - tShowAd) >= gap;
 }
 

@@ -11,7 +11,7 @@ namespace funfair {
 /// Plays short audio advertisements over levels. The static calls do nothing while there is no service.
 class AdAudioHelper : public ProviderService {
 public:
-    static inline Ref<AdAudioHelper> Instance;
+    static inline Ref<AdAudioHelper> instance;
 
     /// Offers a place for one: an empty box of about 200 by 200 that is a direct child of the level's canvas, clear of
     /// its controls. A level calls this once, when its screen starts. One plays only if they are switched on, enough

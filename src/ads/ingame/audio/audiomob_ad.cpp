@@ -35,7 +35,7 @@ void AudiomobAd::onStart() {
 }
 
 bool AudiomobAd::isShow() const {
-    return countShow < AdAudioHelper::Instance->configCountShowAudioMob;
+    return countShow < AdAudioHelper::instance->configCountShowAudioMob;
 }
 
 BaseAdAudio& AudiomobAd::show(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) {
@@ -78,13 +78,13 @@ void AudiomobAd::onAdPlaybackStarted() {
     adRequested = false;
     ++countShow;
     audio::setListenerVolume(0);
-    AdAudioHelper::Instance->onShowAd();
+    AdAudioHelper::instance->onShowAd();
     Log::debug("mysdk: adau AudiomobAd OnAdPlaybackStarted");
 }
 
 void AudiomobAd::onAdPlaybackCompleted(std::string_view result) {
     unmute();
-    AdAudioHelper::Instance->onCloseAd();
+    AdAudioHelper::instance->onCloseAd();
     // Once more, in case the library sets the volume itself after this event.
     MainThreadQueue::enqueue({this, unmute}, kSecondUnmuteSeconds);
     Log::debug("mysdk: adau AudiomobAd OnAdPlaybackCompleted adPlaybackResult={}", result);

@@ -44,14 +44,14 @@ void OdeeoAd::onStart() {
 void OdeeoAd::onInitializationFinished() {
     Log::debug("mysdk: adau Odeeo OnInitializationFinished");
     isInit = true;
-    if (!memiABTCv2String.empty()) client().setPrivacyString(std::exchange(memiABTCv2String, {}));
+    if (!memiAbtCv2String.empty()) client().setPrivacyString(std::exchange(memiAbtCv2String, {}));
 }
 
-void OdeeoAd::onCMPOK(const std::string& iABTCv2String) {
+void OdeeoAd::onCmpOk(const std::string& iAbtCv2String) {
     if (isInit) {
-        client().setPrivacyString(iABTCv2String);
+        client().setPrivacyString(iAbtCv2String);
     } else {
-        memiABTCv2String = iABTCv2String;
+        memiAbtCv2String = iAbtCv2String;
     }
 }
 
@@ -137,13 +137,13 @@ void OdeeoAd::adOnAvailabilityChanged(bool isAvailable) {
 
 void OdeeoAd::adOnShow() {
     Log::debug("mysdk: adau Odeeo AdOnShow");
-    AdAudioHelper::Instance->onShowAd();
+    AdAudioHelper::instance->onShowAd();
 }
 
 void OdeeoAd::adOnClose(std::string_view reason) {
     Log::debug("mysdk: adau Odeeo AdOnClose={}", reason);
     if (stateShowAd == State::Showing) stateShowAd = State::Idle;
-    AdAudioHelper::Instance->onCloseAd();
+    AdAudioHelper::instance->onCloseAd();
 }
 
 }  // namespace funfair

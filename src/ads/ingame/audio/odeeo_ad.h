@@ -14,7 +14,7 @@ public:
     OdeeoAd() : BaseAdAudio(AdAudioType::Odeeo) {}
 
     void onStart() override;
-    void onCMPOK(const std::string& iABTCv2String) override;
+    void onCmpOk(const std::string& iAbtCv2String) override;
     void onPause(bool paused) override;
     BaseAdAudio& show(int xOffset, int yOffset, int size) override;
     BaseAdAudio& show(Ref<ui::Canvas> cv, Ref<ui::Box> rectTf) override;
@@ -42,7 +42,7 @@ private:
     /// An advertisement is ready and has not been shown.
     bool isAdOk = false;
     /// Consent that came before the library was ready for it.
-    std::string memiABTCv2String;
+    std::string memiAbtCv2String;
 };
 
 }  // namespace funfair

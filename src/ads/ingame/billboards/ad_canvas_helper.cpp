@@ -14,7 +14,7 @@ constexpr int kVideoEntry = 1;
 constexpr const char* kHouseIndexKey = "adcanvas_6x5_idx";
 
 SettingsStore& prefs() {
-    return SettingsStore::Instance();
+    return SettingsStore::instance();
 }
 
 bool areBillboardsOn() {
@@ -37,8 +37,8 @@ int billboardClickBits() {
 }
 
 void AdCanvasHelper::onCreate() {
-    if (Instance) return object().destroy();
-    Instance = this;
+    if (instance) return object().destroy();
+    instance = this;
     configDefault();
     setUpProviders();
 }
@@ -61,12 +61,12 @@ void AdCanvasHelper::initListVideo(std::string_view datalist) {
 Ref<BaseAdCanvasObject> AdCanvasHelper::genAd(AdCanvasSize type, const std::string& placement, Vec3 pos,
                                               bool isDisableObject, Vec3 forward, Ref<Object> target, int stateLookat,
                                               bool isFloowY, int typeExclude) {
-    if (!Instance || Instance->listTypeAdUse.empty() || !areBillboardsOn() || AdsHelper::areAdsWithdrawn()) return {};
+    if (!instance || instance->listTypeAdUse.empty() || !areBillboardsOn() || AdsHelper::areAdsWithdrawn()) return {};
     BillboardRequest request{type, placement, pos, isDisableObject, forward, target, stateLookat, isFloowY};
-    for (std::size_t attempt = 0; attempt < Instance->listAdUse.size(); ++attempt) {
-        auto& provider = dynamic_cast<BaseAdCanvas&>(Instance->takeTurn(Instance->indexListUse));
+    for (std::size_t attempt = 0; attempt < instance->listAdUse.size(); ++attempt) {
+        auto& provider = dynamic_cast<BaseAdCanvas&>(instance->takeTurn(instance->indexListUse));
         if (provider.typeNumber() == typeExclude) continue;
-        request.type = Instance->sizeToAsk(type, provider.typeAdCanvas);
+        request.type = instance->sizeToAsk(type, provider.typeAdCanvas);
         if (const Ref<BaseAdCanvasObject> billboard = provider.genAd(request)) return billboard;
     }
     return {};
@@ -80,33 +80,33 @@ AdCanvasSize AdCanvasHelper::sizeToAsk(AdCanvasSize wanted, AdCanvasType provide
 }
 
 void AdCanvasHelper::initClick(bool isClick, float lenghtRay, const std::string& nameUiIgnore) {
-    if (!Instance) return;
+    if (!instance) return;
     const bool allowed = billboardClickBits() > 0;
-    Instance->isEnableClick_ = allowed && isClick;
-    if (allowed) Instance->lenghtRayClick_ = lenghtRay;
-    if (Instance->isEnableClick_) Instance->nameUiObjectIgnore_ = nameUiIgnore;
-    Instance->tellAll(&BaseAdCanvas::initClick, Instance->isEnableClick_);
+    instance->isEnableClick_ = allowed && isClick;
+    if (allowed) instance->lenghtRayClick_ = lenghtRay;
+    if (instance->isEnableClick_) instance->nameUiObjectIgnore_ = nameUiIgnore;
+    instance->tellAll(&BaseAdCanvas::initClick, instance->isEnableClick_);
 }
 
 void AdCanvasHelper::freeAd(Ref<BaseAdCanvasObject> adrm) {
-    if (!Instance || !adrm || !adrm->adCanvasHelper) return;
-    if (const auto* provider = Instance->listAdUse.find(adrm->adCanvasHelper->typeNumber())) {
+    if (!instance || !adrm || !adrm->adCanvasHelper) return;
+    if (const auto* provider = instance->listAdUse.find(adrm->adCanvasHelper->typeNumber())) {
         provider->as<BaseAdCanvas>()->freeAd(adrm);
     }
 }
 
 void AdCanvasHelper::freeAll() {
-    if (Instance) Instance->tellAll(&BaseAdCanvas::freeAll);
+    if (instance) instance->tellAll(&BaseAdCanvas::freeAll);
 }
 
 void AdCanvasHelper::clear() {
-    if (Instance) Instance->tellAll(&BaseAdCanvas::clear);
+    if (instance) instance->tellAll(&BaseAdCanvas::clear);
 }
 
 void AdCanvasHelper::onChangeCamera(Ref<Camera> newCamera) {
-    if (!Instance) return;
-    Instance->mainCam = newCamera;
-    Instance->tellAll(&BaseAdCanvas::onChangeCamera, newCamera);
+    if (!instance) return;
+    instance->mainCam = newCamera;
+    instance->tellAll(&BaseAdCanvas::onChangeCamera, newCamera);
 }
 
 void AdCanvasHelper::configDefault() {
@@ -119,7 +119,7 @@ void AdCanvasHelper::configDefault() {
     cf_adcanvas_alshow = dictionaryDefault.empty() ? 0 : prefs().getInt("cf_adcanvas_alshow", 1);
 }
 
-AdCanvasHelper::HouseEntry AdCanvasHelper::getVTDefault(AdCanvasSize type, HouseCallback cb) {
+AdCanvasHelper::HouseEntry AdCanvasHelper::getVtDefault(AdCanvasSize type, HouseCallback cb) {
     VTWithTypeAdcanvas* house = dictionaryDefault.find(type);
     if (!house) return {};
     const HouseEntry entry = takeInTurn(house->list, house->idx);

@@ -34,7 +34,7 @@ public:
 
     static constexpr int kNoProvider = -1;
 
-    static inline Ref<AdCanvasHelper> Instance;
+    static inline Ref<AdCanvasHelper> instance;
     /// 1: a billboard shows before its provider has anything for it.
     static inline int cf_adcanvas_alshow = 1;
 
@@ -69,7 +69,7 @@ public:
     /// Rebuilds the house advertisements from the stored text.
     void configDefault();
     /// The next house advertisement of this size, or null. `cb` gets its first picture, at once if that is there.
-    HouseEntry getVTDefault(AdCanvasSize type, HouseCallback cb);
+    HouseEntry getVtDefault(AdCanvasSize type, HouseCallback cb);
 
 private:
     struct VTWithTypeAdcanvas {

@@ -18,14 +18,14 @@ AdvertyClient& client() {
 }  // namespace
 
 void AdvertyHelper::onStart() {
-    client().setSandbox(Launcher::Instance && Launcher::Instance->isAdCanvasSandbox);
+    client().setSandbox(Launcher::instance && Launcher::instance->isAdCanvasSandbox);
     client().setPlatform(AdvertyClient::Platform::Mobile);
     client().setRestrictsUserData(false);
     client().setApiKey(kApiKey.text());
     // The library's other events change nothing here: not even a deactivated unit hides its billboard.
     client().unitActivated.add(this, &AdvertyHelper::unitActivated);
     client().start({storedConsent()});
-    onChangeCamera(AdCanvasHelper::Instance->mainCam);
+    onChangeCamera(AdCanvasHelper::instance->mainCam);
 }
 
 void AdvertyHelper::onChangeCamera(Ref<Camera> newCamera) {
@@ -33,8 +33,8 @@ void AdvertyHelper::onChangeCamera(Ref<Camera> newCamera) {
     client().setCamera(mainCamera);
 }
 
-void AdvertyHelper::onCMPOK(const std::string& iABTCv2String) {
-    client().replaceUserData({iABTCv2String});
+void AdvertyHelper::onCmpOk(const std::string& iAbtCv2String) {
+    client().replaceUserData({iAbtCv2String});
 }
 
 void AdvertyHelper::unitActivated(AdvertyUnit& unit) {

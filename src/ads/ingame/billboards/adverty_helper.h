@@ -21,7 +21,7 @@ public:
     void onStart() override;
     /// None stands for the scene's main camera.
     void onChangeCamera(Ref<Camera> newCamera) override;
-    void onCMPOK(const std::string& iABTCv2String) override;
+    void onCmpOk(const std::string& iAbtCv2String) override;
 
 private:
     void unitActivated(AdvertyUnit& unit);

@@ -8,8 +8,8 @@ void BidstackHelper::onShowCmpNative() {
     Log::debug("mysdk: adcv Bidstack onShowCmpiOS");
 }
 
-void BidstackHelper::onCMPOK(const std::string& iABTCv2String) {
-    Log::debug("mysdk: adcv Bidstack onCMPOK={}", iABTCv2String);
+void BidstackHelper::onCmpOk(const std::string& iAbtCv2String) {
+    Log::debug("mysdk: adcv Bidstack onCMPOK={}", iAbtCv2String);
 }
 
 std::optional<std::string> BidstackHelper::getPlacementId(AdCanvasSize type) {

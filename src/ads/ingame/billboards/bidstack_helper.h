@@ -25,7 +25,7 @@ public:
     BidstackHelper() : DormantProvider(AdCanvasType::Bidstack, "cvbt_default") {}
 
     void onShowCmpNative() override;
-    void onCMPOK(const std::string& iABTCv2String) override;
+    void onCmpOk(const std::string& iAbtCv2String) override;
 
     /// The placement ids of a size, each in turn; none if it has none.
     std::optional<std::string> getPlacementId(AdCanvasSize type);

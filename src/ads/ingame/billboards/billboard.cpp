@@ -63,7 +63,7 @@ void Billboard::setSurfacesShown(bool shown) {
         Object& surface = info.mesh->object();
         info.mesh->setEnabled(shown);
         surface.parent()->get<MeshRenderer>()->setEnabled(shown);
-        if (info.defaultMesh) info.defaultMesh->setEnabled(shown && AdCanvasHelper::Instance->useMyDefault);
+        if (info.defaultMesh) info.defaultMesh->setEnabled(shown && AdCanvasHelper::instance->useMyDefault);
         // What cannot be seen must not be tapped, nor stop a level's own rays.
         if (const Ref<Collider> collider = surface.get<Collider>()) collider->setEnabled(shown);
     }
@@ -95,7 +95,7 @@ void Billboard::followHeight() {
 
 void Billboard::setTextDefault() {
     if (std::ranges::all_of(listAdInfo, &BaseAdInfo::isLoadDefault)) return;
-    AdCanvasHelper::Instance->getVTDefault(adType, {this, &Billboard::showHousePicture});
+    AdCanvasHelper::instance->getVtDefault(adType, {this, &Billboard::showHousePicture});
 }
 
 void Billboard::showHousePicture(const AdCanvasHelper::HouseEntry& entry, const Sprite& first) {

@@ -16,7 +16,7 @@ constexpr float kReturnSeconds = 0.35f;
 
 void ClickGuard::click() {
     FirebaseHelper::logEvent(eventName_);
-    if ((billboardClickBits() & mask_) == 0 || !GameHelper::Instance) return;
+    if ((billboardClickBits() & mask_) == 0 || !GameHelper::instance) return;
     state_ = State::Clicked;
     GameHelper::permitOpenAd(false);
     cancelCalls();

@@ -45,7 +45,7 @@ void GadsmeObject::prepare(const Sprite& ttdf) {
 void GadsmeObject::showAds() {
     Billboard::showAds();
     for (const BaseAdInfo& info : listAdInfo) {
-        placementOf(info).fallbackTexture = AdCanvasHelper::Instance->textureDefault;
+        placementOf(info).fallbackTexture = AdCanvasHelper::instance->textureDefault;
     }
 }
 
@@ -59,7 +59,7 @@ void GadsmeHelper::onAwake() {
 }
 
 void GadsmeHelper::onStart() {
-    onChangeCamera(AdCanvasHelper::Instance->mainCam);
+    onChangeCamera(AdCanvasHelper::instance->mainCam);
     client().start();
     if (const auto consent = storedConsent()) client().setConsent(*consent);
     client().setDetectsTaps(false);
@@ -70,12 +70,12 @@ void GadsmeHelper::onChangeCamera(Ref<Camera> newCamera) {
     client().setCamera(newCamera);
 }
 
-void GadsmeHelper::onCMPOK(const std::string& iABTCv2String) {
-    client().setConsent(iABTCv2String);
+void GadsmeHelper::onCmpOk(const std::string& iAbtCv2String) {
+    client().setConsent(iAbtCv2String);
 }
 
 void GadsmeHelper::onUpdate() {
-    if (hasSizes() && AdCanvasHelper::Instance->isEnableClick()) {
+    if (hasSizes() && AdCanvasHelper::instance->isEnableClick()) {
         if (Input::wasPressed() && !notePress()) return;
         if (Input::wasReleased()) noteRelease();
     }
@@ -83,7 +83,7 @@ void GadsmeHelper::onUpdate() {
 }
 
 bool GadsmeHelper::notePress() {
-    const AdCanvasHelper& service = *AdCanvasHelper::Instance;
+    const AdCanvasHelper& service = *AdCanvasHelper::instance;
     placementClick = {};
     positionClick = Input::position();
     for (const std::string& control : ui::namesAt(positionClick)) {

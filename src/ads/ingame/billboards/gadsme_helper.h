@@ -27,7 +27,7 @@ public:
     void onStart() override;
     void onUpdate() override;
     void onChangeCamera(Ref<Camera> newCamera) override;
-    void onCMPOK(const std::string& iABTCv2String) override;
+    void onCmpOk(const std::string& iAbtCv2String) override;
 
 private:
     /// False if it needed a camera and there is none, which ends the frame's work.

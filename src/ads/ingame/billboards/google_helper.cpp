@@ -14,13 +14,13 @@ const DeviceMember kImmersiveUnit("admob_immersive_id", std::string(kAdmobIdPref
 }  // namespace
 
 void GoogleHelper::onAwake() {
-    Instance = this;
+    instance = this;
     guard_ = object().add<ClickGuard>("Google_onclick", kGuardMask);
     DormantProvider::onAwake();
 }
 
 void GoogleHelper::onStart() {
-    initListIds(SettingsStore::Instance().getString("mem_list_immirsive", kImmersiveUnit.text()));
+    initListIds(SettingsStore::instance().getString("mem_list_immirsive", kImmersiveUnit.text()));
 }
 
 Ref<BaseAdCanvasObject> GoogleHelper::getAdsWithType(const BillboardRequest& request) {

@@ -29,7 +29,7 @@ struct GooglePlacementId {
 /// Billboards for AdMob's in-game units, one at a time.
 class GoogleHelper : public DormantProvider {
 public:
-    static inline Ref<GoogleHelper> Instance;
+    static inline Ref<GoogleHelper> instance;
 
     std::vector<GooglePlacementId> listIds;
 

@@ -34,10 +34,10 @@ void AdMyFaceSize::setSize(Vec2 size) {
 
     center->setLocalPosition(Vec3(0));
     center->setLocalScale({stretch, kFrameDepthScale});
-    connerTL->setLocalPosition({edge.x, edge.y, 0});
-    connerTR->setLocalPosition({-edge.x, edge.y, 0});
-    connerBL->setLocalPosition({edge.x, -edge.y, 0});
-    connerBR->setLocalPosition({-edge.x, -edge.y, 0});
+    cornerTopLeft->setLocalPosition({edge.x, edge.y, 0});
+    cornerTopRight->setLocalPosition({-edge.x, edge.y, 0});
+    cornerBottomLeft->setLocalPosition({edge.x, -edge.y, 0});
+    cornerBottomRight->setLocalPosition({-edge.x, -edge.y, 0});
 
     const auto placeSide = [](Object& side, Vec2 at, float length) {
         side.setLocalPosition({at, 0});
@@ -50,7 +50,7 @@ void AdMyFaceSize::setSize(Vec2 size) {
 }
 
 void HouseBillboards::onAwake() {
-    Instance = this;
+    instance = this;
     guard_ = object().add<ClickGuard>("AdMy_onclick", kGuardMask);
     DormantProvider::onAwake();
 }

@@ -46,7 +46,7 @@ private:
 class AdMyFaceSize : public Component {
 public:
     Vec2 sizeAd{1};
-    Ref<Object> center, connerTL, connerTR, connerBL, connerBR, top, buttom, left, right;
+    Ref<Object> center, cornerTopLeft, cornerTopRight, cornerBottomLeft, cornerBottomRight, top, buttom, left, right;
 
     void setSize(Vec2 size);
 
@@ -57,7 +57,7 @@ private:
 /// House billboards, which float above the place that is asked for.
 class HouseBillboards : public DormantProvider {
 public:
-    static inline Ref<HouseBillboards> Instance;
+    static inline Ref<HouseBillboards> instance;
 
     HouseBillboards() : DormantProvider(AdCanvasType::AdMy, "cvgd_default") {}
 

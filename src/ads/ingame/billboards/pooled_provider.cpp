@@ -29,7 +29,7 @@ BaseAdCanvasObject& PooledProvider::make(const Template& build) {
         root.setActive(false);
     };
     BaseAdCanvasObject& billboard = *instantiate(switchedOff, object()).get<BaseAdCanvasObject>();
-    billboard.initAds(*this, label_, AdCanvasHelper::Instance->textureDefault);
+    billboard.initAds(*this, label_, AdCanvasHelper::instance->textureDefault);
     return billboard;
 }
 

@@ -17,7 +17,7 @@ std::string builtInText() {
 }
 
 AdsAdmobMyLowBridge& bridge() {
-    return *AdsAdmobMyLowBridge::Instance;
+    return *AdsAdmobMyLowBridge::instance;
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void AdsAdmobMyLow::initIdLow(const std::string& slid) {
     if (!isDerivedAgain) return;
     // The rungs that only the second placement has.
     const auto rungs = [this](const char* name) {
-        return findPlacement(dictionaryPlacementFull, name)->adECPM.list.size();
+        return findPlacement(dictionaryPlacementFull, name)->adEcpm.list.size();
     };
     Log::debug("ads full admobmy init pl=2.count={}", rungs(placementFull2Default) - rungs(placementFullDefault));
 }

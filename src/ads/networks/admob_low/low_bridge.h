@@ -13,7 +13,7 @@ public:
                       {PluginAdType::Banner, PluginAdType::Collapsible, PluginAdType::Rectangle,
                        PluginAdType::NativeFull, PluginAdType::Interstitial, PluginAdType::Rewarded}}) {}
 
-    void setConfigNtFull(int, int, int, int, int) override {}
+    void setConfigNativeFull(int, int, int, int, int) override {}
 };
 
 class AdsAdmobMyLowBridge : public SingleBridge<AdsAdmobMyLowBridge, AdmobForwarder> {

@@ -14,7 +14,7 @@ public:
     virtual void initialize() = 0;
     virtual void loadOpenAd(const std::string& placement, const std::string& adsId) = 0;
     virtual bool showOpenAd(const std::string& placement, int timeDelay) = 0;
-    virtual void setConfigNtFull(int v1, int v2, int v3, int v4, int v5) = 0;
+    virtual void setConfigNativeFull(int v1, int v2, int v3, int v4, int v5) = 0;
     virtual void loadNativeFull(const std::string& placement, const std::string& adsId, int orient) = 0;
     virtual bool showNativeFull(const std::string& placement, int timeShowBtClose, int timeDelay,
                                 bool isAutoCloseWhenClick) = 0;
@@ -36,7 +36,9 @@ public:
     bool showOpenAd(const std::string& placement, int /*timeDelay*/) override {
         return call<bool>("showOpenAd", placement);
     }
-    void setConfigNtFull(int v1, int v2, int v3, int v4, int v5) override { call("setCfNtFull", v1, v2, v3, v4, v5); }
+    void setConfigNativeFull(int v1, int v2, int v3, int v4, int v5) override {
+        call("setCfNtFull", v1, v2, v3, v4, v5);
+    }
     void loadNativeFull(const std::string& placement, const std::string& adsId, int /*orient*/) override {
         call("loadNativeFull", placement, adsId);
     }
@@ -51,7 +53,7 @@ public:
     static constexpr const char* kObjectName = "AdsMaxMyBridge";
 
     void initialize() {}
-    void setConfigNtFull(int, int, int, int, int) {}
+    void setConfigNativeFull(int, int, int, int, int) {}
     void setTestDevices(const std::string&) {}
     void loadOpenAd(const std::string&, const std::string&) {}
     bool showOpenAd(const std::string&) { return false; }

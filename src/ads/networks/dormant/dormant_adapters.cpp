@@ -56,13 +56,13 @@ int AdsMax::getAdsType(std::string_view adsname) {
 void AdsMaxMy::initAds() {
     if (!std::exchange(isdoinit, false)) return;
     const auto start = [] {
-        if (AdsMaxMyBridge::Instance) AdsMaxMyBridge::Instance->initialize();
+        if (AdsMaxMyBridge::instance) AdsMaxMyBridge::instance->initialize();
     };
     MainThreadQueue::enqueue({this, start}, kMaxStartSeconds);
     Log::debug("ads full maxmy openad={}", nativeId);
     setOnlyLadder(dictionaryPlacementOpenAd, placementOpenDefault, nativeId);
     Log::debug("ads full maxmy full nt={}", nativeFullId);
-    setOnlyLadder(dictionaryPlacementNtFull, placementFullDefault, nativeFullId);
+    setOnlyLadder(dictionaryPlacementNativeFull, placementFullDefault, nativeFullId);
     fullAdNetwork = giftAdNetwork = "max";
 }
 

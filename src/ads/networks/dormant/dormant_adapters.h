@@ -11,10 +11,10 @@ public:
     std::string getname() const override { return "adsmob"; }
     void initAds() override;
 
-    void loadCollapseBanner(const std::string&, AdCallback cb) override { cb(AD_LOAD_FAIL); }
-    void loadRectBanner(const std::string&, AdCallback cb) override { cb(AD_LOAD_FAIL); }
+    void loadCollapseBanner(const std::string&, AdCallback cb) override { cb(AdLoadFail); }
+    void loadRectBanner(const std::string&, AdCallback cb) override { cb(AdLoadFail); }
     bool showNative(const std::string&, Ref<AdsNativeObject>, bool, AdCallback cb) override {
-        cb(AD_LOAD_FAIL);
+        cb(AdLoadFail);
         return false;
     }
 };
@@ -34,7 +34,7 @@ public:
     std::string getname() const override { return "adsmaxMy"; }
     void initAds() override;
 
-    void loadNativeFull(const std::string&, AdCallback cb) override { cb(AD_LOAD_FAIL); }
+    void loadNativeFull(const std::string&, AdCallback cb) override { cb(AdLoadFail); }
 
 private:
     bool answersBannerShows() const override { return false; }

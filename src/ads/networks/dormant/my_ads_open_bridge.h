@@ -47,7 +47,7 @@ public:
 
 private:
     static void tell(auto operation, const auto&... args) {
-        if (MyAdsOpenBridge::Instance) (*MyAdsOpenBridge::Instance.*operation)(args...);
+        if (MyAdsOpenBridge::instance) (*MyAdsOpenBridge::instance.*operation)(args...);
     }
 };
 

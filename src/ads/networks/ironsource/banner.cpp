@@ -24,7 +24,7 @@ void AdsIron::addBannerEvents() {
     IronSourceClient::Events& events = client().banner;
     events.loaded.add(this, &AdsIron::bannerAdLoadedEvent);
     events.loadFailed.add(this, &AdsIron::bannerAdLoadFailedEvent);
-    events.clicked.add(this, [] { Launcher::Instance->onClickAd(); });
+    events.clicked.add(this, [] { Launcher::instance->onClickAd(); });
     events.opened.add(this, &AdsIron::hideOthersIfCurrent);
 }
 
@@ -32,7 +32,7 @@ bool AdsIron::showBanner(const std::string& placement, bool isCollapse, int pos,
                          bool) {
     AdPlacementBanner* adpl = getPlacementBanner(placement, 0);
     if (!adpl) {
-        cb(AD_LOAD_FAIL);
+        cb(AdLoadFail);
         return false;
     }
     const bool moves = positionBnCurrent != -1 && positionBnCurrent != pos;
@@ -66,7 +66,7 @@ void AdsIron::hideOthersIfCurrent() {
 
 void AdsIron::loadBanner(const std::string& placement, bool, AdCallback cb) {
     AdPlacementBanner* adpl = getPlacementBanner(placement, 0);
-    if (!adpl) return cb(AD_LOAD_FAIL);
+    if (!adpl) return cb(AdLoadFail);
     adpl->callbackLoad = std::move(cb);
     if (adpl->isLoading) return;
     adpl->countLoad = 0;
@@ -87,7 +87,7 @@ void AdsIron::waitLoadBannerWhenDestroy(AdPlacementBanner& adpl, AdCallback cb) 
 void AdsIron::tryLoadBanner(AdPlacementBanner& adpl) {
     adpl.isLoading = isAdsInited && adpl.countLoad < toTryLoad;
     if (!adpl.isLoading) {
-        adpl.callbackLoad.callOnce(AD_LOAD_FAIL);
+        adpl.callbackLoad.callOnce(AdLoadFail);
         if (isAdsInited) advhelper->onBannerLoadFail(adsType);
         return;
     }
@@ -126,7 +126,7 @@ void AdsIron::bannerAdLoadedEvent(const std::string& /*network*/) {
     } else {
         hideBanner();
     }
-    adpl.callbackLoad.callOnce(AD_LOAD_OK);
+    adpl.callbackLoad.callOnce(AdLoadOk);
     advhelper->onBannerLoadOk(adsType);
 }
 

@@ -24,7 +24,7 @@ void AdsIron::addFullScreenEvents(IronSourceClient::Events& events, FullScreenSl
 }
 
 void AdsIron::tryLoadFull(AdPlacementFull& adpl) {
-    if (!isAdsInited) return adpl.callbackLoad.callOnce(AD_LOAD_FAIL);
+    if (!isAdsInited) return adpl.callbackLoad.callOnce(AdLoadFail);
     if (full_.takeAttempt(adpl)) client().loadInterstitial();
 }
 
@@ -47,7 +47,7 @@ Routine AdsIron::waitGiftReady(Ref<AdPlacementFull> adpl) {
         co_await seconds(kPollSeconds);
     }
     adpl->isLoading = false;
-    adpl->callbackLoad.callOnce(adpl->isloaded ? AD_LOAD_OK : AD_LOAD_FAIL);
+    adpl->callbackLoad.callOnce(adpl->isloaded ? AdLoadOk : AdLoadFail);
 }
 
 void AdsIron::rewardedVideoOnAdUnavailable() {

@@ -33,7 +33,7 @@ IronSourceClient& AdsIron::client() {
 }
 
 void AdsIron::adsAwake() {
-    GameAdsHelperBridge::callbackRequestGDPR.add(this, &AdsIron::onShowCmp);
+    GameAdsHelperBridge::callbackRequestGdpr.add(this, &AdsIron::onShowCmp);
     isEnable = true;
 }
 

@@ -12,7 +12,7 @@ constexpr std::size_t kShortestLadderText = 3;
 
 template <class Bridge>
 TwinForwarder& instanceOf() {
-    return *Bridge::Instance;
+    return *Bridge::instance;
 }
 
 constexpr TwinProfile kMyTarget{
@@ -20,9 +20,9 @@ constexpr TwinProfile kMyTarget{
     .network = "mytarget",
     .bridge = instanceOf<AdsMyTargetBridge>,
     .events = AdsMyTargetBridge::events,
-    .bannerLadder = &ObjectAdsConfig::mytargetStepFloorECPMBanner,
-    .fullLadder = &ObjectAdsConfig::mytargetStepFloorECPMFull,
-    .giftLadder = &ObjectAdsConfig::mytargetStepFloorECPMGift,
+    .bannerLadder = &ObjectAdsConfig::mytargetStepFloorEcpmBanner,
+    .fullLadder = &ObjectAdsConfig::mytargetStepFloorEcpmFull,
+    .giftLadder = &ObjectAdsConfig::mytargetStepFloorEcpmGift,
     .unloadsAtShow = false,
 };
 
@@ -31,9 +31,9 @@ constexpr TwinProfile kYandex{
     .network = "yandex",
     .bridge = instanceOf<AdsMyYandexBridge>,
     .events = AdsMyYandexBridge::events,
-    .bannerLadder = &ObjectAdsConfig::yandexStepFloorECPMBanner,
-    .fullLadder = &ObjectAdsConfig::yandexStepFloorECPMFull,
-    .giftLadder = &ObjectAdsConfig::yandexStepFloorECPMGift,
+    .bannerLadder = &ObjectAdsConfig::yandexStepFloorEcpmBanner,
+    .fullLadder = &ObjectAdsConfig::yandexStepFloorEcpmFull,
+    .giftLadder = &ObjectAdsConfig::yandexStepFloorEcpmGift,
     .unloadsAtShow = true,
 };
 
@@ -54,8 +54,8 @@ void TwinAdapter::onFirstFrame() {
     initFull();
     initGift();
     fullAdNetwork = giftAdNetwork = profile_.network;
-    subscriptions_.add(profile_.events.onBN.Loaded, std::bind_front(&TwinAdapter::onBannerAdLoadedEvent, this));
-    subscriptions_.add(profile_.events.onBN.loadFail, std::bind_front(&TwinAdapter::onBannerAdLoadFailedEvent, this));
+    subscriptions_.add(profile_.events.onBn.Loaded, std::bind_front(&TwinAdapter::onBannerAdLoadedEvent, this));
+    subscriptions_.add(profile_.events.onBn.loadFail, std::bind_front(&TwinAdapter::onBannerAdLoadFailedEvent, this));
     full_.listen(profile_.events.onInterstitial);
     gift_.listen(profile_.events.onReward);
 }
@@ -84,7 +84,7 @@ bool TwinAdapter::showBanner(const std::string& placement, bool isCollapse, int 
                              float dxCenter, bool /*highP*/) {
     AdPlacementBanner* adpl = getPlacementBanner(placement, 0);
     if (!adpl) {
-        cb(AD_LOAD_FAIL);
+        cb(AdLoadFail);
         return false;
     }
     adpl->isShow = true;
@@ -95,30 +95,30 @@ bool TwinAdapter::showBanner(const std::string& placement, bool isCollapse, int 
         profile_.bridge().setBannerPosition(pos, width, dxCenter);
         return false;
     }
-    adpl->adECPM.indexCurrentEcpm = 0;
-    const AdEcpmItem* loaded = adpl->adECPM.firstLoadedRung();
+    adpl->adEcpm.indexCurrentEcpm = 0;
+    const AdEcpmItem* loaded = adpl->adEcpm.firstLoadedRung();
     if (!loaded) {
         loadBanner(placement, isCollapse, std::move(cb));
         return false;
     }
     adpl->isRealShow = true;
     askForBanner(*adpl, *loaded);
-    cb(AD_SHOW);
+    cb(AdShow);
     return true;
 }
 
 void TwinAdapter::loadBanner(const std::string& placement, bool /*isCollapse*/, AdCallback cb) {
     AdPlacementBanner* adpl = getPlacementBanner(placement, 0);
-    if (!adpl) return cb(AD_LOAD_FAIL);
+    if (!adpl) return cb(AdLoadFail);
     adpl->callbackLoad = std::move(cb);
     if (adpl->isLoading) return;
-    adpl->adECPM.indexCurrentEcpm = 0;
+    adpl->adEcpm.indexCurrentEcpm = 0;
     tryLoadBanner(*adpl);
 }
 
 void TwinAdapter::tryLoadBanner(AdPlacementBanner& adpl) {
-    const AdEcpmItem* rung = adpl.adECPM.currentRung();
-    if (!rung) return adpl.callbackLoad.callOnce(AD_LOAD_FAIL);
+    const AdEcpmItem* rung = adpl.adEcpm.currentRung();
+    if (!rung) return adpl.callbackLoad.callOnce(AdLoadFail);
     adpl.isLoading = true;
     adpl.isloaded = false;
     askForBanner(adpl, *rung);
@@ -131,31 +131,31 @@ void TwinAdapter::askForBanner(const AdPlacementBanner& adpl, const AdEcpmItem& 
 
 void TwinAdapter::onBannerAdLoadedEvent(const AdReport&) {
     AdPlacementBanner& adpl = *findPlacement(dictionaryPlacementBanner, placementBnDefault);
-    if (AdEcpmItem* rung = adpl.adECPM.currentRung(); rung && adpl.isLoading) rung->isLoaded = true;
+    if (AdEcpmItem* rung = adpl.adEcpm.currentRung(); rung && adpl.isLoading) rung->isLoaded = true;
     adpl.isLoading = false;
     adpl.isloaded = true;
     if (adpl.isShow && advhelper->bnCurrentShow == adsType) advhelper->hideOtherBanner(adsType);
     // Each step of a walk is a show, so one that was made after a hide has put the banner up again.
     if (!adpl.isShow) hideBanner();
-    answerBannerLoad(adpl, AD_LOAD_OK);
+    answerBannerLoad(adpl, AdLoadOk);
 }
 
 void TwinAdapter::onBannerAdLoadFailedEvent(const AdReport&) {
     AdPlacementBanner& adpl = *findPlacement(dictionaryPlacementBanner, placementBnDefault);
     if (!adpl.isLoading) return;
-    AdEcpms& ladder = adpl.adECPM;
+    AdEcpms& ladder = adpl.adEcpm;
     const bool hasNext = ladder.hasNextRung();
     // A rung that has loaded before ends the walk as a success: the plug-in still has its banner.
     if (hasNext && !ladder.list[++ladder.indexCurrentEcpm].isLoaded) return tryLoadBanner(adpl);
     ladder.indexCurrentEcpm = 0;
     adpl.isLoading = false;
-    const AdState outcome = hasNext ? AD_LOAD_OK : AD_LOAD_FAIL;
+    const AdState outcome = hasNext ? AdLoadOk : AdLoadFail;
     MainThreadQueue::enqueue({this, [this, &adpl, outcome] { answerBannerLoad(adpl, outcome); }});
 }
 
 void TwinAdapter::answerBannerLoad(AdPlacementBanner& adpl, AdState outcome) {
     adpl.callbackLoad.callOnce(outcome);
-    outcome == AD_LOAD_OK ? advhelper->onBannerLoadOk(adsType) : advhelper->onBannerLoadFail(adsType);
+    outcome == AdLoadOk ? advhelper->onBannerLoadOk(adsType) : advhelper->onBannerLoadFail(adsType);
 }
 
 void TwinAdapter::hideBanner() {

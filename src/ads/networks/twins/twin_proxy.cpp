@@ -18,13 +18,13 @@ struct Route {
 };
 
 constexpr Route kRoutes[] = {
-    {"onBannerLoaded", "iOSCBBannerLoaded", &Of::onBN, &Kind::Loaded},
-    {"onBannerLoadFail", "iOSCBBannerLoadFail", &Of::onBN, &Kind::loadFail},
-    {"onBannerClose", "iOSCBBannerClose", &Of::onBN, &Kind::Dismissed},
-    {"onBannerOpen", "iOSCBBannerOpen", &Of::onBN, &Kind::showed},
-    {"onBannerClick", "iOSCBBannerClick", &Of::onBN, &Kind::Click},
-    {"onBannerImpression", "iOSCBBannerImpression", &Of::onBN, &Kind::Impresstion},
-    {"onBannerPaidEvent", "iOSCBBannerPaid", &Of::onBN, &Kind::Paid},
+    {"onBannerLoaded", "iOSCBBannerLoaded", &Of::onBn, &Kind::Loaded},
+    {"onBannerLoadFail", "iOSCBBannerLoadFail", &Of::onBn, &Kind::loadFail},
+    {"onBannerClose", "iOSCBBannerClose", &Of::onBn, &Kind::Dismissed},
+    {"onBannerOpen", "iOSCBBannerOpen", &Of::onBn, &Kind::showed},
+    {"onBannerClick", "iOSCBBannerClick", &Of::onBn, &Kind::Click},
+    {"onBannerImpression", "iOSCBBannerImpression", &Of::onBn, &Kind::Impresstion},
+    {"onBannerPaidEvent", "iOSCBBannerPaid", &Of::onBn, &Kind::Paid},
     {"onFullLoaded", "iOSCBFullLoaded", &Of::onInterstitial, &Kind::Loaded},
     {"onFullLoadFail", "iOSCBonFullLoadFail", &Of::onInterstitial, &Kind::loadFail},
     {"onFullFailedToShow", "iOSCBFullFailedToShow", &Of::onInterstitial, &Kind::failedToShow},

@@ -116,7 +116,7 @@ void BRUIController::initialize(BRGameController& controller) {
     counting = run(countDown());
     ticking = run(clock());
     AdAudioHelper::show(canvas, recAdAudio);
-    home = ShellUi::Instance->homeBtn;
+    home = ShellUi::instance->homeBtn;
 }
 
 Routine BRUIController::countDown() {
@@ -160,7 +160,7 @@ void BRPlayerCanvas::onFrame() {
     fillMoney->fillAmount = static_cast<float>(plrMoney->cur_amountMoney) / plrMoney->maxAmountMoney;
     if (gc && gc->isStart) {
         tutorial->setActive(false);
-        if (std::exchange(isShow, false)) ShellUi::Instance->ingameUI->closeText();
+        if (std::exchange(isShow, false)) ShellUi::instance->inGameUi->closeText();
     }
     if (m_timeActive > 0) m_timeActive -= Time::delta();
     if (m_timeActive <= 0) statusMoney->text.clear();
@@ -257,7 +257,7 @@ Routine BRGameController::EndGame(bool isWin) {
         co_await fireworksThenWin(1.5f);
     } else {
         co_await seconds(1);
-        GameHost::Instance->onLoseGame(false);
+        GameHost::instance->onLoseGame(false);
     }
 }
 

@@ -167,7 +167,7 @@ private:
 /// The course of the one level: a start count, a minute of robbing, and a win for a player who leads the board.
 class BRGameController : public Component {
 public:
-    static inline SoleInstance<BRGameController> Instance;
+    static inline SoleInstance<BRGameController> instance;
 
     Ref<BRMapController> mapCtrl;
     Ref<BRAudioManager> audioManager;
@@ -190,7 +190,7 @@ public:
     bool isPlayerFirst() const;
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     Routine EndGame(bool isWin);
 };

@@ -22,15 +22,15 @@ void BattleKnife::onCreate() {
     cameraHandle->initialize(*this);
     booster->onTap().add(this, &BattleKnife::UseSkill);
     isSecondChance = true;
-    GameHost::Instance->secondChance = {this, &BattleKnife::onSecondChance};
+    GameHost::instance->secondChance = {this, &BattleKnife::onSecondChance};
     btnPlay->onClick.add(this, &BattleKnife::OnClickStart);
-    btnHome = ShellUi::Instance->homeBtn;
-    ShellUi::Instance->setActiveLevelText(false);
+    btnHome = ShellUi::instance->homeBtn;
+    ShellUi::instance->setActiveLevelText(false);
 }
 
 void BattleKnife::onFirstFrame() {
     InitializeLevel();
-    if (!ShellSettings::enableSoundBG.get()) {
+    if (!ShellSettings::enableSoundBg.get()) {
         bgAudio->stop();
         bgAudio->object().setActive(false);
     }
@@ -62,7 +62,7 @@ void BattleKnife::InitializeLevel() {
 }
 
 const Template& BattleKnife::chooseMap() const {
-    const int level = GameHost::Instance->curGameLevel;
+    const int level = GameHost::instance->curGameLevel;
     const int count = std::ssize(allMaps);
     return level - 1 < count ? allMaps[std::max(level - 1, 0)] : allMaps[Random::below(kFirstRepeatedMap, count)];
 }
@@ -108,7 +108,7 @@ void BattleKnife::OnClickStart() {
     if (gameState != GameState::Waiting || booster->isWheelOpen()) return;
     joystick->object().setActive(true);
     gameState = GameState::Playing;
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     startButton->setActive(false);
     booster->withdrawWheel();
     player->ActiveShield();
@@ -171,7 +171,7 @@ Routine BattleKnife::IEEndGame(bool isWin) {
         co_await seconds(1.5f);
         co_await fireworksThenWin(1.5f);
     } else {
-        GameHost::Instance->onLoseGame(isSecondChance);
+        GameHost::instance->onLoseGame(isSecondChance);
     }
     booster->countLevel();
 }

@@ -10,7 +10,7 @@ constexpr float kFollowShare = 0.1f;
 }  // namespace
 
 void IGCameraHandle::onFirstFrame() {
-    gameManager = ImposterGame::Instance.get();
+    gameManager = ImposterGame::instance.get();
 }
 
 void IGCameraHandle::onLateFrame() {

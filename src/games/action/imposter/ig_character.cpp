@@ -71,7 +71,7 @@ void IGPlayer::onFirstFrame() {
 }
 
 void IGPlayer::onFrame() {
-    if (ImposterGame::Instance->gameState != ImposterGame::kPlaying) return;
+    if (ImposterGame::instance->gameState != ImposterGame::kPlaying) return;
     moveAmount = 0;
     if (!joystick->isPointerUp) HandleMovement();
     animatorHandle->animator->setFloat("speed", moveAmount);
@@ -80,7 +80,7 @@ void IGPlayer::onFrame() {
 }
 
 void IGPlayer::HandleMovement() {
-    const Vec2 stick = joystick->Direction();
+    const Vec2 stick = joystick->direction();
     const Vec3 direction(stick.x, 0, stick.y);
     characterController->move(direction * speed * Time::delta());
     standOnFloor(object());
@@ -93,7 +93,7 @@ void IGPlayer::HandleMovement() {
 }
 
 void IGPlayer::HandleCheckTarget() {
-    const auto& guys = ImposterGame::Instance->otherGuys;
+    const auto& guys = ImposterGame::instance->otherGuys;
     arrow->setActive(false);
     if (std::ssize(guys) > 1) {
         Ref<IGCharacter> nearest;
@@ -116,14 +116,14 @@ void IGPlayer::HandleCheckTarget() {
     for (const Ref<IGCharacter>& guy : guys) {
         if (!guy->object().get<IGOtherRunAround>() || !isInFront(*guy)) continue;
         startBite();
-        AudioController::Instance->playOneShot("Monster Bite", 1);
+        AudioController::instance->playOneShot("Monster Bite", 1);
         return;
     }
 }
 
 void IGPlayer::HandleEating() {
     if (!windBite()) return;
-    const std::vector<Ref<IGCharacter>> guys = ImposterGame::Instance->otherGuys;
+    const std::vector<Ref<IGCharacter>> guys = ImposterGame::instance->otherGuys;
     for (const Ref<IGCharacter>& guy : guys) {
         if (!guy || !guy->object().get<IGOtherRunAround>() || !isInBite(*guy)) continue;
         guy->Die();
@@ -138,8 +138,8 @@ void IGPlayer::OnGrowUp() {
 void IGPlayer::Die() {
     if (reachMark) reachMark->setActive(false);
     animatorHandle->PlayAnimation("Die", kFade);
-    ImposterGame::Instance->OnOtherGuyDie(*this);
-    ImposterGame::Instance->OnDead();
+    ImposterGame::instance->OnOtherGuyDie(*this);
+    ImposterGame::instance->OnDead();
 }
 
 void IGPlayer::TriggerDie() {

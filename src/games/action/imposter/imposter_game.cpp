@@ -18,9 +18,9 @@ constexpr float kBillboardReach = 100;
 }  // namespace
 
 void ImposterGame::onFirstFrame() {
-    AudioController::Instance->playMusic("d2", kMusicVolume, true);
+    AudioController::instance->playMusic("d2", kMusicVolume, true);
     btnStart->onClick.add(this, &ImposterGame::ClickOnStart);
-    btnHome = ShellUi::Instance->homeBtn;
+    btnHome = ShellUi::instance->homeBtn;
     if (joyStick) joyStick->setActive(false);
     if (startButton) startButton->setActive(true);
     if (playObj) playObj->setActive(true);
@@ -67,7 +67,7 @@ void ImposterGame::GenAdmix(const std::vector<Ref<Object>>& anchors) {
 
 void ImposterGame::ClickOnStart() {
     if (gameState != kWaiting) return;
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     gameState = kPlaying;
     if (playObj) playObj->setActive(false);
     if (handTut) handTut->setActive(true);
@@ -97,16 +97,16 @@ void ImposterGame::OnDead() {
     if (gameState == kOver) return;
     gameState = kOver;
     hideHints();
-    AudioController::Instance->stopAll();
-    AudioController::Instance->playOneShot("GORE", 1);
-    GameHost::Instance->onLoseGame(false);
+    AudioController::instance->stopAll();
+    AudioController::instance->playOneShot("GORE", 1);
+    GameHost::instance->onLoseGame(false);
 }
 
 void ImposterGame::EndGame(bool isWin) {
     if (gameState == kOver) return;
     gameState = kOver;
     hideHints();
-    AudioController::Instance->stopAll();
+    AudioController::instance->stopAll();
     run(IEEndGame(isWin));
 }
 
@@ -121,17 +121,17 @@ Routine ImposterGame::IEEndGame(bool isWin) {
     if (isWin) {
         player->animatorHandle->animator->setFloat("speed", 0);
         player->animatorHandle->PlayAnimation("Victory", kFade);
-        AudioController::Instance->playOneShot("Monster Laugh", 1);
+        AudioController::instance->playOneShot("Monster Laugh", 1);
         co_await seconds(1.5f);
-        ShellUi::Instance->fxFireWork->setActive(true);
+        ShellUi::instance->fxFireWork->setActive(true);
         co_await seconds(1.5f);
         Keys::OtherCount.set(std::min(otherAmount() + 3, kMostWanderers));
-        GameHost::Instance->onCompleteGame();
+        GameHost::instance->onCompleteGame();
     } else {
-        AudioController::Instance->playOneShot("GORE", 1);
+        AudioController::instance->playOneShot("GORE", 1);
         co_await seconds(1);
         player->TriggerDie();
-        GameHost::Instance->onLoseGame(false);
+        GameHost::instance->onLoseGame(false);
     }
 }
 

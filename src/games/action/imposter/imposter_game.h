@@ -13,7 +13,7 @@ namespace funfair::IG {
 /// clock runs out without being eaten.
 class ImposterGame : public Component {
 public:
-    static inline SoleInstance<ImposterGame> Instance;
+    static inline SoleInstance<ImposterGame> instance;
 
     /// What `gameState` holds.
     static constexpr float kWaiting = 0, kPlaying = 1, kOver = 2;
@@ -51,7 +51,7 @@ public:
     void GenAdmix(const std::vector<Ref<Object>>& anchors);
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     void onFrame() override;
     void spawnWanderers();

@@ -15,7 +15,7 @@ constexpr float kHurtFade = 0.1f;
 constexpr float kBackFade = 0.1f;
 
 AudioManager& audio() {
-    return *FlipPaper::Instance->audio;
+    return *FlipPaper::instance->audio;
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void Character::onEnable() {
 }
 
 void Character::HandleTake() {
-    UICtrl::Instance->showTurn(*this);
+    UICtrl::instance->showTurn(*this);
     run(takeOwn());
     run(layOther());
 }
@@ -84,8 +84,8 @@ Routine Character::goBack() {
 }
 
 void Character::Stand() {
-    CameraCtrl::Instance->Move2Throw({this, [this] {
-                                          UICtrl::Instance->UpdateHpBar(percent, false);
+    CameraCtrl::instance->Move2Throw({this, [this] {
+                                          UICtrl::instance->UpdateHpBar(percent, false);
                                           HandleTake();
                                       }});
 }
@@ -94,7 +94,7 @@ void Character::TakeDame(int damage) {
     hp -= damage;
     if (hp > 0) {
         percent = static_cast<float>(hp) / kFullHp;
-        UICtrl::Instance->UpdateHpBar(percent, true);
+        UICtrl::instance->UpdateHpBar(percent, true);
         m_Animator->crossFade("Hurt", kHurtFade);
         return;
     }
@@ -102,13 +102,13 @@ void Character::TakeDame(int damage) {
     fxDie->play();
     ragdoll->goLimp();
     percent = 0;
-    UICtrl::Instance->UpdateHpBar(0, true);
+    UICtrl::instance->UpdateHpBar(0, true);
     other->m_Animator->crossFade("Win", kHurtFade);
     knockedOut();
 }
 
 void PlayerCtrl::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void PlayerCtrl::onEnable() {
@@ -122,7 +122,7 @@ void PlayerCtrl::tookPaper() {
 }
 
 void PlayerCtrl::onFrame() {
-    const FlipPaper& game = *FlipPaper::Instance;
+    const FlipPaper& game = *FlipPaper::instance;
     if (game.gameState != FlipPaper::GameState::play || !myTurn || isShowingPB || !Input::wasPressed()) return;
     HandleThrow();
 }
@@ -131,19 +131,19 @@ void PlayerCtrl::HandleThrow() {
     myTurn = false;
     tween::kill(pointer->object());
     m_Animator->crossFade("Throw", kFade);
-    if (UICtrl::Instance->hint) UICtrl::Instance->hint->setActive(false);
+    if (UICtrl::instance->hint) UICtrl::instance->hint->setActive(false);
 }
 
 void PlayerCtrl::HandleSlap() {
     isShowingPB = true;
     if (pointer->speed < kFastestPointer) pointer->speed += kPointerSpeedUp;
-    CameraCtrl::Instance->Move2Slap({this, &PlayerCtrl::showPowerBar});
+    CameraCtrl::instance->Move2Slap({this, &PlayerCtrl::showPowerBar});
 }
 
 void PlayerCtrl::showPowerBar() {
-    UICtrl::Instance->nameHpBar(*other);
-    UICtrl::Instance->UpdateHpBar(other->percent, true);
-    UICtrl::Instance->powerBar->object().setActive(true);
+    UICtrl::instance->nameHpBar(*other);
+    UICtrl::instance->UpdateHpBar(other->percent, true);
+    UICtrl::instance->powerBar->object().setActive(true);
 }
 
 void PlayerCtrl::GetDame(int damage) {
@@ -158,7 +158,7 @@ void PlayerCtrl::Slap() {
 
 void PlayerCtrl::knockedOut() {
     audio().playOneShot("AppError");
-    FlipPaper::Instance->OnGameLose();
+    FlipPaper::instance->OnGameLose();
 }
 
 void BotCtrl::tookPaper() {
@@ -176,9 +176,9 @@ void BotCtrl::HandleThrow() {
 }
 
 void BotCtrl::HandleSlap() {
-    CameraCtrl::Instance->Move2Slap({this, [this] {
-                                         UICtrl::Instance->nameHpBar(*other);
-                                         UICtrl::Instance->UpdateHpBar(other->percent, true);
+    CameraCtrl::instance->Move2Slap({this, [this] {
+                                         UICtrl::instance->nameHpBar(*other);
+                                         UICtrl::instance->UpdateHpBar(other->percent, true);
                                          walkUp();
                                      }});
 }
@@ -189,8 +189,8 @@ void BotCtrl::Slap() {
 }
 
 void BotCtrl::knockedOut() {
-    FlipPaper::Instance->audio->playOneShot("win");
-    FlipPaper::Instance->OnGameWin();
+    FlipPaper::instance->audio->playOneShot("win");
+    FlipPaper::instance->OnGameWin();
 }
 
 }  // namespace funfair::FP

@@ -67,7 +67,7 @@ private:
 
 class PlayerCtrl : public Character {
 public:
-    static inline SoleInstance<PlayerCtrl> Instance;
+    static inline SoleInstance<PlayerCtrl> instance;
 
     bool isShowingPB = false;
 

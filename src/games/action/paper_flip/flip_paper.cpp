@@ -7,14 +7,14 @@
 namespace funfair::FP {
 
 void FlipPaper::onFirstFrame() {
-    CameraCtrl::Instance->Move2Throw({this, &FlipPaper::startGame});
+    CameraCtrl::instance->Move2Throw({this, &FlipPaper::startGame});
 }
 
 void FlipPaper::startGame() {
     audio->play("bg_music", true);
     audio->musicSource->volume = kMusicVolume;
     gameState = GameState::play;
-    ShellUi::Instance->ingameUI->closeText();
+    ShellUi::instance->inGameUi->closeText();
     player->HandleTake();
 }
 
@@ -31,19 +31,19 @@ void FlipPaper::OnGameLose() {
 }
 
 Routine FlipPaper::win() {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     co_await seconds(0.5f);
-    ShellUi::Instance->fxFireWork->setActive(true);
+    ShellUi::instance->fxFireWork->setActive(true);
     co_await seconds(1);
     audio->stopMusic();
-    GameHost::Instance->onCompleteGame();
+    GameHost::instance->onCompleteGame();
 }
 
 Routine FlipPaper::lose() {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     co_await seconds(1.5f);
     audio->stopMusic();
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 void CameraCtrl::ResetCam() {
@@ -79,7 +79,7 @@ void UICtrl::UpdateHpBar(float amount, bool active) {
 }
 
 void UICtrl::showHealth() {
-    const FlipPaper& game = *FlipPaper::Instance;
+    const FlipPaper& game = *FlipPaper::instance;
     playerHealth->fillAmount = game.player->percent;
     botHealth->fillAmount = game.bot->percent;
 }
@@ -87,7 +87,7 @@ void UICtrl::showHealth() {
 namespace {
 
 bool isPlayer(const Character& duellist) {
-    return &duellist == FlipPaper::Instance->player.get();
+    return &duellist == FlipPaper::instance->player.get();
 }
 
 }  // namespace

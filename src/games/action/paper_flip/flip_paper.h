@@ -22,7 +22,7 @@ public:
     /// Only `play` is ever set; the player throws only then.
     enum class GameState { play, pause, resume, None };
 
-    static inline SoleInstance<FlipPaper> Instance;
+    static inline SoleInstance<FlipPaper> instance;
 
     Ref<AudioManager> audio;
     Ref<PlayerCtrl> player;
@@ -39,7 +39,7 @@ public:
 private:
     static constexpr float kMusicVolume = 0.5f;
 
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     Routine win();
     Routine lose();
@@ -50,7 +50,7 @@ private:
 /// Three views: the opening one, the one over the paper for a throw, and the one beside the duellists for a slap.
 class CameraCtrl : public Component {
 public:
-    static inline SoleInstance<CameraCtrl> Instance;
+    static inline SoleInstance<CameraCtrl> instance;
 
     Ref<Object> startCam, posCam1, posCam2;
     /// The names over the duellists' heads: read from above, they would run together from the side.
@@ -64,7 +64,7 @@ public:
     void Move2Slap(Callback<> done);
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onEnable() override { ResetCam(); }
     void moveTo(const Object& pose, Callback<> done);
     void showNameTags(bool shown);
@@ -74,7 +74,7 @@ private:
 /// health at all times, and what each throw came to.
 class UICtrl : public Component {
 public:
-    static inline SoleInstance<UICtrl> Instance;
+    static inline SoleInstance<UICtrl> instance;
 
     Ref<PowerBar> powerBar;
     Ref<Object> hpBar;
@@ -99,7 +99,7 @@ public:
     void showThrow(const Character& thrower, bool flipped, bool deadOn);
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     static constexpr float kNewsSeconds = 2;
 
     void showHealth();

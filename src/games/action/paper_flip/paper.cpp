@@ -38,7 +38,7 @@ void Paper::onEnable() {
 }
 
 bool Paper::usesPhysics() const {
-    return FlipPaper::Instance->usePhysic;
+    return FlipPaper::instance->usePhysic;
 }
 
 void Paper::Launch(const Pointer& pointer) {
@@ -74,7 +74,7 @@ void Paper::onCollisionEnter(const Collision& contact) {
 
 void Paper::HandleBounce(const Object& hitter, bool onTarget) {
     redDot = false;
-    FlipPaper::Instance->audio->playOneShot("paper_collider");
+    FlipPaper::instance->audio->playOneShot("paper_collider");
     usesPhysics() ? bounceByPhysics(hitter.position(), onTarget) : bounceByTween(hitter);
 }
 
@@ -142,7 +142,7 @@ void Paper::settle() {
 }
 
 void Paper::tellThrow() const {
-    UICtrl::Instance->showThrow(*other->character, liesFlipped(), redDot);
+    UICtrl::instance->showThrow(*other->character, liesFlipped(), redDot);
 }
 
 void Paper::CheckFlip(float delay) {

@@ -78,7 +78,7 @@ void Pointer::nextPath() {
 }
 
 void AimMark::onFrame() {
-    const bool deadOn = PlayerCtrl::Instance->other->paper->isDeadOn(object());
+    const bool deadOn = PlayerCtrl::instance->other->paper->isDeadOn(object());
     onPaper->setActive(deadOn);
     offPaper->setActive(!deadOn);
 }
@@ -116,7 +116,7 @@ void PowerBar::StopRotate() {
     m_IsStop = true;
     after(kStopSeconds, [this] {
         object().setActive(false);
-        PlayerCtrl::Instance->GetDame(dame);
+        PlayerCtrl::instance->GetDame(dame);
     });
 }
 

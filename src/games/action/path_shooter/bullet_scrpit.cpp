@@ -7,7 +7,7 @@
 namespace funfair::VanTorTab {
 
 Object& BulletScrpit::effectsParent() const {
-    const Ref<VantorTabGameManager> game = VantorTabGameManager::Instance.get();
+    const Ref<VantorTabGameManager> game = VantorTabGameManager::instance.get();
     return game ? game->object() : object();
 }
 

@@ -10,7 +10,7 @@
 namespace funfair::VanTorTab {
 
 void DangerWarning::onLateFrame() {
-    const Ref<VantorTabGameManager> game = VantorTabGameManager::Instance.get();
+    const Ref<VantorTabGameManager> game = VantorTabGameManager::instance.get();
     bool isNear = false;
     const Ref<VantorTabLevelObject> level = game && game->levelManager ? game->levelManager->currentLevel : nullptr;
     // Between the last wave and the end of the level there is no current wave.

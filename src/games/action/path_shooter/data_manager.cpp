@@ -10,7 +10,7 @@ namespace funfair::VanTorTab {
 
 void DataManager::initialize() {
     loadData();
-    VantorTabGameManager::Instance->onResetGame.add(this, &DataManager::ResetLevel);
+    VantorTabGameManager::instance->onResetGame.add(this, &DataManager::ResetLevel);
 }
 
 void DataManager::loadData() {
@@ -51,14 +51,14 @@ void DataManager::UpgradeLvNumberBullets(float plus) {
 }
 
 void DataManager::ResetLevel() {
-    VantorTabUIManager::Instance->ResetUILevel();
+    VantorTabUIManager::instance->ResetUILevel();
     SaveData();
 }
 
 void DataManager::AddGold(int amout) {
     const int money = ShellSettings::Money.get();
     addGold(money, saturatingAdd(money, amout), 0);
-    ShellUi::Instance->addMoney(amout);
+    ShellUi::instance->addMoney(amout);
 }
 
 }  // namespace funfair::VanTorTab

@@ -28,14 +28,14 @@ std::string boom() {
 void VantorTabEnemy::initialize(VantorTabLevelManager& levelManager) {
     const int level = VantorTabGameManager::Level();
     levelManager_ = levelManager;
-    target = VantorTabGameManager::Instance->player;
+    target = VantorTabGameManager::instance->player;
     speed += kSpeedPerLevel * static_cast<float>(level);
     const float hardening = level < kToughFrom ? kHardeningPerLevel : kToughHardeningPerLevel;
     hp *= 1 + hardening * static_cast<float>(level);
     gold *= level + 1;
     currentHp = hp;
     hpBar->UpdateBar(1);
-    VantorTabGameManager::Instance->onFinishGame.add(this, &VantorTabEnemy::onFinish);
+    VantorTabGameManager::instance->onFinishGame.add(this, &VantorTabEnemy::onFinish);
     animatorHandle->initialize(*this);
     object().setActive(false);
     characterController = object().get<CharacterController>();
@@ -89,7 +89,7 @@ void VantorTabEnemy::catchPlayer() {
     VT_Player& player = *target;
     player.Die();
     player.cameraPL->object().lookAt(centre());
-    AudioController::Instance->playOneShot(boom());
+    AudioController::instance->playOneShot(boom());
     if (typeEnemy == TypeEnemy::Air) SpawnRocket();
     if (typeEnemy == TypeEnemy::Ground) animatorHandle->animator().crossFade("Attack", kAttackFade);
 }
@@ -110,7 +110,7 @@ void VantorTabEnemy::Death() {
     isActive = false;
     characterController->setEnabled(false);
     RandomBom();
-    VantorTabGameManager::Instance->dataManager->AddGold(gold);
+    VantorTabGameManager::instance->dataManager->AddGold(gold);
     onEnemyDie();
 }
 
@@ -118,7 +118,7 @@ void VantorTabEnemy::RandomBom() {
     // It stays behind, so that clearing the wave at once does not cut it short.
     bomFx->object().setParent(object().parent());
     bomFx->play();
-    AudioController::Instance->playOneShot(boom());
+    AudioController::instance->playOneShot(boom());
     if (screamSFX) screamSFX->stop();
 }
 

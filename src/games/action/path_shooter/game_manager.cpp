@@ -16,7 +16,7 @@ void VantorTabGameManager::onFirstFrame() {
     vantorTabUIManager->initialize(*this);
     levelManager->initialize(*this);
     gameState = GameState::MENU;
-    AudioController::Instance->playMusic("Theme");
+    AudioController::instance->playMusic("Theme");
     onResetGame();
 }
 
@@ -27,20 +27,20 @@ void VantorTabGameManager::StartGame() {
 }
 
 void VantorTabGameManager::OnWin() {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     gameState = GameState::FINISH;
     setLevel(Level() + 1);
     cheerAndReportWin();
 }
 
 void VantorTabGameManager::OnLose() {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     gameState = GameState::FINISH;
     const Ref<ScreenInGame> screen = vantorTabUIManager->GetScreen<ScreenInGame>();
     screen->die->setActive(true);
     screen->hint->setActive(false);
-    AudioController::Instance->playOneShot("eff_lose");
-    GameHost::Instance->onLoseGame(false);
+    AudioController::instance->playOneShot("eff_lose");
+    GameHost::instance->onLoseGame(false);
 }
 
 }  // namespace funfair::VanTorTab

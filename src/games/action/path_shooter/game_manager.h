@@ -20,7 +20,7 @@ public:
     /// The number of the level to play, from 1. Every win raises it.
     static constexpr StoredLevel kLevel{{"vtlv_xd", 1}};
 
-    static inline SoleInstance<VantorTabGameManager> Instance;
+    static inline SoleInstance<VantorTabGameManager> instance;
     static inline GameState gameState = GameState::MENU;
 
     Ref<VT_Player> player;
@@ -45,7 +45,7 @@ public:
     void OnLose();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     /// The home button leaves with the level's end, before the shell's panel comes.
 };

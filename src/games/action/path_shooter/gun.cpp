@@ -32,7 +32,7 @@ void GunScript::setInfo() {
 }
 
 void GunScript::refreshCount() const {
-    if (const auto screen = VantorTabUIManager::Instance->ActiveScreen<ScreenInGame>()) screen->UpdateCount();
+    if (const auto screen = VantorTabUIManager::instance->ActiveScreen<ScreenInGame>()) screen->UpdateCount();
 }
 
 void GunScript::onFrame() {
@@ -41,7 +41,7 @@ void GunScript::onFrame() {
     object().setLocalPosition(glm::mix(object().localPosition(), restPosition, share));
     object().setLocalRotation(glm::slerp(object().localRotation(), restRotation, share));
 
-    const TouchPad& pad = *VantorTabUIManager::Instance->GetScreen<ScreenInGame>()->touchPad;
+    const TouchPad& pad = *VantorTabUIManager::instance->GetScreen<ScreenInGame>()->touchPad;
     if (!bullet || player->hasPath || waitTillNextFire > 0) {
         pointAtkAnimator->setBool("Shoot", false);
     } else if (pad.isDragging && currentStyle == GunStyles::automatic) {
@@ -58,7 +58,7 @@ void GunScript::ShootMethod() {
         return;
     }
     if (bulletsInTheGun > 0) {
-        AudioController::Instance->playOneShot("shoot", 0.4f);
+        AudioController::instance->playOneShot("shoot", 0.4f);
         pointAtkAnimator->setBool("Shoot", true);
         kick();
         Object& shot = bulletSpawnPlace->addChild("Bullet");
@@ -96,7 +96,7 @@ void GunScript::PlayMuzzle() {
 
 void GunScript::Reload_Animation() {
     handAnimator->speed = gunAnimator->speed = 1 + reloadTimePlus;
-    AudioController::Instance->playOneShot("reload");
+    AudioController::instance->playOneShot("reload");
     setBoth("Reload", true);
 }
 
@@ -114,7 +114,7 @@ void GunScript::setBoth(std::string_view name, bool value) {
 }
 
 void Animator_Envent::LastReload() {
-    VantorTabGameManager::Instance->player->gunScript->LastReload();
+    VantorTabGameManager::instance->player->gunScript->LastReload();
 }
 
 }  // namespace funfair::VanTorTab

@@ -42,10 +42,10 @@ void VantorTabLevelObject::NextWave() {
 Routine VantorTabLevelObject::moveOn() {
     for (float left = kNextWaveSeconds; left > 0; left -= Time::delta()) co_await nextFrame();
     if (indexWave < std::ssize(waves)) {
-        VantorTabGameManager::Instance->player->MovePath(waves[indexWave]->path,
+        VantorTabGameManager::instance->player->MovePath(waves[indexWave]->path,
                                                          {this, &VantorTabLevelObject::ActiveLevel});
     } else {
-        VantorTabGameManager::Instance->OnWin();
+        VantorTabGameManager::instance->OnWin();
     }
 }
 

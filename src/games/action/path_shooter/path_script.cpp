@@ -6,7 +6,7 @@
 namespace funfair::VanTorTab {
 
 void PathScript::SetAnimPlayer() {
-    VT_Player& player = *VantorTabGameManager::Instance->player;
+    VT_Player& player = *VantorTabGameManager::instance->player;
     pathType == PathType::Air ? player.Air() : player.Ground();
 }
 

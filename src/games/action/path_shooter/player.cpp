@@ -41,14 +41,14 @@ void VT_Player::initialize(VantorTabGameManager& gameManager) {
 void VT_Player::ResetLevel() {
     isActive = true;
     die = false;
-    VantorTabUIManager::Instance->GetScreen<ScreenInGame>()->touchPad->resetTouchPad();
+    VantorTabUIManager::instance->GetScreen<ScreenInGame>()->touchPad->resetTouchPad();
     gunScript->object().setActive(true);
     gunScript->setInfo();
 }
 
 void VT_Player::onFrame() {
     if (!isActive || !VantorTabGameManager::isPlaying()) return;
-    const TouchPad& pad = *VantorTabUIManager::Instance->GetScreen<ScreenInGame>()->touchPad;
+    const TouchPad& pad = *VantorTabUIManager::instance->GetScreen<ScreenInGame>()->touchPad;
     if (pad.isDragging) RotateView(pad.delta);
     if (hasPath) runPath();
     if (hasPathShot) runShootingPath();
@@ -70,10 +70,10 @@ void VT_Player::runPath() {
     const bool arrived = runTowards(object(), point.position(), speed * Time::delta(), kTurnShare);
     readView();
     if (!arrived) return;
-    AudioController::Instance->stopSound();
+    AudioController::instance->stopSound();
     if (mark) {
-        AudioController::Instance->playOneShot("footstep_dirt_walk_run_09");
-        AudioController::Instance->playOneShot("hitDamage");
+        AudioController::instance->playOneShot("footstep_dirt_walk_run_09");
+        AudioController::instance->playOneShot("hitDamage");
     }
     if (++indexPath == std::ssize(path)) endPath();
 }
@@ -83,7 +83,7 @@ void VT_Player::endPath() {
     tween::rotate(object(), maths::eulerAngles(maths::lookRotation(ahead)), kFinalTurnSeconds)
         .onComplete({this, [this] { readView(); }});
     hasPath = false;
-    AudioController::Instance->stopSound();
+    AudioController::instance->stopSound();
     setHandsBool("Run", false);
     onComplete();
 }
@@ -111,12 +111,12 @@ void VT_Player::Die() {
     if (!VantorTabGameManager::isPlaying()) return;
     for (const auto& effect : bloodDieFxs) {
         effect->play();
-        AudioController::Instance->playOneShot(fmt::format("bum{}", Random::inclusive(1, 2)), 0.8f);
+        AudioController::instance->playOneShot(fmt::format("bum{}", Random::inclusive(1, 2)), 0.8f);
     }
     die = true;
-    AudioController::Instance->playOneShot("die", 2);
+    AudioController::instance->playOneShot("die", 2);
     gunScript->object().setActive(false);
-    VantorTabGameManager::Instance->OnLose();
+    VantorTabGameManager::instance->OnLose();
 }
 
 void VT_Player::Air() {
@@ -124,7 +124,7 @@ void VT_Player::Air() {
 }
 
 void VT_Player::Ground() {
-    AudioController::Instance->playOneShot("Run", 0.6f);
+    AudioController::instance->playOneShot("Run", 0.6f);
     setHandsFloat("IntRun", 0);
 }
 

@@ -7,7 +7,7 @@ namespace funfair::VanTorTab {
 
 void Rocket::onPhysicsStep() {
     if (!active) return;
-    Object& player = VantorTabGameManager::Instance->player->object();
+    Object& player = VantorTabGameManager::instance->player->object();
     const float reach = Random::range(7, 9);
     if (glm::distance(object().position(), player.position()) <= reach) {
         Bum();

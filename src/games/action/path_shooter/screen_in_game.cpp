@@ -34,16 +34,16 @@ void ScreenInGame::initialize(VantorTabUIManager& manager) {
 }
 
 void ScreenInGame::OnPlayBtn() {
-    VantorTabGameManager::Instance->StartGame();
+    VantorTabGameManager::instance->StartGame();
     playButton->object().setActive(false);
     pointAtk->object().setActive(true);
     hint->setActive(true);
     levelPlate->setActive(true);
-    ShellUi::Instance->ingameUI->closeText();
+    ShellUi::instance->inGameUi->closeText();
 }
 
 void ScreenInGame::UpdateCount() {
-    countTxt->text = fmt::format("x{}", VantorTabGameManager::Instance->player->gunScript->bulletsInTheGun);
+    countTxt->text = fmt::format("x{}", VantorTabGameManager::instance->player->gunScript->bulletsInTheGun);
 }
 
 void ScreenInGame::ResetLevel() {

@@ -12,7 +12,7 @@ class VantorTabGameManager;
 /// Finds the game's screens and popups by their class.
 class VantorTabUIManager : public Component {
 public:
-    static inline SoleInstance<VantorTabUIManager> Instance;
+    static inline SoleInstance<VantorTabUIManager> instance;
 
     Ref<ui::Canvas> canvas;
     /// Where an audio advertisement shows its icon.
@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 }  // namespace funfair::VanTorTab

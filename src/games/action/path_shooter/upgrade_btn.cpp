@@ -92,11 +92,11 @@ void UpgradeBtn::OnUpgrade() {
     if (ShellSettings::Money.get() >= price && buyType == BuyType::Monney) {
         buy(true);
     } else if (buyType == BuyType::Ads) {
-        const int answer = GameHost::Instance->showAdsGift(placement(), GameHost::kNoLevel, {this, [this] {
+        const int answer = GameHost::instance->showAdsGift(placement(), GameHost::kNoLevel, {this, [this] {
                                                                                                  buy(false);
                                                                                                  refreshAll();
                                                                                              }});
-        if (answer != AdsHelper::kGiftStarted) GameHost::Instance->showNoAds();
+        if (answer != AdsHelper::kGiftStarted) GameHost::instance->showNoAds();
     }
     refreshAll();
 }
@@ -104,7 +104,7 @@ void UpgradeBtn::OnUpgrade() {
 void UpgradeBtn::buy(bool pays) {
     const int level = savedLevel();
     upgradeFx->play();
-    AudioController::Instance->playOneShot("Upgrade");
+    AudioController::instance->playOneShot("Upgrade");
     (data().*kindOf(upgrade).raise)(value(level + 1));
     if (pays) data().AddGold(-price);
     price = saturatingAdd(price, kPriceStep * (level + 1) - kPriceStep);

@@ -46,7 +46,7 @@ bool VantorTabWaveEnemy::bringOn(int index, const Object& point) {
     VantorTabEnemy& enemy = *listObject[index];
     enemy.object().setPosition(point.position());
     enemy.activate();
-    AudioController::Instance->playOneShot("etfx_explosion_flash");
+    AudioController::instance->playOneShot("etfx_explosion_flash");
     return true;
 }
 
@@ -54,7 +54,7 @@ void VantorTabWaveEnemy::cleared() {
     clear();
     const bool isLast =
         &levelObject->currentWave() == this && levelObject->indexWave == std::ssize(levelObject->waves) - 1;
-    if (!isLast) AudioController::Instance->playOneShot(fmt::format("LetGo{}", Random::inclusive(1, 3)));
+    if (!isLast) AudioController::instance->playOneShot(fmt::format("LetGo{}", Random::inclusive(1, 3)));
     levelObject->NextWave();
 }
 

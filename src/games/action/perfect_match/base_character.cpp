@@ -36,7 +36,7 @@ void BaseCharacter::countFall() {
 }
 
 void BaseCharacter::land(float cryVolume) {
-    AudioManager& audio = *PerfectMatchManager::Instance->audioManager;
+    AudioManager& audio = *PerfectMatchManager::instance->audioManager;
     audio.playOneShot(fmt::format("Woo_{}", Random::inclusive(1, kCries)), cryVolume);
     audio.playOneShot("ConnectAllies", 1);
     fxDust->play();

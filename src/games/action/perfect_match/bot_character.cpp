@@ -49,7 +49,7 @@ bool BotCharacter::CheckMove() {
 }
 
 void BotCharacter::SetDirection(Vec3 destination) {
-    if (PerfectMatchManager::Instance->GetStateGame() != PerfectMatchManager::StateGame::InGame) return;
+    if (PerfectMatchManager::instance->GetStateGame() != PerfectMatchManager::StateGame::InGame) return;
     if (botStatus != BotStatus::Run && botStatus != BotStatus::Idle) return;
     m_PosMove = destination;
     const Vec3 way(destination.x - object().position().x, 0, destination.z - object().position().z);
@@ -58,11 +58,11 @@ void BotCharacter::SetDirection(Vec3 destination) {
 }
 
 void BotCharacter::onTriggerEnter(Collider& other) {
-    AudioManager& audio = *PerfectMatchManager::Instance->audioManager;
+    AudioManager& audio = *PerfectMatchManager::instance->audioManager;
     if (other.object().hasTag("Lose")) {
         audio.playOneShot("Woo_6", 0.2f);
         botStatus = BotStatus::Falling;
-        PerfectMatchManager::Instance->CheckWinWhenBotFall();
+        PerfectMatchManager::instance->CheckWinWhenBotFall();
         ragdoll->goLimp();
         countFall();
     } else if (other.object().hasTag("Ground")) {
@@ -82,7 +82,7 @@ void BotCharacter::ImpactPlayer(Vec3 point, Ref<Object> playerTf) {
 }
 
 Routine BotCharacter::shoved(Vec3 point, Ref<Object> playerTf) {
-    PerfectMatchManager::Instance->audioManager->playOneShot(fmt::format("Punch{}", Random::inclusive(1, kPunches)), 1);
+    PerfectMatchManager::instance->audioManager->playOneShot(fmt::format("Punch{}", Random::inclusive(1, kPunches)), 1);
     botStatus = BotStatus::Dead;
     controller->setEnabled(false);
 

@@ -6,7 +6,7 @@ namespace funfair::FallGuys {
 
 void BotsManager::UpdateBotsMove() {
     for (const auto& bot : m_ListBot) {
-        if (!bot->CheckMove()) bot->SetDirection(PerfectMatchManager::Instance->GetRandomStandArea());
+        if (!bot->CheckMove()) bot->SetDirection(PerfectMatchManager::instance->GetRandomStandArea());
         bot->AutoFall();
     }
 }
@@ -17,7 +17,7 @@ bool BotsManager::CheckHaveBot() const {
 }
 
 void BotsManager::BotsMoveToGoal() {
-    for (const auto& bot : m_ListBot) bot->SetDirection(PerfectMatchManager::Instance->GetGoalsPos());
+    for (const auto& bot : m_ListBot) bot->SetDirection(PerfectMatchManager::instance->GetGoalsPos());
 }
 
 }  // namespace funfair::FallGuys

@@ -23,11 +23,11 @@ T takeAt(std::vector<T>& list, int index) {
 }  // namespace
 
 void PerfectMatchManager::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void PerfectMatchManager::onFirstFrame() {
-    loadGame(GameHost::Instance->curGameLevel);
+    loadGame(GameHost::instance->curGameLevel);
 }
 
 void PerfectMatchManager::applyConfig(const LevelConfig& config) {

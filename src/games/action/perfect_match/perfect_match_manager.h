@@ -17,7 +17,7 @@ class PerfectMatchManager : public BaseMiniGameManager {
 public:
     enum class StateGame { InGame, EndGame, GameWin, GameLose, GAMEPAUSE };
 
-    static inline SoleInstance<PerfectMatchManager> Instance;
+    static inline SoleInstance<PerfectMatchManager> instance;
 
     Ref<PlayerFGMovement> m_Player;
     /// The guide of the first level, and the tile that it points at.

@@ -20,7 +20,7 @@ constexpr float kShoveSeconds = 0.5f;
 
 void PlayerFGMovement::onFrame() {
     steer();
-    const StateGame state = PerfectMatchManager::Instance->GetStateGame();
+    const StateGame state = PerfectMatchManager::instance->GetStateGame();
     if (state != StateGame::GameWin && state != StateGame::GameLose && state != StateGame::GAMEPAUSE) {
         controller->move(direction * kSpeed * Time::delta());
         face(direction);
@@ -36,7 +36,7 @@ void PlayerFGMovement::steer() {
         anim->setBool("IsRun", false);
         return;
     }
-    const Vec3 deflection(joystick->Horizontal(), 0, joystick->Vertical());
+    const Vec3 deflection(joystick->horizontal(), 0, joystick->vertical());
     direction = glm::length(deflection) > kLeastDirection ? glm::normalize(deflection) : Vec3(0);
     if (glm::length(deflection) > kRunDeflection && !atk) anim->setBool("IsRun", true);
     m_BgJoystickTest->setActive(false);
@@ -44,8 +44,8 @@ void PlayerFGMovement::steer() {
 
 void PlayerFGMovement::onTriggerEnter(Collider& other) {
     if (other.object().hasTag("Lose")) {
-        PerfectMatchManager::Instance->audioManager->playOneShot("Woo_6", 1);
-        PerfectMatchManager::Instance->OnGameLose();
+        PerfectMatchManager::instance->audioManager->playOneShot("Woo_6", 1);
+        PerfectMatchManager::instance->OnGameLose();
         anim->crossFade("SweepFall", kFade);
         countFall();
     } else if (other.object().hasTag("Ground")) {

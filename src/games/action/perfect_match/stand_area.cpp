@@ -18,7 +18,7 @@ void StandArea::Restore() {
 void StandArea::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("Player")) return;
     isContainsPlayer = true;
-    if (PerfectMatchManager::Instance->IsTutArrow && isMatWin) PerfectMatchManager::Instance->CheckWinTut();
+    if (PerfectMatchManager::instance->IsTutArrow && isMatWin) PerfectMatchManager::instance->CheckWinTut();
 }
 
 void StandArea::onTriggerExit(Collider& other) {

@@ -193,7 +193,7 @@ void PerfectMatchManager::cheer() {
 
 void PerfectMatchManager::Winhandle() {
     if (std::exchange(isWin, true)) return;
-    GameHost::Instance->onCompleteGame();
+    GameHost::instance->onCompleteGame();
 }
 
 void PerfectMatchManager::OnGameLose() {
@@ -211,7 +211,7 @@ Routine PerfectMatchManager::DelayLose() {
     audioManager->stopMusic();
     audioManager->playOneShot("sound_lose", 1);
     showArrow(false);
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 }  // namespace funfair::FallGuys

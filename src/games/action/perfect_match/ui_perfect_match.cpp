@@ -20,11 +20,11 @@ void UIPerfectMatch::init() {
 void UIPerfectMatch::TapToPlay() {
     playObj->setActive(false);
     m_TapToPlay->object().setActive(false);
-    ShellUi::Instance->showBanner("uiperfectmatch");
-    ShellUi::Instance->ingameUI->closeText();
-    PerfectMatchManager::Instance->m_IsStopTime = false;
+    ShellUi::instance->showBanner("uiperfectmatch");
+    ShellUi::instance->inGameUi->closeText();
+    PerfectMatchManager::instance->m_IsStopTime = false;
     // Until the first step.
-    PerfectMatchManager::Instance->m_Player->m_BgJoystickTest->setActive(true);
+    PerfectMatchManager::instance->m_Player->m_BgJoystickTest->setActive(true);
 }
 
 void UIPerfectMatch::UpdateTimeChoosen(float time) {

@@ -7,8 +7,8 @@
 
 namespace funfair::PortalGame {
 void PortalEnemy::initialize(PortalLevelManager& /*levelManager*/) {
-    target = PortalGameManager::Instance->player;
-    PortalGameManager::Instance->onFinishGame.add(this, &PortalEnemy::onFinish);
+    target = PortalGameManager::instance->player;
+    PortalGameManager::instance->onFinishGame.add(this, &PortalEnemy::onFinish);
     animatorHandle->initialize(*this);
     object().setActive(false);
     characterController = object().get<CharacterController>();
@@ -28,7 +28,7 @@ void PortalEnemy::onFrame() {
     DrPlayer& player = *target;
     if (glm::distance(object().position(), player.object().position()) <= kBiteReach) {
         player.Die();
-        AudioController::Instance->playOneShot("Monster Bite");
+        AudioController::instance->playOneShot("Monster Bite");
         animatorHandle->animator().crossFade("Attack", kAttackFade);
         return;
     }
@@ -86,7 +86,7 @@ void PortalEnemy::setVelocity(Vec3 velocity) {
 
 void PortalEnemy::Death() {
     isActive = false;
-    AudioController::Instance->playOneShot("eff_bot_break");
+    AudioController::instance->playOneShot("eff_bot_break");
     onEnemyDie();
 }
 

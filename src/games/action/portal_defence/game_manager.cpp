@@ -17,7 +17,7 @@ void PortalGameManager::onFirstFrame() {
 
 void PortalGameManager::OnWin() {
     if (state == State::FINISH) return;
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     setLevel(Level() + 1);
     state = State::FINISH;
     cheerAndReportWin();
@@ -25,12 +25,12 @@ void PortalGameManager::OnWin() {
 
 void PortalGameManager::OnLose() {
     if (state == State::FINISH) return;
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     state = State::FINISH;
     portalUIManager->die->setActive(true);
     onFinishGame();
-    AudioController::Instance->playOneShot("eff_lose");
-    GameHost::Instance->onLoseGame(false);
+    AudioController::instance->playOneShot("eff_lose");
+    GameHost::instance->onLoseGame(false);
 }
 
 }  // namespace funfair::PortalGame

@@ -20,7 +20,7 @@ public:
     /// The number of the level to play, from 1. Every win raises it.
     static constexpr StoredLevel kLevel{{"ptlv_xd", 1}};
 
-    static inline SoleInstance<PortalGameManager> Instance;
+    static inline SoleInstance<PortalGameManager> instance;
     static inline State state = State::PLAYING;
 
     Ref<DrPlayer> player;
@@ -42,7 +42,7 @@ public:
     void OnLose();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
 };
 

@@ -43,7 +43,7 @@ bool PortalWaveEnemy::bringOn(int index, const Object& point) {
     enemy.object().setRotation(point.rotation());
     enemy.activate();
     if (isTutorial) enemy.speed = 0;
-    AudioController::Instance->playOneShot("etfx_explosion_flash");
+    AudioController::instance->playOneShot("etfx_explosion_flash");
     return true;
 }
 
@@ -76,9 +76,9 @@ void PortalLevelObject::NextWave() {
 Routine PortalLevelObject::moveOn() {
     for (float left = kNextWaveSeconds; left > 0; left -= Time::delta()) co_await nextFrame();
     if (indexWave < std::ssize(waves)) {
-        PortalGameManager::Instance->player->MovePath(waves[indexWave]->path, {this, &PortalLevelObject::ActiveLevel});
+        PortalGameManager::instance->player->MovePath(waves[indexWave]->path, {this, &PortalLevelObject::ActiveLevel});
     } else {
-        PortalGameManager::Instance->OnWin();
+        PortalGameManager::instance->OnWin();
     }
 }
 

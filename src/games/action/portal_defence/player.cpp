@@ -45,7 +45,7 @@ void DrPlayer::lockedTap(Vec2 point) {
     if (const auto hit = physics::raycast({from, target - from}, kReach, QueryFilter(layerContact).solidOnly())) {
         place(*portals[indexPortal], hit->point, hit->normal, false);
         if (++indexPortal == std::ssize(portals)) {
-            for (const auto& hint : PortalGameManager::Instance->portalUIManager->hand) hint->setActive(false);
+            for (const auto& hint : PortalGameManager::instance->portalUIManager->hand) hint->setActive(false);
             indexPortal = 0;
             for (const auto& portal : portals) portal->isActive = true;
         }
@@ -59,7 +59,7 @@ void DrPlayer::place(Portal& portal, Vec3 point, Vec3 normal, bool on) {
     portal.object().setPosition(point + normal * kSurfaceGap);
     portal.activate(point, on);
     const int index = static_cast<int>(std::ranges::find(portals, Ref<Portal>(portal)) - portals.begin());
-    AudioController::Instance->playOneShot(fmt::format("portal{}", index));
+    AudioController::instance->playOneShot(fmt::format("portal{}", index));
 }
 
 void DrPlayer::runPath() {
@@ -85,9 +85,9 @@ void DrPlayer::Die() {
     if (isDead_ || PortalGameManager::state == State::FINISH) return;
     isDead_ = true;
     if (hand) hand->setActive(false);
-    AudioController::Instance->playOneShot("die", 1, kDieSoundDelay);
-    AudioController::Instance->stopMusic();
-    PortalGameManager::Instance->OnLose();
+    AudioController::instance->playOneShot("die", 1, kDieSoundDelay);
+    AudioController::instance->stopMusic();
+    PortalGameManager::instance->OnLose();
 }
 
 void DrPlayer::LockTarget(Tutorial& tutorial, Object& target) {

@@ -17,7 +17,7 @@ void Tutorial::ActiveTutorial() {
 
 void Tutorial::showTarget() {
     Object& target = *targetPoint[currentStep];
-    PortalGameManager::Instance->player->LockTarget(*this, target);
+    PortalGameManager::instance->player->LockTarget(*this, target);
     target.setActive(true);
     tween::scale(target, kPulse, kPulseSeconds).loops(Tween::kForever, Loop::BackAndForth);
 }
@@ -27,14 +27,14 @@ void Tutorial::NextStep() {
 }
 
 void Tutorial::DelayNextStep() {
-    const auto& hints = PortalGameManager::Instance->portalUIManager->hand;
+    const auto& hints = PortalGameManager::instance->portalUIManager->hand;
     if (!isFirst) {
         hints[0]->setActive(false);
         hints[1]->setActive(true);
         isFirst = true;
     }
     targetPoint[currentStep]->setActive(false);
-    if (currentStep == std::ssize(targetPoint) - 1) return PortalGameManager::Instance->player->ReleaseTarget();
+    if (currentStep == std::ssize(targetPoint) - 1) return PortalGameManager::instance->player->ReleaseTarget();
     ++currentStep;
     showTarget();
 }

@@ -21,10 +21,10 @@ void PortalUIManager::OnPlay() {
     if (!btnPlayObj->isActive()) return;
     gameManager_->StartGame();
     btnPlayObj->setActive(false);
-    ShellUi::Instance->ingameUI->closeText();
+    ShellUi::instance->inGameUi->closeText();
     if (otherGame) otherGame->setActive(false);
     if (PortalGameManager::Level() == 1) hand[0]->setActive(true);
-    if (GameHelper::checkLevelXaDu()) AudioController::Instance->playMusic("vantorImposter", 1, true);
+    if (GameHelper::checkLevelXaDu()) AudioController::instance->playMusic("vantorImposter", 1, true);
 }
 
 }  // namespace funfair::PortalGame

@@ -13,7 +13,7 @@ class CameraFollowRoad : public Component {
 public:
     enum class CameraController { follow, unfollow, win, action };
 
-    static inline SoleInstance<CameraFollowRoad> Instance;
+    static inline SoleInstance<CameraFollowRoad> instance;
 
     /// From the runner.
     Vec3 offset{0};
@@ -32,7 +32,7 @@ public:
     void OnTurnBack();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override { run(takeStartPose()); }
 
     Routine takeStartPose();

@@ -19,7 +19,7 @@ public:
 /// Makes the course of the level.
 class MapManager : public Component {
 public:
-    static inline SoleInstance<MapManager> Instance;
+    static inline SoleInstance<MapManager> instance;
 
     /// The game camera.
     Ref<Object> cam;
@@ -34,7 +34,7 @@ public:
     void GenMapRandom();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
 };
 

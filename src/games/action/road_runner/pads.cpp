@@ -11,13 +11,13 @@ void JumpPath::onTriggerEnter(Collider& other) {
     if (const auto runner = other.object().get<PlayerControllerRoad>()) {
         runner->animator->crossFade("Jump", PlayerControllerRoad::kFade);
     }
-    AudioManager::Instance->playOneShot("Jump");
+    AudioManager::instance->playOneShot("Jump");
 }
 
 void MoneyBank::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Player")) return;
     object().setActive(false);
-    AudioManager::Instance->playOneShot("Coin");
+    AudioManager::instance->playOneShot("Coin");
 }
 
 }  // namespace funfair::Road

@@ -19,9 +19,9 @@ void PlayerControllerRoad::onFirstFrame() {
     nextPos = 0;
     isMove = true;
     HandlePlayer(PlayerController::idle);
-    mapManager = *MapManager::Instance;
+    mapManager = *MapManager::instance;
 
-    const int level = GameHost::Instance->curGameLevel;
+    const int level = GameHost::instance->curGameLevel;
     if (level >= 1 && level <= std::ssize(mapManager->mapControllerList)) {
         mapManager->GenMap(level - 1);
     } else {
@@ -30,15 +30,15 @@ void PlayerControllerRoad::onFirstFrame() {
 
     ragdoll->recover();
     humanbase->lookAt(mapManager->posMoveList.front()->position());
-    AudioManager::Instance->play("BackGround", false);
+    AudioManager::instance->play("BackGround", false);
     IsShow = true;
     btnPlay->onClick.add(this, &PlayerControllerRoad::onStart);
-    btnHome = ShellUi::Instance->homeBtn;
+    btnHome = ShellUi::instance->homeBtn;
 }
 
 void PlayerControllerRoad::onFrame() {
     if (!isMove) return;
-    CameraFollowRoad::Instance->follow();
+    CameraFollowRoad::instance->follow();
     HandlePlayer(Input::isHeld() ? PlayerController::move : PlayerController::idle);
 }
 
@@ -48,7 +48,7 @@ void PlayerControllerRoad::onStart() {
     HandlePlayer(PlayerController::move);
     tutorials->setActive(false);
     if (!std::exchange(IsShow, false)) return;
-    ShellUi::Instance->ingameUI->closeText();
+    ShellUi::instance->inGameUi->closeText();
 }
 
 void PlayerControllerRoad::HandlePlayer(PlayerController next) {
@@ -81,7 +81,7 @@ void PlayerControllerRoad::reachWaypoint() {
     if (++nextPos >= std::ssize(waypoints)) return;
     RotatePlayer();
     const Vec3 way = waypoints[nextPos]->position() - humanbase->position();
-    CameraFollowRoad& camera = *CameraFollowRoad::Instance;
+    CameraFollowRoad& camera = *CameraFollowRoad::instance;
     if (std::abs(way.x) > std::abs(way.z)) {
         way.x > 0 ? camera.OnTurnRight() : camera.OnTurnLeft();
     } else {
@@ -99,14 +99,14 @@ void PlayerControllerRoad::finish() {
     isMove = false;
     animator->setFloat("speed", 0);
     after(kDanceDelay, [this] { DelayCamera(); });
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Win");
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Win");
     btnHome->object().setActive(false);
-    GameHost::Instance->onCompleteGame();
+    GameHost::instance->onCompleteGame();
 }
 
 void PlayerControllerRoad::DelayCamera() {
-    CameraFollowRoad::Instance->HandleCamera(CameraFollowRoad::CameraController::action);
+    CameraFollowRoad::instance->HandleCamera(CameraFollowRoad::CameraController::action);
     HandlePlayer(PlayerController::dance);
 }
 
@@ -117,11 +117,11 @@ void PlayerControllerRoad::onTriggerEnter(Collider& other) {
     HandlePlayer(PlayerController::die);
     capsule->setEnabled(false);
     ragdoll->goLimp();
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Hurt");
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Hurt");
     bloodFalling->play();
     btnHome->object().setActive(false);
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 }  // namespace funfair::Road

@@ -37,7 +37,7 @@ void RunAway::onFirstFrame() {
     Environment::current().fog.enabled = false;
 
     btnStart->onClick.add(this, &RunAway::OnClickStart);
-    btnHome = ShellUi::Instance->homeBtn;
+    btnHome = ShellUi::instance->homeBtn;
     InitializeGame();
     AdAudioHelper::show(canvas, recAdAudio);
 }
@@ -47,7 +47,7 @@ void RunAway::InitializeGame() {
     gameState = GameState::Waiting;
     startObj->setActive(true);
     btnStart->object().setActive(true);
-    ingameUI->setActive(false);
+    inGameUi->setActive(false);
     ingameTutorial->setActive(true);
     endObstacle->setActive(false);
     attackTime = Random::range(kFirstAttack[0], kFirstAttack[1]);
@@ -68,7 +68,7 @@ void RunAway::OnClickStart() {
     if (gameState != GameState::Waiting || starting.isRunning()) return;
     startObj->setActive(false);
     btnStart->object().setActive(false);
-    ShellUi::Instance->ingameUI->closeText();
+    ShellUi::instance->inGameUi->closeText();
     starting = run(IEStartGame());
 }
 
@@ -83,7 +83,7 @@ Routine RunAway::IEStartGame() {
     }
     cameraHandle->CameraStart();
     co_await seconds(kRunIn);
-    ingameUI->setActive(true);
+    inGameUi->setActive(true);
     gameState = GameState::Playing;
     co_await seconds(kHintSeconds);
     ingameTutorial->setActive(false);
@@ -156,9 +156,9 @@ Routine RunAway::IELose() {
     for (const Ref<RAImposter>& imposter : imposters) imposter->animationHandle->animator->setFloat("speed", 0);
     co_await seconds(1);
     for (const Ref<RAImposter>& imposter : imposters) imposter->animationHandle->PlayAnimation("Sing", kFade);
-    if (GameHelper::checkLevelXaDu()) AudioController::Instance->playOneShot("brumbleVantor");
+    if (GameHelper::checkLevelXaDu()) AudioController::instance->playOneShot("brumbleVantor");
     co_await seconds(5);
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 }  // namespace funfair::RA

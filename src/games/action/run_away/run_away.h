@@ -18,7 +18,7 @@ enum class GameState { Waiting, Playing, Over };
 /// or a loss at the first bite that lands.
 class RunAway : public Component {
 public:
-    static inline SoleInstance<RunAway> Instance;
+    static inline SoleInstance<RunAway> instance;
 
     /// Seconds that a level lasts.
     static constexpr float kLevelSeconds = 20;
@@ -40,7 +40,7 @@ public:
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;
     /// The panel of play, with the clock.
-    Ref<Object> ingameUI;
+    Ref<Object> inGameUi;
     /// How to swipe.
     Ref<Object> ingameTutorial;
     /// Says at 00:00 that the level is won: the run to the wall and the dance that follow take no more input.
@@ -58,7 +58,7 @@ public:
     void EndGame(bool isWin);
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     void onFrame() override;
 

@@ -42,7 +42,7 @@ void Cannon::onEnable() {
 void Cannon::OnActive() {
     if (isActive) return;
     isActive = true;
-    const Vec3 aim = maths::flat(ShootingBattle::Instance->target->position() - object().position());
+    const Vec3 aim = maths::flat(ShootingBattle::instance->target->position() - object().position());
     if (maths::squaredLength(aim) > 0) object().setForward(aim);
     body->setActive(true);
     if (aimLine) aimLine->setActive(true);
@@ -57,7 +57,7 @@ void Cannon::load() {
     ball.setLocalPosition(posBullet->localPosition());
     ball.setLocalScale(posBullet->localScale());
     const Vec3 from = posBullet->position();
-    posTarget = ShootingBattle::Instance->target->position();
+    posTarget = ShootingBattle::instance->target->position();
     posTarget.y = from.y;
     direction = maths::normalised(maths::flat(posTarget - from));
     shooting = run(Shoot());

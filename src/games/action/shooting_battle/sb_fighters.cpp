@@ -37,18 +37,18 @@ std::optional<Vec3> Character::ballOf(const Collider& other) {
 void Character::fall(Vec3 direction) {
     ragdoll->goLimp();
     for (const Ref<Rigidbody>& body : ragdoll->bodies) body->addImpulse(direction * kKnock);
-    ShootingBattle::Instance->PlaySound(fmt::format("Die{}", Random::below(0, kCries)), 1);
+    ShootingBattle::instance->PlaySound(fmt::format("Die{}", Random::below(0, kCries)), 1);
     isDead = true;
     character->setEnabled(false);
 }
 
 void PlayerCtrl::onFirstFrame() {
     ragdoll->recover();
-    joystick = UICtrl::Instance->joystick;
+    joystick = UICtrl::instance->joystick;
 }
 
 void PlayerCtrl::DoUpdate() {
-    if (ShootingBattle::Instance->state != GameState::Start) return;
+    if (ShootingBattle::instance->state != GameState::Start) return;
     if (joystick->isPointerDown) {
         HandleMovement();
     } else {
@@ -57,7 +57,7 @@ void PlayerCtrl::DoUpdate() {
 }
 
 void PlayerCtrl::HandleMovement() {
-    const Vec2 stick = joystick->Direction();
+    const Vec2 stick = joystick->direction();
     direction = Vec3(stick.x, 0, stick.y);
     character->move(direction * speed * Time::delta());
     Vec3 at = object().position();
@@ -72,16 +72,16 @@ void PlayerCtrl::HandleIdle() {
 }
 
 void PlayerCtrl::onTriggerEnter(Collider& other) {
-    const GameState state = ShootingBattle::Instance->state;
+    const GameState state = ShootingBattle::instance->state;
     if (isDead || state == GameState::None || state == GameState::End) return;
     const std::optional<Vec3> ball = ballOf(other);
     if (!ball) return;
     fall(*ball);
-    ShootingBattle::Instance->OnGameLose();
+    ShootingBattle::instance->OnGameLose();
 }
 
 void BotCtrl::DoUpdate() {
-    if (ShootingBattle::Instance->state != GameState::None && !stopDodge) HandleDodge();
+    if (ShootingBattle::instance->state != GameState::None && !stopDodge) HandleDodge();
 }
 
 void BotCtrl::HandleDodge() {
@@ -121,11 +121,11 @@ void BotCtrl::decide() {
 }
 
 void BotCtrl::onTriggerEnter(Collider& other) {
-    if (isDead || ShootingBattle::Instance->state == GameState::None) return;
+    if (isDead || ShootingBattle::instance->state == GameState::None) return;
     const std::optional<Vec3> ball = ballOf(other);
     if (!ball) return;
     fall(*ball);
-    ShootingBattle::Instance->OnBotDie();
+    ShootingBattle::instance->OnBotDie();
 }
 
 }  // namespace funfair::SB

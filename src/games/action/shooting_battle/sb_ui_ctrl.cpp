@@ -18,10 +18,10 @@ std::string UICtrl::clockText(int seconds) {
 }
 
 void UICtrl::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     handTutorial->setActive(false);
     timeStartTxt->text.clear();
-    btnHome = ShellUi::Instance->homeBtn;
+    btnHome = ShellUi::instance->homeBtn;
 }
 
 void UICtrl::onFirstFrame() {
@@ -59,14 +59,14 @@ void UICtrl::CountDownStart() {
     timeStartTxt->colour = kGo;
     handTutorial->setActive(false);
     timeStartTxt->object().setActive(false);
-    ShootingBattle::Instance->OnStartGame();
+    ShootingBattle::instance->OnStartGame();
 }
 
 void UICtrl::CountDown() {
     timeTxt->text = clockText(std::max(--countDown, 0));
     if (countDown > 0) return;
     timeTxt->colour = kOver;
-    ShootingBattle::Instance->OnGameWin();
+    ShootingBattle::instance->OnGameWin();
 }
 
 }  // namespace funfair::SB

@@ -11,7 +11,7 @@ namespace funfair::SB {
 /// The clock of a level, the count before play starts, and the stick.
 class UICtrl : public Component {
 public:
-    static inline SoleInstance<UICtrl> Instance;
+    static inline SoleInstance<UICtrl> instance;
 
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;

@@ -23,7 +23,7 @@ int ShootingBattle::level() {
 }
 
 void ShootingBattle::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     if (!audioSource) audioSource = object().get<AudioSource>();
     timePlay = std::min(2 * level() + 20, kMostSeconds);
     botCount = std::ssize(allCharacter) - 1;
@@ -60,7 +60,7 @@ void ShootingBattle::OnClickStart() {
     startBtn->object().setActive(false);
     uICtrl->StartCountDown(timePlay);
     music = run(PlayBG());
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
 }
 
 void ShootingBattle::OnStartGame() {
@@ -151,7 +151,7 @@ Routine ShootingBattle::Endgame(bool isWin) {
     if (isWin) {
         co_await fireworksThenWin(1);
     } else {
-        GameHost::Instance->onLoseGame(false);
+        GameHost::instance->onLoseGame(false);
     }
 }
 

@@ -16,7 +16,7 @@ enum class GameState { None, Start, pause, End };
 /// out the clock or outlasting every bot, and loses at the first ball that touches it.
 class ShootingBattle : public Component {
 public:
-    static inline SoleInstance<ShootingBattle> Instance;
+    static inline SoleInstance<ShootingBattle> instance;
 
     Ref<UICtrl> uICtrl;
     std::vector<AudioClipPtr> audioClips;

@@ -26,17 +26,17 @@ void CameraController::CameraStart() {
 void CameraController::CameraAction() {
     tween::move(object(), kPlayPosition, kRiseSeconds);
     tween::rotate(object(), kPlayAngles, kRiseSeconds).onComplete({this, &CameraController::letGo});
-    PlayerController::Instance->CharacterAction("start");
+    PlayerController::instance->CharacterAction("start");
 }
 
 void CameraController::letGo() {
-    PlayerController& runner = *PlayerController::Instance;
+    PlayerController& runner = *PlayerController::instance;
     // The runner may have been knocked down or run out of time on the way up.
-    if (GameManage::Instance->isOver()) return;
+    if (GameManage::instance->isOver()) return;
     runner.allowMove = true;
     allowCameraFollow = true;
     runner.allowAction = true;
-    HandleUI::Instance->tutorialStart->setActive(true);
+    HandleUI::instance->tutorialStart->setActive(true);
 }
 
 void CameraController::follow() {
@@ -50,7 +50,7 @@ void CameraController::CameraHandle(MyCamera myCamera) {
     if (myCamera != MyCamera::end) return;
     allowCameraFollow = false;
     tween::move(object(), {player->position().x, kFinishHeight, kFinishZ}, kFinishSeconds)
-        .onComplete({this, [] { PlayerController::Instance->CharacterAction("end"); }});
+        .onComplete({this, [] { PlayerController::instance->CharacterAction("end"); }});
     tween::rotate(object(), {0, 0, 0}, kFinishSeconds);
 }
 

@@ -12,7 +12,7 @@ class CameraController : public Component {
 public:
     enum class MyCamera { start, follow, end, noone };
 
-    static inline SoleInstance<CameraController> Instance;
+    static inline SoleInstance<CameraController> instance;
 
     /// From the runner, while following.
     Vec3 offset{0};
@@ -29,7 +29,7 @@ public:
     void follow();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void letGo();
 };
 

@@ -16,19 +16,19 @@ void GameManage::LoadMapRandom() {
 
 void GameManage::OnWin() {
     if (std::exchange(isReported, true)) return;
-    GameHost::Instance->onCompleteGame();
+    GameHost::instance->onCompleteGame();
 }
 
 void GameManage::OnLose() {
     if (std::exchange(isReported, true)) return;
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 void HandleUI::OnStartGame() {
     if (!tutorial->isActive()) return;
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     tutorial->setActive(false);
-    CameraController::Instance->CameraAction();
+    CameraController::instance->CameraAction();
 }
 
 }  // namespace funfair::GT

@@ -9,7 +9,7 @@ namespace funfair::GT {
 /// Makes the course, and reports the end of the level to the shell once.
 class GameManage : public Component {
 public:
-    static inline SoleInstance<GameManage> Instance;
+    static inline SoleInstance<GameManage> instance;
 
     /// By course number.
     std::vector<Template> mapList;
@@ -24,7 +24,7 @@ public:
     bool isOver() const { return isReported; }
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
     bool isReported = false;
 };
@@ -32,7 +32,7 @@ private:
 /// The start screen and the hints.
 class HandleUI : public Component {
 public:
-    static inline SoleInstance<HandleUI> Instance;
+    static inline SoleInstance<HandleUI> instance;
 
     Ref<ui::Button> startBtn;
     /// The start screen, and the hint to hold that shows once the runner may go.
@@ -41,7 +41,7 @@ public:
     void OnStartGame();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 }  // namespace funfair::GT

@@ -43,7 +43,7 @@ private:
 /// Its doors slide apart when the runner comes near.
 class Elevator : public Component {
 public:
-    static inline SoleInstance<Elevator> Instance;
+    static inline SoleInstance<Elevator> instance;
 
     Ref<Object> leftDoor, rightDoor;
 
@@ -51,7 +51,7 @@ public:
     void ElevatorManage(std::string_view manage);
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 }  // namespace funfair::GT

@@ -22,12 +22,12 @@ constexpr int kDie = 3;
 
 void PlayerController::onFirstFrame() {
     const int id = theMap();
-    SkyBoxControler::Instance->HandleSky(id);
-    AudioManager::Instance->play("BackGround", false);
-    GameManage& game = *GameManage::Instance;
+    SkyBoxControler::instance->HandleSky(id);
+    AudioManager::instance->play("BackGround", false);
+    GameManage& game = *GameManage::instance;
     if (id < std::ssize(game.mapList)) {
         game.LoadMap(id);
-        SkyBoxControler::Instance->HandlePlane(id);
+        SkyBoxControler::instance->HandlePlane(id);
     } else {
         game.LoadMapRandom();
     }
@@ -35,14 +35,14 @@ void PlayerController::onFirstFrame() {
     allowMove = false;
     playerDie = true;
 
-    CameraController::Instance->CameraStart();
-    HandleUI::Instance->startBtn->onClick.add(&*HandleUI::Instance, &HandleUI::OnStartGame);
+    CameraController::instance->CameraStart();
+    HandleUI::instance->startBtn->onClick.add(&*HandleUI::instance, &HandleUI::OnStartGame);
 }
 
 void PlayerController::onFrame() {
-    CameraController::Instance->follow();
-    if (TimeRoad::Instance->time <= 0 && playerDie) runOutOfTime();
-    if (allowMove) TimeRoad::Instance->CountDown();
+    CameraController::instance->follow();
+    if (TimeRoad::instance->time <= 0 && playerDie) runOutOfTime();
+    if (allowMove) TimeRoad::instance->CountDown();
     CharacterMove();
 }
 
@@ -51,7 +51,7 @@ void PlayerController::CharacterMove() {
     moveAmount = isRunning ? 1 : 0;
     animator->setFloat("speed", moveAmount);
     if (!isRunning) return;
-    HandleUI::Instance->tutorialStart->setActive(false);
+    HandleUI::instance->tutorialStart->setActive(false);
     object().setPosition(object().position() + object().forward() * speed * Time::delta());
 }
 
@@ -60,53 +60,53 @@ void PlayerController::runOutOfTime() {
     capsule->setEnabled(false);
     CharacterAnim(kDie);
     bloodFalling->play();
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Shotgun");
-    AudioManager::Instance->playOneShot("Hurt");
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Shotgun");
+    AudioManager::instance->playOneShot("Hurt");
 }
 
 void PlayerController::onTriggerEnter(Collider& other) {
     // The finish's trigger and the obstacles stay where they are once the level has ended.
-    if (GameManage::Instance->isOver()) return;
+    if (GameManage::instance->isOver()) return;
     const Layer layer = other.object().layer();
     if (layer == Layer(kObstacleLayer)) {
         hit();
     } else if (layer == Layer(kWinLayer)) {
         finish();
-    } else if (layer == Layer(kElevatorLayer) && Elevator::Instance) {
-        Elevator::Instance->ElevatorManage("open");
+    } else if (layer == Layer(kElevatorLayer) && Elevator::instance) {
+        Elevator::instance->ElevatorManage("open");
     }
 }
 
 void PlayerController::hit() {
     allowAction = allowMove = false;
     capsule->setEnabled(false);
-    TimeRoad::Instance->StopCountDown();
+    TimeRoad::instance->StopCountDown();
     CharacterAnim(kDie);
     bloodFalling->play();
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Hurt");
-    GameManage::Instance->OnLose();
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Hurt");
+    GameManage::instance->OnLose();
 }
 
 void PlayerController::finish() {
     animator->crossFade("RunningEndGame", kFade);
-    CameraController::Instance->allowCameraFollow = false;
+    CameraController::instance->allowCameraFollow = false;
     allowAction = allowMove = false;
-    TimeRoad::Instance->StopCountDown();
+    TimeRoad::instance->StopCountDown();
     CharacterAction("end");
-    CameraController::Instance->CameraHandle(CameraController::MyCamera::end);
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Win");
+    CameraController::instance->CameraHandle(CameraController::MyCamera::end);
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Win");
     TheMap.set(theMap() + 1);
-    GameManage::Instance->OnWin();
+    GameManage::instance->OnWin();
 }
 
 void PlayerController::CharacterAction(std::string_view action) {
     if (action == "start") {
         // It waits facing the camera, and turns to run down the course, along +z.
         tween::rotate(object(), {0, 0, 0}, kTurnSeconds).onComplete({this, [this] {
-                                                                         if (!GameManage::Instance->isOver()) {
+                                                                         if (!GameManage::instance->isOver()) {
                                                                              allowMove = true;
                                                                          }
                                                                      }});

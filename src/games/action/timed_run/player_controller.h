@@ -11,7 +11,7 @@ namespace funfair::GT {
 /// The runner: it runs straight on while a finger is held, against the clock.
 class PlayerController : public Component {
 public:
-    static inline SoleInstance<PlayerController> Instance;
+    static inline SoleInstance<PlayerController> instance;
 
     float speed = 6;
     Ref<Animator> animator;
@@ -34,7 +34,7 @@ public:
     void CharacterMove();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     void onFrame() override;
     void onTriggerEnter(Collider& other) override;

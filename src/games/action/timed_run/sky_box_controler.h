@@ -10,7 +10,7 @@ namespace funfair::GT {
 /// The light and sky of each group of courses, and the colour of the ground in each course.
 class SkyBoxControler : public Component {
 public:
-    static inline SoleInstance<SkyBoxControler> Instance;
+    static inline SoleInstance<SkyBoxControler> instance;
 
     /// For courses 0 to 3, 4 to 6, and the rest.
     std::vector<Atmosphere> skyBoxList;
@@ -26,7 +26,7 @@ public:
     void HandlePlane(int id) { materialPlane->tint = colorList.at(id); }
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 }  // namespace funfair::GT

@@ -15,7 +15,7 @@ void TimeRoad::CountDown() {
     if (time <= 0) {
         time = 0;
         countDown = false;
-        GameManage::Instance->OnLose();
+        GameManage::instance->OnLose();
     }
     show();
 }

@@ -9,7 +9,7 @@ namespace funfair::GT {
 /// The clock. When it runs out the level is lost.
 class TimeRoad : public Component {
 public:
-    static inline SoleInstance<TimeRoad> Instance;
+    static inline SoleInstance<TimeRoad> instance;
 
     /// Seconds left.
     float time = 60;
@@ -24,7 +24,7 @@ public:
     void StopCountDown() { countDown = false; }
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     void show();
 };

@@ -52,7 +52,7 @@ void TugCharacter::onFrame() {
         if (&collider->object() != &object()) m_Grounded = true;
     }
     if (isDead || !m_Grounded) return;
-    TugWarBoard::Instance->audio->playOneShot("Death", 0.8f);
+    TugWarBoard::instance->audio->playOneShot("Death", 0.8f);
     FxDead->play();
     isDead = true;
     ragdoll->goLimp();
@@ -61,7 +61,7 @@ void TugCharacter::onFrame() {
 void TugCharacter::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Lose")) return;
     if (const Ref<Collider> own = object().get<Collider>()) own->setEnabled(false);
-    object().setParent(TugWarBoard::Instance->object());
+    object().setParent(TugWarBoard::instance->object());
     m_Animtor->setBool("IsFalling", true);
     const Ref<Rigidbody> body = object().get<Rigidbody>();
     body->setKinematic(false);
@@ -93,8 +93,8 @@ void TugWarBoard::TapToStart() {
     if (startPull || !listAnim.empty()) return;
     audio->play("hey_heyBgSound", false);
     startPull = true;
-    UITugWar::Instance->TapFaster->setActive(false);
-    UITugWar::Instance->inGamePannel->setActive(true);
+    UITugWar::instance->TapFaster->setActive(false);
+    UITugWar::instance->inGamePannel->setActive(true);
     for (const Ref<Object>& group : {PlayerGroup, EnemyGroup}) {
         for (const auto& animator : group->getAllInChildren<Animator>()) listAnim.emplace_back(animator);
     }
@@ -102,7 +102,7 @@ void TugWarBoard::TapToStart() {
         animator->object().parent()->setParent(ObjMove);
         animator->play("Pull");
     }
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
 }
 
 void TugWarBoard::onFrame() {
@@ -120,7 +120,7 @@ void TugWarBoard::onFrame() {
         ObjMove->setPosition(ObjMove->position() + axis::forward * kRivalPull * step);
     }
     timeCountDown -= 100 * step;
-    UITugWar::Instance->UpdateClock(timeCountDown);
+    UITugWar::instance->UpdateClock(timeCountDown);
 }
 
 void TugWarBoard::tap() {
@@ -131,7 +131,7 @@ void TugWarBoard::tap() {
         timePull = kWeakPull;
     }
     fillNum = 0;
-    UITugWar::Instance->OnClickDown();
+    UITugWar::instance->OnClickDown();
 }
 
 void TugWarBoard::HandleTurn() {
@@ -143,7 +143,7 @@ void TugWarBoard::HandleTurn() {
         fillNum = 0;
         fillBarSpeed = std::abs(fillBarSpeed);
     }
-    UITugWar::Instance->UpdateFill(fillNum);
+    UITugWar::instance->UpdateFill(fillNum);
 }
 
 void TugWarBoard::FinishGame(float clock, float at) {
@@ -201,19 +201,19 @@ void TugWarBoard::RopeFalling() {
 Routine TugWarBoard::SetCamFinish(bool win) {
     if (win) {
         co_await seconds(3);
-        ShellUi::Instance->fxFireWork->setActive(true);
+        ShellUi::instance->fxFireWork->setActive(true);
         co_await seconds(1);
         audio->playOneShot("Victory");
-        ShellUi::Instance->hideHome();
-        GameHost::Instance->onCompleteGame();
+        ShellUi::instance->hideHome();
+        GameHost::instance->onCompleteGame();
         TugKeys::Level.raise();
-        UITugWar::Instance->inGamePannel->setActive(false);
+        UITugWar::instance->inGamePannel->setActive(false);
         co_return;
     }
     co_await seconds(4);
-    ShellUi::Instance->hideHome();
-    GameHost::Instance->onLoseGame(false);
-    UITugWar::Instance->inGamePannel->setActive(false);
+    ShellUi::instance->hideHome();
+    GameHost::instance->onLoseGame(false);
+    UITugWar::instance->inGamePannel->setActive(false);
     if (timeCountDown > 0) {
         tween::moveLocal(*cam, kAfterLoss.at, kMoveSeconds);
         tween::rotateLocal(*cam, kAfterLoss.turn, kMoveSeconds);

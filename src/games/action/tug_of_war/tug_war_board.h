@@ -47,7 +47,7 @@ public:
     static constexpr float kStartClock = 4000;
     static constexpr int kTeam = 10;
 
-    static inline SoleInstance<TugWarBoard> Instance;
+    static inline SoleInstance<TugWarBoard> instance;
 
     Ref<Camera> mainCam;
     Ref<Object> cam;
@@ -84,7 +84,7 @@ private:
     static constexpr float kCutSeconds = 0.2f;
     static constexpr float kDragSeconds = 0.3f;
 
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onEnable() override;
     void onFirstFrame() override;
     void onFrame() override;
@@ -97,7 +97,7 @@ private:
 /// The heads-up display: the prompt before the start, the power bar and the clock.
 class UITugWar : public Component {
 public:
-    static inline SoleInstance<UITugWar> Instance;
+    static inline SoleInstance<UITugWar> instance;
 
     /// Shown before the start; its button starts.
     Ref<Object> TapFaster;
@@ -116,7 +116,7 @@ private:
     /// How long the mark of a tap takes to fade.
     static constexpr float kMarkSeconds = 0.5f;
 
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 }  // namespace funfair

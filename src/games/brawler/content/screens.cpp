@@ -135,7 +135,7 @@ void addScreens(Object& root, GameManager& game) {
     frame.moneyText = kit::pill(overlay, "🪙", "0", ui::topRight({-150, -95}, {240, 84}));
     kit::popOnChange(*frame.moneyText);
     auto& hud = overlay.object().add<InGameUi>();
-    frame.ingameUI = hud;
+    frame.inGameUi = hud;
     Joystick& stick = addStick(hud, overlay);
     addMissionCount(hud, overlay);
     addGunRing(hud, overlay);

@@ -30,7 +30,7 @@ constexpr float kPathJumpSeconds = 1.5f;
 
 void AllyShooter::activate() {
     isActive = true;
-    EquipWeapon(CrowdController::Instance->current);
+    EquipWeapon(CrowdController::instance->current);
 }
 
 void AllyShooter::deactivate() {
@@ -58,10 +58,10 @@ void AllyGatherer::initialize(AllyRunner& owner) {
 void AllyGatherer::onTriggerEnter(Collider& other) {
     if (!runner || runner->isDead || runner->collected || GameManager::gameState != GameState::INGAME) return;
     const Ref<AllyRunner> member = other.object().getInParents<AllyRunner>();
-    if (!member || !member->collected || CrowdController::Instance->isFull()) return;
+    if (!member || !member->collected || CrowdController::instance->isFull()) return;
     runner->OnCollect(true);
     object().setActive(false);
-    AudioManager::Instance->playOneShot("Add1", 1, 0);
+    AudioManager::instance->playOneShot("Add1", 1, 0);
 }
 
 void AllyRunner::initialize() {
@@ -89,16 +89,16 @@ void AllyRunner::ResetCharacter() {
 
 void AllyRunner::OnCollect(bool playSound) {
     collected = true;
-    if (playSound) AudioManager::Instance->playOneShot("ConnectAllies", 1, 0);
+    if (playSound) AudioManager::instance->playOneShot("ConnectAllies", 1, 0);
     if (GameManager::gameMode == GAMEMODE::BACKWARD && GameManager::gameState == GameState::INGAME) {
         allyShooter->activate();
     }
     gatherer->object().setActive(false);
-    CrowdController::Instance->AddAlly(*this);
+    CrowdController::instance->AddAlly(*this);
 }
 
 void AllyRunner::DetachFromList(float delay) {
-    if (collected) CrowdController::Instance->RemoveAlly(*this, delay);
+    if (collected) CrowdController::instance->RemoveAlly(*this, delay);
 }
 
 void AllyRunner::Die(float delay) {
@@ -107,8 +107,8 @@ void AllyRunner::Die(float delay) {
     hasSlot = false;
     object().setActive(false);
     // It leaves the crowd but not the game, so that it goes if the game goes first.
-    object().setParent(GameManager::Instance->root());
-    AudioManager::Instance->playOneShot("death", 1, 0);
+    object().setParent(GameManager::instance->root());
+    AudioManager::instance->playOneShot("death", 1, 0);
     DetachFromList(delay);
     object().destroy();
     if (endingDefend) endingDefend->OnUnitDie();
@@ -118,7 +118,7 @@ void AllyRunner::GoAhead(Object& enemy) {
     characterController->setEnabled(false);
     target = enemy;
     moveAttack = true;
-    object().setParent(LevelController::Instance->object());
+    object().setParent(LevelController::instance->object());
     DetachFromList(1);
 }
 
@@ -131,7 +131,7 @@ void AllyRunner::Jump() {
 void AllyRunner::SwitchLane(bool jumpUp) {
     animatorHandle->PlayAnimation("Jump", 0.1f);
     const Vec3 at = object().localPosition();
-    tween::jumpLocal(object(), {at.x, CrowdController::Instance->yPosCrowd, at.z}, kLaneSeconds,
+    tween::jumpLocal(object(), {at.x, CrowdController::instance->yPosCrowd, at.z}, kLaneSeconds,
                      {.height = kLaneJumpHeight})
         .ease(jumpUp ? Ease::Linear : Ease::InCubic)
         .ownedBy(this);
@@ -143,7 +143,7 @@ void AllyRunner::FallTo(Vec3 to) {
     hasSlot = isJumping = false;
     characterController->setEnabled(false);
     // Out of the crowd, but still within the game, so that a game left during the fall takes it along.
-    object().setParent(GameManager::Instance->root());
+    object().setParent(GameManager::instance->root());
     DetachFromList(0);
     animatorHandle->PlayAnimation("Jump", 0.1f);
     tween::jump(object(), to, kFallSeconds, {.height = kFallHeight}).ownedBy(this).onComplete({this, [this] {
@@ -155,7 +155,7 @@ void AllyRunner::onTriggerEnter(Collider& other) {
     if (isDead || falling_ || !collected) return;
     Object& zone = other.object();
     if (zone.get<ObstacleCollider>()) {
-        if (GameManager::gameMode == GAMEMODE::BACKWARD) CrowdController::Instance->UpdateCrowd();
+        if (GameManager::gameMode == GAMEMODE::BACKWARD) CrowdController::instance->UpdateCrowd();
         DetachFromList(0);
         Die(0);
     } else if (const Ref<TriggerBridge> bridge = zone.get<TriggerBridge>()) {
@@ -170,10 +170,10 @@ void AllyRunner::onTriggerEnter(Collider& other) {
         FallTo({end.x, end.y, object().position().z});
     } else if (const Ref<PathJump> leap = zone.get<PathJump>(); leap && leap->posJump && !zone.get<BattleTrigger>()) {
         if (leap->collider) leap->collider->setEnabled(false);
-        AudioManager::Instance->playOneShot("Jump", 1, 0);
-        tween::jump(CrowdController::Instance->object(), leap->posJump->position(), kPathJumpSeconds,
+        AudioManager::instance->playOneShot("Jump", 1, 0);
+        tween::jump(CrowdController::instance->object(), leap->posJump->position(), kPathJumpSeconds,
                     {.height = kPathJumpHeight})
-            .ownedBy(&*CrowdController::Instance);
+            .ownedBy(&*CrowdController::instance);
     }
 }
 
@@ -214,7 +214,7 @@ void AllyRunner::onFrame() {
 }
 
 void AllyRunner::followSlot() {
-    CrowdController& crowd = *CrowdController::Instance;
+    CrowdController& crowd = *CrowdController::instance;
     float x = GetWorldPos().x;
     if (x >= -kRoadEdge && x <= kRoadEdge) {
         slot.y = crowd.yPosCrowd;

@@ -30,7 +30,7 @@ void AudioManager::StopAudio() {
 
 void AudioManager::playOneShot(std::string_view clipName, float volume, float delay) {
     if (!isOn()) return;
-    const AudioClipPtr clip = soundsFX.find(clipName);
+    const AudioClipPtr clip = soundsFx.find(clipName);
     if (!clip) return;
     if (delay <= 0) return soundSource->playOneShot(clip, volume);
     after(delay, [this, clip, volume] { soundSource->playOneShot(clip, volume); });
@@ -38,7 +38,7 @@ void AudioManager::playOneShot(std::string_view clipName, float volume, float de
 
 void AudioManager::PlayFxBeHit(int limitPlay, float volume) {
     if (!isOn() || countPlayFxBehit > limitPlay) return;
-    if (const AudioClipPtr clip = soundsFX.find(fmt::format("eff_be_hit{}", countPlayFxBehit % kHitClips))) {
+    if (const AudioClipPtr clip = soundsFx.find(fmt::format("eff_be_hit{}", countPlayFxBehit % kHitClips))) {
         playCounted(clip, volume, countPlayFxBehit);
     }
 }
@@ -46,7 +46,7 @@ void AudioManager::PlayFxBeHit(int limitPlay, float volume) {
 void AudioManager::PlayFxZombieDie(int limitPlay, float volume) {
     if (!isOn() || countPlayFxDie > limitPlay) return;
     const int index = limitPlay == 0 ? countPlayFxDie : limitPlay == -1 ? 0 : countPlayFxDie % limitPlay;
-    if (const AudioClipPtr clip = soundsFX.find(fmt::format("eff_zombie_die{}", index))) {
+    if (const AudioClipPtr clip = soundsFx.find(fmt::format("eff_zombie_die{}", index))) {
         playCounted(clip, volume, countPlayFxDie);
     }
 }

@@ -9,12 +9,12 @@ namespace funfair::MCR {
 /// The game's music and effects by name, with two families of hits and deaths that are kept from piling up. It is
 /// silent while the shell's music switch is off.
 class AudioManager : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<AudioManager> Instance;
+    static inline SoleInstance<AudioManager> instance;
 
-    AudioContainerSO soundsFX;
+    AudioContainerSO soundsFx;
     AudioContainerSO musics;
     Ref<AudioSource> musicSource, soundSource;
 

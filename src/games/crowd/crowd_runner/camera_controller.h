@@ -8,10 +8,10 @@ namespace funfair::MCR {
 
 /// The camera rig: placed for each level, it follows the crowd smoothly and can move, tilt and shake.
 class CameraController : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<CameraController> Instance;
+    static inline SoleInstance<CameraController> instance;
 
     Vec3 offset{0, 20, -18};
     /// The offset that each backward level starts with.

@@ -56,7 +56,7 @@ void ChestOpenButton::OnPointerClick() {
     panel->DisplayCurrentKey();
     if (anim) anim->crossFade("Open", 0.1f);
     if (OpenEffect) OpenEffect->play();
-    AudioManager::Instance->playOneShot("OpenChest", 0.7f, 0);
+    AudioManager::instance->playOneShot("OpenChest", 0.7f, 0);
     coinReward = panel->drawPrize();
 }
 
@@ -144,7 +144,7 @@ void ChestRewardPanel::DisplayCurrentKey() {
 
 void ChestRewardPanel::WatchAdToGetMoreKeys() {
     FirebaseHelper::logEvent("watch_ad_to_get_key");
-    const int result = GameHost::Instance->showAdsGift("GetMoreKey", GameResources::levelCommon(),
+    const int result = GameHost::instance->showAdsGift("GetMoreKey", GameResources::levelCommon(),
                                                        {this, [this] {
                                                             end = false;
                                                             isShowReward = true;
@@ -154,13 +154,13 @@ void ChestRewardPanel::WatchAdToGetMoreKeys() {
                                                             getMoreKeysButton->object().setActive(false);
                                                             UpdateDisplayPanelChest();
                                                         }});
-    if (result != 0) GameHost::Instance->showNoAds();
+    if (result != 0) GameHost::instance->showNoAds();
 }
 
 void ChestRewardPanel::OnButtonContinue() {
     object().setActive(false);
-    GameManager::Instance->CreateLevel();
-    if (!isShowReward) GameHost::Instance->showAdsFull("engame", GameResources::levelCommon(), {}, 0, false);
+    GameManager::instance->CreateLevel();
+    if (!isShowReward) GameHost::instance->showAdsFull("engame", GameResources::levelCommon(), {}, 0, false);
 }
 
 void LoseUI::initialize(UIManager& manager) {
@@ -173,7 +173,7 @@ void LoseUI::ActiveScreen() {
     ScreenUI::ActiveScreen();
     canvasGroup->alpha = 0;
     tween::alpha(*canvasGroup, 1, kFadeSeconds);
-    totalCoins = DataManager::Instance->userData().levelCoin * 30 + normalLevel() * 50;
+    totalCoins = DataManager::instance->userData().levelCoin * 30 + normalLevel() * 50;
     DataManager::AddCoin(totalCoins, 1, "lose");
     run(countUp());
 }
@@ -190,8 +190,8 @@ Routine LoseUI::countUp() {
 }
 
 void LoseUI::Continue() {
-    GameHost::Instance->showAdsFull("LoseWhenRun", GameResources::levelCommon(), {}, 0, false);
-    GameManager::Instance->CreateLevel();
+    GameHost::instance->showAdsFull("LoseWhenRun", GameResources::levelCommon(), {}, 0, false);
+    GameManager::instance->CreateLevel();
 }
 
 }  // namespace funfair::MCR

@@ -63,7 +63,7 @@ void CrowdController::initialize() {
 }
 
 void CrowdController::PrepareLevel() {
-    AudioManager::Instance->stop();
+    AudioManager::instance->stop();
     object().setPosition(Vec3(0));
     object().setRotation(Quat(1, 0, 0, 0));
     crowd.clear();
@@ -140,12 +140,12 @@ void CrowdController::RemoveAlly(AllyRunner& runner, float delay) {
 
 void CrowdController::CheckLose() {
     if (!crowd.empty() || GameManager::gameState != GameState::INGAME) return;
-    AudioManager::Instance->playOneShot("Fail", 1, 0);
+    AudioManager::instance->playOneShot("Fail", 1, 0);
     GameManager::SwitchGameState(GameState::MENU);
     FirebaseHelper::logEvent(fmt::format("level_{:03}_over", GameResources::getLevel(LevelType::Normal)));
-    AudioManager::Instance->stop();
+    AudioManager::instance->stop();
     isLose = true;
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 void CrowdController::ChangeWeapon(const std::string& weapon) {

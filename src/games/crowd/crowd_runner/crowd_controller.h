@@ -27,10 +27,10 @@ private:
 
 /// The player's crowd: its members in a packed formation, their gun, and the end of the level when none is left.
 class CrowdController : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<CrowdController> Instance;
+    static inline SoleInstance<CrowdController> instance;
 
     std::vector<Ref<AllyRunner>> crowd;
     Ref<CrowdDisplayAmount> displayAmount;

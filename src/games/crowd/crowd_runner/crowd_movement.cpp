@@ -43,7 +43,7 @@ void CrowdMovement::UpdateLogic() {
     }
     CrowdController& crowd = *crowdController;
     const bool backward = GameManager::gameMode == GAMEMODE::BACKWARD;
-    projection = LevelController::Instance->GetProject(object().position());
+    projection = LevelController::instance->GetProject(object().position());
     const float dt = Time::delta();
 
     if (crowd.centerChar && projection) {
@@ -51,9 +51,9 @@ void CrowdMovement::UpdateLogic() {
         if (backward) {
             // Up onto a raised lane and down again with the crowd.
             const Vec3 lane(0, crowd.centerChar->object().localPosition().y, 0);
-            CameraController::Instance->HandleFollow(object().position() + lane, -ahead);
+            CameraController::instance->HandleFollow(object().position() + lane, -ahead);
         } else {
-            CameraController::Instance->HandleFollow(crowd.centerChar->object().position(), ahead);
+            CameraController::instance->HandleFollow(crowd.centerChar->object().position(), ahead);
         }
     }
     readTouch();

@@ -27,8 +27,8 @@ void DataManager::UpgradePriceChess(ChessType type, int amount) {
 }
 
 void DataManager::AddCoin(int value, float delayTime, const std::string& where) {
-    ShellUi::Instance->addMoney(value);
-    if (UIManager* ui = UIManager::Instance.get()) ui->coinDisplay->UpdateDisplay();
+    ShellUi::instance->addMoney(value);
+    if (UIManager* ui = UIManager::instance.get()) ui->coinDisplay->UpdateDisplay();
     addGold(OnAddCoin, value, delayTime, where);
 }
 
@@ -38,9 +38,9 @@ void DataManager::AddGem(int value, float delayTime, const std::string& where) {
 
 void DataManager::addGold(const Event<int, int, float>& told, int value, float delayTime, const std::string& where) {
     // The store keeps no balance below zero, so the counters are told what it keeps, not the plain sum.
-    const int gold = GameResources::getResource(ResourceType::GOLD);
-    GameResources::addResource(ResourceType::GOLD, value, where, true, 0);
-    if (told.hasListeners()) told(gold, GameResources::getResource(ResourceType::GOLD), delayTime);
+    const int gold = GameResources::getResource(ResourceType::Gold);
+    GameResources::addResource(ResourceType::Gold, value, where, true, 0);
+    if (told.hasListeners()) told(gold, GameResources::getResource(ResourceType::Gold), delayTime);
 }
 
 const ChessInfo& ChessContainerSO::GetInfo(int level, ChessType chessType) const {

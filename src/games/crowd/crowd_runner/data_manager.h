@@ -89,10 +89,10 @@ struct ShopHeroInfo {
 /// Owns what the game keeps, and the two currencies through which every reward and price passes: coins are the
 /// shell's money and the gold at once, gems the gold alone.
 class DataManager : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<DataManager> Instance;
+    static inline SoleInstance<DataManager> instance;
 
     /// Told (old amount, new amount, delay in seconds).
     static inline Event<int, int, float> OnAddCoin;

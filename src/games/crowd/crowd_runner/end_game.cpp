@@ -47,7 +47,7 @@ void FXGetNewCharacter::resetFx() {
 }
 
 void FXGetNewCharacter::GetNewCharacter(Callback<> done) {
-    AudioManager::Instance->playOneShot("Win", 1, 0);
+    AudioManager::instance->playOneShot("Win", 1, 0);
     growing.kill();
     turning.kill();
     growing = tween::scale(object(), Vec3(2), 0.5f).ease(Ease::OutBack);
@@ -94,13 +94,13 @@ Routine EndGame::fillGauge() {
         newCharacter->sprite = face;
         shadowCharacter->sprite = face;
     }
-    const int step = GameHost::Instance->curGameLevel % kSkillEvery;
+    const int step = GameHost::instance->curGameLevel % kSkillEvery;
     const float target = static_cast<float>(step == 0 ? 0 : kSkillEvery - step) / kSkillEvery;
     const float start = target + 1.0f / kSkillEvery;
     showShare(start);
     co_await seconds(kShowSeconds);
     if (isWin) {
-        AudioManager::Instance->playOneShot("FillProgress", 1, 0);
+        AudioManager::instance->playOneShot("FillProgress", 1, 0);
         // The half second's wait runs while the fill plays.
         tween::value(this, start, target, kFillSeconds, [this](float share) { showShare(share); });
         co_await seconds(kFillSeconds);
@@ -141,26 +141,26 @@ void EndGame::Skip() {
     uiManager->ShowScreen(ScreenName::INGAME);
     // A lost grid battle is a lost level.
     if (isWin) {
-        GameHost::Instance->onCompleteGame();
+        GameHost::instance->onCompleteGame();
     } else {
-        GameHost::Instance->onLoseGame(false);
+        GameHost::instance->onLoseGame(false);
     }
 }
 
 void EndGame::GetCoin() {
     if (bonus) bonus->activate(false);
-    const int result = GameHost::Instance->showAdsGift(
+    const int result = GameHost::instance->showAdsGift(
         "GetCoin", GameResources::levelCommon(), {this, [this] {
                                                       isWatchAd = true;
                                                       const int multiplied = bonus ? bonus->currentCoin : rewardCoin;
                                                       if (totalCoinTxt)
                                                           setCoinText(*totalCoinTxt, rewardCoin, multiplied, 0);
-                                                      AudioManager::Instance->playOneShot("collect_coin", 1, 0);
+                                                      AudioManager::instance->playOneShot("collect_coin", 1, 0);
                                                       rewardCoin = multiplied;
                                                       continueBtn->object().setActive(true);
                                                       skipBtn->object().setActive(false);
                                                   }});
-    if (result != 0) GameHost::Instance->showNoAds();
+    if (result != 0) GameHost::instance->showNoAds();
 }
 
 void EndGame::setCoinText(ui::Label& text, int from, int to, float delay) {
@@ -200,18 +200,18 @@ void EndGame::IE_PlayAgain2(float wait) {
 
 Routine EndGame::playAgain(float wait, bool report) {
     co_await seconds(wait);
-    GameManager::Instance->CreateLevel();
+    GameManager::instance->CreateLevel();
     if (report) {
-        GameHost::Instance->showAdsFull("win", GameResources::levelCommon(), {}, 0, false);
-        GameHost::Instance->onCompleteGame();
+        GameHost::instance->showAdsFull("win", GameResources::levelCommon(), {}, 0, false);
+        GameHost::instance->onCompleteGame();
     } else if (!isWatchAd) {
-        GameHost::Instance->showAdsFull("lose", GameResources::levelCommon(), {}, 0, false);
+        GameHost::instance->showAdsFull("lose", GameResources::levelCommon(), {}, 0, false);
     }
 }
 
 void EndGame::GetCharacter() {
-    const int result = GameHost::Instance->showAdsGift("EndGame", 99, {this, &EndGame::grantCharacter});
-    if (result != 0) GameHost::Instance->showNoAds();
+    const int result = GameHost::instance->showAdsGift("EndGame", 99, {this, &EndGame::grantCharacter});
+    if (result != 0) GameHost::instance->showNoAds();
 }
 
 void EndGame::grantCharacter() {
@@ -219,7 +219,7 @@ void EndGame::grantCharacter() {
     heroes.listHeroBought.push_back(keys::skillPowerIndex());
     DataManager::SaveShopHeroInfo(heroes);
     keys::MainPowerIndex.set(keys::skillPowerIndex());
-    CrowdController& crowd = *CrowdController::Instance;
+    CrowdController& crowd = *CrowdController::instance;
     crowd.ChangeSkill(crowd.GetSkillByIndex(keys::mainPowerIndex()));
 
     skipBtn->object().setActive(false);
@@ -227,7 +227,7 @@ void EndGame::grantCharacter() {
     getItBtn->object().setActive(false);
     SetThanks(false);
     fxGetNewCharacter->GetNewCharacter({this, [this] { continueBtn->object().setActive(true); }});
-    ShellUi::Instance->fxFireWork->setActive(true);
+    ShellUi::instance->fxFireWork->setActive(true);
     Skip();
 }
 

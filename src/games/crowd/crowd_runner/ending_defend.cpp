@@ -29,19 +29,19 @@ constexpr int kSkillEvery = 5;
 constexpr int kSkillReward = 5;
 
 CrowdController& crowd() {
-    return *CrowdController::Instance;
+    return *CrowdController::instance;
 }
 
 std::vector<Ref<EnemyChaser>>& chasers() {
-    return EnemyFactory::Instance->chasers;
+    return EnemyFactory::instance->chasers;
 }
 
 }  // namespace
 
 void EndingDefend::StartDefend() {
     GameManager::SwitchGameState(GameState::ENDGAME);
-    CameraController::Instance->MoveTo(cameraPosition->position(), kCameraSeconds);
-    win = EnemyFactory::Instance->SpawnLast();
+    CameraController::instance->MoveTo(cameraPosition->position(), kCameraSeconds);
+    win = EnemyFactory::instance->SpawnLast();
     crowd().displayAmount->deactivate();
     timer = 0;
     battleState = 1;
@@ -174,27 +174,27 @@ void EndingDefend::OnUnitDie() {
 }
 
 void EndingDefend::finish(bool isWin) {
-    ShellUi::Instance->hideHome();
-    AudioManager& audio = *AudioManager::Instance;
+    ShellUi::instance->hideHome();
+    AudioManager& audio = *AudioManager::instance;
     audio.stop();
-    const int level = GameHost::Instance->curGameLevel;
+    const int level = GameHost::instance->curGameLevel;
     // The chasers leave the stand but stay in the game, so that they go with it.
     for (const auto& chaser : chasers()) {
-        if (chaser) chaser->object().setParent(GameManager::Instance->root());
+        if (chaser) chaser->object().setParent(GameManager::instance->root());
     }
     if (!isWin) {
         audio.playOneShot("Fail", 1, 0);
-        GameHost::Instance->onLoseGame(false);
+        GameHost::instance->onLoseGame(false);
         return;
     }
     audio.playOneShot("Win", 1, 0);
     if (level >= kFirstDirectWinLevel) {
-        GameHost::Instance->onCompleteGame();
+        GameHost::instance->onCompleteGame();
         keys::LevelCache.set(Random::inclusive(keys::kFirstCachedMap, keys::kLastCachedMap));
         return;
     }
     if (level > 1 && (level - 1) % kSkillEvery == 0) keys::SkillPowerIndex.set(kSkillReward);
-    EndGame* screen = UIManager::Instance.get()->ShowScreen<EndGame>(ScreenName::ENDGAME);
+    EndGame* screen = UIManager::instance.get()->ShowScreen<EndGame>(ScreenName::ENDGAME);
     if (screen) screen->DisplayResult(true, 0, false);
 }
 

@@ -33,7 +33,7 @@ void TriggerKill::onTriggerEnter(Collider& other) {
     if (!runner || !chaser || !chaser->isActive || runner->isDead) return;
     chaser->Die();
     runner->Die(0);
-    if (CrowdController* crowd = CrowdController::Instance.get()) crowd->UpdateCrowd();
+    if (CrowdController* crowd = CrowdController::instance.get()) crowd->UpdateCrowd();
 }
 
 void EnemyChaser::initialize(EnemyFactory& owner, CrowdController& crowd, bool genEnemy) {
@@ -87,7 +87,7 @@ void EnemyChaser::onFrame() {
 
 void EnemyChaser::HandleChasing() {
     if (!crowdController || crowdController->crowd.empty()) return;
-    const auto projection = LevelController::Instance->GetProject(object().position());
+    const auto projection = LevelController::instance->GetProject(object().position());
     const float dt = Time::delta();
 
     if (timer > 0) {
@@ -161,7 +161,7 @@ void EnemyChaser::TakeDamage(DamageInfo damageInfo) {
         if (const auto burst = fx.getInChildren<ParticleSystem>()) burst->play();
         factory->pools->giveBack(fx, kHitSeconds);
     }
-    AudioManager* audio = AudioManager::Instance.get();
+    AudioManager* audio = AudioManager::instance.get();
     if (currentHealthPoint > 0) {
         audio->PlayFxBeHit(6, 0.5f);
         return;

@@ -24,10 +24,10 @@ struct FactoryConfigSO {
 
 /// Sends the chasers after the crowd in the waves of the level, from behind it, however the road has turned.
 class EnemyFactory : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<EnemyFactory> Instance;
+    static inline SoleInstance<EnemyFactory> instance;
 
     Ref<CrowdController> crowdController;
     Ref<Pools> pools;

@@ -124,7 +124,7 @@ void SpriteBar::onFirstFrame() {
 }
 
 void SpriteBar::onFrame() {
-    if (CameraController* camera = CameraController::Instance.get()) object().setRotation(camera->object().rotation());
+    if (CameraController* camera = CameraController::instance.get()) object().setRotation(camera->object().rotation());
 }
 
 void SpriteBar::UpdateBar(float normalizeAmount) {
@@ -221,15 +221,15 @@ void AICharacter::onPhysicsStep() {
 void AICharacter::OnTakeDamage(DamageInfo info) {
     if (!isActive) return;
     const Vec3 above = object().position() + Vec3(0, kNumberHeight, 0);
-    if (DamageDisplayManager* numbers = DamageDisplayManager::Instance.get()) {
+    if (DamageDisplayManager* numbers = DamageDisplayManager::instance.get()) {
         const bool ally = static_cast<bool>(object().get<AllyCharacter>());
         numbers->Add(std::to_string(static_cast<int>(info.damage)), ally ? kAllyNumber : kEnemyNumber, above);
     }
-    AudioManager::Instance->playOneShot(info.impactSound, 1, 0);
+    AudioManager::instance->playOneShot(info.impactSound, 1, 0);
     stats.ModifyHealth(info.damage);
     if (spriteBar) spriteBar->UpdateBar(stats.GetNormalizeHealth());
     if (stats.currentHealth > 0) return;
-    CameraController::Instance->ShakeCamera(durShake, StreShake, 10, 90, true);
+    CameraController::instance->ShakeCamera(durShake, StreShake, 10, 90, true);
     if (spriteBar) spriteBar->deactivate();
     Die(true);
 }

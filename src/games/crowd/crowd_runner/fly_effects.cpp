@@ -13,11 +13,11 @@ constexpr float kCardFlightExtra = 0.2f;
 }  // namespace
 
 void FxConnection::callSound() {
-    if (AudioManager::Instance) AudioManager::Instance->playOneShot("coin_add", 1, 0);
+    if (AudioManager::instance) AudioManager::instance->playOneShot("coin_add", 1, 0);
 }
 
 void FxConnectionGem::callSound() {
-    if (funfair::AudioManager::Instance) funfair::AudioManager::Instance->playOneShot("coin_add", 1);
+    if (funfair::AudioManager::instance) funfair::AudioManager::instance->playOneShot("coin_add", 1);
 }
 
 void FxConectionShop::playFx3(Vec3 pos, const std::string& txtIcon, std::function<void()> /*cb*/) {
@@ -34,15 +34,15 @@ void FxConectionShop::playFx3(Vec3 pos, const std::string& txtIcon, std::functio
 }
 
 void flyCoins(Vec3 from) {
-    if (FxConnection::Instance) FxConnection::Instance->playFx3(from);
+    if (FxConnection::instance) FxConnection::instance->playFx3(from);
 }
 
 void flyGems(Vec3 from) {
-    if (FxConnectionGem::Instance) FxConnectionGem::Instance->playFx3(from);
+    if (FxConnectionGem::instance) FxConnectionGem::instance->playFx3(from);
 }
 
 void flyCard(Vec3 from, const std::string& card) {
-    if (FxConectionShop::Instance) FxConectionShop::Instance->playFx3(from, card);
+    if (FxConectionShop::instance) FxConectionShop::instance->playFx3(from, card);
 }
 
 }  // namespace funfair::MCR

@@ -12,29 +12,29 @@ namespace funfair::MCR {
 /// Coins that burst out of a point of the screen and fly into the coin counter.
 class FxConnection : public funfair::FxConnection {
 public:
-    static inline SoleInstance<FxConnection> Instance;
+    static inline SoleInstance<FxConnection> instance;
 
     void callSound() override;
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 /// The same for gems, into the gem counter.
 class FxConnectionGem : public funfair::FxConnection {
 public:
-    static inline SoleInstance<FxConnectionGem> Instance;
+    static inline SoleInstance<FxConnectionGem> instance;
 
     void callSound() override;
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 /// A fighter's card that flies from the shop into the gem counter and shrinks away.
 class FxConectionShop : public Component {
 public:
-    static inline SoleInstance<FxConectionShop> Instance;
+    static inline SoleInstance<FxConectionShop> instance;
 
     Ref<Object> endPosition;
     /// The picture on the flying card.
@@ -47,7 +47,7 @@ public:
     void playFx3(Vec3 pos, const std::string& txtIcon, std::function<void()> cb = {});
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 /// The three flights, from a point of the screen.

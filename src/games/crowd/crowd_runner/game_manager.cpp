@@ -51,9 +51,9 @@ int GameManager::mapOf(int level) {
 }
 
 void GameManager::CreateLevel() {
-    ShellUi::Instance->homeBtn->object().setActive(true);
+    ShellUi::instance->homeBtn->object().setActive(true);
     SetGameMode(normalRoads ? GAMEMODE::NORMAL : GAMEMODE::BACKWARD);
-    const int level = mapOf(GameHost::Instance->curGameLevel);
+    const int level = mapOf(GameHost::instance->curGameLevel);
 
     uiManager->ShowScreen(ScreenName::MENU);
     uiManager->coinDisplay->UpdateDisplay();
@@ -66,17 +66,17 @@ void GameManager::CreateLevel() {
         levelController->currentBattleController->initialize();
     }
     crowdController->PrepareLevel();
-    CameraController::Instance->ResetCamera();
-    AudioManager::Instance->play("BG", true);
+    CameraController::instance->ResetCamera();
+    AudioManager::instance->play("BG", true);
 }
 
 void GameManager::StartLevel() {
-    if (Launcher::Instance && !Launcher::Instance->checkConnection("", "")) return;
+    if (Launcher::instance && !Launcher::instance->checkConnection("", "")) return;
     FirebaseHelper::logEvent(fmt::format("level_{:03}_play", GameResources::getLevel(LevelType::Normal)));
     uiManager->ShowScreen(ScreenName::INGAME);
     SwitchGameState(GameState::INGAME);
     SwitchBattleState(BattleState::NONE);
-    CameraController::Instance->Rotate(CameraController::Instance->runTilt(), kTiltSeconds);
+    CameraController::instance->Rotate(CameraController::instance->runTilt(), kTiltSeconds);
     crowdController->ActiveDefaultCharacterWeapons();
 }
 
@@ -98,8 +98,8 @@ std::array<int, 3> GameManager::ArrConfigNum() {
 
 void BattleTrigger::onTriggerEnter(Collider& other) {
     if (!other.object().getInParents<AllyRunner>()) return;
-    if (AdsHelper::Instance) AdsHelper::Instance->hideBanner(0);
-    const auto& gems = UIManager::Instance->GemDisplay;
+    if (AdsHelper::instance) AdsHelper::instance->hideBanner(0);
+    const auto& gems = UIManager::instance->GemDisplay;
     gems->bntOnShop->interactable = true;
     gems->Add->setActive(true);
     if (battleController && GameManager::gameMode == GAMEMODE::NORMAL) battleController->PrepareBattle();

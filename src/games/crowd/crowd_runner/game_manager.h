@@ -20,10 +20,10 @@ class BattleController;
 /// The course of the game: it loads the saves, builds each level, starts the run, and holds the states that every part
 /// of the game reads.
 class GameManager : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<GameManager> Instance;
+    static inline SoleInstance<GameManager> instance;
 
     static inline GameState gameState = GameState::MENU;
     static inline BattleState battleState = BattleState::NONE;

@@ -27,7 +27,7 @@ constexpr float kButtonSeconds = 0.2f;
 constexpr float kJumpVolume = 0.7f;
 
 void playShared(std::string_view name, float volume) {
-    if (::funfair::AudioManager::Instance) ::funfair::AudioManager::Instance->playOneShot(name, volume);
+    if (::funfair::AudioManager::instance) ::funfair::AudioManager::instance->playOneShot(name, volume);
 }
 
 }  // namespace

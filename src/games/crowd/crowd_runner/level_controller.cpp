@@ -133,7 +133,7 @@ void LevelController::LoadSplinePath() {
         GameManager::gameMode == GAMEMODE::BACKWARD ? road->getInChildren<BackwardLevel>() : Ref<BackwardLevel>{};
     if (level) {
         triggerChanges = level->object().getAllInChildren<TriggerChangeDirection>();
-        EnemyFactory::Instance->PrepareLevel(triggerChanges, level->waves, level->CountEnemyEnd);
+        EnemyFactory::instance->PrepareLevel(triggerChanges, level->waves, level->CountEnemyEnd);
     }
     splineComputers = road->getAllInChildren<SplinePath>();
 }

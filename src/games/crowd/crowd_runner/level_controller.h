@@ -67,10 +67,10 @@ struct RoadProjection {
 
 /// Turns a map number into a road: start pieces, the level module, and the last stand at its end.
 class LevelController : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<LevelController> Instance;
+    static inline SoleInstance<LevelController> instance;
 
     /// The maps in order, from map 1.
     std::vector<ModuleInfo> backwardLevels;

@@ -54,10 +54,10 @@ void Piece::UpdateDisplay(const WheelPiece& piece) {
 
 void LuckySpin::initialize() {
     initialized_ = true;
-    spinWithAD->onClick.add(this, &LuckySpin::onSpinWithAd);
+    spinWithAd->onClick.add(this, &LuckySpin::onSpinWithAd);
     spinFree->onClick.add(this, &LuckySpin::FreeSpin);
     close->onClick.add(this, &LuckySpin::Close);
-    spinWithAD->object().setActive(false);
+    spinWithAd->object().setActive(false);
 
     const int count = std::ssize(wheelPieces);
     pieceAngle = count == 0 ? 0 : static_cast<float>(360 / count);
@@ -133,7 +133,7 @@ void LuckySpin::onFrame() {
     const std::int64_t left = due / 1000 - Time::unixMillis() / 1000;
     const bool waits = left > 0;
     spinFree->interactable = !waits;
-    spinWithAD->object().setActive(waits);
+    spinWithAd->object().setActive(waits);
     if (waits) timeText->text = fmt::format("FREE IN {:02}:{:02}", left / 60 % 60, left % 60);
 }
 
@@ -141,23 +141,23 @@ void LuckySpin::tick() {
     const float angle = wheelCircle->localEuler().z;
     if (std::abs(maths::deltaAngle(lastMark_, angle)) < halfPieceAngle) return;
     lastMark_ = angle;
-    if (++marks_ % 2 == 0) AudioManager::Instance->playOneShot("TickSpin", 1, 0);
+    if (++marks_ % 2 == 0) AudioManager::instance->playOneShot("TickSpin", 1, 0);
 }
 
 void LuckySpin::FreeSpin() {
     if (isSpinning) return;
     keys::nextTimeSpin.set(localTimeText(Time::unixMillis() + kFreeTurnGapMillis));
-    Spin();
+    spin();
 }
 
 void LuckySpin::onSpinWithAd() {
-    if (isSpinning || !AdsHelper::Instance) return;
-    AdsHelper::Instance->showGift("Booster", 99, {this, [this](AdState state) {
-                                                      if (state == AdState::AD_REWARD_OK) Spin();
+    if (isSpinning || !AdsHelper::instance) return;
+    AdsHelper::instance->showGift("Booster", 99, {this, [this](AdState state) {
+                                                      if (state == AdState::AdRewardOk) spin();
                                                   }});
 }
 
-void LuckySpin::Spin() {
+void LuckySpin::spin() {
     if (isSpinning || wheelPieces.empty()) return;
     int total = 0;
     for (const WheelPiece& piece : wheelPieces) total += std::max(piece.chanceRate, 0);
@@ -181,7 +181,7 @@ void LuckySpin::Spin() {
 
 void LuckySpin::CompleteSpin(int index) {
     isSpinning = false;
-    AudioManager::Instance->playOneShot("collect_item_14", 1, 0);
+    AudioManager::instance->playOneShot("collect_item_14", 1, 0);
     const WheelPiece& piece = wheelPieces[index];
     if (piece.rewardType != 0) {
         DataManager::AddReinforcement(piece.chessType, piece.level, piece.amount);

@@ -37,13 +37,13 @@ public:
 /// that grow with the level, or cards of fighters for the grid battle that follow the player's best.
 class LuckySpin : public Component {
 public:
-    static inline SoleInstance<LuckySpin> Instance;
+    static inline SoleInstance<LuckySpin> instance;
 
     std::vector<WheelPiece> wheelPieces;
     std::vector<Ref<Piece>> pieces;
     Template linePrefab, piecePrefab;
     Ref<Object> wheelCircle, pieceHolder, lineHolder;
-    Ref<ui::Button> spinWithAD, spinFree, close;
+    Ref<ui::Button> spinWithAd, spinFree, close;
     Ref<ui::Label> timeText;
     bool isSpinning = false;
     float pieceAngle = 0;
@@ -62,12 +62,12 @@ public:
     void Close();
     void FreeSpin();
     void onSpinWithAd();
-    void Spin();
+    void spin();
     void CompleteSpin(int piece);
     void UpdateRewardWheel();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onEnable() override;
     void onFrame() override;
     void showCard(const WheelPiece& piece);

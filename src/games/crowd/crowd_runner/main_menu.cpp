@@ -35,27 +35,27 @@ void SettingCtrl::show() {
 void SettingCtrl::SettingMusic() {
     isTurnMusicOn = !isTurnMusicOn;
     keys::musicSetting.set(isTurnMusicOn ? 1 : 0);
-    AudioManager& audio = *AudioManager::Instance;
+    AudioManager& audio = *AudioManager::instance;
     audio.playOneShot("button_click", 1, 0);
     show();
     isTurnMusicOn ? audio.play("BG1", true) : audio.stop();
 }
 
 void SettingCtrl::SettingVibration() {
-    AudioManager::Instance->playOneShot("button_click", 1, 0);
+    AudioManager::instance->playOneShot("button_click", 1, 0);
     isTurnVibrationOn = !isTurnVibrationOn;
     keys::VibrationSetting.set(isTurnVibrationOn ? 1 : 0);
     show();
 }
 
 void SettingCtrl::CloseOnClick() {
-    AudioManager::Instance->playOneShot("button_click", 1, 0);
+    AudioManager::instance->playOneShot("button_click", 1, 0);
     object().parent()->setActive(false);
 }
 
 void SettingCtrl::Ratting() {
     object().parent()->setActive(false);
-    if (Launcher::Instance) Launcher::Instance->showRate();
+    if (Launcher::instance) Launcher::instance->showRate();
 }
 
 void MainMenu::initialize(UIManager& manager) {
@@ -92,7 +92,7 @@ void MainMenu::onFrame() {
     if (GameManager::gameState != GameState::MENU) return;
     if (Input::wasKeyPressed("b")) {
         GameManager::normalRoads = !GameManager::normalRoads;
-        GameManager::Instance->CreateLevel();
+        GameManager::instance->CreateLevel();
     } else if (Input::wasKeyPressed("t") && testPanel) {
         testPanel->setActive(true);
     }
@@ -100,16 +100,16 @@ void MainMenu::onFrame() {
 
 void MainMenu::OnClickPlay() {
     if (GameManager::gameState != GameState::MENU) return;
-    GameManager::Instance->StartLevel();
-    ShellUi::Instance->ingameUI->closeText();
+    GameManager::instance->StartLevel();
+    ShellUi::instance->inGameUi->closeText();
 }
 
 void MainMenu::PlayMiniGame() {
-    GameManager::Instance->PlayMiniGame();
+    GameManager::instance->PlayMiniGame();
 }
 
 void MainMenu::SettingOnClick() {
-    AudioManager::Instance->playOneShot("button_click", 1, 0);
+    AudioManager::instance->playOneShot("button_click", 1, 0);
     settingPanel->setActive(true);
 }
 
@@ -126,8 +126,8 @@ void MainMenu::OnShop() {
 }
 
 void MainMenu::RemoveAds() {
-    if (!InappHelper::Instance) return;
-    InappHelper::Instance->buyPackage("removeads", "main_screen", {this, [this](const PurchaseCallback& result) {
+    if (!InappHelper::instance) return;
+    InappHelper::instance->buyPackage("removeads", "main_screen", {this, [this](const PurchaseCallback& result) {
                                                                        if (result.status != PurchaseCallback::kBought)
                                                                            return;
                                                                        removeAdsBtn->object().setActive(false);
@@ -135,7 +135,7 @@ void MainMenu::RemoveAds() {
 }
 
 void MainMenu::Restore() {
-    if (InappHelper::Instance) InappHelper::Instance->restorePurchases();
+    if (InappHelper::instance) InappHelper::instance->restorePurchases();
 }
 
 }  // namespace funfair::MCR

@@ -42,7 +42,7 @@ constexpr float kGunStep = 0.1f;
 constexpr float kGunTurnRate = 8;
 
 void playShared(std::string_view name) {
-    if (::funfair::AudioManager::Instance) ::funfair::AudioManager::Instance->playOneShot(name, 1);
+    if (::funfair::AudioManager::instance) ::funfair::AudioManager::instance->playOneShot(name, 1);
 }
 
 /// A turn about the world's z by `by` degrees, the whole way round when that is beyond a half turn.

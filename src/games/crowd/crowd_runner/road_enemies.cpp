@@ -48,7 +48,7 @@ void EnemyRoad::stepTowards(Vec3 to, float distance) {
 void EnemyRoad::burst() {
     if (deathFx) {
         // The blast's own object goes when it has played.
-        Object& blast = instantiate(deathFx, GameManager::Instance->root());
+        Object& blast = instantiate(deathFx, GameManager::instance->root());
         blast.setPosition(object().position() + Vec3(0, 1, 0));
     }
     object().destroy();
@@ -69,7 +69,7 @@ void Zombie::TriggerEnter(Collider& other) {
     active = true;
     animator->setFloat("MoveAmount", 1);
     member->GoAhead(object());
-    AudioManager::Instance->playOneShot(Random::chance(0.5f) ? "EnemyDetect1" : "EnemyDetect2", 1, 0);
+    AudioManager::instance->playOneShot(Random::chance(0.5f) ? "EnemyDetect1" : "EnemyDetect2", 1, 0);
 }
 
 void Zombie::UpdateLogic() {
@@ -94,7 +94,7 @@ void Zombie::UpdateLogic() {
 }
 
 void Zombie::Die() {
-    AudioManager::Instance->playOneShot("explosion", 1, 0);
+    AudioManager::instance->playOneShot("explosion", 1, 0);
     burst();
 }
 
@@ -137,7 +137,7 @@ void Creeper::UpdateLogic() {
 }
 
 void Creeper::Die() {
-    if (::funfair::AudioManager::Instance) ::funfair::AudioManager::Instance->playOneShot("explosion", 1);
+    if (::funfair::AudioManager::instance) ::funfair::AudioManager::instance->playOneShot("explosion", 1);
     burst();
 }
 
@@ -146,7 +146,7 @@ void EnemyRoadAnimEvent::ThrowBomb() {
     Object& thrown = *bomb;
     bomb = {};
     // Out of the hand, but still within the game, so that a game left during the throw takes it along.
-    thrown.setParent(GameManager::Instance->root());
+    thrown.setParent(GameManager::instance->root());
     if (!thrown.children().empty()) {
         if (const Ref<ParticleSystem> fuse = thrown.children().front()->get<ParticleSystem>()) fuse->play();
     }
@@ -206,8 +206,8 @@ void EnemyJumpSwap::onTriggerEnter(Collider& other) {
 
 Routine EnemyJumpSwap::jumpInTurn() {
     const Vec3 end = PosEnd->localPosition();
-    const float angle = EnemyFactory::Instance->angle;
-    const Vec3 holder = CrowdController::Instance->holder->localPosition();
+    const float angle = EnemyFactory::instance->angle;
+    const Vec3 holder = CrowdController::instance->holder->localPosition();
     for (int i = 0; i < std::ssize(listEnemyJump); ++i) {
         if (const Ref<EnemyJump> jumper = listEnemyJump[i]) {
             const bool across = angle == 90 || angle == -90;

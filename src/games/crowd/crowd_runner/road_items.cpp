@@ -28,12 +28,12 @@ void GateItem::onTriggerEnter(Collider& other) {
     if (disableGate || !other.object().getInParents<AllyRunner>()) return;
     deactivate();
     if (otherGate) otherGate->deactivate();
-    Spawn(*CrowdController::Instance);
+    Spawn(*CrowdController::instance);
 }
 
 void GateItem::Spawn(CrowdController& crowd) {
     const int count = static_cast<int>(crowd.crowd.size());
-    AudioManager& audio = *AudioManager::Instance;
+    AudioManager& audio = *AudioManager::instance;
     if (typeGate == MathType::Sub) {
         audio.playOneShot("death", 1, 0);
         for (int i = std::min(count, amount) - 1; i >= 0; --i) {
@@ -73,8 +73,8 @@ void ItemGift::onFirstFrame() {
 void ItemGift::onTriggerEnter(Collider& other) {
     if (isTrigged || !other.object().getInParents<AllyRunner>()) return;
     isTrigged = true;
-    AudioManager::Instance->playOneShot("chess_level_up", 1, 0);
-    UIManager::Instance->giftUI->addKey();
+    AudioManager::instance->playOneShot("chess_level_up", 1, 0);
+    UIManager::instance->giftUI->addKey();
     keys::checkKeyAte.set(1);
     object().setActive(false);
 }

@@ -72,8 +72,8 @@ void Obstacle_RollingBall::onTriggerEnter(Collider& /*other*/) {
 void TriggerSideOn::onTriggerEnter(Collider& other) {
     if (isTrigged || !other.object().getInParents<AllyRunner>()) return;
     isTrigged = true;
-    if (::funfair::AudioManager::Instance) ::funfair::AudioManager::Instance->playOneShot("jump", kRampVolume);
-    CrowdController::Instance->CrowdSwitchLane(!isEndJump);
+    if (::funfair::AudioManager::instance) ::funfair::AudioManager::instance->playOneShot("jump", kRampVolume);
+    CrowdController::instance->CrowdSwitchLane(!isEndJump);
     if (isEndJump && ObjSideOn) ObjSideOn->setActive(false);
 }
 

@@ -100,7 +100,7 @@ int OptionSelect::GetSkillIndex() const {
     if (isMainOption) return keys::mainPowerIndex();
     if (isRewardOption) return keys::skillPowerIndex();
     std::vector<int> others;
-    const int kinds = static_cast<int>(CrowdController::Instance->allyObj.size());
+    const int kinds = static_cast<int>(CrowdController::instance->allyObj.size());
     for (int i = 0; i < kinds; ++i) {
         if (i != keys::mainPowerIndex() && i != keys::skillPowerIndex()) others.push_back(i);
     }
@@ -109,13 +109,13 @@ int OptionSelect::GetSkillIndex() const {
 
 void OptionSelect::OnSelectOption() {
     if (isRewardOption && percentSkillReward > 0) return;
-    if (GameOption::Instance && GameOption::Instance->optionTutorial) {
-        GameOption::Instance->optionTutorial->setActive(false);
+    if (GameOption::instance && GameOption::instance->optionTutorial) {
+        GameOption::instance->optionTutorial->setActive(false);
     }
     if (priceType_ == PriceType::Ads) {
-        if (!AdsHelper::Instance) return;
-        AdsHelper::Instance->showGift("Option", 99, {this, [this](AdState state) {
-                                                         if (state != AdState::AD_REWARD_OK) return;
+        if (!AdsHelper::instance) return;
+        AdsHelper::instance->showGift("Option", 99, {this, [this](AdState state) {
+                                                         if (state != AdState::AdRewardOk) return;
                                                          isBought = true;
                                                          OnExcuteSelect();
                                                      }});
@@ -126,12 +126,12 @@ void OptionSelect::OnSelectOption() {
 }
 
 void OptionSelect::OnExcuteSelect() {
-    UIManager& screens = *UIManager::Instance;
+    UIManager& screens = *UIManager::instance;
     if (MainMenu* menu = screens.GetScreen<MainMenu>(ScreenName::MENU)) menu->NextOption();
-    CrowdController& crowd = *CrowdController::Instance;
+    CrowdController& crowd = *CrowdController::instance;
     switch (optionType) {
         case OptionType::MainPower:
-            AudioManager::Instance->playOneShot("Addmany", 1, 0);
+            AudioManager::instance->playOneShot("Addmany", 1, 0);
             if (!crowd.isFull()) crowd.AddNewCrowd(crowd.GetSkillByIndex(indexSkill));
             keys::MainPowerLevel.set(std::min(keys::mainPowerLevel() + 1, keys::kMostStartingRunners));
             break;
@@ -144,7 +144,7 @@ void OptionSelect::OnExcuteSelect() {
             break;
         case OptionType::Shop: screens.shop->Open(); return;
     }
-    if (GameOption::Instance) GameOption::Instance->LoadAllOption();
+    if (GameOption::instance) GameOption::instance->LoadAllOption();
 }
 
 void GameOption::OnShowOption() {
@@ -186,7 +186,7 @@ void OfflineEarning::Check() {
 
 void OfflineEarning::pay(int amount) {
     popup->parent()->setActive(false);
-    AudioManager::Instance->playOneShot("collect_coin", 1, 0);
+    AudioManager::instance->playOneShot("collect_coin", 1, 0);
     DataManager::AddCoin(amount, kPaySeconds, "offline_reward");
 }
 
@@ -195,10 +195,10 @@ void OfflineEarning::Claim() {
 }
 
 void OfflineEarning::DoubleReward() {
-    if (!AdsHelper::Instance) return;
-    AdsHelper::Instance->showGift("rewardcoin", GameResources::getLevel(LevelType::Common),
+    if (!AdsHelper::instance) return;
+    AdsHelper::instance->showGift("rewardcoin", GameResources::getLevel(LevelType::Common),
                                   {this, [this](AdState state) {
-                                       if (state == AdState::AD_REWARD_OK) pay(2 * rewardCoin);
+                                       if (state == AdState::AdRewardOk) pay(2 * rewardCoin);
                                    }});
 }
 

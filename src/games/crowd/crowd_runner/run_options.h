@@ -55,7 +55,7 @@ private:
 /// up to the last.
 class GameOption : public Component {
 public:
-    static inline SoleInstance<GameOption> Instance;
+    static inline SoleInstance<GameOption> instance;
 
     std::vector<Ref<Object>> options;
     std::vector<Ref<OptionSelect>> optionSelects;
@@ -67,7 +67,7 @@ public:
     void LoadAllOption();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onDisable() override { currentOption = 1; }
 };
 

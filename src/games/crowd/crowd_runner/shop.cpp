@@ -29,18 +29,18 @@ int money() {
 }
 
 int shellLevel() {
-    return GameHost::Instance->curGameLevel;
+    return GameHost::instance->curGameLevel;
 }
 
 /// A price that no store has told reads as an offer all the same.
 std::string priceText(const std::string& product) {
-    const std::string price = InappHelper::Instance ? InappHelper::Instance->getPrice(product) : std::string();
+    const std::string price = InappHelper::instance ? InappHelper::instance->getPrice(product) : std::string();
     return price.empty() ? "BUY" : price;
 }
 
 void buy(const std::string& product, const std::string& where, Component& owner, std::function<void()> grant) {
-    if (!InappHelper::Instance) return;
-    InappHelper::Instance->buyPackage(product, where,
+    if (!InappHelper::instance) return;
+    InappHelper::instance->buyPackage(product, where,
                                       {&owner, [grant = std::move(grant)](const PurchaseCallback& result) {
                                            if (result.status == PurchaseCallback::kBought) grant();
                                        }});
@@ -48,9 +48,9 @@ void buy(const std::string& product, const std::string& where, Component& owner,
 
 /// Asks for the rewarded advertisement of a run option or a hero card.
 void showOptionAd(Component& owner, std::function<void()> reward) {
-    if (!AdsHelper::Instance) return;
-    AdsHelper::Instance->showGift("Option", 99, {&owner, [reward = std::move(reward)](AdState state) {
-                                                     if (state == AdState::AD_REWARD_OK) reward();
+    if (!AdsHelper::instance) return;
+    AdsHelper::instance->showGift("Option", 99, {&owner, [reward = std::move(reward)](AdState state) {
+                                                     if (state == AdState::AdRewardOk) reward();
                                                  }});
 }
 
@@ -136,11 +136,11 @@ void BuyHero::UseCharacter() {
     keys::MainPowerIndex.set(nameHero);
     // During the last fight the crowd keeps its members; the next level is built of the new kind.
     if (GameManager::gameState == GameState::MENU) {
-        CrowdController& crowd = *CrowdController::Instance;
+        CrowdController& crowd = *CrowdController::instance;
         crowd.ChangeSkill(crowd.GetSkillByIndex(keys::mainPowerIndex()));
     }
     shopControler->checkAllUse();
-    if (GameOption::Instance) GameOption::Instance->LoadAllOption();
+    if (GameOption::instance) GameOption::instance->LoadAllOption();
 }
 
 void BntBuyGold::onCreate() {
@@ -152,8 +152,8 @@ void BntBuyGold::onEnable() {
         FirstPurchase->setActive(false);
         txtGold->text = std::to_string(gold);
     } else {
-        if (InappHelper::Instance) {
-            if (const InappReceiveObject* grant = InappHelper::Instance->getReceiver(packName)) {
+        if (InappHelper::instance) {
+            if (const InappReceiveObject* grant = InappHelper::instance->getReceiver(packName)) {
                 gold = grant->getMoney("gold");
             }
         }
@@ -214,7 +214,7 @@ void BntRemoveAds::onCreate() {
 
 void BntRemoveAds::RemoveAds() {
     buy("removeads", "Shop", *this, [this] {
-        if (MainMenu* menu = UIManager::Instance->GetScreen<MainMenu>(ScreenName::MENU)) {
+        if (MainMenu* menu = UIManager::instance->GetScreen<MainMenu>(ScreenName::MENU)) {
             menu->removeAdsBtn->object().setActive(false);
         }
         object().setActive(false);
@@ -325,7 +325,7 @@ Routine ShopPanel::smoothMove(Vec3 from, Vec3 to, float seconds) {
 }
 
 void ShopControler::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     for (int i = 0; i < std::ssize(leftBtn); ++i) leftBtn[i]->onClick.add(this, [this, i] { OnClickBtn(i); });
     closeButton->onClick.add(this, &ShopControler::offShop);
     // The cards need their shop and the record before any of them looks at what is owned.
@@ -383,14 +383,14 @@ void ShopControler::OnBuyAlly(ChessManager& /*chessManager*/) {
 
 void ShopControler::Open() {
     object().setActive(true);
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
 }
 
 void ShopControler::offShop() {
     object().setActive(false);
-    UIManager::Instance->isShop = false;
-    ShellUi::Instance->homeBtn->object().setActive(true);
-    UIManager::Instance->coinDisplay->UpdateDisplay();
+    UIManager::instance->isShop = false;
+    ShellUi::instance->homeBtn->object().setActive(true);
+    UIManager::instance->coinDisplay->UpdateDisplay();
 }
 
 }  // namespace funfair::MCR

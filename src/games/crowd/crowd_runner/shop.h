@@ -167,7 +167,7 @@ private:
 /// opens from the menu, from a run option, and at the end of the road from the gem counter.
 class ShopControler : public Component {
 public:
-    static inline SoleInstance<ShopControler> Instance;
+    static inline SoleInstance<ShopControler> instance;
 
     std::vector<Ref<BntBuyGold>> bntBuyGolds;
     /// The grades that the hero cards show, one for each card.

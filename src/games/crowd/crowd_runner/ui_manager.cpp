@@ -15,7 +15,7 @@ void CoinDisplay::UpdateDisplay() {
 void DiamondDisplay::initialize() {
     // The gems are the level store's gold, which every coin paid or spent changes too: the counter starts at the
     // balance and follows both, or it reads 0 beside gems that the battle spends.
-    show(GameResources::getResource(ResourceType::GOLD));
+    show(GameResources::getResource(ResourceType::Gold));
     DataManager::OnAddGem.add(this, &DiamondDisplay::setCoinText);
     DataManager::OnAddCoin.add(this, &DiamondDisplay::setCoinText);
 }
@@ -26,7 +26,7 @@ void DiamondDisplay::onCreate() {
 
 void DiamondDisplay::OnShop() {
     if (GameManager::gameState != GameState::ENDGAME) return;
-    UIManager& screens = *UIManager::Instance;
+    UIManager& screens = *UIManager::instance;
     screens.shop->Open();
     screens.isShop = true;
 }
@@ -36,7 +36,7 @@ void UIManager::initialize() {
     coinDisplay->initialize();
     GemDisplay->initialize();
     if (recAdAudio) AdAudioHelper::show(canvas, recAdAudio);
-    if (btnHome) btnHome->onClick.add(this, [] { ShellUi::Instance->backToMenu(); });
+    if (btnHome) btnHome->onClick.add(this, [] { ShellUi::instance->backToMenu(); });
 }
 
 ScreenUI* UIManager::ShowScreen(ScreenName name) {

@@ -63,10 +63,10 @@ private:
 
 /// The game's canvas: its screens, one at a time, the two counters, the key banner and the home button.
 class UIManager : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<UIManager> Instance;
+    static inline SoleInstance<UIManager> instance;
 
     Ref<ui::Box> recAdAudio;
     Ref<CoinDisplay> coinDisplay;

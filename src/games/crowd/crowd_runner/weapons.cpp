@@ -17,7 +17,7 @@ constexpr float kDartSeconds = 1;
 }  // namespace
 
 Pools& gamePools() {
-    return *EnemyFactory::Instance->pools;
+    return *EnemyFactory::instance->pools;
 }
 
 void WeaponItem::activate(Object& owner) {
@@ -58,7 +58,7 @@ void GroundWeapon::onFrame() {
 
 void GroundWeapon::onTriggerEnter(Collider& other) {
     if (!other.object().getInParents<AllyRunner>()) return;
-    CrowdController::Instance->ChangeWeapon(weaponItem);
+    CrowdController::instance->ChangeWeapon(weaponItem);
     object().setActive(false);
 }
 
@@ -71,9 +71,9 @@ void Projectile::initialize(Vec3 towards, DamageInfo info) {
     isActive = true;
     isPooled = false;
     lifeTimer = 0;
-    const CrowdController* crowd = CrowdController::Instance.get();
+    const CrowdController* crowd = CrowdController::instance.get();
     const bool quiet = crowd && static_cast<int>(crowd->crowd.size()) > kQuietCrowd;
-    AudioManager::Instance->playOneShot("Shoot2", quiet ? 0.4f : 0.8f, 0);
+    AudioManager::instance->playOneShot("Shoot2", quiet ? 0.4f : 0.8f, 0);
 }
 
 void Projectile::deactivate(float time) {

@@ -28,7 +28,7 @@ void Bowls::ResetData() {
 
 void Bowls::onPress() {
     if (!collider || !collider->isEnabled()) return;
-    BowlsController& game = *BowlsController::Instance;
+    BowlsController& game = *BowlsController::instance;
     // One tap decides the level; the colliders go off with it, but a second finger may land in the same frame.
     if (game.isDecided) return;
     const bool wins = holdsMarbles() && !IsCheckBowls;

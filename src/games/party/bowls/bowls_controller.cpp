@@ -40,7 +40,7 @@ BowlsController::Difficulty BowlsController::difficulty(LevelOfDifficultBowls le
 }
 
 void BowlsController::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void BowlsController::onFirstFrame() {
@@ -55,7 +55,7 @@ void BowlsController::initGame() {
     stopMoveToBowls = false;
     isDecided = false;
     targetBowl = nullptr;
-    AudioManager::Instance->play("TugOfWarBgSound");
+    AudioManager::instance->play("TugOfWarBgSound");
     // The pivot lets go of the last pair before it moves.
     tween::kill(object());
     for (const auto& bowl : listBowls) {
@@ -186,8 +186,8 @@ void BowlsController::gatherBowls() {
 void BowlsController::Win() {
     if (isDecided) return;
     isDecided = true;
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Victory", 1);
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Victory", 1);
     gatherBowls();
     ending_ = run(ending(true));
     const int counter = countDiffBowlsGame.get();
@@ -197,15 +197,15 @@ void BowlsController::Win() {
 void BowlsController::Lose() {
     if (isDecided) return;
     isDecided = true;
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("AppError", 1);
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("AppError", 1);
     gatherBowls();
     ending_ = run(ending(false));
 }
 
 Routine BowlsController::ending(bool isWin) {
     co_await seconds(kUntilEnd);
-    AudioManager::Instance->playOneShot("gun_rifle_shot_04", 1);
+    AudioManager::instance->playOneShot("gun_rifle_shot_04", 1);
     if (isWin) {
         animatorBot->crossFade("Falling 2", kFade);
         dance(*animatorPlayer);
@@ -213,11 +213,11 @@ Routine BowlsController::ending(bool isWin) {
         animatorPlayer->crossFade("Falling 2", kFade);
         dance(*animatorBot);
     }
-    CameraSwapBowls::Instance->MoveToTargetEndGame(1, false);
+    CameraSwapBowls::instance->MoveToTargetEndGame(1, false);
     tween::rotateLocal(animatorPlayer->object(), kFacingCamera, 1);
     if (isWin) {
         co_await seconds(1);
-        ShellUi::Instance->fxFireWork->setActive(true);
+        ShellUi::instance->fxFireWork->setActive(true);
         co_await seconds(1);
     } else {
         co_await seconds(2);

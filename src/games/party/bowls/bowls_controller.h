@@ -21,7 +21,7 @@ public:
     /// Units a second at which the marbles roll to their bowl.
     static constexpr float kMarbleSpeed = 1.5f;
 
-    static inline SoleInstance<BowlsController> Instance;
+    static inline SoleInstance<BowlsController> instance;
     /// The level chosen last while the app runs; a counter that names no level keeps it.
     static inline LevelOfDifficultBowls levelOfDifficult = LevelOfDifficultBowls::Hard;
 

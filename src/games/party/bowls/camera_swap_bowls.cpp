@@ -11,7 +11,7 @@ constexpr float kFieldOfViewSeconds = 1.25f;
 }  // namespace
 
 void CameraSwapBowls::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void CameraSwapBowls::onFirstFrame() {

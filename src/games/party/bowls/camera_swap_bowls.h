@@ -9,7 +9,7 @@ namespace funfair::Bowls {
 /// The camera: it closes in on the bowls for play, and turns to the opponent at the end.
 class CameraSwapBowls : public Component {
 public:
-    static inline SoleInstance<CameraSwapBowls> Instance;
+    static inline SoleInstance<CameraSwapBowls> instance;
 
     // Wired by the template.
 

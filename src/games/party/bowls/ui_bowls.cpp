@@ -12,10 +12,10 @@ void UIBowlsController::onCreate() {
 
 void UIBowlsController::startPlay() {
     if (!m_PanelMenuGame->isActive()) return;
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     m_PanelMenuGame->setActive(false);
     m_PanelInGame->setActive(true);
-    BowlsController::Instance->StartGame();
+    BowlsController::instance->StartGame();
     ShowInstruction(0, "Notice the marbles in the bowl of colors");
 }
 
@@ -34,17 +34,17 @@ Routine UIBowlsController::IE_ShowTextContruction(float timeDelayStart, std::str
 void UIBowlsController::ShowPanelEndGame(bool _checkEndGame) {
     m_PanelInGame->setActive(false);
     if (_checkEndGame)
-        GameHost::Instance->onCompleteGame();
+        GameHost::instance->onCompleteGame();
     else
-        GameHost::Instance->onLoseGame(false);
+        GameHost::instance->onLoseGame(false);
 }
 
 void UIBowlsController::ResetGame() {
     m_PanelMenuGame->setActive(true);
     m_PanelInGame->setActive(false);
-    BowlsController::Instance->initGame();
-    BowlsController::Instance->Idle();
-    CameraSwapBowls::Instance->ResetCamera();
+    BowlsController::instance->initGame();
+    BowlsController::instance->Idle();
+    CameraSwapBowls::instance->ResetCamera();
 }
 
 }  // namespace funfair::Bowls

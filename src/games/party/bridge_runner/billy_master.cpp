@@ -112,7 +112,7 @@ void BillyBridge::UpdateBridge(float speed, Callback<> onFinish) {
             screens.setActiveTut(false, 1);
             if (isShow) {
                 isShow = false;
-                ShellUi::Instance->ingameUI->closeText();
+                ShellUi::instance->inGameUi->closeText();
             }
         }
     }
@@ -201,11 +201,11 @@ void BM_UIManager::ClickRank() {
 // The game.
 
 void BillyMaster::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void BillyMaster::onFirstFrame() {
-    ShellUi::Instance->ingameUI->closeText();
+    ShellUi::instance->inGameUi->closeText();
     total = 0;
     dataBilly->loadData();
     ++record().countPlay;
@@ -230,8 +230,8 @@ void BillyMaster::setTotal(int value) {
 }
 
 void BillyMaster::OnFinish(bool isWin) {
-    ShellUi::Instance->hideHome();
-    if (isWin) GameHost::Instance->onCompleteGame();
+    ShellUi::instance->hideHome();
+    if (isWin) GameHost::instance->onCompleteGame();
 }
 
 void BillyMaster::playOneShot(std::string_view name, float volume) const {

@@ -193,7 +193,7 @@ public:
 /// The bridge runner: an endless run over rooftops, ended by a fall, and ranked on a board.
 class BillyMaster : public Component {
 public:
-    static inline SoleInstance<BillyMaster> Instance;
+    static inline SoleInstance<BillyMaster> instance;
 
     /// Each scenery piece is this long, and a new one is laid when the runner is this far into the first.
     static constexpr float kMapLength = 91.88f;

@@ -37,7 +37,7 @@ std::span<const char* const> flagCodes() {
 }
 
 void DataBilly::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void DataBilly::loadData() {
@@ -62,7 +62,7 @@ void DataRank::initialize(int count) {
 }
 
 void DataRank::loadData() {
-    auto& prefs = SettingsStore::Instance();
+    auto& prefs = SettingsStore::instance();
     for (int id = 1; id <= userCount; ++id) {
         std::string name = prefs.getString(numbered(kMemberName, id), "");
         if (name.empty()) break;
@@ -79,7 +79,7 @@ void DataRank::SaveData() const {
 void DataRank::SaveDataById(int id) const {
     if (id < 1 || id > std::ssize(userLibrary.users)) return;
     const User& user = userLibrary.users[id - 1];
-    auto& prefs = SettingsStore::Instance();
+    auto& prefs = SettingsStore::instance();
     prefs.setString(numbered(kMemberName, id), user.name);
     prefs.setInt(numbered(kMemberPoint, id), user.point);
     prefs.setString(numbered(kMemberCountry, id), user.country);

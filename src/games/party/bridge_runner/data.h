@@ -33,7 +33,7 @@ struct GameData {
 /// Holds the player's record, and stores it whole whenever it changes.
 class DataBilly : public Component {
 public:
-    static inline SoleInstance<DataBilly> Instance;
+    static inline SoleInstance<DataBilly> instance;
 
     GameData gameData;
 

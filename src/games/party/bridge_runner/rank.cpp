@@ -21,7 +21,7 @@ int characterCount(std::string_view text) {
 void Top::show(const User& user, int place) {
     nameTxt->text = user.name;
     pointTxt->text = std::to_string(user.point);
-    iconTCount->sprite = FlagManager::Instance().getFlagSprite(user.country, "us");
+    iconTCount->sprite = FlagManager::instance().getFlagSprite(user.country, "us");
     SetPlace(place);
 }
 
@@ -36,7 +36,7 @@ void RankManager::initialize(BillyMaster& master) {
     if (built_) return;
     built_ = true;
     billyMaster = master;
-    DataBilly& data = *DataBilly::Instance;
+    DataBilly& data = *DataBilly::instance;
     listUser.clear();
     dataRank->initialize(static_cast<int>(std::ssize(rankNameFake.allNameWorld)));
     backBtn->onClick.add(this, &RankManager::BackGame);
@@ -134,7 +134,7 @@ void RankManager::BackGame() {
     reported_ = true;
     object().setActive(false);
     if (billyMaster) billyMaster->EndPlay();
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 void RegisterName::initialize(BM_UIManager& ui) {

@@ -36,7 +36,7 @@ float overviewHeight() {
 }  // namespace
 
 void CutCandyManager::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     listDotFree.emplace_back(dotPoint);
     dotPoint->setActive(false);
     btnPlay->onClick.add(this, &CutCandyManager::StartPlay);
@@ -123,7 +123,7 @@ void CutCandyManager::resetCandies() {
 void CutCandyManager::StartPlay() {
     if (stateGame != GameState::Start) return;
     UIMenu->setActive(false);
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     stateGame = GameState::Intro;
     stateSub = 0;
     Object& eye = camera->object();
@@ -179,7 +179,7 @@ void CutCandyManager::chooseBox(Vec2 touch) {
     currCandyCut = box.parent()->get<CandyOrigin>();
     needleOb->setPosition(box.position() + kRestingNeedleOffset);
     UITut->child(0).setActive(false);
-    AudioManager::Instance->play("TugOfWarBgSound");
+    AudioManager::instance->play("TugOfWarBgSound");
     flow_ = run(openBox(box));
 }
 
@@ -187,7 +187,7 @@ Routine CutCandyManager::openBox(Ref<Object> box) {
     co_await tween::move(camera->object(), {posChoise.x, kCutEyeHeight, posChoise.z}, 0.718f).ease(Ease::Linear);
     setUpPath();
     co_await seconds(0.1f);
-    AudioManager::Instance->playOneShot("LidOpen");
+    AudioManager::instance->playOneShot("LidOpen");
     co_await tween::move(box->child(0), box->position() - Vec3(kLidSlide, 0, 0), 1);
     stateSub = 1;
     UIIngame->setActive(true);
@@ -211,10 +211,10 @@ void CutCandyManager::showTime() {
 }
 
 void CutCandyManager::ShowWin() {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     // The clock and the gauge would otherwise stand over the shell's end panel.
     UIIngame->setActive(false);
-    GameHost::Instance->onCompleteGame();
+    GameHost::instance->onCompleteGame();
 }
 
 }  // namespace funfair::CutCandy

@@ -34,7 +34,7 @@ public:
     static constexpr float kCrackDrop = 0.01f;
     static bool isWhole(const Object& piece) { return piece.localScale().x >= kWhole; }
 
-    static inline SoleInstance<CutCandyManager> Instance;
+    static inline SoleInstance<CutCandyManager> instance;
 
     // Wired by the template.
 

@@ -89,7 +89,7 @@ void CutCandyManager::cutStep() {
         timeVibrateHodlNeedle += Time::delta();
         if (timeVibrateHodlNeedle >= kLightVibration) {
             timeVibrateHodlNeedle -= kLightVibration;
-            GameHelper::vibrate(VibrationType::Vib_Light);
+            GameHelper::vibrate(VibrationType::VibrationLight);
         }
         if (speedMove > speedAt(kWarningMark)) {
             if (isWarningHoldNeedle == 0) showWarning(true);
@@ -155,7 +155,7 @@ void CutCandyManager::setNeedleMoving(bool moving) {
 void CutCandyManager::showWarning(bool shown) {
     isWarningHoldNeedle = shown ? 1 : 0;
     UIWarning->setActive(shown);
-    if (shown) AudioManager::Instance->playOneShot("Warning");
+    if (shown) AudioManager::instance->playOneShot("Warning");
 }
 
 void CutCandyManager::MoveNeedle() {
@@ -238,7 +238,7 @@ void CutCandyManager::closeDot() {
 
 bool CutCandyManager::crack(Object& pice) {
     if (!isWhole(pice)) return false;
-    GameHelper::vibrate(VibrationType::Vib_Heavy);
+    GameHelper::vibrate(VibrationType::VibrationHeavy);
     pice.setLocalScale(kCracked);
     pice.translate({0, -kCrackDrop, 0});
     return true;
@@ -249,7 +249,7 @@ void CutCandyManager::triggerEnter(Object& pice) {
     const auto& bounds = currCandyCut->listBounds;
     bool cracked = false;
     for (int i = 0; i + 1 < std::ssize(bounds) && bounds[i]->name != pice.name; ++i) cracked |= crack(*bounds[i]);
-    if (cracked) AudioManager::Instance->playOneShot("PieceCut", kPieceCutVolume);
+    if (cracked) AudioManager::instance->playOneShot("PieceCut", kPieceCutVolume);
 }
 
 void CutCandyManager::triggerExit(Object& pice) {
@@ -260,7 +260,7 @@ void CutCandyManager::triggerExit(Object& pice) {
         cracked |= crack(*bounds[i]);
         if (bounds[i]->name == pice.name) break;
     }
-    if (cracked) AudioManager::Instance->playOneShot("PieceCut", kPieceCutVolume);
+    if (cracked) AudioManager::instance->playOneShot("PieceCut", kPieceCutVolume);
 }
 
 }  // namespace funfair::CutCandy

@@ -33,9 +33,9 @@ void turnToCharacter(Object& eye) {
 }  // namespace
 
 void CutCandyManager::gameLose(bool isSecond) {
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("AppError", 1);
-    GameHelper::vibrate(VibrationType::Vib_Error);
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("AppError", 1);
+    GameHelper::vibrate(VibrationType::VibrationError);
     needleObMove->setActive(false);
     needleOb->setActive(false);
     if (isSecond) return;
@@ -70,19 +70,19 @@ Routine CutCandyManager::reportLoss() {
     auto answered = [this] { return !isAwaitingAdvertisement_; };
     co_await until(answered);
     lossOffer->setActive(false);
-    AudioController::Instance->stopAll();
-    AudioController::Instance->playOneShot("eff_lose", 1, 0);
-    ShellUi::Instance->hideHome();
+    AudioController::instance->stopAll();
+    AudioController::instance->playOneShot("eff_lose", 1, 0);
+    ShellUi::instance->hideHome();
     UIIngame->setActive(false);
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 void CutCandyManager::gameWin() {
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Victory", 1);
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Victory", 1);
     closeDot();
     RowSpeed->parent()->setActive(false);
-    GameHelper::vibrate(VibrationType::Vib_Success);
+    GameHelper::vibrate(VibrationType::VibrationSuccess);
     UIWarning->setActive(false);
     needleObMove->setActive(false);
     needleOb->setActive(false);
@@ -105,15 +105,15 @@ Routine CutCandyManager::reportWin() {
     eye.setLocalPosition({0, eye.localPosition().y, 0});
     tween::rotateLocal(core, {core.name == "Um" ? 90.0f : -90.0f, 0, 0}, 1).ease(Ease::Linear);
     co_await seconds(1.5f);
-    ShellUi::Instance->fxFireWork->setActive(true);
+    ShellUi::instance->fxFireWork->setActive(true);
     co_await seconds(1.5f);
     ShowWin();
 }
 
 void CutCandyManager::onclickSecond() {
     const int level = GameResources::getLevel(LevelType::Normal);
-    if (AdsHelper::Instance->showGift(kPlacementSecond, level, {this, &CutCandyManager::revive}, true, true) != 0) {
-        GameHost::Instance->showNoAds();
+    if (AdsHelper::instance->showGift(kPlacementSecond, level, {this, &CutCandyManager::revive}, true, true) != 0) {
+        GameHost::instance->showNoAds();
         return;
     }
     // A player who has bought advertisements off is answered inside the call.
@@ -121,8 +121,8 @@ void CutCandyManager::onclickSecond() {
 }
 
 void CutCandyManager::revive(AdState state) {
-    if (state != AD_REWARD_OK) {
-        if (isEndingState(state) || state == AD_SHOW_MISS_CB) isAwaitingAdvertisement_ = false;
+    if (state != AdRewardOk) {
+        if (isEndingState(state) || state == AdShowMissCallback) isAwaitingAdvertisement_ = false;
         return;
     }
     isAwaitingAdvertisement_ = false;
@@ -130,7 +130,7 @@ void CutCandyManager::revive(AdState state) {
     isOverTime = 2;
     stateGame = GameState::Cutting;
     stateSub = 2;
-    AudioManager::Instance->play("TugOfWarBgSound");
+    AudioManager::instance->play("TugOfWarBgSound");
     backToTheCut();
 }
 
@@ -157,7 +157,7 @@ void CutCandyManager::backToTheCut() {
 void CutCandyManager::onClikcTry() {
     const int level = GameResources::getLevel(LevelType::Normal);
     if (ShellSettings::typeGameLose.get() != 0) {
-        if (GameHost::Instance->showAdsFull(kPlacementTry, level, {this, &CutCandyManager::startGame}, 1, true)) {
+        if (GameHost::instance->showAdsFull(kPlacementTry, level, {this, &CutCandyManager::startGame}, 1, true)) {
             isAwaitingAdvertisement_ = stateGame == GameState::Lost;
         } else {
             startGame();
@@ -165,17 +165,17 @@ void CutCandyManager::onClikcTry() {
         return;
     }
     const AdCallback onState{this, &CutCandyManager::restartAfterAdvertisement};
-    if (AdsHelper::Instance->showGift("next_round", level, onState, true, true) != 0) {
-        GameHost::Instance->showNoAds();
+    if (AdsHelper::instance->showGift("next_round", level, onState, true, true) != 0) {
+        GameHost::instance->showNoAds();
         return;
     }
     if (stateGame == GameState::Lost) isAwaitingAdvertisement_ = true;
 }
 
 void CutCandyManager::restartAfterAdvertisement(AdState state) {
-    if (state == AD_REWARD_OK) {
+    if (state == AdRewardOk) {
         startGame();
-    } else if (isEndingState(state) || state == AD_SHOW_MISS_CB) {
+    } else if (isEndingState(state) || state == AdShowMissCallback) {
         isAwaitingAdvertisement_ = false;
     }
 }

@@ -11,7 +11,7 @@ namespace funfair::Bridge {
 /// the end of the level shoots those that never left the start.
 class BotController : public Component {
 public:
-    static inline SoleInstance<BotController> Instance;
+    static inline SoleInstance<BotController> instance;
 
     /// Builds a bot in the look of this number.
     std::function<void(Object&, int)> Bot;
@@ -26,7 +26,7 @@ public:
     void BotDie();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     Routine botEnd();
 

@@ -19,23 +19,23 @@ Routine BotMoving::decide() {
     while (!isDie) {
         co_await seconds(waitBeforeJump());
         const Vec3 target = pickTarget();
-        if (isJumping || !PlayerManager::Instance->OnPlay) continue;
-        if (GlassBridge::Instance->isDefeat) co_return;
+        if (isJumping || !PlayerManager::instance->OnPlay) continue;
+        if (GlassBridge::instance->isDefeat) co_return;
         jump_ = run(BotJump(target));
         if (isWin) co_return;
     }
 }
 
 float BotMoving::waitBeforeJump() const {
-    const SetUpBridge& bridge = *SetUpBridge::Instance;
+    const SetUpBridge& bridge = *SetUpBridge::instance;
     const int pairs = std::ssize(bridge.Glasses);
     const bool isBlocked = JumpCount < pairs && bridge.Glasses[JumpCount]->isBlock;
     if (JumpCount >= pairs || isBlocked || (id >= 1 && id <= 3)) return kShortWait;
-    return Random::range(static_cast<float>(id / 2), UiControler::Instance->timePlay / static_cast<float>(pairs));
+    return Random::range(static_cast<float>(id / 2), UiControler::instance->timePlay / static_cast<float>(pairs));
 }
 
 Vec3 BotMoving::pickTarget() {
-    const SetUpBridge& bridge = *SetUpBridge::Instance;
+    const SetUpBridge& bridge = *SetUpBridge::instance;
     const bool isBold = Random::below(0, 2) == 1;
     if (JumpCount >= std::ssize(bridge.Glasses)) {
         isWin = true;
@@ -50,7 +50,7 @@ Vec3 BotMoving::pickTarget() {
 
 Routine BotMoving::BotJump(Vec3 target) {
     if (isDie) co_return;
-    const SetUpBridge& bridge = *SetUpBridge::Instance;
+    const SetUpBridge& bridge = *SetUpBridge::instance;
     isJumping = true;
     ++JumpCount;
     if (JumpCount == std::ssize(bridge.Glasses)) bridge.ColliderEnd->setEnabled(true);
@@ -77,14 +77,14 @@ void BotMoving::onCollisionEnter(const Collision& collision) {
 }
 
 void BotMoving::fall() {
-    AudioManager::Instance->playOneShot("Scream", 1);
+    AudioManager::instance->playOneShot("Scream", 1);
     animator->crossFade("Falling", 0.1f);
     isFail = true;
 }
 
 void BotMoving::shoot() {
     animator->crossFade("Dead", 0.1f);
-    AudioManager::Instance->playOneShot("gun_rifle_shot_04", 0.8f);
+    AudioManager::instance->playOneShot("gun_rifle_shot_04", 0.8f);
     if (id % 2 == 0) FXDeath->play();
 }
 

@@ -9,7 +9,7 @@ namespace funfair::Bridge {
 /// for a win.
 class CameraControler : public Component {
 public:
-    static inline SoleInstance<CameraControler> Instance;
+    static inline SoleInstance<CameraControler> instance;
 
     Ref<Object> Player;
     float Speed = 5;
@@ -19,7 +19,7 @@ public:
     void PlayerVictory();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override { FolowPlayer = true; }
     void onLateFrame() override;
 };

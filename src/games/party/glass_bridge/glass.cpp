@@ -30,7 +30,7 @@ Routine Glass::OnFlicker(float _timeFlicker, bool autoRs) {
     const int flash = ++flashes_;
     Flicker(ColorFlicker);
     co_await seconds(_timeFlicker);
-    if (autoRs && flash == flashes_ && !GlassBridge::Instance->isFlickerAll) Flicker(ColorBase);
+    if (autoRs && flash == flashes_ && !GlassBridge::instance->isFlickerAll) Flicker(ColorBase);
 }
 
 void Glass::onCollisionEnter(const Collision& collision) {
@@ -53,8 +53,8 @@ void Glass::onCollisionStay(const Collision& collision) {
 }
 
 void Glass::DestroyGlass() {
-    AudioManager::Instance->playOneShot(Random::below(0, 2) == 0 ? "Glass1" : "Glass2", 1);
-    GameHelper::vibrate(VibrationType::Vib_Success);
+    AudioManager::instance->playOneShot(Random::below(0, 2) == 0 ? "Glass1" : "Glass2", 1);
+    GameHelper::vibrate(VibrationType::VibrationSuccess);
     intact->setActive(false);
     broken->setActive(true);
     object().get<Collider>()->setEnabled(false);

@@ -16,7 +16,7 @@ constexpr float kBillboardScale = 0.5f;
 }  // namespace
 
 void GlassBridge::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     booster->onTap().add(this, &GlassBridge::UseSkill);
 }
 
@@ -38,31 +38,31 @@ void GlassBridge::placeBillboards() {
 }
 
 void GlassBridge::OnClickPlay() {
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     UIMenu->setActive(false);
     booster->withdrawWheel();
-    UiControler::Instance->TimeOn->setActive(true);
+    UiControler::instance->TimeOn->setActive(true);
     bots_ = run(startBots());
     start_ = run(DelayStart());
 }
 
 Routine GlassBridge::startBots() {
     co_await seconds(1);
-    BotController::Instance->BotMove();
+    BotController::instance->BotMove();
 }
 
 Routine GlassBridge::DelayStart() {
     co_await seconds(0.5f);
     setUpBridge->WayFlicker();
-    if (ShellSettings::enableSoundBG.get()) AudioManager::Instance->play("TugOfWarBgSound");
+    if (ShellSettings::enableSoundBg.get()) AudioManager::instance->play("TugOfWarBgSound");
     player->OnPlay = true;
-    UiControler::Instance->OnTime = true;
+    UiControler::instance->OnTime = true;
     playHint->setActive(true);
 }
 
 bool GlassBridge::canUseSkill(int id) const {
     // Once the level is won, lost or out of time, or the player is falling, a skill could only report it again.
-    if (isDefeat || player->isWin || player->isFail || UiControler::Instance->isTimeUp()) return false;
+    if (isDefeat || player->isWin || player->isFail || UiControler::instance->isTimeUp()) return false;
     // The path, the drone and more time serve as well from the start screen, whose button says to tap them; the
     // portal runs from where the player stands, so only in play and between jumps.
     if (id != kPortal) return true;
@@ -84,7 +84,7 @@ void GlassBridge::UseSkill() {
             player->RunToTeleport(*portal);
             break;
         }
-        case kMoreTime: UiControler::Instance->AddTime(kMoreSeconds); break;
+        case kMoreTime: UiControler::instance->AddTime(kMoreSeconds); break;
         default: break;
     }
 }
@@ -98,17 +98,17 @@ void GlassBridge::OnComplete() {
     if (std::exchange(hasReported_, true)) return;
     isDefeat = false;
     ShellSettings::isWinGlassBridge.set(1);
-    UiControler::Instance->UIIngame->setActive(false);
+    UiControler::instance->UIIngame->setActive(false);
     booster->countLevel();
-    ShellUi::Instance->hideHome();
-    GameHost::Instance->onCompleteGame();
+    ShellUi::instance->hideHome();
+    GameHost::instance->onCompleteGame();
 }
 
 void GlassBridge::OnLose() {
     if (player->isWin || std::exchange(hasReported_, true)) return;
-    UiControler::Instance->UIIngame->setActive(false);
-    ShellUi::Instance->hideHome();
-    GameHost::Instance->onLoseGame(false);
+    UiControler::instance->UIIngame->setActive(false);
+    ShellUi::instance->hideHome();
+    GameHost::instance->onLoseGame(false);
     booster->countLevel();
     ShellSettings::isWinGlassBridge.set(0);
 }

@@ -20,7 +20,7 @@ class GlassBridge : public Component {
 public:
     static constexpr float kMoreSeconds = 30;
 
-    static inline SoleInstance<GlassBridge> Instance;
+    static inline SoleInstance<GlassBridge> instance;
 
     // Wired by the template.
 

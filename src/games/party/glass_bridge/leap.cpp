@@ -16,7 +16,7 @@ Routine leap(Ref<Object> jumper, Ref<Rigidbody> body, Vec3 target, Ease ease, in
     jumper->setLocalPosition(target);
     body->setKinematic(false);
     body->setVelocity(Vec3(0));
-    if (jumps > 1) SetUpBridge::Instance->Glasses[jumps - 2]->isBlock = false;
+    if (jumps > 1) SetUpBridge::instance->Glasses[jumps - 2]->isBlock = false;
 }
 
 }  // namespace funfair::Bridge

@@ -8,7 +8,7 @@ namespace funfair::Bridge {
 bool NextPairSign::isTapTaken() const {
     const PlayerManager& p = *player;
     return p.OnPlay && p.canClick && !p.isJumping && !p.isFail && !p.isWin && !p.offJump &&
-           !GlassBridge::Instance->isDefeat && !UiControler::Instance->isTimeUp();
+           !GlassBridge::instance->isDefeat && !UiControler::instance->isTimeUp();
 }
 
 void NextPairSign::onFrame() {

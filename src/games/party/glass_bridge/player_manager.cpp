@@ -25,7 +25,7 @@ std::string danceState() {
 }  // namespace
 
 void PlayerManager::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     isPlayDeadFx = true;
 }
 
@@ -35,7 +35,7 @@ void PlayerManager::onFrame() {
         b_ = true;
         isFail = true;
         animator->crossFade("Falling", 0.1f);
-        UiControler::Instance->OnTime = false;
+        UiControler::instance->OnTime = false;
     }
 }
 
@@ -46,7 +46,7 @@ void PlayerManager::takeTap() {
 
 void PlayerManager::jumpTo(Collider& target) {
     if (!OnPlay || isFail || isJumping || isWin) return;
-    const SetUpBridge& bridge = *SetUpBridge::Instance;
+    const SetUpBridge& bridge = *SetUpBridge::instance;
     const int pairs = std::ssize(bridge.Glasses);
     if (const auto glass = target.object().get<Glass>(); glass && glass->id != JumpCount) return;
     if (target.object().name == "win") {
@@ -64,16 +64,16 @@ Routine PlayerManager::jump(Vec3 target) {
     animator->play("Jump");
     co_await seconds(kTakeOff);
     Arrow->setActive(false);
-    AudioManager::Instance->playOneShot("Jump", 1);
+    AudioManager::instance->playOneShot("Jump", 1);
     StartJump = true;
     co_await leap(object(), body, target, Ease::OutQuad, JumpCount);
     isJumping = false;
     Arrow->setActive(true);
     if (!isWin) co_return;
 
-    UiControler::Instance->OnTime = false;
+    UiControler::instance->OnTime = false;
     tween::rotateLocal(object(), kTurnAround, 1, tween::Turn::Relative).onComplete({this, [this] {
-                                                                                        SetUpBridge::Instance
+                                                                                        SetUpBridge::instance
                                                                                             ->startBreaking();
                                                                                         winWait_ = run(winWait());
                                                                                     }});
@@ -83,39 +83,39 @@ Routine PlayerManager::jump(Vec3 target) {
 
 void PlayerManager::celebrate() {
     Arrow->setActive(false);
-    AudioManager::Instance->playOneShot("Victory", 1);
+    AudioManager::instance->playOneShot("Victory", 1);
     animator->crossFade(danceState(), 0.1f);
-    CameraControler::Instance->PlayerVictory();
-    UiControler::Instance->TimeOn->setActive(false);
+    CameraControler::instance->PlayerVictory();
+    UiControler::instance->TimeOn->setActive(false);
 }
 
 Routine PlayerManager::winWait() {
     co_await seconds(0.5f);
-    ShellUi::Instance->fxFireWork->setActive(true);
+    ShellUi::instance->fxFireWork->setActive(true);
     co_await seconds(1);
-    GlassBridge::Instance->OnComplete();
-    BotController::Instance->BotDie();
+    GlassBridge::instance->OnComplete();
+    BotController::instance->BotDie();
 }
 
 void PlayerManager::fall() {
-    AudioManager::Instance->playOneShot("Scream", 1);
+    AudioManager::instance->playOneShot("Scream", 1);
     animator->crossFade("Falling", 0.1f);
     isFail = true;
     // The camera looks straight down after the fall, where the marker would hide the player.
     Arrow->setActive(false);
-    CameraControler::Instance->PlayerLose();
+    CameraControler::instance->PlayerLose();
 }
 
 void PlayerManager::onCollisionEnter(const Collision& collision) {
-    if (collision.other.object().name != "Plane" || GlassBridge::Instance->isDefeat) return;
+    if (collision.other.object().name != "Plane" || GlassBridge::instance->isDefeat) return;
     FXDeath->play();
-    GlassBridge::Instance->isDefeat = true;
+    GlassBridge::instance->isDefeat = true;
     end_ = run(fallenToTheGround());
 }
 
 Routine PlayerManager::fallenToTheGround() {
     co_await seconds(1);
-    if (!isWin) GlassBridge::Instance->OnLose();
+    if (!isWin) GlassBridge::instance->OnLose();
 }
 
 void PlayerManager::PlayerDie() {
@@ -127,11 +127,11 @@ Routine PlayerManager::die() {
         co_await seconds(0.2f);
         if (std::exchange(isPlayDeadFx, false)) FXDeath->play();
         animator->crossFade("Dead", 0.1f);
-        AudioManager::Instance->playOneShot("gun_rifle_shot_04", 0.8f);
+        AudioManager::instance->playOneShot("gun_rifle_shot_04", 0.8f);
         co_await nextFrame();
     }
     co_await seconds(1);
-    GlassBridge& game = *GlassBridge::Instance;
+    GlassBridge& game = *GlassBridge::instance;
     if (game.isDefeat) co_return;
     game.isDefeat = true;
     co_await seconds(1);
@@ -141,7 +141,7 @@ Routine PlayerManager::die() {
 void PlayerManager::RunToTeleport(Portal& portal) {
     portal.activate();
     // The clock stops while the portal runs: the level can no longer be lost by time.
-    UiControler::Instance->OnTime = false;
+    UiControler::instance->OnTime = false;
     OnPlay = false;
     portalIn_ = run(intoPortal(portal));
     portalOut_ = run(outOfPortal(portal));

@@ -16,7 +16,7 @@ class Portal;
 /// wins. It falls through a panel that breaks, and is shot if the time runs out before it has left the start.
 class PlayerManager : public Component {
 public:
-    static inline SoleInstance<PlayerManager> Instance;
+    static inline SoleInstance<PlayerManager> instance;
 
     // Wired by the template.
 

@@ -47,12 +47,12 @@ int SetUpBridge::pairsForLevel(int level) {
 }
 
 void SetUpBridge::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void SetUpBridge::onFirstFrame() {
     // Before the rows are spawned, so that they and every later reader agree on the count.
-    setGlassCount(pairsForLevel(GameHost::Instance->curGameLevel));
+    setGlassCount(pairsForLevel(GameHost::instance->curGameLevel));
     Bridge1->Spawn();
     Bridge2->Spawn();
     const int count = glassCount();
@@ -74,7 +74,7 @@ void SetUpBridge::onFirstFrame() {
         Glasses.push_back(safe);
         GlassesBreak.push_back(breaks);
     }
-    GlassBridge::Instance->isFlickerAll = false;
+    GlassBridge::instance->isFlickerAll = false;
 }
 
 void SetUpBridge::WayFlicker() {
@@ -88,7 +88,7 @@ Routine SetUpBridge::wayFlicker() {
         co_await seconds(timeFlicker);
     }
     FlickerAll(true);
-    UiControler::Instance->TimeOn->setActive(true);
+    UiControler::instance->TimeOn->setActive(true);
     index = 0;
 }
 
@@ -108,9 +108,9 @@ void SetUpBridge::startBreaking() {
 
 void SetUpBridge::onFrame() {
     if (!isbreaking) return;
-    UiControler::Instance->TimeEnd();
+    UiControler::instance->TimeEnd();
     if (OnGlass >= std::ssize(Glasses)) {
-        BotController::Instance->BotDie();
+        BotController::instance->BotDie();
         isbreaking = false;
         OnGlass = 0;
         return;

@@ -24,7 +24,7 @@ public:
 /// at the end of a level.
 class SetUpBridge : public Component {
 public:
-    static inline SoleInstance<SetUpBridge> Instance;
+    static inline SoleInstance<SetUpBridge> instance;
 
     // Wired by the template.
 

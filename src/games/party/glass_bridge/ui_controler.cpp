@@ -9,7 +9,7 @@
 namespace funfair::Bridge {
 
 void UiControler::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     BntPlay->onClick.add(this, &UiControler::StartGame);
     TimeOn->setActive(false);
 }
@@ -22,7 +22,7 @@ void UiControler::onFirstFrame() {
 }
 
 void UiControler::StartGame() {
-    GlassBridge& game = *GlassBridge::Instance;
+    GlassBridge& game = *GlassBridge::instance;
     if (game.booster->isWheelOpen() || !game.UIMenu->isActive()) return;
     game.OnClickPlay();
     playObj->setActive(false);
@@ -47,16 +47,16 @@ void UiControler::timeUp() {
     textSecond->text = "00";
     TimeBreak -= Time::delta();
     if (TimeBreak >= kBreakAfter) {
-        SetUpBridge::Instance->startBreaking();
-        if (!std::exchange(hasShotPlayer_, true)) PlayerManager::Instance->PlayerDie();
+        SetUpBridge::instance->startBreaking();
+        if (!std::exchange(hasShotPlayer_, true)) PlayerManager::instance->PlayerDie();
         return;
     }
     OnTime = false;
     if (isFail) return;
     isFail = true;
-    PlayerManager& player = *PlayerManager::Instance;
+    PlayerManager& player = *PlayerManager::instance;
     player.isFail = true;
-    GlassBridge& game = *GlassBridge::Instance;
+    GlassBridge& game = *GlassBridge::instance;
     if (player.isWin || game.isDefeat) return;
     game.isDefeat = true;
     game.OnLose();

@@ -10,7 +10,7 @@ namespace funfair::Bridge {
 /// The level's countdown: ten seconds for each pair, then, once it runs out, the collapse and the loss.
 class UiControler : public Component {
 public:
-    static inline SoleInstance<UiControler> Instance;
+    static inline SoleInstance<UiControler> instance;
 
     // Wired by the template.
 

@@ -12,7 +12,7 @@ constexpr float kFieldOfViewSeconds = 2;
 }  // namespace
 
 void CameraHandGame::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     positionOrigin = object().position();
     rotationOrigin = object().rotation();
     if (CameraHandle) fieldOfViewOrigin = CameraHandle->fieldOfView;

@@ -9,7 +9,7 @@ namespace funfair::HandGame {
 /// The camera over the player's shoulder, and its move to watch the end of a match.
 class CameraHandGame : public Component {
 public:
-    static inline SoleInstance<CameraHandGame> Instance;
+    static inline SoleInstance<CameraHandGame> instance;
 
     // Wired by the template.
 

@@ -110,17 +110,17 @@ void CheckHandPlayer::StopArowCheckHand() {
     m_IsStop = true;
     // Left on the screen, the button would seem to ask for another press.
     if (m_BtnCheckHandType) m_BtnCheckHandType->object().setActive(false);
-    if (UIHandGameController::Instance) UIHandGameController::Instance->PlayerStopped();
+    if (UIHandGameController::instance) UIHandGameController::instance->PlayerStopped();
     checking_ = run(checkAfterStop());
 }
 
 Routine CheckHandPlayer::checkAfterStop() {
     co_await seconds(kUntilResult);
-    if (auto& action = HandGameController::Instance->ActionCheckWin) action();
+    if (auto& action = HandGameController::instance->ActionCheckWin) action();
 }
 
 int CheckHandBot::delayBeforeStop() {
-    if (!SettingsStore::Instance().hasKey(delayCheckHand.key)) return Random::inclusive(2, 4);
+    if (!SettingsStore::instance().hasKey(delayCheckHand.key)) return Random::inclusive(2, 4);
     return std::clamp(delayCheckHand.get(), 0, kLongestBotDelay);
 }
 
@@ -146,7 +146,7 @@ Routine CheckHandBot::stopCheckHandType(float delay) {
     co_await seconds(delay);
     BaseCheckHand::StopArowCheckHand();
     co_await seconds(kUntilPlayerTurn);
-    if (auto& action = HandGameController::Instance->ActionTurn) action();
+    if (auto& action = HandGameController::instance->ActionTurn) action();
 }
 
 void CheckHandBot::Enable() {

@@ -18,13 +18,13 @@ constexpr float kFade = 0.15f;
 }  // namespace
 
 void HandGameController::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     ActionTurn = [this] { TurnPlayer(); };
     ActionCheckWin = [this] { CheckWin(); };
 }
 
 void HandGameController::onFirstFrame() {
-    AudioManager::Instance->play("TugOfWarBgSound");
+    AudioManager::instance->play("TugOfWarBgSound");
 }
 
 int HandGameController::compare(TypeHand player, TypeHand bot) {
@@ -63,7 +63,7 @@ void HandGameController::CheckWin() {
 }
 
 void HandGameController::Win() {
-    AudioManager::Instance->playOneShot("Victory", 1);
+    AudioManager::instance->playOneShot("Victory", 1);
     MoveTable({kTableAway, table->localPosition().y, table->localPosition().z});
     dance(*animatorPlayer);
     tween::rotateLocal(animatorPlayer->object(), kFacingCamera, 1);
@@ -72,7 +72,7 @@ void HandGameController::Win() {
 }
 
 void HandGameController::Lose() {
-    AudioManager::Instance->playOneShot("AppError", 1);
+    AudioManager::instance->playOneShot("AppError", 1);
     MoveTable({kTableAway, table->localPosition().y, table->localPosition().z});
     animatorPlayer->crossFade("Falling 2", kFade);
     dance(*animatorBot);

@@ -15,7 +15,7 @@ class HandGameController : public Component {
 public:
     enum class LevelOfDifficult { Easy = 0, Medium = 1, Hard = 2, Extreme = 3, Crazed = 4, Pro = 5, Hacker = 6 };
 
-    static inline SoleInstance<HandGameController> Instance;
+    static inline SoleInstance<HandGameController> instance;
     static inline LevelOfDifficult levelOfDifficult = LevelOfDifficult::Easy;
 
     // Wired by the template.

@@ -32,13 +32,13 @@ float matchSeconds() {
 }  // namespace
 
 void UIHandGameController::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     m_ButtonShowIngame->onClick.add(this, &UIHandGameController::startPlay);
 }
 
 void UIHandGameController::startPlay() {
     if (!m_PanelMenuGame->isActive()) return;
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     SetInit(false);
 }
 
@@ -51,7 +51,7 @@ void UIHandGameController::SetInit(bool isDraw) {
     timerIsRunning = true;
     m_PanelMenuGame->setActive(false);
     m_PanelInGame->setActive(true);
-    HandGameController::Instance->initGame();
+    HandGameController::instance->initGame();
     handCheckBot->init();
     handCheckPlayer->init();
 }
@@ -95,12 +95,12 @@ void UIHandGameController::ShowPanelEndGame(int _checkEndGame, bool twoLose) {
     m_PanelInGame->setActive(false);
     timerIsRunning = false;
     handCheckBot->StopCheckHang();
-    auto& game = *HandGameController::Instance;
-    auto& camera = *CameraHandGame::Instance;
+    auto& game = *HandGameController::instance;
+    auto& camera = *CameraHandGame::instance;
     switch (_checkEndGame) {
         case kLoss:
             isDecided = true;
-            AudioManager::Instance->playOneShot("gun_rifle_shot_04", 1);
+            AudioManager::instance->playOneShot("gun_rifle_shot_04", 1);
             result_ = run(afterLoss());
             camera.MoveToTarget(false, kCameraRate);
             if (twoLose)
@@ -110,9 +110,9 @@ void UIHandGameController::ShowPanelEndGame(int _checkEndGame, bool twoLose) {
             break;
         case kWin:
             isDecided = true;
-            AudioManager::Instance->playOneShot("gun_rifle_shot_04", 1);
+            AudioManager::instance->playOneShot("gun_rifle_shot_04", 1);
             result_ = run(afterWin());
-            GameResources::addResource(ResourceType::GOLD, Random::below(kLeastGold, kMostGold), "checkendgame2", true,
+            GameResources::addResource(ResourceType::Gold, Random::below(kLeastGold, kMostGold), "checkendgame2", true,
                                        0);
             camera.MoveToTarget(false, kCameraRate);
             game.Win();
@@ -141,19 +141,19 @@ Routine UIHandGameController::afterWin() {
 
 Routine UIHandGameController::afterLoss() {
     co_await seconds(kUntilLossReport);
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 void UIHandGameController::ResetGame() {
-    AudioManager::Instance->play("TugOfWarBgSound");
+    AudioManager::instance->play("TugOfWarBgSound");
     m_PanelMenuGame->setActive(true);
     m_PanelInGame->setActive(false);
     m_PanelDraw->setActive(false);
     ActivePanelHand(true);
-    auto& game = *HandGameController::Instance;
+    auto& game = *HandGameController::instance;
     game.Idle();
     game.initGame();
-    CameraHandGame::Instance->ResetCamera();
+    CameraHandGame::instance->ResetCamera();
 }
 
 std::string UIHandGameController::DisplayTime(float t) {

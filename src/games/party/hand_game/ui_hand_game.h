@@ -13,7 +13,7 @@ public:
     /// The results that `ShowPanelEndGame` shows.
     static constexpr int kDraw = 1, kWin = 2, kLoss = 3;
 
-    static inline SoleInstance<UIHandGameController> Instance;
+    static inline SoleInstance<UIHandGameController> instance;
 
     // Wired by the template.
 

@@ -7,7 +7,7 @@ namespace funfair::Marbles {
 bool BallPit::CheckWin() {
     isCheck = false;
     const Vec3 centre = object().position();
-    for (const auto& marble : ThrowMarblesController::Instance->arrPrefabMarble) {
+    for (const auto& marble : ThrowMarblesController::instance->arrPrefabMarble) {
         const Vec3 offset = marble->position() - centre;
         if (glm::dot(offset, offset) < kReach * kReach) isCheck = true;
     }

@@ -8,7 +8,7 @@ namespace funfair::Marbles {
 /// The pit, in the target area. Its first child is the aim marker, shown while a finger is down on a marble in hand.
 class BallPit : public Component {
 public:
-    static inline SoleInstance<BallPit> Instance;
+    static inline SoleInstance<BallPit> instance;
 
     /// A marble whose centre is nearer than this to the pit's wins.
     static constexpr float kReach = 0.2f;
@@ -21,7 +21,7 @@ public:
     Object& aimMarker() const { return object().child(0); }
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 }  // namespace funfair::Marbles

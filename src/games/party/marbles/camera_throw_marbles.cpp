@@ -12,7 +12,7 @@ constexpr float kUntilEndMove = 2;
 }  // namespace
 
 void CameraThrowMarbles::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     positionOrigin = object().position();
     rotationOrigin = object().rotation();
     fieldOfViewOrigin = CameraHandle->fieldOfView;

@@ -9,7 +9,7 @@ namespace funfair::Marbles {
 /// The camera behind the player. Its turn aims every throw; at the end of a level it swings round to the player.
 class CameraThrowMarbles : public Component {
 public:
-    static inline SoleInstance<CameraThrowMarbles> Instance;
+    static inline SoleInstance<CameraThrowMarbles> instance;
 
     // Wired by the template.
 

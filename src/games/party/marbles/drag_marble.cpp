@@ -38,9 +38,9 @@ std::optional<Vec3> DragMarble::flick(Vec2 press, Vec2 release, Quat camera) {
 }
 
 void DragMarble::onFrame() {
-    if (m_IsThrow || ThrowMarblesController::Instance->isDecided) return;
+    if (m_IsThrow || ThrowMarblesController::instance->isDecided) return;
     if (Input::wasPressed()) {
-        BallPit::Instance->aimMarker().setActive(true);
+        BallPit::instance->aimMarker().setActive(true);
         m_StartPos = Input::position();
         hasPress_ = true;
     }
@@ -49,35 +49,35 @@ void DragMarble::onFrame() {
 
 void DragMarble::release(Vec2 at) {
     hasPress_ = false;
-    const Quat camera = CameraThrowMarbles::Instance->CameraHandle->object().rotation();
+    const Quat camera = CameraThrowMarbles::instance->CameraHandle->object().rotation();
     const std::optional<Vec3> velocity = flick(m_StartPos, at, camera);
     if (!velocity) {
         Log::debug("Flick Foward");
         if (glm::distance(m_StartPos, at) >= kLeastSwipe) {
-            ThrowMarblesController::Instance->uIThrowMarblesController->ShowWrongFlick();
+            ThrowMarblesController::instance->uIThrowMarblesController->ShowWrongFlick();
         }
         return;
     }
     m_IsThrow = true;
     m_rigidbody->setUsesGravity(true);
-    BallPit::Instance->aimMarker().setActive(false);
+    BallPit::instance->aimMarker().setActive(false);
     m_rigidbody->setVelocity(*velocity);
-    AudioManager::Instance->playOneShot("Throw");
-    ThrowMarblesController::Instance->animatorPlayer->crossFade("Throw", kThrowFade);
+    AudioManager::instance->playOneShot("Throw");
+    ThrowMarblesController::instance->animatorPlayer->crossFade("Throw", kThrowFade);
 }
 
 void DragMarble::onCollisionEnter(const Collision& /*collision*/) {
     // The marble in hand touches nothing; only a thrown one settles.
     if (m_IsStopMove || !m_IsThrow) return;
     m_IsStopMove = true;
-    AudioManager::Instance->playOneShot("Land");
+    AudioManager::instance->playOneShot("Land");
     settling_ = run(settling());
 }
 
 Routine DragMarble::settling() {
     co_await seconds(kSettleSeconds);
     m_rigidbody->setKinematic(true);
-    ThrowMarblesController::Instance->CheckCountMarble();
+    ThrowMarblesController::instance->CheckCountMarble();
     co_await seconds(kHeldSeconds);
     m_rigidbody->setKinematic(false);
 }

@@ -28,7 +28,7 @@ constexpr float kFade = 0.15f;
 }  // namespace
 
 void ThrowMarblesController::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
 }
 
 void ThrowMarblesController::onFirstFrame() {
@@ -55,7 +55,7 @@ void ThrowMarblesController::initGame() {
         marble.setPosition(savePositionMarble[i]);
         marble.get<DragMarble>()->ResetData();
     }
-    AudioManager::Instance->play("TugOfWarBgSound");
+    AudioManager::instance->play("TugOfWarBgSound");
     uIThrowMarblesController->init();
 }
 
@@ -78,9 +78,9 @@ Ref<Object> ThrowMarblesController::marbleInHand() const {
 
 void ThrowMarblesController::CheckCountMarble() {
     if (isDecided) return;
-    if (BallPit::Instance->CheckWin()) {
+    if (BallPit::instance->CheckWin()) {
         Win();
-        CameraThrowMarbles::Instance->MoveToTargetEndGame(kEndMoveRate);
+        CameraThrowMarbles::instance->MoveToTargetEndGame(kEndMoveRate);
         return;
     }
     --amountMarble;
@@ -89,8 +89,8 @@ void ThrowMarblesController::CheckCountMarble() {
         uIThrowMarblesController->SetImgMarbles(amountMarble);
         return;
     }
-    CameraThrowMarbles::Instance->MoveToTargetEndGame(kEndMoveRate);
-    if (BallPit::Instance->CheckWin())
+    CameraThrowMarbles::instance->MoveToTargetEndGame(kEndMoveRate);
+    if (BallPit::instance->CheckWin())
         Win();
     else
         Lose();
@@ -99,7 +99,7 @@ void ThrowMarblesController::CheckCountMarble() {
 void ThrowMarblesController::Win() {
     if (isDecided) return;
     isDecided = true;
-    AudioManager::Instance->stop();
+    AudioManager::instance->stop();
     countDiffThrowMarblesGame.set(1);
     ending_ = run(winning());
 }
@@ -107,20 +107,20 @@ void ThrowMarblesController::Win() {
 void ThrowMarblesController::Lose() {
     if (isDecided) return;
     isDecided = true;
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("AppError", 1);
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("AppError", 1);
     ending_ = run(losing());
 }
 
 Routine ThrowMarblesController::winning() {
     isDefeat = false;
     co_await seconds(kUntilShow);
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Victory", 1);
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Victory", 1);
     animatorPlayer->crossFade(fmt::format("Dance{}", Random::inclusive(1, 3)), kFade);
     turnPlayer(kWinTurn);
     co_await seconds(kUntilFireworks);
-    ShellUi::Instance->fxFireWork->setActive(true);
+    ShellUi::instance->fxFireWork->setActive(true);
     co_await seconds(kUntilWinPanel);
     uIThrowMarblesController->ShowPanelEndGame(true);
 }
@@ -128,8 +128,8 @@ Routine ThrowMarblesController::winning() {
 Routine ThrowMarblesController::losing() {
     isDefeat = true;
     co_await seconds(kUntilShow);
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("gun_rifle_shot_04", 1);
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("gun_rifle_shot_04", 1);
     animatorPlayer->crossFade("Falling 2", kFade);
     turnPlayer(kLossTurn);
     co_await seconds(kUntilLossPanel);

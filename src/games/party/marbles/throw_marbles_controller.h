@@ -14,7 +14,7 @@ class UIThrowMarblesController;
 /// pit's centre wins; when the last has settled without one, the level is lost.
 class ThrowMarblesController : public Component {
 public:
-    static inline SoleInstance<ThrowMarblesController> Instance;
+    static inline SoleInstance<ThrowMarblesController> instance;
 
     /// Marbles in reserve at the start, besides the one in hand.
     static constexpr int kReserve = 4;

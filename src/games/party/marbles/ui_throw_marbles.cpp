@@ -31,13 +31,13 @@ void UIThrowMarblesController::init() {
     m_PanelInGame->setActive(true);
     wrongFlick->setActive(false);
     SetImgMarbles(ThrowMarblesController::kReserve);
-    ThrowMarblesController::Instance->SetActiveMarblesPlayer();
+    ThrowMarblesController::instance->SetActiveMarblesPlayer();
 }
 
 void UIThrowMarblesController::onFrame() {
     const bool starting = m_PanelMenuGame->isActive() || tutorial->isActive() || tutorialCircle->isActive();
     if (!starting || !Input::wasPressed() || isOnOtherGame(Input::position())) return;
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     tutorial->setActive(false);
     tutorialCircle->setActive(false);
     m_PanelMenuGame->setActive(false);
@@ -60,18 +60,18 @@ Routine UIThrowMarblesController::showingWrongFlick() {
 void UIThrowMarblesController::ShowPanelEndGame(bool _checkEndGame) {
     m_PanelInGame->setActive(false);
     if (_checkEndGame) {
-        GameResources::addResource(ResourceType::GOLD, Random::below(kLeastGold, kMostGold), "", true, 0);
-        GameHost::Instance->onCompleteGame();
+        GameResources::addResource(ResourceType::Gold, Random::below(kLeastGold, kMostGold), "", true, 0);
+        GameHost::instance->onCompleteGame();
     } else {
-        GameHost::Instance->onLoseGame(false);
+        GameHost::instance->onLoseGame(false);
     }
 }
 
 void UIThrowMarblesController::ResetGame() {
     m_PanelMenuGame->setActive(true);
     m_PanelInGame->setActive(false);
-    ThrowMarblesController::Instance->initGame();
-    CameraThrowMarbles::Instance->ResetCamera();
+    ThrowMarblesController::instance->initGame();
+    CameraThrowMarbles::instance->ResetCamera();
 }
 
 }  // namespace funfair::Marbles

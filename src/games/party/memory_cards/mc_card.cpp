@@ -27,7 +27,7 @@ void MCCard::Open(Callback<> onComplete) {
     isOpen = true;
 }
 
-void MCCard::Close() {
+void MCCard::close() {
     if (isMatched) return;
     tween::rotateLocal(*lid, Vec3(0), kTurnSeconds).onComplete({this, [this] { isOpen = false; }});
 }

@@ -24,7 +24,7 @@ public:
     /// Turns the lid up; `onComplete` runs once it is up.
     void Open(Callback<> onComplete = {});
     /// Turns it down again, unless it has been matched.
-    void Close();
+    void close();
     /// Takes the lid away for good.
     void Matched();
 

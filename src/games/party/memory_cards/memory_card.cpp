@@ -27,7 +27,7 @@ int MemoryCard::colCount() {
 }
 
 void MemoryCard::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     startButton->onClick.add(this, &MemoryCard::OnClickStart);
 }
 
@@ -42,7 +42,7 @@ void MemoryCard::GenLevel() {
     cameraHandle->ResetCamera();
     tutorial->setActive(true);
     startButton->object().setActive(true);
-    ingameUI->setActive(false);
+    inGameUi->setActive(false);
     playHint->setActive(false);
     player->ResetCharacter();
     tween::kill(player->object());
@@ -94,8 +94,8 @@ std::vector<Vec3> MemoryCard::GenPosition(int row, int col) {
 
 void MemoryCard::OnClickStart() {
     if (!startObj->isActive()) return;
-    ShellUi::Instance->ingameUI->Close();
-    ingameUI->setActive(true);
+    ShellUi::instance->inGameUi->close();
+    inGameUi->setActive(true);
     startObj->setActive(false);
     music->play();
     preparing_ = run(Prepare());
@@ -112,7 +112,7 @@ Routine MemoryCard::Prepare() {
     }
     prepareTimeText->text = "";
     tutorial->setActive(false);
-    for (const auto& card : board) card->Close();
+    for (const auto& card : board) card->close();
     co_await seconds(0.3f);
     gameState = GameState::Playing;
     playHint->setActive(true);
@@ -146,8 +146,8 @@ void MemoryCard::OnOpenCard(MCCard& card) {
         card.Matched();
         std::erase_if(board, [&](const Ref<MCCard>& dealt) { return dealt == first || dealt == card; });
     } else {
-        first.Close();
-        card.Close();
+        first.close();
+        card.close();
     }
     currentCard = {};
     if (board.empty()) {
@@ -185,21 +185,21 @@ void MemoryCard::EndGame(bool isWin) {
 }
 
 Routine MemoryCard::endSequence(bool isWin) {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     co_await seconds(1);
     music->stop();
     if (isWin) {
         co_await danceWithFireworks(player->animator);
         advance();
-        ingameUI->setActive(false);
-        GameHost::Instance->onCompleteGame();
+        inGameUi->setActive(false);
+        GameHost::instance->onCompleteGame();
     } else {
         co_await seconds(0.5f);
         PlaySound(bite, 1);
         player->Die();
         co_await seconds(1);
-        ingameUI->setActive(false);
-        GameHost::Instance->onLoseGame(false);
+        inGameUi->setActive(false);
+        GameHost::instance->onLoseGame(false);
     }
 }
 

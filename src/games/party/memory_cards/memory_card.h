@@ -29,7 +29,7 @@ public:
     static constexpr int kMostRows = 5;
     static constexpr int kMostColumns = 4;
 
-    static inline SoleInstance<MemoryCard> Instance;
+    static inline SoleInstance<MemoryCard> instance;
 
     // Wired by the template.
 
@@ -40,7 +40,7 @@ public:
     Ref<Object> cardHolder;
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;
-    Ref<Object> ingameUI;
+    Ref<Object> inGameUi;
     Ref<Object> startObj;
     Ref<ui::Button> startButton;
     /// The clock's whole seconds, and its tenths.

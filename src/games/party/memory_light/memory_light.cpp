@@ -39,7 +39,7 @@ void MemoryLight::setStageCount(int count) {
 }
 
 void MemoryLight::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     btnPlay->onClick.add(this, &MemoryLight::OnClickPlay);
     for (const auto& ball : lightBalls) ball->initialize(*this);
 }
@@ -57,7 +57,7 @@ void MemoryLight::PreLevel() {
     tut->text = "";
     tween::kill(*lightGroup);
     lightGroup->setLocalPosition(kGroupAtRest);
-    ingameUI->setActive(false);
+    inGameUi->setActive(false);
 
     player->ResetCharacter();
     Object& figure = player->object();
@@ -99,9 +99,9 @@ void MemoryLight::OnClickPlay() {
     startObj->setActive(false);
     mlCamera->CamInGame();
     tween::moveLocalY(*lightGroup, kGroupAtRest.y + kGroupRise, 1).ease(Ease::Linear).delay(kGroupRiseDelay);
-    ingameUI->setActive(true);
+    inGameUi->setActive(true);
     tween::rotateLocal(player->object(), kFacingLamps, 1).ease(Ease::Linear);
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     music->play();
     showing_ = run(ShowLevel(kFirstShowDelay));
 }
@@ -167,7 +167,7 @@ void MemoryLight::EndGame(bool isWin) {
 }
 
 Routine MemoryLight::IEEndGame(bool isWin) {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     co_await seconds(1);
     music->stop();
     Object& figure = player->object();
@@ -178,16 +178,16 @@ Routine MemoryLight::IEEndGame(bool isWin) {
         co_await seconds(0.5f);
         co_await danceWithFireworks(player->animator);
         advance();
-        ingameUI->setActive(false);
-        GameHost::Instance->onCompleteGame();
+        inGameUi->setActive(false);
+        GameHost::instance->onCompleteGame();
     } else {
         mlCamera->CamLose();
         co_await seconds(1.5f);
         PlaySound(biteSound, 1);
         player->Die();
         co_await seconds(3);
-        ingameUI->setActive(false);
-        GameHost::Instance->onLoseGame(false);
+        inGameUi->setActive(false);
+        GameHost::instance->onLoseGame(false);
     }
 }
 

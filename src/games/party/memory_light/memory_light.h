@@ -25,7 +25,7 @@ public:
     static constexpr int kMostStages = 4;
     static constexpr int kColourCount = 3;
 
-    static inline SoleInstance<MemoryLight> Instance;
+    static inline SoleInstance<MemoryLight> instance;
 
     // Wired by the template.
 
@@ -39,7 +39,7 @@ public:
     Ref<Object> stepHolder;
     Ref<ui::Label> stageText;
     Ref<ui::Label> tut;
-    Ref<Object> ingameUI;
+    Ref<Object> inGameUi;
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;
     Ref<ui::Button> btnPlay;

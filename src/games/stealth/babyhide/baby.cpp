@@ -16,14 +16,14 @@ constexpr float kStill = 1e-5f;
 
 void BHAS_PlayerBaby::onTriggerEnter(Collider& other) {
     if (!other.hasTag("Enemy")) return;
-    const BHAS_GameController* game = BHAS_GameController::Instance.get();
+    const BHAS_GameController* game = BHAS_GameController::instance.get();
     if (!game || game->state != kPlaying) return;
     const Ref<BHAS_EnemyAI> runner = other.object().getInParents<BHAS_EnemyAI>();
     if (!runner || runner->isDeath) return;
     prey = runner;
     aim();
     after(kSoundDelay, [] {
-        if (const BHAS_GameController* playing = BHAS_GameController::Instance.get()) {
+        if (const BHAS_GameController* playing = BHAS_GameController::instance.get()) {
             playing->soundManager->playSoundFx(playing->soundManager->effKill);
         }
     });
@@ -40,7 +40,7 @@ void BHAS_PlayerBaby::aim() {
 }
 
 void BHAS_PlayerMovement::onFirstFrame() {
-    gameCtrl = BHAS_GameController::Instance.get();
+    gameCtrl = BHAS_GameController::instance.get();
     joystick = gameCtrl->uiManager->joystick;
     touchPad = gameCtrl->uiManager->touchPad;
 }
@@ -62,7 +62,7 @@ void BHAS_PlayerMovement::onFrame() {
     if (!gameCtrl->uiManager->joystickParent->isActiveInTree()) {
         look = directionCam;
     } else if (Input::isHeld()) {
-        directionMove = joystick->Vertical() * objRotate->forward() + joystick->Horizontal() * objRotate->right();
+        directionMove = joystick->vertical() * objRotate->forward() + joystick->horizontal() * objRotate->right();
         directionMove.y = 0;
         directionCam = {touchPad->delta.x, touchPad->delta.y, 0};
         look = directionCam;

@@ -18,7 +18,7 @@ constexpr int kFirstRepeatedMap = 5;
 
 void BHAS_GameController::onFirstFrame() {
     loadGame();
-    if (AdsHelper::Instance) AdsHelper::Instance->hideBanner(0);
+    if (AdsHelper::instance) AdsHelper::instance->hideBanner(0);
 }
 
 void BHAS_GameController::loadGame() {
@@ -35,18 +35,18 @@ void BHAS_GameController::StartGame() {
     if (mapManager->curMap) mapManager->curMap->StartGame();
     BHAS_PlayerMovement& movement = *playerManager->playerMovement;
     movement.directionRotation = movement.objRotate->euler();
-    if (ShellUi::Instance && ShellUi::Instance->ingameUI) ShellUi::Instance->ingameUI->closeText();
+    if (ShellUi::instance && ShellUi::instance->inGameUi) ShellUi::instance->inGameUi->closeText();
 }
 
 void BHAS_GameController::Win() {
     state = kOver;
-    GameHost::Instance->onCompleteGame();
+    GameHost::instance->onCompleteGame();
     soundManager->stopSoundBG();
     soundManager->playSoundFx(soundManager->effWin);
 }
 
 void BHAS_MapController::onFirstFrame() {
-    BHAS_GameController& game = *BHAS_GameController::Instance;
+    BHAS_GameController& game = *BHAS_GameController::instance;
     for (const Ref<BHAS_EnemyAI>& runner : enemyAIs) runner->listMovePos = enemyMovePos;
     BHAS_PlayerManager& baby = *game.playerManager;
     baby.object().setPosition(startPoint->position());
@@ -62,7 +62,7 @@ void BHAS_MapController::StartGame() {
 }
 
 Routine BHAS_MapController::DecreaseTime() {
-    const Ref<BHAS_GameController> game = BHAS_GameController::Instance.get();
+    const Ref<BHAS_GameController> game = BHAS_GameController::instance.get();
     while (game && game->state == kPlaying) {
         co_await seconds(1);
         if (!game->uiManager->isTutorialOpen()) timePlay -= 1;
@@ -75,17 +75,17 @@ Routine BHAS_MapController::DecreaseTime() {
 
 Routine BHAS_MapController::lose() {
     {
-        BHAS_GameController& game = *BHAS_GameController::Instance;
+        BHAS_GameController& game = *BHAS_GameController::instance;
         game.soundManager->stopSoundBG();
         game.soundManager->playSoundFx(game.soundManager->effLose);
         game.state = kOver;
     }
     co_await seconds(1);
-    GameHost::Instance->onLoseGame(false);
+    GameHost::instance->onLoseGame(false);
 }
 
 int BHAS_MapManager::Level() {
-    return GameHost::Instance->curGameLevel;
+    return GameHost::instance->curGameLevel;
 }
 
 void BHAS_MapManager::LoadMap() {

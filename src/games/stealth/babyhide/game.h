@@ -19,7 +19,7 @@ inline constexpr int kOver = 2;
 /// The course of a level: the map with its runners wandering, the play button, the countdown, and the end.
 class BHAS_GameController : public BaseMiniGameManager {
 public:
-    static inline SoleInstance<BHAS_GameController> Instance;
+    static inline SoleInstance<BHAS_GameController> instance;
 
     Ref<BHAS_PlayerManager> playerManager;
     Ref<BHAS_UIManager> uiManager;
@@ -41,7 +41,7 @@ public:
     void Win();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
 };
 

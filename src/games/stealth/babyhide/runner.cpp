@@ -25,7 +25,7 @@ float angleBetween(Vec3 a, Vec3 b) {
 }  // namespace
 
 void BHAS_EnemyAI::onFirstFrame() {
-    game = BHAS_GameController::Instance.get();
+    game = BHAS_GameController::instance.get();
     isDeath = false;
     pickTarget();
     player = game->playerManager;

@@ -19,7 +19,7 @@ void BHAS_UIManager::onFirstFrame() {
 }
 
 void BHAS_UIManager::TapToPlay() {
-    BHAS_GameController& game = *BHAS_GameController::Instance;
+    BHAS_GameController& game = *BHAS_GameController::instance;
     if (game.state != kBeforePlay) return;
     game.StartGame();
     tapToPlay->object().setActive(false);
@@ -44,7 +44,7 @@ void BHAS_UIManager::Tutorial_1() {
 }
 
 void BHAS_UIManager::ResetSkull() {
-    const BHAS_GameController& game = *BHAS_GameController::Instance;
+    const BHAS_GameController& game = *BHAS_GameController::instance;
     const int count = game.mapManager->curMap ? game.mapManager->curMap->enemyAmount : 0;
     for (int i = 0; i < count; ++i) {
         Object& skull = instantiate(skullPrefab, skullListTf);
@@ -53,7 +53,7 @@ void BHAS_UIManager::ResetSkull() {
 }
 
 void BHAS_UIManager::UpdateSkull() {
-    const BHAS_MapController& map = *BHAS_GameController::Instance->mapManager->curMap;
+    const BHAS_MapController& map = *BHAS_GameController::instance->mapManager->curMap;
     const int last = std::min(static_cast<int>(skulls.size()) - map.enemyAmount, static_cast<int>(skulls.size()) - 1);
     for (int i = 0; i <= last; ++i) {
         if (skulls[i]) skulls[i]->colour = kCaught;
@@ -70,8 +70,8 @@ std::string BHAS_UIManager::timeOf(int time) {
 
 void BHAS_UIManager::UpdateTime(int time) {
     if (time <= kHurrySeconds) {
-        const BHAS_SoundManager& sound = *BHAS_GameController::Instance->soundManager;
-        BHAS_GameController::Instance->soundManager->playSoundFx(sound.effTimeOut);
+        const BHAS_SoundManager& sound = *BHAS_GameController::instance->soundManager;
+        BHAS_GameController::instance->soundManager->playSoundFx(sound.effTimeOut);
         timeText->object().setActive(true);
         timeText->colour = kCaught;
         blinking = run(blink());

@@ -36,13 +36,13 @@ void D_SupportItem::initialize(D_GameManager& game, D_ItemUI& ui) {
     addSeconsBtn->onClick.add(this, &D_SupportItem::addSecons);
     backBtn->onClick.add(this, &D_SupportItem::backGame);
     receiveBnt->onClick.add(this, &D_SupportItem::receive);
-    const bool isFirst = GameHost::Instance->curGameLevel < 2;
+    const bool isFirst = GameHost::instance->curGameLevel < 2;
     receiveBnt->object().setActive(isFirst);
     speedBtn->object().setActive(!isFirst);
 }
 
 void D_SupportItem::buy(int booster, Ref<ui::Button> button) {
-    GameHost::Instance->showAdsGift(placementOf(booster), GameResources::levelCommon(),
+    GameHost::instance->showAdsGift(placementOf(booster), GameResources::levelCommon(),
                                     {this, [this, booster, button] {
                                          if (gameManager->isOver()) return;
                                          applyBooster(*gameManager, booster);
@@ -55,7 +55,7 @@ void D_SupportItem::backGame() {
     object().setActive(false);
     if (gameManager->isOver()) return;
     gameManager->isPause = false;
-    D_LevelManager::Instance->currentMap->posCube->TutorialBox(true);
+    D_LevelManager::instance->currentMap->posCube->TutorialBox(true);
     gameManager->isSupportItem = false;
     if (hint) hint->setActive(true);
 }
@@ -73,8 +73,8 @@ void D_ShowAdsInGame::initialize(D_GameManager& game) {
 
 void D_ShowAdsInGame::selectItem() {
     gameManager->isPause = gameManager->isSupportItem = true;
-    const D_ItemUI& ui = *D_ItemUI::Instance;
-    const int living = static_cast<int>(D_LevelManager::Instance->aiCharacters.size());
+    const D_ItemUI& ui = *D_ItemUI::instance;
+    const int living = static_cast<int>(D_LevelManager::instance->aiCharacters.size());
     const int withheld = ui.countAmongStart < living + 2 ? 1 : 0;
     const int count = static_cast<int>(ui.idSupports.size());
     const int id = ui.idSupports[Random::inclusive(0, std::max(0, count - 1 - withheld))];
@@ -83,7 +83,7 @@ void D_ShowAdsInGame::selectItem() {
 }
 
 void D_ShowAdsInGame::getIt() {
-    GameHost::Instance->showAdsGift(placementOf(static_cast<int>(skillState)), GameResources::levelCommon(),
+    GameHost::instance->showAdsGift(placementOf(static_cast<int>(skillState)), GameResources::levelCommon(),
                                     {this, [this] {
                                          if (gameManager->isOver() || !object().isActive()) return;
                                          applyBooster(*gameManager, static_cast<int>(skillState));
@@ -92,7 +92,7 @@ void D_ShowAdsInGame::getIt() {
 }
 
 void D_ShowAdsInGame::back() {
-    GameHost::Instance->showAdsFull("show_ads_in_game", GameResources::getLevel(LevelType::Common), {}, 1, true);
+    GameHost::instance->showAdsFull("show_ads_in_game", GameResources::getLevel(LevelType::Common), {}, 1, true);
     close();
 }
 
@@ -128,25 +128,25 @@ void D_SecondChance::onFrame() {
 
 void D_SecondChance::addTime() {
     isStop = true;
-    const int started = AdsHelper::Instance->showGift("add_time", GameResources::levelCommon(),
+    const int started = AdsHelper::instance->showGift("add_time", GameResources::levelCommon(),
                                                       {this, &D_SecondChance::onAdvertisement}, true, true);
     // A request that never started never answers either: the panel's own countdown goes on.
     if (started != AdsHelper::kGiftStarted) {
-        GameHost::Instance->showNoAds();
+        GameHost::instance->showNoAds();
         isStop = false;
     }
 }
 
 void D_SecondChance::onAdvertisement(AdState state) {
     if (!object().isActive() || gameManager->isOver()) return;
-    if (state == AD_REWARD_OK) {
+    if (state == AdRewardOk) {
         gameManager->moreTime();
         gameManager->isPause = false;
         object().setActive(false);
         return;
     }
     // The show's own beginning is no answer: only its end without the reward lets the panel count again.
-    if (isEndingState(state) || state == AD_REWARD_FAIL) isStop = false;
+    if (isEndingState(state) || state == AdRewardFail) isStop = false;
 }
 
 void D_SecondChance::noThanks() {

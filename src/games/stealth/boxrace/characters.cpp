@@ -31,11 +31,11 @@ int moveRandomTurns() {
 }
 
 D_GameManager& game() {
-    return *D_GameManager::Instance;
+    return *D_GameManager::instance;
 }
 
 void notify(std::string text, Colour colour) {
-    D_ItemUI::Instance->showNotification(std::move(text), colour.r, colour.g, colour.b, colour.a);
+    D_ItemUI::instance->showNotification(std::move(text), colour.r, colour.g, colour.b, colour.a);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ float D_AiCharacter::idleSeconds() {
 
 void D_AiCharacter::init(D_LevelManager& level) {
     levelManager = level;
-    player = D_Player::Instance.get();
+    player = D_Player::instance.get();
     speed = kSpeed;
     navMeshAgent->setEnabled(false);
     timeWait = 0;
@@ -197,7 +197,7 @@ void D_AiCharacter::pickUp(D_ItemController& box) {
 void D_AiCharacter::deliver() {
     D_PosCube& green = *levelManager->currentMap->posCube;
     notify(fmt::format("{} put the box in the green area ({}/{})", nameBot, green.idcubeNext + 1,
-                       D_ItemUI::Instance->countBoxStart),
+                       D_ItemUI::instance->countBoxStart),
            kGreen);
     const Ref<D_ItemController> box = itemController;
     if (box && box->tutorialFolow) box->tutorialFolow->destroy();
@@ -205,7 +205,7 @@ void D_AiCharacter::deliver() {
     itemController = {};
     aiState = AiState::AutoMove;
     animator->setFloat("moveState", 0);
-    AudioController::Instance->playOneShot("Deliver", 0.5f);
+    AudioController::instance->playOneShot("Deliver", 0.5f);
     green.parentCube(box);
 }
 
@@ -225,19 +225,19 @@ Routine D_AiCharacter::dying() {
     if (isHold && itemController) {
         itemController->dropOnMap(levelManager->object());
         levelManager->currentMap->itemControllers.push_back(itemController);
-        D_ItemUI::Instance->instructionBnt->object().setActive(!game().isOver());
+        D_ItemUI::instance->instructionBnt->object().setActive(!game().isOver());
     }
     isHold = false;
     itemController = {};
     leaveLevel();
-    D_ItemUI::Instance->botDeath();
+    D_ItemUI::instance->botDeath();
     animator->object().setActive(false);
     animBox->setActive(false);
     objDead->setActive(true);
     objDead->setEuler({70, static_cast<float>(Random::inclusive(0, 360)), 0});
     audioSource->stop();
     fxDeath->play();
-    AudioController::Instance->playOneShot("Killed");
+    AudioController::instance->playOneShot("Killed");
     notify(nameBot + " was killed", kRed);
 }
 

@@ -28,7 +28,7 @@ void D_GameManager::startGame() {
     isDoubleItem = isUpSpeed = false;
     countItem = 0;
     isPause = isSupportItem = true;
-    AudioController::Instance->playMusic("Theme", 1, true);
+    AudioController::instance->playMusic("Theme", 1, true);
 }
 
 void D_GameManager::finish(bool isWin) {
@@ -38,9 +38,9 @@ void D_GameManager::finish(bool isWin) {
     itemUI->closePanels();
     after(kReportDelay, [isWin] {
         if (isWin) {
-            GameHost::Instance->onCompleteGame();
+            GameHost::instance->onCompleteGame();
         } else {
-            GameHost::Instance->onLoseGame(false);
+            GameHost::instance->onLoseGame(false);
         }
     });
 }

@@ -20,7 +20,7 @@ enum class GameState { StartGame, WinGame, LoseGame };
 /// told to the shell two seconds later.
 class D_GameManager : public Component {
 public:
-    static inline SoleInstance<D_GameManager> Instance;
+    static inline SoleInstance<D_GameManager> instance;
 
     /// From the ending to the shell's panel.
     static constexpr float kReportDelay = 2;
@@ -62,7 +62,7 @@ public:
     void addBot();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
 };
 

@@ -53,7 +53,7 @@ void D_ItemUI::startGame(int countAmong) {
     isSeconChance = false;
     idSupports = {kSpeed, kDoubleCarry, kMoreTime, kMoreBots};
 
-    const int level = GameHost::Instance->curGameLevel;
+    const int level = GameHost::instance->curGameLevel;
     supportItem->object().setActive(true);
     skill1->setActive(true);
     skill2->setActive(level > 1);
@@ -75,7 +75,7 @@ void D_ItemUI::countDown() {
     const int before = static_cast<int>(std::ceil(timeStartGame));
     timeStartGame -= Time::delta();
     const int now = static_cast<int>(std::ceil(timeStartGame));
-    if (now != before && now >= 1 && now <= kTickedSeconds) AudioController::Instance->playOneShot("Tick");
+    if (now != before && now >= 1 && now <= kTickedSeconds) AudioController::instance->playOneShot("Tick");
     tutStart->text = fmt::format("Game will start in<color={}> 00:0{} </color>seconds", nameColor,
                                  std::max(0, static_cast<int>(timeStartGame)));
     if (timeStartGame <= kCountdownRed) nameColor = "red";
@@ -83,10 +83,10 @@ void D_ItemUI::countDown() {
     timeObj->setActive(true);
     tutStart->object().setActive(false);
     gameManager->isStartGame = true;
-    AudioController::Instance->playOneShot("Go");
+    AudioController::instance->playOneShot("Go");
     boxObj->setActive(true);
     instructionBnt->object().setActive(!levelManager->currentMap->itemControllers.empty());
-    ShellUi::Instance->ingameUI->closeText();
+    ShellUi::instance->inGameUi->closeText();
     if (levelManager->currentbossController) {
         levelManager->currentbossController->colliderCheckAttack->object().setActive(true);
     }
@@ -97,7 +97,7 @@ void D_ItemUI::runClock() {
     setClock();
     if (timeState <= 0) {
         gameManager->isPause = true;
-        AudioController::Instance->playOneShot("TimeUp");
+        AudioController::instance->playOneShot("TimeUp");
         if (isSeconChance) return gameManager->finish(false);
         isSeconChance = true;
         secondChance->open();
@@ -172,8 +172,8 @@ void D_ItemUI::showNotification(std::string text, float r, float g, float b, flo
 
 void D_ItemUI::showItemTutorial() {
     if (gameManager->isOver()) return;
-    AdsHelper::Instance->showGift("checkTutorial", GameResources::levelCommon(), {this, [this](AdState state) {
-                                                                                      if (state != AD_REWARD_OK) return;
+    AdsHelper::instance->showGift("checkTutorial", GameResources::levelCommon(), {this, [this](AdState state) {
+                                                                                      if (state != AdRewardOk) return;
                                                                                       if (gameManager->isOver()) return;
                                                                                       levelManager->showTutorial();
                                                                                   }});

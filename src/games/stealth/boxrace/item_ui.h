@@ -36,7 +36,7 @@ public:
 /// that open the in-play offer and the time-out panel.
 class D_ItemUI : public Component {
 public:
-    static inline SoleInstance<D_ItemUI> Instance;
+    static inline SoleInstance<D_ItemUI> instance;
 
     static constexpr float kCountdownSeconds = 10;
     /// The countdown's figures turn red from here on.
@@ -97,7 +97,7 @@ public:
     void closePanels();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFrame() override;
     void countDown();
     void runClock();

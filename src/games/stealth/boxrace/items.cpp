@@ -76,12 +76,12 @@ void D_PosCube::parentCube(Ref<D_ItemController> cube) {
     box.setLocalScale(Vec3(1));
     if (cube->meshCollider) cube->meshCollider->setEnabled(true);
     tween::punchScale(box, Vec3(0.3f), 0.3f);
-    D_ItemUI::Instance->addBox();
+    D_ItemUI::instance->addBox();
     if (tutorialCubeClone[idcubeNext]) tutorialCubeClone[idcubeNext]->setActive(false);
     idcubeNext += 1;
     if (idcubeNext < slotCount()) return;
     if (gameManager->isOver()) return;
-    AudioController::Instance->playOneShot("Win");
+    AudioController::instance->playOneShot("Win");
     gameManager->finish(true);
 }
 
@@ -108,7 +108,7 @@ void D_ItemMap::updateLogic() {
 
 void D_ItemMap::remove(const D_ItemController& box) {
     std::erase_if(itemControllers, [&](const Ref<D_ItemController>& lying) { return lying.get() == &box; });
-    if (itemControllers.empty()) D_ItemUI::Instance->instructionBnt->object().setActive(false);
+    if (itemControllers.empty()) D_ItemUI::instance->instructionBnt->object().setActive(false);
 }
 
 Vec3 D_ItemMap::randomWaypoint() const {

@@ -18,7 +18,7 @@ const Colour kRevived(1, 0.92156863f, 0.015686275f, 1);
 }  // namespace
 
 void D_LevelManager::startGame() {
-    const int level = GameHost::Instance->curGameLevel;
+    const int level = GameHost::instance->curGameLevel;
     const int maps = static_cast<int>(levelContainerSO.itemMap.size());
     const bool beyond = isBeyond(level, maps);
     mapIndex_ = beyond ? Random::below(0, maps) : level - 1;
@@ -71,7 +71,7 @@ void D_LevelManager::creativeBot(int countBot) {
     for (int j = 0; j < countBot; ++j) {
         D_AiCharacter& bot = addBot();
         bot.selectName(nameBot.at(count - 1 - j));
-        D_ItemUI::Instance->showNotification(bot.nameBot + " was revived", kRevived.r, kRevived.g, kRevived.b,
+        D_ItemUI::instance->showNotification(bot.nameBot + " was revived", kRevived.r, kRevived.g, kRevived.b,
                                              kRevived.a);
     }
 }

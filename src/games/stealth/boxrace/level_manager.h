@@ -41,7 +41,7 @@ struct D_LevelContainerSO {
 /// Builds a level: its map, its boss, its boxes and its bots.
 class D_LevelManager : public Component {
 public:
-    static inline SoleInstance<D_LevelManager> Instance;
+    static inline SoleInstance<D_LevelManager> instance;
 
     /// Beyond the authored levels, the boxes lie between these, with this many bots and this long.
     static constexpr int kFewestBoxes = 9;
@@ -71,7 +71,7 @@ public:
     void showTutorial();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     D_AiCharacter& addBot();
 
     int mapIndex_ = 0;

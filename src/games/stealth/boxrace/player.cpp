@@ -20,7 +20,7 @@ constexpr float kShakeDelay = 0.3f;
 const Colour kNews(1, 1, 1, 1);
 
 void notify(std::string text) {
-    D_ItemUI::Instance->showNotification(std::move(text), kNews.r, kNews.g, kNews.b, kNews.a);
+    D_ItemUI::instance->showNotification(std::move(text), kNews.r, kNews.g, kNews.b, kNews.a);
 }
 
 Ref<ItemCtrl> hidingPlaceOf(const Collider& other) {
@@ -52,7 +52,7 @@ void D_InputHandle::onFirstFrame() {
 
 void D_InputHandle::onFrame() {
     if (inputPlatform == InputPlatform::MOBILE) {
-        moveDirection = joystick->Direction();
+        moveDirection = joystick->direction();
         cameraDirection = {touchPad->delta.x, touchPad->delta.y, 0};
         return;
     }
@@ -67,7 +67,7 @@ void D_InputHandle::onFrame() {
 }
 
 void D_InputHandle::hide() {
-    D_Player* player = D_Player::Instance.get();
+    D_Player* player = D_Player::instance.get();
     if (!player || player->gameManager->isOver()) return;
     isHide = !isHide;
     player->playerHide(isHide);
@@ -89,7 +89,7 @@ void D_Player::startGame() {
 void D_Player::playerHide(bool on) {
     isHide = on;
     boxHide->setActive(on);
-    AudioController::Instance->playOneShot("Hide");
+    AudioController::instance->playOneShot("Hide");
     if (on) {
         speed = kHiddenSpeed;
         tween::punchScale(*boxHide, Vec3(0.25f), 0.3f);
@@ -174,13 +174,13 @@ void D_Player::take(D_ItemController& box) {
     carried.setLocalPosition(Vec3(0));
     const bool isFirst = gameManager->countItem == 0;
     (isFirst ? cubeClone : cubeClone1) = box;
-    D_ItemUI::Instance->selectCube(box.idCube);
+    D_ItemUI::instance->selectCube(box.idCube);
     box.pickUp(true);
     carried.setActive(false);
-    D_LevelManager::Instance->currentMap->remove(box);
+    D_LevelManager::instance->currentMap->remove(box);
     isHold = gameManager->countItem == 2 || !gameManager->isDoubleItem;
     notify("You found a mystery box");
-    AudioController::Instance->playOneShot("Pick");
+    AudioController::instance->playOneShot("Pick");
 }
 
 void D_Player::deliverAll() {
@@ -189,8 +189,8 @@ void D_Player::deliverAll() {
         return;
     }
     if (gameManager->countItem == 2) {
-        D_ItemUI& ui = *D_ItemUI::Instance;
-        D_PosCube& green = *D_LevelManager::Instance->currentMap->posCube;
+        D_ItemUI& ui = *D_ItemUI::instance;
+        D_PosCube& green = *D_LevelManager::instance->currentMap->posCube;
         ui.clearCube();
         notify(fmt::format("You put the box in the green area ({}/{})", green.idcubeNext + 1, ui.countBoxStart));
         const Ref<D_ItemController> second = cubeClone1;
@@ -205,20 +205,20 @@ void D_Player::deliverAll() {
 
 void D_Player::deliver() {
     isHold = false;
-    D_ItemUI& ui = *D_ItemUI::Instance;
-    D_PosCube& green = *D_LevelManager::Instance->currentMap->posCube;
+    D_ItemUI& ui = *D_ItemUI::instance;
+    D_PosCube& green = *D_LevelManager::instance->currentMap->posCube;
     ui.clearCube();
     notify(fmt::format("You put the box in the green area ({}/{})", green.idcubeNext + 1, ui.countBoxStart));
     const Ref<D_ItemController> box = cubeClone;
     cubeClone = {};
-    AudioController::Instance->playOneShot("Deliver");
+    AudioController::instance->playOneShot("Deliver");
     green.parentCube(box);
 }
 
 void D_Player::playerDead() {
     gameManager->finish(false);
-    AudioController::Instance->playOneShot("Caught");
-    const Ref<D_BossController> boss = D_LevelManager::Instance->currentbossController;
+    AudioController::instance->playOneShot("Caught");
+    const Ref<D_BossController> boss = D_LevelManager::instance->currentbossController;
     if (boss) {
         const Vec3 at = boss->object().position();
         cameraHandle->lookTowards({at.x, 3, at.z}, kDeathTurnSeconds);
@@ -227,7 +227,7 @@ void D_Player::playerDead() {
     // The shake is asked for once the turn is over.
     cameraHandle->Shake(kDeathTurnSeconds + kShakeDelay);
     animator->crossFade("Die", 0.1f);
-    D_ItemUI::Instance->deathObj->setActive(true);
+    D_ItemUI::instance->deathObj->setActive(true);
 }
 
 void D_CameraHandle::onLateFrame() {

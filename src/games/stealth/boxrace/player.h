@@ -60,7 +60,7 @@ private:
 /// area, and hides from the boss in a hiding place or under the box disguise.
 class D_Player : public Component {
 public:
-    static inline SoleInstance<D_Player> Instance;
+    static inline SoleInstance<D_Player> instance;
 
     static constexpr float kWalkSpeed = 10;
     static constexpr float kHiddenSpeed = 2;
@@ -101,7 +101,7 @@ public:
     void onTriggerExit(Collider& other) override;
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFrame() override;
     void fleeIntoHiding();
     void HandleMovement();

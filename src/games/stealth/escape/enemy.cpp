@@ -27,7 +27,7 @@ void Enemy::onFirstFrame() {
     nextPosIndex = 0;
     cam = index < kRangedModels;
     moveAmount = 1;
-    target = MapController::Instance->player;
+    target = MapController::instance->player;
     setDrawLimit(0);
     if (deathObj) deathObj->setActive(false);
 }
@@ -93,7 +93,7 @@ void Enemy::Shoot() {
         isDetected = false;
         if (glm::length(to) > 0.0001f) object().setRotation(maths::lookRotation(to));
         animator->crossFade("Attack", kFade);
-        if (!cam) AudioController::Instance->playOneShot("punch", 1);
+        if (!cam) AudioController::instance->playOneShot("punch", 1);
         striking_.stop();
         striking_ = run(strike());
         return;
@@ -149,7 +149,7 @@ void Enemy::GoDie() {
     if (hit) hit->play();
     animator->crossFade("Death Backward", kFade);
     if (awareRegion) awareRegion->setActive(false);
-    AudioController::Instance->playOneShot("Enemydeath", 1);
+    AudioController::instance->playOneShot("Enemydeath", 1);
     target->CameraShake();
     after(2, [this] { SetActiveAnim(); });
 }

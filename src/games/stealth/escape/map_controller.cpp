@@ -16,7 +16,7 @@ constexpr float kBillboardReach = 100;
 }  // namespace
 
 void MapController::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     player->Initalize(*this);
 }
 
@@ -31,7 +31,7 @@ void MapController::onFirstFrame() {
     }
     HandleEnviroment(player->level);
     player->levelmax = static_cast<int>(maps.size());
-    AudioController::Instance->playMusic("d1", 1, true);
+    AudioController::instance->playMusic("d1", 1, true);
 }
 
 void MapController::HandleEnviroment(int /*level*/) {
@@ -80,8 +80,8 @@ void MapController::onFrame() {
 }
 
 void MapController::onStart() {
-    AudioController::Instance->stopMusic();
-    AudioController::Instance->playMusic("d2", 0.8f, true);
+    AudioController::instance->stopMusic();
+    AudioController::instance->playMusic("d2", 0.8f, true);
     countdown.stop();
     countdown = run(DescreaseTime());
     isTimeLevel = false;
@@ -103,7 +103,7 @@ Routine MapController::DescreaseTime() {
         }
         uiControl->secondTime->text = "00";
         uiControl->tickTime->text = "00";
-        AudioController::Instance->playOneShot("gun 31", 1);
+        AudioController::instance->playOneShot("gun 31", 1);
         player->Death(true);
         co_return;
     }

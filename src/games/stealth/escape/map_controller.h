@@ -26,7 +26,7 @@ public:
 /// The course of a level: the stored level, the map it loads, the light, the music, the billboards and the clock.
 class MapController : public Component {
 public:
-    static inline SoleInstance<MapController> Instance;
+    static inline SoleInstance<MapController> instance;
 
     std::vector<Map> maps;
     /// Seconds left on the running map.

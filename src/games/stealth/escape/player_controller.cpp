@@ -26,7 +26,7 @@ void PlayerController::Initalize(MapController& mapController) {
     charObj->setActive(true);
     animator = charObj->getInChildren<Animator>();
     hit->object().setActive(false);
-    GameHost::Instance->secondChance = {this, &PlayerController::onSecondChance};
+    GameHost::instance->secondChance = {this, &PlayerController::onSecondChance};
     isSecondChance = true;
 }
 
@@ -69,7 +69,7 @@ void PlayerController::debugKeys() {
     } else if (Input::wasKeyPressed("b")) {
         Keys::Level.set(level - 1);
         isDead = true;
-        GameHost::Instance->onLoseGame(isSecondChance);
+        GameHost::instance->onLoseGame(isSecondChance);
     }
 }
 
@@ -84,7 +84,7 @@ void PlayerController::SendDamage() {
 }
 
 void PlayerAnimator::PlaySound() {
-    AudioController::Instance->playOneShot("Slash", 1);
+    AudioController::instance->playOneShot("Slash", 1);
 }
 
 void PlayerController::Death(bool isEndTime) {
@@ -94,15 +94,15 @@ void PlayerController::Death(bool isEndTime) {
     hit->object().setActive(true);
     hit->play();
     animator->crossFade("Die", kFade);
-    AudioController::Instance->playOneShot("die", 1);
+    AudioController::instance->playOneShot("die", 1);
     losing_.stop();
     losing_ = run(OnLose(isEndTime));
 }
 
 Routine PlayerController::OnLose(bool isEndTime) {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     co_await seconds(1);
-    GameHost::Instance->onLoseGame(isSecondChance && !isEndTime);
+    GameHost::instance->onLoseGame(isSecondChance && !isEndTime);
 }
 
 void PlayerController::onSecondChance() {
@@ -119,7 +119,7 @@ Routine PlayerController::OnRevive() {
     shield->setActive(true);
     panelDeath->setActive(false);
     hit->object().setActive(false);
-    ShellUi::Instance->homeBtn->object().setActive(true);
+    ShellUi::instance->homeBtn->object().setActive(true);
     co_await seconds(kShieldSeconds);
     isRevive = false;
     shield->setActive(false);
@@ -133,8 +133,8 @@ void PlayerController::onTriggerEnter(Collider& other) {
     if (!other.object().hasTag("thangMay") || isDead || isWin) return;
     const Ref<ThangMay> thangMay = other.object().get<ThangMay>();
     if (!thangMay) return;
-    AudioController::Instance->stopAll();
-    if (GameHelper::checkLevelXaDu()) AudioController::Instance->playOneShot("brumbleVantor", 1);
+    AudioController::instance->stopAll();
+    if (GameHelper::checkLevelXaDu()) AudioController::instance->playOneShot("brumbleVantor", 1);
     Victory02(*thangMay);
     if (level <= levelmax) Keys::Level.set(level + 1);
 }
@@ -145,7 +145,7 @@ void PlayerController::Victory02(ThangMay& thangMay) {
     std::vector<Vec3> path;
     for (const Ref<Object>& point : thangMay.paths) path.push_back(point->position());
     delay_.stop();
-    delay_ = run(IEDelay(kFireworksDelay, {this, [] { ShellUi::Instance->fxFireWork->setActive(true); }}));
+    delay_ = run(IEDelay(kFireworksDelay, {this, [] { ShellUi::instance->fxFireWork->setActive(true); }}));
     animator->setFloat("speed", 1);
     const Vec3 first = path.empty() ? object().position() : path.front();
     const Ref<ThangMay> lift = thangMay;
@@ -177,8 +177,8 @@ Routine PlayerController::IEDelay(float time, Callback<> callBack) {
 }
 
 void PlayerController::onCompleteGame() {
-    ShellUi::Instance->hideHome();
-    GameHost::Instance->onCompleteGame();
+    ShellUi::instance->hideHome();
+    GameHost::instance->onCompleteGame();
 }
 
 void PlayerInput::onFirstFrame() {
@@ -189,8 +189,8 @@ void PlayerInput::onFirstFrame() {
 
 void PlayerInput::onFrame() {
     if (Input::isHeld() && active) {
-        xDir = joystick->Horizontal();
-        zDir = joystick->Vertical();
+        xDir = joystick->horizontal();
+        zDir = joystick->vertical();
     } else {
         xDir = zDir = 0;
     }

@@ -12,13 +12,13 @@ void UIController::onFirstFrame() {
     joystickObj->setActive(false);
     btnStart->onClick.add(this, &UIController::onStart);
     // The shell's home button goes home by itself.
-    btnHome = ShellUi::Instance->homeBtn;
+    btnHome = ShellUi::instance->homeBtn;
 }
 
 void UIController::onStart() {
     if (!handTutorial->isActive()) return;
     joystickObj->setActive(true);
-    ShellUi::Instance->ingameUI->Close();
+    ShellUi::instance->inGameUi->close();
     handTutorial->setActive(false);
     mapController->onStart();
 }

@@ -9,9 +9,9 @@ namespace funfair::AX {
 /// The game's own music and sound, under its own two switches, which are apart from the shell's.
 class AudioManager : public Component {
 public:
-    static inline SoleInstance<AudioManager> Instance;
+    static inline SoleInstance<AudioManager> instance;
 
-    std::vector<AudioClipPtr> soundsFX;
+    std::vector<AudioClipPtr> soundsFx;
     std::vector<AudioClipPtr> musics;
     Ref<AudioSource> musicSource;
     Ref<AudioSource> soundSource;
@@ -26,7 +26,7 @@ public:
     void stop();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 /// A sound of its own beside a source: a chase that counts as music, or a door's creaks.

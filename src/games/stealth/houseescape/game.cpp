@@ -37,9 +37,9 @@ int RadaDerave::Level() {
 }
 
 void RadaDerave::onFirstFrame() {
-    if (AdsHelper::Instance) {
-        AdsHelper::Instance->hideBanner(0);
-        AdsHelper::Instance->hideBannerCollapse(false);
+    if (AdsHelper::instance) {
+        AdsHelper::instance->hideBanner(0);
+        AdsHelper::instance->hideBannerCollapse(false);
     }
     uiManager->initialize(*this);
     playerManager->initialize(*this);
@@ -90,7 +90,7 @@ void RadaDerave::OnGameWin() {
     if (Level() < std::numeric_limits<int>::max()) Keys::Level.set(Level() + 1);
     playerManager->Ending(levelSC->endPosition->position());
     playerManager->object().setRotation(levelSC->endPosition->rotation());
-    GameHost::Instance->myUI->mainMenu->updateGameData(GameHost::Instance->currentGame, true);
+    GameHost::instance->shellUi->mainMenu->updateGameData(GameHost::instance->currentGame, true);
     after(kWinScreenDelay, [this] { uiManager->ShowScreen<WinUI>(ScreenName::WIN); });
 }
 
@@ -98,7 +98,7 @@ void RadaDerave::OnGameLose() {
     if (gameState != GameState::play) return;
     gameState = GameState::None;
     uiManager->ShowScreen<LoseUI>(ScreenName::LOSE);
-    GameHost::Instance->myUI->mainMenu->updateGameData(GameHost::Instance->currentGame, false);
+    GameHost::instance->shellUi->mainMenu->updateGameData(GameHost::instance->currentGame, false);
 }
 
 }  // namespace funfair::AX

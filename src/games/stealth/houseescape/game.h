@@ -36,7 +36,7 @@ private:
 /// It keeps its own count of rounds, and records each in the shell's list of games without opening its panels.
 class RadaDerave : public Component {
 public:
-    static inline SoleInstance<RadaDerave> Instance;
+    static inline SoleInstance<RadaDerave> instance;
 
     static constexpr float kIntroSeconds = 5;
     static constexpr float kWakeSeconds = 1;
@@ -59,7 +59,7 @@ public:
     void OnGameLose();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     void newRound();
     Routine intro();

@@ -78,7 +78,7 @@ bool Door::admits(PlayerManager* player) {
     if (!player && itemRequire) return false;
     if (mayUse(player)) return true;
     if (player && !hints.empty())
-        UIManager::Instance->GetScreen<InGameUi>(ScreenName::INGAME)->guilder->ShowDialog(hints);
+        UIManager::instance->GetScreen<InGameUi>(ScreenName::INGAME)->guilder->ShowDialog(hints);
     return false;
 }
 

@@ -35,7 +35,7 @@ void PlayerManager::onFrame() {
 }
 
 void PlayerManager::readInput() {
-    moveDirection = joystick->Direction();
+    moveDirection = joystick->direction();
     cameraDirection = touchPad->delta;
     interactingPressed = interactBtn->getButtonDown();
     hidePressed = hideBtn->getButtonDown();
@@ -56,7 +56,7 @@ void PlayerManager::move() {
         if (amount >= kWalking) {
             timerBetweenFootstep -= dt;
             if (timerBetweenFootstep <= 0 && !footSteps.empty()) {
-                AudioManager::Instance->playOneShot(footSteps[footStepIndex], 1, 0);
+                AudioManager::instance->playOneShot(footSteps[footStepIndex], 1, 0);
                 footStepIndex = (footStepIndex + 1) % std::ssize(footSteps);
                 timerBetweenFootstep = kFootstepSeconds;
             }
@@ -206,7 +206,7 @@ void PlayerManager::OnGrapDeath(Vec3 target) {
     blockMovement = blockRotation = true;
     DropItem();
     playCamera({0, -0.2f, 0}, {0, 0, 12}, 0.3f);
-    AudioManager::Instance->playOneShot(deathJumpScare, 1, 0);
+    AudioManager::instance->playOneShot(deathJumpScare, 1, 0);
     tween::lookAt(*rotateObj, target, kDeathTurn);
     manager->OnGameLose();
 }

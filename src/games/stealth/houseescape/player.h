@@ -30,7 +30,7 @@ public:
 /// the door, the wardrobe or the item in front, whose button then shows.
 class PlayerManager : public Component {
 public:
-    static inline SoleInstance<PlayerManager> Instance;
+    static inline SoleInstance<PlayerManager> instance;
 
     Ref<CharacterController> controller;
     /// The camera, which the cut-scenes move below the pivot.
@@ -86,7 +86,7 @@ public:
     Ref<Object> lookingAt;
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFrame() override;
 
     void readInput();

@@ -30,7 +30,7 @@ float flatDistance(Vec3 a, Vec3 b) {
 }
 
 void askForInterstitial() {
-    GameHost::Instance->showAdsFull("replay", GameResources::getLevel(LevelType::Normal), {}, 1, true);
+    GameHost::instance->showAdsFull("replay", GameResources::getLevel(LevelType::Normal), {}, 1, true);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void InGameUi::SetActiveHUD(bool status) {
 }
 
 void InGameUi::onFrame() {
-    const PlayerManager* player = PlayerManager::Instance.get();
+    const PlayerManager* player = PlayerManager::instance.get();
     if (!player) return;
     key->object().setActive(static_cast<bool>(player->currentItemHold));
     peek->setActive(player->isInvincible);
@@ -98,9 +98,9 @@ void InGameUi::onFrame() {
 }
 
 std::pair<std::string_view, float> InGameUi::threat() const {
-    const RadaDerave* game = RadaDerave::Instance.get();
-    const AIAgent* stalker = AIAgent::Instance.get();
-    const PlayerManager& player = *PlayerManager::Instance;
+    const RadaDerave* game = RadaDerave::instance.get();
+    const AIAgent* stalker = AIAgent::instance.get();
+    const PlayerManager& player = *PlayerManager::instance;
     if (!game || game->gameState != GameState::play || !stalker || !stalker->isActive) return {};
     if (stalker->currentState == stalker->chaseState.get()) return {kStareLine, kChaseEdge};
     const bool isComing =
@@ -122,7 +122,7 @@ void InGameUi::beat(bool isComing) {
     beatTimer -= Time::delta();
     if (beatTimer > 0) return;
     beatTimer = kBeatSeconds;
-    AudioManager::Instance->playOneShot(heartbeat, 1, 0);
+    AudioManager::instance->playOneShot(heartbeat, 1, 0);
 }
 
 void LoseUI::initialize(UIManager& /*manager*/) {
@@ -139,7 +139,7 @@ void LoseUI::ActiveScreen() {
 }
 
 void LoseUI::Retry() {
-    RadaDerave::Instance->replay();
+    RadaDerave::instance->replay();
     askForInterstitial();
 }
 
@@ -170,7 +170,7 @@ Routine WinUI::fade() {
 }
 
 void WinUI::Next() {
-    RadaDerave::Instance->Next();
+    RadaDerave::instance->Next();
     askForInterstitial();
 }
 

@@ -117,7 +117,7 @@ private:
 /// Shows one of the game's three screens at a time.
 class UIManager : public Component {
 public:
-    static inline SoleInstance<UIManager> Instance;
+    static inline SoleInstance<UIManager> instance;
 
     std::vector<Ref<ScreenUI>> screens;
     Ref<RadaDerave> manager;
@@ -143,7 +143,7 @@ public:
     }
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
 };
 

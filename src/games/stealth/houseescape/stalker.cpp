@@ -28,7 +28,7 @@ float angleBetween(Vec3 a, Vec3 b) {
 
 void IdleState::EnterState() {
     agent.Disappear();
-    idleTimer = GameHost::Instance->curGameLevel >= 2 ? Random::range(15.0f, 30.0f) : Random::range(30.0f, 45.0f);
+    idleTimer = GameHost::instance->curGameLevel >= 2 ? Random::range(15.0f, 30.0f) : Random::range(30.0f, 45.0f);
 }
 
 void IdleState::UpdateLogic() {

@@ -74,7 +74,7 @@ public:
 
 class AIAgent : public Component {
 public:
-    static inline SoleInstance<AIAgent> Instance;
+    static inline SoleInstance<AIAgent> instance;
 
     static constexpr float kChaseSpeed = 3;
     static constexpr float kPatrolSpeed = 1;
@@ -120,7 +120,7 @@ public:
     void Conceal();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFrame() override;
     void senseDoors();
 };

@@ -40,7 +40,7 @@ Routine BossController::enter() {
     animator->setFloat("speed", 1);
     idAllyCheck = 0;
     checkMove();
-    if (GameHelper::checkLevelXaDu()) AudioController::Instance->playOneShot("brumbleVantor", 1);
+    if (GameHelper::checkLevelXaDu()) AudioController::instance->playOneShot("brumbleVantor", 1);
     animator->crossFade("Sing", kFade, Animator::kUpperLayer);
     co_await tween::move(object(), itemMap().posBossMove->position(), 1).ease(Ease::Linear);
     animator->setFloat("speed", 0);
@@ -134,7 +134,7 @@ void BossController::chekAnim(Vec3 position) {
         const auto gap = [&](int k) { return std::abs(checkPoint[k]->position().y - position.y); };
         if (gap(i) < gap(nearest)) nearest = i;
     }
-    AudioController::Instance->playOneShot("Monster Bite", 0.7f);
+    AudioController::instance->playOneShot("Monster Bite", 0.7f);
     animator->crossFade(fmt::format("Attack{}", nearest + 1), kFade);
 }
 
@@ -179,7 +179,7 @@ void EventBoss::destroyPlayer() {
 }
 
 void EventBoss::playAudio() {
-    AudioController::Instance->playOneShot("Monster Bite", 0.7f);
+    AudioController::instance->playOneShot("Monster Bite", 0.7f);
 }
 
 }  // namespace funfair::HN

@@ -49,7 +49,7 @@ Routine BossController::stageLoss() {
     camera().doRotateCam(rosCam);
     co_await seconds(1.5f);
     animator->crossFade("ActionSmile", kFade, Animator::kUpperLayer);
-    AudioController::Instance->playOneShot("Laugh 2", 0.7f);
+    AudioController::instance->playOneShot("Laugh 2", 0.7f);
     inGameScreen().barTut->setActive(true);
     co_await seconds(2);
     attackPlayer();
@@ -86,7 +86,7 @@ Routine BossController::carryOff() {
     co_await seconds(1);
     animator->crossFade("NuotPlayer", kFade);
     co_await seconds(1.5f);
-    if (GameHelper::checkLevelXaDu()) AudioController::Instance->playOneShot("brumbleVantor", 1);
+    if (GameHelper::checkLevelXaDu()) AudioController::instance->playOneShot("brumbleVantor", 1);
     animator->crossFade("Sing", kFade, Animator::kUpperLayer);
     co_await seconds(3.5f);
     game().OnLose();

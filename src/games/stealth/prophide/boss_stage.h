@@ -22,7 +22,7 @@ inline const Vec3 kHeldTurn(6.984f, 15.592f, 9.029f);
 inline const Vec3 kStageCamera(0, 7, 13);
 
 inline GameManager& game() {
-    return *GameManager::Instance;
+    return *GameManager::instance;
 }
 
 inline ItemMap& itemMap() {

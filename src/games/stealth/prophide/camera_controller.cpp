@@ -18,7 +18,7 @@ constexpr float kShakeSeconds = 1;
 const tween::Shake kShake{.strength = Vec3(0.8f), .perSecond = 10};
 
 ItemMap& itemMap() {
-    return *GameManager::Instance->levelController->itemMap;
+    return *GameManager::instance->levelController->itemMap;
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ void ChangerPlayer::initialize(MenuScreen& menu, int skin, Sprite sprite) {
 }
 
 void ChangerPlayer::switchPlayer() {
-    AudioController::Instance->playOneShot("button_click", 1);
-    AdsHelper::Instance->showGift("change_skin_player", 99,
+    AudioController::instance->playOneShot("button_click", 1);
+    AdsHelper::instance->showGift("change_skin_player", 99,
                                   {this, [this](AdState state) {
-                                       if (state != AdState::AD_REWARD_OK) return;
-                                       GameManager::Instance->playerController->switchSkinPlayer(idPlayer);
+                                       if (state != AdState::AdRewardOk) return;
+                                       GameManager::instance->playerController->switchSkinPlayer(idPlayer);
                                        menuScreen->closeChangerBnt();
                                    }});
 }

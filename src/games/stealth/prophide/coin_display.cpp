@@ -11,7 +11,7 @@ void CoinDisplay::initialize() {
 }
 
 void CoinDisplay::UpdateDisplay() {
-    show(GameResources::getResource(ResourceType::GOLD));
+    show(GameResources::getResource(ResourceType::Gold));
 }
 
 }  // namespace funfair::HN

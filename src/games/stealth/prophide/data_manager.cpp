@@ -12,9 +12,9 @@ const std::vector<Item>& DataManager::levelItems() const {
 }
 
 void DataManager::AddCoin(int value, float delayTime, std::string_view where) {
-    const int gold = GameResources::getResource(ResourceType::GOLD);
+    const int gold = GameResources::getResource(ResourceType::Gold);
     if (OnAddCoin.hasListeners()) OnAddCoin(gold, gold + value, delayTime);
-    GameResources::addResource(ResourceType::GOLD, value, std::string(where));
+    GameResources::addResource(ResourceType::Gold, value, std::string(where));
 }
 
 }  // namespace funfair::HN

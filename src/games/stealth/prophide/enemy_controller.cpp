@@ -95,7 +95,7 @@ void EnemyController::checkHide(bool isHide) {
 }
 
 void EnemyController::onFrame() {
-    if (GameManager::Instance->gamestate != GAMESTATE::InGame || !isActive) return;
+    if (GameManager::instance->gamestate != GAMESTATE::InGame || !isActive) return;
     if (!isStopGround) {
         showItem(false);
         animator->setFloat("speed", 1);
@@ -149,7 +149,7 @@ void EnemyController::CloseAction() {
 void EnemyController::enemyDie() {
     fx_Smoke->play();
     showItem(false);
-    AudioController::Instance->playOneShot("Scream", 0.8f);
+    AudioController::instance->playOneShot("Scream", 0.8f);
     animator->crossFade("Falling", 0.1f);
     if (fxMove) fxMove->stop();
 }

@@ -22,7 +22,7 @@ int GameManager::mapNumber() {
 }
 
 void GameManager::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     initialize();
 }
 
@@ -36,7 +36,7 @@ void GameManager::initialize() {
 }
 
 void GameManager::onFirstFrame() {
-    AudioController::Instance->playMusic("BG", 0.5f, true);
+    AudioController::instance->playMusic("BG", 0.5f, true);
 }
 
 void GameManager::ResetGame() {
@@ -111,18 +111,18 @@ void GameManager::advanceBoss(int levelBefore) {
 }
 
 void GameManager::onCompleteGame() {
-    ShellUi::Instance->hideHome();
+    ShellUi::instance->hideHome();
     advanceBoss(levelHN.get());
     if (addTo(idTut, 1) > 1) newGame.set(1);
     addTo(levelHN, 1);
-    GameHost::Instance->onCompleteGame();
+    GameHost::instance->onCompleteGame();
 }
 
 void GameManager::OnLose() {
-    ShellUi::Instance->hideHome();
-    AudioController::Instance->stopAll();
-    GameHost::Instance->onLoseGame(false);
-    AudioController::Instance->playOneShot("eff_lose", 1);
+    ShellUi::instance->hideHome();
+    AudioController::instance->stopAll();
+    GameHost::instance->onLoseGame(false);
+    AudioController::instance->playOneShot("eff_lose", 1);
 }
 
 }  // namespace funfair::HN

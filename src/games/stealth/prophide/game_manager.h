@@ -19,7 +19,7 @@ enum class GAMESTATE { MainMenu, InGame, EndGame };
 /// Each level is a fresh copy of the game, so only the stored keys carry over.
 class GameManager : public Component {
 public:
-    static inline SoleInstance<GameManager> Instance;
+    static inline SoleInstance<GameManager> instance;
 
     static constexpr StoredInt levelHN{"levelHN", 1};
     /// The map index: the map number is one more.

@@ -53,33 +53,33 @@ void InGameScreen::stopCountdown() {
 void InGameScreen::EndHide() {
     BGTut->setActive(false);
     stopCountdown();
-    GameManager::Instance->EndHide(true);
-    AudioController::Instance->playOneShot("button_click", 1);
+    GameManager::instance->EndHide(true);
+    AudioController::instance->playOneShot("button_click", 1);
 }
 
 void InGameScreen::offTime() {
     stopCountdown();
-    GameManager::Instance->EndHide(false);
+    GameManager::instance->EndHide(false);
 }
 
 void InGameScreen::viewBoss() {
     showBossBnt->object().setActive(false);
     showPlayerBnt->object().setActive(true);
-    GameManager::Instance->cameraController->folowBoss();
-    AudioController::Instance->playOneShot("button_click", 1);
+    GameManager::instance->cameraController->folowBoss();
+    AudioController::instance->playOneShot("button_click", 1);
 }
 
 void InGameScreen::viewPlayer() {
     showBossBnt->object().setActive(true);
     showPlayerBnt->object().setActive(false);
-    GameManager::Instance->cameraController->folowPlayer();
+    GameManager::instance->cameraController->folowPlayer();
     rec->setActive(false);
-    AudioController::Instance->playOneShot("button_click", 1);
+    AudioController::instance->playOneShot("button_click", 1);
 }
 
 void InGameScreen::OnActionTut() {
     // A jump that lands after the clock ran out must not hint at ending the hide over the seek.
-    if (GameManager::Instance->hasHideEnded()) return;
+    if (GameManager::instance->hasHideEnded()) return;
     endHideBnt->object().setActive(true);
     BGTut->setActive(true);
     tapTut->setActive(true);

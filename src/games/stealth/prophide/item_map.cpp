@@ -30,12 +30,12 @@ Routine ItemMap::switchZones() {
 }
 
 void ItemMap::openGate() {
-    AudioController::Instance->playOneShot("OpenDoor", 0.8f);
+    AudioController::instance->playOneShot("OpenDoor", 0.8f);
     tween::rotateLocal(*Gate, {0, kGateOpen, 0}, kGateSeconds).ease(Ease::Linear);
 }
 
 void ItemMap::closeGate() {
-    AudioController::Instance->playOneShot("OpenDoor", 0.8f);
+    AudioController::instance->playOneShot("OpenDoor", 0.8f);
     tween::rotateLocal(*Gate, {0, 0, 0}, kGateSeconds).ease(Ease::Linear);
 }
 
@@ -43,7 +43,7 @@ void ItemMap::changerWater(int id) {
     if (!meshWater) return;
     if (id != 0) return meshWater->crossFade("ChangerColorBan", kWaterFade);
     meshWater->crossFade("ChangerColor", kWaterFade);
-    AudioController::Instance->playOneShot("Flush", 1, 1);
+    AudioController::instance->playOneShot("Flush", 1, 1);
 }
 
 }  // namespace funfair::HN

@@ -66,7 +66,7 @@ Routine LevelController::genEnemy() {
         const int pick = Random::below(0, std::ssize(idEnemy));
         const int model = idEnemy[pick];
         idEnemy.erase(idEnemy.begin() + pick);
-        AudioController::Instance->playOneShot("Transform", 0.5f);
+        AudioController::instance->playOneShot("Transform", 0.5f);
         const Vec3 at(Random::range(-kSpawnHalfWidth, kSpawnHalfWidth), 0, Random::range(kSpawnNearZ, kSpawnFarZ));
         Object& body = instantiate(paths::enemy(model), object(), {.position = at});
         auto ally = body.get<EnemyController>();

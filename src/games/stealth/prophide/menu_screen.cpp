@@ -41,14 +41,14 @@ void MenuScreen::activate() {
 
 void MenuScreen::startGame() {
     tapToPlayBnt->object().setActive(false);
-    GameManager::Instance->actionGame();
+    GameManager::instance->actionGame();
     FindSpl->setActive(true);
     introTxt->setActive(false);
     offers->setAnchoredPosition({0, kOffersLowered});
-    ShellUi::Instance->ingameUI->levelText->setActive(false);
-    ShellUi::Instance->showCollabBanner("menuscreen", "menuscreen", 2);
-    ShellUi::Instance->ingameUI->closeText();
-    AudioController::Instance->playOneShot("button_click", 1);
+    ShellUi::instance->inGameUi->levelText->setActive(false);
+    ShellUi::instance->showCollabBanner("menuscreen", "menuscreen", 2);
+    ShellUi::instance->inGameUi->closeText();
+    AudioController::instance->playOneShot("button_click", 1);
 }
 
 void MenuScreen::startSpin() {
@@ -58,14 +58,14 @@ void MenuScreen::startSpin() {
 }
 
 void MenuScreen::OnPointerDownDelegate() {
-    GameManager::Instance->startMove();
-    AudioController::Instance->playOneShot("button_click", 1);
+    GameManager::instance->startMove();
+    AudioController::instance->playOneShot("button_click", 1);
 }
 
 void MenuScreen::closeTut() {
     tutNewGame->setActive(false);
     handTut->setActive(true);
-    AudioController::Instance->playOneShot("button_click", 1);
+    AudioController::instance->playOneShot("button_click", 1);
     if (GameManager::idTut.get() == 0) eventTrigger->object().setActive(true);
 }
 

@@ -25,11 +25,11 @@ constexpr float kFastestFall = -5;
 constexpr int kPoses = 4;
 
 InGameScreen& inGameScreen() {
-    return *GameManager::Instance->uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen);
+    return *GameManager::instance->uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen);
 }
 
 ItemMap& itemMap() {
-    return *GameManager::Instance->levelController->itemMap;
+    return *GameManager::instance->levelController->itemMap;
 }
 
 }  // namespace
@@ -107,8 +107,8 @@ void PlayerController::onPhysicsStep() {
     if (Input::wasKeyPressed("space")) Jump();
 
     const bool held = Input::isHeld();
-    xDir = held ? joystick->Horizontal() : 0;
-    zDir = held ? joystick->Vertical() : 0;
+    xDir = held ? joystick->horizontal() : 0;
+    zDir = held ? joystick->vertical() : 0;
 
     const Vec3 at = object().position();
     isOnGround = physics::raycast({at + Vec3(0, 0.05f, 0), -axis::up}, kGroundFeeler, groundLayer).has_value();
@@ -137,9 +137,9 @@ void PlayerController::move(float x, float z) {
         screen.endHideBnt->object().setActive(false);
         if (!isAudio) {
             isAudio = true;
-            AudioController::Instance->playOneShot("Transform", 0.5f);
-            AudioController::Instance->playOneShot("Tho", 0.8f);
-            AudioController::Instance->playAmbience("Run", 0.3f, true);
+            AudioController::instance->playOneShot("Transform", 0.5f);
+            AudioController::instance->playOneShot("Tho", 0.8f);
+            AudioController::instance->playAmbience("Run", 0.3f, true);
         }
         return;
     }
@@ -148,9 +148,9 @@ void PlayerController::move(float x, float z) {
     if (GameManager::idTut.get() != 0) screen.endHideBnt->object().setActive(true);
     if (isAudio) {
         isAudio = false;
-        AudioController::Instance->stopSound();
-        AudioController::Instance->stopAmbience();
-        AudioController::Instance->playOneShot("Transform", 0.5f);
+        AudioController::instance->stopSound();
+        AudioController::instance->stopAmbience();
+        AudioController::instance->playOneShot("Transform", 0.5f);
     }
 }
 
@@ -183,7 +183,7 @@ Routine PlayerController::jump(Ref<JumpCollider> volume) {
     showItem(true);
     fx_Smoke->play();
     if (volume && volume->fxWater) {
-        AudioController::Instance->stopAmbience();
+        AudioController::instance->stopAmbience();
         if (GameManager::idTut.get() != 0) {
             volume->fxWaterBan->play();
             inGameScreen().OnActionTut();
@@ -192,7 +192,7 @@ Routine PlayerController::jump(Ref<JumpCollider> volume) {
             inGameScreen().EndHide();
         }
     }
-    AudioController::Instance->playOneShot("water", 1);
+    AudioController::instance->playOneShot("water", 1);
 }
 
 void PlayerController::seekPlayer() {
@@ -205,7 +205,7 @@ void PlayerController::seekPlayer() {
 
 void PlayerController::PlayerDie() {
     animatorClone->crossFade("Falling", 0.1f);
-    AudioController::Instance->playOneShot("Scream", 0.8f);
+    AudioController::instance->playOneShot("Scream", 0.8f);
     TutUI->setActive(false);
 }
 
@@ -218,8 +218,8 @@ void PlayerController::faceFront() {
 }
 
 void PlayerController::cheer() {
-    AudioController::Instance->stopAll();
-    AudioController::Instance->playOneShot("eff_win", 1);
+    AudioController::instance->stopAll();
+    AudioController::instance->playOneShot("eff_win", 1);
     if (fxWin) fxWin->play();
 }
 

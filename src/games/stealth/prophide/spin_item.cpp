@@ -88,7 +88,7 @@ Routine SpinItem::spin() {
     const float free = currentConten->anchoredPosition().y - posY;
     const float coin = coinConten->anchoredPosition().y + posY;
     const float ads = adsConten->anchoredPosition().y + posY;
-    AudioController::Instance->playOneShot("Spin", 0.5f);
+    AudioController::instance->playOneShot("Spin", 0.5f);
     run(roll(currentConten, free, -kOvershoot));
     run(roll(coinConten, coin, kOvershoot));
     co_await roll(adsConten, ads, kOvershoot);
@@ -119,14 +119,14 @@ void SpinItem::selcectBnt(int idButton) {
 
 void SpinItem::freeSelect() {
     selcectBnt(kFree);
-    AudioController::Instance->playOneShot("button_click", 1);
+    AudioController::instance->playOneShot("button_click", 1);
 }
 
 void SpinItem::unlockOrBuy(bool& locked, int idButton) {
-    AudioController::Instance->playOneShot("button_click", 1);
+    AudioController::instance->playOneShot("button_click", 1);
     if (!locked) return selcectBnt(idButton);
-    AdsHelper::Instance->showGift("changer_item", 99, {this, [this, &locked, idButton](AdState state) {
-                                                           if (state != AdState::AD_REWARD_OK) return;
+    AdsHelper::instance->showGift("changer_item", 99, {this, [this, &locked, idButton](AdState state) {
+                                                           if (state != AdState::AdRewardOk) return;
                                                            locked = false;
                                                            checkBuyItem();
                                                            selcectBnt(idButton);
@@ -143,8 +143,8 @@ void SpinItem::adsSelect() {
 
 void SpinItem::tapToPlay() {
     object().setActive(false);
-    AudioController::Instance->playOneShot("button_click", 1);
-    auto& game = *GameManager::Instance;
+    AudioController::instance->playOneShot("button_click", 1);
+    auto& game = *GameManager::instance;
     GameManager::newGame.get() == 1 ? game.EndEventSpin(idItem) : game.EndEventTut(1);
     menuScreen->eventTrigger->object().setActive(true);
     menuScreen->handTut->setActive(true);

@@ -7,8 +7,8 @@
 namespace funfair::HN {
 
 void TutLine::onFirstFrame() {
-    posPlayer = GameManager::Instance->playerController->object();
-    auto& screen = *GameManager::Instance->uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen);
+    posPlayer = GameManager::instance->playerController->object();
+    auto& screen = *GameManager::instance->uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen);
     handTut = screen.tapTut;
 }
 

@@ -7,7 +7,7 @@
 namespace funfair::HN {
 
 void UIController::initialize(GameManager& manager) {
-    if (btnHome) btnHome->onClick.add(this, [] { ShellUi::Instance->backToMenu(); });
+    if (btnHome) btnHome->onClick.add(this, [] { ShellUi::instance->backToMenu(); });
     gameManager = &manager;
     for (const auto& screen : screens) screen->initialize(*this);
 }

@@ -24,9 +24,9 @@ void AICharacter::onEnable() {
 
 void AICharacter::onFirstFrame() {
     // The pool makes runners in its own creation step, where the managers are there only by the order of the tree.
-    flag->sprite = Random::pick(GameManager::Instance->flags);
-    nameText->text = Random::pick(GameManager::Instance->allName);
-    variant_ = LevelManager::Instance->nextVariant(std::ssize(characters));
+    flag->sprite = Random::pick(GameManager::instance->flags);
+    nameText->text = Random::pick(GameManager::instance->allName);
+    variant_ = LevelManager::instance->nextVariant(std::ssize(characters));
     showVariant(*variant_);
 }
 
@@ -39,9 +39,9 @@ void AICharacter::UpDateMoving(float moveDuration, float delayMoveDuration, bool
 }
 
 void AICharacter::onPhysicsStep() {
-    const LevelManager& level = *LevelManager::Instance;
+    const LevelManager& level = *LevelManager::instance;
     if (isDeaded) return halt();
-    if (!isPass && !LevelLife::Instance->isPlaying() && level.isPlayerDead()) return standIdle();
+    if (!isPass && !LevelLife::instance->isPlaying() && level.isPlayerDead()) return standIdle();
 
     delayMovingDuration -= Time::delta();
     if (delayMovingDuration < 0 && movingDuration > 0 && !level.isLockAt) return OnMoving();

@@ -6,7 +6,7 @@
 namespace funfair::HideAndSeek {
 
 void CameraFollow::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     startPoint = object().position();
     startAngle = object().euler();
 }
@@ -22,7 +22,7 @@ void CameraFollow::MoveToPlayer(Callback<> complete) {
 }
 
 void CameraFollow::onLateFrame() {
-    if (!LevelLife::Instance->isPlaying()) return;
+    if (!LevelLife::instance->isPlaying()) return;
     const Vec3 goal = physics::shownPosition(*target) + offset;
     object().setPosition(maths::lerp(object().position(), goal, speedMove * Time::delta()));
 }

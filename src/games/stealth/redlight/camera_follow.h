@@ -8,7 +8,7 @@ namespace funfair::HideAndSeek {
 /// Waits where it was built, swoops to the player when the race starts, and then trails them.
 class CameraFollow : public Component {
 public:
-    static inline SoleInstance<CameraFollow> Instance;
+    static inline SoleInstance<CameraFollow> instance;
 
     Ref<Object> target;
     /// Its pose during play: from the target, and as Euler angles.

@@ -11,7 +11,7 @@ constexpr float kStareDelay = 0.9f;
 }  // namespace
 
 void AnnabelleDoll::PlaySound() {
-    source->pitch = GameManager::Instance->speed;
+    source->pitch = GameManager::instance->speed;
     source->play();
 }
 

@@ -16,8 +16,8 @@ constexpr float kBillboardReach = 5000;
 }  // namespace
 
 void GameManager::onCreate() {
-    Instance.set(*this);
-    GameHost::Instance->secondChance = {this, &GameManager::onSecondChance};
+    instance.set(*this);
+    GameHost::instance->secondChance = {this, &GameManager::onSecondChance};
     booster->onTap().add(this, &GameManager::UseSkill);
     if (StartLevelHS.get() == 1) booster->luckySpin->deactivate();
     placeBillboards();
@@ -36,24 +36,24 @@ void GameManager::placeBillboards() {
 }
 
 void GameManager::OnStartGame() {
-    LevelManager::Instance->annabelleDoll->CloseEyes();
-    ShellUi::Instance->ingameUI->Close();
-    CameraFollow::Instance->MoveToPlayer({this, &GameManager::beginPlay});
+    LevelManager::instance->annabelleDoll->CloseEyes();
+    ShellUi::instance->inGameUi->close();
+    CameraFollow::instance->MoveToPlayer({this, &GameManager::beginPlay});
 }
 
 void GameManager::beginPlay() {
-    LevelLife::Instance->start();
-    LevelManager::Instance->OnUnlookAt(true);
-    UIManager::Instance->OnStartGame();
+    LevelLife::instance->start();
+    LevelManager::instance->OnUnlookAt(true);
+    UIManager::instance->OnStartGame();
 }
 
 void GameManager::OnAIUpdateMoving() {
-    LevelManager::Instance->OnAIUpdateMoving(durationMoveByTurn);
+    LevelManager::instance->OnAIUpdateMoving(durationMoveByTurn);
 }
 
 void GameManager::UseSkill() {
     switch (booster->spend().id) {
-        case kMoreTime: return UIManager::Instance->timer->AddTime(kBonusSeconds);
+        case kMoreTime: return UIManager::instance->timer->AddTime(kBonusSeconds);
         case kSpeed: return player->ActiveSkill(PlayerState::Speed);
         case kShield: return player->ActiveSkill(PlayerState::Shield);
         case kInvisible: return player->ActiveSkill(PlayerState::Invisible);
@@ -61,50 +61,50 @@ void GameManager::UseSkill() {
 }
 
 void GameManager::onCompleteGame() {
-    if (!LevelLife::Instance->decide()) return;
+    if (!LevelLife::instance->decide()) return;
     addTo(StartLevelHS, 1);
     run(reportWin());
 }
 
 Routine GameManager::reportWin() {
     co_await seconds(1);
-    ShellUi::Instance->fxFireWork->setActive(true);
+    ShellUi::instance->fxFireWork->setActive(true);
     co_await seconds(1);
     booster->countLevel();
-    UIManager::Instance->ShowPlayHud(false);
-    GameHost::Instance->onCompleteGame();
+    UIManager::instance->ShowPlayHud(false);
+    GameHost::instance->onCompleteGame();
 }
 
 bool GameManager::mayBuyBack() const {
-    return !isOutOfTime && !LevelLife::Instance->hadSecondChance();
+    return !isOutOfTime && !LevelLife::instance->hadSecondChance();
 }
 
 void GameManager::onLoseGame() {
-    if (!LevelLife::Instance->decide()) return;
-    if (mayBuyBack()) LevelManager::Instance->OnPauseGame();
+    if (!LevelLife::instance->decide()) return;
+    if (mayBuyBack()) LevelManager::instance->OnPauseGame();
     run(reportLoss());
 }
 
 Routine GameManager::reportLoss() {
     co_await seconds(0.3f);
     booster->countLevel();
-    UIManager::Instance->ShowPlayHud(false);
-    GameHost::Instance->onLoseGame(mayBuyBack());
+    UIManager::instance->ShowPlayHud(false);
+    GameHost::instance->onLoseGame(mayBuyBack());
 }
 
 void GameManager::onSecondChance() {
-    UIManager::Instance->ShowPlayHud(true);
-    LevelManager::Instance->OnRevive();
-    LevelManager::Instance->annabelleDoll->Refesh();
+    UIManager::instance->ShowPlayHud(true);
+    LevelManager::instance->OnRevive();
+    LevelManager::instance->annabelleDoll->Refesh();
 }
 
 void GameManager::OnRestart() {
-    LevelLife::Instance->restart();
-    CameraFollow::Instance->reset();
-    UIManager::Instance->ShowPlayHud(false);
-    UIManager::Instance->OnShowMenu();
-    LevelManager::Instance->PutAllPool();
-    LevelManager::Instance->LoadLevel();
+    LevelLife::instance->restart();
+    CameraFollow::instance->reset();
+    UIManager::instance->ShowPlayHud(false);
+    UIManager::instance->OnShowMenu();
+    LevelManager::instance->PutAllPool();
+    LevelManager::instance->LoadLevel();
 }
 
 }  // namespace funfair::HideAndSeek

@@ -17,7 +17,7 @@ class HSBoosterSpin : public LuckySpin {};
 /// The course of a race, from the start screen to the report of its end. It also spends the booster.
 class GameManager : public Component {
 public:
-    static inline SoleInstance<GameManager> Instance;
+    static inline SoleInstance<GameManager> instance;
 
     Ref<Player> player;
     Ref<Booster> booster;

@@ -26,7 +26,7 @@ void LevelManager::LoadLevel() {
     PlayerCount = kStartingCount;
     isLockAt = false;
     SpawnChar();
-    UIManager::Instance->UpdatePlayerCount();
+    UIManager::instance->UpdatePlayerCount();
 
     if (curLevel) curLevel->destroy();
     curLevel = instantiate(chooseLayout(), object());
@@ -37,7 +37,7 @@ void LevelManager::LoadLevel() {
 }
 
 const Template& LevelManager::chooseLayout() const {
-    const int round = GameHost::Instance->Round();
+    const int round = GameHost::instance->round();
     // Only sequence mode goes by the round: other games raise the stored level that it is counted from (the crowd
     // runner's end screen does), so outside it a player goes by the race's own level.
     const bool isFromMenu = !DataManager::isSequenceMode();
@@ -49,8 +49,8 @@ const Template& LevelManager::chooseLayout() const {
 void LevelManager::SpawnChar() {
     allCharacter.clear();
     for (const Object* point : root->childView()) {
-        const PoolTemplate& kind = ResourceData::Instance->characterData.GetRandomChar();
-        Object& runner = PoolManager::Instance->GetPoolObjet(kind).object();
+        const PoolTemplate& kind = ResourceData::instance->characterData.GetRandomChar();
+        Object& runner = PoolManager::instance->GetPoolObjet(kind).object();
         runner.setParent(object());
         runner.setPosition(point->position());
         allCharacter.push_back(runner.get<AICharacter>());
@@ -73,7 +73,7 @@ int LevelManager::nextVariant(int count) {
 }
 
 void LevelManager::OnAIUpdateMoving(float durationMoveByTurn) {
-    const float green = durationMoveByTurn / GameManager::Instance->speed;
+    const float green = durationMoveByTurn / GameManager::instance->speed;
     int toDoom = Random::inclusive(9, 14);
     for (const auto& runner : allCharacter) {
         if (runner->isDead || runner->isPass) continue;

@@ -14,7 +14,7 @@ public:
     /// From the doll's first move to the red light.
     static constexpr float kWarningSeconds = 0.6f;
 
-    static inline SoleInstance<LevelManager> Instance;
+    static inline SoleInstance<LevelManager> instance;
 
     std::vector<Template> levels;
     Ref<Player> player;
@@ -54,7 +54,7 @@ public:
     void KillPlayer();
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
     const Template& chooseLayout() const;
     void SpawnChar();

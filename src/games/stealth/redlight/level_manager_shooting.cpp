@@ -59,7 +59,7 @@ Routine LevelManager::StartKillChar() {
 
 void LevelManager::KillPlayer() {
     if (player->isComplete) return;
-    UIManager::Instance->SetActiveHand(false);
+    UIManager::instance->SetActiveHand(false);
     player->OnDie(true);
     corotine = run(KillAllChar());
 }
@@ -88,7 +88,7 @@ void LevelManager::shoot(AICharacter& runner) {
     fireAt(runner);
     runner.OnDie();
     PlayerCount -= kCountPerRunner;
-    UIManager::Instance->UpdatePlayerCount();
+    UIManager::instance->UpdatePlayerCount();
 }
 
 }  // namespace funfair::HideAndSeek

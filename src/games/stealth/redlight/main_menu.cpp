@@ -5,7 +5,7 @@
 namespace funfair::HideAndSeek {
 
 void MainMenu::OnPlayGame() {
-    GameManager::Instance->OnStartGame();
+    GameManager::instance->OnStartGame();
     object().setActive(false);
 }
 

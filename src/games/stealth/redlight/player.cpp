@@ -32,7 +32,7 @@ void Player::Revive() {
 }
 
 void Player::onPhysicsStep() {
-    if (!LevelLife::Instance->isPlaying() || isDeaded) {
+    if (!LevelLife::instance->isPlaying() || isDeaded) {
         halt();
         joystick->reset();
     } else if (isComplete) {
@@ -43,9 +43,9 @@ void Player::onPhysicsStep() {
 }
 
 void Player::runOn() {
-    UIManager::Instance->SetActiveHand(false);
+    UIManager::instance->SetActiveHand(false);
     nameTxt->setActive(false);
-    Vec3 targetDir(joystick->Horizontal(), 0, 1);
+    Vec3 targetDir(joystick->horizontal(), 0, 1);
     const float x = object().position().x;
     if (std::abs(x) > kFieldHalfWidth && targetDir.x * x > 0) targetDir.x = 0;
     runAlong(targetDir, curSpeedMove);
@@ -74,7 +74,7 @@ void Player::rollOut() {
     if (here.z > offEnd) {
         source->play();
         dance();
-        GameManager::Instance->onCompleteGame();
+        GameManager::instance->onCompleteGame();
         return;
     }
     Vec3 goal = here + dir;
@@ -96,7 +96,7 @@ void Player::OnDie(bool isEndTime) {
     }
     isMoving = false;
     fallDead();
-    GameManager::Instance->onLoseGame();
+    GameManager::instance->onLoseGame();
 }
 
 Routine Player::DeactiveShield() {

@@ -3,11 +3,11 @@
 namespace funfair::HideAndSeek {
 
 void PoolBase::PutToPool() {
-    PoolManager::Instance->PutPoolObjet(*this);
+    PoolManager::instance->PutPoolObjet(*this);
 }
 
 void PoolManager::onCreate() {
-    Instance.set(*this);
+    instance.set(*this);
     for (const auto& [kind, count] : poolBases) pools->prepare(kindOf(kind), static_cast<int>(count));
 }
 

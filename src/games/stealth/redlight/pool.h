@@ -31,7 +31,7 @@ struct PoolBaseInfo {
 /// Keeps the runners that are off the field in the engine's pools, below its own object.
 class PoolManager : public Component {
 public:
-    static inline SoleInstance<PoolManager> Instance;
+    static inline SoleInstance<PoolManager> instance;
 
     std::vector<PoolBaseInfo> poolBases;
     Ref<Pools> pools;

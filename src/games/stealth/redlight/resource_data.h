@@ -15,12 +15,12 @@ struct CharacterData {
 /// Where the level manager finds the catalogue when it deals out a new crowd.
 class ResourceData : public Component {
 public:
-    static inline SoleInstance<ResourceData> Instance;
+    static inline SoleInstance<ResourceData> instance;
 
     CharacterData characterData;
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 };
 
 }  // namespace funfair::HideAndSeek

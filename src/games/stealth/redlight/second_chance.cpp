@@ -12,18 +12,18 @@ void SecondChance::onCreate() {
 }
 
 void SecondChance::askForAdvertisement() {
-    GameHost& master = *GameHost::Instance;
+    GameHost& master = *GameHost::instance;
     const int answer = master.showAdsGift("second_chance", GameHost::normalLevel(), {this, &SecondChance::revive});
     if (answer != AdsHelper::kGiftStarted) master.showNoAds();
 }
 
 void SecondChance::revive() {
-    GameHost::Instance->onSecondChance();
+    GameHost::instance->onSecondChance();
     object().setActive(false);
 }
 
 void SecondChance::giveUp() {
-    GameManager::Instance->onLoseGame();
+    GameManager::instance->onLoseGame();
     object().setActive(false);
 }
 

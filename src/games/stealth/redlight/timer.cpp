@@ -28,16 +28,16 @@ void Timer::StartTiming() {
 }
 
 void Timer::ResetTime(int idx) {
-    GameManager::Instance->OnAIUpdateMoving();
-    GameManager::Instance->speed = 1;
-    LevelManager::Instance->annabelleDoll->chooseSong(idx);
+    GameManager::instance->OnAIUpdateMoving();
+    GameManager::instance->speed = 1;
+    LevelManager::instance->annabelleDoll->chooseSong(idx);
     stateLockAt = Gaze::Away;
     moveTime = moveStateTimes[idx];
     killTime = killStateTime;
 }
 
 void Timer::onFrame() {
-    if (!LevelLife::Instance->isPlaying()) return source->stop();
+    if (!LevelLife::instance->isPlaying()) return source->stop();
     if (!isStart) return;
     moveTime > 0 ? countGreen() : countRed();
     countLimit();
@@ -47,11 +47,11 @@ void Timer::onFrame() {
 void Timer::countGreen() {
     if (moveTime < LevelManager::kWarningSeconds && stateLockAt == Gaze::Away) {
         stateLockAt = Gaze::Looking;
-        LevelManager::Instance->OnLockAt();
+        LevelManager::instance->OnLockAt();
     }
     moveTime -= Time::delta();
 
-    const float span = moveStateTime / GameManager::Instance->speed;
+    const float span = moveStateTime / GameManager::instance->speed;
     if (moveTime >= span - kFillLead) return;
     fillImage->fillAmount = maths::clamp01(1 - (moveTime - kFillLead) / span);
     if (moveTime <= kRedLabelLead) ChangeState(true);
@@ -65,7 +65,7 @@ void Timer::countRed() {
     }
     if (killTime < kTurnBackLead && stateLockAt == Gaze::Looking) {
         stateLockAt = Gaze::TurningBack;
-        LevelManager::Instance->OnUnlookAt(false);
+        LevelManager::instance->OnUnlookAt(false);
     }
     killTime -= Time::delta();
 }
@@ -73,8 +73,8 @@ void Timer::countRed() {
 void Timer::countLimit() {
     totalTime -= Time::delta();
     if (totalTime < 0) {
-        LevelManager::Instance->KillPlayer();
-        GameManager::Instance->isOutOfTime = true;
+        LevelManager::instance->KillPlayer();
+        GameManager::instance->isOutOfTime = true;
         totalTime = 0;
     }
     const bool isRunningOut = totalTime < kCountdownBelow;

@@ -24,7 +24,7 @@ void UIManager::OnStartGame() {
 }
 
 void UIManager::UpdatePlayerCount() {
-    playerCounter->text = std::to_string(LevelManager::Instance->PlayerCount);
+    playerCounter->text = std::to_string(LevelManager::instance->PlayerCount);
 }
 
 void UIManager::ShowPlayHud(bool shown) {

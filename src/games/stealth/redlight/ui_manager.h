@@ -10,7 +10,7 @@ namespace funfair::HideAndSeek {
 /// On the race's canvas. The home button is the shell's.
 class UIManager : public Component {
 public:
-    static inline SoleInstance<UIManager> Instance;
+    static inline SoleInstance<UIManager> instance;
 
     Ref<MainMenu> mainMenu;
     Ref<Timer> timer;
@@ -30,7 +30,7 @@ public:
     void ShowPlayHud(bool shown);
 
 private:
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
     void onFirstFrame() override;
 };
 

@@ -126,7 +126,7 @@ Sprite beadsOf(Sprite animal, int across) {
 
 QuestionInfo question(std::string path, Sprite picture, AnimalState animal, std::array<AnimalState, 3> wrong) {
     sprites::add(path, std::move(picture));
-    return {.linkRS = path, .answerTrue = animal, .answerTarget = wrong[0], .answerFalse = {wrong[1], wrong[2]}};
+    return {.linkRs = path, .answerTrue = animal, .answerTarget = wrong[0], .answerFalse = {wrong[1], wrong[2]}};
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ public:
 private:
     void onEnable() override {
         wasRunning_ = false;
-        AudioController::Instance->playMusic(kit::audioClip("music_quiz"));
+        AudioController::instance->playMusic(kit::audioClip("music_quiz"));
     }
 
     void onLateFrame() override {

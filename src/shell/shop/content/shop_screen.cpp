@@ -153,7 +153,7 @@ ShopManager& addShop(Object& parent) {
     addIcons(ShopClothes::kIcons, kOutfits, &Costume::outfit, {0.86f, 1.95f});
     addIcons(ShopHair::kIcons, kHairs, &Costume::hair, {1.42f, 1.3f});
     addIcons(kHatIcons, kHats, &Costume::hat, {1.68f, 1.1f});
-    kit::Look::setPlayerSource([] { return lookOf(costumeOf(DataManager::Instance->data)); });
+    kit::Look::setPlayerSource([] { return lookOf(costumeOf(DataManager::instance->data)); });
 
     auto& canvas = ui::canvas(parent, "Shop", {.order = canvas_order::kSideScreens});
     canvas.box().blocksTouches = true;

@@ -141,7 +141,7 @@ void addButtons(ui::Parent screen, LuckySpin& wheel) {
     const ui::Place half = ui::sized({440, 136});
     const std::string price = fmt::format("SPIN  🏅{}", LuckySpin::kMedalPrice);
     wheel.spinWithMedal = kit::button(paid, "spin_medal", price, half, kit::Role::Neutral);
-    wheel.spinWithAD = kit::button(paid, "spin_ad", "SPIN +🏅", half, kit::Role::Ad);
+    wheel.spinWithAd = kit::button(paid, "spin_ad", "SPIN +🏅", half, kit::Role::Ad);
 }
 
 }  // namespace

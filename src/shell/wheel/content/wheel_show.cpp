@@ -47,7 +47,7 @@ void WheelShow::onFrame() {
     close->interactable = !spinning;
     lightBulbs();
     const bool isNoticeUp =
-        ShellUi::Instance && ShellUi::Instance->textNotify && ShellUi::Instance->textNotify->object().isActive();
+        ShellUi::instance && ShellUi::instance->textNotify && ShellUi::instance->textNotify->object().isActive();
     title->setActive(!isNoticeUp);
 }
 

@@ -15,7 +15,7 @@ class BankRobberyTest : public Journey {
 protected:
     void SetUp() override { play("set is_show_rate int 1; boot; wait 10; open bank_robbery"); }
 
-    static BRGameController& game() { return *BRGameController::Instance; }
+    static BRGameController& game() { return *BRGameController::instance; }
     static BRCharacterController& player() { return *game().player; }
     static BREnemyAI& rival(int i) { return *game().enemys.at(i); }
     static BankManager& table(int i) { return *game().bankManager.at(i); }
@@ -56,7 +56,7 @@ TEST_F(BankRobberyTest, TheCountGoesThreeTwoOneStartAndTheClockEndsTheLevelASeco
 
 TEST_F(BankRobberyTest, TheClockKeepsOutOfTheWayOfTheLevelNumberUntilPlayBegins) {
     const Object& clock = *game().uiController->clockFace;
-    const Object& level = *ShellUi::Instance->ingameUI->levelText;
+    const Object& level = *ShellUi::instance->inGameUi->levelText;
     play("wait 1");
     EXPECT_TRUE(level.isActiveInTree());
     EXPECT_FALSE(clock.isActiveInTree()) << "the two stand in one place";

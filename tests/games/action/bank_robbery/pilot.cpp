@@ -33,12 +33,12 @@ public:
     static void storeLevel(int /*level*/) {}
 
     bool start(Hands& /*hands*/) override {
-        const BRGameController* game = BRGameController::Instance.get();
+        const BRGameController* game = BRGameController::instance.get();
         return game && game->isStart;
     }
 
     void play(Hands& hands) override {
-        const BRGameController* game = BRGameController::Instance.get();
+        const BRGameController* game = BRGameController::instance.get();
         if (!game || !game->isStart || game->isGameOver || !game->player->isRun) return hands.letGo();
         const BRCharacterController& me = *game->player;
         const Vec3 here = me.object().position();

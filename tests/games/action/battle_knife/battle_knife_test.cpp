@@ -61,9 +61,9 @@ TEST_F(BattleKnifeTest, AGameThatWasLeftLeavesTheNextOneItsHomeButton) {
                            [&] { return Time::hasReached(Time::now() + 1.0 / Time::kFramesPerSecond, due); });
 
     // As a retry does, in the frame before the check falls due.
-    GameHost::Instance->loadGame(GameHost::Instance->currentGame);
+    GameHost::instance->loadGame(GameHost::instance->currentGame);
     play("wait 1");
-    EXPECT_TRUE(ShellUi::Instance->homeBtn->object().isActive());
+    EXPECT_TRUE(ShellUi::instance->homeBtn->object().isActive());
     EXPECT_THAT(reports(6), testing::IsEmpty());
 }
 

@@ -17,8 +17,8 @@ protected:
     void open(int crowd = 8) {
         play(fmt::format("set other_count_haha int {}", crowd));
         if (!std::exchange(isBooted, true)) play("set is_show_rate int 1; boot; wait 10");
-        if (ImposterGame::Instance) {
-            ShellUi::Instance->backToMenu();
+        if (ImposterGame::instance) {
+            ShellUi::instance->backToMenu();
             play("wait 7");
         }
         play("open imposter");
@@ -35,7 +35,7 @@ protected:
         }
     }
 
-    static ImposterGame& game() { return *ImposterGame::Instance; }
+    static ImposterGame& game() { return *ImposterGame::instance; }
     static IGPlayer& player() { return *game().player; }
     static IGOtherRunAround& wanderer(int i) { return *game().otherGuys.at(i)->object().get<IGOtherRunAround>(); }
 

@@ -33,7 +33,7 @@ public:
     static void storeLevel(int level) { Keys::OtherCount.set(std::min(8 + 3 * (level - 1), kMostWanderers)); }
 
     bool start(Hands& hands) override {
-        const ImposterGame* game = ImposterGame::Instance.get();
+        const ImposterGame* game = ImposterGame::instance.get();
         if (!game) return false;
         if (game->gameState != ImposterGame::kWaiting) return true;
         hands.tap("play");
@@ -45,7 +45,7 @@ public:
 
 private:
     void steer(Hands& hands, bool isToWin) {
-        const ImposterGame* game = ImposterGame::Instance.get();
+        const ImposterGame* game = ImposterGame::instance.get();
         if (!game || game->gameState != ImposterGame::kPlaying) return hands.letGo();
         const IGPlayer& me = *game->player;
         const Vec3 here = me.object().position();

@@ -14,7 +14,7 @@ class PaperFlip : public Journey {
 protected:
     void SetUp() override { play("boot; open paper_flip; wait 3"); }
 
-    static FlipPaper& game() { return *FlipPaper::Instance; }
+    static FlipPaper& game() { return *FlipPaper::instance; }
     static PlayerCtrl& player() { return *game().player; }
     static BotCtrl& bot() { return *game().bot; }
 
@@ -36,7 +36,7 @@ protected:
         const Paper& target = *bot().paper;
         Landing landed{target.redDot, target.liesFlipped(), (target.object().rotation() * axis::up).y, texts(), false};
         play("wait 3");
-        landed.slapping = UICtrl::Instance->powerBar->object().isActive();
+        landed.slapping = UICtrl::instance->powerBar->object().isActive();
         return landed;
     }
 };
@@ -50,7 +50,7 @@ TEST_F(PaperFlip, ThePlayerHasTheFirstTurnOnceItsPaperIsInItsHand) {
 
 TEST_F(PaperFlip, NeitherDuellistHidesTheAimRingAnywhereInItsAreaFromTheViewOfTheThrow) {
     // The player throws by watching the ring; behind a head for part of its sweep, it cannot be timed.
-    const Vec3 eye = CameraCtrl::Instance->posCam1->position();
+    const Vec3 eye = CameraCtrl::instance->posCam1->position();
     const Pointer& aim = *player().pointer;
     const Vec3 middle = aim.object().parent()->position();
     for (const float x : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
@@ -79,7 +79,7 @@ TEST_F(PaperFlip, AThrowFarFromThePaperHopsItStraightUpAndPassesTheTurn) {
     // The bot took the turn: the player's paper now lies where the bot throws at, and no slap came.
     EXPECT_EQ(thrower.paper->object().parent().get(), bot().startPoint.get());
     EXPECT_FALSE(thrower.isShowingPB);
-    EXPECT_FALSE(UICtrl::Instance->powerBar->object().isActive());
+    EXPECT_FALSE(UICtrl::instance->powerBar->object().isActive());
 }
 
 TEST_F(PaperFlip, ADeadOnThrowTurnsThePaperByAFreshDrawForEachAxisThatTurns) {
@@ -125,7 +125,7 @@ TEST_F(PaperFlip, APaperThrownDeadOnLiesFaceDownAndFlatWhenItFlipped) {
 }
 
 TEST_F(PaperFlip, TheSlapIsStoppedByATapAnywhereAsTheThrowIs) {
-    PowerBar& bar = *UICtrl::Instance->powerBar;
+    PowerBar& bar = *UICtrl::instance->powerBar;
     bar.object().setActive(true);
     play("wait 0.1; tap 540 1700");
     EXPECT_TRUE(bar.m_IsStop);
@@ -152,7 +152,7 @@ TEST_F(PaperFlip, SlapsTakeHitPointsAndOnlyTheFirstKnockOutIsReported) {
 }
 
 TEST_F(PaperFlip, TheNeedleGivesTheDamageOfItsZone) {
-    PowerBar& bar = *UICtrl::Instance->powerBar;
+    PowerBar& bar = *UICtrl::instance->powerBar;
     // Each needle swings outwards for one or two physics steps, and stays in its zone; the last passes the edge.
     const std::pair<float, int> cases[] = {{0, 50}, {-25, 40}, {30, 40}, {-60, 30}, {70, 30}};
     for (const auto& [angle, damage] : cases) {

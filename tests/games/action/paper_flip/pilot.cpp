@@ -27,12 +27,12 @@ public:
     static void storeLevel(int /*level*/) {}
 
     bool start(Hands& /*hands*/) override {
-        return FlipPaper::Instance && FlipPaper::Instance->gameState == FlipPaper::GameState::play;
+        return FlipPaper::instance && FlipPaper::instance->gameState == FlipPaper::GameState::play;
     }
 
     void play(Hands& hands) override {
-        const PlayerCtrl& player = *PlayerCtrl::Instance;
-        const PowerBar& bar = *UICtrl::Instance->powerBar;
+        const PlayerCtrl& player = *PlayerCtrl::instance;
+        const PowerBar& bar = *UICtrl::instance->powerBar;
         if (bar.object().isActiveInTree()) {
             if (!bar.m_IsStop && std::abs(bar.currentPoint) < kOnCentre) hands.tap("slap");
             return;
@@ -45,7 +45,7 @@ public:
 
     /// Throws while the ring is far from the paper, so that every turn passes to the bot, which wins in the end.
     void lose(Hands& hands) override {
-        const PlayerCtrl& player = *PlayerCtrl::Instance;
+        const PlayerCtrl& player = *PlayerCtrl::instance;
         if (!player.myTurn || player.isShowingPB) return;
         const Vec3 ring = player.pointer->object().position();
         const Vec3 paper = player.other->paper->object().position();

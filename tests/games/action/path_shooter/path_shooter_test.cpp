@@ -23,7 +23,7 @@ protected:
         play(fmt::format("level path_shooter {}; set my_money int {}; boot; open path_shooter", level, money));
     }
 
-    static VantorTabGameManager& game() { return *VantorTabGameManager::Instance; }
+    static VantorTabGameManager& game() { return *VantorTabGameManager::instance; }
     static VantorTabLevelObject& level() { return *game().levelManager->currentLevel; }
     static UpgradePopup& popup() { return *game().vantorTabUIManager->GetPopup<UpgradePopup>(); }
     static GunScript& gun() { return *game().player->gunScript; }

@@ -33,7 +33,7 @@ public:
 
     bool start(Hands& hands) override {
         if (VantorTabGameManager::gameState != GameState::MENU) return true;
-        const Ref<UpgradePopup> popup = VantorTabUIManager::Instance->GetPopup<UpgradePopup>();
+        const Ref<UpgradePopup> popup = VantorTabUIManager::instance->GetPopup<UpgradePopup>();
         if (!popup->object().isActive()) return false;
         for (const auto& offer : popup->upgradeBtns) {
             if (!offer->object().isActive()) continue;
@@ -47,7 +47,7 @@ public:
     }
 
     void play(Hands& hands) override {
-        const VT_Player& player = *VantorTabGameManager::Instance->player;
+        const VT_Player& player = *VantorTabGameManager::instance->player;
         const Ref<VantorTabEnemy> target = nearest(player);
         if (!VantorTabGameManager::isPlaying() || player.hasPath || !target) return hands.lift();
 
@@ -72,7 +72,7 @@ public:
 
 private:
     static Ref<VantorTabEnemy> nearest(const VT_Player& player) {
-        const Ref<VantorTabLevelObject> level = VantorTabGameManager::Instance->levelManager->currentLevel;
+        const Ref<VantorTabLevelObject> level = VantorTabGameManager::instance->levelManager->currentLevel;
         if (!level || level->indexWave >= std::ssize(level->waves)) return {};
         Ref<VantorTabEnemy> best;
         float bestDistance = 0;

@@ -14,7 +14,7 @@ class PerfectMatch : public Journey {
 protected:
     void open(int level) { play(fmt::format("level perfect_match {}; boot; open perfect_match; start", level)); }
 
-    static PerfectMatchManager& game() { return *PerfectMatchManager::Instance; }
+    static PerfectMatchManager& game() { return *PerfectMatchManager::instance; }
 
     void waitFor(const std::function<bool()>& isDone, float seconds = 20) {
         ASSERT_TRUE(simulation().stepUntil(static_cast<int>(seconds * Time::kFramesPerSecond), isDone));

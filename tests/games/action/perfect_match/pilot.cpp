@@ -23,14 +23,14 @@ public:
     static void storeLevel(int level) { playtest::storeShellLevel(20, level); }
 
     bool start(Hands& hands) override {
-        const Ref<Object> button = PerfectMatchManager::Instance->uIPerfectMatch->m_TapToPlay->object();
+        const Ref<Object> button = PerfectMatchManager::instance->uIPerfectMatch->m_TapToPlay->object();
         if (!button->isActive()) return true;
         hands.tap("play");
         return false;
     }
 
     void play(Hands& hands) override {
-        const PerfectMatchManager& game = *PerfectMatchManager::Instance;
+        const PerfectMatchManager& game = *PerfectMatchManager::instance;
         const StateGame state = game.GetStateGame();
         if (state != StateGame::InGame && state != StateGame::EndGame) return hands.letGo();
         const std::optional<Vec3> goal = isTargetShown(game) ? nearestTarget(game) : waitingPlace(game);

@@ -36,16 +36,16 @@ public:
     static void storeLevel(int level) { PortalGameManager::setLevel(level); }
 
     bool start(Hands& hands) override {
-        if (!PortalGameManager::Instance) return false;
-        const PortalUIManager& ui = *PortalGameManager::Instance->portalUIManager;
+        if (!PortalGameManager::instance) return false;
+        const PortalUIManager& ui = *PortalGameManager::instance->portalUIManager;
         if (!ui.btnPlayObj || !ui.btnPlayObj->isActive())
-            return ui.btnPlayObj && PortalGameManager::Instance->player->isActive;
+            return ui.btnPlayObj && PortalGameManager::instance->player->isActive;
         hands.tap("play");
         return false;
     }
 
     void play(Hands& hands) override {
-        const PortalGameManager& game = *PortalGameManager::Instance;
+        const PortalGameManager& game = *PortalGameManager::instance;
         const DrPlayer& player = *game.player;
         if (PortalGameManager::state == State::FINISH || player.hasPath) return;
         const Camera& eye = *player.playerCamera;

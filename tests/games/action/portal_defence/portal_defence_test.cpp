@@ -20,7 +20,7 @@ protected:
         booted_ = true;
     }
 
-    static PortalGameManager& game() { return *PortalGameManager::Instance; }
+    static PortalGameManager& game() { return *PortalGameManager::instance; }
     static PortalLevelObject& level() { return *game().levelManager->currentLevel; }
     static PortalUIManager& ui() { return *game().portalUIManager; }
     static DrPlayer& player() { return *game().player; }

@@ -22,7 +22,7 @@ protected:
 
     static PlayerControllerRoad& runner() { return *scenes::find<PlayerControllerRoad>(); }
     static Vec3 at() { return runner().object().position(); }
-    static Vec3 waypoint(int index) { return MapManager::Instance->posMoveList.at(index)->position(); }
+    static Vec3 waypoint(int index) { return MapManager::instance->posMoveList.at(index)->position(); }
 
     /// Stands the runner just short of a waypoint, as if it had run there.
     static void standBefore(int index, float short_) {
@@ -57,12 +57,12 @@ TEST_P(EachLevel, RunsItsOwnCourseOrAfterTheLastAnyOfThem) {
     const int level = GetParam();
     open(level);
     std::vector<Vec3> finishes;
-    for (const Template& course : MapManager::Instance->mapControllerList) {
+    for (const Template& course : MapManager::instance->mapControllerList) {
         examine(course,
                 [&](Object& made) { finishes.push_back(made.get<MapController>()->posMoveList.back()->position()); });
     }
     ASSERT_EQ(finishes.size(), 5);
-    const Vec3 finish = waypoint(std::ssize(MapManager::Instance->posMoveList) - 1);
+    const Vec3 finish = waypoint(std::ssize(MapManager::instance->posMoveList) - 1);
     if (level <= 5) {
         EXPECT_EQ(finish, finishes[level - 1]);
     } else {
@@ -75,20 +75,20 @@ INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Values(1, 5, 6));
 TEST_F(RoadRunnerTest, ASideLegMovesTheCameraAsideAndTheNextForwardOneBringsItBack) {
     open();
     play("start");
-    const Vec3 original = CameraFollowRoad::Instance->originalOffset;
+    const Vec3 original = CameraFollowRoad::instance->originalOffset;
     standBefore(0, 0.3f);
     play("press 0 540 900; wait 0.1; release 0; wait 1.2");
     ASSERT_EQ(runner().nextPos, 1);
-    EXPECT_NEAR(CameraFollowRoad::Instance->offset.x, original.x + 5, 0.01f) << "the first side leg is to the right";
+    EXPECT_NEAR(CameraFollowRoad::instance->offset.x, original.x + 5, 0.01f) << "the first side leg is to the right";
     standBefore(1, 0.3f);
     play("press 0 540 900; wait 0.1; release 0; wait 1.2");
-    EXPECT_NEAR(glm::distance(CameraFollowRoad::Instance->offset, original), 0, 0.01f);
+    EXPECT_NEAR(glm::distance(CameraFollowRoad::instance->offset, original), 0, 0.01f);
 }
 
 TEST_F(RoadRunnerTest, ReachingTheLastWaypointWinsAtOnceAndTheDanceComesASecondLater) {
     open();
     play("start");
-    const int last = std::ssize(MapManager::Instance->posMoveList) - 1;
+    const int last = std::ssize(MapManager::instance->posMoveList) - 1;
     standBefore(last, 0.6f);
     play("press 0 540 900; wait 0.1; release 0");
     EXPECT_THAT(reports(kGameId), ElementsAre("win"));
@@ -100,7 +100,7 @@ TEST_F(RoadRunnerTest, ReachingTheLastWaypointWinsAtOnceAndTheDanceComesASecondL
 TEST_F(RoadRunnerTest, AfterTheWinNeitherAHazardNorThePlayButtonReportsAgain) {
     open();
     play("start");
-    standBefore(std::ssize(MapManager::Instance->posMoveList) - 1, 0.6f);
+    standBefore(std::ssize(MapManager::instance->posMoveList) - 1, 0.6f);
     play("press 0 540 900; wait 0.1; release 0");
     const Vec3 finish = at();
     hazardOnTheRunner();

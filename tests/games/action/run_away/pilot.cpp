@@ -37,7 +37,7 @@ public:
     static void storeLevel(int level) { Keys::CurrentMap.set(level - 1); }
 
     bool start(Hands& hands) override {
-        const RunAway* game = RunAway::Instance.get();
+        const RunAway* game = RunAway::instance.get();
         if (!game) return false;
         if (!game->startObj->isActive()) return true;
         hands.tap("play");
@@ -50,7 +50,7 @@ public:
 private:
     void steer(Hands& hands, bool isToWin) {
         if (swipe(hands)) return;
-        const RunAway* game = RunAway::Instance.get();
+        const RunAway* game = RunAway::instance.get();
         if (!game || game->gameState != GameState::Playing || game->player->isPerforming) return;
         const int here = laneOf(game->player->object().position().x);
         const int goal = isToWin ? safestLane(*game, here) : bittenLane(*game, here);

@@ -18,8 +18,8 @@ protected:
     void open(int environment = 0) {
         play(fmt::format("set id_envi_ra int {}", environment));
         if (!std::exchange(isBooted, true)) play("set is_show_rate int 1; boot");
-        if (RunAway::Instance) {
-            ShellUi::Instance->backToMenu();
+        if (RunAway::instance) {
+            ShellUi::instance->backToMenu();
             play("wait 7");
         }
         play("open run_away");
@@ -45,7 +45,7 @@ protected:
 
     bool isBooted = false;
 
-    static RunAway& game() { return *RunAway::Instance; }
+    static RunAway& game() { return *RunAway::instance; }
     static RAPlayer& runner() { return *game().player; }
     static float runnerX() { return runner().object().position().x; }
 };

@@ -30,7 +30,7 @@ public:
     static void storeLevel(int level) { Keys::Level.set(level); }
 
     bool start(Hands& hands) override {
-        const ShootingBattle* game = ShootingBattle::Instance.get();
+        const ShootingBattle* game = ShootingBattle::instance.get();
         if (!game) return false;
         if (!game->startBtn->object().isActive()) return true;
         hands.tap("play");
@@ -38,7 +38,7 @@ public:
     }
 
     void play(Hands& hands) override {
-        const ShootingBattle* game = ShootingBattle::Instance.get();
+        const ShootingBattle* game = ShootingBattle::instance.get();
         if (!game || game->state != GameState::Start || !game->target) return hands.letGo();
         const Vec3 here = game->player->position();
         if (!goal) goal = safestPlace(*game, here);

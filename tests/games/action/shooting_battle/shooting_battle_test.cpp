@@ -19,8 +19,8 @@ protected:
     void open(int level = 1) {
         play(fmt::format("set sb_level int {}", level));
         if (!std::exchange(isBooted, true)) play("set is_show_rate int 1; boot");
-        if (ShootingBattle::Instance) {
-            ShellUi::Instance->backToMenu();
+        if (ShootingBattle::instance) {
+            ShellUi::instance->backToMenu();
             play("wait 7");
         }
         play("open shooting_battle");
@@ -47,7 +47,7 @@ protected:
         return ball;
     }
 
-    static ShootingBattle& game() { return *ShootingBattle::Instance; }
+    static ShootingBattle& game() { return *ShootingBattle::instance; }
     static Character& fighter(int index) { return *game().allCharacter.at(index); }
     static BotCtrl& bot(int index) { return dynamic_cast<BotCtrl&>(fighter(index)); }
 

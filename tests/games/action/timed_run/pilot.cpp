@@ -66,7 +66,7 @@ public:
     static void storeLevel(int level) { TheMap.set(level - 1); }
 
     bool start(Hands& hands) override {
-        const auto ui = HandleUI::Instance;
+        const auto ui = HandleUI::instance;
         if (!ui || !ui->tutorial) return false;
         if (!ui->tutorial->isActive()) return true;
         hands.tap("play");
@@ -74,8 +74,8 @@ public:
     }
 
     void play(Hands& hands) override {
-        const auto runner = PlayerController::Instance;
-        if (!runner || !runner->allowMove || GameManage::Instance->isOver()) return hands.letGo();
+        const auto runner = PlayerController::instance;
+        if (!runner || !runner->allowMove || GameManage::instance->isOver()) return hands.letGo();
         if (!isLearnt) learn();
         std::erase_if(rememberedGloves(), [](const Glove& glove) { return !glove.spring; });
         watchGloves();
@@ -115,7 +115,7 @@ private:
         }
     }
 
-    static float laneX() { return PlayerController::Instance->object().position().x; }
+    static float laneX() { return PlayerController::instance->object().position().x; }
 
     std::vector<Slide> slides() const {
         std::vector<Slide> all;

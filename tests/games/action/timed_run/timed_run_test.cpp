@@ -26,9 +26,9 @@ protected:
     /// Past the start screen, with the camera in its pose of play.
     void startRunning() { play("start; wait 1.1"); }
 
-    static PlayerController& runner() { return *PlayerController::Instance; }
+    static PlayerController& runner() { return *PlayerController::instance; }
     static Vec3 at() { return runner().object().position(); }
-    static float clock() { return TimeRoad::Instance->time; }
+    static float clock() { return TimeRoad::instance->time; }
 
     /// A hazard's touch, wherever the runner is.
     static void obstacleOnTheRunner() {
@@ -52,7 +52,7 @@ TEST_F(TimedRunTest, TheRunnerTurnsAwayFromTheCameraAndRunsDownTheCourse) {
     const float from = at().z;
     play("press 0 540 900; wait 1; release 0");
     EXPECT_NEAR(at().z - from, runner().speed, 0.2f);
-    EXPECT_LT(CameraController::Instance->object().position().z, at().z);
+    EXPECT_LT(CameraController::instance->object().position().z, at().z);
 }
 
 TEST_F(TimedRunTest, TheClockStartsOnceTheRunnerHasTurnedAndStopsAtTheFinish) {
@@ -86,7 +86,7 @@ TEST_F(TimedRunTest, AfterTheWinAnObstacleThatTouchesTheRunnerReportsNothing) {
 TEST_F(TimedRunTest, RunningOutOfTimeLosesOnceAndKnocksTheRunnerDown) {
     open();
     startRunning();
-    TimeRoad::Instance->time = 0.3f;
+    TimeRoad::instance->time = 0.3f;
     play("wait 0.5");
     EXPECT_THAT(reports(kGameId), ElementsAre("lose"));
     EXPECT_FALSE(runner().capsule->isEnabled());
@@ -117,20 +117,20 @@ TEST_F(TimedRunTest, EachCourseHasItsGroundAndItsGroupsSkyAndPastTheLastAnyCours
     for (const Case& each : {Case{0, kit::Mood::Day, true}, Case{4, kit::Mood::Sunset, true},
                              Case{7, kit::Mood::Night, true}, Case{10, kit::Mood::Night, false}}) {
         SCOPED_TRACE(each.course);
-        if (PlayerController::Instance) {
-            ShellUi::Instance->backToMenu();
+        if (PlayerController::instance) {
+            ShellUi::instance->backToMenu();
             play(fmt::format("set The_Map int {}; wait 7; open timed_run", each.course));
         } else {
             open(each.course);
         }
-        const SkyBoxControler& skies = *SkyBoxControler::Instance;
+        const SkyBoxControler& skies = *SkyBoxControler::instance;
         EXPECT_EQ(skies.environment->sky, kit::atmosphere(each.sky).sky);
         const Colour ground = skies.materialPlane->tint;
         if (each.hasOwnGround) {
             EXPECT_EQ(ground, skies.colorList.at(each.course));
         } else {
             EXPECT_EQ(ground, skies.colorList.front()) << "it keeps the colour it was built with";
-            EXPECT_EQ(GameManage::Instance->courseHolder->childCount(), 1);
+            EXPECT_EQ(GameManage::instance->courseHolder->childCount(), 1);
         }
     }
 }
@@ -153,7 +153,7 @@ TEST_F(TimedRunTest, SlidersTurnBackAtTheWallsAndTheElevatorOpensForTheRunner) {
     EXPECT_LT(slider.rb->velocity().x, 0) << "and at the right one";
 
     startRunning();
-    const Elevator& elevator = *Elevator::Instance;
+    const Elevator& elevator = *Elevator::instance;
     for (const Ref<ObsMove>& each : scenes::findAll<ObsMove>()) each->object().setPosition({-50, 0, 0});
     runner().object().setPosition({at().x, 0, elevator.object().position().z - 5});
     play("press 0 540 900; wait 0.3; release 0; wait 1.2");

@@ -20,14 +20,14 @@ public:
     static void storeLevel(int level) { TugKeys::Level.set(level); }
 
     bool start(Hands& hands) override {
-        if (!TugWarBoard::Instance) return false;
-        if (TugWarBoard::Instance->startPull || !TugWarBoard::Instance->listAnim.empty()) return true;
+        if (!TugWarBoard::instance) return false;
+        if (TugWarBoard::instance->startPull || !TugWarBoard::instance->listAnim.empty()) return true;
         hands.tap("start");
         return false;
     }
 
     void play(Hands& hands) override {
-        const TugWarBoard& board = *TugWarBoard::Instance;
+        const TugWarBoard& board = *TugWarBoard::instance;
         if (board.startPull && std::abs(board.fillNum - 0.5f) < kNearMiddle) hands.tap(kPullTap);
     }
 };

@@ -14,7 +14,7 @@ protected:
         play(booted_ ? "open tug_of_war" : "boot; open tug_of_war");
         booted_ = true;
     }
-    static TugWarBoard& board() { return *TugWarBoard::Instance; }
+    static TugWarBoard& board() { return *TugWarBoard::instance; }
 
 private:
     bool booted_ = false;
@@ -50,7 +50,7 @@ TEST_F(TugOfWar, ATapNearTheMiddlePullsHardAndFartherOutWeaklyAndEveryTapRestart
 TEST_F(TugOfWar, ATapLeavesAMarkWhereTheMarkerStoppedThatFadesAway) {
     open(1);
     play("tap start; wait 0.1");
-    UITugWar& screens = *UITugWar::Instance;
+    UITugWar& screens = *UITugWar::instance;
     board().fillNum = 0.3f;
     board().fillBarSpeed = 0;
     play("wait 0.05");

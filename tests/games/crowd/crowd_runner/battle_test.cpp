@@ -55,7 +55,7 @@ protected:
     }
     static BattleController& battle() { return *scenes::find<BattleController>(); }
     /// Where a finger sees a point; a tile is picked at its top.
-    static Vec2 onScreen(Vec3 at) { return Vec2(CameraController::Instance->mainCamera->worldToScreen(at)); }
+    static Vec2 onScreen(Vec3 at) { return Vec2(CameraController::instance->mainCamera->worldToScreen(at)); }
     static Vec3 top(const Tiled& tile) { return tile.object().position() + Vec3(0, 0.5f, 0); }
     void drag(Vec3 from, Vec3 to) {
         const Vec2 a = onScreen(from), b = onScreen(to);
@@ -187,7 +187,7 @@ TEST_F(GridBattle, GoingHomeMidFightLeavesNothingOfTheBattleBehind) {
         return counts;
     };
     const auto goHome = [this] {
-        ShellUi::Instance->backToMenu();
+        ShellUi::instance->backToMenu();
         play("wait 7");
     };
     // As a player who has seen the shell's outfit hint, which would stay on its menu.
@@ -392,7 +392,7 @@ protected:
 
 TEST_F(EndRewards, TheNeedlePaysTheMultiplierOfItsZoneAndKeepsItAtABoundary) {
     openGame();
-    EndGame& screen = *UIManager::Instance->ShowScreen<EndGame>(ScreenName::ENDGAME);
+    EndGame& screen = *UIManager::instance->ShowScreen<EndGame>(ScreenName::ENDGAME);
     screen.rewardCoin = 150;
     UIBonus& bonus = *screen.bonus;
     bonus.object().setActive(true);

@@ -135,7 +135,7 @@ TEST_F(CrowdRunner, ADyingRunnerStaysInTheGameUntilItIsGone) {
     run();
     AllyRunner& member = *crowd().crowd.front();
     member.Die(0);
-    EXPECT_TRUE(member.object().isWithin(GameManager::Instance->object()));
+    EXPECT_TRUE(member.object().isWithin(GameManager::instance->object()));
 }
 
 TEST_F(CrowdRunner, ADragAfterTheLastDeathLeavesTheCrowdWhereItIs) {
@@ -155,7 +155,7 @@ TEST_F(CrowdRunner, ARunnerThrownOffTheRoadFallsWithinTheGameAndDiesWhereItLands
     play("set MainPowerLevel int 5");
     open();
     run();
-    Object& root = GameManager::Instance->root();
+    Object& root = GameManager::instance->root();
     Object& end = Object::create("End", {.at = crowd().object().position() + Vec3(9, -12, -4)});
     end.setParent(root);
     // A gap in the road, then the road's side.
@@ -226,7 +226,7 @@ TEST_F(CrowdRunner, ACreeperLobsItsBombOntoItsTargetWithinTheGame) {
     moments->ThrowBomb();
     ASSERT_TRUE(bomb);
     EXPECT_FALSE(bomb->isWithin(creeper->object()));
-    EXPECT_TRUE(bomb->isWithin(GameManager::Instance->root())) << "a game left during the throw takes it along";
+    EXPECT_TRUE(bomb->isWithin(GameManager::instance->root())) << "a game left during the throw takes it along";
     EXPECT_FALSE(moments->bomb) << "it throws the one bomb once";
     play("wait 0.3");
     ASSERT_TRUE(bomb) << "still in the air";
@@ -376,7 +376,7 @@ TEST_F(CrowdRunner, MapTwosSlidingBoxKeepsClearOfTheLaneOfItsDoublingGate) {
 TEST_F(CrowdRunner, NoGateStandsOverALavaPit) {
     open();
     for (int level = 1; level <= 10; ++level) {
-        LevelController::Instance->LoadMap(level);
+        LevelController::instance->LoadMap(level);
         play("wait 0.1");
         for (const Ref<TrapLava>& pit : scenes::findAll<TrapLava>()) {
             const Bounds lava = pit->colliderTrap->get<Collider>()->bounds();
@@ -463,7 +463,7 @@ protected:
     template <typename T>
     T& hazard(Vec3 at = {40, 0, 0}) {
         Object& object = Object::create("Hazard", {.at = at});
-        object.setParent(GameManager::Instance->root());
+        object.setParent(GameManager::instance->root());
         return object.add<T>();
     }
 };
@@ -589,7 +589,7 @@ TEST_F(CrowdRunner, ChasersLeftAtTheEndStayInTheGame) {
     play("start; pilot 120");
     ASSERT_EQ(reports(27), std::vector<std::string>{"win"});
     for (const auto& chaser : scenes::findAll<EnemyChaser>(Search::IncludeInactive)) {
-        EXPECT_TRUE(chaser->object().isWithin(GameManager::Instance->object()));
+        EXPECT_TRUE(chaser->object().isWithin(GameManager::instance->object()));
     }
 }
 
@@ -641,22 +641,22 @@ TEST_F(CrowdRunner, TheEndScreensSkipComesFourAndAHalfSecondsAfterTheWin) {
 
 TEST_F(CrowdRunner, TheGemCounterShowsTheStoredGemsAfterASpendBeyondThem) {
     open();
-    ShellUi::Instance->addMoney(500);
-    GameResources::addResource(ResourceType::GOLD, -GameResources::getResource(ResourceType::GOLD), "test", false, 0);
+    ShellUi::instance->addMoney(500);
+    GameResources::addResource(ResourceType::Gold, -GameResources::getResource(ResourceType::Gold), "test", false, 0);
     DataManager::AddCoin(-130, 0, "test");
     play("wait 1");
-    ASSERT_EQ(GameResources::getResource(ResourceType::GOLD), 0);
-    EXPECT_EQ(UIManager::Instance->GemDisplay->coinText->text, "0");
+    ASSERT_EQ(GameResources::getResource(ResourceType::Gold), 0);
+    EXPECT_EQ(UIManager::instance->GemDisplay->coinText->text, "0");
     DataManager::AddGem(40, 0, "test");
     play("wait 1");
-    EXPECT_EQ(UIManager::Instance->GemDisplay->coinText->text, "40");
+    EXPECT_EQ(UIManager::instance->GemDisplay->coinText->text, "40");
 }
 
 TEST_F(CrowdRunner, AfterATurnTheChasersComeFromTheNewBehind) {
     open();
     run();
     Object& turn = Object::create("Turn", {.at = crowd().object().position() + Vec3(0, 0, -4)});
-    turn.setParent(GameManager::Instance->object());
+    turn.setParent(GameManager::instance->object());
     factory().triggerChanges.emplace_back(turn.add<TriggerChangeDirection>());
     play("wait 1");
     EXPECT_EQ(factory().angle, 90);
@@ -673,7 +673,7 @@ TEST_F(CrowdRunner, AfterATurnTheChasersComeFromTheNewBehind) {
 
 TEST_F(CrowdRunner, GridUnitsCostMoreForEachOneBoughtAndTheCountIsKept) {
     open();
-    DataManager& data = *DataManager::Instance;
+    DataManager& data = *DataManager::instance;
     EXPECT_EQ(data.GetPriceChess(ChessType::MELEE), 100);
     data.UpgradePriceChess(ChessType::MELEE, 1);
     EXPECT_EQ(data.GetPriceChess(ChessType::MELEE), 402);

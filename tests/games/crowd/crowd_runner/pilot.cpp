@@ -168,7 +168,7 @@ private:
             if (tile->character) fighter = tile->character.get();
         }
         if (!empty || !fighter) return;
-        const Camera& camera = *CameraController::Instance->mainCamera;
+        const Camera& camera = *CameraController::instance->mainCamera;
         const auto onScreen = [&](Vec3 at) { return Vec2(camera.worldToScreen(at)); };
         if (!hands.isDown()) {
             dragFrames = 0;

@@ -59,7 +59,7 @@ TEST_F(MenuExtras, TheOptionsShowFromTheSecondLevelAndStepAPageForEachChoiceUpTo
 
     // Back on the menu, the options begin again, without their lesson.
     play("tap close; wait 0.3");
-    GameManager::Instance->CreateLevel();
+    GameManager::instance->CreateLevel();
     play("wait 0.2");
     EXPECT_EQ(shownPage(), 1);
     EXPECT_FALSE(options().optionTutorial->isActiveInTree());
@@ -163,9 +163,9 @@ TEST_F(MenuExtras, AFreeTurnWaitsFiveMinutesAndTheWheelHoldsUntilItStops) {
     ASSERT_TRUE(wheel().isSpinning);
     EXPECT_THAT(wheel().timeText->text, testing::AnyOf("FREE IN 05:00", "FREE IN 04:59"));
     EXPECT_FALSE(wheel().spinFree->interactable);
-    EXPECT_TRUE(wheel().spinWithAD->object().isActiveInTree());
+    EXPECT_TRUE(wheel().spinWithAd->object().isActiveInTree());
     const Vec3 turning = wheel().wheelCircle->localEuler();
-    wheel().Spin();
+    wheel().spin();
     wheel().Close();
     EXPECT_TRUE(wheel().object().isActiveInTree()) << "it cannot be closed while it turns";
     play("wait 5");
@@ -176,7 +176,7 @@ TEST_F(MenuExtras, AFreeTurnWaitsFiveMinutesAndTheWheelHoldsUntilItStops) {
     play("wait 300");
     EXPECT_EQ(wheel().timeText->text, "SPIN");
     EXPECT_TRUE(wheel().spinFree->interactable);
-    EXPECT_FALSE(wheel().spinWithAD->object().isActiveInTree());
+    EXPECT_FALSE(wheel().spinWithAd->object().isActiveInTree());
 }
 
 TEST_F(MenuExtras, AFighterPrizeJoinsTheStoredReserve) {

@@ -40,7 +40,7 @@ protected:
 TEST_F(CrowdShop, TheGemCounterShowsTheGemsHeldAndFollowsCoinsPaid) {
     play("set game_res_gold int 700");
     open();
-    const auto gems = [] { return UIManager::Instance->GemDisplay->coinText->text; };
+    const auto gems = [] { return UIManager::instance->GemDisplay->coinText->text; };
     EXPECT_EQ(gems(), "700");
     DataManager::AddCoin(100, 0, "test");
     play("wait 1");
@@ -93,7 +93,7 @@ TEST_F(CrowdShop, ABundleJoinsTheArmyOfABattleUnderWayOrTheStoredOne) {
     open();
     BntPack& bundle = *scenes::find<BntPack>(Search::IncludeInactive);
     bundle.buyPack();
-    FxConnection& coins = *FxConnection::Instance;
+    FxConnection& coins = *FxConnection::instance;
     EXPECT_EQ(coins.object().children().size(), 3u) << "a burst of coins on its way";
     play("wait 3");
     EXPECT_EQ(coins.object().children().size(), 2u) << "the burst cleared away";
@@ -102,7 +102,7 @@ TEST_F(CrowdShop, ABundleJoinsTheArmyOfABattleUnderWayOrTheStoredOne) {
     ASSERT_EQ(stored->reinforcement.size(), 1u);
     EXPECT_EQ(stored->reinforcement[0].level, bundle.LevelHero);
 
-    auto& battle = GameManager::Instance->object().add<CountingBattle>();
+    auto& battle = GameManager::instance->object().add<CountingBattle>();
     shop().SetBattle(&battle);
     bundle.buyPack();
     EXPECT_EQ(battle.chess.reinforcement.size(), 1u);

@@ -22,7 +22,7 @@ protected:
     }
     /// Found below the game, since the mode is hidden while the run is shown.
     static TreasureAdventure& head() {
-        return *MCR::GameManager::Instance->object().getInChildren<TreasureAdventure>(Search::IncludeInactive);
+        return *MCR::GameManager::instance->object().getInChildren<TreasureAdventure>(Search::IncludeInactive);
     }
     static XTUIManager& screens() { return *scenes::find<XTUIManager>(); }
     static Raida& hero() { return *scenes::find<Raida>(); }
@@ -58,7 +58,7 @@ protected:
         return counts;
     }
     void goHome() {
-        ShellUi::Instance->backToMenu();
+        ShellUi::instance->backToMenu();
         play("wait 7");
     }
 };
@@ -201,7 +201,7 @@ TEST_F(TowerMode, TheLevelAfterTheThirdWinTakesNoDragsAndPointsBackToTheRun) {
     openTower(2, "set count_play_tower_mode int 3");
     play("wait 1");
     EXPECT_FALSE(head().isActive);
-    EXPECT_TRUE(screens().ingameUI->tutorialBack->isActiveInTree());
+    EXPECT_TRUE(screens().inGameUi->tutorialBack->isActiveInTree());
     EXPECT_EQ(fly(true, 5), "timeout");
     EXPECT_EQ(hero().healthPoint(), 4) << "the drags did nothing";
     play("tap run; wait 1");
@@ -227,10 +227,10 @@ TEST_F(TowerMode, TheTutorialHasTwoStepsAndThenStaysAway) {
     EXPECT_THAT(texts(), Contains("DRAG YOUR HERO INTO A ROOM"));
     CastleTower& tower = *board().target();
     dropInto(*tower.castleRooms[0]);
-    head().uiManager->ingameUI->SetActiveTutorial(false);
+    head().uiManager->inGameUi->SetActiveTutorial(false);
     play("wait 1");
     EXPECT_THAT(texts(), Contains("BEAT SMALLER NUMBERS TO GROW"));
-    head().uiManager->ingameUI->SetActiveTutorial(false);
+    head().uiManager->inGameUi->SetActiveTutorial(false);
     play("wait 1");
     EXPECT_THAT(texts(), Not(Contains("BEAT SMALLER NUMBERS TO GROW")));
     EXPECT_EQ(setting("tfthm").asInt(), 2);
@@ -267,7 +267,7 @@ TEST_F(TowerMode, GoingBackToTheRunLeavesNothingOfTheModeRunning) {
     openTower(4);
     play("wait 2; tap run; wait 1");
     EXPECT_FALSE(head().object().isActiveInTree());
-    EXPECT_TRUE(MCR::GameManager::Instance->mainGame->isActiveInTree());
+    EXPECT_TRUE(MCR::GameManager::instance->mainGame->isActiveInTree());
     play("tap tower; wait 1");
     EXPECT_EQ(fly(true), "win") << "the mode opens again where it was left";
 }

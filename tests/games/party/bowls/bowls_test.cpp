@@ -21,7 +21,7 @@ protected:
     void open(int counter) {
         play(fmt::format("set is_show_rate int 1; set CountDiffBowlsGame int {}; boot; open bowls; wait 0.5", counter));
     }
-    static BowlsController& game() { return *BowlsController::Instance; }
+    static BowlsController& game() { return *BowlsController::instance; }
     /// Past the start screen and the swapping, to where the bowls take taps.
     void toTheChoice() {
         play("start");
@@ -36,10 +36,10 @@ protected:
     }
     void tapOn(const Bowls& bowl) {
         const Vec3 at =
-            CameraSwapBowls::Instance->CameraHandle->worldToScreen(bowl.object().position() + Vec3(0, 0.08f, 0));
+            CameraSwapBowls::instance->CameraHandle->worldToScreen(bowl.object().position() + Vec3(0, 0.08f, 0));
         play(fmt::format("tap {} {}", at.x, at.y));
     }
-    static Object& gameRoot() { return *GameHost::Instance->loadedGame(); }
+    static Object& gameRoot() { return *GameHost::instance->loadedGame(); }
 };
 
 TEST_F(BowlsTest, TheFirstLevelHasThreeBowlsAndFiveSlowSwaps) {

@@ -35,12 +35,12 @@ public:
 
 private:
     static void tapBowl(Hands& hands, bool full) {
-        const BowlsController& game = *BowlsController::Instance;
+        const BowlsController& game = *BowlsController::instance;
         if (!game.stopMoveToBowls || game.isDecided) return;
         for (int i = 0; i < game.amountBowls; ++i) {
             const Bowls& bowl = *game.listBowls[i]->get<Bowls>();
             if (bowl.holdsMarbles() != full) continue;
-            const Camera& camera = *CameraSwapBowls::Instance->CameraHandle;
+            const Camera& camera = *CameraSwapBowls::instance->CameraHandle;
             hands.tap(Vec2(camera.worldToScreen(bowl.object().position() + Vec3(0, 0.08f, 0))));
             return;
         }

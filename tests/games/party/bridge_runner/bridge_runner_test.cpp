@@ -21,7 +21,7 @@ protected:
         play(fmt::format("set is_show_rate int 1; set {} text {}; boot; open bridge_runner; wait 1", billyData.key,
                          toJson(record).dump()));
     }
-    static BillyMaster& game() { return *BillyMaster::Instance; }
+    static BillyMaster& game() { return *BillyMaster::instance; }
     static BillyBridge& bridge() { return game().billy->currentBridge(); }
     static float firstCentre() { return game().levelManager->billyCubes.front()->object().localPosition().x; }
     void frames(int count) {

@@ -20,7 +20,7 @@ public:
     static void storeLevel(int level) { playtest::storeShellLevel(kGameId, level); }
 
     bool start(Hands& hands) override {
-        BillyMaster* game = BillyMaster::Instance.get();
+        BillyMaster* game = BillyMaster::instance.get();
         if (!game) return false;
         if (game->stateGame == StateGame::play) return true;
         giveName(hands, *game);
@@ -30,7 +30,7 @@ public:
     void play(Hands& hands) override { build(hands, kEndlessScore); }
     /// Lays a short bridge as soon as the first rooftop, which can't be missed, is behind.
     void lose(Hands& hands) override {
-        if (BillyMaster* game = BillyMaster::Instance.get(); game && game->stateGame != StateGame::play) {
+        if (BillyMaster* game = BillyMaster::instance.get(); game && game->stateGame != StateGame::play) {
             giveName(hands, *game);
         }
         build(hands, 1);
@@ -59,7 +59,7 @@ private:
     }
 
     void build(Hands& hands, int enough) {
-        BillyMaster* game = BillyMaster::Instance.get();
+        BillyMaster* game = BillyMaster::instance.get();
         if (!game) return;
         if (game->bM_UIManager->rankManager->object().isActive()) {
             hands.tap("back");

@@ -15,7 +15,7 @@ const char* const kThumb = "540 760";
 
 class CutCandyJourney : public Journey {
 protected:
-    static CutCandyManager& game() { return *CutCandyManager::Instance; }
+    static CutCandyManager& game() { return *CutCandyManager::instance; }
 
     void open(int level = 1) {
         play(fmt::format("set is_show_rate int 1; level cut_candy {}; boot; open cut_candy", level));
@@ -218,7 +218,7 @@ TEST_F(CutCandyJourney, TakesOnlyOneFingerAndGivesTheSecondBackWhenItGoes) {
     open();
     EXPECT_FALSE(Input::isMultiTouch());
     // However it goes, and before the shell tidies up after it.
-    GameHost::Instance->gameHolder->destroyChildren();
+    GameHost::instance->gameHolder->destroyChildren();
     play("wait 0.1");
     EXPECT_TRUE(Input::isMultiTouch());
 }

@@ -31,7 +31,7 @@ public:
     void lose(Hands& hands) override { cut(hands, true); }
 
 private:
-    static CutCandyManager& game() { return *CutCandyManager::Instance; }
+    static CutCandyManager& game() { return *CutCandyManager::instance; }
 
     static void cut(Hands& hands, bool isReckless) {
         const CutCandyManager& candy = game();
@@ -48,7 +48,7 @@ private:
     /// Taps the box of the level's candy.
     static void pick(Hands& hands) {
         const CutCandyManager& candy = game();
-        const int kind = (GameHost::Instance->curGameLevel - 1) % kLevels;
+        const int kind = (GameHost::instance->curGameLevel - 1) % kLevels;
         const Object& box = candy.listCandy[kind]->box();
         hands.tap(Vec2(candy.camera->worldToScreen(box.position() + Vec3(0, 0.25f, 0))));
     }

@@ -21,10 +21,10 @@ constexpr int kGameId = 4;
 
 class GlassBridgeJourney : public Journey {
 protected:
-    static GlassBridge& game() { return *GlassBridge::Instance; }
-    static PlayerManager& player() { return *PlayerManager::Instance; }
-    static SetUpBridge& bridge() { return *SetUpBridge::Instance; }
-    static UiControler& clock() { return *UiControler::Instance; }
+    static GlassBridge& game() { return *GlassBridge::instance; }
+    static PlayerManager& player() { return *PlayerManager::instance; }
+    static SetUpBridge& bridge() { return *SetUpBridge::instance; }
+    static UiControler& clock() { return *UiControler::instance; }
 
     /// Opens a level holding a skill, or none, and starts play.
     void open(int level = 1, int skill = 0) {
@@ -59,8 +59,8 @@ protected:
 
     /// The share of the top of each panel of the next pair that the player's figure hides: drawn with and without it.
     std::pair<float, float> hiddenOfTheNextPair() {
-        const Camera& eye = *GlassBridge::Instance->mainCam;
-        const PlayerManager& me = *PlayerManager::Instance;
+        const Camera& eye = *GlassBridge::instance->mainCam;
+        const PlayerManager& me = *PlayerManager::instance;
         MeshRenderer& figure = me.object().getInChildren<kit::Figure>()->renderer();
         // Its shadow on the glass hides nothing.
         const bool shadow = figure.castsShadow;
@@ -92,7 +92,7 @@ protected:
             }
             return covered / float(kSteps * kSteps);
         };
-        const SetUpBridge& bridge = *SetUpBridge::Instance;
+        const SetUpBridge& bridge = *SetUpBridge::instance;
         const int next = me.JumpCount;
         return {hidden(bridge.Glasses[next]->object()), hidden(bridge.GlassesBreak[next]->object())};
     }
@@ -246,7 +246,7 @@ TEST_F(GlassBridgeJourney, RefusesASkillOnceTheLevelIsWonOrOutOfTime) {
         game().UseSkill();
         EXPECT_EQ(game().booster->skill.id, kPortal) << "the skill stays held";
         play("wait 6");
-        ShellUi::Instance->backToMenu();
+        ShellUi::instance->backToMenu();
         play("wait 7");
     }
     EXPECT_THAT(reports(), ElementsAre("win", "lose"));

@@ -18,7 +18,7 @@ public:
     static void storeLevel(int level) { playtest::storeShellLevel(kGameId, level); }
 
     bool start(Hands& hands) override {
-        const GlassBridge& game = *GlassBridge::Instance;
+        const GlassBridge& game = *GlassBridge::instance;
         if (!game.UIMenu->isActive()) return true;
         hands.tap(game.booster->isWheelOpen() ? "close" : "play");
         return false;
@@ -30,7 +30,7 @@ public:
 
 private:
     static void jump(Hands& hands, bool isSafe) {
-        const GlassBridge& game = *GlassBridge::Instance;
+        const GlassBridge& game = *GlassBridge::instance;
         const PlayerManager& player = *game.player;
         if (!player.OnPlay || player.isJumping || player.isFail || player.isWin) return;
         const SetUpBridge& bridge = *game.setUpBridge;

@@ -46,7 +46,7 @@ protected:
                         "open hand_game; wait 0.5",
                         wins, more));
     }
-    static UIHandGameController& screens() { return *UIHandGameController::Instance; }
+    static UIHandGameController& screens() { return *UIHandGameController::instance; }
     static CheckHandPlayer& player() { return *screens().handCheckPlayer; }
     static CheckHandBot& bot() { return *screens().handCheckBot; }
     /// Past the start screen, and on to the player's turn.
@@ -128,13 +128,13 @@ TEST_F(HandGameTest, TheClockRunningOutWhileTheHandsAreComparedGivesOneResult) {
 
 TEST_F(HandGameTest, AWinPaysOneToFiveMillionGoldAndCountsTowardsTheNextLevel) {
     open(2);
-    const int before = GameResources::getResource(ResourceType::GOLD);
+    const int before = GameResources::getResource(ResourceType::Gold);
     toPlayersTurn();
     bot().typeHand = TypeHand::Scissors;
     player().typeHand = TypeHand::Rock;
     player().StopArowCheckHand();
     play("wait 2.2");
-    const int paid = GameResources::getResource(ResourceType::GOLD) - before;
+    const int paid = GameResources::getResource(ResourceType::Gold) - before;
     EXPECT_GE(paid, 1000000);
     EXPECT_LT(paid, 5000000);
     play("wait 4");

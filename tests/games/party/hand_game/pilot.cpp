@@ -32,7 +32,7 @@ public:
     void lose(Hands& hands) override { stopOn(hands, false); }
 
 private:
-    static UIHandGameController& screens() { return *UIHandGameController::Instance; }
+    static UIHandGameController& screens() { return *UIHandGameController::instance; }
 
     static TypeHand wanted(TypeHand bot, bool toWin) {
         switch (bot) {

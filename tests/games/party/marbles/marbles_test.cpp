@@ -22,8 +22,8 @@ protected:
         play(fmt::format("set is_show_rate int 1; set CountDiffThrowMarblesGame int {}; boot; open marbles; wait 0.5",
                          counter));
     }
-    static ThrowMarblesController& game() { return *ThrowMarblesController::Instance; }
-    static Vec3 pit() { return BallPit::Instance->object().position(); }
+    static ThrowMarblesController& game() { return *ThrowMarblesController::instance; }
+    static Vec3 pit() { return BallPit::instance->object().position(); }
     /// A straight swipe up the screen, far over the fence.
     void throwWild() { play("press 0 540 300; wait 0.05; move 0 540 1700; wait 0.05; release 0; wait 0.05"); }
     /// Until the marble thrown last has settled and been tested.
@@ -58,7 +58,7 @@ TEST_F(MarblesTest, TheMarbleInHandIsInTheGameBesideTheSpawnAndTouchesNothing) {
     ASSERT_TRUE(marble);
     EXPECT_EQ(marble.get(), game().arrPrefabMarble[0].get());
     EXPECT_EQ(marble->parent(), game().positionSpawn->parent());
-    EXPECT_EQ(marble->parent(), GameHost::Instance->loadedGame().get());
+    EXPECT_EQ(marble->parent(), GameHost::instance->loadedGame().get());
     EXPECT_EQ(marble->localPosition(), game().positionSpawn->localPosition());
     EXPECT_EQ(marble->localScale(), Vec3(0.1f));
     play("wait 3");
@@ -76,10 +76,10 @@ TEST_F(MarblesTest, AnyMarbleWithinReachOfThePitWinsHiddenOrNot) {
     const Ref<Object> hidden = game().arrPrefabMarble[4];
     ASSERT_FALSE(hidden->isActive());
     hidden->setPosition(pit() + Vec3(0.21f, 0, 0));
-    EXPECT_FALSE(BallPit::Instance->CheckWin());
+    EXPECT_FALSE(BallPit::instance->CheckWin());
     hidden->setPosition(pit() + Vec3(0, 0, 0.19f));
-    EXPECT_TRUE(BallPit::Instance->CheckWin());
-    EXPECT_TRUE(BallPit::Instance->isCheck);
+    EXPECT_TRUE(BallPit::instance->CheckWin());
+    EXPECT_TRUE(BallPit::instance->isCheck);
 }
 
 TEST_F(MarblesTest, FiveMissesLoseOnceAndTheLastMarbleHasNoIcon) {

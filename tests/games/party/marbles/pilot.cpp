@@ -93,7 +93,7 @@ public:
     }
 
     bool start(Hands& hands) override {
-        const auto& screens = *ThrowMarblesController::Instance->uIThrowMarblesController;
+        const auto& screens = *ThrowMarblesController::instance->uIThrowMarblesController;
         if (!screens.m_PanelMenuGame->isActive()) return true;
         hands.tap(Vec2(540, 900));
         return false;
@@ -105,7 +105,7 @@ public:
 
 private:
     void throwEach(Hands& hands, bool toWin) {
-        const ThrowMarblesController& game = *ThrowMarblesController::Instance;
+        const ThrowMarblesController& game = *ThrowMarblesController::instance;
         if (stroke_ > 0) return swipeOn(hands);
         const Ref<Object> marble = game.marbleInHand();
         if (game.isDecided || !marble || marble->get<DragMarble>()->m_rigidbody->isKinematic() || hands.isDown()) {
@@ -114,10 +114,10 @@ private:
         }
         if (++steady_ < kSteadyFrames) return;
         steady_ = 0;
-        const Quat camera = CameraThrowMarbles::Instance->CameraHandle->object().rotation();
+        const Quat camera = CameraThrowMarbles::instance->CameraHandle->object().rotation();
         Swipe swipe{kWildSwipe, 0};
         if (toWin) {
-            const Vec3 pit = BallPit::Instance->object().position();
+            const Vec3 pit = BallPit::instance->object().position();
             const Vec3 from = marble->position();
             const Vec3 along = maths::normalised(Vec3(pit.x - from.x, 0, pit.z - from.z));
             const int index = std::clamp(game.indexMarble, 0, static_cast<int>(kAimAlong.size()) - 1);

@@ -13,7 +13,7 @@ constexpr int kGameId = 7;
 
 class MemoryCardsJourney : public Journey {
 protected:
-    static MemoryCard& game() { return *MemoryCard::Instance; }
+    static MemoryCard& game() { return *MemoryCard::instance; }
 
     void open(int rows) {
         play(fmt::format("set is_show_rate int 1; set board_row int {}; boot; open memory_cards", rows));
@@ -154,7 +154,7 @@ TEST_F(MemoryCardsJourney, AddsARowForEachWinUpToFive) {
         EXPECT_EQ(play("pilot 120")["result"].asText(), "win");
         EXPECT_EQ(setting("board_row").asInt(), next) << rows;
         EXPECT_EQ(MemoryCard::colCount(), 4) << rows;
-        ShellUi::Instance->backToMenu();
+        ShellUi::instance->backToMenu();
         play("wait 7");
     }
 }

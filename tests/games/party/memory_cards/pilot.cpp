@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    static MemoryCard& game() { return *MemoryCard::Instance; }
+    static MemoryCard& game() { return *MemoryCard::instance; }
 
     static void turnUp(Hands& hands, const MCCard& card) {
         const Camera& camera = *Camera::main();

@@ -14,7 +14,7 @@ constexpr int kGameId = 5;
 
 class MemoryLightJourney : public Journey {
 protected:
-    static MemoryLight& game() { return *MemoryLight::Instance; }
+    static MemoryLight& game() { return *MemoryLight::instance; }
 
     void open(int lights, int stages) {
         play(
@@ -102,7 +102,7 @@ TEST_F(MemoryLightJourney, LengthensTheSequenceAfterAWinThenAddsStages) {
         winTheLevel();
         EXPECT_EQ(setting("mllight_count").asInt(), level.nextLights) << level.lights << ", " << level.stages;
         EXPECT_EQ(setting("mlstage_memory_light").asInt(), level.nextStages) << level.lights << ", " << level.stages;
-        ShellUi::Instance->backToMenu();
+        ShellUi::instance->backToMenu();
         play("wait 7");
     }
 }

@@ -34,7 +34,7 @@ public:
     void lose(Hands& hands) override { repeat(hands, 1); }
 
 private:
-    static MemoryLight& game() { return *MemoryLight::Instance; }
+    static MemoryLight& game() { return *MemoryLight::instance; }
 
     static void repeat(Hands& hands, int offset) {
         const MemoryLight& light = game();

@@ -21,7 +21,7 @@ protected:
     }
     void tapToPlay() { play("tap play; wait 0.2"); }
 
-    static BHAS_GameController& game() { return *BHAS_GameController::Instance; }
+    static BHAS_GameController& game() { return *BHAS_GameController::instance; }
     static BHAS_MapController& map() { return *game().mapManager->curMap; }
     static Object& baby() { return game().playerManager->object(); }
     /// The volume that the swipe carries into a runner.
@@ -58,7 +58,7 @@ TEST_F(BabyHide, ALevelPastTheLastMapPlaysOneFromTheFifthOn) {
     ASSERT_GE(count, 5);
     std::set<std::string> seen;
     for (const int level : {count, count + 1, count + 2, count + 5, count + 9, 40, 41, 42}) {
-        GameHost::Instance->curGameLevel = level;
+        GameHost::instance->curGameLevel = level;
         game().mapManager->LoadMap();
         play("wait 0");
         if (level == count) {
@@ -182,7 +182,7 @@ TEST_F(BabyHide, TheFirstMapsToysFreezeWhenTheBabyComesAtThemAndTheLastMapsDoNot
     const int last = static_cast<int>(game().mapManager->listMap.size());
     for (const auto& [level, isFrozen] : {std::pair{1, true}, std::pair{last, false}}) {
         if (level != 1) {
-            GameHost::Instance->curGameLevel = level;
+            GameHost::instance->curGameLevel = level;
             game().mapManager->LoadMap();
             play("wait 0.1");
         }

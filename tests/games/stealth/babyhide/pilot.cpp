@@ -36,7 +36,7 @@ public:
 
     /// Play has begun once the tutorial, at the first play ever, has been read: the clock waits for it.
     bool start(Hands& hands) override {
-        const BHAS_GameController* game = BHAS_GameController::Instance.get();
+        const BHAS_GameController* game = BHAS_GameController::instance.get();
         if (!game) return false;
         if (game->state == kBeforePlay) {
             hands.tap("play", kTapFinger);
@@ -46,7 +46,7 @@ public:
     }
 
     void play(Hands& hands) override {
-        const BHAS_GameController* game = BHAS_GameController::Instance.get();
+        const BHAS_GameController* game = BHAS_GameController::instance.get();
         if (!game || game->state != kPlaying) return thumbs.letGo(hands);
         if (readTutorial(hands, *game->uiManager)) return thumbs.letGo(hands);
         const BHAS_PlayerMovement& baby = *game->playerManager->playerMovement;

@@ -20,7 +20,7 @@ protected:
         if (countdown) play("wait 10.5");
     }
 
-    static D_GameManager& game() { return *D_GameManager::Instance; }
+    static D_GameManager& game() { return *D_GameManager::instance; }
     static D_ItemUI& hud() { return *game().itemUI; }
     static D_LevelManager& level() { return *game().levelManager; }
     std::vector<std::string> reports() { return Journey::reports(game_table::kDedizAzido); }

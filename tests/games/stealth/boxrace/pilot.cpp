@@ -46,7 +46,7 @@ public:
     static void storeLevel(int level) { playtest::storeShellLevel(game_table::kDedizAzido, level); }
 
     bool start(Hands& hands) override {
-        const D_GameManager* game = D_GameManager::Instance.get();
+        const D_GameManager* game = D_GameManager::instance.get();
         if (!game || !game->itemUI) return false;
         if (!isOpen(game->supportItem)) return true;
         if (!hands.tap("free_speed", kTapFinger)) hands.tap("play", kTapFinger);
@@ -54,13 +54,13 @@ public:
     }
 
     void play(Hands& hands) override {
-        const D_GameManager* game = D_GameManager::Instance.get();
+        const D_GameManager* game = D_GameManager::instance.get();
         if (!game || game->isOver() || !game->itemUI) return hands.letGo();
         if (answerPanels(hands, *game, false)) return;
         const D_Player& player = *game->player;
         const Vec3 here = maths::flat(player.object().position());
 
-        const D_BossController* boss = D_LevelManager::Instance->currentbossController.get();
+        const D_BossController* boss = D_LevelManager::instance->currentbossController.get();
         // The boss starts looking when the countdown ends: by then it is best not to be near it.
         if (boss && (game->isStartGame || game->itemUI->timeStartGame < kWarySeconds)) {
             const float apart = maths::flatDistance(boss->object().position(), here);
@@ -79,7 +79,7 @@ public:
     }
 
     void lose(Hands& hands) override {
-        const D_GameManager* game = D_GameManager::Instance.get();
+        const D_GameManager* game = D_GameManager::instance.get();
         if (!game || game->isOver() || !game->itemUI) return hands.letGo();
         if (answerPanels(hands, *game, true)) return;
         const D_Player& player = *game->player;
@@ -87,7 +87,7 @@ public:
             hands.tap("hide", kTapFinger);
             return;
         }
-        const D_BossController* boss = D_LevelManager::Instance->currentbossController.get();
+        const D_BossController* boss = D_LevelManager::instance->currentbossController.get();
         const Vec3 here = maths::flat(player.object().position());
         if (!boss) return hands.lift(0);
         walk(hands, *game, here, maths::flat(boss->object().position()));
@@ -116,7 +116,7 @@ private:
     }
 
     static Vec3 goalOf(const D_GameManager& game, Vec3 here) {
-        const D_ItemMap& map = *D_LevelManager::Instance->currentMap;
+        const D_ItemMap& map = *D_LevelManager::instance->currentMap;
         const bool isFull = game.player->isHold || (game.countItem > 0 && map.itemControllers.empty());
         if (isFull) return kDropPoint;
         float best = 1e9f;

@@ -24,15 +24,15 @@ protected:
     void open(int level = 1) {
         play(fmt::format("set escape_level int {}", level));
         if (!std::exchange(isBooted_, true)) play("set is_show_rate int 1; boot");
-        if (MapController::Instance) {
-            ShellUi::Instance->backToMenu();
+        if (MapController::instance) {
+            ShellUi::instance->backToMenu();
             play("wait 7");
         }
         play("open escape");
     }
     void start() { play("tap start; wait 0.1"); }
 
-    static MapController& game() { return *MapController::Instance; }
+    static MapController& game() { return *MapController::instance; }
     static PlayerController& player() { return *game().player; }
     /// Out of every guard's reach and sight, in the first map's start corridor.
     static void putPlayerAside() { player().object().setPosition(game().currentMap->find("PlayerPos")->position()); }

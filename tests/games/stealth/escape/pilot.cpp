@@ -41,7 +41,7 @@ public:
     static void storeLevel(int level) { Keys::Level.set(level); }
 
     bool start(Hands& hands) override {
-        const MapController* game = MapController::Instance.get();
+        const MapController* game = MapController::instance.get();
         if (!game || !game->uiControl || !game->currentMap) return false;
         if (!game->uiControl->handTutorial->isActive()) return true;
         hands.tap("start");
@@ -49,7 +49,7 @@ public:
     }
 
     void play(Hands& hands) override {
-        const MapController* game = MapController::Instance.get();
+        const MapController* game = MapController::instance.get();
         if (!game || !game->currentMap || game->player->isDead || game->player->isWin) return hands.letGo();
         if (game->currentMap != map_) learn(*game);
         watchTraps();

@@ -16,7 +16,7 @@ protected:
         play(fmt::format("set is_show_rate int 1; level houseescape {}; boot; open houseescape; wait 7", level));
     }
 
-    static RadaDerave& game() { return *RadaDerave::Instance; }
+    static RadaDerave& game() { return *RadaDerave::instance; }
     static PlayerManager& player() { return *game().playerManager; }
     static LevelSC& house() { return *game().levelSC; }
 
@@ -101,7 +101,7 @@ TEST_F(HouseEscape, AWinRaisesTheRoundAndEachRoundIsRecordedOnce) {
 
 TEST_F(HouseEscape, TheStalkerIsForetoldOnScreenAndByAHeartbeatAndTheWardrobePeeksOut) {
     open();
-    InGameUi& screen = *UIManager::Instance->GetScreen<InGameUi>(ScreenName::INGAME);
+    InGameUi& screen = *UIManager::instance->GetScreen<InGameUi>(ScreenName::INGAME);
     AIAgent& stalker = *game().agent;
     ASSERT_EQ(stalker.currentState, stalker.idleState.get());
     stalker.idleState->idleTimer = InGameUi::kWarnSeconds + 1;

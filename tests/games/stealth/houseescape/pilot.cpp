@@ -45,12 +45,12 @@ public:
     }
 
     bool start(Hands& /*hands*/) override {
-        const RadaDerave* game = RadaDerave::Instance.get();
+        const RadaDerave* game = RadaDerave::instance.get();
         return game && game->gameState == GameState::play;
     }
 
     void play(Hands& hands) override {
-        const RadaDerave* game = RadaDerave::Instance.get();
+        const RadaDerave* game = RadaDerave::instance.get();
         if (!game || game->gameState != GameState::play) return thumbs.letGo(hands);
         const PlayerManager& player = *game->playerManager;
         const LevelSC& level = *game->levelSC;
@@ -101,7 +101,7 @@ public:
     }
 
     void lose(Hands& hands) override {
-        const RadaDerave* game = RadaDerave::Instance.get();
+        const RadaDerave* game = RadaDerave::instance.get();
         if (!game || game->gameState != GameState::play) return thumbs.letGo(hands);
         const PlayerManager& player = *game->playerManager;
         const AIAgent& stalker = *game->agent;

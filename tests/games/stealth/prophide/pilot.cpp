@@ -43,7 +43,7 @@ public:
     }
 
     bool start(Hands& hands) override {
-        const GameManager& game = *GameManager::Instance;
+        const GameManager& game = *GameManager::instance;
         if (game.gamestate != GAMESTATE::MainMenu) return true;
         const MenuScreen& menu = *game.uiController->GetScreen<MenuScreen>(ScreenName::MenuScreen);
         for (const auto& [button, name] : {std::pair{menu.tapToPlayBnt, "play"},
@@ -59,7 +59,7 @@ public:
     }
 
     void play(Hands& hands) override {
-        const GameManager& game = *GameManager::Instance;
+        const GameManager& game = *GameManager::instance;
         if (game.hasHideEnded()) return hands.letGo();
         const PlayerController& player = *game.playerController;
         const Vec3 at = player.object().position();

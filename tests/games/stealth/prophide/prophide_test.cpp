@@ -31,7 +31,7 @@ protected:
     /// Through the menu and the spin to the hide's first frame.
     void startHiding() { play("start; wait 0.5"); }
 
-    static GameManager& game() { return *GameManager::Instance; }
+    static GameManager& game() { return *GameManager::instance; }
     static PlayerController& player() { return *game().playerController; }
     static InGameScreen& inGame() { return *game().uiController->GetScreen<InGameScreen>(ScreenName::InGameScreen); }
     static MenuScreen& menu() { return *game().uiController->GetScreen<MenuScreen>(ScreenName::MenuScreen); }

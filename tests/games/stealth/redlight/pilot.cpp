@@ -41,22 +41,22 @@ public:
     static void storeLevel(int level) { StartLevelHS.set(level); }
 
     bool start(Hands& hands) override {
-        const GameManager& game = *GameManager::Instance;
-        if (!LevelLife::Instance->isReady()) return true;
+        const GameManager& game = *GameManager::instance;
+        if (!LevelLife::instance->isReady()) return true;
         hands.tap(game.booster->isWheelOpen() ? "close" : "play");
         return false;
     }
 
     void play(Hands& hands) override {
-        const bool mayRun = LevelLife::Instance->isPlaying() && !LevelManager::Instance->isLockAt;
+        const bool mayRun = LevelLife::instance->isPlaying() && !LevelManager::instance->isLockAt;
         mayRun ? steer(hands) : hands.letGo();
     }
 
-    void lose(Hands& hands) override { LevelLife::Instance->isPlaying() ? steer(hands) : hands.letGo(); }
+    void lose(Hands& hands) override { LevelLife::instance->isPlaying() ? steer(hands) : hands.letGo(); }
 
 private:
     static void steer(Hands& hands) {
-        const float lane = nearestLane(GameManager::Instance->player->object().position());
+        const float lane = nearestLane(GameManager::instance->player->object().position());
         hands.steer(kThumb, {std::clamp(2 * lane, -1.0f, 1.0f), 0});
     }
 };

@@ -25,9 +25,9 @@ protected:
     /// The first red light comes 3 s after the start, and the guns open fire half a second later.
     void runFor(float seconds) { play(fmt::format("press 0 540 500; wait {}; release 0", seconds)); }
 
-    static Player& player() { return *GameManager::Instance->player; }
-    static LevelManager& level() { return *LevelManager::Instance; }
-    static float timeLeft() { return UIManager::Instance->timer->totalTime; }
+    static Player& player() { return *GameManager::instance->player; }
+    static LevelManager& level() { return *LevelManager::instance; }
+    static float timeLeft() { return UIManager::instance->timer->totalTime; }
     /// Where the obstacles stand, which tells the layouts apart.
     static std::string obstaclesSeen() {
         std::string seen;
@@ -86,7 +86,7 @@ TEST_F(RedLight, SaysYouOnlyUntilTheFirstRunAndTakesTheStickAwayForTheEndPanel) 
     runFor(1);
     EXPECT_THAT(texts(), Not(Contains("YOU")));
 
-    const Object& stick = *UIManager::Instance->stick;
+    const Object& stick = *UIManager::instance->stick;
     runFor(4);
     play("wait 1");
     ASSERT_THAT(controls(), Contains("second_chance"));
@@ -166,7 +166,7 @@ TEST_F(RedLight, AWonBoosterWaitsAcrossARestart) {
 TEST_F(RedLight, ARestartGivesEachPlaceARunnerOfItsOwn) {
     open();
     play("start; wait 9");
-    GameManager::Instance->OnRestart();
+    GameManager::instance->OnRestart();
     std::set<AICharacter*> distinct;
     for (const auto& runner : level().allCharacter) distinct.insert(runner.get());
     EXPECT_EQ(distinct.size(), 49u);

@@ -61,7 +61,7 @@ Object& addArrow(Object& player) {
 }
 
 Vec3 playerStart() {
-    const LevelConfig grid = levelConfig(GameHost::Instance->curGameLevel, 0);
+    const LevelConfig grid = levelConfig(GameHost::instance->curGameLevel, 0);
     Vec3 sum(0);
     for (int i = 0; i < grid.tiles; ++i) sum += tileAt(i);
     const Vec3 middle = grid.groupAt + sum / static_cast<float>(grid.tiles);

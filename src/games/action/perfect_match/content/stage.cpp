@@ -119,7 +119,7 @@ void addStage(PerfectMatchManager& game) {
     addLoseZone(stage);
 
     Object& place = stage.addChild("Place");
-    const Scene& scene = kScenes[(GameHost::Instance->curGameLevel - 1) % std::size(kScenes)];
+    const Scene& scene = kScenes[(GameHost::instance->curGameLevel - 1) % std::size(kScenes)];
     kit::fairground(place, {.at = {0, kPitFloor, 4},
                             .size = {22, 26},
                             .mood = scene.mood,

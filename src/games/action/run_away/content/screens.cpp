@@ -25,7 +25,7 @@ void addScreens(RunAway& game) {
     auto& hud = ui::canvas(game, "Screens");
     game.canvas = hud;
     game.recAdAudio = shell::audioAdPlace(hud);
-    game.ingameUI = addPlayPanel(game, hud);
+    game.inGameUi = addPlayPanel(game, hud);
     game.ingameTutorial =
         kit::hint(hud, "SWIPE TO CHANGE LANE",
                   {.gesture = kit::Gesture::Sideways, .place = ui::bottom({0, 230}), .hidesOnTouch = false})

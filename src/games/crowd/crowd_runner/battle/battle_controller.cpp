@@ -41,11 +41,11 @@ constexpr int kSupplyFromLevel = 5;
 constexpr float kBillboardScale = 2;
 
 CrowdController& crowd() {
-    return *CrowdController::Instance;
+    return *CrowdController::instance;
 }
 
 DataManager& data() {
-    return *DataManager::Instance;
+    return *DataManager::instance;
 }
 
 std::string typeName(ChessType type) {
@@ -162,18 +162,18 @@ void BattleController::PrepareBattle() {
     chessManager = DataManager::LoadChessInfo().value_or(ChessManager{});
     hasCallSupport = false;
     if (adsMixGroup) {
-        const Ref<Camera> camera = CameraController::Instance->mainCamera;
+        const Ref<Camera> camera = CameraController::instance->mainCamera;
         for (Object* mark : adsMixGroup->childView()) {
             const auto board = AdCanvasHelper::genAd(AdCanvasSize::Size6x5, "BattleController", mark->position(), false,
                                                      Vec3(0), Ref<Object>(camera->object()), 2, false);
             if (board) board->object().setLocalScale(board->object().localScale() * kBillboardScale);
         }
     }
-    if (MainMenu* menu = UIManager::Instance->GetScreen<MainMenu>(ScreenName::MENU); menu && menu->ShopPanel) {
+    if (MainMenu* menu = UIManager::instance->GetScreen<MainMenu>(ScreenName::MENU); menu && menu->ShopPanel) {
         menu->ShopPanel->SetBattle(this);
     }
     GameManager::SwitchGameState(GameState::ENDGAME);
-    CameraController& camera = *CameraController::Instance;
+    CameraController& camera = *CameraController::instance;
     camera.MoveTo(cameraPos->position(), kCameraSeconds);
     camera.Rotate(kPrepareTilt, kCameraSeconds);
     after(kCameraSeconds, [this] { OffWall(); });
@@ -222,11 +222,11 @@ void BattleController::walkRunners() {
 Routine BattleController::prepareWait() {
     co_await seconds(kPrepareSeconds);
     GameManager::SwitchBattleState(BattleState::PREPARE);
-    AudioManager& audio = *AudioManager::Instance;
+    AudioManager& audio = *AudioManager::instance;
     audio.stop();
     audio.playOneShot("Ready", 1, 0);
     audio.play("music_battle", true);
-    UIManager& screens = *UIManager::Instance;
+    UIManager& screens = *UIManager::instance;
     battlePanel = Ref(*screens.GetScreen<MCR::BattlePanel>(ScreenName::BATTLE));
     battlePanel->battleController = *this;
     screens.ShowScreen(ScreenName::BATTLE);
@@ -291,7 +291,7 @@ bool BattleController::Check4Merge(bool turnOn) {
 
 void BattleController::onFrame() {
     if (GameManager::gameState != GameState::ENDGAME || GameManager::battleState != BattleState::PREPARE) return;
-    if (!battlePanel || battlePanel->isOpenChessInfo || UIManager::Instance->isShop) return;
+    if (!battlePanel || battlePanel->isOpenChessInfo || UIManager::instance->isShop) return;
     if (Input::isHeld()) {
         drag();
     } else if (currentTileSelect) {
@@ -308,7 +308,7 @@ void BattleController::drag() {
         battlePanel->unlockCard->Close();
         return;
     }
-    const Camera& camera = *CameraController::Instance->mainCamera;
+    const Camera& camera = *CameraController::instance->mainCamera;
     const Ray ray = camera.screenPointToRay(Input::position());
     const LayerMask tiles{kTileLayer};
     if (!currentTileSelect) {
@@ -329,7 +329,7 @@ void BattleController::drag() {
     }
     AICharacter& fighter = *currentTileSelect->character;
     if (!std::exchange(isTouched, true)) {
-        AudioManager::Instance->playOneShot("collect_chess", 1, 0);
+        AudioManager::instance->playOneShot("collect_chess", 1, 0);
         fighter.animatorHandle->SetBool("IsFloating", true);
         floating_ = true;
     }
@@ -356,7 +356,7 @@ void BattleController::drop() {
             if (onto->Merge(*fighter, *this)) {
                 from.RemoveCharacter();
                 remember(*fighter);
-                AudioManager::Instance->playOneShot("drop_chess", 1, 0);
+                AudioManager::instance->playOneShot("drop_chess", 1, 0);
             } else {
                 from.ResetCharPosition();
             }
@@ -391,17 +391,17 @@ void BattleController::BuyAlly(ChessType type, bool isGold) {
         if (ShellSettings::Money.get() < price) return;
         DataManager::AddCoin(-price, 0, reason);
     } else {
-        if (GameResources::getResource(ResourceType::GOLD) < kGemPrice) return;
+        if (GameResources::getResource(ResourceType::Gold) < kGemPrice) return;
         DataManager::AddGem(-kGemPrice, 0, reason);
     }
     data().UpgradePriceChess(type, 1);
-    AudioManager::Instance->playOneShot("upgrade_chess", 1, 0);
+    AudioManager::instance->playOneShot("upgrade_chess", 1, 0);
     bringFighter(type, 1, true);
 }
 
 void BattleController::TakeAllyFromReward(ChessType type) {
     if (!GetEmptySlot()) return;
-    GameHost::Instance->showAdsGift("GetChess", GameResources::levelCommon(),
+    GameHost::instance->showAdsGift("GetChess", GameResources::levelCommon(),
                                     {this, [this, type] { bringFighter(type, 1, false); }});
 }
 
@@ -412,7 +412,7 @@ void BattleController::SummonAlly(ChessStats record) {
         reserve, [&](const ChessStats& r) { return r.type == record.type && r.level == record.level; });
     if (match == reserve.end()) return;
     reserve.erase(match);
-    AudioManager::Instance->playOneShot("upgrade_chess", 1, 0);
+    AudioManager::instance->playOneShot("upgrade_chess", 1, 0);
     bringFighter(record.type, record.level, true);
 }
 
@@ -454,12 +454,12 @@ void BattleController::StartBattle() {
     if (GameManager::battleState != BattleState::PREPARE) return;
     if (supplyCoin) supplyCoin->MoveOut();
     if (airSupport) airSupport->MoveOut();
-    CameraController& camera = *CameraController::Instance;
+    CameraController& camera = *CameraController::instance;
     camera.MoveTo(cameraPos2->position(), kFightCameraSeconds);
     camera.Rotate(kFightTilt, kFightCameraSeconds);
     GameManager::SwitchBattleState(BattleState::FIGHT);
-    AudioManager::Instance->stop();
-    AudioManager::Instance->playOneShot("Fight", 1, 0);
+    AudioManager::instance->stop();
+    AudioManager::instance->playOneShot("Fight", 1, 0);
     Check4Merge(false);
     gridManager->DeactiveGrid();
     if (currentTileSelect) drop();
@@ -541,11 +541,11 @@ void BattleController::afterWin() {
 void BattleController::FinishBattle(bool isWin) {
     if (GameManager::battleState == BattleState::FINISH) return;
     SaveInfoChess();
-    AudioManager& audio = *AudioManager::Instance;
+    AudioManager& audio = *AudioManager::instance;
     audio.StopAudio();
     audio.playOneShot(isWin ? "WinBattle" : "LoseBattle", 1, 0);
     GameManager::SwitchBattleState(BattleState::FINISH);
-    if (EndGame* end = UIManager::Instance->ShowScreen<EndGame>(ScreenName::ENDGAME)) {
+    if (EndGame* end = UIManager::instance->ShowScreen<EndGame>(ScreenName::ENDGAME)) {
         end->DisplayResult(isWin, totalEnemyHealth > 0 ? static_cast<int>(currentEnemyHealth / totalEnemyHealth) : 0,
                            false);
     }

@@ -29,11 +29,11 @@ constexpr float kTutorialAhead = 8;
 constexpr float kBeckonSeconds = 0.45f;
 
 void click() {
-    AudioManager::Instance->playOneShot("button_click", 1, 0);
+    AudioManager::instance->playOneShot("button_click", 1, 0);
 }
 
 int priceOf(ChessType type) {
-    return DataManager::Instance->GetPriceChess(type);
+    return DataManager::instance->GetPriceChess(type);
 }
 
 std::string cardName(ChessType type, int level) {
@@ -91,7 +91,7 @@ void BuyAllyButtonGem::initialize(BattlePanel& panel, ChessType type) {
 void BuyAllyButtonGem::UpdateDisplay() {
     if (!battleCtrl) return;
     const bool full = battleCtrl->IsFullChess() || !battleCtrl->GetEmptySlot();
-    const bool affordable = GameResources::getResource(ResourceType::GOLD) >= kGemPrice;
+    const bool affordable = GameResources::getResource(ResourceType::Gold) >= kGemPrice;
     if (buyDisplay) buyDisplay->alpha = full || !affordable ? kFaded : 1;
     button->interactable = !full && affordable;
     textPrice->text = SdkHelpers::convertMoneyToString(kGemPrice);
@@ -176,12 +176,12 @@ void Reinforcements::activate(BattleController& battle, int level) {
 }
 
 void Reinforcements::WatchAd() {
-    const int result = GameHost::Instance->showAdsGift("call_support", GameResources::levelCommon(),
+    const int result = GameHost::instance->showAdsGift("call_support", GameResources::levelCommon(),
                                                        {this, [this] {
                                                             Close();
                                                             if (battleController) battleController->AcceptSupport();
                                                         }});
-    if (result != 0) GameHost::Instance->showNoAds();
+    if (result != 0) GameHost::instance->showNoAds();
 }
 
 void SupplyCoin::activate(BattleController& battle) {
@@ -282,7 +282,7 @@ void BattlePanel::ActiveScreen() {
 
 void BattlePanel::StartBattle() {
     if (isOpenChessInfo) return;
-    GameManager::Instance->StartBattle();
+    GameManager::instance->StartBattle();
     controlPanel->setActive(false);
     for (auto& [control, motion] : beckoning_) motion.kill();
     beckoning_.clear();
@@ -334,13 +334,13 @@ void BattlePanel::OpenSupply() {
 }
 
 void BattlePanel::CollectSupply() {
-    const int result = GameHost::Instance->showAdsGift("supply_coin", GameResources::levelCommon(),
+    const int result = GameHost::instance->showAdsGift("supply_coin", GameResources::levelCommon(),
                                                        {this, [this] {
                                                             DataManager::AddCoin(rewardSupplyCoin, 0.5f, "supply_coin");
                                                             supplyPanel->setActive(false);
                                                             UpdateDisplay();
                                                         }});
-    if (result != 0) GameHost::Instance->showNoAds();
+    if (result != 0) GameHost::instance->showNoAds();
 }
 
 void BattlePanel::CloseSupply() {
@@ -377,7 +377,7 @@ void BattlePanel::UnlockNewChess(AICharacter& fighter) {
 Routine BattlePanel::showUnlock(ChessType type, int level, float health, float damage) {
     co_await seconds(kUnlockDelay);
     unlockCard->object().setActive(true);
-    AudioManager::Instance->playOneShot("unlock_new_chess", 1, 0);
+    AudioManager::instance->playOneShot("unlock_new_chess", 1, 0);
     unlockCard->UpdateDisplay(type, level, health, damage);
     chessInfoCtrl->UnlockChess(type, level, health, damage);
 }

@@ -20,7 +20,7 @@ constexpr float kPopScale = 1.5f;
 constexpr Vec2 kPopAt{0, 65};
 
 void buttonClick() {
-    if (AudioManager* audio = AudioManager::Instance.get()) audio->playOneShot("button_click", 1, 0);
+    if (AudioManager* audio = AudioManager::instance.get()) audio->playOneShot("button_click", 1, 0);
 }
 
 std::string atlas(std::string_view name) {

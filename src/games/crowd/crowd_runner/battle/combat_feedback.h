@@ -28,10 +28,10 @@ private:
 
 /// Hands out damage numbers from a pool that grows and never shrinks.
 class DamageDisplayManager : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<DamageDisplayManager> Instance;
+    static inline SoleInstance<DamageDisplayManager> instance;
 
     static constexpr int kPrepared = 15;
 

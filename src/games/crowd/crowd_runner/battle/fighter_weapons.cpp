@@ -15,12 +15,12 @@ constexpr float kHitReach = 0.5f;
 }  // namespace
 
 Object& gameRoot() {
-    return GameManager::Instance->root();
+    return GameManager::instance->root();
 }
 
 void Melee::TriggerSkill(Controller& attacker, Controller* target) {
     const int effects = static_cast<int>(fxSkills.size());
-    if (!moveSets.empty()) AudioManager::Instance->playOneShot(moveSets[0].activeSound, 1, 0);
+    if (!moveSets.empty()) AudioManager::instance->playOneShot(moveSets[0].activeSound, 1, 0);
     if (effects > 0) {
         const Ref<Object> spawn = indexCombo < std::ssize(tfSpawns) ? tfSpawns[indexCombo] : Ref<Object>{};
         const Object& from = spawn ? *spawn : object();
@@ -38,7 +38,7 @@ void Range::TriggerSkill(Controller& attacker, Controller* target) {
     const Vec3 from = spawnPos ? spawnPos->position() : object().position();
     Object& shot = instantiate(projectile, gameRoot(), {.position = from});
     const std::string impact = moveSets.empty() ? "" : moveSets[0].impactSound;
-    if (!moveSets.empty()) AudioManager::Instance->playOneShot(moveSets[0].activeSound, 1, 0);
+    if (!moveSets.empty()) AudioManager::instance->playOneShot(moveSets[0].activeSound, 1, 0);
     if (const Ref<SimpleProjectile> flying = shot.get<SimpleProjectile>()) {
         flying->activate(target, {.damage = damage}, impact);
     }
@@ -68,7 +68,7 @@ void SimpleProjectile::onFrame() {
 
 void SimpleProjectile::Collision() {
     isActive = false;
-    AudioManager::Instance->playOneShot(impactSound, 1, 0);
+    AudioManager::instance->playOneShot(impactSound, 1, 0);
     target->OnTakeDamage(damageInfo);
     if (display) display->setActive(false);
     if (impact) impact->setActive(true);

@@ -13,7 +13,7 @@ constexpr float kShortStretch = 0.5f;
 
 void LongHand::PlayAttackAnimation() {
     PlayAnimation("Attack", 0.1f, Animator::kUpperLayer);
-    AudioManager::Instance->playOneShot(activeSound, 1, 0);
+    AudioManager::instance->playOneShot(activeSound, 1, 0);
     float stretch = kShortStretch;
     if (target) stretch = glm::distance(object().position(), target->object().position()) / 2;
     for (const Ref<Object>& arm : hand) {

@@ -34,7 +34,7 @@ void MainCharacterAnimator::playMove(int index) {
     currentIndexMoveSet = index;
     const MoveSetInfo* move = currentMoveSet();
     if (!move) return;
-    AudioManager::Instance->playOneShot(move->activeSound, 1, 0);
+    AudioManager::instance->playOneShot(move->activeSound, 1, 0);
     PlayAnimation(move->animationName, 0.1f, Animator::kUpperLayer);
 }
 

@@ -40,12 +40,12 @@ void TestPanel::Next() {
         }
     }
     GameResources::increaseLevel(LevelType::Normal);
-    GameManager::Instance->CreateLevel();
+    GameManager::instance->CreateLevel();
 }
 
 void TestPanel::Back() {
     GameResources::setLevel(LevelType::Normal, std::max(1, GameResources::getLevel(LevelType::Normal) - 1));
-    GameManager::Instance->CreateLevel();
+    GameManager::instance->CreateLevel();
 }
 
 void TestPanel::Add() {

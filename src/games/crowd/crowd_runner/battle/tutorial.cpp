@@ -22,7 +22,7 @@ Vec2 BattleTutorial::WorldToScreenSpace(Vec3 worldPos, const Camera& cam, const 
 void BattleTutorial::show(int step, Vec3 from, Vec3 to) {
     tween.kill();
     if (step != 1 && step != 2) return;
-    if (!mainCamera) mainCamera = CameraController::Instance->mainCamera;
+    if (!mainCamera) mainCamera = CameraController::instance->mainCamera;
     const Vec2 a = WorldToScreenSpace(from, *mainCamera, *area);
     const Vec2 b = WorldToScreenSpace(to, *mainCamera, *area);
     const Vec2 middle = (a + b) / 2.0f;

@@ -57,7 +57,7 @@ void addAudio(Object& root) {
     audio.soundSource = audio.object().add<AudioSource>();
     audio.musics.clips =
         kit::audioClips({{"BG", kMusic}, {"BG1", kMusic}, {"MedievalBGM", "music_castle"}, {"music_battle", kMusic}});
-    audio.soundsFX.clips = kit::audioClips({{"Add1", "pickup"},
+    audio.soundsFx.clips = kit::audioClips({{"Add1", "pickup"},
                                             {"Addmany", "power_up"},
                                             {"ConnectAllies", "pop"},
                                             {"death", "puff"},

@@ -119,7 +119,7 @@ void addWheel(Object& canvas, MainMenu& menu) {
     auto& buttons = ui::row(screen, ui::centre({0, -705}, {1000, 150}), {.spacing = 30});
     wheel.spinFree = kit::button(buttons, "spin_free", "SPIN", ui::sized({500, 150}));
     wheel.timeText = wheel.spinFree->label;
-    wheel.spinWithAD = kit::button(buttons, "spin_ad", "SPIN", ui::sized({380, 150}), kit::Role::Ad);
+    wheel.spinWithAd = kit::button(buttons, "spin_ad", "SPIN", ui::sized({380, 150}), kit::Role::Ad);
 
     // The deck and the prize card are placed from this point, which stands low enough that the deck, slid out, stays
     // clear of the banner.

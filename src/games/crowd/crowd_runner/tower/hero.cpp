@@ -34,7 +34,7 @@ Routine CharacterAnimator::fadeLater(std::string stateName, float normalizeTime,
 
 void CharacterAnimator::Attack(Ref<CharacterAnimator> victim) {
     target = victim;
-    AudioManager::Instance->playOneShot("swordslash", 1);
+    AudioManager::instance->playOneShot("swordslash", 1);
     PlayAnimation("Attack", 0, 0, true, 0);
     if (victim) victim->PlayAnimation("Attack", 0, 0, true, 0.3f);
 }
@@ -45,8 +45,8 @@ void CharacterAnimator::TriggerSkill() {
 
 void CharacterAnimator::TakeDamage() {
     PlayAnimation("Death", 0, 0, false, 0);
-    AudioManager::Instance->playOneShot("SwordImpact", 1);
-    AudioManager::Instance->playOneShot(fmt::format("Pain{}", Random::inclusive(1, 3)), 1);
+    AudioManager::instance->playOneShot("SwordImpact", 1);
+    AudioManager::instance->playOneShot(fmt::format("Pain{}", Random::inclusive(1, 3)), 1);
     if (hitFX) hitFX->play();
 }
 
@@ -109,7 +109,7 @@ void Raida::LevelUp() {
     if (levelUpFX) levelUpFX->play();
     putModel(levelChars[level]);
     characterAnimator_->PlayAnimation("Cheer", 0, 0, true, 0);
-    AudioManager::Instance->playOneShot("LevelUp", 1);
+    AudioManager::instance->playOneShot("LevelUp", 1);
 }
 
 }  // namespace funfair::Treasure

@@ -21,7 +21,7 @@ constexpr float kChestSeconds = 1;
 constexpr Vec3 kLidOpen{-70, 0, 0};
 
 void playPain() {
-    AudioManager::Instance->playOneShot(fmt::format("Pain{}", Random::inclusive(1, 3)), 1);
+    AudioManager::instance->playOneShot(fmt::format("Pain{}", Random::inclusive(1, 3)), 1);
 }
 
 }  // namespace
@@ -67,8 +67,8 @@ void BuffItem::Interact(Raida& raida, Callback<> onComplete) {
     const int health = raida.healthPoint();
     raida.SetHealth(buffType == BuffType::MUL ? health * value : health + value);
     object().setActive(false);
-    AudioManager::Instance->playOneShot("Buff", 0.7f);
-    AudioManager::Instance->playOneShot(fmt::format("Laugh{}", Random::inclusive(1, 2)), 0.7f);
+    AudioManager::instance->playOneShot("Buff", 0.7f);
+    AudioManager::instance->playOneShot(fmt::format("Laugh{}", Random::inclusive(1, 2)), 0.7f);
     raida.characterAnimator().PlayAnimation("Cheer", 0, 0, true, 0);
     onComplete();
 }
@@ -125,7 +125,7 @@ void KeyItem::Interact(Raida& /*raida*/, Callback<> onComplete) {
     isActive = false;
     roomOwner->UnlockRoom(*this);
     onComplete();
-    AudioManager::Instance->playOneShot("Key", 1);
+    AudioManager::instance->playOneShot("Key", 1);
 }
 
 void RequireObject::initialize(TreasureAdventure& head) {
@@ -154,7 +154,7 @@ Routine RequireObject::open(Ref<Raida> raida, Callback<> onComplete) {
     for (float waited = 0; waited < kChestSeconds; waited += Time::delta()) {
         if (animator) animator->setBool("IsInteracting", true);
         if (waited >= kLidSeconds && !std::exchange(opened, true)) {
-            AudioManager::Instance->playOneShot("Treasure", 0.7f);
+            AudioManager::instance->playOneShot("Treasure", 0.7f);
             if (animator) animator->setFloat("MoveAmount", 0);
             tween::rotateLocal(*cover, kLidOpen, kLidSeconds).ease(Ease::OutBack);
             if (fx) fx->play();

@@ -134,10 +134,10 @@ void XTWinUI::onFrame() {
 
 void XTWinUI::GetReward() {
     if (settled || rewardAsked) return;
-    const int result = AdsHelper::Instance->showGift("rewardcoin", GameResources::levelCommon(),
+    const int result = AdsHelper::instance->showGift("rewardcoin", GameResources::levelCommon(),
                                                      {this,
                                                       [this](AdState state) {
-                                                          if (state == AD_REWARD_OK) return rewarded();
+                                                          if (state == AdRewardOk) return rewarded();
                                                           // Closed without the reward: the player may still go on.
                                                           if (isEndingState(state) && !settled) {
                                                               skipButton->object().setActive(true);
@@ -173,7 +173,7 @@ void XTLoseUI::show() {
     canvasGroup->alpha = 0;
     fading = tween::alpha(*canvasGroup, 1, kFadeSeconds).ease(Ease::Linear);
     object().setActive(true);
-    MCR::AudioManager::Instance->playOneShot("Fail", 1, 0);
+    MCR::AudioManager::instance->playOneShot("Fail", 1, 0);
 }
 
 void XTLoseUI::Retry() {
@@ -185,7 +185,7 @@ void XTLoseUI::Retry() {
 void XTUIManager::initialize(TreasureAdventure& head) {
     manager = head;
     backBtn->onClick.add(this, &XTUIManager::BackToMainGame);
-    ingameUI->initialize(head);
+    inGameUi->initialize(head);
     winUI->initialize(head);
     loseUI->initialize(head);
     coinDisplay->initialize();
@@ -194,7 +194,7 @@ void XTUIManager::initialize(TreasureAdventure& head) {
 
 void XTUIManager::onStart() {
     topUI->setActive(false);
-    ingameUI->show();
+    inGameUi->show();
     winUI->hide();
     loseUI->hide();
 }
@@ -203,7 +203,7 @@ void XTUIManager::OnWin() {
     topUI->setActive(true);
     winUI->show();
     coinDisplay->UpdateDisplay();
-    ingameUI->hide();
+    inGameUi->hide();
     loseUI->hide();
 }
 
@@ -211,7 +211,7 @@ void XTUIManager::OnLose() {
     topUI->setActive(true);
     coinDisplay->UpdateDisplay();
     loseUI->show();
-    ingameUI->hide();
+    inGameUi->hide();
     winUI->hide();
 }
 

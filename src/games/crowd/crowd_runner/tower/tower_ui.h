@@ -119,7 +119,7 @@ class XTUIManager : public Component {
 public:
     Ref<TreasureAdventure> manager;
     Ref<ui::Button> backBtn;
-    Ref<XTIngameUI> ingameUI;
+    Ref<XTIngameUI> inGameUi;
     Ref<XTWinUI> winUI;
     Ref<XTLoseUI> loseUI;
     Ref<MCR::CoinDisplay> coinDisplay;

@@ -85,8 +85,8 @@ void TreasureAdventure::initialize() {
 }
 
 void TreasureAdventure::Enter() {
-    MCR::UIManager::Instance->canvas->object().setActive(false);
-    ShellUi::Instance->ingameUI->closeText();
+    MCR::UIManager::instance->canvas->object().setActive(false);
+    ShellUi::instance->inGameUi->closeText();
     showMode(true);
     LoadLevel();
 }
@@ -96,7 +96,7 @@ void TreasureAdventure::showMode(bool shown) {
 }
 
 void TreasureAdventure::LoadLevel() {
-    MCR::AudioManager::Instance->play("MedievalBGM", true);
+    MCR::AudioManager::instance->play("MedievalBGM", true);
     initialize();
     isActive = true;
     isDragging_ = false;
@@ -136,7 +136,7 @@ void TreasureAdventure::HandleControl() {
     if (Input::wasPressed()) {
         isDragging_ = physics::raycast(camera.screenPointToRay(pointer), kRayLength, layerPlayer).has_value();
         if (raida->isInteracting) isDragging_ = false;
-        if (isDragging_) funfair::AudioManager::Instance->playOneShot("HeroPick", 1);
+        if (isDragging_) funfair::AudioManager::instance->playOneShot("HeroPick", 1);
     }
     if (Input::wasReleased() && isDragging_) {
         isDragging_ = false;
@@ -146,10 +146,10 @@ void TreasureAdventure::HandleControl() {
         if (room && room->IsValid()) {
             raida->MoveToRoom(room);
             room->HeroEnterRoom(*raida);
-            uiManager->ingameUI->SetActiveTutorial(false);
+            uiManager->inGameUi->SetActiveTutorial(false);
         } else {
             raida->MoveToRoom(nullptr);
-            funfair::AudioManager::Instance->playOneShot("HeroBack", 1);
+            funfair::AudioManager::instance->playOneShot("HeroBack", 1);
         }
         roomSelect_ = {};
     }
@@ -183,7 +183,7 @@ Routine TreasureAdventure::victory() {
     co_await tween::rotateLocal(*hero->holder, {0, 180, 0}, kTurnSeconds);
     hero->characterAnimator().animator().crossFade("Victory", 0.1f);
     co_await seconds(kWinScreenSeconds - 2 * kTurnSeconds);
-    funfair::AudioManager::Instance->playOneShot("level_completed", 1);
+    funfair::AudioManager::instance->playOneShot("level_completed", 1);
     hero->object().setParent(object());
     uiManager->OnWin();
 }
@@ -217,11 +217,11 @@ void TreasureAdventure::BackToMainGame() {
     isDragging_ = false;
     raida->object().setParent(object());
     showMode(false);
-    MCR::UIManager::Instance->canvas->object().setActive(true);
+    MCR::UIManager::instance->canvas->object().setActive(true);
     // The run's menu shows the shell's level number until its run starts, as it did before the tower was opened.
-    ShellUi::Instance->ingameUI->levelText->setActive(true);
-    MCR::GameManager::Instance->BackToMainGame();
-    MCR::AudioManager::Instance->play("BG1", true);
+    ShellUi::instance->inGameUi->levelText->setActive(true);
+    MCR::GameManager::instance->BackToMainGame();
+    MCR::AudioManager::instance->play("BG1", true);
 }
 
 }  // namespace funfair::Treasure

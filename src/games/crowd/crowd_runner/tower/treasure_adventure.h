@@ -16,10 +16,10 @@ class XTUIManager;
 
 /// The side camera of the mode: orthographic, fitted to a portrait design area, and moved along the row of towers.
 class TowerCamera : public Component {
-    void onCreate() override { Instance.set(*this); }
+    void onCreate() override { instance.set(*this); }
 
 public:
-    static inline SoleInstance<TowerCamera> Instance;
+    static inline SoleInstance<TowerCamera> instance;
 
     Ref<Camera> mainCamera;
     /// Where the camera stands while it looks at x = 0.

@@ -13,7 +13,7 @@ void addClock(MemoryCard& game, ui::Parent parent) {
 
 void addInPlay(MemoryCard& game, ui::Parent hud) {
     auto& inPlay = ui::box(hud, "InPlay");
-    game.ingameUI = inPlay.object();
+    game.inGameUi = inPlay.object();
     addClock(game, inPlay);
     game.prepareTimeText = kit::countdown(inPlay, ui::bottom({0, 330}));
     game.prepareTimeText->text = "";

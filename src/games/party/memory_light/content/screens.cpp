@@ -20,7 +20,7 @@ void buildMarker(Object& marker) {
 
 void addInPlay(MemoryLight& game, ui::Parent hud) {
     auto& inPlay = ui::box(hud, "InPlay");
-    game.ingameUI = inPlay.object();
+    game.inGameUi = inPlay.object();
     game.stageText = kit::pill(inPlay, "🚩", "", ui::topRight({-165, -90}, {250, 84}));
     game.tut = kit::text(inPlay, "", ui::top({0, -260}, {1000, 90}), 64);
     kit::popOnChange(*game.tut);

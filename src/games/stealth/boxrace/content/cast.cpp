@@ -96,7 +96,7 @@ public:
 
 private:
     void onFrame() override {
-        const D_Player* player = D_Player::Instance.get();
+        const D_Player* player = D_Player::instance.get();
         if (!player) return;
         tag->setActive(maths::flatDistance(object().position(), player->object().position()) < kNameReach);
     }

@@ -175,7 +175,7 @@ D_ItemUI& addScreens(D_GameManager& game) {
     // Where the boss comes from, before it shows: a newcomer looking the other way still sees it coming.
     kit::edgeMarkers(hud, game.cameraHandle->mainCamera->get<Camera>(), [game = Ref<D_GameManager>(game)] {
         std::vector<Vec3> places;
-        const D_LevelManager* level = D_LevelManager::Instance.get();
+        const D_LevelManager* level = D_LevelManager::instance.get();
         const Ref<D_BossController> boss = level ? level->currentbossController : Ref<D_BossController>();
         if (!boss || !game->isStartGame || game->isOver()) return places;
         const Vec3 at = boss->object().position();

@@ -78,7 +78,7 @@ void buildGuardModel(Object& root, int number) {
     auto& muzzle = kit::effect(weapon, effects::muzzlePuff, {.at = {0, 0, 0.6f}, .scale = 1.5f});
     attack.on("impact", {&muzzle, [&muzzle] {
                              muzzle.play();
-                             AudioController::Instance->playOneShot("Shot", 1);
+                             AudioController::instance->playOneShot("Shot", 1);
                          }});
 }
 

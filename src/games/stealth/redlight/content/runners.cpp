@@ -38,9 +38,9 @@ public:
 
 private:
     void onFrame() override {
-        const GameManager& game = *GameManager::Instance;
+        const GameManager& game = *GameManager::instance;
         const float lead = object().position().z - game.player->object().position().z;
-        tag->setActive(LevelLife::Instance->isPlaying() && lead > 0 && lead < 11);
+        tag->setActive(LevelLife::instance->isPlaying() && lead > 0 && lead < 11);
     }
 };
 

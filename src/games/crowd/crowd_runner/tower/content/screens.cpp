@@ -46,7 +46,7 @@ XTIngameUI& addIngame(ui::Box& parent, XTUIManager& screens) {
     kit::text(back, "YOUR RUN IS WAITING!", ui::top({60, -600}, {900, 80}), 56, palette::sun);
     kit::text(back, "TAP RUN TO GO BACK", ui::top({60, -680}, {900, 70}), 44);
     ingame.tutorialBack = back.object();
-    screens.ingameUI = ingame;
+    screens.inGameUi = ingame;
     return ingame;
 }
 
