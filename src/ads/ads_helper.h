@@ -17,6 +17,27 @@ namespace funfair {
 class AdsBase;
 class AdsNativeObject;
 
+/// How an interstitial is asked for. The placement's rule decides its kind.
+struct FullOptions {
+    enum class When {
+        /// Between levels or in a menu.
+        OutsidePlay,
+        /// During play: shown only where the configuration allows interstitials then.
+        DuringPlay,
+        /// During play, and the gap between interstitials keeps running as if none had been shown.
+        DuringPlayKeepingTheGap,
+    };
+    When when = When::OutsidePlay;
+    /// Shows the wait overlay while it starts.
+    bool showsWait = false;
+    /// Counted towards the every-N-th request of the level's interval, and held back by it.
+    bool countsRequests = true;
+    /// Held back until the gap since the last interstitial has passed.
+    bool waitsForGap = true;
+    /// May be followed by a second interstitial.
+    bool allowsSecond = true;
+};
+
 /// The one way to ask for an advertisement. It paces the requests, picks a network and drives that network's adapter.
 ///
 /// "Full" is an interstitial, "Gift" a rewarded advertisement, "Full2" a second interstitial that follows either. A
@@ -69,11 +90,8 @@ public:
 
     int levelCurrent4Full = 0;
 
-    /// True if one started. The placement's rule decides the kind, whatever `typeShowImg` says. `typeShowOnPlaying`
-    /// above 0 marks a request during play, and 2 also leaves the gap running. `isShowLoad` shows the wait overlay.
-    bool showFull(std::string_view placement, int level, int typeShowImg, int typeShowOnPlaying, bool isShowLoad,
-                  bool ischecknumover = true, AdCallback cb = {}, bool isCheckDeltaTime = true,
-                  bool isAllowShow2 = true);
+    /// True if one started.
+    bool showFull(std::string_view placement, int level, FullOptions options = {}, AdCallback cb = {});
 
     // The answers of checkShowFull, checkShowFull2 and checkShowGift.
     static constexpr int kCapReached = -1, kNotYet = 0, kAllowed = 1, kTooSoon = 2, kImageOnly = 3;
@@ -107,9 +125,9 @@ public:
     // ---- The second interstitial
 
     /// `isFull` tells whether the first advertisement was an interstitial, and `netFg` whose it was.
-    bool showFull2(std::string_view placement, int level, bool isFull, int typeShowOnPlaying, bool isShowLoad,
-                   bool ischecknumover, int timeDelay, std::string netFg, int stateShowAfter,
-                   bool isautoClosentfullwhenClick, AdCallback cb);
+    /// Of `options`, only play, showsWait and countsRequests count.
+    bool showFull2(std::string_view placement, int level, bool isFull, const FullOptions& options, int timeDelay,
+                   std::string netFg, int stateShowAfter, bool isautoClosentfullwhenClick, AdCallback cb);
     void loadFull2(std::string_view placement, int level, AdCallback cb = {});
     int checkShowFull2(std::string_view placement, int level, bool is4Load = false);
     /// The network that would serve one now. Empty for none, and for a native interstitial.
@@ -237,14 +255,12 @@ private:
     /// What an interstitial's show callback and start have to know of the request.
     struct FullRequest {
         std::string placement;
-        int typeShowOnPlaying = 0;
-        bool isShowLoad = false;
-        bool ischecknumover = false;
+        FullOptions options;
         bool mayAddSecond = false;
         /// An image stands in because the gap has not passed, and that gap keeps running.
         bool isFullImageReTime = false;
 
-        bool startsGap() const { return typeShowOnPlaying != 2; }
+        bool startsGap() const { return options.when != FullOptions::When::DuringPlayKeepingTheGap; }
     };
     /// The moments at which a second interstitial can be added.
     enum class Moment { FullStart, GiftStart, FullClose, GiftClose };

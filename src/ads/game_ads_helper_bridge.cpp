@@ -73,10 +73,12 @@ void GameAdsHelperBridge::showOpenAd(const std::string& description) {
     };
     const int type = ads->currentConfig.openAdShowtype;
     const bool openAdFirst = type == 0 || type == first_ad::kPluginThenInterstitial;
-    const bool started = (openAdFirst && ads->showOpenAds()) ||
-                         ads->showFull(AdsBase::placementFullSplash, first_ad::kAnyLevel, 0, 0, true, false,
-                                       {this, resume}, false, false) ||
-                         (!openAdFirst && ads->showOpenAds());
+    const bool started =
+        (openAdFirst && ads->showOpenAds()) ||
+        ads->showFull(AdsBase::placementFullSplash, first_ad::kAnyLevel,
+                      {.showsWait = true, .countsRequests = false, .waitsForGap = false, .allowsSecond = false},
+                      {this, resume}) ||
+        (!openAdFirst && ads->showOpenAds());
     if (started) {
         Launcher::instance->freezeForAd();
     } else if (type == first_ad::kInterstitialThenPlugin) {

@@ -189,12 +189,12 @@ int GameHost::normalLevel() {
     return GameResources::getLevel(LevelType::Normal);
 }
 
-int GameHost::stage() const {
+int GameHost::Stage() const {
     const int passed = std::max(normalLevel(), 1) - 1;
     return gameIdPool.empty() ? passed : passed % std::ssize(gameIdPool);
 }
 
-int GameHost::round() const {
+int GameHost::Round() const {
     return gameIdPool.empty() ? 1 : (std::max(normalLevel(), 1) - 1) / std::ssize(gameIdPool) + 1;
 }
 
@@ -206,7 +206,7 @@ void GameHost::loadGameOfSequence() {
         shellUi->mainMenu->backToMenu();
         return;
     }
-    loadGame(gameIdPool[stage()]);
+    loadGame(gameIdPool[Stage()]);
 }
 
 }  // namespace funfair

@@ -62,7 +62,7 @@ bool GameHost::showAdsFull(std::string_view txt, int level, Callback<> action, i
     const AdCallback onState{this, [pending](AdState state) {
                                  if (isEndingState(state)) pending->callOnce();
                              }};
-    return AdsHelper::instance->showFull(txt, level, rule->flagShow - 1, 0, false, true, onState, true, isShow2);
+    return AdsHelper::instance->showFull(txt, level, {.allowsSecond = isShow2}, onState);
 }
 
 void GameHost::afterInterstitial(std::string_view txt, int level, Callback<> action) {

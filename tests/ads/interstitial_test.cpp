@@ -75,9 +75,9 @@ TEST_F(InterstitialTest, TheSplashPassesEveryGateButItsOwnFiveSeconds) {
 TEST_F(InterstitialTest, ARequestDuringPlayNeedsItsSwitchAndMayLeaveTheGapAlone) {
     install();
     net(3).ready = {"Full"};
-    EXPECT_FALSE(ads->showFull("Next", 5, 0, 2, false));
+    EXPECT_FALSE(ads->showFull("Next", 5, {.when = FullOptions::When::DuringPlayKeepingTheGap}));
     ads->currentConfig.fullShowPlaying = 1;
-    EXPECT_TRUE(ads->showFull("Next", 5, 0, 2, false));
+    EXPECT_TRUE(ads->showFull("Next", 5, {.when = FullOptions::When::DuringPlayKeepingTheGap}));
     net(3).shown(AdClose);
     EXPECT_TRUE(ads->checkFullWillShow("Next", false, 5, false, true));
 }

@@ -42,28 +42,27 @@ NetworkOrder orderOf(const StepLevelShowfull& rule) {
 
 }  // namespace
 
-bool AdsHelper::showFull(std::string_view name, int level, int /*typeShowImg*/, int typeShowOnPlaying, bool isShowLoad,
-                         bool ischecknumover, AdCallback cb, bool isCheckDeltaTime, bool isAllowShow2) {
+bool AdsHelper::showFull(std::string_view name, int level, FullOptions options, AdCallback cb) {
     const std::string placement = withPrefix("full_", name);
     if (isBarred(kInterstitials) || isRemoveAdsInterval()) return false;
-    if (typeShowOnPlaying > 0 && currentConfig.fullShowPlaying != 1) return false;
+    if (options.when != FullOptions::When::OutsidePlay && currentConfig.fullShowPlaying != 1) return false;
     if (!passesLock()) return false;
     const bool isSplash = placement == AdsBase::placementFullSplash;
-    if (!isSplash && ischecknumover && ++deltaloverCountFull < everyNthFull(level)) return false;
+    if (!isSplash && options.countsRequests && ++deltaloverCountFull < everyNthFull(level)) return false;
     const int flagShow = getConfigAdsPlacement(placement, 1)->flagShow;
     if (flagShow <= 0) return false;
 
     walkFull.keepInRange(fullOrder());
-    const int gate = checkShowFull(placement, isSplash, level, isCheckDeltaTime);
+    const int gate = checkShowFull(placement, isSplash, level, options.waitsForGap);
     if (gate == kNotYet || gate == kCapReached) return false;
     if (gate != kTooSoon) {
         const bool imageOnly = gate == kImageOnly;
-        const bool mayAddSecond = isAllowShow2 && !imageOnly && !isSplash;
+        const bool mayAddSecond = options.allowsSecond && !imageOnly && !isSplash;
         const int kind = imageOnly && flagShow == 1 ? kImageReplacement : flagShow - 1;
-        const FullRequest request{placement, typeShowOnPlaying, isShowLoad, ischecknumover, mayAddSecond, imageOnly};
+        const FullRequest request{placement, options, mayAddSecond, imageOnly};
         if (startFull(request, level, kind, std::move(cb))) return true;
     }
-    loadFull4ThisTurn(placement, isSplash, level, 0, ischecknumover);
+    loadFull4ThisTurn(placement, isSplash, level, 0, options.countsRequests);
     return false;
 }
 
@@ -91,8 +90,8 @@ bool AdsHelper::startFull(const FullRequest& request, int level, int kind, AdCal
     armFullMissTimer();
     ++statusAds2;
     if (request.mayAddSecond && addsSecondAt(Moment::FullStart)) {
-        statusAds2 += showFull2(placement, level, true, request.typeShowOnPlaying, request.isShowLoad,
-                                request.ischecknumover, kSecondShowDelayMillis, nameShowFullGift, -1, true, cb);
+        statusAds2 +=
+            showFull2(placement, level, true, request.options, kSecondShowDelayMillis, nameShowFullGift, -1, true, cb);
     }
     AnalyticCommonParam::countShowAdsFull.set(countOneMore(kFullShows));
     checkLogVipAds();
@@ -120,7 +119,7 @@ bool AdsHelper::showFullOn(int id, const FullRequest& request, float delay) {
 
     spendFullOfDay();
     nameShowFullGift = adapter->fullAdNetwork;
-    whenShowFullOk(request.isShowLoad, request.startsGap(), request.isFullImageReTime);
+    whenShowFullOk(request.options.showsWait, request.startsGap(), request.isFullImageReTime);
     FirebaseHelper::logEvent("show_ads_total");
     FirebaseHelper::logEvent("show_ads_full");
     if (isNative) {
@@ -142,8 +141,8 @@ void AdsHelper::onFullState(const FullRequest& request, AdState state) {
     markFullEnded();
     onclickCloseFullGift(false, true, false, request.startsGap(), request.isFullImageReTime);
     if (request.mayAddSecond && addsSecondAt(Moment::FullClose)) {
-        statusAds2 += showFull2(request.placement, levelCurrent4Full, true, request.typeShowOnPlaying,
-                                request.isShowLoad, request.ischecknumover, 0, "", 0, true, _callbackFullShow);
+        statusAds2 +=
+            showFull2(request.placement, levelCurrent4Full, true, request.options, 0, "", 0, true, _callbackFullShow);
     }
     if (endsTurn()) _callbackFullShow.callOnce(state);
 }

@@ -13,6 +13,8 @@ namespace funfair {
 namespace {
 
 constexpr int kReadyAtHighPriority = 2;
+/// A second interstitial after a rewarded advertisement: with the wait overlay, and not counted against the interval.
+constexpr FullOptions kAfterRewarded{.showsWait = true, .countsRequests = false};
 
 }  // namespace
 
@@ -56,7 +58,7 @@ int AdsHelper::showGift(std::string_view name, int lv, AdCallback cb, bool isAll
     armGiftMissTimer();
     ++statusAds2;
     if (isAllowShow2 && addsSecondAt(Moment::GiftStart)) {
-        statusAds2 += showFull2(placement, lv, false, 0, true, false, kSecondShowDelayMillis, nameShowFullGift, 1,
+        statusAds2 += showFull2(placement, lv, false, kAfterRewarded, kSecondShowDelayMillis, nameShowFullGift, 1,
                                 isautoClosentfullwhenClick, cb);
     }
     callbackShowFullGift(2);
@@ -95,7 +97,7 @@ void AdsHelper::onGiftState(const std::string& placement, bool isAllowShow2, boo
     onclickCloseFullGift(false, false, false, false, false);
     if (isAllowShow2 && addsSecondAt(Moment::GiftClose)) {
         statusAds2 +=
-            showFull2(placement, levelCurrent4Gift, false, 0, true, false, 0, "", 0, isAutoClose, _callbackGiftShow);
+            showFull2(placement, levelCurrent4Gift, false, kAfterRewarded, 0, "", 0, isAutoClose, _callbackGiftShow);
     }
     if (endsTurn()) _callbackGiftShow(state);
 }

@@ -76,16 +76,16 @@ bool AdsHelper::isFull24Show(std::string_view placement) {
     return !!firstLoaded(full2Order().from(0), &AdsBase::getFullLoaded, withPrefix("full_", placement));
 }
 
-bool AdsHelper::showFull2(std::string_view name, int level, bool isFull, int typeShowOnPlaying, bool isShowLoad,
-                          bool ischecknumover, int timeDelay, std::string netFg, int /*stateShowAfter*/,
-                          bool isautoClosentfullwhenClick, AdCallback cb) {
+bool AdsHelper::showFull2(std::string_view name, int level, bool isFull, const FullOptions& options, int timeDelay,
+                          std::string netFg, int /*stateShowAfter*/, bool isautoClosentfullwhenClick, AdCallback cb) {
     const std::string placement = secondName(name);
-    if (isBarred(kInterstitials) || isRemoveAdsInterval() || typeShowOnPlaying > 0) return false;
+    if (isBarred(kInterstitials) || isRemoveAdsInterval() || options.when != FullOptions::When::OutsidePlay)
+        return false;
     levelCurrent4Full = level;
     const int gate = checkShowFull2(placement, level);
     if (gate == kTooSoon) loadFull2(placement, level);
     if (gate != kAllowed) return false;
-    if (ischecknumover && ++deltaloverCountFull2 < currentConfig.full2Numover) return false;
+    if (options.countsRequests && ++deltaloverCountFull2 < currentConfig.full2Numover) return false;
 
     FirebaseHelper::logEvent("show_ads_full2_call");
     _callbackFull2Show = std::move(cb);
@@ -100,7 +100,7 @@ bool AdsHelper::showFull2(std::string_view name, int level, bool isFull, int typ
 
     // It takes over the first advertisement's hold on the lock: a turn holds the lock once.
     setIsAdsShowing(false);
-    whenShowFullOk(isShowLoad, true, false);
+    whenShowFullOk(options.showsWait, true, false);
     tFull2Show = now();
     FirebaseHelper::logEvent("show_ads_full2");
     FirebaseHelper::logEvent(eventOf(*served));

@@ -70,9 +70,8 @@ bool GameHelper::showAppOpenAdFirst() {
         ads.adsAdmobMyLower->showFull(first_ad::kPlacement, /*isShow2=*/false, /*timeDelay=*/0, onState)) {
         return true;
     }
-    const bool started = ads.showFull(first_ad::kPlacement, first_ad::kAnyLevel, /*typeShowImg=*/0,
-                                      /*typeShowOnPlaying=*/0, /*isShowLoad=*/false, /*ischecknumover=*/false, onState,
-                                      /*isCheckDeltaTime=*/false, /*isAllowShow2=*/false);
+    const bool started = ads.showFull(first_ad::kPlacement, first_ad::kAnyLevel,
+                                      {.countsRequests = false, .waitsForGap = false, .allowsSecond = false}, onState);
     if (!started && type == first_ad::kInterstitialThenPlugin) GameHelperAndroid::showAppOpenAd(true);
     return started;
 }

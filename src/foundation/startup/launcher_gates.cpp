@@ -64,10 +64,9 @@ void Launcher::onCloseLanguageGate() {
 }
 
 void Launcher::onCloseLastGate() {
-    if (const int kind = interstitialKind(); kind >= 0) {
-        AdsHelper::instance->showFull(kPlacement, first_ad::kAnyLevel, kind, /*typeShowOnPlaying=*/0,
-                                      /*isShowLoad=*/false, /*ischecknumover=*/false, {}, /*isCheckDeltaTime=*/false,
-                                      /*isAllowShow2=*/false);
+    if (interstitialKind() >= 0) {
+        AdsHelper::instance->showFull(kPlacement, first_ad::kAnyLevel,
+                                      {.countsRequests = false, .waitsForGap = false, .allowsSecond = false});
     }
     onCloseLangAge();
 }

@@ -50,7 +50,7 @@ TEST_F(NetworksInTheApp, ADeviceThatFillsEverythingShowsEachFormat) {
     see("rectangle");
     ads.hideBannerRect();
     play("wait 31");
-    ASSERT_TRUE(ads.showFull("Next", 5, 0, 0, false));
+    ASSERT_TRUE(ads.showFull("Next", 5));
     play("wait 1");
     see("interstitial");
 

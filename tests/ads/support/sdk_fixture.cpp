@@ -98,7 +98,7 @@ AdCallback SdkTest::listener() {
 }
 
 bool SdkTest::showFull(std::string_view placement, int level) {
-    return ads->showFull(placement, level, 0, 0, false, true, listener());
+    return ads->showFull(placement, level, {}, listener());
 }
 
 Texts SdkTest::takeCalls(std::string_view word) {

@@ -8,6 +8,7 @@ namespace {
 constexpr float kTurnSeconds = 1;
 constexpr float kTurnShift = 5;
 constexpr float kFinishSeconds = 1;
+const Vec3 kHitRise(0, 1.8f, 0);
 
 }  // namespace
 
@@ -30,6 +31,11 @@ void CameraFollowRoad::HandleCamera(CameraController next) {
     const Object& end = *player->camEnd;
     tween::move(object(), end.position(), kFinishSeconds);
     tween::rotate(object(), end.euler(), kFinishSeconds);
+}
+
+void CameraFollowRoad::showHit() {
+    // At once: the panel comes up in this frame and keeps what it covers as it was.
+    object().setPosition(object().position() + object().rotation() * kHitRise);
 }
 
 void CameraFollowRoad::OnTurnLeft() {

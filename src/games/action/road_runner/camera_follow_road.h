@@ -30,6 +30,9 @@ public:
     void OnTurnRight();
     void OnTurnForward();
     void OnTurnBack();
+    /// Rises over the runner that was hit, so that it and what hit it stand low on the screen, under the panel that the
+    /// loss brings up at once.
+    void showHit();
 
 private:
     void onCreate() override { instance.set(*this); }

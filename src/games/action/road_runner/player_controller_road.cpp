@@ -29,6 +29,7 @@ void PlayerControllerRoad::onFirstFrame() {
     }
 
     ragdoll->recover();
+    start_ = object().position();
     humanbase->lookAt(mapManager->posMoveList.front()->position());
     AudioManager::instance->play("BackGround", false);
     IsShow = true;
@@ -40,6 +41,23 @@ void PlayerControllerRoad::onFrame() {
     if (!isMove) return;
     CameraFollowRoad::instance->follow();
     HandlePlayer(Input::isHeld() ? PlayerController::move : PlayerController::idle);
+    if (progressFill) progressFill->fillAmount = progress();
+}
+
+float PlayerControllerRoad::progress() const {
+    const auto& waypoints = mapManager->posMoveList;
+    if (waypoints.empty() || nextPos >= std::ssize(waypoints)) return 1;
+    // Along the way from the runner's start, through each waypoint in turn.
+    const auto flat = [](Vec3 point) { return Vec2(point.x, point.z); };
+    float whole = glm::distance(flat(start_), flat(waypoints.front()->position()));
+    float covered = 0;
+    for (int index = 0; index < std::ssize(waypoints); ++index) {
+        if (index > 0)
+            whole += glm::distance(flat(waypoints[index - 1]->position()), flat(waypoints[index]->position()));
+        if (index == nextPos)
+            covered = whole - glm::distance(flat(object().position()), flat(waypoints[index]->position()));
+    }
+    return whole > 0 ? maths::clamp01(covered / whole) : 1;
 }
 
 void PlayerControllerRoad::onStart() {
@@ -120,6 +138,7 @@ void PlayerControllerRoad::onTriggerEnter(Collider& other) {
     AudioManager::instance->stop();
     AudioManager::instance->playOneShot("Hurt");
     bloodFalling->play();
+    CameraFollowRoad::instance->showHit();
     btnHome->object().setActive(false);
     GameHost::instance->onLoseGame(false);
 }

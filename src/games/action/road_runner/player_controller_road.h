@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "prelude/prelude.h"
 #include "shell/util/ragdoll.h"
 
@@ -39,6 +40,10 @@ public:
     /// How to play, with the play button; shown until it is pressed.
     Ref<Object> tutorials;
     Ref<ui::Button> btnPlay;
+    /// What fills the bar of the way run, from the start to the finish.
+    Ref<ui::Image> progressFill;
+    /// The share of the course's way that the runner has covered, from 0 to 1.
+    float progress() const;
     /// The shell's level text is still to be closed.
     bool IsShow = true;
     /// The yaw of the last turn, in degrees.
@@ -61,6 +66,7 @@ private:
     void finish();
 
     Ref<ui::Button> btnHome;
+    Vec3 start_{0};
 };
 
 }  // namespace funfair::Road

@@ -62,7 +62,7 @@ public:
     void Close();
     void FreeSpin();
     void onSpinWithAd();
-    void spin();
+    void Spin();
     void CompleteSpin(int piece);
     void UpdateRewardWheel();
 

@@ -3,6 +3,7 @@
 #include "ads/ingame/audio/ad_audio_helper.h"
 #include "engine/input/input.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/tweens.h"
 #include "shell/shell.h"
 
 namespace funfair::BM {
@@ -153,6 +154,8 @@ void BM_UIManager::initialize(BillyMaster& master) {
     billyMaster = master;
     setActiveTut(false, 1);
     setTotal(0);
+    setBest(master.record().maxTotal);
+    if (newBestBanner) newBestBanner->setActive(false);
     nameTxt->object().setActive(false);
     const GameData& data = master.record();
     if (!data.namePl.empty()) rankManager->initialize(master);
@@ -171,6 +174,19 @@ void BM_UIManager::initialize(BillyMaster& master) {
 
 void BM_UIManager::setTotal(int total) {
     totalText->text = fmt::format("Total: {}", total);
+}
+
+void BM_UIManager::setBest(int best) {
+    if (bestText) bestText->text = fmt::format("Best: {}", best);
+}
+
+void BM_UIManager::showNewBest() {
+    if (!newBestBanner) return;
+    Object& banner = *newBestBanner;
+    banner.setActive(true);
+    banner.setLocalScale(Vec3(0.4f));
+    tween::scale(banner, Vec3(1), kPopSeconds).ease(Ease::OutBack);
+    newBestShown_ = after(kNewBestSeconds, [this] { newBestBanner->setActive(false); });
 }
 
 void BM_UIManager::setActiveTut(bool active, int state) {
@@ -195,6 +211,12 @@ void BM_UIManager::ClickRank() {
     if (board.isActive()) return;
     // The board pops in as it opens, growing from a smaller size.
     board.setActive(true);
+    if (runText) {
+        const int run = billyMaster->total;
+        const int best = billyMaster->record().maxTotal;
+        runText->text = run > billyMaster->bestBefore ? fmt::format("NEW BEST: {}!", run)
+                                                      : fmt::format("This run: {}   Best: {}", run, best);
+    }
     rankManager->ChangePosTop();
 }
 
@@ -208,6 +230,7 @@ void BillyMaster::onFirstFrame() {
     ShellUi::instance->inGameUi->closeText();
     total = 0;
     dataBilly->loadData();
+    bestBefore = record().maxTotal;
     ++record().countPlay;
     dataBilly->SaveData();
 
@@ -224,8 +247,11 @@ void BillyMaster::setTotal(int value) {
     total = value;
     bM_UIManager->setTotal(total);
     if (total > record().maxTotal) {
+        // Once a run, as it passes an earlier best; a first run has none to pass.
+        if (record().maxTotal == bestBefore && bestBefore > 0) bM_UIManager->showNewBest();
         record().maxTotal = total;
         dataBilly->SaveData();
+        bM_UIManager->setBest(total);
     }
 }
 

@@ -142,6 +142,8 @@ public:
     /// The floating points, with its states "addMoney" and "Empty".
     Ref<Animator> pointText;
     Ref<ui::Label> pointLabel;
+    /// Under the points, shown only when they were doubled.
+    Ref<Object> perfectText;
     Ref<ParticleSystem> buff;
     /// Whether the last landing was a perfect hit, for the screens.
     bool lastPerfect = false;
@@ -175,6 +177,12 @@ public:
     Ref<RegisterName> register_;
     Ref<ui::Label> nameTxt;
     Ref<ui::Label> totalText;
+    /// The best total so far, which is what a run is for.
+    Ref<ui::Label> bestText;
+    /// Pops up once in a run, as its total first passes the best of earlier runs.
+    Ref<Object> newBestBanner;
+    /// On the board, over the list: this run's total and the best, or a new best.
+    Ref<ui::Label> runText;
     Ref<ui::Button> rankBtn;
     Ref<RankManager> rankManager;
     Ref<ui::Canvas> canvas;
@@ -183,11 +191,20 @@ public:
 
     void initialize(BillyMaster& master);
     void setTotal(int total);
+    void setBest(int best);
+    /// Says that this run's total is a new best, for a moment.
+    void showNewBest();
     /// State 1 shows the first hint, any other the second.
     void setActiveTut(bool active, int state);
     void setName(std::string_view name);
     /// Opens the board, once it has been built.
     void ClickRank();
+
+private:
+    static constexpr float kNewBestSeconds = 1.8f;
+    static constexpr float kPopSeconds = 0.35f;
+
+    Task newBestShown_;
 };
 
 /// The bridge runner: an endless run over rooftops, ended by a fall, and ranked on a board.
@@ -208,6 +225,8 @@ public:
     std::vector<Ref<Object>> maps;
     Ref<Object> enviroment;
     int total = 0;
+    /// The best total of earlier runs, as this one began.
+    int bestBefore = 0;
     StateGame stateGame = StateGame::Intro;
     Ref<DataBilly> dataBilly;
 

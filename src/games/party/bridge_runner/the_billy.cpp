@@ -109,6 +109,7 @@ void TheBilly::arrive() {
 
 void TheBilly::score(int points) {
     pointLabel->text = fmt::format("+{}", points);
+    if (perfectText) perfectText->setActive(lastPerfect);
     gameManager->playOneShot("upgrade_chess", 1);
     points_ = run(showPoints());
     gameManager->setTotal(gameManager->total + points);

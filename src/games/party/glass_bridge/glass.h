@@ -2,6 +2,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/label.h"
 #include "prelude/prelude.h"
 
 namespace funfair::Bridge {
@@ -27,6 +28,8 @@ public:
     Ref<ParticleSystem> Fx;
     /// The edge pieces of the left and the right row.
     Ref<Object> Left, Right;
+    /// The pair's number, from 1, between the two rows, so that the flashed path can be told row by row.
+    Ref<ui::Label> rowNumber;
 
     void Flicker(Colour currentColor);
     /// Shows the flash colour for a while; with `autoRs`, goes back unless the whole path is being shown for good, or a

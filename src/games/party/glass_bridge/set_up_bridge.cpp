@@ -65,6 +65,7 @@ void SetUpBridge::onFirstFrame() {
     for (int i = 0; i < count; ++i) {
         Bridge1->listGlass[i]->Left->setActive(true);
         Bridge2->listGlass[i]->Right->setActive(true);
+        if (const Ref<ui::Label> number = Bridge2->listGlass[i]->rowNumber) number->text = std::to_string(i + 1);
     }
     for (int i = 0; i < count; ++i) {
         const bool isRightSafe = Random::below(0, 2) == 1;

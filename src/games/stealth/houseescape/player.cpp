@@ -35,7 +35,7 @@ void PlayerManager::onFrame() {
 }
 
 void PlayerManager::readInput() {
-    moveDirection = joystick->direction();
+    moveDirection = joystick->Direction();
     cameraDirection = touchPad->delta;
     interactingPressed = interactBtn->getButtonDown();
     hidePressed = hideBtn->getButtonDown();

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "games/action/road_runner/camera_follow_road.h"
 #include "games/action/road_runner/hazards.h"
@@ -97,6 +98,24 @@ TEST_F(RoadRunnerTest, ReachingTheLastWaypointWinsAtOnceAndTheDanceComesASecondL
     EXPECT_EQ(runner().state, PlayerControllerRoad::PlayerController::dance);
 }
 
+TEST_F(RoadRunnerTest, TheBarFillsWithTheWayRunAndIsFullAtTheFinish) {
+    open();
+    play("start; release 0; wait 0.1");
+    EXPECT_NEAR(runner().progressFill->fillAmount, 0, 0.02f);
+    play("press 0 540 900; wait 1; release 0; wait 0.1");
+    const float early = runner().progressFill->fillAmount;
+    EXPECT_GT(early, 0.02f);
+    play("wait 1");
+    EXPECT_EQ(runner().progressFill->fillAmount, early) << "standing still, it stays";
+    const int last = std::ssize(MapManager::instance->posMoveList) - 1;
+    standBefore(last, 2);
+    play("press 0 540 900; wait 0.1");
+    EXPECT_GT(runner().progress(), 0.9f);
+    EXPECT_LT(runner().progress(), 1);
+    play("wait 1; release 0");
+    EXPECT_EQ(runner().progress(), 1);
+}
+
 TEST_F(RoadRunnerTest, AfterTheWinNeitherAHazardNorThePlayButtonReportsAgain) {
     open();
     play("start");
@@ -123,6 +142,8 @@ TEST_F(RoadRunnerTest, AHazardKnocksTheRunnerDownOnceAndItLies) {
     EXPECT_EQ(runner().state, PlayerControllerRoad::PlayerController::die);
     EXPECT_FALSE(runner().capsule->isEnabled());
     EXPECT_LT(at().z, 0.5f) << "it runs no further";
+    const Vec3 onScreen = Camera::main()->worldToViewport(at());
+    EXPECT_LT(onScreen.y, 0.1f) << "low, under the panel that the loss brings up";
 }
 
 TEST_F(RoadRunnerTest, ASpringboardThrowsTheRunnerOverTheSpikesToItsLanding) {

@@ -218,6 +218,35 @@ TEST_F(BridgeRunner, MovingUpRenumbersEveryRowThatMoved) {
     }
 }
 
+TEST_F(BridgeRunner, PassingAnEarlierBestIsSaidOnceAndOnTheBoard) {
+    openAsReturning(1);
+    const BM_UIManager& screens = *game().bM_UIManager;
+    EXPECT_EQ(screens.bestText->text, "Best: 1");
+    hands.hold(ground());
+    frames(120);
+    hands.lift();
+    simulation().stepUntil(5 * 60, [] { return game().total > 1; });
+    ASSERT_GT(game().total, 1) << "the first rooftop's middle is always hit, for 2";
+    EXPECT_EQ(screens.bestText->text, fmt::format("Best: {}", game().total));
+    EXPECT_TRUE(screens.newBestBanner->isActive());
+    play("wait 2");
+    EXPECT_FALSE(screens.newBestBanner->isActive());
+    play("tap rank; wait 1");
+    EXPECT_EQ(screens.runText->text, fmt::format("NEW BEST: {}!", game().total));
+}
+
+TEST_F(BridgeRunner, AFirstRunHasNoBestToPass) {
+    crossFirstRooftop();
+    EXPECT_FALSE(game().bM_UIManager->newBestBanner->isActive());
+}
+
+TEST_F(BridgeRunner, ABestNotPassedIsShownBesideTheRun) {
+    openAsReturning(50);
+    EXPECT_EQ(game().bM_UIManager->bestText->text, "Best: 50");
+    play("tap rank; wait 1");
+    EXPECT_EQ(game().bM_UIManager->runText->text, "This run: 0   Best: 50");
+}
+
 TEST_F(BridgeRunner, NoMadeUpPlayerShowsThePlayersName) {
     // Taken from the made-up names, in another case and with spaces around it.
     openAsReturning(0, " bea ");

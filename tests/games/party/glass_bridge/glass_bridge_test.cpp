@@ -122,6 +122,18 @@ TEST_F(GlassBridgeJourney, HasFiveSixAndSevenPairsThenADrawnNumber) {
     }
 }
 
+TEST_F(GlassBridgeJourney, NumbersEachPairOnceFromOne) {
+    open(2);
+    const auto& left = bridge().Bridge1->listGlass;
+    const auto& right = bridge().Bridge2->listGlass;
+    ASSERT_EQ(std::ssize(right), 6);
+    for (int pair = 0; pair < 6; ++pair) {
+        EXPECT_EQ(right[pair]->rowNumber->text, std::to_string(pair + 1));
+        EXPECT_TRUE(right[pair]->rowNumber->object().isActiveInTree());
+        EXPECT_FALSE(left[pair]->rowNumber->object().isActiveInTree()) << "one number a pair";
+    }
+}
+
 TEST_F(GlassBridgeJourney, GivesTenSecondsForEachPairAndOneSafePanelInEach) {
     open(2);
     const int pairs = std::ssize(bridge().Glasses);

@@ -13,7 +13,9 @@ namespace {
 
 namespace clips = kit::clips;
 
-const Pose kCameraStart{.at = {0, 12, -12.5f}, .turn = {35, 0, 0}};
+/// Low and tilted up enough that the runner stands in the lower third with the course ahead above it, and little of the
+/// way already run shows.
+const Pose kCameraStart{.at = {0, 8, -9}, .turn = {17, 0, 0}};
 const Pose kCameraEnd{.at = {0, 2.4f, 5.5f}, .turn = {12, 180, 0}};
 constexpr float kSpeed = 5;
 

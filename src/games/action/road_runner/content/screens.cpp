@@ -9,13 +9,18 @@ void addScreens(Object& root, MapManager& map, PlayerControllerRoad& runner) {
     map.canvas = hud;
     map.recAdAudio = shell::audioAdPlace(hud);
 
+    // How far along the course the runner is, under the level's number, with the finish at its right end.
+    runner.progressFill = kit::bar(hud, ui::top({-30, -200}, {600, 48}), palette::sun);
+    runner.progressFill->fillAmount = 0;
+    kit::icon(hud, "🏁", ui::top({320, -196}, {84, 84}));
+
     auto& tutorials = ui::box(hud, "Tutorials");
     runner.tutorials = tutorials.object();
-    // Between the runner and the button: the hand that rises above the line stays below the runner's feet, and
-    // points at nothing on the course that could be taken for something to tap.
+    // The runner stands low on the screen: the line just over its head and the hand above the line, on the way it is
+    // to run, and the button under its feet.
     kit::hint(tutorials, "HOLD TO RUN, LET GO TO STOP",
-              {.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 410}), .hidesOnTouch = false});
-    runner.btnPlay = kit::button(tutorials, "play", "PLAY", ui::bottom({0, 260}, {520, 160}));
+              {.gesture = kit::Gesture::Hold, .place = ui::bottom({0, 640}), .hidesOnTouch = false});
+    runner.btnPlay = kit::button(tutorials, "play", "PLAY", ui::bottom({0, 130}, {480, 150}));
     kit::pulse(runner.btnPlay);
 }
 

@@ -17,7 +17,8 @@ constexpr float kRunnerScale = 1.35f;
 constexpr float kBiteImpact = 0.6f;
 constexpr Colour kImposterColours[] = {palette::grass, palette::violet, palette::orange};
 
-constexpr float kWallHeight = 1.6f;
+/// Low enough that the pursuers lying behind it, dazed, can be seen over it.
+constexpr float kWallHeight = 1.0f;
 
 RAAnimationHandle& addModel(Object& parent, kit::Figure& figure) {
     auto& handle = parent.add<RAAnimationHandle>();
@@ -58,7 +59,8 @@ RAImposter& addImposter(Object& parent, int number, float windUp) {
     figure.addStates({{"Die", clips::death(number)}});
     figure.animator().addState("Bite", clips::bite()).lasting(windUp / kBiteImpact).looping(false);
     figure.animator().addState("Sing", clips::laugh()).onUpperLayer();
-    imposter.deathObj = kit::effect(object, effects::stars, {.at = {0, 1.4f, 0}, .scale = 1.6f});
+    // Stars that circle over the pursuer that ran into the wall, until the level ends: what the runner turns to watch.
+    imposter.deathObj = kit::effect(object, effects::dizzy, {.at = {0, 1.5f, 0}, .scale = 4});
     imposter.fillWaring = kit::worldBar(object, {0, 3.4f, 0}, 2.2f, palette::coral);
     return imposter;
 }

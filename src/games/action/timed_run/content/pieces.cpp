@@ -2,6 +2,7 @@
 #include "engine/physics/rigidbody.h"
 #include "games/action/timed_run/content/parts.h"
 #include "kit/places/parts.h"
+#include "kit/widgets/text.h"
 
 namespace funfair::GT {
 namespace {
@@ -65,8 +66,11 @@ void addElevator(Object& parent, float z) {
     kit::place(booth, "Frame", kit::model("timed elevator", [](Model& m) {
                    m.block({0.5f, kHeight, 0.8f}, palette::blue, 0.1f).at(kWidth / 2 + 0.25f, 0, 0).mirrored();
                    m.block({kWidth + 1, 0.6f, 0.9f}, palette::blue, 0.1f).at(0, kHeight, 0);
-                   m.ball(0.22f, palette::sun).at(0, kHeight + 0.3f, -0.45f).glowing();
+                   m.ball(0.22f, palette::sun).at(0, kHeight + 0.75f, 0).glowing();
                }));
+    // What the closed doors ahead will do, on the lintel's face, which the camera behind the runner sees.
+    kit::worldText(booth, "AUTO DOORS",
+                   {.at = {0, kHeight + 0.3f, -0.5f}, .size = 0.5f, .facesCamera = false, .width = kWidth + 0.6f});
     const MeshPtr door = kit::model("timed elevator door", [](Model& m) {
         m.block({kWidth / 2 - 0.05f, kHeight - 0.05f, 0.25f}, kit::parts::kSteel, 0.05f);
         m.block({0.1f, 1.2f, 0.3f}, palette::white, 0.03f).at(0, 1, 0);
@@ -78,6 +82,11 @@ void addElevator(Object& parent, float z) {
         (side < 0 ? elevator.leftDoor : elevator.rightDoor) = leaf;
     }
     Object& sensor = booth.addChild("Sensor", {.at = {0, 0, -4}});
+    // A mat where the doors hear the runner coming.
+    kit::place(sensor, "Mat", kit::model("timed elevator mat", [](Model& m) {
+                   m.box({3, 0.03f, 1}, palette::white, 0.05f).at(0, 0.01f, 0);
+                   m.box({2.7f, 0.04f, 0.75f}, palette::blue, 0.05f).at(0, 0.02f, 0);
+               }));
     sensor.setLayer(kElevatorLayer);
     sensor.add<BoxCollider>({.size = {3, 2, 1}, .centre = {0, 1, 0}, .trigger = true});
 }

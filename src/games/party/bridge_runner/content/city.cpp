@@ -77,6 +77,15 @@ void describeRoofThings(Model& m, const Kind& kind, int variant, float width) {
     }
 }
 
+/// The strip across the middle of a roof where a bridge's tip scores double, as wide as that window and glowing, with
+/// a star at its front edge.
+void describeMiddle(Model& m) {
+    const float width = TheBilly::kPerfectBelow + TheBilly::kPerfectAbove;
+    const float x = (TheBilly::kPerfectAbove - TheBilly::kPerfectBelow) / 2;
+    m.box({width, 0.012f, kDepth - 0.1f}, palette::sun, 0).at(x, 0.057f, 0).glowing(0.8f);
+    m.box({width * 2.5f, 0.014f, 0.22f}, palette::sun, 0).at(x, 0.058f, -kDepth / 2 + 0.12f).glowing(0.8f);
+}
+
 Template variantLook(const Kind& kind, int variant) {
     const float width = kVariants[variant].first;
     return [&kind, variant, width](Object& look) {
@@ -84,6 +93,7 @@ Template variantLook(const Kind& kind, int variant) {
         kit::place(look, "Block", kit::model(name, [&](Model& m) {
                        describeBuilding(m, kind, width);
                        describeRoofThings(m, kind, variant, width);
+                       describeMiddle(m);
                    }));
     };
 }
@@ -274,10 +284,13 @@ TheBilly& addRunner(BillyMaster& game, Object& root) {
     Object& points = body.addChild("Points", {.at = {0, 1.45f, 0}});
     ui::Label& label = kit::worldText(points, "+1", {.size = 0.45f, .colour = palette::sun});
     runner.pointLabel = label;
+    runner.perfectText =
+        kit::worldText(points, "PERFECT x2", {.at = {0, -0.36f, 0}, .size = 0.28f, .colour = palette::white}).object();
     auto& states = points.add<Animator>();
     states.addState("Empty", Clip("Empty", 0.1f).scale("", {{0, Vec3(0)}, {1, Vec3(0)}}));
+    // Rising ahead of the runner and above the name over its head, which it would otherwise cover.
     states.addState("AddMoney", Clip("AddMoney", 0.6f)
-                                    .move("", {{0, {0, 1.2f, 0}}, {1, {0, 1.7f, 0}}})
+                                    .move("", {{0, {0.55f, 1.6f, 0}}, {1, {0.55f, 2.1f, 0}}})
                                     .scale("", {{0, Vec3(0.4f)}, {0.3f, Vec3(1.2f)}, {1, Vec3(1)}}));
     runner.pointText = states;
     points.setActive(false);

@@ -33,7 +33,9 @@ void addBoard(BM_UIManager& screens, Object& root, ui::Parent hud) {
     rank.spareNames = spareNames();
     rank.colourOfYou = palette::sun;
     rank.dataRank = root.add<DataRank>();
-    auto& list = ui::scrollView(board.panel, "List", ui::inset(20, 110, 20, 250), ui::Flow::Column,
+    // What the run was for, over the list.
+    screens.runText = kit::inkText(board.panel, "", ui::top({0, -150}, {800, 80}), 52);
+    auto& list = ui::scrollView(board.panel, "List", ui::inset(20, 200, 20, 250), ui::Flow::Column,
                                 {.spacing = 6, .padding = {0, 10}});
     rank.scroll = list;
     rank.content = list.content->object();
@@ -82,6 +84,10 @@ void addScreens(BillyMaster& game, Object& root) {
     screens.canvas = hud;
     screens.recAdAudio = shell::audioAdPlace(hud);
     screens.totalText = kit::pill(hud, "🏢", "Total: 0", ui::topRight({-210, -90}, {360, 84}));
+    // Beside the home button: the total is for beating it.
+    screens.bestText = kit::pill(hud, "🏅", "Best: 0", ui::topLeft({345, -90}, {330, 84}));
+    screens.newBestBanner =
+        kit::ribbon(hud, "NEW BEST!", ui::top({0, -300}, {640, 140}), palette::leaf).object().parent();
     screens.rankBtn = kit::roundButton(hud, "rank", "🏆", ui::topRight({-90, -210}, {130, 130}));
     addHints(screens, hud);
     addNameForm(screens, hud);

@@ -6,6 +6,7 @@
 #include "kit/mesh/model.h"
 #include "kit/places/parts.h"
 #include "kit/places/places.h"
+#include "kit/widgets/text.h"
 
 namespace funfair::Bridge {
 namespace {
@@ -81,6 +82,9 @@ void buildPanel(Object& panel) {
         kit::place(panel, "Right", kit::model("glass bridge right edge", [](Model& m) { describeEdge(m, 1); }));
     glass.Left->setActive(false);
     glass.Right->setActive(false);
+    // In the gap between the two rows, in the middle of the screen wherever the camera stands, and small enough to
+    // leave the panels clear.
+    glass.rowNumber = kit::worldText(*glass.Right, "", {.at = {-kRowOffset, 0.12f, 0}, .size = 0.3f});
 }
 
 SpawnGlass& addRow(SetUpBridge& bridge, Object& parent, const char* name, float x) {

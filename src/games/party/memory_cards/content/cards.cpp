@@ -11,8 +11,11 @@ namespace {
 using kit::Model;
 using kit::Shape;
 
-/// Under the grid's spacing of 1, so that cards never touch.
-constexpr float kCardSize = 0.84f;
+/// Well under the grid's spacing of 1: an open lid stands up at the card's edge, leaning a little over the next
+/// card and further still by the perspective, and the gap takes it, clear of the next card's picture.
+constexpr float kCardSize = 0.7f;
+/// The pictures' size, for a card of this size.
+constexpr float kPicture = kCardSize / 0.84f;
 constexpr float kFaceThickness = 0.05f;
 constexpr float kLidThickness = 0.04f;
 constexpr float kPictureDepth = 0.03f;
@@ -29,16 +32,19 @@ struct Face {
 
 /// Four pictures that differ in both shape and colour.
 const Face kFaces[MemoryCard::kFaceCount] = {
-    {"memory cards star", [](Model& m) { flat(m.extrusion(kit::outlines::star(0.3f), kPictureDepth, palette::sun)); }},
+    {"memory cards star",
+     [](Model& m) { flat(m.extrusion(kit::outlines::star(0.3f * kPicture), kPictureDepth, palette::sun)); }},
     {"memory cards heart",
-     [](Model& m) { flat(m.extrusion(kit::outlines::heart(0.28f), kPictureDepth, palette::coral)); }},
+     [](Model& m) { flat(m.extrusion(kit::outlines::heart(0.28f * kPicture), kPictureDepth, palette::coral)); }},
     {"memory cards ball",
      [](Model& m) {
-         m.cylinder(0.27f, kPictureDepth, palette::blue, 0.01f).at(0, kFaceThickness, 0);
-         m.torus(0.17f, 0.02f, palette::white).at(0, kFaceThickness + kPictureDepth - 0.01f, 0);
+         m.cylinder(0.27f * kPicture, kPictureDepth, palette::blue, 0.01f).at(0, kFaceThickness, 0);
+         m.torus(0.17f * kPicture, 0.02f, palette::white).at(0, kFaceThickness + kPictureDepth - 0.01f, 0);
      }},
     {"memory cards diamond",
-     [](Model& m) { flat(m.extrusion(kit::outlines::star(0.31f, 4, 0.55f), kPictureDepth, palette::leaf)); }},
+     [](Model& m) {
+         flat(m.extrusion(kit::outlines::star(0.31f * kPicture, 4, 0.55f), kPictureDepth, palette::leaf));
+     }},
 };
 
 void describeFace(Model& m, const Face& face) {
@@ -51,7 +57,8 @@ void describeLid(Model& m) {
     m.block({kCardSize + 0.02f, kLidThickness, kCardSize + 0.02f}, palette::violet, 0.02f).at(-kCardSize / 2, 0, 0);
     m.block({kCardSize - 0.14f, 0.01f, kCardSize - 0.14f}, palette::violet.lighter(0.2f), 0.01f)
         .at(-kCardSize / 2, kLidThickness, 0);
-    flat(m.extrusion(kit::outlines::star(0.14f, 4, 0.45f), 0.015f, palette::sun)).at(-kCardSize / 2, kLidThickness, 0);
+    flat(m.extrusion(kit::outlines::star(0.14f * kPicture, 4, 0.45f), 0.015f, palette::sun))
+        .at(-kCardSize / 2, kLidThickness, 0);
 }
 
 MeshPtr faceMesh(int id) {
