@@ -14,7 +14,7 @@ constexpr float kPitch = 50;
 constexpr float kEndSeconds = 1;
 const Vec3 kEndOffset(0, 5, -10);
 const Vec3 kEndAngles(15, 0, 0);
-/// Seconds of a southward walk that the view runs ahead by, at most this far, and the share of the way to that lead
+/// Seconds of a southward walk that the view runs ahead by, at most this far, and the share of the way to that lead_
 /// that it closes each second.
 constexpr float kLeadSeconds = 1.1f;
 constexpr float kMostLead = 7;
@@ -118,8 +118,8 @@ void LevelHud::initialize(BankRobbery& controller) {
     time = controller.playSeconds;
     countSeconds = controller.countSeconds;
     clockText->text = std::to_string(time);
-    counting = run(countDown());
-    ticking = run(clock());
+    counting_ = run(countDown());
+    ticking_ = run(clock());
     AdAudioHelper::show(canvas, recAdAudio);
     home = ShellUi::instance->homeBtn;
 }
@@ -186,8 +186,8 @@ void FollowCamera::initialize(BankRobbery& controller) {
     target = controller.player->object();
     object().setEuler({kPitch, 0, 0});
     offset = {0, 15, -15};
-    lead = 0;
-    lastTarget = target->position();
+    lead_ = 0;
+    lastTarget_ = target->position();
     object().setPosition(target->position() + offset);
 }
 
@@ -200,13 +200,13 @@ void FollowCamera::onLateFrame() {
     if (!target) return;
     const Vec3 at = target->position();
     if (Time::delta() > 0) {
-        const float southward = std::max(0.0f, (lastTarget.z - at.z) / Time::delta());
+        const float southward = std::max(0.0f, (lastTarget_.z - at.z) / Time::delta());
         const float wanted = std::min(southward * kLeadSeconds, kMostLead);
-        lead += (wanted - lead) * std::min(1.0f, kLeadRate * Time::delta());
+        lead_ += (wanted - lead_) * std::min(1.0f, kLeadRate * Time::delta());
     }
-    lastTarget = at;
-    const Vec3 goal = at + offset - Vec3(0, 0, lead);
-    object().setPosition(trail.step(object().position(), goal, Time::delta()));
+    lastTarget_ = at;
+    const Vec3 goal = at + offset - Vec3(0, 0, lead_);
+    object().setPosition(trail_.step(object().position(), goal, Time::delta()));
 }
 
 void BankRobbery::onFirstFrame() {

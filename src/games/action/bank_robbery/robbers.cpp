@@ -93,8 +93,8 @@ void PlayerRobber::knockedDown(Object& car) {
     controller->sounds->play(kKnock);
     canRun = false;
     isRecovering = true;
-    rising = run(recover());
-    guarding = run(guardAfterFall());
+    rising_ = run(recover());
+    guarding_ = run(guardAfterFall());
 }
 
 Routine PlayerRobber::recover() {
@@ -113,7 +113,7 @@ Routine PlayerRobber::guardAfterFall() {
 void RivalRobber::initialize(BankRobbery& game) {
     Robber::initialize(game);
     object().setPosition(startPoint->position());
-    starting = run(waitForTheCount());
+    starting_ = run(waitForTheCount());
 }
 
 Routine RivalRobber::waitForTheCount() {
@@ -197,8 +197,8 @@ void RivalRobber::onTriggerEnter(Collider& other) {
         isAtTable = false;
         isAtTruck = false;
         knockFlat(pushOf(thing));
-        rising = run(recover());
-        guarding = run(guardAfterFall());
+        rising_ = run(recover());
+        guarding_ = run(guardAfterFall());
     } else if (thing.hasTag(kMoneyBankTag)) {
         touchTable(thing);
     }

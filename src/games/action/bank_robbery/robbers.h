@@ -65,7 +65,7 @@ private:
     Routine recover();
     Routine guardAfterFall();
 
-    RoutineSlot rising, guarding;
+    RoutineSlot rising_, guarding_;
 };
 
 /// A rival: it walks to the bank, fills its bag at the nearest tables with money on them, walks back and deposits,
@@ -105,7 +105,7 @@ private:
     Routine recover();
     Routine guardAfterFall();
 
-    RoutineSlot starting, rising, guarding;
+    RoutineSlot starting_, rising_, guarding_;
 };
 
 /// A rival's eye on the road: a ray along x through a point ahead of it.

@@ -45,7 +45,7 @@ public:
     Ref<AudioSource> soundSource, music;
     Ref<Camera> mainCamera;
 
-    /// The fighters still standing: the bots, then the player.
+    /// The fighters still standing: the bots_, then the player.
     std::vector<Ref<Fighter>> fighters;
     int botsLeft = 0;
     std::vector<Vec3> spawnPoints;
@@ -70,11 +70,11 @@ private:
     void spawnFighters();
     Routine finish(bool isWin);
 
-    /// The bots of the level, the fallen too.
-    std::vector<Ref<Bot>> bots;
+    /// The bots_ of the level, the fallen too.
+    std::vector<Ref<Bot>> bots_;
     /// The shell's home button, and whether the end of a level has hidden it.
-    Ref<ui::Button> homeButton;
-    bool isHomeHidden = false;
+    Ref<ui::Button> homeButton_;
+    bool isHomeHidden_ = false;
 };
 
 }  // namespace funfair::battle_knife

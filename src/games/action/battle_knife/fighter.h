@@ -96,9 +96,9 @@ private:
     void breakShield();
     void die();
 
-    Task hideShieldCall;
-    int throwCount = 0;
-    std::vector<Ref<Fighter>> struckByThrow;
+    Task hideShieldCall_;
+    int throwCount_ = 0;
+    std::vector<Ref<Fighter>> struckByThrow_;
 };
 
 }  // namespace funfair::battle_knife

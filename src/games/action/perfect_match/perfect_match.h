@@ -110,7 +110,7 @@ private:
     void handleWin();
     void cheer();
 
-    Task startChoosing, checkingWin, checkingTutorial;
+    Task startChoosing_, checkingWin_, checkingTutorial_;
 };
 
 }  // namespace funfair::perfect_match

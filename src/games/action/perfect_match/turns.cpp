@@ -54,9 +54,9 @@ void PerfectMatchGame::checkEnd() {
     if (currentLevel >= 2) {
         audioManager->stopMusic();
         dropTiles([this](const Tile& tile) { return isShownTarget(tile); });
-        checkingWin = run(checkWinLater());
+        checkingWin_ = run(checkWinLater());
     } else {
-        checkingTutorial = run(flashPictures());
+        checkingTutorial_ = run(flashPictures());
     }
     hud->showChooseCountdown(false);
 }
@@ -123,7 +123,7 @@ Routine PerfectMatchGame::flashPictures() {
 
     if (playersOnTarget >= 1) {
         dropTiles(staysForTheWin);
-        checkingWin = run(checkWinLater());
+        checkingWin_ = run(checkWinLater());
     } else if (state != GameState::GameLose && targetArrow) {
         isTutorialArrow = true;
         showArrow(true);
@@ -176,7 +176,7 @@ Routine PerfectMatchGame::checkWinAfterBotFallLater() {
     state = GameState::GameWin;
     isClockStopped = true;
     isChoosing = false;
-    for (const Task& pending : {startChoosing, checkingWin, checkingTutorial}) pending.stop();
+    for (const Task& pending : {startChoosing_, checkingWin_, checkingTutorial_}) pending.stop();
     co_await seconds(kReportAfter);
     if (state == GameState::GameLose) co_return;
     hud->showChooseCountdown(false);

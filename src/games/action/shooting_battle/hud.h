@@ -42,7 +42,7 @@ private:
     /// The count before play, and then the clock.
     Routine counting();
 
-    RoutineSlot ticking;
+    RoutineSlot ticking_;
 };
 
 }  // namespace funfair::shooting_battle
