@@ -23,6 +23,7 @@ void Hud::onPlay() {
     ShellUi::instance->showBanner("uiperfectmatch");
     ShellUi::instance->inGameUi->closeText();
     PerfectMatchGame::instance->isClockStopped = false;
+    if (LevelLife::instance->isReady()) LevelLife::instance->start();
     // Until the first step.
     PerfectMatchGame::instance->player->hint->setActive(true);
 }

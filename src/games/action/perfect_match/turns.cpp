@@ -20,8 +20,6 @@ constexpr float kCheckAfter = 0.1f;
 constexpr float kCheerAfter = 2;
 constexpr float kPauseSeconds = 1;
 constexpr float kReportAfter = 1;
-/// As the debug log names the states, in their order.
-constexpr std::string_view kStateNames[] = {"InGame", "EndGame", "GameWin", "GameLose", "GAMEPAUSE"};
 
 /// At the end of a turn, what still stands and shows the picture stays; the rest falls.
 bool staysForTheWin(const Tile& tile) {
@@ -171,6 +169,8 @@ Routine PerfectMatchGame::checkWinAfterBotFallLater() {
         co_return;
     }
     state = GameState::GamePause;
+    // The last bot is down: the level is won, whatever the turn still shows.
+    LevelLife::instance->decide();
     co_await seconds(kPauseSeconds);
     if (state == GameState::GameLose) co_return;
     state = GameState::GameWin;
@@ -205,8 +205,8 @@ Routine PerfectMatchGame::loseAfterFall() {
     isClockStopped = true;
     isChoosing = false;
     hud->showChooseCountdown(false);
-    Log::debug("hhhh DelayLose {}", kStateNames[static_cast<int>(state)]);
     state = GameState::GameLose;
+    LevelLife::instance->decide();
     co_await seconds(kReportAfter);
     audioManager->stopMusic();
     audioManager->playOneShot("sound_lose", 1);
