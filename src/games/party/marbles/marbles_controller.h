@@ -6,15 +6,15 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Marbles {
+namespace funfair::marbles {
 
-class UIThrowMarblesController;
+class MarblesScreens;
 
 /// The level: five marbles, flicked one after another towards the pit. One that comes to rest within reach of the
 /// pit's centre wins; when the last has settled without one, the level is lost.
-class ThrowMarblesController : public Component {
+class MarblesController : public Component {
 public:
-    static inline SoleInstance<ThrowMarblesController> instance;
+    static inline SoleInstance<MarblesController> instance;
 
     /// Marbles in reserve at the start, besides the one in hand.
     static constexpr int kReserve = 4;
@@ -24,37 +24,34 @@ public:
 
     // Wired by the template.
 
-    Ref<UIThrowMarblesController> uIThrowMarblesController;
+    Ref<MarblesScreens> screens;
     Ref<Animator> animatorPlayer;
     /// Where the marble in hand is put: it takes this node's local position, beside it under the same parent.
-    Ref<Object> positionSpawn;
+    Ref<Object> spawnPlace;
     /// In throwing order; at least five.
-    std::vector<Ref<Object>> arrPrefabMarble;
+    std::vector<Ref<Object>> marbleObjects;
     /// The target area, which holds the pit.
-    Ref<Object> positionGround;
+    Ref<Object> targetArea;
 
     // The state of play, for the rules and the pilot to read.
 
-    bool isDefeat = false;
-    Vec3 savePositionGround{0};
-    std::vector<Vec3> savePositionMarble;
+    bool isDefeated = false;
+    Vec3 targetAreaStart{0};
+    std::vector<Vec3> marbleStarts;
     /// Marbles left in reserve, not counting the one in hand.
-    int amountMarble = kReserve;
+    int marblesLeft = kReserve;
     /// Of the marble in hand; -1 before the first.
-    int indexMarble = -1;
-    /// Set once the level is won or lost: nothing more is thrown or tested.
-    bool isDecided = false;
-
+    int marbleIndex = -1;
     /// Sets the level up from the start: every marble back, the target area moved once the game has been won.
     void initGame();
     /// Puts the next marble in the player's hand.
-    void SetActiveMarblesPlayer();
+    void readyNextMarble();
     /// Called by a marble that has come to rest: wins, readies the next marble, or ends the level.
-    void CheckCountMarble();
-    void Win();
-    void Lose();
-    void Idle();
-    void StartGame() { SetActiveMarblesPlayer(); }
+    void checkLanding();
+    void win();
+    void lose();
+    void idle();
+    void startGame() { readyNextMarble(); }
     /// The marble in hand, or none.
     Ref<Object> marbleInHand() const;
 
@@ -68,4 +65,4 @@ private:
     RoutineSlot ending_;
 };
 
-}  // namespace funfair::Marbles
+}  // namespace funfair::marbles

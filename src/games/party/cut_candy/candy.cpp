@@ -1,6 +1,6 @@
-#include "games/party/cut_candy/candy_origin.h"
+#include "games/party/cut_candy/candy.h"
 
-namespace funfair::CutCandy {
+namespace funfair::cut_candy {
 
 std::vector<Vec3> CandyPath::waypoints() const {
     std::vector<Vec3> placed;
@@ -9,4 +9,4 @@ std::vector<Vec3> CandyPath::waypoints() const {
     return placed;
 }
 
-}  // namespace funfair::CutCandy
+}  // namespace funfair::cut_candy

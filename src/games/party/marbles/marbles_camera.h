@@ -4,32 +4,32 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Marbles {
+namespace funfair::marbles {
 
 /// The camera behind the player. Its turn aims every throw; at the end of a level it swings round to the player.
-class CameraThrowMarbles : public Component {
+class MarblesCamera : public Component {
 public:
-    static inline SoleInstance<CameraThrowMarbles> instance;
+    static inline SoleInstance<MarblesCamera> instance;
 
     // Wired by the template.
 
-    Ref<Object> m_PositonPitBall;
-    Ref<Object> m_PositionMoveFirstgame;
-    Ref<Object> m_PositionMoveEndgame;
+    Ref<Object> pitMark;
+    Ref<Object> firstView;
+    Ref<Object> endView;
     /// Looked at by the end move: the player's figure.
-    Ref<Object> m_Bot;
-    Ref<Camera> CameraHandle;
+    Ref<Object> botMark;
+    Ref<Camera> eye;
 
     Vec3 positionOrigin{0};
     Quat rotationOrigin;
     float fieldOfViewOrigin = 60;
 
     /// Waits, then glides to the end view, turning to look at the player.
-    void MoveToTargetEndGame(float _time);
+    void moveToEndView(float speedUp);
     /// Glides to the first view, turning to look at the pit.
-    void MoveToTargetFirstGame(float _time);
-    void m_FiewOfView(float fiew, float duration);
-    void ResetCamera();
+    void moveToFirstView(float speedUp);
+    void changeFieldOfView(float goal, float duration);
+    void resetCamera();
 
 private:
     void onCreate() override;
@@ -37,4 +37,4 @@ private:
     RoutineSlot moving_, gliding_;
 };
 
-}  // namespace funfair::Marbles
+}  // namespace funfair::marbles

@@ -2,28 +2,28 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "games/party/hand_game/check_hand.h"
+#include "games/party/hand_game/hand_dial.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::HandGame {
+namespace funfair::hand_game {
 
 /// The game's screens and its match clock: the start screen, the two sides' panels in play, and the draw's notice.
-class UIHandGameController : public Component {
+class HandGameScreens : public Component {
 public:
-    /// The results that `ShowPanelEndGame` shows.
+    /// The results that `showResult` shows.
     static constexpr int kDraw = 1, kWin = 2, kLoss = 3;
 
-    static inline SoleInstance<UIHandGameController> instance;
+    static inline SoleInstance<HandGameScreens> instance;
 
     // Wired by the template.
 
-    Ref<CheckHandPlayer> handCheckPlayer;
-    Ref<CheckHandBot> handCheckBot;
-    Ref<Object> m_PanelMenuGame;
-    Ref<Object> m_PanelInGame;
-    Ref<Object> m_PanelDraw;
-    Ref<ui::Label> m_TextTimeDownCheck;
-    Ref<ui::Button> m_ButtonShowIngame;
+    Ref<PlayerDial> playerDial;
+    Ref<BotDial> botDial;
+    Ref<Object> startScreen;
+    Ref<Object> inPlay;
+    Ref<Object> drawNotice;
+    Ref<ui::Label> clock;
+    Ref<ui::Button> playButton;
     /// Says whose turn it is and what to do.
     Ref<ui::Label> turnText;
     /// The pointing hand over the stop button, shown on the player's turn.
@@ -35,21 +35,19 @@ public:
     bool timerIsRunning = false;
     /// Set by the first result of a turn: nothing else may follow until the next turn starts.
     bool hasResult = false;
-    /// Set by a win or a loss: the level is over and the shell has been, or will be, told once.
-    bool isDecided = false;
 
     /// Starts a turn: a new match unless it follows a draw.
-    void SetInit(bool isDraw);
-    /// 1 a draw, 2 a win, 3 a loss; `twoLose` for a loss by the clock. Only the first result of a turn counts.
-    void ShowPanelEndGame(int _checkEndGame, bool twoLose);
+    void beginTurn(bool isDraw);
+    /// 1 a draw, 2 a win, 3 a loss; `isByClock` for a loss by the clock. Only the first result of a turn counts.
+    void showResult(int result, bool isByClock);
     /// Back to the start screen.
-    void ResetGame();
+    void resetGame();
     /// True shows the player's side and hides the bot's bar; false hides the player's side and shows the bot's.
-    void ActivePanelHand(bool isActive);
+    void showPlayerTurn(bool isActive);
     /// The player has stopped their pointer: nothing is left to press until the hands have been compared.
-    void PlayerStopped();
+    void playerStopped();
     /// Minutes, seconds and thousandths: "01:59:500".
-    static std::string DisplayTime(float t);
+    static std::string displayTime(float t);
 
 private:
     void onCreate() override;
@@ -61,4 +59,4 @@ private:
     RoutineSlot result_;
 };
 
-}  // namespace funfair::HandGame
+}  // namespace funfair::hand_game

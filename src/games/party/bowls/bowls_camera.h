@@ -4,31 +4,31 @@
 #include "prelude/prelude.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::Bowls {
+namespace funfair::bowls {
 
 /// The camera: it closes in on the bowls for play, and turns to the opponent at the end.
-class CameraSwapBowls : public Component {
+class BowlsCamera : public Component {
 public:
-    static inline SoleInstance<CameraSwapBowls> instance;
+    static inline SoleInstance<BowlsCamera> instance;
 
     // Wired by the template.
 
     /// Looked at during play.
-    Ref<Object> m_PositonBowls;
-    Ref<Object> m_PositionMoveFirstgame;
-    Ref<Object> m_PositionMoveEndgame;
-    Ref<Object> m_Bot;
-    Ref<Camera> CameraHandle;
+    Ref<Object> bowlsView;
+    Ref<Object> firstView;
+    Ref<Object> endView;
+    Ref<Object> botMark;
+    Ref<Camera> eye;
 
     Vec3 positionOrigin{0};
     Quat rotationOrigin;
     float fieldOfViewOrigin = 60;
 
     /// Back to the pose that it started in, then on to the view of play.
-    void ResetCamera();
-    void MoveToTargetFirstGame(float _time);
-    void MoveToTargetEndGame(float _time, bool _checkWin);
-    void m_FiewOfView(float fiew, float duration);
+    void resetCamera();
+    void moveToFirstView(float rate);
+    void moveToEndView(float rate, bool isWin);
+    void changeFieldOfView(float goal, float duration);
 
 private:
     void onFirstFrame() override;
@@ -36,4 +36,4 @@ private:
     RoutineSlot moving_;
 };
 
-}  // namespace funfair::Bowls
+}  // namespace funfair::bowls

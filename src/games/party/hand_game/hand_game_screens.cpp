@@ -1,15 +1,16 @@
-#include "games/party/hand_game/ui_hand_game.h"
+#include "games/party/hand_game/hand_game_screens.h"
 
 #include "engine/core/time.h"
 #include "foundation/settings/game_resources.h"
-#include "games/party/hand_game/camera_hand_game.h"
 #include "games/party/hand_game/hand_game_controller.h"
 #include "games/party/hand_game/keys.h"
+#include "games/party/hand_game/table_camera.h"
+#include "shell/level/level_life.h"
 #include "shell/shell.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/util/win_dance.h"
 
-namespace funfair::HandGame {
+namespace funfair::hand_game {
 namespace {
 
 constexpr float kUntilDrawPanel = 0.5f;
@@ -31,137 +32,138 @@ float matchSeconds() {
 
 }  // namespace
 
-void UIHandGameController::onCreate() {
+void HandGameScreens::onCreate() {
     instance.set(*this);
-    m_ButtonShowIngame->onClick.add(this, &UIHandGameController::startPlay);
+    playButton->onClick.add(this, &HandGameScreens::startPlay);
 }
 
-void UIHandGameController::startPlay() {
-    if (!m_PanelMenuGame->isActive()) return;
+void HandGameScreens::startPlay() {
+    if (!startScreen->isActive()) return;
     ShellUi::instance->inGameUi->close();
-    SetInit(false);
+    beginTurn(false);
 }
 
-void UIHandGameController::SetInit(bool isDraw) {
+void HandGameScreens::beginTurn(bool isDraw) {
     if (!isDraw) {
         timeRemaining = matchSeconds();
-        BaseCheckHand::SPEED_BONUS_TIME = 0;
+        HandDial::speedBonus = 0;
     }
     hasResult = false;
+    if (LevelLife::instance->isReady()) LevelLife::instance->start();
     timerIsRunning = true;
-    m_PanelMenuGame->setActive(false);
-    m_PanelInGame->setActive(true);
+    startScreen->setActive(false);
+    inPlay->setActive(true);
     HandGameController::instance->initGame();
-    handCheckBot->init();
-    handCheckPlayer->init();
+    botDial->init();
+    playerDial->init();
 }
 
-void UIHandGameController::ActivePanelHand(bool isActive) {
+void HandGameScreens::showPlayerTurn(bool isActive) {
     if (isActive) {
-        handCheckPlayer->object().setActive(true);
-        handCheckBot->Disable();
+        playerDial->object().setActive(true);
+        botDial->hideBar();
     } else {
-        handCheckPlayer->DisablePanel();
-        handCheckBot->object().setActive(true);
-        handCheckBot->Enable();
+        playerDial->hidePanel();
+        botDial->object().setActive(true);
+        botDial->showBar();
     }
     if (turnText) turnText->text = isActive ? "STOP ON THE HAND THAT BEATS THE BOT'S!" : "THE BOT IS CHOOSING...";
     if (stopHint) stopHint->setActive(isActive);
 }
 
-void UIHandGameController::PlayerStopped() {
+void HandGameScreens::playerStopped() {
     if (turnText) turnText->text = "LET'S SEE WHO WINS...";
     if (stopHint) stopHint->setActive(false);
 }
 
-void UIHandGameController::onFrame() {
+void HandGameScreens::onFrame() {
     if (!timerIsRunning) return;
     if (timeRemaining > 0) {
         timeRemaining -= Time::delta();
-        m_TextTimeDownCheck->text = DisplayTime(timeRemaining);
+        clock->text = displayTime(timeRemaining);
         return;
     }
-    ShowPanelEndGame(kLoss, true);
+    showResult(kLoss, true);
     Log::info("Time has run out!");
     timeRemaining = 0;
     timerIsRunning = false;
 }
 
-void UIHandGameController::ShowPanelEndGame(int _checkEndGame, bool twoLose) {
+void HandGameScreens::showResult(int result, bool isByClock) {
     // One result a turn, and none once the level is decided: a late press, or the clock running out while the hands
     // are being compared, must not report again.
-    if (hasResult || isDecided) return;
+    if (hasResult || LevelLife::instance->isDecided()) return;
+    const bool isEnd = result != kDraw;
+    if (isEnd && !LevelLife::instance->decide()) return;
     hasResult = true;
-    m_PanelInGame->setActive(false);
+    inPlay->setActive(false);
     timerIsRunning = false;
-    handCheckBot->StopCheckHang();
+    botDial->stopBot();
     auto& game = *HandGameController::instance;
-    auto& camera = *CameraHandGame::instance;
-    switch (_checkEndGame) {
+    auto& camera = *TableCamera::instance;
+    switch (result) {
         case kLoss:
-            isDecided = true;
             AudioManager::instance->playOneShot("gun_rifle_shot_04", 1);
             result_ = run(afterLoss());
-            camera.MoveToTarget(false, kCameraRate);
-            if (twoLose)
-                game.TwoLose();
+            camera.moveToEnd(false, kCameraRate);
+            if (isByClock)
+                game.bothLose();
             else
-                game.Lose();
+                game.lose();
             break;
         case kWin:
-            isDecided = true;
             AudioManager::instance->playOneShot("gun_rifle_shot_04", 1);
             result_ = run(afterWin());
             GameResources::addResource(ResourceType::Gold, Random::below(kLeastGold, kMostGold), "checkendgame2", true,
                                        0);
-            camera.MoveToTarget(false, kCameraRate);
-            game.Win();
+            camera.moveToEnd(false, kCameraRate);
+            game.win();
             break;
         default:
             result_ = run(afterDraw());
-            game.Draw();
-            BaseCheckHand::SPEED_BONUS_TIME += 50;
+            game.draw();
+            HandDial::speedBonus += 50;
             break;
     }
 }
 
-Routine UIHandGameController::afterDraw() {
+Routine HandGameScreens::afterDraw() {
     co_await seconds(kUntilDrawPanel);
-    m_PanelDraw->setActive(true);
+    drawNotice->setActive(true);
     co_await seconds(kDrawPanelShown);
-    m_PanelDraw->setActive(false);
-    ResetGame();
-    SetInit(true);
+    drawNotice->setActive(false);
+    resetGame();
+    beginTurn(true);
 }
 
-Routine UIHandGameController::afterWin() {
+Routine HandGameScreens::afterWin() {
     co_await seconds(kUntilFireworks);
     co_await fireworksThenWin(kUntilWinReport);
 }
 
-Routine UIHandGameController::afterLoss() {
+Routine HandGameScreens::afterLoss() {
     co_await seconds(kUntilLossReport);
     GameHost::instance->onLoseGame(false);
 }
 
-void UIHandGameController::ResetGame() {
+void HandGameScreens::resetGame() {
     AudioManager::instance->play("TugOfWarBgSound");
-    m_PanelMenuGame->setActive(true);
-    m_PanelInGame->setActive(false);
-    m_PanelDraw->setActive(false);
-    ActivePanelHand(true);
+    startScreen->setActive(true);
+    inPlay->setActive(false);
+    drawNotice->setActive(false);
+    showPlayerTurn(true);
     auto& game = *HandGameController::instance;
-    game.Idle();
+    game.idle();
     game.initGame();
-    CameraHandGame::instance->ResetCamera();
+    TableCamera::instance->resetCamera();
 }
 
-std::string UIHandGameController::DisplayTime(float t) {
-    t = std::max(t, 0.0f);
-    const int minutes = static_cast<int>(t / 60);
-    const int wholeSeconds = static_cast<int>(t) % 60;
-    const int thousandths = static_cast<int>(std::lround((t - std::floor(t)) * 1000));
-    return fmt::format("{:02}:{:02}:{:03}", minutes, wholeSeconds, thousandths);
+std::string HandGameScreens::displayTime(float t) {
+    // Rounded once, to whole thousandths, so that a fraction that rounds up carries into the seconds: 117.9996 s
+    // reads 01:58:000, never 01:57:1000.
+    const long thousandths = std::lround(std::max(t, 0.0f) * 1000.0f);
+    const long seconds = thousandths / 1000;
+    return fmt::format("{:02}:{:02}:{:03}", seconds / 60, seconds % 60, thousandths % 1000);
 }
 
-}  // namespace funfair::HandGame
+}  // namespace funfair::hand_game

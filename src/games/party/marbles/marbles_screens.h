@@ -2,34 +2,42 @@
 
 #include <array>
 
+#include "engine/ui/image.h"
 #include "prelude/prelude.h"
 
-namespace funfair::Marbles {
+namespace funfair::marbles {
 
 /// The start screen, the hint, the marbles left in reserve, and the report of the result to the shell.
-class UIThrowMarblesController : public Component {
+class MarblesScreens : public Component {
 public:
     /// Icons 1 to 4 are the marbles in reserve; icon 0 has none to show.
     static constexpr int kIcons = 5;
 
     // Wired by the template.
 
-    Ref<Object> m_PanelMenuGame;
-    Ref<Object> m_PanelInGame;
+    Ref<Object> startScreen;
+    Ref<Object> inPlay;
     Ref<Object> tutorial;
     /// Shown for a moment after a swipe that threw nothing.
     Ref<Object> wrongFlick;
     Ref<Object> tutorialCircle;
-    std::array<Ref<Object>, kIcons> arrMarbles;
+    std::array<Ref<Object>, kIcons> reserveIcons;
+    /// How hard the swipe under way would throw, shown while the finger is down.
+    Ref<Object> power;
+    Ref<ui::Image> powerFill;
+    Colour throwsColour, throwsNothingColour;
 
     /// The level's screens at its start: the hint, the reserve and the first marble in hand.
     void init();
     /// Shows icon k, for k from 1 to 4, when k is at most `amount`.
-    void SetImgMarbles(int amount);
-    void ShowPanelEndGame(bool _checkEndGame);
-    void ShowWrongFlick();
+    void showReserve(int amount);
+    void showResult(bool isWin);
+    void showWrongFlick();
+    /// The swipe so far would throw with `amount` of the gauge's top, or, when `throws` is false, not at all.
+    void showPower(float amount, bool throws);
+    void hidePower();
     /// The same level from the start, without loading it again.
-    void ResetGame();
+    void resetGame();
 
 private:
     void onFrame() override;
@@ -37,4 +45,4 @@ private:
     RoutineSlot wrongFlick_;
 };
 
-}  // namespace funfair::Marbles
+}  // namespace funfair::marbles

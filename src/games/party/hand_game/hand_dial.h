@@ -8,73 +8,73 @@
 #include "engine/ui/label.h"
 #include "prelude/prelude.h"
 
-namespace funfair::HandGame {
+namespace funfair::hand_game {
 
-enum class TypeHand { Scissors = 0, Rock = 1, Paper = 2 };
+enum class Hand { Scissors = 0, Rock = 1, Paper = 2 };
 
 /// One side's pointer: it sweeps to and fro over paper, rock and scissors until it is stopped, and its panel shows the
 /// hand under it.
-class BaseCheckHand : public Component {
+class HandDial : public Component {
 public:
     /// Degrees: the pointer turns back at this angle either way.
-    static constexpr float ANGLE_ARROW_MAX = 76;
+    static constexpr float kTurnBack = 76;
     /// Where rock gives way to paper (below) and scissors (above).
     static constexpr float kRockEdge = 32;
 
     /// Extra speed for both sides: none at the start of a match, more after each draw.
-    static inline float SPEED_BONUS_TIME = 0;
+    static inline float speedBonus = 0;
 
     // Wired by the template.
 
     /// The pointer; its turn about z is the angle.
-    Ref<Object> Arrow;
-    /// Scissors, rock and paper, in the order of `TypeHand`.
-    std::array<Ref<ui::Image>, 3> IconTypeHands;
+    Ref<Object> pointer;
+    /// Scissors, rock and paper, in the order of `Hand`.
+    std::array<Ref<ui::Image>, 3> handIcons;
     /// Shows the icon of the sector under the pointer.
-    Ref<ui::Image> CurrentIconHand;
-    Ref<ui::Label> TextCurrentHand;
+    Ref<ui::Image> currentIcon;
+    Ref<ui::Label> currentName;
 
     // The state of play, for the rules and the pilot to read.
 
     /// Degrees per second.
-    float m_Speed = 0;
+    float sweepSpeed = 0;
     /// The pointer's angle in degrees.
-    float m_CurrentPoin = 0;
-    bool m_IsStop = false;
-    bool m_IsMoveRight = false;
-    TypeHand typeHand = TypeHand::Rock;
+    float pointerAngle = 0;
+    bool isStopped = false;
+    bool isSweepingRight = false;
+    Hand chosen = Hand::Rock;
 
     /// The sector that an angle shows, or nothing at or beyond the turning points.
-    static std::optional<TypeHand> sectorAt(float angle);
+    static std::optional<Hand> sectorAt(float angle);
     /// The base speed of a difficulty level, 0 to 6.
     static float baseSpeed(int level);
 
     virtual void init();
-    virtual void SetupLevelDifficult();
-    virtual void CheckHandType();
-    virtual void HandTypeScissors();
-    virtual void HandTypeRock();
-    virtual void HandTypePaper();
-    virtual void MoveArrow();
-    virtual void CheckAngleMaxArrow();
-    virtual void StopArowCheckHand();
+    virtual void setUpDifficulty();
+    virtual void readSector();
+    virtual void showScissors();
+    virtual void showRock();
+    virtual void showPaper();
+    virtual void movePointer();
+    virtual void turnAtEdge();
+    virtual void stopPointer();
     /// Hides the side.
-    void DisablePanel();
+    void hidePanel();
 
 protected:
     void onPhysicsStep() override;
     /// Shows one hand on the panel.
-    void showHand(TypeHand hand, std::string_view name);
+    void showHand(Hand hand, std::string_view name);
 };
 
 /// The player's side, stopped by its button.
-class CheckHandPlayer : public BaseCheckHand {
+class PlayerDial : public HandDial {
 public:
-    Ref<ui::Button> m_BtnCheckHandType;
+    Ref<ui::Button> stopButton;
 
     void init() override;
     /// Stops the pointer, and compares the hands 2 s later. Only the first press of a turn counts.
-    void StopArowCheckHand() override;
+    void stopPointer() override;
 
 private:
     void onCreate() override;
@@ -83,24 +83,24 @@ private:
 };
 
 /// The bot's side, which stops itself a few seconds into its turn and then hands the turn to the player.
-class CheckHandBot : public BaseCheckHand {
+class BotDial : public HandDial {
 public:
     /// The bot's bar, shown while the bot plays.
     Ref<Object> bar;
 
     void init() override;
-    void SetupLevelDifficult() override;
+    void setUpDifficulty() override;
     /// Stops the bot's routine when it runs.
-    void StopCheckHang();
-    void Enable();
-    void Disable();
+    void stopBot();
+    void showBar();
+    void hideBar();
     /// The seconds that the pointer sweeps before the bot stops it.
     static int delayBeforeStop();
 
 private:
     void onEnable() override;
-    Routine stopCheckHandType(float delay);
-    RoutineSlot Cor_StopCheckHandType;
+    Routine stopAfter(float delay);
+    RoutineSlot stopping;
 };
 
-}  // namespace funfair::HandGame
+}  // namespace funfair::hand_game

@@ -7,44 +7,44 @@
 #include "shell/util/ragdoll.h"
 #include "shell/util/sole_instance.h"
 
-namespace funfair::FP {
+namespace funfair::paper_flip {
 
 class Paper;
 class Pointer;
 
 /// One duellist: it takes its paper, throws it at its pointer, and slaps the other when the other's paper flips.
-class Character : public Component {
+class Duellist : public Component {
 public:
-    static constexpr int kFullHp = 100;
+    static constexpr int kFullHitPoints = 100;
     /// How far a duellist walks to slap, along its own facing.
     static constexpr float kReach = 2;
 
-    Ref<Animator> m_Animator;
+    Ref<Animator> animator;
     /// Where the other's paper lies for this one's throw, at the middle of the aim area.
     Ref<Object> startPoint;
     Ref<Object> rightHand;
-    Ref<Object> posInHand;
-    Ref<Character> other;
+    Ref<Object> handHold;
+    Ref<Duellist> other;
     Ref<Paper> paper;
     Ref<Pointer> pointer;
-    int dame = 10;
-    int hp = kFullHp;
-    bool myTurn = false;
-    float percent = 1;
-    Ref<ParticleSystem> fxDie;
+    int damage = 10;
+    int hitPoints = kFullHitPoints;
+    bool isMyTurn = false;
+    float healthLeft = 1;
+    Ref<ParticleSystem> knockOutEffect;
     Ref<Ragdoll> ragdoll;
 
     /// Its paper goes to its hand and the other's to the floor before it; then it may throw.
-    void HandleTake();
-    virtual void HandleThrow() = 0;
-    virtual void HandleSlap() = 0;
-    void TakeDame(int damage);
+    void takeTurn();
+    virtual void throwTurn() = 0;
+    virtual void slapTurn() = 0;
+    void takeDamage(int damage);
 
     // Called by the marks of its clips.
-    void Throw();
-    virtual void Slap() = 0;
-    void GoBack();
-    void Stand();
+    void throwPaper();
+    virtual void slap() = 0;
+    void jumpBack();
+    void standBack();
 
 protected:
     static constexpr float kShrinkSeconds = 0.5f;
@@ -65,17 +65,17 @@ private:
     Routine layOther();
 };
 
-class PlayerCtrl : public Character {
+class PlayerDuellist : public Duellist {
 public:
-    static inline SoleInstance<PlayerCtrl> instance;
+    static inline SoleInstance<PlayerDuellist> instance;
 
-    bool isShowingPB = false;
+    bool isShowingPowerBar = false;
 
-    void HandleThrow() override;
-    void HandleSlap() override;
-    void Slap() override;
+    void throwTurn() override;
+    void slapTurn() override;
+    void slap() override;
     /// From the power bar, once it stops.
-    void GetDame(int damage);
+    void slapWith(int chosen);
 
 private:
     static constexpr float kFastestPointer = 3;
@@ -89,18 +89,18 @@ private:
     void showPowerBar();
 };
 
-class BotCtrl : public Character {
+class BotDuellist : public Duellist {
 public:
     /// Divides the spread of its aim.
     int intelligence = 2;
 
-    void HandleThrow() override;
-    void HandleSlap() override;
-    void Slap() override;
+    void throwTurn() override;
+    void slapTurn() override;
+    void slap() override;
 
 private:
     void tookPaper() override;
     void knockedOut() override;
 };
 
-}  // namespace funfair::FP
+}  // namespace funfair::paper_flip

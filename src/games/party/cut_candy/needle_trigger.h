@@ -2,12 +2,12 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::CutCandy {
+namespace funfair::cut_candy {
 
 class CutCandyManager;
 
 /// On the collider of the moving needle's tip: tells the manager what it touches and leaves.
-class NeedleTriger : public Component {
+class NeedleTrigger : public Component {
 public:
     Ref<CutCandyManager> manager;
 
@@ -16,4 +16,4 @@ private:
     void onTriggerExit(Collider& other) override;
 };
 
-}  // namespace funfair::CutCandy
+}  // namespace funfair::cut_candy

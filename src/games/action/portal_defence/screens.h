@@ -4,32 +4,32 @@
 #include "engine/ui/canvas.h"
 #include "prelude/prelude.h"
 
-namespace funfair::PortalGame {
+namespace funfair::portal_defence {
 
 class PortalGameManager;
 
 /// The play button, the two pointing hints of the first level, and the overlay of a loss.
-class PortalUIManager : public Component {
+class Screens : public Component {
 public:
     Ref<ui::Canvas> canvas;
     /// Where an audio advertisement shows its icon.
     Ref<ui::Box> recAdAudio;
     Ref<ui::Button> playButton;
-    Ref<Object> btnPlayObj;
+    Ref<Object> playButtonObject;
     /// [0] points at where the first portal goes, [1] at where the second goes.
     std::vector<Ref<Object>> hand;
     /// Hidden at play.
-    Ref<Object> otherGame;
+    Ref<Object> startWords;
     /// Shown when an enemy gets the player.
-    Ref<Object> die;
+    Ref<Object> caughtOverlay;
 
     void initialize(PortalGameManager& gameManager);
 
 private:
     void onEnable() override;
-    void OnPlay();
+    void onPlay();
 
     Ref<PortalGameManager> gameManager_;
 };
 
-}  // namespace funfair::PortalGame
+}  // namespace funfair::portal_defence

@@ -4,7 +4,7 @@
 
 #include "prelude/prelude.h"
 
-namespace funfair::CutCandy {
+namespace funfair::cut_candy {
 
 /// The waypoints that the needle follows round one candy, in the space of the object that carries them.
 class CandyPath : public Component {
@@ -16,20 +16,20 @@ public:
 };
 
 /// One candy in its box. Its first child is the box, whose first child is the lid; its child "Paths" holds its path.
-class CandyOrigin : public Component {
+class Candy : public Component {
 public:
     /// Added to every waypoint of the path.
-    Vec3 delPaths{0};
+    Vec3 pathOffset{0};
     /// The stamped shape, which lifts out when the cut is finished.
-    Ref<Object> coreCandy;
+    Ref<Object> stamp;
     /// The pieces of the outline, in the order in which the needle meets them. They crack.
-    std::vector<Ref<Object>> listBounds;
+    std::vector<Ref<Object>> outlinePieces;
 
     Object& box() const { return object().child(0); }
     Object& lid() const { return box().child(0); }
 };
 
 /// Marks a piece of an outline.
-class CandyPice : public Component {};
+class CandyPiece : public Component {};
 
-}  // namespace funfair::CutCandy
+}  // namespace funfair::cut_candy
