@@ -128,6 +128,7 @@ void BattleKnife::useBooster() {
 
 void BattleKnife::onSecondChance() {
     player->revive();
+    verdict->text.clear();
     if (std::exchange(isHomeHidden_, false)) homeButton_->object().setActive(true);
 }
 
@@ -151,6 +152,7 @@ void BattleKnife::endLevel(bool isWin) {
     home.setActive(false);
     if (!LevelLife::instance->isPlaying() || !LevelLife::instance->decide()) return;
     hint->setActive(false);
+    if (verdict) verdict->text = isWin ? "LAST ONE STANDING!" : "A KNIFE GOT YOU!";
 
     if (isWin) {
         followCamera->frameTheWin();

@@ -39,6 +39,8 @@ public:
     Ref<Object> playButtonObject;
     Ref<Booster> booster;
     Ref<ui::Label> aliveText;
+    /// Says, in the moment between the end and the shell's panel, why the level was won or lost.
+    Ref<ui::Label> verdict;
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> recAdAudio;
     AudioClipPtr winSound;

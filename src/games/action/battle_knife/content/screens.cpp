@@ -45,6 +45,8 @@ void addScreens(BattleKnife& game) {
                     .parent();
     game.aliveText = kit::pill(hud, "🧸", "", ui::topRight({-140, -95}, {220, 84}));
     kit::popOnChange(*game.aliveText);
+    game.verdict = kit::text(hud, "", ui::top({0, -330}, {1000, 130}), 84);
+    kit::popOnChange(*game.verdict);
     game.recAdAudio = shell::audioAdPlace(hud);
 
     game.playButtonObject = addStartScreen(game, hud);
