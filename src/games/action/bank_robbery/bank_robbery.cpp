@@ -80,15 +80,15 @@ void CarriedCash::showFullness() {
     bag->setLocalPosition(Vec3(0));
 }
 
-void ScoreLine::setLine(int idx, const std::string& name, int score) {
-    if (playerName.empty()) nameText->text = fmt::format("{}. {}", idx + 1, name);
+void ScoreLine::setLine(int index, const std::string& name, int score) {
+    if (playerName.empty()) nameText->text = fmt::format("{}. {}", index + 1, name);
     playerName = name;
     currentScore = score;
     scoreText->text = fmt::format("{} $", score);
 }
 
-void ScoreLine::setPlace(int idx) {
-    nameText->text = fmt::format("{}. {}", idx + 1, playerName);
+void ScoreLine::setPlace(int index) {
+    nameText->text = fmt::format("{}. {}", index + 1, playerName);
 }
 
 void ScoreBoard::setScore(int id, const std::string& name, int score) {
@@ -120,7 +120,7 @@ void LevelHud::initialize(BankRobbery& controller) {
     clockText->text = std::to_string(time);
     counting_ = run(countDown());
     ticking_ = run(clock());
-    AdAudioHelper::show(canvas, recAdAudio);
+    AdAudioHelper::show(canvas, audioAdPlace);
     home = ShellUi::instance->homeBtn;
 }
 

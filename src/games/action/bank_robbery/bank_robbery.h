@@ -73,8 +73,8 @@ public:
     int currentScore = 0;
     std::string playerName;
 
-    void setLine(int idx, const std::string& name, int score);
-    void setPlace(int idx);
+    void setLine(int index, const std::string& name, int score);
+    void setPlace(int index);
 };
 
 /// The robbers' scores, best first.
@@ -111,7 +111,7 @@ public:
     Ref<BankRobbery> game;
     Ref<ui::Label> countText;
     Ref<ui::Canvas> canvas;
-    Ref<ui::Box> recAdAudio;
+    Ref<ui::Box> audioAdPlace;
     Ref<ui::Button> home;
     /// The clock and its ring, hidden through the count before play, while the shell's level number stands there.
     Ref<Object> clockFace;

@@ -153,7 +153,7 @@ public:
     Ref<BankRobbery> controller;
 
     void initialize(BankRobbery& game);
-    void spawnCar(Object& spawnPos, Object& targetPos, float eulerAngleY);
+    void spawnCar(Object& from, Object& to, float yaw);
     void spawnInLane1();
     void spawnInLane2();
 

@@ -33,7 +33,7 @@ void BattleKnife::onFirstFrame() {
         music->stop();
         music->object().setActive(false);
     }
-    AdAudioHelper::show(canvas, recAdAudio);
+    AdAudioHelper::show(canvas, audioAdPlace);
 }
 
 void BattleKnife::buildLevel() {

@@ -42,7 +42,7 @@ public:
     /// Says, in the moment between the end and the shell's panel, why the level was won or lost.
     Ref<ui::Label> verdict;
     Ref<ui::Canvas> canvas;
-    Ref<ui::Box> recAdAudio;
+    Ref<ui::Box> audioAdPlace;
     AudioClipPtr winSound;
     Ref<AudioSource> soundSource, music;
     Ref<Camera> mainCamera;

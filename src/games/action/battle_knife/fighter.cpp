@@ -22,12 +22,12 @@ constexpr float kFallPerFrame = 1;
 
 }  // namespace
 
-void Fighter::initialize(BattleKnife& manager, int idx) {
+void Fighter::initialize(BattleKnife& manager, int index) {
     game = manager;
     characterController->setEnabled(true);
     target = {};
     const int count = std::ssize(models);
-    const int chosen = idx < 0 ? Random::below(0, count) : idx % count;
+    const int chosen = index < 0 ? Random::below(0, count) : index % count;
     // A level that is built again dresses its fighters afresh.
     if (model) model->object().destroy();
     Object& made = instantiate(models[chosen], object());

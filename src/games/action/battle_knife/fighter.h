@@ -56,7 +56,7 @@ public:
     /// Game time of the last throw.
     double lastThrow = -1e9;
 
-    virtual void initialize(BattleKnife& manager, int idx);
+    virtual void initialize(BattleKnife& manager, int index);
     /// Lets go of the weapon in hand, if there is one.
     virtual void throwKnife();
     virtual void step();

@@ -31,7 +31,7 @@ void ImposterGame::onFirstFrame() {
     timeLeft = 5.0f * static_cast<float>(wanderersInLevel()) + 20;
     spawnWanderers();
     placeBillboards(billboardAnchors);
-    AdAudioHelper::show(canvas, recAdAudio);
+    AdAudioHelper::show(canvas, audioAdPlace);
 }
 
 void ImposterGame::spawnWanderers() {

@@ -36,7 +36,7 @@ public:
     std::vector<Ref<Object>> billboardAnchors;
     Ref<ui::Label> clock, monstersLeftText;
     Ref<ui::Canvas> canvas;
-    Ref<ui::Box> recAdAudio;
+    Ref<ui::Box> audioAdPlace;
     Ref<ui::Button> playButton, homeButton;
     Ref<Object> stickObject;
 

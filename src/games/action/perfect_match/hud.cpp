@@ -9,7 +9,7 @@
 namespace funfair::perfect_match {
 
 void Hud::onEnable() {
-    AdAudioHelper::show(canvas, recAdAudio);
+    AdAudioHelper::show(canvas, audioAdPlace);
 }
 
 void Hud::init() {

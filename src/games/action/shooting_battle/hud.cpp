@@ -25,7 +25,7 @@ void Hud::onCreate() {
 }
 
 void Hud::onFirstFrame() {
-    AdAudioHelper::show(canvas, recAdAudio);
+    AdAudioHelper::show(canvas, audioAdPlace);
 }
 
 void Hud::startCount(int second) {

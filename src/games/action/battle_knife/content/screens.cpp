@@ -47,7 +47,7 @@ void addScreens(BattleKnife& game) {
     kit::popOnChange(*game.aliveText);
     game.verdict = kit::text(hud, "", ui::top({0, -330}, {1000, 130}), 84);
     kit::popOnChange(*game.verdict);
-    game.recAdAudio = shell::audioAdPlace(hud);
+    game.audioAdPlace = shell::audioAdPlace(hud);
 
     game.playButtonObject = addStartScreen(game, hud);
     game.booster = addBooster<BoosterSpin>(

@@ -30,7 +30,7 @@ struct Offer {
     std::string_view title;
     std::string_view description;
     int price;
-    float idx;
+    float firstValue;
     float plus;
 };
 
@@ -52,7 +52,7 @@ UpgradeCard& addOffer(ui::Parent row, const Offer& offer) {
     card.buyButton = button;
     card.price = offer.price;
     card.description = std::string(offer.description);
-    card.idx = offer.idx;
+    card.firstValue = offer.firstValue;
     card.plus = offer.plus;
 
     auto& well = kit::well(face, ui::fill(), palette::sand);
