@@ -35,6 +35,8 @@ public:
     /// Where billboards stand, and which way they face.
     std::vector<Ref<Object>> billboardAnchors;
     Ref<ui::Label> clock, monstersLeftText;
+    /// Says, in the moments between the end and the shell's panel, why the level was won or lost.
+    Ref<ui::Label> verdict;
     Ref<ui::Canvas> canvas;
     Ref<ui::Box> audioAdPlace;
     Ref<ui::Button> playButton, homeButton;
