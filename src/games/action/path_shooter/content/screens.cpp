@@ -109,7 +109,7 @@ PlayScreen& addInGame(ui::Parent hud) {
     screen.levelPlate = screen.level->object().parent();
     screen.ammoText = kit::pill(screen, "🎯", "", ui::bottomLeft({150, 150}, {240, 84}));
     kit::popOnChange(*screen.ammoText);
-    auto& reload = kit::plate(screen, "RELOADING…", ui::bottomLeft({150, 250}, {300, 76}), palette::sun);
+    auto& reload = kit::plate(screen, "RELOADING…", ui::bottomLeft({180, 250}, {300, 76}), palette::sun);
     kit::pulse(reload.object().parent(), 0.08f);
     screen.reloadNote = reload.object().parent();
     screen.hint = kit::hint(screen, "HOLD AND DRAG TO AIM AND FIRE",
