@@ -21,7 +21,7 @@ void CameraRig::moveToPlay(float time) {
 void CameraRig::onLateFrame() {
     if (!game || !LevelLife::instance->isPlaying()) return;
     const Vec3 goal = physics::shownPosition(*target) + playOffset;
-    object().setPosition(trail.step(object().position(), goal, Time::delta()));
+    object().setPosition(trail_.step(object().position(), goal, Time::delta()));
 }
 
 }  // namespace funfair::shooting_battle

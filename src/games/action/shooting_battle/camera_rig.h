@@ -26,7 +26,7 @@ public:
 private:
     void onLateFrame() override;
 
-    Trail trail;
+    Trail trail_;
 };
 
 }  // namespace funfair::shooting_battle
