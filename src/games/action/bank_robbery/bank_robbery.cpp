@@ -14,7 +14,7 @@ constexpr float kPitch = 50;
 constexpr float kEndSeconds = 1;
 const Vec3 kEndOffset(0, 5, -10);
 const Vec3 kEndAngles(15, 0, 0);
-/// Seconds of a southward walk that the view runs ahead by, at most this far, and the share of the way to that lead
+/// Seconds of a southward walk that the view runs ahead by, at most this far, and the share of the way to that lead_
 /// that it closes each second.
 constexpr float kLeadSeconds = 1.1f;
 constexpr float kMostLead = 7;
@@ -80,15 +80,15 @@ void CarriedCash::showFullness() {
     bag->setLocalPosition(Vec3(0));
 }
 
-void ScoreLine::setLine(int idx, const std::string& name, int score) {
-    if (playerName.empty()) nameText->text = fmt::format("{}. {}", idx + 1, name);
+void ScoreLine::setLine(int index, const std::string& name, int score) {
+    if (playerName.empty()) nameText->text = fmt::format("{}. {}", index + 1, name);
     playerName = name;
     currentScore = score;
     scoreText->text = fmt::format("{} $", score);
 }
 
-void ScoreLine::setPlace(int idx) {
-    nameText->text = fmt::format("{}. {}", idx + 1, playerName);
+void ScoreLine::setPlace(int index) {
+    nameText->text = fmt::format("{}. {}", index + 1, playerName);
 }
 
 void ScoreBoard::setScore(int id, const std::string& name, int score) {
@@ -118,9 +118,9 @@ void LevelHud::initialize(BankRobbery& controller) {
     time = controller.playSeconds;
     countSeconds = controller.countSeconds;
     clockText->text = std::to_string(time);
-    counting = run(countDown());
-    ticking = run(clock());
-    AdAudioHelper::show(canvas, recAdAudio);
+    counting_ = run(countDown());
+    ticking_ = run(clock());
+    AdAudioHelper::show(canvas, audioAdPlace);
     home = ShellUi::instance->homeBtn;
 }
 
@@ -186,8 +186,8 @@ void FollowCamera::initialize(BankRobbery& controller) {
     target = controller.player->object();
     object().setEuler({kPitch, 0, 0});
     offset = {0, 15, -15};
-    lead = 0;
-    lastTarget = target->position();
+    lead_ = 0;
+    lastTarget_ = target->position();
     object().setPosition(target->position() + offset);
 }
 
@@ -200,13 +200,13 @@ void FollowCamera::onLateFrame() {
     if (!target) return;
     const Vec3 at = target->position();
     if (Time::delta() > 0) {
-        const float southward = std::max(0.0f, (lastTarget.z - at.z) / Time::delta());
+        const float southward = std::max(0.0f, (lastTarget_.z - at.z) / Time::delta());
         const float wanted = std::min(southward * kLeadSeconds, kMostLead);
-        lead += (wanted - lead) * std::min(1.0f, kLeadRate * Time::delta());
+        lead_ += (wanted - lead_) * std::min(1.0f, kLeadRate * Time::delta());
     }
-    lastTarget = at;
-    const Vec3 goal = at + offset - Vec3(0, 0, lead);
-    object().setPosition(trail.step(object().position(), goal, Time::delta()));
+    lastTarget_ = at;
+    const Vec3 goal = at + offset - Vec3(0, 0, lead_);
+    object().setPosition(trail_.step(object().position(), goal, Time::delta()));
 }
 
 void BankRobbery::onFirstFrame() {

@@ -73,8 +73,8 @@ public:
     int currentScore = 0;
     std::string playerName;
 
-    void setLine(int idx, const std::string& name, int score);
-    void setPlace(int idx);
+    void setLine(int index, const std::string& name, int score);
+    void setPlace(int index);
 };
 
 /// The robbers' scores, best first.
@@ -111,7 +111,7 @@ public:
     Ref<BankRobbery> game;
     Ref<ui::Label> countText;
     Ref<ui::Canvas> canvas;
-    Ref<ui::Box> recAdAudio;
+    Ref<ui::Box> audioAdPlace;
     Ref<ui::Button> home;
     /// The clock and its ring, hidden through the count before play, while the shell's level number stands there.
     Ref<Object> clockFace;
@@ -123,7 +123,7 @@ private:
     Routine countDown();
     Routine clock();
 
-    RoutineSlot counting, ticking;
+    RoutineSlot counting_, ticking_;
 };
 
 /// The player's overlay: what a pile or a fall did to the bag, and how full it is.
@@ -162,11 +162,11 @@ public:
 private:
     void onLateFrame() override;
 
-    Trail trail{.lag = Vec3(0.5f)};
+    Trail trail_{.lag = Vec3(0.5f)};
     /// How far south of the player the view looks, and where the player stood the frame before: walking back to the
     /// truck, the road lies below the player, where the thumb and the stick are, so the view runs ahead of them.
-    float lead = 0;
-    Vec3 lastTarget{0};
+    float lead_ = 0;
+    Vec3 lastTarget_{0};
 };
 
 /// The course of the one level: a start count, a minute of robbing, and a win for a player who leads the board.

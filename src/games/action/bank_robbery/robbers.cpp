@@ -93,8 +93,8 @@ void PlayerRobber::knockedDown(Object& car) {
     controller->sounds->play(kKnock);
     canRun = false;
     isRecovering = true;
-    rising = run(recover());
-    guarding = run(guardAfterFall());
+    rising_ = run(recover());
+    guarding_ = run(guardAfterFall());
 }
 
 Routine PlayerRobber::recover() {
@@ -113,7 +113,7 @@ Routine PlayerRobber::guardAfterFall() {
 void RivalRobber::initialize(BankRobbery& game) {
     Robber::initialize(game);
     object().setPosition(startPoint->position());
-    starting = run(waitForTheCount());
+    starting_ = run(waitForTheCount());
 }
 
 Routine RivalRobber::waitForTheCount() {
@@ -197,8 +197,8 @@ void RivalRobber::onTriggerEnter(Collider& other) {
         isAtTable = false;
         isAtTruck = false;
         knockFlat(pushOf(thing));
-        rising = run(recover());
-        guarding = run(guardAfterFall());
+        rising_ = run(recover());
+        guarding_ = run(guardAfterFall());
     } else if (thing.hasTag(kMoneyBankTag)) {
         touchTable(thing);
     }
@@ -285,20 +285,20 @@ void Street::spawnInLane2() {
     if (Random::inclusive(1, 2) == 1) spawnCar(*lane2Start, *lane2End, 0);
 }
 
-void Street::spawnCar(Object& spawnPos, Object& targetPos, float eulerAngleY) {
+void Street::spawnCar(Object& from, Object& to, float yaw) {
     const auto idle = std::ranges::find_if(cars, [](const Ref<Car>& each) { return !each->object().isActive(); });
     if (idle != cars.end()) {
         Car& reused = **idle;
-        reused.target = targetPos;
+        reused.target = to;
         reused.object().setActive(true);
-        reused.object().setPosition(spawnPos.position());
-        reused.object().setEuler({0, eulerAngleY, 0});
+        reused.object().setPosition(from.position());
+        reused.object().setEuler({0, yaw, 0});
         reused.setSkin(Random::below(0, std::min<int>(kFirstSkins, std::ssize(reused.skins))));
         return;
     }
-    Car& made = *instantiate(car, object(), {.position = spawnPos.position()}).get<Car>();
-    made.target = targetPos;
-    made.object().setEuler({0, eulerAngleY, 0});
+    Car& made = *instantiate(car, object(), {.position = from.position()}).get<Car>();
+    made.target = to;
+    made.object().setEuler({0, yaw, 0});
     cars.emplace_back(made);
 }
 

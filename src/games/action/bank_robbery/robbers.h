@@ -65,7 +65,7 @@ private:
     Routine recover();
     Routine guardAfterFall();
 
-    RoutineSlot rising, guarding;
+    RoutineSlot rising_, guarding_;
 };
 
 /// A rival: it walks to the bank, fills its bag at the nearest tables with money on them, walks back and deposits,
@@ -105,7 +105,7 @@ private:
     Routine recover();
     Routine guardAfterFall();
 
-    RoutineSlot starting, rising, guarding;
+    RoutineSlot starting_, rising_, guarding_;
 };
 
 /// A rival's eye on the road: a ray along x through a point ahead of it.
@@ -153,7 +153,7 @@ public:
     Ref<BankRobbery> controller;
 
     void initialize(BankRobbery& game);
-    void spawnCar(Object& spawnPos, Object& targetPos, float eulerAngleY);
+    void spawnCar(Object& from, Object& to, float yaw);
     void spawnInLane1();
     void spawnInLane2();
 

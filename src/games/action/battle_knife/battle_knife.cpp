@@ -23,7 +23,7 @@ void BattleKnife::onCreate() {
     booster->onTap().add(this, &BattleKnife::useBooster);
     GameHost::instance->secondChance = {this, &BattleKnife::onSecondChance};
     playButton->onClick.add(this, &BattleKnife::onPlay);
-    homeButton = ShellUi::instance->homeBtn;
+    homeButton_ = ShellUi::instance->homeBtn;
     ShellUi::instance->setActiveLevelText(false);
 }
 
@@ -33,7 +33,7 @@ void BattleKnife::onFirstFrame() {
         music->stop();
         music->object().setActive(false);
     }
-    AdAudioHelper::show(canvas, recAdAudio);
+    AdAudioHelper::show(canvas, audioAdPlace);
 }
 
 void BattleKnife::buildLevel() {
@@ -44,10 +44,10 @@ void BattleKnife::buildLevel() {
 
     fighters.clear();
     // The fighters of a level that is built again go with their map.
-    for (const Ref<Bot>& bot : bots) {
+    for (const Ref<Bot>& bot : bots_) {
         if (bot) bot->object().destroy();
     }
-    bots.clear();
+    bots_.clear();
     if (currentMap) currentMap->destroy();
     currentMap = instantiate(chooseMap(), object());
 
@@ -95,9 +95,9 @@ void BattleKnife::spawnFighters() {
         bot.initialize(*this, i);
         bot.object().setPosition(takeAny());
         fighters.emplace_back(bot);
-        bots.emplace_back(bot);
+        bots_.emplace_back(bot);
     }
-    botsLeft = std::ssize(bots);
+    botsLeft = std::ssize(bots_);
     aliveText->text = std::to_string(botsLeft);
     fighters.emplace_back(*player);
 }
@@ -128,7 +128,8 @@ void BattleKnife::useBooster() {
 
 void BattleKnife::onSecondChance() {
     player->revive();
-    if (std::exchange(isHomeHidden, false)) homeButton->object().setActive(true);
+    verdict->text.clear();
+    if (std::exchange(isHomeHidden_, false)) homeButton_->object().setActive(true);
 }
 
 void BattleKnife::onFighterDown(Fighter& character) {
@@ -146,11 +147,12 @@ void BattleKnife::onFighterRevived(Fighter& character) {
 }
 
 void BattleKnife::endLevel(bool isWin) {
-    Object& home = homeButton->object();
-    if (home.isActive()) isHomeHidden = true;
+    Object& home = homeButton_->object();
+    if (home.isActive()) isHomeHidden_ = true;
     home.setActive(false);
     if (!LevelLife::instance->isPlaying() || !LevelLife::instance->decide()) return;
     hint->setActive(false);
+    if (verdict) verdict->text = isWin ? "LAST ONE STANDING!" : "A KNIFE GOT YOU!";
 
     if (isWin) {
         followCamera->frameTheWin();

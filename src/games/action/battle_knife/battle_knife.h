@@ -39,13 +39,15 @@ public:
     Ref<Object> playButtonObject;
     Ref<Booster> booster;
     Ref<ui::Label> aliveText;
+    /// Says, in the moment between the end and the shell's panel, why the level was won or lost.
+    Ref<ui::Label> verdict;
     Ref<ui::Canvas> canvas;
-    Ref<ui::Box> recAdAudio;
+    Ref<ui::Box> audioAdPlace;
     AudioClipPtr winSound;
     Ref<AudioSource> soundSource, music;
     Ref<Camera> mainCamera;
 
-    /// The fighters still standing: the bots, then the player.
+    /// The fighters still standing: the bots_, then the player.
     std::vector<Ref<Fighter>> fighters;
     int botsLeft = 0;
     std::vector<Vec3> spawnPoints;
@@ -70,11 +72,11 @@ private:
     void spawnFighters();
     Routine finish(bool isWin);
 
-    /// The bots of the level, the fallen too.
-    std::vector<Ref<Bot>> bots;
+    /// The bots_ of the level, the fallen too.
+    std::vector<Ref<Bot>> bots_;
     /// The shell's home button, and whether the end of a level has hidden it.
-    Ref<ui::Button> homeButton;
-    bool isHomeHidden = false;
+    Ref<ui::Button> homeButton_;
+    bool isHomeHidden_ = false;
 };
 
 }  // namespace funfair::battle_knife

@@ -13,8 +13,8 @@ constexpr float kFeelerHeight = 1;
 
 }  // namespace
 
-void Bot::initialize(BattleKnife& manager, int idx) {
-    Fighter::initialize(manager, idx);
+void Bot::initialize(BattleKnife& manager, int index) {
+    Fighter::initialize(manager, index);
     isAwake = false;
     turnLeft = Random::range(3, 5);
     turn();

@@ -21,7 +21,7 @@ public:
     float rayLength = 0.5f;
     LayerMask groundLayer;
 
-    void initialize(BattleKnife& manager, int idx) override;
+    void initialize(BattleKnife& manager, int index) override;
     void step() override;
 
     /// The level has started: it walks.

@@ -22,12 +22,12 @@ constexpr float kFallPerFrame = 1;
 
 }  // namespace
 
-void Fighter::initialize(BattleKnife& manager, int idx) {
+void Fighter::initialize(BattleKnife& manager, int index) {
     game = manager;
     characterController->setEnabled(true);
     target = {};
     const int count = std::ssize(models);
-    const int chosen = idx < 0 ? Random::below(0, count) : idx % count;
+    const int chosen = index < 0 ? Random::below(0, count) : index % count;
     // A level that is built again dresses its fighters afresh.
     if (model) model->object().destroy();
     Object& made = instantiate(models[chosen], object());
@@ -55,7 +55,7 @@ void Fighter::strikeAround() {
     for (const Ref<Collider>& collider : physics::overlapSphere(centre, kStrikeRadius, QueryFilter().solidOnly())) {
         if (++seen > kMostStruck) break;
         const Ref<Fighter> victim = collider->object().get<Fighter>();
-        if (!victim || victim.get() == this || victim->isDead || !claimHit(*victim, throwCount)) continue;
+        if (!victim || victim.get() == this || victim->isDead || !claimHit(*victim, throwCount_)) continue;
         playSound("KnifeHit", 1);
         victim->knockOut({});
         if (currentWeapon) currentWeapon->object().destroy();
@@ -64,10 +64,10 @@ void Fighter::strikeAround() {
 }
 
 bool Fighter::claimHit(Fighter& victim, int number) {
-    if (number != throwCount) return true;
+    if (number != throwCount_) return true;
     const bool isStruck =
-        std::ranges::any_of(struckByThrow, [&](const auto& struck) { return struck.get() == &victim; });
-    if (!isStruck) struckByThrow.emplace_back(victim);
+        std::ranges::any_of(struckByThrow_, [&](const auto& struck) { return struck.get() == &victim; });
+    if (!isStruck) struckByThrow_.emplace_back(victim);
     return !isStruck;
 }
 
@@ -90,8 +90,8 @@ void Fighter::equipWeapon() {
 void Fighter::throwKnife() {
     // The clip's event may come when the hand is empty: after a revive, or once a strike has spent the weapon.
     if (isDead || !currentWeapon) return;
-    struckByThrow.clear();
-    currentWeapon->activate(object().forward(), ++throwCount);
+    struckByThrow_.clear();
+    currentWeapon->activate(object().forward(), ++throwCount_);
     playSound(playerState == kGun ? "gun_rifle_shot_04" : "Throwing", 1);
     currentWeapon = {};
     lastThrow = Time::now();
@@ -140,8 +140,8 @@ void Fighter::breakShield() {
 void Fighter::raiseShield() {
     shield->setActive(true);
     isShielded = true;
-    hideShieldCall.stop();
-    hideShieldCall = after(kShieldSeconds, [this] { dropShield(); });
+    hideShieldCall_.stop();
+    hideShieldCall_ = after(kShieldSeconds, [this] { dropShield(); });
 }
 
 void Fighter::dropShield() {
@@ -158,7 +158,7 @@ void Fighter::activateBooster(int skill) {
         if (model->gun) model->gun->setActive(true);
         equipWeapon();
     } else if (skill == kSkillShield) {
-        hideShieldCall.stop();
+        hideShieldCall_.stop();
         isShielded = false;
         shield->setActive(true);
         playerState = kBoosterShield;
@@ -175,8 +175,8 @@ void Fighter::revive() {
     isDead = false;
     animator().rebind();
     game->onFighterRevived(*this);
-    hideShieldCall.stop();
-    hideShieldCall = after(kReviveShieldSeconds, [this] { dropShield(); });
+    hideShieldCall_.stop();
+    hideShieldCall_ = after(kReviveShieldSeconds, [this] { dropShield(); });
     after(kReviveCheckSeconds, [this] { checkEnd(); });
 }
 

@@ -56,7 +56,7 @@ public:
     /// Game time of the last throw.
     double lastThrow = -1e9;
 
-    virtual void initialize(BattleKnife& manager, int idx);
+    virtual void initialize(BattleKnife& manager, int index);
     /// Lets go of the weapon in hand, if there is one.
     virtual void throwKnife();
     virtual void step();
@@ -96,9 +96,9 @@ private:
     void breakShield();
     void die();
 
-    Task hideShieldCall;
-    int throwCount = 0;
-    std::vector<Ref<Fighter>> struckByThrow;
+    Task hideShieldCall_;
+    int throwCount_ = 0;
+    std::vector<Ref<Fighter>> struckByThrow_;
 };
 
 }  // namespace funfair::battle_knife

@@ -10,8 +10,8 @@ constexpr float kStill = 1e-10f;
 
 }  // namespace
 
-void Player::initialize(BattleKnife& manager, int idx) {
-    Fighter::initialize(manager, idx);
+void Player::initialize(BattleKnife& manager, int index) {
+    Fighter::initialize(manager, index);
     object().setEuler({0, 180, 0});
     joystick = manager.joystick;
 }

@@ -15,7 +15,7 @@ public:
     float rayLength = 0.5f;
     LayerMask groundLayer;
 
-    void initialize(BattleKnife& manager, int idx) override;
+    void initialize(BattleKnife& manager, int index) override;
     void step() override;
     void knockOut(Ref<Object> other) override;
 

@@ -6,7 +6,7 @@ namespace funfair::imposter {
 namespace {
 
 constexpr float kFollowShare = 0.1f;
-/// Seconds of walking that the view runs ahead by, at most this far, and the share of the way to that lead that it
+/// Seconds of walking that the view runs ahead by, at most this far, and the share of the way to that lead_ that it
 /// closes each second.
 constexpr float kLeadSeconds = 0.9f;
 constexpr float kMostLead = 6;
@@ -24,14 +24,14 @@ void CameraRig::onLateFrame() {
     // It draws back as the player grows, so that the player keeps its size on the screen and sees as far around it.
     const float growth = std::max(1.0f, player.localScale().x / PlayerMonster::kStartScale);
     const Vec3 at = player.position();
-    if (hasLastPlayer && Time::delta() > 0) {
-        Vec3 wanted = maths::flat(at - lastPlayer) / Time::delta() * kLeadSeconds;
+    if (hasLastPlayer_ && Time::delta() > 0) {
+        Vec3 wanted = maths::flat(at - lastPlayer_) / Time::delta() * kLeadSeconds;
         if (glm::length(wanted) > kMostLead) wanted *= kMostLead / glm::length(wanted);
-        lead += (wanted - lead) * std::min(1.0f, kLeadRate * Time::delta());
+        lead_ += (wanted - lead_) * std::min(1.0f, kLeadRate * Time::delta());
     }
-    lastPlayer = at;
-    hasLastPlayer = true;
-    const Vec3 goal = at + lead + offset * growth;
+    lastPlayer_ = at;
+    hasLastPlayer_ = true;
+    const Vec3 goal = at + lead_ + offset * growth;
     object().setPosition(maths::lerp(object().position(), goal, kFollowShare));
 }
 

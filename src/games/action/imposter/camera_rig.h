@@ -18,9 +18,9 @@ private:
 
     /// How far ahead of the player's walk the view looks, and where the player stood the frame before: walking
     /// towards the thumb, the stick would stand over the ground ahead.
-    Vec3 lead{0};
-    Vec3 lastPlayer{0};
-    bool hasLastPlayer = false;
+    Vec3 lead_{0};
+    Vec3 lastPlayer_{0};
+    bool hasLastPlayer_ = false;
 };
 
 }  // namespace funfair::imposter

@@ -31,7 +31,7 @@ void ImposterGame::onFirstFrame() {
     timeLeft = 5.0f * static_cast<float>(wanderersInLevel()) + 20;
     spawnWanderers();
     placeBillboards(billboardAnchors);
-    AdAudioHelper::show(canvas, recAdAudio);
+    AdAudioHelper::show(canvas, audioAdPlace);
 }
 
 void ImposterGame::spawnWanderers() {
@@ -115,6 +115,7 @@ void ImposterGame::hideHints() {
 Routine ImposterGame::finish(bool isWin) {
     homeButton->object().setActive(false);
     player->object().setEuler({0, 180, 0});
+    if (verdict) verdict->text = isWin ? "EVERY MONSTER EATEN!" : "TIME'S UP!";
     if (isWin) {
         player->model->animator->setFloat("speed", 0);
         player->model->play("Victory", kFade);

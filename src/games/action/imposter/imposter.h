@@ -35,8 +35,10 @@ public:
     /// Where billboards stand, and which way they face.
     std::vector<Ref<Object>> billboardAnchors;
     Ref<ui::Label> clock, monstersLeftText;
+    /// Says, in the moments between the end and the shell's panel, why the level was won or lost.
+    Ref<ui::Label> verdict;
     Ref<ui::Canvas> canvas;
-    Ref<ui::Box> recAdAudio;
+    Ref<ui::Box> audioAdPlace;
     Ref<ui::Button> playButton, homeButton;
     Ref<Object> stickObject;
 

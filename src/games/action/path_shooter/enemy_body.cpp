@@ -9,14 +9,14 @@ constexpr float kBurstRadius = 10;
 
 }  // namespace
 
-void EnemyBody::takeHit(Vec3 pos) {
+void EnemyBody::takeHit(Vec3 point) {
     if (isDead) return;
     isDead = true;
-    breakApart(pos);
+    breakApart(point);
     enemy->die();
 }
 
-void EnemyBody::breakApart(Vec3 /*pos*/) {
+void EnemyBody::breakApart(Vec3 /*point*/) {
     Object& pieces = showPieces();
     const Vec3 back = -maths::normalised(enemy->object().forward());
     for (const auto& body : pieces.getAllInChildren<Rigidbody>()) {

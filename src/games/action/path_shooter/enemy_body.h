@@ -13,8 +13,8 @@ public:
 
     void initialize(Enemy& owner) { enemy = owner; }
     /// Only the first call acts.
-    void takeHit(Vec3 pos);
-    void breakApart(Vec3 pos);
+    void takeHit(Vec3 point);
+    void breakApart(Vec3 point);
     void clearPieces();
 
 private:

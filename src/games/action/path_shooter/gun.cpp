@@ -16,7 +16,7 @@ constexpr float kKickTilt = 0.5f;
 }  // namespace
 
 void Gun::initialize(Player& owner) {
-    player = owner;
+    player_ = owner;
     bulletsLeft = static_cast<int>(magazineSize);
     extraBullets = 0;
     nextShotLeft -= Time::delta();
@@ -24,8 +24,8 @@ void Gun::initialize(Player& owner) {
 }
 
 void Gun::setInfo() {
-    restPosition = object().localPosition();
-    restRotation = object().localRotation();
+    restPosition_ = object().localPosition();
+    restRotation_ = object().localRotation();
     currentRecoil = 0;
     bulletsLeft = magazine();
     refreshCount();
@@ -38,11 +38,11 @@ void Gun::refreshCount() const {
 void Gun::onFrame() {
     if (!LevelLife::instance->isPlaying()) return;
     const float share = std::clamp(Time::delta() * recoilSpeed, 0.0f, 1.0f);
-    object().setLocalPosition(glm::mix(object().localPosition(), restPosition, share));
-    object().setLocalRotation(glm::slerp(object().localRotation(), restRotation, share));
+    object().setLocalPosition(glm::mix(object().localPosition(), restPosition_, share));
+    object().setLocalRotation(glm::slerp(object().localRotation(), restRotation_, share));
 
     const TouchPad& pad = *Hud::instance->findScreen<PlayScreen>()->touchPad;
-    if (!bullet || player->isOnPath || nextShotLeft > 0) {
+    if (!bullet || player_->isOnPath || nextShotLeft > 0) {
         crosshairAnimator->setBool("Shoot", false);
     } else if (pad.isDragging && style == GunStyle::Automatic) {
         shoot();

@@ -10,7 +10,7 @@ class Player;
 
 enum class GunStyle { SingleShot, Automatic };
 
-/// The foam blaster in the player's hands.
+/// The foam blaster in the player_'s hands.
 class Gun : public Component {
 public:
     GunStyle style = GunStyle::Automatic;
@@ -50,9 +50,9 @@ private:
     void refreshCount() const;
     void setBoth(std::string_view name, bool value);
 
-    Ref<Player> player;
-    Vec3 restPosition{0};
-    Quat restRotation{};
+    Ref<Player> player_;
+    Vec3 restPosition_{0};
+    Quat restRotation_{};
 };
 
 /// On the hands: their reload clip calls this at its end.

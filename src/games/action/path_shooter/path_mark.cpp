@@ -7,7 +7,7 @@ namespace funfair::path_shooter {
 
 void PathMark::poseThePlayer() {
     Player& player = *PathShooterGame::instance->player;
-    pathType == PathType::Air ? player.Air() : player.Ground();
+    pathType == PathType::Air ? player.poseForAir() : player.poseForGround();
 }
 
 }  // namespace funfair::path_shooter

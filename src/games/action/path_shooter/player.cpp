@@ -119,11 +119,11 @@ void Player::getCaught() {
     PathShooterGame::instance->onLose();
 }
 
-void Player::Air() {
+void Player::poseForAir() {
     setHandsFloat("IntRun", 1);
 }
 
-void Player::Ground() {
+void Player::poseForGround() {
     AudioController::instance->playOneShot("Run", 0.6f);
     setHandsFloat("IntRun", 0);
 }

@@ -39,8 +39,8 @@ public:
     void turnView(Vec2 delta);
     void getCaught();
     void resetLevel();
-    void Air();
-    void Ground();
+    void poseForAir();
+    void poseForGround();
 
     // What the upgrades do to the gun, each given the effect in percent.
     void raiseDamage(float plus);

@@ -16,7 +16,7 @@ void ShrinkingBar::setWidth(Object& bar, float fraction) {
 void ShrinkingBar::setFill(float normalizeAmount) {
     if (normalizeAmount <= 0) {
         normalizeAmount = 0;
-        trailLeft = kEmptyBarPause;
+        trailLeft_ = kEmptyBarPause;
     }
     object().setActive(true);
     setWidth(*fill, normalizeAmount);
@@ -24,13 +24,13 @@ void ShrinkingBar::setFill(float normalizeAmount) {
 
 void ShrinkingBar::onFrame() {
     if (!trail) return;
-    if (trailLeft > 0) {
-        trailLeft -= Time::delta();
+    if (trailLeft_ > 0) {
+        trailLeft_ -= Time::delta();
         return;
     }
     const float trailing = trail->localScale().x;
     setWidth(*trail, trailing + (fill->localScale().x - trailing) * kShrinkShare);
-    trailLeft = trailSeconds;
+    trailLeft_ = trailSeconds;
 }
 
 }  // namespace funfair::path_shooter

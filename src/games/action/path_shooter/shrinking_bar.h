@@ -17,7 +17,7 @@ private:
     void onFrame() override;
     static void setWidth(Object& bar, float fraction);
 
-    float trailLeft = 0;
+    float trailLeft_ = 0;
 };
 
 }  // namespace funfair::path_shooter

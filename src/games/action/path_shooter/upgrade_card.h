@@ -27,7 +27,7 @@ public:
     /// Each "-" in it stands for the current value.
     std::string description;
     /// The effect at level 1, and what each further level adds, in percent.
-    float idx = 10, plus = 5;
+    float firstValue = 10, plus = 5;
     /// [0] the look of a purchase with money, [1] that of one with an advertisement.
     std::vector<Ref<Object>> paymentIcons;
     Ref<ParticleSystem> upgradeFx;
@@ -42,8 +42,8 @@ public:
     void setShown(bool status) { object().setActive(status); }
     /// Its level in the saved record.
     int savedLevel() const;
-    /// v(L) = idx + plus x (L - 1), in percent.
-    float value(int level) const { return idx + plus * static_cast<float>(level - 1); }
+    /// v(L) = firstValue + plus x (L - 1), in percent.
+    float value(int level) const { return firstValue + plus * static_cast<float>(level - 1); }
     std::string_view placement() const;
 
 private:

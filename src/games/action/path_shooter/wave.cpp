@@ -26,9 +26,10 @@ std::vector<Ref<Enemy>>& Wave::initialize(PathLevel& level, LevelLoader& levelMa
     return enemies;
 }
 
-Vec3 Wave::sizeOf(int idx) const {
-    const auto entry = std::ranges::find_if(enemySizes, [idx](Vec3 size) { return static_cast<int>(size.x) == idx; });
-    return entry == enemySizes.end() ? Vec3(static_cast<float>(idx), 1, 1) : *entry;
+Vec3 Wave::sizeOf(int index) const {
+    const auto entry =
+        std::ranges::find_if(enemySizes, [index](Vec3 size) { return static_cast<int>(size.x) == index; });
+    return entry == enemySizes.end() ? Vec3(static_cast<float>(index), 1, 1) : *entry;
 }
 
 int Wave::randomEnemy(const LevelLoader& levelManager) const {

@@ -31,7 +31,7 @@ public:
     /// Takes away what is left of its enemies.
     void clear();
     /// The size entry of the enemy at this place, or (place, 1, 1).
-    Vec3 sizeOf(int idx) const;
+    Vec3 sizeOf(int index) const;
     /// The index of a template that this wave may draw.
     int randomEnemy(const LevelLoader& levelManager) const;
 

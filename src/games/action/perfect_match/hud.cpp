@@ -9,7 +9,7 @@
 namespace funfair::perfect_match {
 
 void Hud::onEnable() {
-    AdAudioHelper::show(canvas, recAdAudio);
+    AdAudioHelper::show(canvas, audioAdPlace);
 }
 
 void Hud::init() {
@@ -23,6 +23,7 @@ void Hud::onPlay() {
     ShellUi::instance->showBanner("uiperfectmatch");
     ShellUi::instance->inGameUi->closeText();
     PerfectMatchGame::instance->isClockStopped = false;
+    if (LevelLife::instance->isReady()) LevelLife::instance->start();
     // Until the first step.
     PerfectMatchGame::instance->player->hint->setActive(true);
 }

@@ -12,7 +12,7 @@ class Hud : public Component {
 public:
     /// Where an audio advertisement may show its icon.
     Ref<ui::Canvas> canvas;
-    Ref<ui::Box> recAdAudio;
+    Ref<ui::Box> audioAdPlace;
     Ref<ui::Label> chooseCountdown;
     Ref<ui::Button> playButton;
     /// The prompt beside the button.

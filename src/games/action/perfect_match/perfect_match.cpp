@@ -125,7 +125,7 @@ void PerfectMatchGame::reveal() {
     }
     showShownTiles(true);
     isClockStopped = true;
-    startChoosing = run(startChoosingLater());
+    startChoosing_ = run(startChoosingLater());
 }
 
 Vec3 PerfectMatchGame::randomTilePosition() const {

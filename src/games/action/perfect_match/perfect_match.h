@@ -6,6 +6,7 @@
 #include "games/action/perfect_match/player.h"
 #include "games/action/perfect_match/tile.h"
 #include "shell/base/base_mini_game_manager.h"
+#include "shell/level/level_life.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/util/sole_instance.h"
 
@@ -110,7 +111,7 @@ private:
     void handleWin();
     void cheer();
 
-    Task startChoosing, checkingWin, checkingTutorial;
+    Task startChoosing_, checkingWin_, checkingTutorial_;
 };
 
 }  // namespace funfair::perfect_match

@@ -11,7 +11,7 @@ void Tile::setPicture(MaterialPtr material) {
 }
 
 void Tile::restore() {
-    object().setLocalPosition(home);
+    object().setLocalPosition(home_);
     object().setActive(true);
 }
 

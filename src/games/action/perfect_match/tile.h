@@ -27,11 +27,11 @@ public:
     void restore();
 
 private:
-    void onCreate() override { home = object().localPosition(); }
+    void onCreate() override { home_ = object().localPosition(); }
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
-    Vec3 home{0};
+    Vec3 home_{0};
 };
 
 }  // namespace funfair::perfect_match

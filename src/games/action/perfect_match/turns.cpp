@@ -20,8 +20,6 @@ constexpr float kCheckAfter = 0.1f;
 constexpr float kCheerAfter = 2;
 constexpr float kPauseSeconds = 1;
 constexpr float kReportAfter = 1;
-/// As the debug log names the states, in their order.
-constexpr std::string_view kStateNames[] = {"InGame", "EndGame", "GameWin", "GameLose", "GAMEPAUSE"};
 
 /// At the end of a turn, what still stands and shows the picture stays; the rest falls.
 bool staysForTheWin(const Tile& tile) {
@@ -54,9 +52,9 @@ void PerfectMatchGame::checkEnd() {
     if (currentLevel >= 2) {
         audioManager->stopMusic();
         dropTiles([this](const Tile& tile) { return isShownTarget(tile); });
-        checkingWin = run(checkWinLater());
+        checkingWin_ = run(checkWinLater());
     } else {
-        checkingTutorial = run(flashPictures());
+        checkingTutorial_ = run(flashPictures());
     }
     hud->showChooseCountdown(false);
 }
@@ -123,7 +121,7 @@ Routine PerfectMatchGame::flashPictures() {
 
     if (playersOnTarget >= 1) {
         dropTiles(staysForTheWin);
-        checkingWin = run(checkWinLater());
+        checkingWin_ = run(checkWinLater());
     } else if (state != GameState::GameLose && targetArrow) {
         isTutorialArrow = true;
         showArrow(true);
@@ -171,12 +169,14 @@ Routine PerfectMatchGame::checkWinAfterBotFallLater() {
         co_return;
     }
     state = GameState::GamePause;
+    // The last bot is down: the level is won, whatever the turn still shows.
+    LevelLife::instance->decide();
     co_await seconds(kPauseSeconds);
     if (state == GameState::GameLose) co_return;
     state = GameState::GameWin;
     isClockStopped = true;
     isChoosing = false;
-    for (const Task& pending : {startChoosing, checkingWin, checkingTutorial}) pending.stop();
+    for (const Task& pending : {startChoosing_, checkingWin_, checkingTutorial_}) pending.stop();
     co_await seconds(kReportAfter);
     if (state == GameState::GameLose) co_return;
     hud->showChooseCountdown(false);
@@ -205,8 +205,8 @@ Routine PerfectMatchGame::loseAfterFall() {
     isClockStopped = true;
     isChoosing = false;
     hud->showChooseCountdown(false);
-    Log::debug("hhhh DelayLose {}", kStateNames[static_cast<int>(state)]);
     state = GameState::GameLose;
+    LevelLife::instance->decide();
     co_await seconds(kReportAfter);
     audioManager->stopMusic();
     audioManager->playOneShot("sound_lose", 1);

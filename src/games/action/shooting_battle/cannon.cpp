@@ -21,7 +21,7 @@ void Ball::onCreate() {
 void Ball::onEnable() {
     collider->setEnabled(true);
     isFlying = true;
-    expiry = run(expire());
+    expiry_ = run(expire());
 }
 
 Routine Ball::expire() {
@@ -60,7 +60,7 @@ void Cannon::load() {
     aimPoint = ShootingBattle::instance->target->position();
     aimPoint.y = from.y;
     direction = maths::normalised(maths::flat(aimPoint - from));
-    shooting = run(shoot());
+    shooting_ = run(shoot());
 }
 
 Routine Cannon::shoot() {

@@ -23,7 +23,7 @@ private:
     void onFrame() override;
     Routine expire();
 
-    RoutineSlot expiry;
+    RoutineSlot expiry_;
 };
 
 /// A cannon on one of the arena's slots. Each time it is woken it pops up, aims at the arena's aim point, fires one
@@ -57,7 +57,7 @@ private:
     void load();
     Routine shoot();
 
-    RoutineSlot shooting;
+    RoutineSlot shooting_;
 };
 
 }  // namespace funfair::shooting_battle

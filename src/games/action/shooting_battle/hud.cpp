@@ -25,7 +25,7 @@ void Hud::onCreate() {
 }
 
 void Hud::onFirstFrame() {
-    AdAudioHelper::show(canvas, recAdAudio);
+    AdAudioHelper::show(canvas, audioAdPlace);
 }
 
 void Hud::startCount(int second) {
@@ -33,11 +33,11 @@ void Hud::startCount(int second) {
     countText->text = std::to_string(countSeconds);
     clock->text = clockText(secondsLeft);
     hint->setActive(true);
-    ticking = run(counting());
+    ticking_ = run(counting());
 }
 
 void Hud::stopClock() {
-    ticking.stop();
+    ticking_.stop();
 }
 
 Routine Hud::counting() {

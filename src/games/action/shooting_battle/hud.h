@@ -14,7 +14,7 @@ public:
     static inline SoleInstance<Hud> instance;
 
     Ref<ui::Canvas> canvas;
-    Ref<ui::Box> recAdAudio;
+    Ref<ui::Box> audioAdPlace;
     Ref<SB::CloneJoystick> joystick;
     /// The time left, as minutes and seconds.
     Ref<ui::Label> clock;
@@ -42,7 +42,7 @@ private:
     /// The count before play, and then the clock.
     Routine counting();
 
-    RoutineSlot ticking;
+    RoutineSlot ticking_;
 };
 
 }  // namespace funfair::shooting_battle

@@ -58,13 +58,13 @@ void ShootingBattle::onPlay() {
     cameraRig->moveToPlay(kCameraSeconds);
     playButton->object().setActive(false);
     hud->startCount(playSeconds);
-    music = run(playMusic());
+    music_ = run(playMusic());
     ShellUi::instance->inGameUi->close();
 }
 
 void ShootingBattle::startPlay() {
     LevelLife::instance->start();
-    spawning = run(waves());
+    spawning_ = run(waves());
 }
 
 Routine ShootingBattle::waves() {
@@ -132,7 +132,7 @@ void ShootingBattle::win() {
     }
     playSound("CrowdCheer", 1);
     run(finish(true));
-    spawning.stop();
+    spawning_.stop();
 }
 
 void ShootingBattle::lose() {

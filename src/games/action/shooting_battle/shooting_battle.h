@@ -66,8 +66,8 @@ private:
     Routine playMusic();
     Routine waves();
 
-    RoutineSlot spawning;
-    RoutineSlot music;
+    RoutineSlot spawning_;
+    RoutineSlot music_;
 };
 
 }  // namespace funfair::shooting_battle

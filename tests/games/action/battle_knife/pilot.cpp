@@ -174,7 +174,9 @@ private:
             // Up behind a bot that does not see the player; a throw's length from one that does.
             const auto* bot = dynamic_cast<const Bot*>(&target);
             const float keepAway = target.reach + kKeepMargin;
-            const float keep = bot && sees(*bot, at) ? keepAway : kSureReach * 0.8f;
+            // Unarmed, as after a throw or a pause's let-go, it keeps out of reach until the knife is back.
+            const bool isArmed = me.currentWeapon && me.attackLeft <= 0;
+            const float keep = !isArmed || (bot && sees(*bot, at)) ? keepAway : kSureReach * 0.8f;
             float score = -danger(knife, at) - std::abs(glm::distance(at, target.object().position()) - keep);
             for (const Ref<Fighter>& other : knife.fighters) {
                 if (!other || other.get() == &target || other == knife.player) continue;

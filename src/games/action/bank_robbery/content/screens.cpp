@@ -49,7 +49,7 @@ void addScreens(BankRobbery& game, PlayerRobber& player) {
     // Over the pavement below the robbers, narrow enough that "Start" stays inside the screen, and off the road.
     controls.countText = kit::countdown(hud, ui::centre({0, -330}, {620, 300}));
     controls.scoreBoard = addBoard(hud, game);
-    controls.recAdAudio = shell::audioAdPlace(hud);
+    controls.audioAdPlace = shell::audioAdPlace(hud);
 
     auto& overlay = hud.object().add<TakingsHud>();
     overlay.game = game;

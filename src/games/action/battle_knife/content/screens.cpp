@@ -45,7 +45,9 @@ void addScreens(BattleKnife& game) {
                     .parent();
     game.aliveText = kit::pill(hud, "🧸", "", ui::topRight({-140, -95}, {220, 84}));
     kit::popOnChange(*game.aliveText);
-    game.recAdAudio = shell::audioAdPlace(hud);
+    game.verdict = kit::text(hud, "", ui::top({0, -330}, {1000, 130}), 84);
+    kit::popOnChange(*game.verdict);
+    game.audioAdPlace = shell::audioAdPlace(hud);
 
     game.playButtonObject = addStartScreen(game, hud);
     game.booster = addBooster<BoosterSpin>(

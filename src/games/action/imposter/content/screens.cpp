@@ -22,7 +22,9 @@ void addScreens(ImposterGame& game) {
     game.clock->style.size = 60;
     game.monstersLeftText = kit::pill(hud, "👾", "", ui::topRight({-150, -205}, {220, 84}));
     kit::popOnChange(*game.monstersLeftText);
-    game.recAdAudio = shell::audioAdPlace(hud);
+    game.verdict = kit::text(hud, "", ui::top({0, -330}, {1000, 130}), 84);
+    kit::popOnChange(*game.verdict);
+    game.audioAdPlace = shell::audioAdPlace(hud);
 
     // Over the grass below the arena, under the hint, so that it covers none of the arena.
     game.tip = kit::notice(hud, "BITE EVERY MONSTER FROM BEHIND", ui::bottom({0, 100}, {980, 80})).object().parent();

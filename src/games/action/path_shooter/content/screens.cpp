@@ -30,7 +30,7 @@ struct Offer {
     std::string_view title;
     std::string_view description;
     int price;
-    float idx;
+    float firstValue;
     float plus;
 };
 
@@ -52,7 +52,7 @@ UpgradeCard& addOffer(ui::Parent row, const Offer& offer) {
     card.buyButton = button;
     card.price = offer.price;
     card.description = std::string(offer.description);
-    card.idx = offer.idx;
+    card.firstValue = offer.firstValue;
     card.plus = offer.plus;
 
     auto& well = kit::well(face, ui::fill(), palette::sand);
@@ -109,7 +109,7 @@ PlayScreen& addInGame(ui::Parent hud) {
     screen.levelPlate = screen.level->object().parent();
     screen.ammoText = kit::pill(screen, "🎯", "", ui::bottomLeft({150, 150}, {240, 84}));
     kit::popOnChange(*screen.ammoText);
-    auto& reload = kit::plate(screen, "RELOADING…", ui::bottomLeft({150, 250}, {300, 76}), palette::sun);
+    auto& reload = kit::plate(screen, "RELOADING…", ui::bottomLeft({180, 250}, {300, 76}), palette::sun);
     kit::pulse(reload.object().parent(), 0.08f);
     screen.reloadNote = reload.object().parent();
     screen.hint = kit::hint(screen, "HOLD AND DRAG TO AIM AND FIRE",

@@ -18,7 +18,7 @@ void addScreens(PerfectMatchGame& game) {
     game.player->hint->setActive(false);
 
     overlay.chooseCountdown = kit::countdown(hud, ui::top({-60, -330}));
-    overlay.recAdAudio = shell::audioAdPlace(hud);
+    overlay.audioAdPlace = shell::audioAdPlace(hud);
 
     auto& start = ui::box(hud, "Start");
     overlay.startText =

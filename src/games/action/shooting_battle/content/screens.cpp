@@ -22,7 +22,7 @@ void addScreens(ShootingBattle& game) {
                              {.gesture = kit::Gesture::Roam, .place = ui::bottom({0, 230}), .hidesOnTouch = false})
                        .object()
                        .parent();
-    screens.recAdAudio = shell::audioAdPlace(hud);
+    screens.audioAdPlace = shell::audioAdPlace(hud);
 
     game.playButton = kit::button(hud, "play", "PLAY", ui::bottom({0, 420}, {520, 160}));
     kit::text(*game.playButton, "DODGE THE CANNONBALLS!", ui::top({0, 230}, {980, 90}), 64);
