@@ -241,7 +241,7 @@ TEST_F(Levels, SequenceModePlaysThePoolInTurnWithNoWayHome) {
         travel("next");
     }
     EXPECT_TRUE(shows("game 1 level 1"));
-    EXPECT_EQ(GameHost::instance->Round(), 2);
+    EXPECT_EQ(GameHost::instance->round(), 2);
     EXPECT_EQ(number("my_medal"), 4);
 }
 

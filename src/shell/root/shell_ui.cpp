@@ -90,7 +90,7 @@ void ShellUi::backToMenu() {
     AdsHelper::instance->hideBannerRect();
     if (playCount++ == 1 && skinTutorial.get() == NotYet) skinTutorial.set(Due);
     if (ShellSettings::isShowAdsBackMenu.get()) master.showAdsFull("back_menu", GameHost::kNoLevel);
-    Transition({this, &ShellUi::arriveHome}, true);
+    changeScreen({this, &ShellUi::arriveHome}, true);
 }
 
 void ShellUi::arriveHome() {
@@ -111,7 +111,7 @@ void ShellUi::playCurrentGame() {
         mainMenu->object().setActive(false);
         GameHost::instance->loadGame(GameHost::instance->currentGame);
     };
-    Transition({this, play}, false);
+    changeScreen({this, play}, false);
 }
 
 void ShellUi::logContinue() const {
@@ -120,7 +120,7 @@ void ShellUi::logContinue() const {
     FirebaseHelper::logEvent(fmt::format("play_game_{}_continue", id));
 }
 
-void ShellUi::Transition(Callback<> closeScreen, bool isBackToMenu) {
+void ShellUi::changeScreen(Callback<> closeScreen, bool isBackToMenu) {
     run(runTransition(std::move(closeScreen), isBackToMenu));
 }
 
@@ -176,7 +176,7 @@ void ShellUi::showLosePanel(bool isShowSecondChance) {
     (isHoz ? hozGameLose : GameLose::layoutFlag() > 0 ? gameLose : gameLoseOld)->show(isShowSecondChance, isHoz);
 }
 
-void ShellUi::SecondChance() {
+void ShellUi::secondChance() {
     setDepth(kPlayDepth);
     GameHost::instance->onSecondChance();
 }

@@ -147,17 +147,17 @@ void LuckySpin::tick() {
 void LuckySpin::FreeSpin() {
     if (isSpinning) return;
     keys::nextTimeSpin.set(localTimeText(Time::unixMillis() + kFreeTurnGapMillis));
-    Spin();
+    spin();
 }
 
 void LuckySpin::onSpinWithAd() {
     if (isSpinning || !AdsHelper::instance) return;
     AdsHelper::instance->showGift("Booster", 99, {this, [this](AdState state) {
-                                                      if (state == AdState::AdRewardOk) Spin();
+                                                      if (state == AdState::AdRewardOk) spin();
                                                   }});
 }
 
-void LuckySpin::Spin() {
+void LuckySpin::spin() {
     if (isSpinning || wheelPieces.empty()) return;
     int total = 0;
     for (const WheelPiece& piece : wheelPieces) total += std::max(piece.chanceRate, 0);

@@ -62,7 +62,7 @@ public:
     void Close();
     void FreeSpin();
     void onSpinWithAd();
-    void Spin();
+    void spin();
     void CompleteSpin(int piece);
     void UpdateRewardWheel();
 

@@ -62,7 +62,7 @@ void BHAS_PlayerMovement::onFrame() {
     if (!gameCtrl->uiManager->joystickParent->isActiveInTree()) {
         look = directionCam;
     } else if (Input::isHeld()) {
-        directionMove = joystick->Vertical() * objRotate->forward() + joystick->Horizontal() * objRotate->right();
+        directionMove = joystick->vertical() * objRotate->forward() + joystick->horizontal() * objRotate->right();
         directionMove.y = 0;
         directionCam = {touchPad->delta.x, touchPad->delta.y, 0};
         look = directionCam;

@@ -189,8 +189,8 @@ void PlayerInput::onFirstFrame() {
 
 void PlayerInput::onFrame() {
     if (Input::isHeld() && active) {
-        xDir = joystick->Horizontal();
-        zDir = joystick->Vertical();
+        xDir = joystick->horizontal();
+        zDir = joystick->vertical();
     } else {
         xDir = zDir = 0;
     }

@@ -35,7 +35,7 @@ void PlayerManager::onFrame() {
 }
 
 void PlayerManager::readInput() {
-    moveDirection = joystick->Direction();
+    moveDirection = joystick->direction();
     cameraDirection = touchPad->delta;
     interactingPressed = interactBtn->getButtonDown();
     hidePressed = hideBtn->getButtonDown();

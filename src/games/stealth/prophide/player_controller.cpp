@@ -107,8 +107,8 @@ void PlayerController::onPhysicsStep() {
     if (Input::wasKeyPressed("space")) Jump();
 
     const bool held = Input::isHeld();
-    xDir = held ? joystick->Horizontal() : 0;
-    zDir = held ? joystick->Vertical() : 0;
+    xDir = held ? joystick->horizontal() : 0;
+    zDir = held ? joystick->vertical() : 0;
 
     const Vec3 at = object().position();
     isOnGround = physics::raycast({at + Vec3(0, 0.05f, 0), -axis::up}, kGroundFeeler, groundLayer).has_value();

@@ -165,7 +165,7 @@ TEST_F(MenuExtras, AFreeTurnWaitsFiveMinutesAndTheWheelHoldsUntilItStops) {
     EXPECT_FALSE(wheel().spinFree->interactable);
     EXPECT_TRUE(wheel().spinWithAd->object().isActiveInTree());
     const Vec3 turning = wheel().wheelCircle->localEuler();
-    wheel().Spin();
+    wheel().spin();
     wheel().Close();
     EXPECT_TRUE(wheel().object().isActiveInTree()) << "it cannot be closed while it turns";
     play("wait 5");
