@@ -70,7 +70,7 @@ void UIController::onFirstFrame() {
 }
 
 void UIController::UpdateMoneyUI() {
-    if (txt_MoneyUI) txt_MoneyUI->text = std::to_string(ShellSettings::Money.get());
+    if (txt_MoneyUI) txt_MoneyUI->text = std::to_string(ShellSettings::money.get());
 }
 
 void UIController::StartGame() {

@@ -29,8 +29,8 @@ bool isLandscapeScreen() {
 }
 
 void showStoredAmounts(const ShellUi& root) {
-    root.moneyText->text = std::to_string(ShellSettings::Money.get());
-    root.medalText->text = std::to_string(ShellSettings::Medal.get());
+    root.moneyText->text = std::to_string(ShellSettings::money.get());
+    root.medalText->text = std::to_string(ShellSettings::medal.get());
 }
 
 }  // namespace
@@ -42,8 +42,8 @@ void ShellUi::onCreate() {
 
 void ShellUi::onFirstFrame() {
     if (isTest) {
-        addTo(ShellSettings::Money, kTestMoney);
-        addTo(ShellSettings::Medal, kTestMedals);
+        addTo(ShellSettings::money, kTestMoney);
+        addTo(ShellSettings::medal, kTestMedals);
     }
     showStoredAmounts(*this);
 }
@@ -59,11 +59,11 @@ void ShellUi::tellThatSavingFails() {
 }
 
 void ShellUi::addMoney(int amount) {
-    addAndCount(ShellSettings::Money, amount, moneyText, countingMoney_);
+    addAndCount(ShellSettings::money, amount, moneyText, countingMoney_);
 }
 
 void ShellUi::addMedal(int amount) {
-    addAndCount(ShellSettings::Medal, amount, medalText, countingMedals_);
+    addAndCount(ShellSettings::medal, amount, medalText, countingMedals_);
 }
 
 void ShellUi::addAndCount(const StoredInt& setting, int amount, Ref<ui::Label> counter, Task& counting) {

@@ -31,7 +31,7 @@ void ShopManager::activeShop() {
 }
 
 void ShopManager::reloadShop() {
-    money->text = std::to_string(ShellSettings::Money.get());
+    money->text = std::to_string(ShellSettings::money.get());
     character->equipOutfit(data->data.currentOutfit);
     changeMuscle(muscleBar->slider->value());
     changeWeight(weightBar->slider->value());

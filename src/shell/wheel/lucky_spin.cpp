@@ -81,7 +81,7 @@ void LuckySpin::spin() {
 }
 
 void LuckySpin::onSpinWithMedal() {
-    if (isSpinning || ShellSettings::Medal.get() < kMedalPrice) return;
+    if (isSpinning || ShellSettings::medal.get() < kMedalPrice) return;
     ShellUi::instance->addMedal(-kMedalPrice);
     spin();
 }

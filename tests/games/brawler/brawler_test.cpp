@@ -39,7 +39,7 @@ protected:
     static GameManager& game() { return *GameManager::instance; }
     static PlayerController& player() { return *game().Player; }
     static std::vector<Ref<EnemyController>>& enemies() { return game().MapCtrl()->listEnemies; }
-    static int money() { return ShellSettings::Money.get(); }
+    static int money() { return ShellSettings::money.get(); }
 
     /// Finds a thing of the map by its name.
     static Object& thing(std::string_view name) {

@@ -56,7 +56,7 @@ void DataManager::ResetLevel() {
 }
 
 void DataManager::AddGold(int amout) {
-    const int money = ShellSettings::Money.get();
+    const int money = ShellSettings::money.get();
     addGold(money, saturatingAdd(money, amout), 0);
     ShellUi::instance->addMoney(amout);
 }

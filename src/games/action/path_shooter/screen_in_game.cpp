@@ -25,7 +25,7 @@ void ScreenInGame::initialize(VantorTabUIManager& manager) {
     const GunScript& gun = *manager.gameManager->player->gunScript;
     countTxt->text = fmt::format("x{}", gun.magazine());
     // In full until the first change counts it, which shows it short.
-    monneyTxt->text = std::to_string(ShellSettings::Money.get());
+    monneyTxt->text = std::to_string(ShellSettings::money.get());
     level->text = levelText();
     DataManager::addGold.add(this, &ScreenInGame::SetGoldText);
     die->setActive(false);

@@ -82,14 +82,14 @@ void UpgradeBtn::setInfo(int level, int cost, float effect) {
 }
 
 void UpgradeBtn::CheckPrice() {
-    const bool affordable = ShellSettings::Money.get() >= price;
+    const bool affordable = ShellSettings::money.get() >= price;
     buyTypeObjs[0]->setActive(affordable);
     buyTypeObjs[1]->setActive(!affordable);
     buyType = affordable ? BuyType::Monney : BuyType::Ads;
 }
 
 void UpgradeBtn::OnUpgrade() {
-    if (ShellSettings::Money.get() >= price && buyType == BuyType::Monney) {
+    if (ShellSettings::money.get() >= price && buyType == BuyType::Monney) {
         buy(true);
     } else if (buyType == BuyType::Ads) {
         const int answer = GameHost::instance->showAdsGift(placement(), GameHost::kNoLevel, {this, [this] {

@@ -9,7 +9,7 @@
 
 namespace funfair::MCR {
 void CoinDisplay::UpdateDisplay() {
-    show(ShellSettings::Money.get());
+    show(ShellSettings::money.get());
 }
 
 void DiamondDisplay::initialize() {

@@ -388,7 +388,7 @@ void BattleController::BuyAlly(ChessType type, bool isGold) {
     const std::string reason = fmt::format("buy_{}_ally", typeName(type));
     if (isGold) {
         const int price = data().GetPriceChess(type);
-        if (ShellSettings::Money.get() < price) return;
+        if (ShellSettings::money.get() < price) return;
         DataManager::AddCoin(-price, 0, reason);
     } else {
         if (GameResources::getResource(ResourceType::Gold) < kGemPrice) return;
